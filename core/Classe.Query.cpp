@@ -1,0 +1,144 @@
+#include "Classe.Query.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "Dialogs.h"
+#include "Errors.h"
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+TclasseQuery::TclasseQuery() : F_Query(std::make_unique<SqlDataSet>()) {}
+TclasseQuery::~TclasseQuery() = default;
+
+std::shared_ptr<iQueryFireDac> TclasseQuery::New() { return std::make_shared<TclasseQuery>(); }
+
+const QString &TclasseQuery::identificador(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    if (!plain.match(name).hasMatch())
+        throw Exception(QStringLiteral("ERRO! Nome inválido: %1").arg(name));
+    return name;
+}
+
+void TclasseQuery::abrir(const QString &sql, const QString &tabela, const QVariantHash &params)
+{
+    F_Query->close();
+    F_Query->clearParams();
+    F_Query->setSQL(sql);
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it)
+        F_Query->setParam(it.key(), it.value());
+    if (!tabela.isEmpty())
+        F_Query->setUpdateTable(tabela.toUpper());
+    F_Query->open();
+}
+
+iQueryFireDac &TclasseQuery::openQuery(const QString &value)
+{
+    abrir(QStringLiteral("select * from ") + identificador(value) + QStringLiteral(" order by id desc"), value, {});
+    return *this;
+}
+
+iQueryFireDac &TclasseQuery::openQueryCrud(const QString &value)
+{
+    abrir(QStringLiteral("select * from ") + identificador(value), value, {});
+    return *this;
+}
+
+iQueryFireDac &TclasseQuery::openQueryCrud(const QString &campo, const QString &tabela)
+{
+    Q_UNUSED(campo); // the column never took part in this open
+    return openQueryCrud(tabela);
+}
+
+SqlDataSet &TclasseQuery::TQuery() { return *F_Query; }
+
+iQueryFireDac &TclasseQuery::executeSQL(const QString &value, const QVariantHash &params)
+{
+    abrir(value, QString(), params);
+    return *this;
+}
+
+iQueryFireDac &TclasseQuery::sqlPesquisar(const QString &value)
+{
+    abrir(QStringLiteral("select * from ") + identificador(value) + QStringLiteral(" where ") + identificador(FCampo)
+              + QStringLiteral(" LIKE :valor"),
+          value, {{QStringLiteral("valor"), FValor + QLatin1Char('%')}});
+    return *this;
+}
+
+iQueryFireDac &TclasseQuery::sqlPesquisarData(const QString &value)
+{
+    abrir(QStringLiteral("select * from ") + identificador(value) + QStringLiteral(" where ") + identificador(FCampo)
+              + QStringLiteral(" between :d1 and :d2"),
+          value, {{QStringLiteral("d1"), FDataInicial}, {QStringLiteral("d2"), FDataFinal}});
+    return *this;
+}
+
+iQueryFireDac &TclasseQuery::sqlPesquisaEstatica(const QString &value)
+{
+    abrir(QStringLiteral("select * from ") + identificador(value) + QStringLiteral(" where ") + identificador(FCampo)
+              + QStringLiteral(" =:valor"),
+          value, {{QStringLiteral("valor"), FValor}});
+    return *this;
+}
+
+iQueryFireDac &TclasseQuery::getTabela(const QString &value)
+{
+    if (value.isEmpty()) {
+        Msg::error(QStringLiteral("Você precisa informar qual tabela deseja abrir."));
+        Abort();
+    }
+    FTabela = value;
+    return *this;
+}
+
+iQueryFireDac &TclasseQuery::getCampo(const QString &value)
+{
+    if (value.isEmpty())
+        throw Exception(QStringLiteral("ERRO! Informe o campo que deseja pesquisar"));
+    FCampo = value;
+    return *this;
+}
+
+iQueryFireDac &TclasseQuery::getValor(const QString &value)
+{
+    if (value.isEmpty())
+        throw Exception(QStringLiteral("ERRO! Informe um valor para a pesquisa"));
+    FValor = value;
+    return *this;
+}
+
+iQueryFireDac &TclasseQuery::getDataInicial(const QDateTime &value)
+{
+    FDataInicial = value;
+    return *this;
+}
+
+iQueryFireDac &TclasseQuery::getDataFinal(const QDateTime &value)
+{
+    FDataFinal = value;
+    return *this;
+}
+
+int TclasseQuery::codigoCadatro(const QString &value)
+{
+    // A missing procedure must not hand out id 0: the save would then write
+    // a row with ID 0 and report success.
+    const QString falha = QStringLiteral("Não foi possível obter um novo código pelo procedimento %1").arg(value);
+    try {
+        QSqlQuery q(Database::connection());
+        if (!q.exec(QStringLiteral("select * from ") + identificador(value)) || !q.next())
+            throw EDatabaseError(falha + QStringLiteral(". ") + Database::errorText(q.lastError()));
+        const int index = q.record().indexOf(QStringLiteral("ID"));
+        bool ok = false;
+        const int id = q.value(index < 0 ? 0 : index).toInt(&ok);
+        if (!ok)
+            throw EDatabaseError(falha);
+        return id;
+    } catch (const EDatabaseError &) {
+        throw;
+    } catch (const Exception &e) {
+        throw EDatabaseError(falha + QStringLiteral(". ") + e.message());
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <QVariantHash>
+#include <memory>
+
+class SqlDataSet;
+
+// The gateway from the data classes to the school database: open a table,
+// run a select, search one column, and draw new ids from id procedures.
+// Values always reach SQL as bound parameters; table and column names must
+// be plain identifiers (they come from the program, never from the user).
+class iQueryFireDac
+{
+public:
+    virtual ~iQueryFireDac() = default;
+    virtual iQueryFireDac &openQuery(const QString &value) = 0;            // newest first
+    virtual iQueryFireDac &openQueryCrud(const QString &value) = 0;        // stored order
+    virtual iQueryFireDac &openQueryCrud(const QString &campo, const QString &tabela) = 0;
+    virtual SqlDataSet &TQuery() = 0;
+    virtual iQueryFireDac &executeSQL(const QString &value, const QVariantHash &params = {}) = 0;
+    virtual iQueryFireDac &sqlPesquisar(const QString &value) = 0;          // prefix LIKE
+    virtual iQueryFireDac &sqlPesquisarData(const QString &value) = 0;      // between two dates
+    virtual iQueryFireDac &sqlPesquisaEstatica(const QString &value) = 0;   // equality
+    virtual iQueryFireDac &getTabela(const QString &value) = 0;
+    virtual iQueryFireDac &getCampo(const QString &value) = 0;
+    virtual iQueryFireDac &getValor(const QString &value) = 0;
+    virtual iQueryFireDac &getDataInicial(const QDateTime &value) = 0;
+    virtual iQueryFireDac &getDataFinal(const QDateTime &value) = 0;
+    iQueryFireDac &getDataInicial(const QDate &value) { return getDataInicial(value.startOfDay()); }
+    iQueryFireDac &getDataFinal(const QDate &value) { return getDataFinal(value.startOfDay()); }
+    // Next id from an id procedure; raises an error naming the procedure
+    // when it cannot be run.
+    virtual int codigoCadatro(const QString &value) = 0;
+};
+
+class TclasseQuery final : public iQueryFireDac
+{
+public:
+    TclasseQuery();
+    ~TclasseQuery() override;
+    static std::shared_ptr<iQueryFireDac> New();
+
+    iQueryFireDac &openQuery(const QString &value) override;
+    iQueryFireDac &openQueryCrud(const QString &value) override;
+    iQueryFireDac &openQueryCrud(const QString &campo, const QString &tabela) override;
+    SqlDataSet &TQuery() override;
+    iQueryFireDac &executeSQL(const QString &value, const QVariantHash &params = {}) override;
+    iQueryFireDac &sqlPesquisar(const QString &value) override;
+    iQueryFireDac &sqlPesquisarData(const QString &value) override;
+    iQueryFireDac &sqlPesquisaEstatica(const QString &value) override;
+    iQueryFireDac &getTabela(const QString &value) override;
+    iQueryFireDac &getCampo(const QString &value) override;
+    iQueryFireDac &getValor(const QString &value) override;
+    iQueryFireDac &getDataInicial(const QDateTime &value) override;
+    iQueryFireDac &getDataFinal(const QDateTime &value) override;
+    using iQueryFireDac::getDataFinal;
+    using iQueryFireDac::getDataInicial;
+    int codigoCadatro(const QString &value) override;
+
+    // Throws unless the text is a plain SQL identifier.
+    static const QString &identificador(const QString &name);
+
+private:
+    void abrir(const QString &sql, const QString &tabela, const QVariantHash &params);
+
+    std::unique_ptr<SqlDataSet> F_Query;
+    QString FTabela;
+    QString FCampo;
+    QString FValor;
+    QDateTime FDataInicial;
+    QDateTime FDataFinal;
+};

@@ -1,0 +1,73 @@
+#include "UClasse.CapturarErro.h"
+#include "Aplicacao.h"
+#include "Clock.h"
+#include "Dialogs.h"
+#include "Errors.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace {
+QString defaultLogFile()
+{
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    return program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral(".log");
+}
+
+// The window an error belongs to: the sender if it is a window, else the
+// window that holds the sender.
+QWidget *windowOf(QObject *sender)
+{
+    for (QObject *o = sender; o; o = o->parent())
+        if (o->isWidgetType())
+            return static_cast<QWidget *>(o)->window();
+    return nullptr;
+}
+} // namespace
+
+TException::TException() : TException(defaultLogFile()) {}
+
+TException::TException(const QString &logFile) : FLogFile(logFile)
+{
+    Aplicacao::setHandler([this](QObject *sender, const std::exception &error) { TrataException(sender, error); });
+}
+
+TException::~TException() { Aplicacao::setHandler(nullptr); }
+
+TException &TException::instance()
+{
+    static TException handler;
+    return handler;
+}
+
+void TException::GravarLog(const QString &Value) const
+{
+    QFile file(FLogFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return; // a log that cannot be written never hides the user's message
+    const QString line = Clock::now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")) + QStringLiteral(" - ") + Value
+                         + QStringLiteral("\r\n");
+    file.write(line.toLocal8Bit());
+}
+
+void TException::TrataException(QObject *sender, const std::exception &error) const
+{
+    const auto *e = dynamic_cast<const Exception *>(&error);
+    const QString message = e ? e->message() : QString::fromLocal8Bit(error.what());
+    const QString className = e ? e->className() : QStringLiteral("Exception");
+    QWidget *window = windowOf(sender);
+    QString name, caption;
+    if (window) {
+        name = window->objectName();
+        caption = window->windowTitle();
+    } else if (sender) {
+        name = sender->objectName();
+    }
+    GravarLog(QString(43, QLatin1Char('=')));
+    GravarLog(QStringLiteral("Form: ") + name);
+    GravarLog(QStringLiteral("Caption: ") + caption);
+    GravarLog(QStringLiteral("Erro:") + className);
+    GravarLog(QStringLiteral("Erro:") + message);
+    Msg::plain(message);
+}

@@ -1,0 +1,879 @@
+#include "DataSet.h"
+#include "Database.h"
+#include "Errors.h"
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QRegularExpression>
+#include <algorithm>
+#include <map>
+
+// ---------------------------------------------------------------- Field
+
+Field::Field(DataSet *owner, int index, QString name, FieldType type, int size)
+    : m_owner(owner), m_index(index), m_name(std::move(name)), m_type(type), m_size(size)
+{
+}
+
+QVariant Field::value() const { return m_owner->currentValue(m_index); }
+void Field::setValue(const QVariant &value) { m_owner->setCurrentValue(m_index, coerce(value)); }
+bool Field::isNull() const { return value().isNull(); }
+void Field::clear() { m_owner->setCurrentValue(m_index, QVariant()); }
+
+QVariant Field::coerce(const QVariant &v) const
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (m_type) {
+    case FieldType::String:
+    case FieldType::Memo:
+        if (v.metaType().id() == QMetaType::QByteArray)
+            return QString::fromUtf8(v.toByteArray());
+        if (v.canConvert<Money>() && v.metaType() == QMetaType::fromType<Money>())
+            return v.value<Money>().toDecimalString();
+        return v.toString();
+    case FieldType::Integer: {
+        bool ok = false;
+        const int i = v.metaType().id() == QMetaType::QString ? v.toString().trimmed().toInt(&ok) : v.toInt(&ok);
+        if (!ok)
+            throw Exception(QStringLiteral("'%1' is not a valid integer value for field '%2'").arg(v.toString(), m_name));
+        return i;
+    }
+    case FieldType::LargeInt: {
+        bool ok = false;
+        const qlonglong i = v.toLongLong(&ok);
+        if (!ok)
+            throw Exception(QStringLiteral("'%1' is not a valid integer value for field '%2'").arg(v.toString(), m_name));
+        return i;
+    }
+    case FieldType::Float: return v.toDouble();
+    case FieldType::Money: {
+        if (v.metaType() == QMetaType::fromType<Money>())
+            return v;
+        if (v.metaType().id() == QMetaType::QString) {
+            bool ok = false;
+            const Money m = Money::fromString(v.toString(), &ok);
+            if (!ok)
+                throw Exception(QStringLiteral("'%1' is not a valid value for field '%2'").arg(v.toString(), m_name));
+            return QVariant::fromValue(m);
+        }
+        if (v.metaType().id() == QMetaType::Int || v.metaType().id() == QMetaType::LongLong)
+            return QVariant::fromValue(Money::fromInt(v.toLongLong()));
+        return QVariant::fromValue(Money::fromDouble(v.toDouble()));
+    }
+    case FieldType::Date: {
+        const QDate d = v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+        return ZeroDate::isNoDate(d) ? QVariant() : QVariant(d);
+    }
+    case FieldType::DateTime: {
+        const QDateTime dt = v.metaType().id() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+        return (!dt.isValid() || dt.date() == ZeroDate::value()) ? QVariant() : QVariant(dt);
+    }
+    case FieldType::Time: {
+        const QTime t = v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().time() : v.toTime();
+        return t.isValid() ? QVariant(t) : QVariant();
+    }
+    case FieldType::Boolean: return v.toBool();
+    case FieldType::Blob: return v.toByteArray();
+    }
+    return v;
+}
+
+QString Field::asString() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return {};
+    switch (m_type) {
+    case FieldType::Money: return v.value<Money>().toDecimalString();
+    case FieldType::Date: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case FieldType::DateTime: return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    case FieldType::Time: return v.toTime().toString(QStringLiteral("hh:mm:ss"));
+    case FieldType::Blob: return QString::fromUtf8(v.toByteArray());
+    default: return v.toString();
+    }
+}
+
+void Field::setAsString(const QString &value)
+{
+    switch (m_type) {
+    case FieldType::Date: {
+        if (value.trimmed().isEmpty()) { clear(); return; }
+        const QDate d = QDate::fromString(value.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid())
+            throw Exception(QStringLiteral("'%1' is not a valid date").arg(value));
+        setValue(d);
+        return;
+    }
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+    case FieldType::Money:
+        if (value.trimmed().isEmpty()) { clear(); return; }
+        setValue(value);
+        return;
+    default:
+        setValue(value);
+    }
+}
+
+int Field::asInteger() const
+{
+    const QVariant v = value();
+    if (v.isNull()) return 0;
+    if (m_type == FieldType::Money) return int(v.value<Money>().units() / Money::Scale);
+    return v.toInt();
+}
+void Field::setAsInteger(int value) { setValue(value); }
+qint64 Field::asLargeInt() const { const QVariant v = value(); return v.isNull() ? 0 : v.toLongLong(); }
+double Field::asFloat() const
+{
+    const QVariant v = value();
+    if (v.isNull()) return 0;
+    if (m_type == FieldType::Money) return v.value<Money>().toDouble();
+    return v.toDouble();
+}
+Money Field::asMoney() const
+{
+    const QVariant v = value();
+    if (v.isNull()) return {};
+    if (m_type == FieldType::Money) return v.value<Money>();
+    return Money::fromString(v.toString());
+}
+void Field::setAsMoney(Money value) { setValue(QVariant::fromValue(value)); }
+QDate Field::asDate() const
+{
+    const QVariant v = value();
+    if (v.isNull()) return {};
+    return v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+}
+void Field::setAsDate(const QDate &value) { setValue(value.isValid() ? QVariant(value) : QVariant()); }
+QDateTime Field::asDateTime() const
+{
+    const QVariant v = value();
+    if (v.isNull()) return {};
+    return v.metaType().id() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+}
+void Field::setAsDateTime(const QDateTime &value) { setValue(value.isValid() ? QVariant(value) : QVariant()); }
+QTime Field::asTime() const
+{
+    const QVariant v = value();
+    if (v.isNull()) return {};
+    return v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().time() : v.toTime();
+}
+void Field::setAsTime(const QTime &value) { setValue(value.isValid() ? QVariant(value) : QVariant()); }
+QByteArray Field::asBytes() const
+{
+    const QVariant v = value();
+    if (v.metaType().id() == QMetaType::QString) return v.toString().toUtf8();
+    return v.toByteArray();
+}
+void Field::setAsBytes(const QByteArray &value) { setValue(value.isNull() ? QVariant() : QVariant(value)); }
+
+namespace {
+// Old-style date patterns (dd/mm/yyyy hh:nn:ss) to Qt's.
+QString qtDatePattern(QString format)
+{
+    format.replace(QStringLiteral("mm/"), QStringLiteral("MM/"));
+    format.replace(QStringLiteral("/mm"), QStringLiteral("/MM"));
+    format.replace(QStringLiteral("nn"), QStringLiteral("mm"));
+    return format;
+}
+} // namespace
+
+QString Field::displayText(const QVariant &v) const
+{
+    if (v.isNull())
+        return {};
+    switch (m_type) {
+    case FieldType::Money: {
+        const Money m = v.value<Money>();
+        if (m_format.isEmpty() || m_format.contains(QStringLiteral("R$")))
+            return m.toBrl();
+        return m.toBrlNumber();
+    }
+    case FieldType::Date:
+        return v.toDate().toString(m_format.isEmpty() ? QStringLiteral("dd/MM/yyyy") : qtDatePattern(m_format));
+    case FieldType::DateTime:
+        return v.toDateTime().toString(m_format.isEmpty() ? QStringLiteral("dd/MM/yyyy hh:mm:ss") : qtDatePattern(m_format));
+    case FieldType::Time:
+        return v.toTime().toString(m_format.isEmpty() ? QStringLiteral("hh:mm:ss") : qtDatePattern(m_format));
+    case FieldType::Blob:
+        return QStringLiteral("(BLOB)");
+    case FieldType::Memo:
+        return v.toString();
+    default:
+        return v.toString();
+    }
+}
+
+// ---------------------------------------------------------------- DataSet
+
+DataSet::DataSet(QObject *parent) : QObject(parent) {}
+DataSet::~DataSet() = default;
+
+Field *DataSet::findField(const QString &name) const
+{
+    const auto it = m_fieldIndex.constFind(name.toUpper());
+    return it == m_fieldIndex.constEnd() ? nullptr : m_fields.at(size_t(*it)).get();
+}
+
+Field &DataSet::fieldByName(const QString &name) const
+{
+    Field *f = findField(name);
+    if (!f)
+        throw Exception(QStringLiteral("Field '%1' not found").arg(name));
+    return *f;
+}
+
+QStringList DataSet::fieldNames() const
+{
+    QStringList names;
+    for (const auto &f : m_fields)
+        names << f->fieldName();
+    return names;
+}
+
+void DataSet::defineFields(const QVector<std::tuple<QString, FieldType, int>> &defs)
+{
+    // Keep display settings of fields that survive a reopen.
+    std::map<QString, std::unique_ptr<Field>> old;
+    for (auto &f : m_fields)
+        old[f->fieldName()] = std::move(f);
+    m_fields.clear();
+    m_fieldIndex.clear();
+    for (int i = 0; i < defs.size(); ++i) {
+        const auto &[name, type, size] = defs.at(i);
+        auto field = std::make_unique<Field>(this, i, name, type, size);
+        if (auto it = old.find(name); it != old.end() && it->second->dataType() == type) {
+            const Field &was = *it->second;
+            field->setDisplayLabel(was.displayLabel() == name ? QString() : was.displayLabel());
+            field->setDisplayWidth(was.displayWidth());
+            field->setVisible(was.visible());
+            field->setDisplayFormat(was.displayFormat());
+        }
+        m_fieldIndex.insert(name.toUpper(), i);
+        m_fields.push_back(std::move(field));
+    }
+    emit structureChanged();
+}
+
+void DataSet::clearRows()
+{
+    m_rows.clear();
+    m_insertedKeys.clear();
+    m_current = -1;
+    m_eof = m_bof = true;
+}
+
+void DataSet::open()
+{
+    if (active())
+        close();
+    clearRows();
+    m_allFetched = false;
+    doOpen();
+    m_state = State::Browse;
+    m_buffer.clear();
+    m_modified.clear();
+    if (!m_indexFieldNames.isEmpty())
+        applySort();
+    else
+        ensureFetched(0);
+    emit rowsReset();
+    setCurrent(m_rows.empty() ? -1 : 0);
+    emit stateChanged();
+}
+
+void DataSet::close()
+{
+    if (!active())
+        return;
+    doClose();
+    clearRows();
+    m_allFetched = true;
+    m_state = State::Inactive;
+    m_eof = m_bof = true;
+    emit rowsReset();
+    emit stateChanged();
+}
+
+bool DataSet::ensureFetched(int row)
+{
+    while (int(m_rows.size()) <= row && !m_allFetched) {
+        std::vector<Row> batch;
+        const int want = std::max(50, row + 1 - int(m_rows.size()));
+        if (!doFetch(want, batch))
+            m_allFetched = true;
+        if (!m_insertedKeys.isEmpty()) {
+            // Rows posted here while the result was still being fetched are
+            // listed already; the cursor may return them again.
+            const Field *key = findField(QStringLiteral("ID"));
+            std::erase_if(batch, [&](const Row &r) { return key && m_insertedKeys.contains(r.at(key->index()).toLongLong()); });
+        }
+        if (!batch.empty()) {
+            const int first = int(m_rows.size());
+            emit rowsAboutToBeAppended(first, first + int(batch.size()) - 1);
+            for (auto &r : batch)
+                m_rows.push_back(std::move(r));
+            emit rowsAppended();
+        }
+    }
+    return row < int(m_rows.size());
+}
+
+void DataSet::fetchMore(int rows) { ensureFetched(int(m_rows.size()) + rows - 1); }
+void DataSet::fetchAll()
+{
+    while (!m_allFetched)
+        ensureFetched(int(m_rows.size()) + 1000);
+}
+
+bool DataSet::isEmpty()
+{
+    if (m_state == State::Insert)
+        return false;
+    return !ensureFetched(0);
+}
+
+int DataSet::recordCount()
+{
+    fetchAll();
+    return int(m_rows.size());
+}
+
+void DataSet::setCurrent(int row)
+{
+    m_current = row;
+    m_bof = row <= 0;
+    m_eof = row < 0 || row >= int(m_rows.size());
+    if (row < 0) { m_bof = m_eof = true; }
+    emit currentChanged(row);
+}
+
+void DataSet::requireBrowse(const char *operation)
+{
+    if (!active())
+        throw Exception(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    if (m_state == State::Insert || m_state == State::Edit)
+        post(); // the old components posted pending edits before moving
+    Q_UNUSED(operation);
+}
+
+void DataSet::setRecNo(int recNo)
+{
+    requireBrowse("setRecNo");
+    const int row = recNo - 1;
+    if (row < 0 || !ensureFetched(row))
+        return;
+    m_current = row;
+    m_eof = m_bof = false;
+    emit currentChanged(row);
+}
+
+void DataSet::first()
+{
+    requireBrowse("first");
+    setCurrent(ensureFetched(0) ? 0 : -1);
+    m_bof = true;
+}
+
+void DataSet::next()
+{
+    requireBrowse("next");
+    if (m_current < 0) { m_eof = true; return; }
+    if (ensureFetched(m_current + 1)) {
+        m_current += 1;
+        m_bof = false;
+        m_eof = false;
+        emit currentChanged(m_current);
+    } else {
+        m_eof = true;
+    }
+}
+
+void DataSet::prior()
+{
+    requireBrowse("prior");
+    if (m_current <= 0) { m_bof = true; return; }
+    m_current -= 1;
+    m_eof = false;
+    m_bof = false;
+    emit currentChanged(m_current);
+}
+
+void DataSet::last()
+{
+    requireBrowse("last");
+    fetchAll();
+    setCurrent(m_rows.empty() ? -1 : int(m_rows.size()) - 1);
+    m_eof = true;
+}
+
+bool DataSet::locate(const QString &fieldName, const QVariant &value, Qt::CaseSensitivity cs)
+{
+    requireBrowse("locate");
+    const Field &f = fieldByName(fieldName);
+    const QVariant target = f.coerce(value);
+    for (int row = 0; ensureFetched(row); ++row) {
+        const QVariant &v = m_rows[size_t(row)][f.index()];
+        bool equal;
+        if (target.metaType().id() == QMetaType::QString)
+            equal = v.toString().compare(target.toString(), cs) == 0;
+        else
+            equal = v == target;
+        if (equal) {
+            m_current = row;
+            m_eof = m_bof = false;
+            emit currentChanged(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+QVariant DataSet::rowValue(int row, int column) const
+{
+    if (row < 0 || row >= int(m_rows.size()) || column < 0 || column >= fieldCount())
+        return {};
+    return m_rows[size_t(row)][column];
+}
+
+const DataSet::Row &DataSet::currentRow() const
+{
+    static const Row empty;
+    if (m_state == State::Insert || m_state == State::Edit)
+        return m_buffer;
+    if (m_current < 0 || m_current >= int(m_rows.size()))
+        return empty;
+    return m_rows[size_t(m_current)];
+}
+
+QVariant DataSet::currentValue(int column) const
+{
+    const Row &row = currentRow();
+    return column < row.size() ? row.at(column) : QVariant();
+}
+
+void DataSet::setCurrentValue(int column, const QVariant &value)
+{
+    if (m_state != State::Insert && m_state != State::Edit)
+        throw Exception(QStringLiteral("Dataset not in edit or insert mode"));
+    m_buffer[column] = value;
+    m_modified[column] = true;
+}
+
+void DataSet::append()
+{
+    requireBrowse("append");
+    m_buffer = Row(fieldCount());
+    m_modified = QVector<bool>(fieldCount(), false);
+    m_editRow = -1;
+    m_state = State::Insert;
+    m_eof = true;
+    emit stateChanged();
+}
+
+void DataSet::edit()
+{
+    if (m_state == State::Edit || m_state == State::Insert)
+        return;
+    requireBrowse("edit");
+    if (m_current < 0 || m_current >= int(m_rows.size()))
+        throw Exception(QStringLiteral("Cannot edit: the dataset is empty"));
+    m_buffer = m_rows[size_t(m_current)];
+    m_modified = QVector<bool>(fieldCount(), false);
+    m_editRow = m_current;
+    m_state = State::Edit;
+    emit stateChanged();
+}
+
+void DataSet::post()
+{
+    if (m_state == State::Insert) {
+        doInsert(m_buffer, m_modified);     // throws: stays in insert state
+        // The new row joins the end of the rows fetched so far.
+        if (!m_allFetched) {
+            if (const Field *key = findField(QStringLiteral("ID")); key && !m_buffer.at(key->index()).isNull())
+                m_insertedKeys.insert(m_buffer.at(key->index()).toLongLong());
+        }
+        m_rows.push_back(m_buffer);
+        m_state = State::Browse;
+        m_buffer.clear();
+        if (!m_indexFieldNames.isEmpty()) {
+            const Row posted = m_rows.back();
+            applySort();
+            emit rowsReset();
+            const auto it = std::find(m_rows.begin(), m_rows.end(), posted);
+            setCurrent(int(it - m_rows.begin()));
+        } else {
+            emit rowsReset();
+            setCurrent(int(m_rows.size()) - 1);
+        }
+        emit stateChanged();
+    } else if (m_state == State::Edit) {
+        if (m_modified.contains(true))
+            doUpdate(m_rows[size_t(m_editRow)], m_buffer, m_modified);
+        m_rows[size_t(m_editRow)] = m_buffer;
+        m_state = State::Browse;
+        m_buffer.clear();
+        emit rowChanged(m_editRow);
+        setCurrent(m_editRow);
+        emit stateChanged();
+    }
+}
+
+void DataSet::cancel()
+{
+    if (m_state != State::Insert && m_state != State::Edit)
+        return;
+    m_state = State::Browse;
+    m_buffer.clear();
+    m_modified.clear();
+    setCurrent(m_current >= 0 && m_current < int(m_rows.size()) ? m_current : (m_rows.empty() ? -1 : 0));
+    emit stateChanged();
+}
+
+void DataSet::deleteRecord()
+{
+    if (m_state == State::Insert || m_state == State::Edit) {
+        if (m_state == State::Insert) { cancel(); return; }
+        cancel();
+    }
+    if (!active() || m_current < 0 || m_current >= int(m_rows.size()))
+        throw Exception(QStringLiteral("Cannot delete: the dataset is empty"));
+    doDelete(m_rows[size_t(m_current)]);
+    m_rows.erase(m_rows.begin() + m_current);
+    emit rowsReset();
+    if (m_current >= int(m_rows.size()))
+        ensureFetched(m_current);
+    setCurrent(m_rows.empty() ? -1 : std::min(m_current, int(m_rows.size()) - 1));
+}
+
+void DataSet::refresh()
+{
+    if (!active())
+        return;
+    requireBrowse("refresh");
+    // Fields are defined anew by the reopen: keep the key's value, not the field.
+    const Field *oldKey = findField(QStringLiteral("ID"));
+    const QVariant keyValue = (oldKey && m_current >= 0 && m_current < int(m_rows.size()))
+                                  ? m_rows[size_t(m_current)][oldKey->index()] : QVariant();
+    const int oldRow = m_current;
+    doClose();
+    clearRows();
+    m_allFetched = false;
+    doOpen();
+    if (!m_indexFieldNames.isEmpty())
+        applySort();
+    else
+        ensureFetched(0);
+    emit rowsReset();
+    int row = -1;
+    const Field *key = findField(QStringLiteral("ID"));
+    if (key && keyValue.isValid() && !keyValue.isNull()) {
+        for (int r = 0; ensureFetched(r); ++r)
+            if (m_rows[size_t(r)][key->index()] == keyValue) { row = r; break; }
+    } else if (oldRow >= 0) {
+        ensureFetched(oldRow);
+        row = std::min(oldRow, int(m_rows.size()) - 1);
+    }
+    setCurrent(row >= 0 ? row : (m_rows.empty() ? -1 : 0));
+}
+
+void DataSet::setIndexFieldNames(const QString &names)
+{
+    m_indexFieldNames = names;
+    if (!active())
+        return;
+    requireBrowse("sort");
+    const Row current = (m_current >= 0 && m_current < int(m_rows.size())) ? m_rows[size_t(m_current)] : Row();
+    applySort();
+    emit rowsReset();
+    int row = m_rows.empty() ? -1 : 0;
+    if (!current.isEmpty()) {
+        const auto it = std::find(m_rows.begin(), m_rows.end(), current);
+        if (it != m_rows.end())
+            row = int(it - m_rows.begin());
+    }
+    setCurrent(row);
+}
+
+namespace {
+int compareValues(const QVariant &a, const QVariant &b, FieldType type)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    switch (type) {
+    case FieldType::Integer:
+    case FieldType::LargeInt: { const auto x = a.toLongLong(), y = b.toLongLong(); return x < y ? -1 : (x > y); }
+    case FieldType::Float: { const double x = a.toDouble(), y = b.toDouble(); return x < y ? -1 : (x > y); }
+    case FieldType::Money: { const Money x = a.value<Money>(), y = b.value<Money>(); return x < y ? -1 : (x > y); }
+    case FieldType::Date: { const QDate x = a.toDate(), y = b.toDate(); return x < y ? -1 : (x > y); }
+    case FieldType::DateTime: { const QDateTime x = a.toDateTime(), y = b.toDateTime(); return x < y ? -1 : (x > y); }
+    case FieldType::Time: { const QTime x = a.toTime(), y = b.toTime(); return x < y ? -1 : (x > y); }
+    default: return QString::localeAwareCompare(a.toString(), b.toString());
+    }
+}
+} // namespace
+
+void DataSet::applySort()
+{
+    if (m_indexFieldNames.isEmpty())
+        return;
+    struct Key { int column; FieldType type; bool descending; };
+    QVector<Key> keys;
+    for (QString part : m_indexFieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        part = part.trimmed();
+        bool descending = false;
+        const int colon = part.indexOf(QLatin1Char(':'));
+        if (colon >= 0) {
+            descending = part.mid(colon + 1).contains(QLatin1Char('D'), Qt::CaseInsensitive);
+            part = part.left(colon);
+        }
+        const Field &f = fieldByName(part);
+        keys.push_back({f.index(), f.dataType(), descending});
+    }
+    fetchAll();
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row &a, const Row &b) {
+        for (const Key &k : keys) {
+            const int c = compareValues(a.at(k.column), b.at(k.column), k.type);
+            if (c != 0)
+                return k.descending ? c > 0 : c < 0;
+        }
+        return false;
+    });
+}
+
+// ---------------------------------------------------------------- SqlDataSet
+
+SqlDataSet::SqlDataSet(QObject *parent) : DataSet(parent) {}
+
+void SqlDataSet::setSQL(const QString &sql)
+{
+    m_sql = sql;
+    // The base table of a plain "select ... from TABLE" is the update table.
+    static const QRegularExpression fromTable(QStringLiteral("\\bfrom\\s+([A-Za-z_][A-Za-z0-9_$]*)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const auto match = fromTable.match(sql);
+    m_updateTable = match.hasMatch() ? match.captured(1).toUpper() : QString();
+}
+
+QSqlDatabase SqlDataSet::database() const
+{
+    return m_connectionName.isEmpty() ? Database::connection() : QSqlDatabase::database(m_connectionName);
+}
+
+namespace {
+
+FieldType fieldTypeOf(const QSqlField &f)
+{
+    switch (f.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::Short:
+        return f.precision() > 0 ? FieldType::Money : FieldType::Integer;
+    case QMetaType::LongLong:
+        return f.precision() > 0 ? FieldType::Money : FieldType::LargeInt;
+    case QMetaType::Double:
+        return f.precision() > 0 ? FieldType::Money : FieldType::Float;
+    case QMetaType::QDate: return FieldType::Date;
+    case QMetaType::QTime: return FieldType::Time;
+    case QMetaType::QDateTime: return FieldType::DateTime;
+    case QMetaType::Bool: return FieldType::Boolean;
+    case QMetaType::QByteArray: return FieldType::Blob;
+    default: return FieldType::String;
+    }
+}
+
+void bindAll(QSqlQuery &q, const QVariantHash &params)
+{
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
+        QVariant v = it.value();
+        if (v.metaType() == QMetaType::fromType<Money>())
+            v = v.value<Money>().toDecimalString();
+        else if (v.metaType().id() == QMetaType::QDate && ZeroDate::isNoDate(v.toDate()))
+            v = QVariant(QMetaType::fromType<QDate>());
+        q.bindValue(QLatin1Char(':') + it.key(), v);
+    }
+}
+
+QSqlQuery prepared(QSqlDatabase db, const QString &sql, const QVariantHash &params)
+{
+    QSqlQuery q(db);
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!q.prepare(sql))
+        Database::raise(q.lastError());
+    bindAll(q, params);
+    return q;
+}
+
+} // namespace
+
+void SqlDataSet::doOpen()
+{
+    m_query = std::make_unique<QSqlQuery>(database());
+    m_query->setForwardOnly(true);
+    m_query->setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!m_query->prepare(m_sql))
+        Database::raise(m_query->lastError());
+    bindAll(*m_query, m_params);
+    if (!m_query->exec())
+        Database::raise(m_query->lastError());
+    const QSqlRecord rec = m_query->record();
+    QVector<std::tuple<QString, FieldType, int>> defs;
+    m_types.clear();
+    for (int i = 0; i < rec.count(); ++i) {
+        const QSqlField f = rec.field(i);
+        FieldType type = fieldTypeOf(f);
+        // BLOB SUB_TYPE TEXT arrives as bytes; a text blob is a memo.
+        if (type == FieldType::Blob && f.typeID() % 2 == 1 && f.length() == 8 && f.precision() == 1)
+            type = FieldType::Memo;
+        defs.push_back({f.name().toUpper(), type, f.length()});
+        m_types.push_back(type);
+    }
+    defineFields(defs);
+}
+
+bool SqlDataSet::doFetch(int count, std::vector<Row> &out)
+{
+    if (!m_query || !m_query->isActive())
+        return false;
+    const int columns = int(m_types.size());
+    for (int n = 0; n < count; ++n) {
+        if (!m_query->next()) {
+            if (m_query->lastError().isValid())
+                Database::raise(m_query->lastError());
+            m_query->finish();
+            return false;
+        }
+        Row row(columns);
+        for (int c = 0; c < columns; ++c)
+            row[c] = field(c).coerce(m_query->value(c));
+        out.push_back(std::move(row));
+    }
+    return true;
+}
+
+void SqlDataSet::doClose() { m_query.reset(); }
+
+int SqlDataSet::keyIndex() const
+{
+    const Field *key = findField(m_keyField);
+    if (!key)
+        throw Exception(QStringLiteral("Field '%1' not found").arg(m_keyField));
+    return key->index();
+}
+
+QVariant SqlDataSet::toSql(int column, const QVariant &value) const
+{
+    if (value.isNull()) {
+        switch (field(column).dataType()) {
+        case FieldType::Integer: return QVariant(QMetaType::fromType<int>());
+        case FieldType::LargeInt: return QVariant(QMetaType::fromType<qlonglong>());
+        case FieldType::Date: return QVariant(QMetaType::fromType<QDate>());
+        case FieldType::DateTime: return QVariant(QMetaType::fromType<QDateTime>());
+        case FieldType::Time: return QVariant(QMetaType::fromType<QTime>());
+        case FieldType::Blob: return QVariant(QMetaType::fromType<QByteArray>());
+        default: return QVariant(QMetaType::fromType<QString>());
+        }
+    }
+    if (value.metaType() == QMetaType::fromType<Money>())
+        return value.value<Money>().toDecimalString();
+    return value;
+}
+
+void SqlDataSet::doInsert(const Row &row, const QVector<bool> &assigned)
+{
+    if (m_updateTable.isEmpty())
+        throw Exception(QStringLiteral("This dataset cannot be modified"));
+    QStringList columns, holders;
+    QVariantHash params;
+    for (int c = 0; c < fieldCount(); ++c) {
+        if (!assigned.value(c) || row.at(c).isNull())
+            continue;
+        columns << field(c).fieldName();
+        holders << QStringLiteral(":p%1").arg(c);
+        params.insert(QStringLiteral("p%1").arg(c), toSql(c, row.at(c)));
+    }
+    if (columns.isEmpty())
+        throw Exception(QStringLiteral("Nothing to insert"));
+    const QString sql = QStringLiteral("insert into %1 (%2) values (%3)")
+                            .arg(m_updateTable, columns.join(QStringLiteral(", ")), holders.join(QStringLiteral(", ")));
+    QSqlQuery q = prepared(database(), sql, params);
+    if (!q.exec())
+        Database::raise(q.lastError());
+}
+
+void SqlDataSet::doUpdate(const Row &oldRow, const Row &newRow, const QVector<bool> &modified)
+{
+    if (m_updateTable.isEmpty())
+        throw Exception(QStringLiteral("This dataset cannot be modified"));
+    const int key = keyIndex();
+    QStringList sets;
+    QVariantHash params;
+    for (int c = 0; c < fieldCount(); ++c) {
+        if (!modified.value(c))
+            continue;
+        sets << QStringLiteral("%1 = :p%2").arg(field(c).fieldName()).arg(c);
+        params.insert(QStringLiteral("p%1").arg(c), toSql(c, newRow.at(c)));
+    }
+    if (sets.isEmpty())
+        return;
+    params.insert(QStringLiteral("k"), oldRow.at(key));
+    const QString sql = QStringLiteral("update %1 set %2 where %3 = :k")
+                            .arg(m_updateTable, sets.join(QStringLiteral(", ")), m_keyField);
+    QSqlQuery q = prepared(database(), sql, params);
+    if (!q.exec())
+        Database::raise(q.lastError());
+}
+
+void SqlDataSet::doDelete(const Row &row)
+{
+    if (m_updateTable.isEmpty())
+        throw Exception(QStringLiteral("This dataset cannot be modified"));
+    QVariantHash params{{QStringLiteral("k"), row.at(keyIndex())}};
+    QSqlQuery q = prepared(database(), QStringLiteral("delete from %1 where %2 = :k").arg(m_updateTable, m_keyField), params);
+    if (!q.exec())
+        Database::raise(q.lastError());
+}
+
+void SqlDataSet::execute(const QString &sql, const QVariantHash &params, const QString &connectionName)
+{
+    QSqlDatabase db = connectionName.isEmpty() ? Database::connection() : QSqlDatabase::database(connectionName);
+    QSqlQuery q = prepared(db, sql, params);
+    if (!q.exec())
+        Database::raise(q.lastError());
+}
+
+QVariant SqlDataSet::scalar(const QString &sql, const QVariantHash &params, const QString &connectionName)
+{
+    QSqlDatabase db = connectionName.isEmpty() ? Database::connection() : QSqlDatabase::database(connectionName);
+    QSqlQuery q = prepared(db, sql, params);
+    q.setForwardOnly(true);
+    if (!q.exec())
+        Database::raise(q.lastError());
+    if (!q.next())
+        return {};
+    return q.value(0);
+}
+
+// ---------------------------------------------------------------- MemDataSet
+
+MemDataSet::MemDataSet(QObject *parent) : DataSet(parent) {}
+
+void MemDataSet::addField(const QString &name, FieldType type, int size)
+{
+    m_defs.push_back({name.toUpper(), type, size});
+}
+
+void MemDataSet::doOpen() { defineFields(m_defs); }
+
+void MemDataSet::emptyDataSet()
+{
+    if (!active())
+        return;
+    cancel();
+    clearRows();
+    emit rowsReset();
+    emit currentChanged(-1);
+}

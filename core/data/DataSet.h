@@ -1,0 +1,265 @@
+#pragma once
+#include "Money.h"
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+#include <vector>
+
+class DataSet;
+
+enum class FieldType { String, Memo, Integer, LargeInt, Float, Money, Date, Time, DateTime, Boolean, Blob };
+
+// One column of a dataset: its name and type, how grids show it, and the
+// value in the dataset's current row.
+class Field
+{
+public:
+    Field(DataSet *owner, int index, QString name, FieldType type, int size);
+
+    const QString &fieldName() const { return m_name; }
+    FieldType dataType() const { return m_type; }
+    int index() const { return m_index; }
+    int size() const { return m_size; }
+
+    QString displayLabel() const { return m_label.isEmpty() ? m_name : m_label; }
+    void setDisplayLabel(const QString &label) { m_label = label; }
+    int displayWidth() const { return m_width; }
+    void setDisplayWidth(int chars) { m_width = chars; }
+    bool visible() const { return m_visible; }
+    void setVisible(bool visible) { m_visible = visible; }
+    // Display formats: "R$ ###,##0.00" and "###,##0.00" for money, date
+    // patterns with dd/mm/yyyy and hh:nn:ss. Empty uses the type's default.
+    QString displayFormat() const { return m_format; }
+    void setDisplayFormat(const QString &format) { m_format = format; }
+
+    // Value in the current row (the edit buffer while inserting or editing).
+    QVariant value() const;
+    void setValue(const QVariant &value);
+    bool isNull() const;
+    void clear();
+
+    QString asString() const;
+    void setAsString(const QString &value);
+    int asInteger() const;
+    void setAsInteger(int value);
+    qint64 asLargeInt() const;
+    double asFloat() const;
+    Money asMoney() const;
+    void setAsMoney(Money value);
+    QDate asDate() const;
+    void setAsDate(const QDate &value);
+    QDateTime asDateTime() const;
+    void setAsDateTime(const QDateTime &value);
+    QTime asTime() const;
+    void setAsTime(const QTime &value);
+    QByteArray asBytes() const;
+    void setAsBytes(const QByteArray &value);
+
+    // Text the grid shows for a value of this field.
+    QString displayText(const QVariant &value) const;
+    QString displayText() const { return displayText(value()); }
+
+    // Converts a value to this field's storage type (null stays null).
+    QVariant coerce(const QVariant &value) const;
+
+private:
+    DataSet *m_owner;
+    int m_index;
+    QString m_name;
+    FieldType m_type;
+    int m_size;
+    QString m_label;
+    int m_width = 0;
+    bool m_visible = true;
+    QString m_format;
+};
+
+// The zero date of the old system (30/12/1899) means "no date": it is read
+// as a null date and never written.
+namespace ZeroDate {
+inline QDate value() { return QDate(1899, 12, 30); }
+inline bool isNoDate(const QDate &d) { return !d.isValid() || d == value(); }
+}
+
+// Rows with a current position and browse/insert/edit states, in the manner
+// of the old dataset components. Subclasses say where rows come from and
+// where posted rows go.
+class DataSet : public QObject
+{
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Insert, Edit };
+    using Row = QVector<QVariant>;
+
+    explicit DataSet(QObject *parent = nullptr);
+    ~DataSet() override;
+
+    // Structure
+    int fieldCount() const { return int(m_fields.size()); }
+    Field &field(int index) const { return *m_fields.at(size_t(index)); }
+    Field *findField(const QString &name) const;
+    Field &fieldByName(const QString &name) const; // throws when missing
+    QStringList fieldNames() const;
+
+    // Opening
+    void open();
+    void close();
+    bool active() const { return m_state != State::Inactive; }
+    State state() const { return m_state; }
+
+    // Rows and position. recNo() is 1-based; 0 when empty.
+    bool isEmpty();
+    int recordCount();            // fetches every row
+    int fetchedCount() const { return int(m_rows.size()); }
+    bool allFetched() const { return m_allFetched; }
+    void fetchMore(int rows);
+    void fetchAll();
+    int recNo() const { return m_current < 0 ? 0 : m_current + 1; }
+    void setRecNo(int recNo);
+    void first();
+    void next();
+    void prior();
+    void last();
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+    bool locate(const QString &fieldName, const QVariant &value, Qt::CaseSensitivity cs = Qt::CaseSensitive);
+    // Value of a fetched row (grids).
+    QVariant rowValue(int row, int column) const;
+    // The current row's values (in edit states, the edit buffer).
+    const Row &currentRow() const;
+
+    // Editing
+    void append();
+    void edit();
+    void post();
+    void cancel();
+    void deleteRecord();
+    void refresh();
+    bool modified() const { return m_modified.contains(true); }
+
+    // In-memory order by field names: "NOME", "NOME:D", "NOME;ID:D"; empty
+    // keeps the order the rows came in.
+    void setIndexFieldNames(const QString &names);
+    QString indexFieldNames() const { return m_indexFieldNames; }
+
+signals:
+    void structureChanged();                       // fields defined or cleared
+    void rowsReset();                              // rows replaced or reordered
+    void rowsAboutToBeAppended(int first, int last);
+    void rowsAppended();
+    void rowChanged(int row);
+    void currentChanged(int row);                  // after a scroll (-1: none)
+    void stateChanged();
+
+protected:
+    // Subclass hooks.
+    virtual void doOpen() = 0;                              // define fields, start fetching
+    virtual bool doFetch(int count, std::vector<Row> &out) = 0; // false: no more rows
+    virtual void doClose() {}
+    virtual void doInsert(const Row &row, const QVector<bool> &assigned) = 0;
+    virtual void doUpdate(const Row &oldRow, const Row &newRow, const QVector<bool> &modified) = 0;
+    virtual void doDelete(const Row &row) = 0;
+
+    void defineFields(const QVector<std::tuple<QString, FieldType, int>> &defs);
+    void clearRows();
+
+private:
+    friend class Field;
+    bool ensureFetched(int row);
+    void applySort();
+    void setCurrent(int row);
+    void requireBrowse(const char *operation);
+    Row &writableRow();
+    QVariant currentValue(int column) const;
+    void setCurrentValue(int column, const QVariant &value);
+
+    std::vector<std::unique_ptr<Field>> m_fields;
+    QHash<QString, int> m_fieldIndex;
+    std::vector<Row> m_rows;
+    QSet<qint64> m_insertedKeys; // IDs posted while rows were still being fetched
+    Row m_buffer;                // insert/edit buffer
+    QVector<bool> m_modified;    // per field, in the buffer
+    State m_state = State::Inactive;
+    int m_current = -1;
+    int m_editRow = -1;
+    bool m_eof = true;
+    bool m_bof = true;
+    bool m_allFetched = true;
+    QString m_indexFieldNames;
+};
+
+// Rows from an SQL select, fetched as they are needed. Posting writes the
+// update table (by its ID column) with bound parameters.
+class SqlDataSet : public DataSet
+{
+    Q_OBJECT
+public:
+    explicit SqlDataSet(QObject *parent = nullptr);
+    // A connection name; empty means the calling thread's own connection.
+    void setConnectionName(const QString &name) { m_connectionName = name; }
+    void setSQL(const QString &sql);
+    const QString &sql() const { return m_sql; }
+    void clearParams() { m_params.clear(); }
+    void setParam(const QString &name, const QVariant &value) { m_params.insert(name, value); }
+    // Base table that post and delete write, with its key column ("ID").
+    void setUpdateTable(const QString &table) { m_updateTable = table; }
+    const QString &updateTable() const { return m_updateTable; }
+    void setKeyField(const QString &name) { m_keyField = name; }
+
+    // Runs a statement that returns no rows (update, delete) with bound params.
+    static void execute(const QString &sql, const QVariantHash &params = {}, const QString &connectionName = {});
+    // First column of the first row of a select, or a null QVariant.
+    static QVariant scalar(const QString &sql, const QVariantHash &params = {}, const QString &connectionName = {});
+
+protected:
+    void doOpen() override;
+    bool doFetch(int count, std::vector<Row> &out) override;
+    void doClose() override;
+    void doInsert(const Row &row, const QVector<bool> &assigned) override;
+    void doUpdate(const Row &oldRow, const Row &newRow, const QVector<bool> &modified) override;
+    void doDelete(const Row &row) override;
+
+private:
+    QSqlDatabase database() const;
+    int keyIndex() const;
+    QVariant toSql(int column, const QVariant &value) const;
+
+    QString m_connectionName;
+    QString m_sql;
+    QVariantHash m_params;
+    QString m_updateTable;
+    QString m_keyField = QStringLiteral("ID");
+    std::unique_ptr<class QSqlQuery> m_query;
+    QVector<FieldType> m_types;
+};
+
+// Rows held in memory only: lists edited before they are saved.
+class MemDataSet : public DataSet
+{
+    Q_OBJECT
+public:
+    explicit MemDataSet(QObject *parent = nullptr);
+    // Declare fields before open() (or createDataSet()).
+    void addField(const QString &name, FieldType type, int size = 0);
+    void createDataSet() { open(); }
+    // Removes every row, keeping the fields.
+    void emptyDataSet();
+
+protected:
+    void doOpen() override;
+    bool doFetch(int, std::vector<Row> &) override { return false; }
+    void doInsert(const Row &, const QVector<bool> &) override {}
+    void doUpdate(const Row &, const Row &, const QVector<bool> &) override {}
+    void doDelete(const Row &) override {}
+
+private:
+    QVector<std::tuple<QString, FieldType, int>> m_defs;
+};

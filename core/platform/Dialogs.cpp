@@ -1,0 +1,79 @@
+#include "Dialogs.h"
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QString appTitle()
+{
+    const QString name = QCoreApplication::applicationName();
+    return name.isEmpty() ? QStringLiteral("Brenvaldor") : name;
+}
+
+class WidgetDialogs final : public Dialogs
+{
+public:
+    void message(Kind kind, const QString &title, const QString &text) override
+    {
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        switch (kind) {
+        case Kind::Information: icon = QMessageBox::Information; break;
+        case Kind::Warning: icon = QMessageBox::Warning; break;
+        case Kind::Error: icon = QMessageBox::Critical; break;
+        case Kind::Question: icon = QMessageBox::Question; break;
+        case Kind::Plain: break;
+        }
+        QMessageBox box(icon, title.isEmpty() ? appTitle() : title, text, QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.exec();
+    }
+
+    bool question(const QString &title, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                        QApplication::activeWindow());
+        box.setButtonText(QMessageBox::Yes, QStringLiteral("Sim"));
+        box.setButtonText(QMessageBox::No, QStringLiteral("Não"));
+        return box.exec() == QMessageBox::Yes;
+    }
+
+    QString openFileName(const QString &caption, const QString &filter) override
+    {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
+    }
+
+    QString saveFileName(const QString &caption, const QString &filter, const QString &suggestedName) override
+    {
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggestedName, filter);
+    }
+};
+
+Dialogs *g_installed = nullptr;
+
+} // namespace
+
+Dialogs &Dialogs::instance()
+{
+    static WidgetDialogs real;
+    return g_installed ? *g_installed : real;
+}
+
+void Dialogs::install(Dialogs *dialogs) { g_installed = dialogs; }
+
+namespace Msg {
+void plain(const QString &text) { Dialogs::instance().message(Dialogs::Kind::Plain, appTitle(), text); }
+void info(const QString &text, const QString &title)
+{
+    Dialogs::instance().message(Dialogs::Kind::Information, title.isEmpty() ? appTitle() : title, text);
+}
+void warning(const QString &text, const QString &title)
+{
+    Dialogs::instance().message(Dialogs::Kind::Warning, title.isEmpty() ? appTitle() : title, text);
+}
+void error(const QString &text, const QString &title)
+{
+    Dialogs::instance().message(Dialogs::Kind::Error, title.isEmpty() ? appTitle() : title, text);
+}
+bool ask(const QString &text, const QString &title) { return Dialogs::instance().question(title, text); }
+} // namespace Msg

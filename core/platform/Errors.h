@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <exception>
+
+// Errors that reach the user. A validation or database error carries the text
+// the user sees; the application object logs it and shows it (see
+// TException). EAbort ends an action silently: nobody reports it.
+class Exception : public std::exception
+{
+public:
+    explicit Exception(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+    const QString &message() const noexcept { return m_message; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+    // Name written to the error log's first "Erro:" line.
+    virtual QString className() const { return QStringLiteral("Exception"); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+// A database driver error (connection, statement, constraint).
+class EDatabaseError : public Exception
+{
+public:
+    using Exception::Exception;
+    QString className() const override { return QStringLiteral("EDatabaseError"); }
+};
+
+// A silent abort: ends the current action; the handler drops it.
+class EAbort : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "Operation aborted"; }
+};
+
+[[noreturn]] inline void Abort() { throw EAbort(); }

@@ -1,0 +1,96 @@
+#include "Arquivos.Configuracao.h"
+#include "Database.h"
+#include "Errors.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// Tables of Config/config.db. Every column is text unless a later owner
+// needs otherwise.
+const char *const kTabelasConfig[] = {
+    "create table if not exists fenwarel (local_bd text, host text, \"user\" text, password text, port text)",
+};
+
+const char *const kTabelasBackup[] = {
+    "create table if not exists fenwarel (local_bd text, host text, \"user\" text, password text, port text)",
+    "create table if not exists horarios_backup (horario text)",
+    "create table if not exists local_backup (local text)",
+};
+
+void executar(QSqlDatabase &db, const QString &sql, const QVariantList &valores = {})
+{
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        Database::raise(q.lastError());
+    for (int i = 0; i < valores.size(); ++i)
+        q.bindValue(i, valores.at(i));
+    if (!q.exec())
+        Database::raise(q.lastError());
+}
+
+bool vazia(QSqlDatabase &db, const QString &tabela)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("select count(*) from ") + tabela) || !q.next())
+        Database::raise(q.lastError());
+    return q.value(0).toInt() == 0;
+}
+
+template <size_t N>
+void criarArquivo(const QString &caminho, const char *const (&tabelas)[N], const std::function<void(QSqlDatabase &)> &preencher)
+{
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    if (!QFile::exists(caminho)) {
+        QFile f(caminho);
+        if (!f.open(QIODevice::WriteOnly))
+            throw Exception(QStringLiteral("Não foi possível criar %1").arg(caminho));
+    }
+    QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString nome = QStringLiteral("criar-configuracao");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+        db.setDatabaseName(caminho);
+        if (!db.open())
+            Database::raise(db.lastError());
+        for (const char *sql : tabelas)
+            executar(db, QLatin1String(sql));
+        if (preencher)
+            preencher(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nome);
+}
+
+void linhaConexao(QSqlDatabase &db, const ArquivosConfiguracao::Conexao &c)
+{
+    if (vazia(db, QStringLiteral("fenwarel")))
+        executar(db, QStringLiteral("insert into fenwarel (local_bd, host, \"user\", password, port) values (?, ?, ?, ?, ?)"),
+                 {c.localBd, c.host, c.user, c.password, c.port});
+}
+
+} // namespace
+
+void ArquivosConfiguracao::criarTabelas(const QString &nomeConexao)
+{
+    QSqlDatabase db = QSqlDatabase::database(nomeConexao, false);
+    for (const char *sql : kTabelasConfig)
+        executar(db, QLatin1String(sql));
+}
+
+void ArquivosConfiguracao::criarConfigDb(const QString &pastaPrograma, const Conexao &conexao)
+{
+    criarArquivo(pastaPrograma + QStringLiteral("/Config/config.db"), kTabelasConfig,
+                 [&](QSqlDatabase &db) { linhaConexao(db, conexao); });
+}
+
+void ArquivosConfiguracao::criarConfigBackup(const QString &pastaPrograma, const Conexao &conexao)
+{
+    criarArquivo(pastaPrograma + QStringLiteral("/config.db"), kTabelasBackup,
+                 [&](QSqlDatabase &db) { linhaConexao(db, conexao); });
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+// The installation's local settings files: creates them with their tables
+// (readable only by their owner) and writes a first connection row. Files
+// that already exist keep their rows; missing tables are added.
+namespace ArquivosConfiguracao {
+
+struct Conexao
+{
+    QString localBd;  // database file
+    QString host;     // empty: embedded engine on this machine
+    QString user = QStringLiteral("SYSDBA");
+    QString password;
+    QString port = QStringLiteral("3050");
+};
+
+// Config/config.db under the given program folder, with its tables and the
+// connection row (written only when the table has no row yet).
+void criarConfigDb(const QString &pastaPrograma, const Conexao &conexao);
+// config.db in the program folder: backup account, times and folder.
+void criarConfigBackup(const QString &pastaPrograma, const Conexao &conexao);
+
+// Creates every table the settings file must hold, on an open SQLite
+// connection; later subsystems append their tables to this list.
+void criarTabelas(const QString &nomeConexao);
+}

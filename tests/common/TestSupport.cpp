@@ -1,0 +1,107 @@
+#include "TestSupport.h"
+#include "AppPaths.h"
+#include "Arquivos.Configuracao.h"
+#include "Database.h"
+#include "InstallationSettings.h"
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+bool ScriptedDialogs::question(const QString &title, const QString &text)
+{
+    shown.append({Kind::Question, title, text});
+    if (answers.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected question: ") + text), __FILE__, __LINE__);
+        return false;
+    }
+    return answers.dequeue();
+}
+
+QString ScriptedDialogs::openFileName(const QString &, const QString &filter)
+{
+    fileFilters << filter;
+    return files.isEmpty() ? QString() : files.dequeue();
+}
+
+QString ScriptedDialogs::saveFileName(const QString &, const QString &filter, const QString &)
+{
+    fileFilters << filter;
+    return files.isEmpty() ? QString() : files.dequeue();
+}
+
+QStringList ScriptedDialogs::texts() const
+{
+    QStringList list;
+    for (const auto &s : shown)
+        list << s.text;
+    return list;
+}
+
+namespace {
+QTemporaryDir &workDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+int g_copies = 0;
+} // namespace
+
+QString TestDatabase::templatePath(bool demo)
+{
+    const QString path = workDir().filePath(demo ? QStringLiteral("modelo-demo.fdb") : QStringLiteral("modelo.fdb"));
+    if (!QFile::exists(path)) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        QStringList args{path};
+        if (demo)
+            args << QStringLiteral("--demo");
+        p.start(QStringLiteral(BRENVALDOR_SOURCE_DIR "/scripts/create-database"), args);
+        if (!p.waitForFinished(300000) || p.exitCode() != 0)
+            qFatal("could not create the test database: %s", p.readAll().constData());
+    }
+    return path;
+}
+
+QString TestDatabase::fresh(bool demo)
+{
+    Database::closeThreadConnection();
+    const QString path = workDir().filePath(QStringLiteral("caso-%1.fdb").arg(++g_copies));
+    QFile::remove(path);
+    if (!QFile::copy(templatePath(demo), path))
+        qFatal("could not copy the test database");
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    Database::Params params;
+    params.database = path;
+    params.user = QStringLiteral("SYSDBA");
+    params.password = QStringLiteral("masterkey");
+    Database::configure(params);
+    Database::open();
+    return path;
+}
+
+void TestDatabase::exec(const QString &sql)
+{
+    QSqlQuery q(Database::connection());
+    if (!q.exec(sql))
+        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+}
+
+TestProgramDir::TestProgramDir(const QString &database, const QString &host)
+{
+    QDir().mkpath(m_dir.filePath(QStringLiteral("Config")));
+    InstallationSettings::Values values;
+    values.databasePassword = QStringLiteral("masterkey");
+    values.cipherKey = QStringLiteral("chave-de-teste");
+    InstallationSettings::write(m_dir.filePath(QStringLiteral("Config/instalacao.conf")), values);
+    ArquivosConfiguracao::Conexao c;
+    c.localBd = database;
+    c.host = host;
+    c.password = QStringLiteral("masterkey");
+    ArquivosConfiguracao::criarConfigDb(m_dir.path(), c);
+    AppPaths::setProgramDir(m_dir.path());
+}
+
+TestProgramDir::~TestProgramDir() { AppPaths::setProgramDir(QString()); }

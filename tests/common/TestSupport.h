@@ -1,0 +1,95 @@
+#pragma once
+#include "Dialogs.h"
+#include "Shell.h"
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+// Records every box and answers questions and file dialogs from queues.
+class ScriptedDialogs : public Dialogs
+{
+public:
+    struct Shown
+    {
+        Kind kind;
+        QString title;
+        QString text;
+    };
+    ScriptedDialogs() { Dialogs::install(this); }
+    ~ScriptedDialogs() override { Dialogs::install(nullptr); }
+
+    void message(Kind kind, const QString &title, const QString &text) override { shown.append({kind, title, text}); }
+    bool question(const QString &title, const QString &text) override;
+    QString openFileName(const QString &caption, const QString &filter) override;
+    QString saveFileName(const QString &caption, const QString &filter, const QString &suggestedName) override;
+
+    QList<Shown> shown;
+    QQueue<bool> answers;      // questions not answered here fail the test
+    QQueue<QString> files;     // file dialog results (empty: cancelled)
+    QStringList fileFilters;   // filters the file dialogs were opened with
+
+    QStringList texts() const;
+    QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
+    void clear() { shown.clear(); }
+};
+
+// Records the programs the code asked to start or open.
+class RecordingShell : public Shell
+{
+public:
+    RecordingShell() { Shell::install(this); }
+    ~RecordingShell() override { Shell::install(nullptr); }
+    bool startProgram(const QString &program, const QStringList &arguments = {}) override
+    {
+        started << program;
+        startedArguments << arguments;
+        return true;
+    }
+    bool open(const QString &fileOrUrl) override
+    {
+        opened << fileOrUrl;
+        return true;
+    }
+    QStringList started;
+    QList<QStringList> startedArguments;
+    QStringList opened;
+};
+
+namespace TestDatabase {
+// Path of a database built once per test program from db/ (with the demo
+// data when asked), shared read-only by every test case.
+QString templatePath(bool demo = false);
+// A fresh copy of the template for one test case; the calling thread's
+// connection is pointed at it and opened. Returns the copy's path.
+QString fresh(bool demo = false);
+// Runs statements (DDL included) on the calling thread's connection.
+void exec(const QString &sql);
+}
+
+// A program folder of its own for one test: Config/config.db with a
+// connection row for the given database, and the installation settings.
+class TestProgramDir
+{
+public:
+    explicit TestProgramDir(const QString &database = QString(), const QString &host = QString());
+    ~TestProgramDir();
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &relative) const { return m_dir.filePath(relative); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Runs a test class under the program's application object (so errors from
+// handlers reach the handler as in the program).
+#define BRV_TEST_MAIN(TestClass)                                                                                    \
+    int main(int argc, char **argv)                                                                                 \
+    {                                                                                                               \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                                    \
+        Aplicacao app(argc, argv);                                                                                  \
+        TestClass tc;                                                                                               \
+        return QTest::qExec(&tc, argc, argv);                                                                       \
+    }
