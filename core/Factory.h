@@ -1,7 +1,15 @@
 #pragma once
 #include <memory>
 
+class iCalcularJuros;
 class iCriarForm;
+class iExtrairDiaData;
+class iFormatarValores;
+class iGerarCodigoBarras;
+class iObterDataHoraPorExtenso;
+class iObterValorPorExtenso;
+class iRetornarUF;
+class iValidarDocumento;
 
 // The service locator: every call creates a new service object, which the
 // caller holds for as long as it needs it.
@@ -9,12 +17,28 @@ class iFactory
 {
 public:
     virtual ~iFactory() = default;
+    virtual std::shared_ptr<iFormatarValores> formatarValores() = 0;
+    virtual std::shared_ptr<iValidarDocumento> validarDocumento() = 0;
+    virtual std::shared_ptr<iObterDataHoraPorExtenso> obterDataHoraPorExtenso() = 0;
+    virtual std::shared_ptr<iGerarCodigoBarras> gerarCodigoDeBarras() = 0;
+    virtual std::shared_ptr<iObterValorPorExtenso> obterValorPorExtenso() = 0;
+    virtual std::shared_ptr<iExtrairDiaData> ExtrairDiaData() = 0;
+    virtual std::shared_ptr<iCalcularJuros> calcularJuros() = 0;
     virtual std::shared_ptr<iCriarForm> criarForm() = 0;
+    virtual std::shared_ptr<iRetornarUF> retornarUF() = 0;
 };
 
 class TFactory final : public iFactory
 {
 public:
     static std::shared_ptr<iFactory> New();
+    std::shared_ptr<iFormatarValores> formatarValores() override;
+    std::shared_ptr<iValidarDocumento> validarDocumento() override;
+    std::shared_ptr<iObterDataHoraPorExtenso> obterDataHoraPorExtenso() override;
+    std::shared_ptr<iGerarCodigoBarras> gerarCodigoDeBarras() override;
+    std::shared_ptr<iObterValorPorExtenso> obterValorPorExtenso() override;
+    std::shared_ptr<iExtrairDiaData> ExtrairDiaData() override;
+    std::shared_ptr<iCalcularJuros> calcularJuros() override;
     std::shared_ptr<iCriarForm> criarForm() override;
+    std::shared_ptr<iRetornarUF> retornarUF() override;
 };

@@ -1,5 +1,6 @@
 // The utility services: documents, money texts, numbers and dates in
 // words, bar codes, interest, states and day differences.
+#include "Factory.h"
 #include "Aplicacao.h"
 #include "Clock.h"
 #include "Errors.h"
@@ -87,7 +88,7 @@ private slots:
     {
         QFETCH(QString, documento);
         QFETCH(bool, valido);
-        QCOMPARE(TValidarDocumento::New()->getDocumento(documento), valido);
+        QCOMPARE(TFactory::New()->validarDocumento()->getDocumento(documento), valido);
     }
 
     // ---- Money texts ---------------------------------------------------
@@ -189,7 +190,7 @@ private slots:
     {
         QFETCH(QString, valor);
         QFETCH(QString, esperado);
-        QCOMPARE(TObertValorPorExtenco::New()->ValorPorExtenso(dinheiro(valor)), esperado);
+        QCOMPARE(TFactory::New()->obterValorPorExtenso()->ValorPorExtenso(dinheiro(valor)), esperado);
     }
 
     void valorPorExtensoSimples_data()
