@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -35,6 +36,8 @@ int main(int argc, char **argv)
             v.databasePassword = parser.value(senha);
             v.postalCodeServiceUrl = QStringLiteral("https://viacep.com.br/ws");
             InstallationSettings::write(instalacao, v);
+            QSettings extra(instalacao, QSettings::IniFormat);
+            extra.setValue(QStringLiteral("empresa/contato"), QStringLiteral("contato@brenvaldor.com.br"));
         }
         ArquivosConfiguracao::Conexao c;
         c.localBd = parser.value(banco);

@@ -1,5 +1,7 @@
 #include "Factory.h"
 #include "Classe.Criar.Janela.h"
+#include "Errors.h"
+#include "Interfaces.Routes.h"
 #include "UClasse.Calcular.Juros.h"
 #include "UClasse.Data.Por.Extenso.h"
 #include "UClasse.Formatar.Valores.h"
@@ -19,3 +21,21 @@ std::shared_ptr<iExtrairDiaData> TFactory::ExtrairDiaData() { return TExtrairDia
 std::shared_ptr<iCalcularJuros> TFactory::calcularJuros() { return TCalcularJuros::New(); }
 std::shared_ptr<iCriarForm> TFactory::criarForm() { return TClasseCriarJanela::New(); }
 std::shared_ptr<iRetornarUF> TFactory::retornarUF() { return TClasseUF::New(); }
+std::shared_ptr<iRoutes> TFactory::Routes() { return Rotas::criar(); }
+
+namespace {
+std::function<std::shared_ptr<iRoutes>()> &criador()
+{
+    static std::function<std::shared_ptr<iRoutes>()> c;
+    return c;
+}
+} // namespace
+
+void Rotas::registrar(std::function<std::shared_ptr<iRoutes>()> criar) { criador() = std::move(criar); }
+
+std::shared_ptr<iRoutes> Rotas::criar()
+{
+    if (!criador())
+        throw Exception(QStringLiteral("As rotas do sistema não foram registradas"));
+    return criador()();
+}

@@ -9,6 +9,7 @@ class iGerarCodigoBarras;
 class iObterDataHoraPorExtenso;
 class iObterValorPorExtenso;
 class iRetornarUF;
+class iRoutes;
 class iValidarDocumento;
 
 // The service locator: every call creates a new service object, which the
@@ -26,6 +27,7 @@ public:
     virtual std::shared_ptr<iCalcularJuros> calcularJuros() = 0;
     virtual std::shared_ptr<iCriarForm> criarForm() = 0;
     virtual std::shared_ptr<iRetornarUF> retornarUF() = 0;
+    virtual std::shared_ptr<iRoutes> Routes() = 0;
 };
 
 class TFactory final : public iFactory
@@ -41,4 +43,5 @@ public:
     std::shared_ptr<iCalcularJuros> calcularJuros() override;
     std::shared_ptr<iCriarForm> criarForm() override;
     std::shared_ptr<iRetornarUF> retornarUF() override;
+    std::shared_ptr<iRoutes> Routes() override;
 };
