@@ -166,30 +166,32 @@ void recusarAlteracoesDoCaixa()
 }
 
 // Runs `acao` on the modal window of type T once it is shown; the window is
-// closed afterwards whatever `acao` did. Returns whether one was shown.
+// closed afterwards whatever `acao` did. Watches until it goes out of scope.
 template <class T>
-std::shared_ptr<bool> aoMostrar(std::function<void(T *)> acao)
+class AoMostrar
 {
-    auto mostrada = std::make_shared<bool>(false);
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, mostrada, acao] {
-        auto *janela = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!janela)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        *mostrada = true;
-        QPointer<T> vigia(janela);
-        acao(janela);
-        if (vigia)
-            vigia->close();
-    });
-    timer->start();
-    // A window that never shows leaves the timer to the next event loop.
-    QTimer::singleShot(5000, timer, &QObject::deleteLater);
-    return mostrada;
-}
+public:
+    explicit AoMostrar(std::function<void(T *)> acao)
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this, acao] {
+            auto *janela = qobject_cast<T *>(QApplication::activeModalWidget());
+            if (!janela)
+                return;
+            m_timer.stop();
+            mostrada = true;
+            QPointer<T> vigia(janela);
+            acao(janela);
+            if (vigia)
+                vigia->close();
+        });
+        m_timer.start();
+    }
+    bool mostrada = false;
+
+private:
+    QTimer m_timer;
+};
 
 } // namespace
 
@@ -573,7 +575,7 @@ private slots:
         auto global = TClasseEntityContrleCaixa::New();
         QWidget principal;
         QStringList vistos;
-        auto mostrada = aoMostrar<TFormAberturaCaixa>([&](TFormAberturaCaixa *j) {
+        AoMostrar<TFormAberturaCaixa> vigia([&](TFormAberturaCaixa *j) {
             vistos = dialogs.texts(); // what was said before the window
             QCOMPARE(j->parent(), &principal);
             QCOMPARE(j->windowTitle(), QStringLiteral("Abertura do caixa"));
@@ -596,7 +598,7 @@ private slots:
             QTest::mouseClick(j->sbIniciarCaixa, Qt::LeftButton);
         });
         QCOMPARE(TFormAberturaCaixa::verificarCaixaNaInicializacao(&principal, global), QStringLiteral("nao foi fechado"));
-        QVERIFY(*mostrada);
+        QVERIFY(vigia.mostrada);
         QCOMPARE(vistos, QStringList{QStringLiteral(
                              "AVISO! O caixa anterior não foi encerrado. O sistema irá encerrar o caixa automaticamente")});
         QCOMPARE(dialogs.lastText(), QStringLiteral("Caixa iniciado com sucesso!"));
@@ -634,14 +636,14 @@ private slots:
                                 {{QStringLiteral("d"), ONTEM}, {QStringLiteral("i"), id}});
         }
         QString visto, vistoInformado, vistoData;
-        auto mostrada = aoMostrar<TFormAberturaCaixa>([&](TFormAberturaCaixa *j) {
+        AoMostrar<TFormAberturaCaixa> vigia([&](TFormAberturaCaixa *j) {
             visto = j->edtValorEmCaixa->text();
             vistoInformado = j->edtValorInformado->text();
             vistoData = j->edtDataEncerramento->text();
             QTest::mouseClick(j->sbCancelar, Qt::LeftButton);
         });
         QCOMPARE(TFormAberturaCaixa::verificarCaixaNaInicializacao(nullptr, TClasseEntityContrleCaixa::New()), status);
-        QVERIFY(*mostrada);
+        QVERIFY(vigia.mostrada);
         QCOMPARE(visto, proposta);
         QCOMPARE(vistoInformado, proposta);
         QCOMPARE(vistoData.remove(QLatin1Char('/')), dataAnterior.remove(QLatin1Char('/')));
@@ -660,10 +662,10 @@ private slots:
         QFETCH(QString, situacao);
         ScriptedDialogs dialogs;
         caixa(HOJE, situacao.toLatin1().constData(), "10", "10");
-        auto mostrada = aoMostrar<TFormAberturaCaixa>([](TFormAberturaCaixa *) {});
+        AoMostrar<TFormAberturaCaixa> vigia([](TFormAberturaCaixa *) {});
         QCOMPARE(TFormAberturaCaixa::verificarCaixaNaInicializacao(nullptr, TClasseEntityContrleCaixa::New()), situacao);
         QCoreApplication::processEvents();
-        QVERIFY(!*mostrada);
+        QVERIFY(!vigia.mostrada);
         QVERIFY(dialogs.shown.isEmpty());
     }
 
@@ -673,10 +675,10 @@ private slots:
         caixa(ONTEM, "aberto", "10");
         recusarAlteracoesDoCaixa();
         QWidget principal;
-        auto mostrada = aoMostrar<TFormAberturaCaixa>([](TFormAberturaCaixa *) {});
+        AoMostrar<TFormAberturaCaixa> vigia([](TFormAberturaCaixa *) {});
         QVERIFY_THROWS_EXCEPTION(EAbort, TFormAberturaCaixa::verificarCaixaNaInicializacao(&principal, TClasseEntityContrleCaixa::New()));
         QCoreApplication::processEvents();
-        QVERIFY(!*mostrada);
+        QVERIFY(!vigia.mostrada);
         QVERIFY(principal.findChildren<TFormAberturaCaixa *>().isEmpty());
         QVERIFY(dialogs.lastText().startsWith(QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ")));
         QCOMPARE(contar(QStringLiteral("select count(*) from CONTROLE_CAIXA")), 1);
