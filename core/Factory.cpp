@@ -1,6 +1,9 @@
 #include "Factory.h"
 #include "Classe.Criar.Janela.h"
+#include "Classe.Entity.Log.Eventos.h"
+#include "Classe.FDTable.h"
 #include "Errors.h"
+#include "Interface.Controle.Caixa.h"
 #include "Interfaces.Routes.h"
 #include "UClasse.Calcular.Juros.h"
 #include "UClasse.Data.Por.Extenso.h"
@@ -9,6 +12,17 @@
 #include "UClasse.UF.h"
 #include "UClasse.Validar.Documento.h"
 #include "UClasse.Valor.Por.Extenso.h"
+#include <atomic>
+
+namespace {
+std::atomic<TFactory::CriarControleCaixa> g_criarControleCaixa{nullptr};
+
+std::function<std::shared_ptr<iRoutes>()> &criadorRotas()
+{
+    static std::function<std::shared_ptr<iRoutes>()> c;
+    return c;
+}
+} // namespace
 
 std::shared_ptr<iFactory> TFactory::New() { return std::make_shared<TFactory>(); }
 
@@ -20,22 +34,27 @@ std::shared_ptr<iObterValorPorExtenso> TFactory::obterValorPorExtenso() { return
 std::shared_ptr<iExtrairDiaData> TFactory::ExtrairDiaData() { return TExtrairDiaData::New(); }
 std::shared_ptr<iCalcularJuros> TFactory::calcularJuros() { return TCalcularJuros::New(); }
 std::shared_ptr<iCriarForm> TFactory::criarForm() { return TClasseCriarJanela::New(); }
+std::shared_ptr<iRWTable> TFactory::Table() { return TClasseFDTable::New(); }
 std::shared_ptr<iRetornarUF> TFactory::retornarUF() { return TClasseUF::New(); }
+std::shared_ptr<iLogEventos> TFactory::logEventos() { return TClasseEntityLogEventos::New(); }
+
+std::shared_ptr<iControleCaixa> TFactory::controleCaixa()
+{
+    const CriarControleCaixa criar = g_criarControleCaixa.load();
+    if (!criar)
+        throw Exception(QStringLiteral("ERRO! O controle de caixa não faz parte deste programa."));
+    return criar();
+}
+
+void TFactory::registrarControleCaixa(CriarControleCaixa criar) { g_criarControleCaixa.store(criar); }
+
 std::shared_ptr<iRoutes> TFactory::Routes() { return Rotas::criar(); }
 
-namespace {
-std::function<std::shared_ptr<iRoutes>()> &criador()
-{
-    static std::function<std::shared_ptr<iRoutes>()> c;
-    return c;
-}
-} // namespace
-
-void Rotas::registrar(std::function<std::shared_ptr<iRoutes>()> criar) { criador() = std::move(criar); }
+void Rotas::registrar(std::function<std::shared_ptr<iRoutes>()> criar) { criadorRotas() = std::move(criar); }
 
 std::shared_ptr<iRoutes> Rotas::criar()
 {
-    if (!criador())
+    if (!criadorRotas())
         throw Exception(QStringLiteral("As rotas do sistema não foram registradas"));
-    return criador()();
+    return criadorRotas()();
 }

@@ -2,14 +2,17 @@
 #include <memory>
 
 class iCalcularJuros;
+class iControleCaixa;
 class iCriarForm;
 class iExtrairDiaData;
 class iFormatarValores;
 class iGerarCodigoBarras;
+class iLogEventos;
 class iObterDataHoraPorExtenso;
 class iObterValorPorExtenso;
 class iRetornarUF;
 class iRoutes;
+class iRWTable;
 class iValidarDocumento;
 
 // The service locator: every call creates a new service object, which the
@@ -26,7 +29,10 @@ public:
     virtual std::shared_ptr<iExtrairDiaData> ExtrairDiaData() = 0;
     virtual std::shared_ptr<iCalcularJuros> calcularJuros() = 0;
     virtual std::shared_ptr<iCriarForm> criarForm() = 0;
+    virtual std::shared_ptr<iRWTable> Table() = 0;
     virtual std::shared_ptr<iRetornarUF> retornarUF() = 0;
+    virtual std::shared_ptr<iControleCaixa> controleCaixa() = 0;
+    virtual std::shared_ptr<iLogEventos> logEventos() = 0;
     virtual std::shared_ptr<iRoutes> Routes() = 0;
 };
 
@@ -42,6 +48,17 @@ public:
     std::shared_ptr<iExtrairDiaData> ExtrairDiaData() override;
     std::shared_ptr<iCalcularJuros> calcularJuros() override;
     std::shared_ptr<iCriarForm> criarForm() override;
+    std::shared_ptr<iRWTable> Table() override;
     std::shared_ptr<iRetornarUF> retornarUF() override;
+    // Raises an error when the program was built without the fees and cash
+    // subsystem (which registers its cash control when it is linked in).
+    std::shared_ptr<iControleCaixa> controleCaixa() override;
+    std::shared_ptr<iLogEventos> logEventos() override;
+    // Raises an error until the program has registered its routes.
     std::shared_ptr<iRoutes> Routes() override;
+
+    // Subsystems above the core hand the factory the constructors of the
+    // services it offers but cannot create itself.
+    using CriarControleCaixa = std::shared_ptr<iControleCaixa> (*)();
+    static void registrarControleCaixa(CriarControleCaixa criar);
 };
