@@ -17,6 +17,10 @@ public:
     static std::shared_ptr<iRoutes> New();
 
     void CadastroDias() override;
+    void CadastroEmpresa() override;
+    void abeturaCaixa() override;
+    void logEventos() override;
+    void encerramentoCaixa() override;
 
     // The right stored in a column of the employee's row ("" without a row).
     QString acesso(const char *coluna) const;
