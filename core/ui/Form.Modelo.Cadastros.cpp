@@ -87,19 +87,7 @@ TFormModeloBaseCadastros::TFormModeloBaseCadastros(QWidget *parent) : TFormModel
     pesquisa->addWidget(SearchBox2, 1);
     consultar->addWidget(pnlPequisar);
 
-    DBGrid2 = new QTableView(tsConsultar);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid2->verticalHeader()->hide();
-    DBGrid2->horizontalHeader()->setSectionsClickable(true);
-    DBGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    // The selected row: light grey with black text.
-    QPalette pg = DBGrid2->palette();
-    pg.setColor(QPalette::Highlight, corWindows(12829635));
-    pg.setColor(QPalette::HighlightedText, Qt::black);
-    DBGrid2->setPalette(pg);
+    DBGrid2 = criarGrade(tsConsultar, QStringLiteral("DBGrid2"));
     consultar->addWidget(DBGrid2, 1);
     DataSource1 = new GridModel(nullptr, this);
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
