@@ -17,12 +17,10 @@ struct TTextosPainel
 
 // The dashboard counters. Every count runs on the calling thread's database
 // connection and touches no widget, so the ten-second refresh can run on a
-// worker thread:
+// worker thread with a connection of its own for the task:
 //
-//     QtConcurrent::run([] {
-//         Database::ThreadConnection conexao;   // the worker's own connection
-//         return TClassePainelContadores::calcular();
-//     });
+//     Database::ThreadConnection conexao;
+//     const TTextosPainel textos = TClassePainelContadores::calcular();
 //
 // and hand the texts to the labels on the main thread. A database error is
 // raised to the caller (the refresh then leaves the labels as they were).

@@ -55,18 +55,23 @@ QTableView *grade(QWidget *pai, const QString &nome, GridModel *modelo)
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    g->setWordWrap(false);
     g->horizontalHeader()->setStretchLastSection(true);
     GridModel::bindSelection(g, modelo);
-    // Columns take the width their field asks for, in characters.
+    // Columns take the width their field asks for, in digits of the grid's
+    // font; the others fit their contents.
     QObject::connect(modelo, &QAbstractItemModel::modelReset, g, [g, modelo] {
         DataSet *ds = modelo->dataSet();
         if (!ds)
             return;
-        const int letra = g->fontMetrics().averageCharWidth();
+        const int digito = g->fontMetrics().horizontalAdvance(QLatin1Char('0'));
         for (int c = 0; c < modelo->columnCount(); ++c) {
             const int largura = ds->field(modelo->fieldIndex(c)).displayWidth();
             if (largura > 0)
-                g->setColumnWidth(c, largura * letra);
+                g->setColumnWidth(c, largura * digito + 8);
+            else
+                g->resizeColumnToContents(c);
         }
     });
     return g;
