@@ -1,7 +1,7 @@
 // The dashboard refresh and the student quick search on a school of 50 000
 // students, 100 000 enrolments and 1 000 000 instalments, each beside the
 // plain SQL that counts or searches the same rows on the same connection.
-#include "Classe.Painel.Contadores.h"
+#include "Painel.Contadores.h"
 #include "Classe.Pesquisar.Aluno.h"
 #include "Clock.h"
 #include "DataSet.h"
@@ -177,7 +177,7 @@ int buscaPrograma(iPesquisarAlunos &pesquisa, const QString &texto)
 void medirPainel(QSqlDatabase db, int runs)
 {
     painelPlano(db); // warm the page cache for both sides
-    const double painel = medianMs(runs, [] { (void)TClassePainelContadores::calcular(); });
+    const double painel = medianMs(runs, [] { (void)PainelContadores::calcular(); });
     const double painelSql = medianMs(runs, [&] { painelPlano(db); });
     report("dashboard refresh (five counts)", painel, painelSql);
 }
@@ -218,7 +218,7 @@ int main(int argc, char **argv)
                     "20 000 appointments in %.1f s\n", double(t.elapsed()) / 1000.0);
     }
 
-    const TTextosPainel textos = TClassePainelContadores::calcular();
+    const TTextosPainel textos = PainelContadores::calcular();
     for (const QString &s : {textos.lblMensalidadeAtrasada, textos.lblMensalidadeHoje, textos.lblCompromissos,
                              textos.lblTotalMatricula, textos.lblTotalRecados})
         std::printf("  \"%s\"\n", qPrintable(s));
@@ -244,7 +244,7 @@ int main(int argc, char **argv)
     const double worker = medianMs(9, [] {
         std::thread t([] {
             Database::ThreadConnection conexao;
-            (void)TClassePainelContadores::calcular();
+            (void)PainelContadores::calcular();
         });
         t.join();
     });

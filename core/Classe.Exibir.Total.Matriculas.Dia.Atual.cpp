@@ -1,5 +1,5 @@
 #include "Classe.Exibir.Total.Matriculas.Dia.Atual.h"
-#include "Classe.Painel.Contadores.h"
+#include "Painel.Contadores.h"
 #include "Clock.h"
 
 // The query object is left unopened until the first count: the count
@@ -15,7 +15,7 @@ QString TClasseEntityExibirTotalMatricula::exibirTotalMatriculaDataAtual()
 {
     // The enrolments whose date lies between today and today.
     const QDate hoje = Clock::today();
-    const qint64 n = TClassePainelContadores::contar(
+    const qint64 n = PainelContadores::contar(
         *FQuery,
         QStringLiteral("select count(*) from ") + FTabela + QStringLiteral(" where DATA_MATRICULA between :d1 and :d2"),
         {{QStringLiteral("d1"), hoje}, {QStringLiteral("d2"), hoje}});

@@ -1,5 +1,5 @@
 #include "Classe.Exibir.Total.Recados.Alunos.h"
-#include "Classe.Painel.Contadores.h"
+#include "Painel.Contadores.h"
 #include "Clock.h"
 
 // Unopened until the first count, which replaces whatever it would hold.
@@ -10,7 +10,7 @@ std::shared_ptr<iExibirTotalRecados> TClasseEntityExibirRecados::New() { return 
 QString TClasseEntityExibirRecados::exibirTotalRecadosAlunos()
 {
     // Messages for today that nobody has marked as seen.
-    const qint64 n = TClassePainelContadores::contar(
+    const qint64 n = PainelContadores::contar(
         *FQuery, QStringLiteral("SELECT COUNT(*) FROM ") + FTabela + QStringLiteral(" WHERE DATA_AVISO =:D AND VISTO =:V"),
         {{QStringLiteral("D"), Clock::today()}, {QStringLiteral("V"), QStringLiteral("Nao")}});
     return QStringLiteral(" Há ") + QString::number(n) + QStringLiteral(" recado(s) anotado(s) para hoje");

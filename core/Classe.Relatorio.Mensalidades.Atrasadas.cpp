@@ -1,5 +1,5 @@
 #include "Classe.Relatorio.Mensalidades.Atrasadas.h"
-#include "Classe.Painel.Contadores.h"
+#include "Painel.Contadores.h"
 #include "Clock.h"
 
 // Unopened until the first selection or count, which replaces whatever it
@@ -18,7 +18,7 @@ QString TEntityRelatorioMensalidadesAtrasadas::exibirQtdemensalidades()
     // index reaches only the unpaid ones. The optimizer picks the wrong one
     // while the indexes' statistics were never computed, which is the case
     // in a database that grew from empty, hence the plan.
-    const qint64 n = TClassePainelContadores::contar(
+    const qint64 n = PainelContadores::contar(
         *FQuery,
         QStringLiteral("SELECT COUNT(*) FROM ") + FTabela
             + QStringLiteral(" WHERE DATA_VENCIMENTO <:D AND SITUACAO =:S PLAN (MENSALIDADES INDEX (MENSALIDADES_SITUACAO_VENC))"),
@@ -28,7 +28,7 @@ QString TEntityRelatorioMensalidadesAtrasadas::exibirQtdemensalidades()
 
 QString TEntityRelatorioMensalidadesAtrasadas::exibirQtdeMensalidadesDataAtual()
 {
-    const qint64 n = TClassePainelContadores::contar(
+    const qint64 n = PainelContadores::contar(
         *FQuery, QStringLiteral("SELECT COUNT(*) FROM ") + FTabela + QStringLiteral(" WHERE DATA_VENCIMENTO =:D AND SITUACAO =:S"),
         {{QStringLiteral("D"), Clock::today()}, {QStringLiteral("S"), QStringLiteral("Nao")}});
     return QStringLiteral("Há ") + QString::number(n) + QStringLiteral(" mensalidade(s) com vencimento  para hoje");

@@ -1,6 +1,6 @@
 // The dashboard counters on a small fixture, with the clock pinned.
 #include "Aplicacao.h"
-#include "Classe.Painel.Contadores.h"
+#include "Painel.Contadores.h"
 #include "Clock.h"
 #include "Database.h"
 #include "TestSupport.h"
@@ -65,7 +65,7 @@ private slots:
 
     void emptyDatabaseSaysZero()
     {
-        QCOMPARE(textos(TClassePainelContadores::calcular()),
+        QCOMPARE(textos(PainelContadores::calcular()),
                  QStringList({QStringLiteral("Há 0 mensalidade(s) atrasada(s)"),
                               QStringLiteral("Há 0 mensalidade(s) com vencimento  para hoje"),
                               QStringLiteral("Temos 0 compromissos agendados para hoje"),
@@ -76,7 +76,7 @@ private slots:
     void countsOnlyTodaysRows()
     {
         preencher();
-        QCOMPARE(textos(TClassePainelContadores::calcular()),
+        QCOMPARE(textos(PainelContadores::calcular()),
                  QStringList({QStringLiteral("Há 2 mensalidade(s) atrasada(s)"),
                               QStringLiteral("Há 1 mensalidade(s) com vencimento  para hoje"),
                               QStringLiteral("Temos 2 compromissos agendados para hoje"),
@@ -85,7 +85,7 @@ private slots:
 
         // After midnight the fee due "today" is overdue and tomorrow's is due.
         Clock::pin(QDateTime(HOJE.addDays(1), QTime(0, 0, 1)));
-        const TTextosPainel amanha = TClassePainelContadores::calcular();
+        const TTextosPainel amanha = PainelContadores::calcular();
         QCOMPARE(amanha.lblMensalidadeAtrasada, QStringLiteral("Há 3 mensalidade(s) atrasada(s)"));
         QCOMPARE(amanha.lblMensalidadeHoje, QStringLiteral("Há 1 mensalidade(s) com vencimento  para hoje"));
         QCOMPARE(amanha.lblTotalRecados, QStringLiteral(" Há 1 recado(s) anotado(s) para hoje"));
@@ -102,7 +102,7 @@ private slots:
             try {
                 Database::ThreadConnection conexao;
                 conexaoDoWorker = Database::connectionName();
-                noWorker = TClassePainelContadores::calcular();
+                noWorker = PainelContadores::calcular();
             } catch (const std::exception &e) {
                 erro = QString::fromUtf8(e.what());
             }
@@ -111,7 +111,7 @@ private slots:
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
         QVERIFY(conexaoDoWorker != principal);
         QVERIFY(!QSqlDatabase::contains(conexaoDoWorker)); // closed when the task ended
-        QCOMPARE(textos(noWorker), textos(TClassePainelContadores::calcular()));
+        QCOMPARE(textos(noWorker), textos(PainelContadores::calcular()));
     }
 };
 

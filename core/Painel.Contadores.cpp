@@ -1,18 +1,18 @@
-#include "Classe.Painel.Contadores.h"
+#include "Painel.Contadores.h"
 #include "Classe.Exibir.Total.Matriculas.Dia.Atual.h"
 #include "Classe.Exibir.Total.Recados.Alunos.h"
 #include "Classe.Relatorio.Mensalidades.Atrasadas.h"
 #include "Clock.h"
 #include "DataSet.h"
 
-qint64 TClassePainelContadores::contar(iQueryFireDac &query, const QString &sql, const QVariantHash &params)
+qint64 PainelContadores::contar(iQueryFireDac &query, const QString &sql, const QVariantHash &params)
 {
     // The database counts; no row is fetched to be counted here.
     query.executeSQL(sql, params);
     return query.TQuery().field(0).asLargeInt();
 }
 
-QString TClassePainelContadores::compromissosHoje()
+QString PainelContadores::compromissosHoje()
 {
     // Day and month are stored as two-digit texts and the year as four.
     const QDate hoje = Clock::today();
@@ -25,7 +25,7 @@ QString TClassePainelContadores::compromissosHoje()
     return QStringLiteral("Temos ") + QString::number(n) + QStringLiteral(" compromissos agendados para hoje");
 }
 
-TTextosPainel TClassePainelContadores::calcular()
+TTextosPainel PainelContadores::calcular()
 {
     TTextosPainel textos;
     auto mensalidades = TEntityRelatorioMensalidadesAtrasadas::New();

@@ -20,12 +20,12 @@ struct TTextosPainel
 // worker thread with a connection of its own for the task:
 //
 //     Database::ThreadConnection conexao;
-//     const TTextosPainel textos = TClassePainelContadores::calcular();
+//     const TTextosPainel textos = PainelContadores::calcular();
 //
 // and hand the texts to the labels on the main thread. A database error is
 // raised to the caller (the refresh then leaves the labels as they were).
 // "Today" is the clock's date at the moment each count runs.
-namespace TClassePainelContadores {
+namespace PainelContadores {
 // All five texts.
 TTextosPainel calcular();
 // The appointments of today's day, month and year, done or not.
