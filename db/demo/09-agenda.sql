@@ -1,0 +1,26 @@
+-- Demo appointments: four for today (one already done), the rest over this
+-- month and the next.
+
+SET TERM ^ ;
+EXECUTE BLOCK AS
+  DECLARE I INTEGER = 1;
+  DECLARE DIA DATE;
+BEGIN
+  WHILE (I <= 16) DO
+  BEGIN
+    DIA = IIF(I <= 4, CURRENT_DATE, DATEADD((I * 3 - 20) DAY TO CURRENT_DATE));
+    INSERT INTO AGENDA_COMPROMISSOS (ID, COMPROMISSOS, DIA, MES, ANO, HORA, DEFINIR_LEMBRETE, ALARME, URGENCIA,
+                                     REALIZADO, OBS)
+    VALUES (NEXT VALUE FOR GEN_AGENDA_COMPROMISSOS_ID,
+            TRIM(DECODE(MOD(:I, 6), 0, 'REUNIÃO PEDAGÓGICA', 1, 'LIGAR PARA OS RESPONSÁVEIS DOS ALUNOS FALTOSOS',
+                   2, 'VISITA DO FORNECEDOR DE APOSTILAS', 3, 'ENTREVISTA COM PROFESSOR DE ESPANHOL',
+                   4, 'CONFERIR O CAIXA DA SEMANA', 'ENTREGA DE CERTIFICADOS')),
+            LPAD(EXTRACT(DAY FROM :DIA), 2, '0'), LPAD(EXTRACT(MONTH FROM :DIA), 2, '0'),
+            CAST(EXTRACT(YEAR FROM :DIA) AS VARCHAR(4)),
+            DATEADD(MOD(:I * 95, 600) MINUTE TO TIME '08:00:00'),
+            IIF(MOD(:I, 2) = 0, 'Sim', 'Nao'), 'Nao', IIF(MOD(:I, 5) = 0, 'Sim', 'Nao'),
+            IIF(:I = 4 OR :DIA < CURRENT_DATE, 'Sim', 'Nao'), NULL);
+    I = I + 1;
+  END
+END^
+SET TERM ; ^

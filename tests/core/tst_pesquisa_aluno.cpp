@@ -1,0 +1,272 @@
+// The student quick search and the student-and-enrolment lookup window.
+#include "Aplicacao.h"
+#include "Classe.Pesquisar.Aluno.h"
+#include "DataSet.h"
+#include "Errors.h"
+#include "Form.Localizar.Aluno.Matricula.h"
+#include "GridModel.h"
+#include "TestSupport.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+int aluno(const QString &nome, const QString &cpf = QString())
+{
+    TestDatabase::exec(QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME, CPF) values "
+                                      "(next value for GEN_CADASTRO_ALUNO_ID, '%1', '%2')")
+                           .arg(QString(nome).replace(QLatin1Char('\''), QStringLiteral("''")), cpf));
+    return SqlDataSet::scalar(QStringLiteral("select max(ID) from CADASTRO_ALUNO")).toInt();
+}
+
+int matricula(int idAluno, const QString &situacao = QStringLiteral("ATIVA"))
+{
+    TestDatabase::exec(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, SITAUCAO_MATRICULA) "
+                                      "select next value for GEN_MATRICULA_ID, ID, NOME, '%2' from CADASTRO_ALUNO where ID = %1")
+                           .arg(idAluno).arg(situacao));
+    return SqlDataSet::scalar(QStringLiteral("select max(ID) from MATRICULA")).toInt();
+}
+
+void responsavel(int idAluno, const QString &nome)
+{
+    TestDatabase::exec(QStringLiteral("insert into RESPONSAVEL_ALUNO (ID, ID_ALUNO, NOME) values "
+                                      "(next value for GEN_RESPONSAVEL_ALUNO_ID, %1, '%2')").arg(idAluno).arg(nome));
+}
+
+QStringList coluna(DataSet &ds, const QString &campo)
+{
+    QStringList valores;
+    for (ds.first(); !ds.eof(); ds.next())
+        valores << ds.fieldByName(campo).asString();
+    return valores;
+}
+
+QStringList buscar(const QString &campo, const QString &texto)
+{
+    auto pesquisa = TEntityPesquisarAluno::New();
+    pesquisa->getCampo(campo).getValor(texto).sqlPesquiar();
+    return coluna(pesquisa->dados(), campo);
+}
+
+void pesquisarNaJanela(TFormLocalizarAlunoMatricula &janela, const QString &item, const QString &texto)
+{
+    janela.cbPesquisar->setCurrentText(item);
+    janela.SearchBox1->setText(texto);
+    QTest::keyClick(janela.SearchBox1, Qt::Key_Return);
+}
+
+void clicarLinha(QTableView *grade, int linha, bool duplo = false)
+{
+    const QRect r = grade->visualRect(grade->model()->index(linha, 0));
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, r.center());
+    if (duplo)
+        QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+} // namespace
+
+class TestPesquisaAluno : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { TestDatabase::fresh(); }
+
+    void quickSearchFindsTheTextAnywhereNewestFirst_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("achados");
+        QTest::newRow("lower case, anywhere in the name")
+            << "NOME_ALUNO" << "mar" << QStringList{"ANA MARTINS", "MARIA SILVA"};
+        QTest::newRow("a quote is a letter") << "NOME_ALUNO" << "d'á" << QStringList{"JOANA D'ÁVILA"};
+        QTest::newRow("% is a percent sign") << "NOME_ALUNO" << "100%" << QStringList{"TURMA 100% NOITE"};
+        QTest::newRow("_ is an underscore") << "NOME_ALUNO" << "O_P" << QStringList{"JOAO_PEDRO"};
+        QTest::newRow("backslash is a backslash") << "NOME_ALUNO" << "\\" << QStringList{"BARRA \\ INVERTIDA"};
+        QTest::newRow("nothing found") << "NOME_ALUNO" << "xyz" << QStringList{};
+        QTest::newRow("digits inside the CPF") << "CPF_ALUNO" << "456" << QStringList{"123.456.789-00"};
+    }
+    void quickSearchFindsTheTextAnywhereNewestFirst()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, texto);
+        QFETCH(QStringList, achados);
+        aluno(QStringLiteral("MARIA SILVA"), QStringLiteral("123.456.789-00"));
+        aluno(QStringLiteral("JOANA D'ÁVILA"));
+        aluno(QStringLiteral("TURMA 100 NOITE"));
+        aluno(QStringLiteral("TURMA 100% NOITE"));
+        aluno(QStringLiteral("JOAOXPEDRO"));
+        aluno(QStringLiteral("JOAO_PEDRO"));
+        aluno(QStringLiteral("BARRA \\ INVERTIDA"));
+        aluno(QStringLiteral("ANA MARTINS"));
+        QCOMPARE(buscar(campo, texto), achados);
+    }
+
+    void quickSearchListsEveryEnrolmentWithTheGuardian()
+    {
+        const int maria = aluno(QStringLiteral("MARIA"));
+        responsavel(maria, QStringLiteral("JOSÉ"));
+        const int m1 = matricula(maria);
+        const int m2 = matricula(maria, QStringLiteral("Trancada"));
+        aluno(QStringLiteral("MARCOS")); // no enrolment, no guardian
+        auto pesquisa = TEntityPesquisarAluno::New();
+        pesquisa->getCampo(QStringLiteral("NOME_ALUNO")).getValor(QStringLiteral("MAR")).sqlPesquiar();
+        DataSet &ds = pesquisa->dados();
+        QCOMPARE(coluna(ds, QStringLiteral("NOME_ALUNO")), QStringList({"MARCOS", "MARIA", "MARIA"}));
+        QStringList matriculas = coluna(ds, QStringLiteral("MATRICULA"));
+        QCOMPARE(matriculas.first(), QString());
+        QCOMPARE(QSet<QString>(matriculas.begin() + 1, matriculas.end()),
+                 QSet<QString>({QString::number(m1), QString::number(m2)}));
+        QCOMPARE(coluna(ds, QStringLiteral("NOME_RESPONSAVEL")), QStringList({"", "JOSÉ", "JOSÉ"}));
+
+        // The enrolment number is searched as text too.
+        pesquisa->getCampo(QStringLiteral("MATRICULA")).getValor(QString::number(m2)).sqlPesquiar();
+        QCOMPARE(coluna(ds, QStringLiteral("SITUACAO_MATRICULA")), QStringList({"Trancada"}));
+    }
+
+    void quickSearchNeverListsMoreThan100()
+    {
+        TestDatabase::exec(QStringLiteral(
+            "execute block as declare i integer = 0; begin while (i < 150) do begin "
+            "insert into CADASTRO_ALUNO (ID, NOME) values (next value for GEN_CADASTRO_ALUNO_ID, 'ALUNO ' || :i); "
+            "i = i + 1; end end"));
+        const int maior = SqlDataSet::scalar(QStringLiteral("select max(ID) from CADASTRO_ALUNO")).toInt();
+
+        auto pesquisa = TEntityPesquisarAluno::New();
+        DataSet &ds = pesquisa->dados();
+        QCOMPARE(ds.recordCount(), 100); // on opening as well
+        pesquisa->getCampo(QStringLiteral("NOME_ALUNO")).getValor(QStringLiteral("ALUNO")).sqlPesquiar();
+        QCOMPARE(ds.recordCount(), 100);
+        ds.first();
+        QCOMPARE(ds.fieldByName(QStringLiteral("ID")).asInteger(), maior);
+        ds.last();
+        QCOMPARE(ds.fieldByName(QStringLiteral("ID")).asInteger(), maior - 99);
+
+        GridModel grade(nullptr);
+        pesquisa->listarDataSource(&grade);
+        QCOMPARE(grade.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Aluno"));
+        QCOMPARE(grade.headerData(6, Qt::Horizontal).toString(), QStringLiteral("CPF do responsável"));
+    }
+
+    void quickSearchRefusesAnEmptyColumnOrValue_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("column") << "" << "MAR" << "ERRO! Informe por qual campo deseja pesquiar";
+        QTest::newRow("value") << "NOME_ALUNO" << "" << "ERRO! Informe o valor que deseja pesquisar";
+    }
+    void quickSearchRefusesAnEmptyColumnOrValue()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, valor);
+        QFETCH(QString, mensagem);
+        ScriptedDialogs dialogs;
+        auto pesquisa = TEntityPesquisarAluno::New();
+        QVERIFY_THROWS_EXCEPTION(EAbort, pesquisa->getCampo(campo).getValor(valor));
+        QCOMPARE(dialogs.texts(), QStringList{mensagem});
+        QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Error);
+    }
+
+    void lookupPicksAStudentOrOneOfTheEnrolments()
+    {
+        const int maria = aluno(QStringLiteral("MARIA SILVA"));
+        const int m1 = matricula(maria);
+        const int m2 = matricula(maria);
+        aluno(QStringLiteral("ANA MARTINS")); // MAR inside, not at the start
+        responsavel(maria, QStringLiteral("JOSÉ SILVA"));
+
+        {
+            // By name: the names that begin with the text.
+            TFormLocalizarAlunoMatricula janela;
+            janela.show();
+            QCOMPARE(janela.lblTitulo->text(), QStringLiteral("Localizar aluno"));
+            QCOMPARE(janela.cbPesquisar->currentText(), QStringLiteral("Nome do aluno"));
+            pesquisarNaJanela(janela, QStringLiteral("Nome do aluno"), QStringLiteral("mar"));
+            QCOMPARE(coluna(*janela.DataSource1->dataSet(), QStringLiteral("NOME")), QStringList{"MARIA SILVA"});
+            janela.sbSelecionar->click(); // no enrolment listed yet: nothing happens
+            QVERIFY(janela.isVisible());
+
+            clicarLinha(janela.DBGrid1, 0);
+            QCOMPARE(coluna(*janela.DataSource2->dataSet(), QStringLiteral("ID")),
+                     QStringList({QString::number(m1), QString::number(m2)}));
+            clicarLinha(janela.DBGrid2, 1);
+            janela.sbSelecionar->click();
+            QVERIFY(!janela.isVisible());
+            QCOMPARE(janela.result(), int(QDialog::Accepted));
+            QCOMPARE(janela.retornarCodigo(), maria);
+            QCOMPARE(janela.retornarMatricula(), m2);
+            QCOMPARE(janela.retornarNome(), QStringLiteral("MARIA SILVA"));
+        }
+        {
+            // A double click on a student picks the student alone.
+            TFormLocalizarAlunoMatricula janela;
+            janela.show();
+            pesquisarNaJanela(janela, QStringLiteral("Código do aluno"), QString::number(maria));
+            clicarLinha(janela.DBGrid1, 0, true);
+            QCOMPARE(janela.result(), int(QDialog::Accepted));
+            QCOMPARE(janela.retornarCodigo(), maria);
+            QCOMPARE(janela.retornarMatricula(), 0);
+            QCOMPARE(janela.retornarNome(), QStringLiteral("MARIA SILVA"));
+        }
+        {
+            // Found by the guardian: a double click picks nothing.
+            TFormLocalizarAlunoMatricula janela;
+            janela.show();
+            pesquisarNaJanela(janela, QStringLiteral("Nome do responsável"), QStringLiteral("josé"));
+            QCOMPARE(coluna(*janela.DataSource1->dataSet(), QStringLiteral("NOME")), QStringList{"MARIA SILVA"});
+            clicarLinha(janela.DBGrid1, 0, true);
+            QVERIFY(janela.isVisible());
+            QCOMPARE(janela.retornarCodigo(), 0);
+            janela.sbCancelar->click();
+            QCOMPARE(janela.result(), int(QDialog::Rejected));
+            QCOMPARE(janela.retornarCodigo(), 0);
+            QCOMPARE(janela.retornarMatricula(), 0);
+            QCOMPARE(janela.retornarNome(), QString());
+        }
+    }
+
+    void lookupByEnrolmentNumber()
+    {
+        const int maria = aluno(QStringLiteral("MARIA SILVA"));
+        matricula(maria);
+        const int m2 = matricula(maria);
+        ScriptedDialogs dialogs;
+        TFormLocalizarAlunoMatricula janela;
+        janela.show();
+
+        pesquisarNaJanela(janela, QStringLiteral("Matrícula"), QString::number(m2 + 100));
+        QVERIFY(janela.DataSource1->dataSet()->isEmpty());
+
+        pesquisarNaJanela(janela, QStringLiteral("Matrícula"), QString::number(m2));
+        QCOMPARE(janela.DataSource1->rowCount(), 1);
+        clicarLinha(janela.DBGrid1, 0); // lists no enrolments in this mode
+        QCOMPARE(janela.DataSource2->dataSet(), nullptr);
+        janela.sbSelecionar->click();
+        QVERIFY(janela.isVisible());
+        clicarLinha(janela.DBGrid1, 0, true);
+        QCOMPARE(janela.result(), int(QDialog::Accepted));
+        QCOMPARE(janela.retornarCodigo(), maria);
+        QCOMPARE(janela.retornarMatricula(), m2);
+        QCOMPARE(janela.retornarNome(), QStringLiteral("MARIA SILVA"));
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    void lookupWithoutAFieldChosen()
+    {
+        ScriptedDialogs dialogs;
+        TFormLocalizarAlunoMatricula janela;
+        janela.show();
+        janela.cbPesquisar->setCurrentIndex(-1);
+        janela.SearchBox1->setText(QStringLiteral("MARIA"));
+        QTest::keyClick(janela.SearchBox1, Qt::Key_Return);
+        QCOMPARE(dialogs.texts(), QStringList{"ERRO! Informe por qual campo deseja pesquisar"});
+        QCOMPARE(janela.DataSource1->dataSet(), nullptr);
+    }
+};
+
+BRV_TEST_MAIN(TestPesquisaAluno)
+#include "tst_pesquisa_aluno.moc"
