@@ -61,9 +61,15 @@ iQueryFireDac &TclasseQuery::executeSQL(const QString &value, const QVariantHash
 
 iQueryFireDac &TclasseQuery::sqlPesquisar(const QString &value)
 {
+    // LIKE with a parameter cannot use an index; the same rows also start
+    // with the value's text up to its first wildcard, and STARTING WITH can.
+    QString prefixo = FValor;
+    const qsizetype curinga = prefixo.indexOf(QRegularExpression(QStringLiteral("[%_]")));
+    if (curinga >= 0)
+        prefixo.truncate(curinga);
     abrir(QStringLiteral("select * from ") + identificador(value) + QStringLiteral(" where ") + identificador(FCampo)
-              + QStringLiteral(" LIKE :valor"),
-          value, {{QStringLiteral("valor"), FValor + QLatin1Char('%')}});
+              + QStringLiteral(" LIKE :valor and ") + FCampo + QStringLiteral(" starting with :prefixo"),
+          value, {{QStringLiteral("valor"), FValor + QLatin1Char('%')}, {QStringLiteral("prefixo"), prefixo}});
     return *this;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QAbstractTableModel>
 #include <QPointer>
+#include "DataSet.h"
 
 class DataSet;
 class QAbstractItemView;

@@ -1,0 +1,215 @@
+#pragma once
+// The shared machinery of register entities: one class per table that
+// validates column values through its setters and saves, deletes, lists,
+// sorts, searches and exports the table's rows. An entity states only its
+// table, id procedure, columns with their setters, and what it does
+// differently (texts, grid labels, extra checks).
+#include "Classe.Query.h"
+#include "DataSet.h"
+#include "Errors.h"
+#include <QDate>
+#include <QString>
+#include <memory>
+
+class GridModel;
+class QLineEdit;
+
+// What the register windows need of any entity, whatever its interface.
+class iOperacoesCadastro
+{
+public:
+    virtual ~iOperacoesCadastro() = default;
+    virtual SqlDataSet &dados() = 0;
+    virtual void opAbrir() = 0;
+    virtual void opInserir() = 0;
+    virtual void opEditar() = 0;
+    virtual void opCancelar() = 0;
+    virtual void opDeletar() = 0;
+    virtual void opListarGrid(GridModel *dataSource) = 0;
+    virtual void opOrdenarGrid(const QString &campo) = 0;
+    virtual void opPesquisar(const QString &campo, const QString &valor) = 0;
+    virtual void opExportar() = 0;
+};
+
+// The operations every entity interface has, in their order; each returns
+// the entity's own interface so calls chain.
+template <class I>
+class iEntidadeCadastro : public iOperacoesCadastro
+{
+public:
+    virtual I &getCampo(const QString &campo) = 0;
+    virtual I &getValor(const QString &valor) = 0;
+    virtual I &getCampo(QLineEdit *campo) = 0;
+    virtual I &getValor(QLineEdit *valor) = 0;
+    virtual I &getDataInicial(const QString &data) = 0;
+    virtual I &getDataFinal(const QString &data) = 0;
+    virtual I &getDataInicial(QLineEdit *data) = 0;
+    virtual I &getDataFinal(QLineEdit *data) = 0;
+    virtual I &ExecuteSql() = 0;
+    I &executeSQL() { return ExecuteSql(); }
+    virtual I &sqlPesquisa() = 0;
+    virtual I &sqlPesquisaData() = 0;
+    virtual I &sqlPesquisaEstatica() = 0;
+    virtual I &abrir() = 0;
+    virtual I &inserir() = 0;
+    virtual I &gravar() = 0;
+    virtual I &deletar() = 0;
+    virtual I &atualizar() = 0;
+    virtual I &editar() = 0;
+    virtual I &cancelar() = 0;
+    virtual I &fecharQuery() = 0;
+    virtual int codigoCadastro() = 0;
+    virtual I &listarGrid(GridModel *dataSource) = 0;
+    virtual I &ordenarGrid(const QString &campo) = 0;
+    virtual I &exportar() = 0;
+    virtual I &validarData(QLineEdit *data) = 0;
+};
+
+// Helpers shared by every entity, independent of its interface.
+namespace Cadastro {
+// A date column is written only when it holds a date: "no date" leaves the
+// column as it is (NULL on a new row, its stored value on an edit).
+void escreverData(DataSet &ds, const QString &campo, const QDate &data);
+void escreverDataHora(DataSet &ds, const QString &campo, const QDateTime &data);
+// Stamps the signed-in employee on tables that record who acted.
+void carimbarFuncionario(DataSet &ds);
+// Writes the dataset as CSV to a file the user picks (header of every
+// field's label, then each row's display texts, ";" after every value,
+// CR LF line ends). The dataset is left on its last row.
+void exportarCsv(DataSet &ds);
+// Sorts by a grid column: ascending, or descending when already ascending on it.
+void ordenar(DataSet &ds, const QString &campo);
+// Raises the error of an empty control: focuses it first.
+[[noreturn]] void falharNoControle(QLineEdit *controle, const QString &mensagem);
+bool vazio(QLineEdit *controle);
+QString texto(QLineEdit *controle);
+}
+
+template <class I>
+class TEntidadeCadastro : public I
+{
+public:
+    // --- searches
+    I &getCampo(const QString &campo) override { FCampo = campo; return self(); }
+    I &getValor(const QString &valor) override
+    {
+        if (valor.isEmpty())
+            throw Exception(QStringLiteral("ERRO! Digite qual informação deseja buscar"));
+        FValor = valor.toUpper();
+        return self();
+    }
+    I &getCampo(QLineEdit *campo) override;
+    I &getValor(QLineEdit *valor) override;
+    I &getDataInicial(const QString &data) override { lerData(data, FDataInicial); return self(); }
+    I &getDataFinal(const QString &data) override { lerData(data, FDataFinal); return self(); }
+    I &getDataInicial(QLineEdit *data) override
+    {
+        lerDataControle(data, FDataInicial, QStringLiteral("Digite una data inicial valida"));
+        return self();
+    }
+    I &getDataFinal(QLineEdit *data) override
+    {
+        lerDataControle(data, FDataFinal, QStringLiteral("Digite uma data final valida"));
+        return self();
+    }
+    I &ExecuteSql() override { FQuery->executeSQL(FTabela); return self(); }
+    I &sqlPesquisa() override
+    {
+        FQuery->getCampo(FCampo).getValor(FValor).sqlPesquisar(FTabela);
+        return self();
+    }
+    I &sqlPesquisaData() override
+    {
+        FQuery->getCampo(FCampo).getValor(FValor).getDataInicial(FDataInicial).getDataFinal(FDataFinal);
+        FQuery->sqlPesquisarData(FTabela);
+        return self();
+    }
+    I &sqlPesquisaEstatica() override
+    {
+        FQuery->getCampo(FCampo).getValor(FValor).sqlPesquisaEstatica(FTabela);
+        return self();
+    }
+
+    // --- operations
+    I &abrir() override { FQuery->openQuery(FTabela); return self(); }
+    I &inserir() override { dados().append(); return self(); }
+    I &gravar() override;
+    I &deletar() override;
+    I &atualizar() override { dados().refresh(); return self(); }
+    I &editar() override
+    {
+        if (!dados().isEmpty())
+            dados().edit();
+        return self();
+    }
+    I &cancelar() override { dados().cancel(); return self(); }
+    I &fecharQuery() override { dados().close(); return self(); }
+    int codigoCadastro() override { return 0; }
+    I &listarGrid(GridModel *dataSource) override;
+    I &ordenarGrid(const QString &campo) override { Cadastro::ordenar(dados(), campo); return self(); }
+    I &exportar() override
+    {
+        if (FExporta)
+            Cadastro::exportarCsv(dados());
+        return self();
+    }
+    I &validarData(QLineEdit *data) override;
+
+    // --- what the register windows call
+    SqlDataSet &dados() override { return FQuery->TQuery(); }
+    void opAbrir() override { abrir(); }
+    void opInserir() override { inserir(); }
+    void opEditar() override { editar(); }
+    void opCancelar() override { cancelar(); }
+    void opDeletar() override { deletar(); }
+    void opListarGrid(GridModel *dataSource) override { listarGrid(dataSource); }
+    void opOrdenarGrid(const QString &campo) override { ordenarGrid(campo); }
+    void opPesquisar(const QString &campo, const QString &valor) override
+    {
+        getCampo(campo);
+        getValor(valor);
+        sqlPesquisa();
+    }
+    void opExportar() override { exportar(); }
+
+protected:
+    // Opens the table newest first (or in stored order) and holds the query.
+    explicit TEntidadeCadastro(const QString &tabela, bool ordemGravada = false)
+        : FQuery(TclasseQuery::New()), FTabela(tabela)
+    {
+        if (ordemGravada)
+            FQuery->openQueryCrud(FTabela);
+        else
+            FQuery->openQuery(FTabela);
+    }
+
+    I &self() { return *this; }
+
+    // What each entity supplies.
+    virtual QString procedimentoId() const = 0;   // id procedure of the table
+    virtual void escreverCampos(DataSet &ds) = 0; // columns from the setters' fields
+    virtual void rotularGrid(DataSet &ds) = 0;    // grid captions, widths, hidden columns
+    // Checks before the delete question (throw or abort to refuse).
+    virtual void validarExclusao() {}
+    // Extra writes after a successful post (copies of names, stock).
+    virtual void aposGravar() {}
+
+    std::shared_ptr<iQueryFireDac> FQuery;
+    QString FTabela;
+    QString FCampo;
+    QString FValor;
+    QDate FDataInicial;
+    QDate FDataFinal;
+
+    // Variation points of the common texts and behaviour.
+    QString FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações. ");
+    QString FTextoSucesso = QStringLiteral("Operação realizada com sucesso!!!");
+    bool FExporta = true;
+    int FUltimoIdGravado = 0;
+
+private:
+    void lerData(const QString &texto, QDate &destino);
+    void lerDataControle(QLineEdit *controle, QDate &destino, const QString &mensagem);
+};
+
+#include "Classe.Entity.Cadastro.inl"

@@ -1,0 +1,111 @@
+// Member templates of TEntidadeCadastro (included by its header).
+#include "Datas.h"
+#include "Dialogs.h"
+#include "Errors.h"
+#include "GridModel.h"
+#include <QLineEdit>
+
+template <class I>
+I &TEntidadeCadastro<I>::getCampo(QLineEdit *campo)
+{
+    if (Cadastro::vazio(campo)) {
+        campo->setFocus();
+        Msg::error(QStringLiteral("Digite qual informação deseja buscar"));
+        return self();
+    }
+    FCampo = Cadastro::texto(campo);
+    return self();
+}
+
+template <class I>
+I &TEntidadeCadastro<I>::getValor(QLineEdit *valor)
+{
+    if (Cadastro::vazio(valor))
+        Cadastro::falharNoControle(valor, QStringLiteral("ERRO! Digite qual informação deseja buscar"));
+    FValor = Cadastro::texto(valor).toUpper();
+    return self();
+}
+
+template <class I>
+void TEntidadeCadastro<I>::lerData(const QString &texto, QDate &destino)
+{
+    const QDate data = Datas::deTexto(texto);
+    if (!data.isValid()) {
+        Msg::error(QStringLiteral("Informe uma data valida."));
+        return;
+    }
+    destino = data;
+}
+
+template <class I>
+void TEntidadeCadastro<I>::lerDataControle(QLineEdit *controle, QDate &destino, const QString &mensagem)
+{
+    const QDate data = Datas::deTexto(Cadastro::texto(controle));
+    if (Cadastro::vazio(controle) || !data.isValid()) {
+        controle->setFocus();
+        Msg::error(mensagem);
+        return;
+    }
+    destino = data;
+}
+
+template <class I>
+I &TEntidadeCadastro<I>::gravar()
+{
+    SqlDataSet &ds = dados();
+    try {
+        // A new row takes its id from the table's procedure; an edit keeps it.
+        if (ds.state() == DataSet::State::Insert)
+            ds.fieldByName(QStringLiteral("ID")).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
+        escreverCampos(ds);
+        Cadastro::carimbarFuncionario(ds);
+        const int id = ds.fieldByName(QStringLiteral("ID")).asInteger();
+        ds.post();
+        FUltimoIdGravado = id;
+        aposGravar();
+        Msg::plain(FTextoSucesso);
+    } catch (const Exception &e) {
+        Msg::error(FTextoFalhaGravar + e.message());
+        Abort();
+    }
+    return self();
+}
+
+template <class I>
+I &TEntidadeCadastro<I>::deletar()
+{
+    SqlDataSet &ds = dados();
+    if (!ds.active() || ds.isEmpty())
+        return self();
+    validarExclusao();
+    if (!Dialogs::instance().question(QStringLiteral("Pergunta do sistema!"),
+                                      QStringLiteral("Deseja realmente excluir este registro?")))
+        return self();
+    try {
+        ds.deleteRecord();
+    } catch (const Exception &e) {
+        Msg::error(QStringLiteral("ERRO! Não foi possível deletar o registro selecionado. ") + e.message());
+        Abort();
+    }
+    Msg::plain(QStringLiteral("Registro excluido com sucesso"));
+    return self();
+}
+
+template <class I>
+I &TEntidadeCadastro<I>::listarGrid(GridModel *dataSource)
+{
+    rotularGrid(dados());
+    dataSource->setDataSet(&dados());
+    return self();
+}
+
+template <class I>
+I &TEntidadeCadastro<I>::validarData(QLineEdit *data)
+{
+    if (!Datas::deTexto(Cadastro::texto(data)).isValid()) {
+        data->setFocus();
+        data->clear();
+        throw Exception(QStringLiteral("Digite uma data valida."));
+    }
+    return self();
+}

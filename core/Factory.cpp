@@ -1,0 +1,6 @@
+#include "Factory.h"
+#include "Classe.Criar.Janela.h"
+
+std::shared_ptr<iFactory> TFactory::New() { return std::make_shared<TFactory>(); }
+
+std::shared_ptr<iCriarForm> TFactory::criarForm() { return TClasseCriarJanela::New(); }

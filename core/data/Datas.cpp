@@ -1,0 +1,24 @@
+#include "Datas.h"
+#include "DataSet.h"
+#include <QStringList>
+
+QDate Datas::deTexto(const QString &texto)
+{
+    const QStringList partes = texto.trimmed().split(QLatin1Char('/'));
+    if (partes.size() != 3)
+        return {};
+    bool okD = false, okM = false, okA = false;
+    const int dia = partes.at(0).trimmed().toInt(&okD);
+    const int mes = partes.at(1).trimmed().toInt(&okM);
+    int ano = partes.at(2).trimmed().toInt(&okA);
+    if (!okD || !okM || !okA || partes.at(2).trimmed().isEmpty())
+        return {};
+    if (partes.at(2).trimmed().size() <= 2)
+        ano += ano < 50 ? 2000 : 1900; // two-digit years: 00-49 are this century
+    return QDate(ano, mes, dia);
+}
+
+QString Datas::paraTexto(const QDate &data)
+{
+    return ZeroDate::isNoDate(data) ? QString() : data.toString(QStringLiteral("dd/MM/yyyy"));
+}

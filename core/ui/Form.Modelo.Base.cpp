@@ -1,0 +1,114 @@
+#include "Form.Modelo.Base.h"
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+QColor TFormModeloBase::corWindows(int valor)
+{
+    return QColor(valor & 0xff, (valor >> 8) & 0xff, (valor >> 16) & 0xff);
+}
+
+TFormModeloBase::TFormModeloBase(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormModeloBase"));
+    setWindowTitle(QStringLiteral("Formulário modelo base"));
+    setAttribute(Qt::WA_DeleteOnClose, false); // the window gate deletes it
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    const QColor cinzaEscuro = corWindows(3355443);
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAutoFillBackground(true);
+    QPalette p1 = Panel1->palette();
+    p1.setColor(QPalette::Window, cinzaEscuro);
+    p1.setColor(QPalette::WindowText, Qt::white);
+    Panel1->setPalette(p1);
+    auto *titulo = new QHBoxLayout(Panel1);
+    Image_Titulo = new QLabel(Panel1);
+    Image_Titulo->setObjectName(QStringLiteral("Image_Titulo"));
+    lblCaption = new QLabel(Panel1);
+    lblCaption->setObjectName(QStringLiteral("lblCaption"));
+    lblCaption->setAlignment(Qt::AlignCenter);
+    QFont f = lblCaption->font();
+    f.setPointSize(16);
+    f.setWeight(QFont::DemiBold);
+    lblCaption->setFont(f);
+    ImgClose = new QLabel(QStringLiteral("✕"), Panel1);
+    ImgClose->setObjectName(QStringLiteral("ImgClose"));
+    ImgClose->setCursor(Qt::PointingHandCursor);
+    SpeedButton7 = new QToolButton(Panel1);
+    SpeedButton7->setObjectName(QStringLiteral("SpeedButton7"));
+    SpeedButton7->hide();
+    titulo->addWidget(Image_Titulo);
+    titulo->addWidget(lblCaption, 1);
+    titulo->addWidget(ImgClose);
+    titulo->addWidget(SpeedButton7);
+    Panel1->hide();
+    Panel1->installEventFilter(this);
+    Image_Titulo->installEventFilter(this);
+    ImgClose->installEventFilter(this);
+    connect(SpeedButton7, &QToolButton::clicked, this, &QDialog::close);
+    layout->addWidget(Panel1);
+
+    m_corpo = new QWidget(this);
+    m_corpo->setObjectName(QStringLiteral("corpo"));
+    layout->addWidget(m_corpo, 1);
+
+    Panel2 = new QWidget(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setAutoFillBackground(true);
+    QPalette p2 = Panel2->palette();
+    p2.setColor(QPalette::Window, cinzaEscuro);
+    Panel2->setPalette(p2);
+    m_botoes = new QHBoxLayout(Panel2);
+    m_botoes->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(Panel2);
+}
+
+void TFormModeloBase::FormShow() { lblCaption->setText(windowTitle()); }
+
+void TFormModeloBase::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_mostrada)
+        return;
+    m_mostrada = true;
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    FormShow();
+}
+
+void TFormModeloBase::keyPressEvent(QKeyEvent *event)
+{
+    // Escape does not close the program's windows.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TFormModeloBase::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && (watched == Panel1 || watched == Image_Titulo)) {
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && windowHandle())
+            windowHandle()->startSystemMove();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && watched == ImgClose) {
+        close();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

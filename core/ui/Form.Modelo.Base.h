@@ -1,0 +1,45 @@
+#pragma once
+#include <QDialog>
+
+class QBoxLayout;
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+class QVBoxLayout;
+
+// The common frame of the program's windows: a (hidden) title panel that
+// drags the window, the body, and the bottom button panel. Windows are shown
+// modally and deleted when closed.
+class TFormModeloBase : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFormModeloBase(QWidget *parent = nullptr);
+
+    QWidget *Panel1;        // title panel (hidden as designed)
+    QLabel *lblCaption;
+    QLabel *Image_Titulo;   // drag area
+    QLabel *ImgClose;
+    QToolButton *SpeedButton7;
+    QWidget *Panel2;        // bottom button panel
+
+    // Colours written as the old Windows numbers (blue-green-red bytes).
+    static QColor corWindows(int valor);
+
+protected:
+    // The body between the title and button panels, for derived windows.
+    QWidget *corpo() const { return m_corpo; }
+    QHBoxLayout *layoutBotoes() const { return m_botoes; }
+
+    // Runs when the window is first shown; derived windows call the base first.
+    virtual void FormShow();
+
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_corpo;
+    QHBoxLayout *m_botoes;
+    bool m_mostrada = false;
+};

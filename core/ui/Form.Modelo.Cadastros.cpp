@@ -1,0 +1,356 @@
+#include "Form.Modelo.Cadastros.h"
+#include "Classe.Entity.Cadastro.h"
+#include "DataSet.h"
+#include "GridModel.h"
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto, const QString &dica)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setToolTip(dica);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+} // namespace
+
+TFormModeloBaseCadastros::TFormModeloBaseCadastros(QWidget *parent) : TFormModeloBase(parent)
+{
+    setObjectName(QStringLiteral("FormModeloBaseCadastros"));
+    setWindowTitle(QStringLiteral("Formulário base de cadastros"));
+    setWindowOpacity(252.0 / 255.0);
+    resize(760, 520);
+
+    auto *layout = new QVBoxLayout(corpo());
+    layout->setContentsMargins(8, 8, 8, 8);
+
+    Panel5 = new QWidget(corpo());
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    auto *topo = new QHBoxLayout(Panel5);
+    topo->setContentsMargins(0, 0, 0, 0);
+    lblOperacao = new QLabel(QStringLiteral("Operação >"), Panel5);
+    lblOperacao->setObjectName(QStringLiteral("lblOperacao"));
+    pnlTabCadastro = new QPushButton(QStringLiteral("Aba Cadastro"), Panel5);
+    pnlTabCadastro->setObjectName(QStringLiteral("pnlTabCadastro"));
+    pnlTabConsultar = new QPushButton(QStringLiteral("Aba Consultar"), Panel5);
+    pnlTabConsultar->setObjectName(QStringLiteral("pnlTabConsultar"));
+    for (QPushButton *b : {pnlTabCadastro, pnlTabConsultar})
+        b->setFocusPolicy(Qt::NoFocus);
+    topo->addWidget(lblOperacao, 1);
+    topo->addWidget(pnlTabCadastro);
+    topo->addWidget(pnlTabConsultar);
+    layout->addWidget(Panel5);
+
+    PageControl1 = new QTabWidget(corpo());
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    tsCadastro = new QWidget;
+    tsCadastro->setObjectName(QStringLiteral("tsCadastro"));
+    tsConsultar = new QWidget;
+    tsConsultar->setObjectName(QStringLiteral("tsConsultar"));
+    PageControl1->addTab(tsCadastro, QStringLiteral("Cadastro"));
+    PageControl1->addTab(tsConsultar, QStringLiteral("Consultar"));
+    PageControl1->tabBar()->hide();
+    layout->addWidget(PageControl1, 1);
+
+    auto *cadastro = new QVBoxLayout(tsCadastro);
+    m_campos = new QGridLayout;
+    cadastro->addLayout(m_campos);
+    cadastro->addStretch();
+
+    auto *consultar = new QVBoxLayout(tsConsultar);
+    pnlPequisar = new QWidget(tsConsultar);
+    pnlPequisar->setObjectName(QStringLiteral("pnlPequisar"));
+    auto *pesquisa = new QHBoxLayout(pnlPequisar);
+    pesquisa->setContentsMargins(0, 0, 0, 0);
+    cbPesquisar = new QComboBox(pnlPequisar);
+    cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
+    cbPesquisar->setToolTip(QStringLiteral("Qual informação deseja buscar?"));
+    SearchBox2 = new QLineEdit(pnlPequisar);
+    SearchBox2->setObjectName(QStringLiteral("SearchBox2"));
+    SearchBox2->setToolTip(QStringLiteral("Digite a informação que deseja buscar"));
+    SearchBox2->setClearButtonEnabled(true);
+    pesquisa->addWidget(cbPesquisar);
+    pesquisa->addWidget(SearchBox2, 1);
+    consultar->addWidget(pnlPequisar);
+
+    DBGrid2 = new QTableView(tsConsultar);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid2->verticalHeader()->hide();
+    DBGrid2->horizontalHeader()->setSectionsClickable(true);
+    DBGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The selected row: light grey with black text.
+    QPalette pg = DBGrid2->palette();
+    pg.setColor(QPalette::Highlight, corWindows(12829635));
+    pg.setColor(QPalette::HighlightedText, Qt::black);
+    DBGrid2->setPalette(pg);
+    consultar->addWidget(DBGrid2, 1);
+    DataSource1 = new GridModel(nullptr, this);
+    DataSource1->setObjectName(QStringLiteral("DataSource1"));
+    GridModel::bindSelection(DBGrid2, DataSource1);
+    DBGrid2->viewport()->installEventFilter(this);
+
+    sbNovo = botao(Panel2, QStringLiteral("sbNovo"), QStringLiteral("Novo"), QStringLiteral("Insere um novo registro (F2)"));
+    sbSalvar = botao(Panel2, QStringLiteral("sbSalvar"), QStringLiteral("Salvar"), QStringLiteral("Salva as alterações em andamento (F3)"));
+    sbEditar = botao(Panel2, QStringLiteral("sbEditar"), QStringLiteral("Editar"), QStringLiteral("Edita o registro selecionado (F4)"));
+    sbExcluir = botao(Panel2, QStringLiteral("sbExcluir"), QStringLiteral("Excluir"), QStringLiteral("Deleta o registro selecionado (F5)"));
+    sbCancelar = botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"), QStringLiteral("Cancela a operação em andamento (F6)"));
+    SpeedButton1 = botao(Panel2, QStringLiteral("SpeedButton1"), QStringLiteral("Exportar"), QStringLiteral("Exporta os registros para o Excel"));
+    SpeedButton2 = botao(Panel2, QStringLiteral("SpeedButton2"), QStringLiteral("Imprimir"), QStringLiteral("Imprimir os dados selecionados"));
+    for (QPushButton *b : {sbNovo, sbSalvar, sbEditar, sbExcluir, sbCancelar})
+        layoutBotoes()->addWidget(b);
+    layoutBotoes()->addStretch();
+    layoutBotoes()->addWidget(SpeedButton1);
+    layoutBotoes()->addWidget(SpeedButton2);
+
+    connect(sbNovo, &QPushButton::clicked, this, [this] { sbNovoClick(); });
+    connect(sbSalvar, &QPushButton::clicked, this, [this] { sbSalvarClick(); });
+    connect(sbEditar, &QPushButton::clicked, this, [this] { sbEditarClick(); });
+    connect(sbExcluir, &QPushButton::clicked, this, [this] { sbExcluirClick(); });
+    connect(sbCancelar, &QPushButton::clicked, this, [this] { sbCancelarClick(); });
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] {
+        if (m_entidade)
+            m_entidade->opExportar();
+    });
+    connect(SpeedButton2, &QPushButton::clicked, this, [this] { imprimir(); });
+    connect(pnlTabCadastro, &QPushButton::clicked, this, &TFormModeloBaseCadastros::pnlTabCadastroClick);
+    connect(pnlTabConsultar, &QPushButton::clicked, this, &TFormModeloBaseCadastros::pnlTabConsultarClick);
+    connect(cbPesquisar, &QComboBox::currentTextChanged, this, [this](const QString &texto) {
+        if (!texto.isEmpty())
+            SearchBox2->setFocus();
+    });
+    connect(SearchBox2, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
+    connect(DBGrid2->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormModeloBaseCadastros::DBGrid2TitleClick);
+    connect(DataSource1, &QAbstractItemModel::modelReset, this, &TFormModeloBaseCadastros::aplicarLarguras);
+
+    // F2 to F6 act on their buttons only while they are enabled; the window
+    // sees the keys before its controls.
+    const QList<QPair<Qt::Key, QPushButton *>> teclas{
+        {Qt::Key_F2, sbNovo}, {Qt::Key_F3, sbSalvar}, {Qt::Key_F4, sbEditar}, {Qt::Key_F5, sbExcluir}, {Qt::Key_F6, sbCancelar}};
+    for (const auto &[tecla, b] : teclas) {
+        auto *atalho = new QShortcut(QKeySequence(tecla), this);
+        atalho->setContext(Qt::WindowShortcut);
+        QPushButton *alvo = b;
+        connect(atalho, &QShortcut::activated, this, [alvo] {
+            if (alvo->isEnabled())
+                alvo->click();
+        });
+    }
+
+    arredondarPanel(pnlTabCadastro);
+    arredondarPanel(pnlTabConsultar);
+    mostrarPagina(false);
+}
+
+void TFormModeloBaseCadastros::arredondarPanel(QWidget *panel)
+{
+    panel->setStyleSheet(panel->styleSheet() + QStringLiteral("border-radius: 3px;"));
+}
+
+QLineEdit *TFormModeloBaseCadastros::adicionarCampo(const QString &rotulo, const QString &nome, bool maiusculas)
+{
+    const int linha = m_campos->rowCount();
+    auto *label = new QLabel(rotulo, tsCadastro);
+    auto *edit = new QLineEdit(tsCadastro);
+    edit->setObjectName(nome);
+    label->setBuddy(edit);
+    m_campos->addWidget(label, linha, 0);
+    m_campos->addWidget(edit, linha, 1);
+    if (maiusculas) {
+        connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &texto) {
+            const QString maior = texto.toUpper();
+            if (maior != texto) {
+                const int cursor = edit->cursorPosition();
+                edit->setText(maior);
+                edit->setCursorPosition(cursor);
+            }
+        });
+    }
+    return edit;
+}
+
+void TFormModeloBaseCadastros::definirPesquisa(const QList<QPair<QString, QString>> &itens)
+{
+    m_pesquisa = itens;
+    cbPesquisar->blockSignals(true);
+    cbPesquisar->clear();
+    for (const auto &item : itens)
+        cbPesquisar->addItem(item.first);
+    cbPesquisar->setCurrentIndex(-1);
+    cbPesquisar->blockSignals(false);
+    cbPesquisar->setVisible(!itens.isEmpty());
+    SearchBox2->setVisible(!itens.isEmpty());
+}
+
+void TFormModeloBaseCadastros::ocultarExportar() { SpeedButton1->hide(); }
+void TFormModeloBaseCadastros::ocultarImprimir() { SpeedButton2->hide(); }
+
+void TFormModeloBaseCadastros::mostrarPagina(bool cadastro)
+{
+    PageControl1->setCurrentWidget(cadastro ? tsCadastro : tsConsultar);
+    const QString ativa = QStringLiteral("background-color: %1; border-radius: 3px; padding: 4px 10px;")
+                              .arg(corWindows(15445552).name());
+    const QString inativa = QStringLiteral("background-color: %1; border-radius: 3px; padding: 4px 10px;")
+                                .arg(corWindows(10197915).name());
+    pnlTabCadastro->setStyleSheet(cadastro ? ativa : inativa);
+    pnlTabConsultar->setStyleSheet(cadastro ? inativa : ativa);
+}
+
+void TFormModeloBaseCadastros::definirBotoes(bool novo, bool salvar, bool editar, bool excluir, bool cancelar)
+{
+    sbNovo->setEnabled(novo);
+    sbSalvar->setEnabled(salvar);
+    sbEditar->setEnabled(editar);
+    sbExcluir->setEnabled(excluir);
+    sbCancelar->setEnabled(cancelar);
+}
+
+void TFormModeloBaseCadastros::definirEdicao(bool editavel)
+{
+    for (QLineEdit *e : tsCadastro->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly))
+        e->setReadOnly(!editavel);
+}
+
+void TFormModeloBaseCadastros::FormShow()
+{
+    TFormModeloBase::FormShow();
+    mostrarPagina(false);
+    definirBotoes(true, false, false, false, false);
+    lblOperacao->setText(QStringLiteral("Operação > Consultar"));
+    definirEdicao(false);
+    if (m_entidade) {
+        DataSet &ds = m_entidade->dados();
+        connect(&ds, &DataSet::currentChanged, this, [this] { preencherCampos(); });
+        connect(&ds, &DataSet::stateChanged, this, [this] { preencherCampos(); });
+        m_entidade->opAbrir();
+        m_entidade->opListarGrid(DataSource1);
+        preencherCampos();
+    }
+}
+
+void TFormModeloBaseCadastros::sbNovoClick()
+{
+    lblOperacao->setText(QStringLiteral("Operação > Inserindo novo registro"));
+    definirBotoes(false, true, false, false, true);
+    definirEdicao(true);
+    mostrarPagina(true);
+    if (m_primeiroCampo) {
+        m_primeiroCampo->clear();
+        m_primeiroCampo->setFocus();
+    }
+    if (m_entidade)
+        m_entidade->opInserir();
+}
+
+void TFormModeloBaseCadastros::sbEditarClick()
+{
+    lblOperacao->setText(QStringLiteral("Operação > Editando registro selecionado"));
+    definirBotoes(false, true, false, false, true);
+    definirEdicao(true);
+    mostrarPagina(true);
+    if (m_primeiroCampo)
+        m_primeiroCampo->setFocus();
+    if (m_entidade)
+        m_entidade->opEditar();
+}
+
+void TFormModeloBaseCadastros::sbSalvarClick()
+{
+    // The derived window saves first: a failed save stops here and leaves
+    // the window in insert or edit state.
+    gravarRegistro();
+    lblOperacao->setText(QStringLiteral("Operação > Operação realizada com sucesso!"));
+    definirBotoes(true, false, true, true, false);
+    definirEdicao(false);
+    mostrarPagina(false);
+}
+
+void TFormModeloBaseCadastros::sbCancelarClick()
+{
+    lblOperacao->setText(QStringLiteral("Operação > Consultar"));
+    mostrarPagina(false);
+    definirBotoes(true, false, false, false, false);
+    definirEdicao(false);
+    if (m_entidade)
+        m_entidade->opCancelar();
+}
+
+void TFormModeloBaseCadastros::sbExcluirClick()
+{
+    lblOperacao->setText(QStringLiteral("Operação > Registro excluído com sucesso"));
+    definirBotoes(true, false, false, false, false);
+    definirEdicao(false);
+    mostrarPagina(false);
+    if (m_entidade)
+        m_entidade->opDeletar();
+}
+
+void TFormModeloBaseCadastros::pnlTabCadastroClick()
+{
+    mostrarPagina(true);
+    lblOperacao->setText(QStringLiteral("Operação > Cadastro"));
+}
+
+void TFormModeloBaseCadastros::pnlTabConsultarClick()
+{
+    mostrarPagina(false);
+    lblOperacao->setText(QStringLiteral("Operação > Consultar"));
+}
+
+void TFormModeloBaseCadastros::pesquisar()
+{
+    const int item = cbPesquisar->currentIndex();
+    if (!m_entidade || item < 0 || item >= m_pesquisa.size() || SearchBox2->text().isEmpty())
+        return;
+    m_entidade->opPesquisar(m_pesquisa.at(item).second, SearchBox2->text());
+    m_entidade->opListarGrid(DataSource1);
+}
+
+void TFormModeloBaseCadastros::DBGrid2CellClick()
+{
+    const bool comLinhas = m_entidade && m_entidade->dados().active() && !m_entidade->dados().isEmpty();
+    sbEditar->setEnabled(comLinhas);
+    sbExcluir->setEnabled(comLinhas);
+}
+
+void TFormModeloBaseCadastros::DBGrid2TitleClick(int coluna)
+{
+    const int campo = DataSource1->fieldIndex(coluna);
+    if (m_entidade && campo >= 0)
+        m_entidade->opOrdenarGrid(m_entidade->dados().field(campo).fieldName());
+}
+
+void TFormModeloBaseCadastros::aplicarLarguras()
+{
+    DataSet *ds = DataSource1->dataSet();
+    if (!ds)
+        return;
+    const int letra = DBGrid2->fontMetrics().averageCharWidth();
+    for (int c = 0; c < DataSource1->columnCount(); ++c) {
+        const int largura = ds->field(DataSource1->fieldIndex(c)).displayWidth();
+        if (largura > 0)
+            DBGrid2->setColumnWidth(c, largura * letra);
+    }
+}
+
+bool TFormModeloBaseCadastros::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == DBGrid2->viewport() && event->type() == QEvent::MouseButtonRelease)
+        DBGrid2CellClick();
+    return TFormModeloBase::eventFilter(watched, event);
+}

@@ -1,0 +1,96 @@
+#pragma once
+#include "Form.Modelo.Base.h"
+#include <QList>
+#include <QPair>
+
+class GridModel;
+class QComboBox;
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class iOperacoesCadastro;
+
+// The register window: a Cadastro page with the fields of one row and a
+// Consultar page listing the table, the Novo/Salvar/Editar/Excluir/Cancelar
+// buttons on F2 to F6, export, print and a search box. A derived window
+// binds its entity and supplies its fields, how a row fills them and how
+// they are saved; everything else is shared here.
+class TFormModeloBaseCadastros : public TFormModeloBase
+{
+    Q_OBJECT
+public:
+    explicit TFormModeloBaseCadastros(QWidget *parent = nullptr);
+
+    QPushButton *sbNovo;
+    QPushButton *sbSalvar;
+    QPushButton *sbEditar;
+    QPushButton *sbExcluir;
+    QPushButton *sbCancelar;
+    QPushButton *SpeedButton1; // Exportar
+    QPushButton *SpeedButton2; // Imprimir
+    QWidget *Panel5;
+    QLabel *lblOperacao;
+    QPushButton *pnlTabCadastro;
+    QPushButton *pnlTabConsultar;
+    QTabWidget *PageControl1;
+    QWidget *tsCadastro;
+    QWidget *tsConsultar;
+    QWidget *pnlPequisar;
+    QComboBox *cbPesquisar;
+    QLineEdit *SearchBox2;
+    QTableView *DBGrid2;
+    GridModel *DataSource1;
+
+    // Gives a panel or button rounded corners.
+    static void arredondarPanel(QWidget *panel);
+
+protected:
+    // --- what a derived window supplies
+    // The entity the window works on (held by the derived window).
+    void vincularEntidade(iOperacoesCadastro *entidade) { m_entidade = entidade; }
+    iOperacoesCadastro *entidade() const { return m_entidade; }
+    // Adds a labelled edit to the Cadastro page.
+    QLineEdit *adicionarCampo(const QString &rotulo, const QString &nome, bool maiusculas = false);
+    // The edit Novo clears and focuses (and Editar focuses).
+    void definirPrimeiroCampo(QLineEdit *campo) { m_primeiroCampo = campo; }
+    // Search items and the column each maps to; none hides the search.
+    void definirPesquisa(const QList<QPair<QString, QString>> &itens);
+    void ocultarExportar();
+    void ocultarImprimir();
+    // Copies the current row into the fields.
+    virtual void preencherCampos() {}
+    // Passes the fields to the entity's setters and saves (entity gravar).
+    virtual void gravarRegistro() = 0;
+    // Imprimir; windows without printing hide the button.
+    virtual void imprimir() {}
+
+    // --- shared handlers; derived windows call the base first
+    void FormShow() override;
+    virtual void sbNovoClick();
+    virtual void sbSalvarClick();
+    virtual void sbEditarClick();
+    virtual void sbExcluirClick();
+    virtual void sbCancelarClick();
+    virtual void pesquisar();
+    void pnlTabCadastroClick();
+    void pnlTabConsultarClick();
+    void DBGrid2CellClick();
+    void DBGrid2TitleClick(int coluna);
+
+    // Button states and the read-only state of the Cadastro page's edits.
+    void definirBotoes(bool novo, bool salvar, bool editar, bool excluir, bool cancelar);
+    void definirEdicao(bool editavel);
+    void mostrarPagina(bool cadastro);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void aplicarLarguras();
+
+    iOperacoesCadastro *m_entidade = nullptr;
+    QLineEdit *m_primeiroCampo = nullptr;
+    QGridLayout *m_campos;
+    QList<QPair<QString, QString>> m_pesquisa;
+};

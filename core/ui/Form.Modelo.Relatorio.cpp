@@ -1,0 +1,68 @@
+#include "Form.Modelo.Relatorio.h"
+#include "GridModel.h"
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TFormModeloRelatorio::TFormModeloRelatorio(QWidget *parent) : TFormModeloBase(parent)
+{
+    setObjectName(QStringLiteral("FormModeloRelatorio"));
+    setWindowTitle(QStringLiteral("FormModeloRelatorio"));
+    resize(900, 560);
+    auto *layout = new QVBoxLayout(corpo());
+
+    Panel3 = new QWidget(corpo());
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    auto *topo = new QHBoxLayout(Panel3);
+    topo->setContentsMargins(0, 0, 0, 0);
+    cbPesquisar = new QComboBox(Panel3);
+    cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
+    cbPesquisar->setToolTip(QStringLiteral("Selecione o campo"));
+    SearchBox1 = new QLineEdit(Panel3);
+    SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
+    SearchBox1->setToolTip(QStringLiteral("Digite o que deseja buscar"));
+    SearchBox1->setClearButtonEnabled(true);
+    topo->addWidget(cbPesquisar);
+    topo->addWidget(SearchBox1, 1);
+    layout->addWidget(Panel3);
+
+    DBGrid1 = new QTableView(corpo());
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->horizontalHeader()->setSectionsClickable(true);
+    QPalette pg = DBGrid1->palette();
+    pg.setColor(QPalette::Highlight, corWindows(12829635));
+    pg.setColor(QPalette::HighlightedText, Qt::black);
+    DBGrid1->setPalette(pg);
+    layout->addWidget(DBGrid1, 1);
+    DataSource1 = new GridModel(nullptr, this);
+    DataSource1->setObjectName(QStringLiteral("DataSource1"));
+    GridModel::bindSelection(DBGrid1, DataSource1);
+
+    sbexportar = new QPushButton(QStringLiteral("Exportar"), Panel2);
+    sbexportar->setObjectName(QStringLiteral("sbexportar"));
+    sbImprimir = new QPushButton(QStringLiteral("Imprimir"), Panel2);
+    sbImprimir->setObjectName(QStringLiteral("sbImprimir"));
+    layoutBotoes()->addStretch();
+    layoutBotoes()->addWidget(sbexportar);
+    layoutBotoes()->addWidget(sbImprimir);
+
+    connect(cbPesquisar, &QComboBox::currentTextChanged, this, [this](const QString &texto) {
+        if (!texto.isEmpty())
+            SearchBox1->setFocus();
+    });
+}
+
+void TFormModeloRelatorio::FormShow()
+{
+    TFormModeloBase::FormShow();
+    if (!cbPesquisar->currentText().isEmpty())
+        SearchBox1->setFocus();
+}

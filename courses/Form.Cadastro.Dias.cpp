@@ -1,0 +1,38 @@
+#include "Form.Cadastro.Dias.h"
+#include "Classe.Entity.Cadastro.Dias.h"
+#include <QLineEdit>
+
+TFormCadastroDias::TFormCadastroDias(QWidget *parent) : TFormModeloBaseCadastros(parent)
+{
+    setObjectName(QStringLiteral("FormCadastroDias"));
+    setWindowTitle(QStringLiteral("Cadastrando os dias de aula"));
+    edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
+    edtCodigo->setReadOnly(true);
+    edtDias = adicionarCampo(QStringLiteral("Digite o(s) dia(s) "), QStringLiteral("edtDias"), true);
+    edtDias->setToolTip(QStringLiteral("Digite os dias de aulas"));
+    definirPrimeiroCampo(edtDias);
+    definirPesquisa({}); // no search, export or print on this register
+    ocultarExportar();
+    ocultarImprimir();
+    FEntity = TClasseEntityCadastroDias::New();
+    vincularEntidade(FEntity.get());
+}
+
+TFormCadastroDias::~TFormCadastroDias() = default;
+
+void TFormCadastroDias::preencherCampos()
+{
+    DataSet &ds = FEntity->dados();
+    edtCodigo->setText(ds.active() ? ds.fieldByName(QStringLiteral("ID")).asString() : QString());
+    edtDias->setText(ds.active() ? ds.fieldByName(QStringLiteral("DIAS")).asString() : QString());
+}
+
+void TFormCadastroDias::gravarRegistro()
+{
+    const bool edicao = FEntity->dados().state() == DataSet::State::Edit;
+    FEntity->getDias(edtDias->text()).gravar();
+    if (edicao) {
+        // An edited day's text is copied into the classes and the enrolments'
+        // class rows; that rewrite comes with the classes register.
+    }
+}

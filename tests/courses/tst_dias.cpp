@@ -1,0 +1,323 @@
+// The register pattern, end to end on class days: window, entity and gate.
+#include "Aplicacao.h"
+#include "Classe.Criar.Janela.h"
+#include "Classe.Entity.Cadastro.Dias.h"
+#include "Data.Module.h"
+#include "DataSet.h"
+#include "Errors.h"
+#include "Factory.h"
+#include "Form.Cadastro.Dias.h"
+#include "GridModel.h"
+#include "TestSupport.h"
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// A register over a scratch table with a date, money and the audit stamp,
+// to prove what the shared machinery does with them.
+class iTeste : public iEntidadeCadastro<iTeste>
+{
+public:
+    virtual iTeste &getNOME(const QString &v) = 0;
+    virtual iTeste &getDATA(const QDate &v) = 0;
+    virtual iTeste &getVALOR(Money v) = 0;
+};
+
+class TEntidadeTeste final : public TEntidadeCadastro<iTeste>
+{
+public:
+    TEntidadeTeste() : TEntidadeCadastro(QStringLiteral("TESTE")) {}
+    iTeste &getNOME(const QString &v) override { FNome = v; return *this; }
+    iTeste &getDATA(const QDate &v) override { FData = v; return *this; }
+    iTeste &getVALOR(Money v) override { FValorCampo = v; return *this; }
+
+protected:
+    QString procedimentoId() const override { return QStringLiteral("SP_GEN_TESTE_ID"); }
+    void escreverCampos(DataSet &ds) override
+    {
+        ds.fieldByName(QStringLiteral("NOME")).setAsString(FNome);
+        Cadastro::escreverData(ds, QStringLiteral("DATA"), FData);
+        ds.fieldByName(QStringLiteral("VALOR")).setAsMoney(FValorCampo);
+    }
+    void rotularGrid(DataSet &ds) override
+    {
+        ds.fieldByName(QStringLiteral("NOME")).setDisplayLabel(QStringLiteral("Nome"));
+        ds.fieldByName(QStringLiteral("ID_FUNCIONARIO")).setVisible(false);
+    }
+
+private:
+    QString FNome;
+    QDate FData;
+    Money FValorCampo;
+};
+
+void criarTabelaTeste()
+{
+    TestDatabase::exec(QStringLiteral("create table TESTE (ID integer not null primary key, NOME varchar(60), "
+                                      "DATA date, VALOR numeric(18,4), ID_FUNCIONARIO integer, NOME_FUNCIONARIO varchar(60))"));
+    TestDatabase::exec(QStringLiteral("create sequence GEN_TESTE_ID"));
+    TestDatabase::exec(QStringLiteral("create procedure SP_GEN_TESTE_ID returns (ID integer) as "
+                                      "begin ID = next value for GEN_TESTE_ID; suspend; end"));
+}
+
+int contar(const QString &sql) { return SqlDataSet::scalar(sql).toInt(); }
+
+QString botoes(TFormModeloBaseCadastros &j)
+{
+    QString s;
+    for (QPushButton *b : {j.sbNovo, j.sbSalvar, j.sbEditar, j.sbExcluir, j.sbCancelar})
+        s += b->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    return s + (j.PageControl1->currentWidget() == j.tsCadastro ? QStringLiteral(" Cadastro") : QStringLiteral(" Consultar"));
+}
+
+} // namespace
+
+class TestDias : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { TestDatabase::fresh(); }
+
+    void buttonStatesAndKeys_data()
+    {
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("estado");
+        QTest::addColumn<QString>("operacao");
+        QTest::newRow("shown") << "" << "10000 Consultar" << "Operação > Consultar";
+        QTest::newRow("F3 when just shown does nothing") << "F3" << "10000 Consultar" << "Operação > Consultar";
+        QTest::newRow("F2 Novo") << "F2" << "01001 Cadastro" << "Operação > Inserindo novo registro";
+        QTest::newRow("F2 F3 saves") << "F2 F3" << "10110 Consultar" << "Operação > Operação realizada com sucesso!";
+        QTest::newRow("F2 F6 cancels") << "F2 F6" << "10000 Consultar" << "Operação > Consultar";
+        QTest::newRow("F2 F3 F4 edits") << "F2 F3 F4" << "01001 Cadastro" << "Operação > Editando registro selecionado";
+        QTest::newRow("F4 while disabled") << "F4" << "10000 Consultar" << "Operação > Consultar";
+        QTest::newRow("F2 F3 F5 deletes") << "F2 F3 F5" << "10000 Consultar" << "Operação > Registro excluído com sucesso";
+    }
+    void buttonStatesAndKeys()
+    {
+        QFETCH(QString, teclas);
+        QFETCH(QString, estado);
+        QFETCH(QString, operacao);
+        ScriptedDialogs dialogs;
+        dialogs.answers << true;
+        TFormCadastroDias janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        for (const QString &tecla : teclas.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (tecla == QLatin1String("F3"))
+                janela.edtDias->setText(QStringLiteral("SEGUNDA"));
+            QTest::keyClick(&janela, Qt::Key(Qt::Key_F1 + tecla.mid(1).toInt() - 1));
+        }
+        QCOMPARE(botoes(janela), estado);
+        QCOMPARE(janela.lblOperacao->text(), operacao);
+        QCOMPARE(janela.edtDias->isReadOnly(), janela.PageControl1->currentWidget() != janela.tsCadastro);
+    }
+
+    void addEditAndDeleteThroughTheWindow()
+    {
+        ScriptedDialogs dialogs;
+        TFormCadastroDias janela;
+        janela.show();
+        QVERIFY(!janela.cbPesquisar->isVisible());
+        QVERIFY(!janela.SpeedButton1->isVisible());
+
+        // Saving an empty day keeps the window in insert state.
+        QTest::mouseClick(janela.sbNovo, Qt::LeftButton);
+        try {
+            janela.sbSalvar->click();
+            QFAIL("an empty day must not save");
+        } catch (const Exception &e) {
+            QCOMPARE(e.message(), QStringLiteral("ERRO! Informe um valor para os campos dias"));
+        }
+        QCOMPARE(botoes(janela), QStringLiteral("01001 Cadastro"));
+
+        QTest::keyClicks(janela.edtDias, QStringLiteral("terca e quinta"));
+        QCOMPARE(janela.edtDias->text(), QStringLiteral("TERCA E QUINTA")); // typed in upper case
+        QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
+        QCOMPARE(dialogs.lastText(), QStringLiteral("Operação realizada com sucesso!!!"));
+        const int id = SqlDataSet::scalar(QStringLiteral("select ID from DIAS")).toInt();
+        QVERIFY(id > 0);
+        QCOMPARE(janela.edtCodigo->text(), QString::number(id));
+        QCOMPARE(janela.DataSource1->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Código"));
+        QCOMPARE(janela.DataSource1->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Dias"));
+
+        // An edit keeps the id.
+        QTest::mouseClick(janela.sbEditar, Qt::LeftButton);
+        janela.edtDias->setText(QStringLiteral("SÁBADO"));
+        QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select DIAS from DIAS where ID = :i"), {{QStringLiteral("i"), id}}).toString(),
+                 QStringLiteral("SÁBADO"));
+        QCOMPARE(contar(QStringLiteral("select count(*) from DIAS")), 1);
+
+        // The delete question: no keeps the row, yes deletes it.
+        dialogs.clear();
+        dialogs.answers << false << true;
+        QTest::mouseClick(janela.sbExcluir, Qt::LeftButton);
+        QCOMPARE(dialogs.shown.last().title, QStringLiteral("Pergunta do sistema!"));
+        QCOMPARE(dialogs.shown.last().text, QStringLiteral("Deseja realmente excluir este registro?"));
+        QCOMPARE(contar(QStringLiteral("select count(*) from DIAS")), 1);
+        QTest::mouseClick(janela.DBGrid2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(janela.sbExcluir, Qt::LeftButton);
+        QCOMPARE(dialogs.lastText(), QStringLiteral("Registro excluido com sucesso"));
+        QCOMPARE(contar(QStringLiteral("select count(*) from DIAS")), 0);
+
+        // Nothing to delete: no question; a click on the empty grid disables Editar and Excluir.
+        dialogs.clear();
+        janela.sbEditar->setEnabled(true);
+        janela.sbExcluir->setEnabled(true);
+        QTest::mouseClick(janela.DBGrid2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!janela.sbEditar->isEnabled());
+        QVERIFY(!janela.sbExcluir->isEnabled());
+        FEntityDeletarVazio();
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    void titleClicksSortAscendingThenDescending()
+    {
+        for (const char *d : {"B", "C", "A"})
+            SqlDataSet::execute(QStringLiteral("insert into DIAS (ID, DIAS) select ID, :d from SP_GEN_DIAS_ID"),
+                                {{QStringLiteral("d"), QString::fromLatin1(d)}});
+        ScriptedDialogs dialogs;
+        TFormCadastroDias janela;
+        janela.show();
+        auto primeiro = [&] { return janela.DataSource1->index(0, 1).data().toString(); };
+        QCOMPARE(primeiro(), QStringLiteral("A")); // newest first
+        QTest::mouseClick(janela.DBGrid2->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(janela.DBGrid2->horizontalHeader()->sectionViewportPosition(1) + 5, 5));
+        QCOMPARE(primeiro(), QStringLiteral("A"));
+        QCOMPARE(janela.DataSource1->index(2, 1).data().toString(), QStringLiteral("C"));
+        janela.DBGrid2->horizontalHeader()->sectionClicked(1);
+        QCOMPARE(primeiro(), QStringLiteral("C"));
+        janela.DBGrid2->horizontalHeader()->sectionClicked(1);
+        QCOMPARE(primeiro(), QStringLiteral("A"));
+        // Another title starts ascending.
+        janela.DBGrid2->horizontalHeader()->sectionClicked(0);
+        QCOMPARE(janela.DataSource1->index(0, 1).data().toString(), QStringLiteral("B"));
+    }
+
+    void sharedMachineryOnDatesStampSearchAndCsv()
+    {
+        criarTabelaTeste();
+        idFuncionarioLogado = 7;
+        usuarioLogado = QStringLiteral("admin");
+        ScriptedDialogs dialogs;
+        TEntidadeTeste e;
+        e.inserir().getNOME(QStringLiteral("MARIA; \"SILVA\"")).getDATA(ZeroDate::value())
+            .getVALOR(Money::fromString(QStringLiteral("1234.5"))).gravar();
+        e.inserir().getNOME(QStringLiteral("MARCOS")).getDATA(QDate(2024, 2, 29)).getVALOR(Money()).gravar();
+        QCOMPARE(contar(QStringLiteral("select count(*) from TESTE where DATA is null")), 1);
+        QCOMPARE(contar(QStringLiteral("select count(*) from TESTE where ID_FUNCIONARIO = 7 and NOME_FUNCIONARIO = 'admin'")), 2);
+
+        // An edit with "no date" keeps the stored date.
+        e.abrir();
+        e.editar().getNOME(QStringLiteral("MARCOS")).getDATA(QDate()).gravar();
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select DATA from TESTE where NOME = 'MARCOS'")).toDate(), QDate(2024, 2, 29));
+
+        // A value typed in lower case is searched upper-cased, by prefix.
+        e.getCampo(QStringLiteral("NOME")).getValor(QStringLiteral("mar")).sqlPesquisa();
+        QCOMPARE(e.dados().recordCount(), 2);
+
+        // A failed save shows the entity's text and leaves the row pending.
+        e.inserir().getNOME(QString(300, QLatin1Char('X')));
+        QVERIFY_THROWS_EXCEPTION(EAbort, e.gravar());
+        QVERIFY(dialogs.lastText().startsWith(QStringLiteral("ERRO! Não foi possível salvar as informações. ")));
+        QCOMPARE(e.dados().state(), DataSet::State::Insert);
+        e.cancelar();
+
+        // CSV: every label (hidden fields too) and value followed by ";", CR LF.
+        e.abrir();
+        GridModel grade(nullptr);
+        e.listarGrid(&grade);
+        e.ordenarGrid(QStringLiteral("NOME"));
+        QTemporaryDir dir;
+        dialogs.files << dir.filePath(QStringLiteral("lista"));
+        e.exportar();
+        QCOMPARE(dialogs.fileFilters.last(), QStringLiteral("Formato CSV (*.csv)"));
+        QFile f(dir.filePath(QStringLiteral("lista.csv")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()),
+                 QStringLiteral("ID;Nome;DATA;VALOR;ID_FUNCIONARIO;NOME_FUNCIONARIO;\r\n"
+                                "2;MARCOS;29/02/2024;R$ 0,00;7;admin;\r\n"
+                                "1;\"MARIA; \"\"SILVA\"\"\";;R$ 1.234,50;7;admin;\r\n"));
+        QVERIFY(e.dados().eof());
+    }
+
+    void missingIdProcedureTakesTheSaveFailurePath()
+    {
+        ScriptedDialogs dialogs;
+        TestDatabase::exec(QStringLiteral("drop procedure SP_GEN_DIAS_ID"));
+        auto e = TClasseEntityCadastroDias::New();
+        e->inserir().getDias(QStringLiteral("SEXTA"));
+        QVERIFY_THROWS_EXCEPTION(EAbort, e->gravar());
+        QVERIFY(dialogs.lastText().startsWith(QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ")));
+        QVERIFY(dialogs.lastText().contains(QStringLiteral("SP_GEN_DIAS_ID")));
+        QCOMPARE(contar(QStringLiteral("select count(*) from DIAS")), 0);
+    }
+
+    void gateShowsOnlyOnExactSim_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<bool>("abre");
+        QTest::newRow("SIM") << "SIM" << true;
+        QTest::newRow("Sim") << "Sim" << false;
+        QTest::newRow("sim") << "sim" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("NAO") << "NAO" << false;
+    }
+    void gateShowsOnlyOnExactSim()
+    {
+        QFETCH(QString, valor);
+        QFETCH(bool, abre);
+        ScriptedDialogs dialogs;
+        auto *janela = new TFormCadastroDias;
+        QPointer<TFormCadastroDias> vigia(janela);
+        bool mostrada = false;
+        QTimer::singleShot(0, [&] {
+            if (vigia && vigia->isVisible()) {
+                mostrada = true;
+                vigia->close();
+            }
+        });
+        auto gate = TFactory::New()->criarForm();
+        if (abre) {
+            gate->showForm(janela, valor);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(EAbort, gate->showForm(janela, valor));
+            QCOMPARE(dialogs.shown.size(), 1);
+            QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Warning);
+            QCOMPARE(dialogs.lastText(), QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso!"));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(mostrada, abre);
+        QVERIFY(vigia.isNull()); // freed in both cases
+    }
+
+    void factoryGivesNewObjects()
+    {
+        auto fabrica = TFactory::New();
+        auto a = fabrica->criarForm();
+        auto b = fabrica->criarForm();
+        QVERIFY(a != b);
+        fabrica.reset();
+        QVERIFY(a.use_count() == 1); // still held by the caller
+    }
+
+private:
+    void FEntityDeletarVazio()
+    {
+        auto e = TClasseEntityCadastroDias::New();
+        e->deletar();
+    }
+};
+
+BRV_TEST_MAIN(TestDias)
+#include "tst_dias.moc"
