@@ -1,4 +1,3 @@
--- Demo staff: the administrator.
 -- The demo administrator (login ADMIN, password admin) with every right.
 INSERT INTO CADASTRO_FUNCIONARIOS (ID, NOME, USUARIO, ATIVO, SENHA, DATA_CADASTRO, NUMERO)
 SELECT ID, 'ADMINISTRADOR', 'ADMIN', 'SIM',
