@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "Errors.h"
+#include "Factory.h"
 #include "UClasse.Cript.password.h"
 #include <QLineEdit>
 
@@ -28,7 +29,7 @@ bool TEntityLogin::login(QLineEdit &usuario, QLineEdit &senha)
     // The employee is found by name and the password checked here, not in
     // the statement: stored values are salted, and older digests are
     // replaced by the salted form at this sign-in.
-    auto cript = TCriptPass::New();
+    auto cript = TFactory::New()->cript();
     auto query = TclasseQuery::New();
     query->executeSQL(QStringLiteral("SELECT * FROM ") + kTabela + QStringLiteral(" WHERE USUARIO =:U"),
                       {{QStringLiteral("U"), usuario.text().toUpper()}});

@@ -5,6 +5,10 @@
 #include "Classe.Login.h"
 #include "Dialogs.h"
 #include "Errors.h"
+#include "Factory.h"
+#include "Classe.Criar.Janela.h"
+#include "Form.Configurar.Conexao.h"
+#include "Shell.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -169,6 +173,7 @@ TFormLogin::TFormLogin(QWidget *parent) : QDialog(parent)
     connect(pnlLogin, &QPushButton::clicked, this, &TFormLogin::entrar);
     connect(edtSenha, &QLineEdit::returnPressed, this, &TFormLogin::entrar);
     connect(edtUsuario, &QLineEdit::returnPressed, this, &TFormLogin::edtUsuarioReturn);
+    connect(img_btn_config, &QToolButton::clicked, this, &TFormLogin::configuracoes);
     connect(img_btn_sair, &QToolButton::clicked, this, &TFormLogin::sair);
 
     FLogin = TEntityLogin::New();
@@ -235,6 +240,19 @@ void TFormLogin::entrar()
     if (FLembrarSenha)
         FLembrarSenha->user(edtUsuario->text()).password(edtSenha->text()).lembrar(CheckBox1->isChecked()).confirmar();
     accept();
+}
+
+void TFormLogin::configuracoes()
+{
+    // Reachable before anyone signs in, so that a wrong server can be fixed.
+    TFactory::New()->criarForm()->showForm(new TFormConfigurarConexao(this));
+    if (!Dialogs::instance().question(
+            QStringLiteral("Pergunta do sistema"),
+            QStringLiteral("O Quentara precisar ser reiniciado após as configurações de conexão Deseja Reiniciar agora?")))
+        return;
+    Shell::instance().startProgram(QCoreApplication::applicationFilePath());
+    Aplicacao::terminate();
+    done(QDialog::Rejected);
 }
 
 void TFormLogin::sair()

@@ -41,6 +41,7 @@ protected:
 
 private:
     void edtUsuarioReturn();
+    void configuracoes();
     void sair();
 
     std::shared_ptr<iLogin> FLogin;

@@ -7,7 +7,10 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "Errors.h"
+#include "Form.Config.Inicio.Aplicacao.h"
+#include "Form.Configurar.Conexao.h"
 #include "Form.Login.h"
+#include "Form.Principal.h"
 #include "TestSupport.h"
 #include "UClasse.Config.Imagem.Logo.h"
 #include "UClasse.Config.Panel.Mensalidade.h"
@@ -21,9 +24,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 namespace {
 const QString kChave = QStringLiteral("LTXRMYTCDTORCIRABOWPQDBBETORNGFAJXERUQPPUOTE");
@@ -80,6 +87,28 @@ protected:
             close();
     }
 };
+
+// Closes the modal window of the given class as soon as it shows, after
+// running the given steps on it; returns whether it was shown.
+template <class Janela>
+std::shared_ptr<bool> aoMostrar(std::function<void(Janela *)> passos = {})
+{
+    auto mostrada = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [mostrada, passos] {
+        if (auto *j = qobject_cast<Janela *>(QApplication::activeModalWidget())) {
+            *mostrada = true;
+            if (passos)
+                passos(j);
+            j->done(QDialog::Rejected); // never left waiting, whatever the steps did
+        }
+    });
+    return mostrada;
+}
+
+QStringList linhaConexao(const TestProgramDir &programa)
+{
+    return config(programa, {QStringLiteral("select local_bd || '|' || coalesce(host, '') || '|' || \"user\" || '|' || port from fenwarel")});
+}
 } // namespace
 
 class TestSignin : public QObject
@@ -106,7 +135,14 @@ private slots:
         usuarioLogado.clear();
         fotoUsuarioLogado = QImage();
     }
-    void cleanup() { Database::closeThreadConnection(); }
+    void cleanup()
+    {
+        Database::closeThreadConnection();
+        // A case that ended the program (SAIR, restart) leaves every event
+        // loop told to quit; one pass of the application's loop clears that.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+    }
 
     // ------------------------------------------------------------ cipher
 
@@ -390,6 +426,125 @@ private slots:
         // The half that the old digest ignored is now checked.
         entrar(QStringLiteral("ANTIGO"), QStringLiteral("12ab"));
         QCOMPARE(dialogs.texts(), QStringList{kIncorretos});
+    }
+
+    // ------------------------------------------------- windows around it
+
+    void configuracoesOpensTheConnectionWindowAndOffersRestart_data()
+    {
+        QTest::addColumn<bool>("reiniciar");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void configuracoesOpensTheConnectionWindowAndOffersRestart()
+    {
+        QFETCH(bool, reiniciar);
+        TestProgramDir programa(TestDatabase::fresh(true));
+        ScriptedDialogs dialogs;
+        RecordingShell shell;
+        dialogs.answers << reiniciar;
+        TFormLogin janela;
+        janela.show();
+        const auto mostrada = aoMostrar<TFormConfigurarConexao>();
+        QTest::mouseClick(janela.img_btn_config, Qt::LeftButton);
+        QVERIFY(*mostrada); // no access check before anyone signs in
+        QCOMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Question);
+        QCOMPARE(dialogs.shown.first().title, QStringLiteral("Pergunta do sistema"));
+        QCOMPARE(dialogs.lastText(),
+                 QStringLiteral("O Quentara precisar ser reiniciado após as configurações de conexão Deseja Reiniciar agora?"));
+        QCOMPARE(shell.started, reiniciar ? QStringList{QCoreApplication::applicationFilePath()} : QStringList());
+        QCOMPARE(janela.isVisible(), !reiniciar);
+        QCOMPARE(idFuncionarioLogado, 0);
+    }
+
+    void connectionWindowWritesTheHostOnly()
+    {
+        TestProgramDir programa(QStringLiteral("/srv/BASE.FDB"), QStringLiteral("antigo"));
+        ScriptedDialogs dialogs;
+        const QString sucesso = QStringLiteral(
+            "Alteração de conexão realizada com sucesso. Será necessário reiniciar a aplicação para validar as configurações!!!");
+        TFormConfigurarConexao janela;
+        janela.show();
+        QCOMPARE(janela.windowTitle(), QStringLiteral("Configurar conexão como banco de dados"));
+        QCOMPARE(janela.lblCaption->text(), janela.windowTitle());
+        QCOMPARE(janela.edtHostName->text(), QStringLiteral("antigo"));
+        QVERIFY(!janela.edtLocalBancoDados->isVisible());
+        QVERIFY(!janela.btnLocalizarBancoDados->isVisible());
+        QCOMPARE(janela.SpeedButton1->text(), QStringLiteral("Restaurar conexão "));
+
+        janela.edtHostName->clear();
+        QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
+        janela.edtHostName->setText(QStringLiteral("servidor"));
+        QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
+        QCOMPARE(linhaConexao(programa), QStringList{QStringLiteral("/srv/BASE.FDB|servidor|SYSDBA|3050")});
+        // Restoring never changes the database location.
+        QTest::mouseClick(janela.SpeedButton1, Qt::LeftButton);
+        QCOMPARE(linhaConexao(programa), QStringList{QStringLiteral("/srv/BASE.FDB|localhost|sysdba|3050")});
+        QCOMPARE(dialogs.texts(), (QStringList{QStringLiteral("ERRO! Informe o IP de conexão da maquina servidora. "), sucesso, sucesso}));
+
+        // A row without a location cannot be saved here.
+        config(programa, {QStringLiteral("update fenwarel set local_bd = ''")});
+        dialogs.clear();
+        TFormConfigurarConexao outra;
+        outra.show();
+        QTest::mouseClick(outra.sbSalvar, Qt::LeftButton);
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Informe a localização do banco de dados. ")});
+        QTest::mouseClick(outra.sbCancelar, Qt::LeftButton);
+        QVERIFY(!outra.isVisible());
+    }
+
+    void layoutWindow()
+    {
+        TestProgramDir programa;
+        ScriptedDialogs dialogs;
+        TformPrincialQuentara principal;
+        principal.setAttribute(Qt::WA_DontShowOnScreen); // no sign-in on this window
+        {
+            TFormConfLayoutAplicacao janela;
+            janela.show();
+            QCOMPARE(janela.selecao(), QString()); // nothing stored: nothing chosen
+            QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
+            QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Selecione o layout desejado!")});
+            QVERIFY(janela.isVisible());
+            QTest::mouseClick(janela.imgFull, Qt::LeftButton);
+            QCOMPARE(janela.pnlSelectFull->palette().color(QPalette::Window), QColor(0, 128, 128));
+            QTest::mouseClick(janela.pnlSelectNormal, Qt::LeftButton);
+            QCOMPARE(janela.selecao(), QStringLiteral("Normal"));
+            QCOMPARE(janela.pnlSelectNormal->palette().color(QPalette::Window), QColor(0, 128, 128));
+            QVERIFY(janela.pnlSelectFull->palette().color(QPalette::Window) != QColor(0, 128, 128));
+            QTest::mouseClick(janela.pnlSelectFull, Qt::LeftButton);
+            QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
+            QVERIFY(!janela.isVisible());
+        }
+        QCOMPARE(config(programa, {QStringLiteral("select mode from mode_form")}), QStringList{QStringLiteral("Full")});
+        QVERIFY(principal.windowFlags() & Qt::FramelessWindowHint);
+        // Opened again: the stored mode is chosen; saving it again changes nothing.
+        TFormConfLayoutAplicacao janela;
+        janela.show();
+        QCOMPARE(janela.selecao(), QStringLiteral("Full"));
+        QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
+        QVERIFY(principal.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(config(programa, {QStringLiteral("select count(*) from mode_form")}), QStringList{QStringLiteral("1")});
+        principal.aplicarModoLayout(QStringLiteral("Normal"));
+        QVERIFY(!(principal.windowFlags() & Qt::FramelessWindowHint));
+    }
+
+    void mainWindowSignsInWhenFirstShown()
+    {
+        TestProgramDir programa(TestDatabase::fresh(true));
+        ScriptedDialogs dialogs;
+        TformPrincialQuentara principal;
+        principal.show(); // the login comes once this pass of events runs
+        const auto mostrada = aoMostrar<TFormLogin>([](TFormLogin *login) {
+            login->edtUsuario->setText(QStringLiteral("ADMIN"));
+            login->edtSenha->setText(QStringLiteral("admin"));
+            QTest::mouseClick(login->pnlLogin, Qt::LeftButton);
+        });
+        QTRY_VERIFY(*mostrada);
+        QTRY_COMPARE(usuarioLogado, QStringLiteral("ADMIN"));
+        QVERIFY(dialogs.shown.isEmpty());
+        QVERIFY(principal.isVisible());
     }
 
     // ----------------------------------------------------- local settings
