@@ -35,10 +35,11 @@ QFrame *painel(QWidget *pai, const char *nome, const QString &rotulo, QLabel *&i
     f->setFrameShape(QFrame::StyledPanel);
     f->setAutoFillBackground(true);
     f->setCursor(Qt::PointingHandCursor);
-    f->setMinimumSize(240, 190);
+    f->setMinimumSize(300, 200);
     auto *l = new QVBoxLayout(f);
     auto *texto = new QLabel(rotulo, f);
     texto->setAlignment(Qt::AlignCenter);
+    texto->setWordWrap(true);
     QFont fonte = texto->font();
     fonte.setPointSize(11);
     fonte.setBold(true);

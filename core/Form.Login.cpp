@@ -140,6 +140,12 @@ TFormLogin::TFormLogin(QWidget *parent) : QDialog(parent)
     edtSenha = new QLineEdit(this);
     edtSenha->setObjectName(QStringLiteral("edtSenha"));
     edtSenha->setEchoMode(QLineEdit::Password);
+    // "*" for each character: the edit reads its mask character from the
+    // style when told that the style changed.
+    edtSenha->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    edtSenha->ensurePolished();
+    QEvent mudouEstilo(QEvent::StyleChange);
+    QCoreApplication::sendEvent(edtSenha, &mudouEstilo);
     campos->addWidget(edtSenha);
 
     auto *lembrar = new QHBoxLayout;
