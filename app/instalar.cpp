@@ -44,6 +44,8 @@ int main(int argc, char **argv)
             v.postalCodeServiceUrl = QStringLiteral("https://viacep.com.br/ws");
             v.cipherKey = QString::fromLatin1(kChaveCriptografiaPadrao);
             InstallationSettings::write(instalacao, v);
+            QSettings extra(instalacao, QSettings::IniFormat);
+            extra.setValue(QStringLiteral("empresa/contato"), QStringLiteral("contato@brenvaldor.com.br"));
         } else {
             // Files of earlier installations: add the key they lack.
             QSettings existente(instalacao, QSettings::IniFormat);

@@ -120,7 +120,8 @@ public:
     }
     I &sqlPesquisaData() override
     {
-        FQuery->getCampo(FCampo).getValor(FValor).getDataInicial(FDataInicial).getDataFinal(FDataFinal);
+        // A period search has no search value (the query refuses an empty one).
+        FQuery->getCampo(FCampo).getDataInicial(FDataInicial).getDataFinal(FDataFinal);
         FQuery->sqlPesquisarData(FTabela);
         return self();
     }

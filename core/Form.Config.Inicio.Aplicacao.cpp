@@ -1,6 +1,6 @@
 #include "Form.Config.Inicio.Aplicacao.h"
 #include "Errors.h"
-#include "Form.Principal.h"
+#include "Form.Principal.Quentara.h"
 #include "UClasse.Fenwarel.Client.RW.h"
 #include <QApplication>
 #include <QEvent>
@@ -124,8 +124,14 @@ void TFormConfLayoutAplicacao::sbSalvarClick()
         throw Exception(QStringLiteral("ERRO! Selecione o layout desejado!"));
     FConfigLayout->configModeForm(FSelecao);
     const QString modo = FConfigLayout->ModeForm();
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *principal = qobject_cast<TformPrincialQuentara *>(w))
-            principal->aplicarModoLayout(modo);
+    if (TformPrincialQuentara *principal = formPrincialQuentara) {
+        const bool visivel = principal->isVisible();
+        if (modo == QLatin1String("Full"))
+            principal->modoFull();
+        else if (modo == QLatin1String("Normal"))
+            principal->modoNormal();
+        if (visivel)
+            principal->show(); // a new frame hides a shown window
+    }
     close();
 }

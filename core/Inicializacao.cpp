@@ -1,7 +1,7 @@
 #include "Inicializacao.h"
 #include "Aplicacao.h"
 #include "Data.Module.h"
-#include "Form.Principal.h"
+#include "Form.Principal.Quentara.h"
 #include "Form.Splash.h"
 #include "UClasse.CapturarErro.h"
 #include <QApplication>

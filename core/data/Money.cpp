@@ -2,6 +2,7 @@
 #include "Errors.h"
 #include <QLocale>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -49,8 +50,11 @@ Money Money::fromString(const QString &text, bool *ok)
         // school handles (up to about 10^11).
         bool good = false;
         const double d = t.toDouble(&good);
-        if (ok) *ok = good;
-        return good ? fromDouble(d) : Money();
+        // Out of the type's range: refused rather than wrapped.
+        if (!good || !(std::fabs(d) < double(std::numeric_limits<qint64>::max() / Scale)))
+            return {};
+        if (ok) *ok = true;
+        return fromDouble(d);
     }
     bool negative = false;
     int pos = 0;
@@ -74,7 +78,8 @@ Money Money::fromString(const QString &text, bool *ok)
         const int d = c.digitValue();
         if (!seenDot) {
             whole = whole * 10 + d;
-            if (whole > (__int128(1) << 62)) return {};
+            // More whole units than the type holds: refused rather than wrapped.
+            if (whole > std::numeric_limits<qint64>::max() / Scale) return {};
         } else if (fracDigits < 4) {
             frac = frac * 10 + d;
             ++fracDigits;
@@ -86,12 +91,13 @@ Money Money::fromString(const QString &text, bool *ok)
     }
     if (!anyDigit) return {};
     while (fracDigits < 4) { frac *= 10; ++fracDigits; }
-    qint64 units = qint64(whole) * Scale + frac;
+    __int128 units = whole * Scale + frac;
     // Digits beyond the fourth place: halves to even, like fromDouble.
     if (roundDigit > 5 || (roundDigit == 5 && (sticky || (units % 2 != 0))))
         ++units;
+    if (units > std::numeric_limits<qint64>::max()) return {};
     if (ok) *ok = true;
-    return fromUnits(negative ? -units : units);
+    return fromUnits(qint64(negative ? -units : units));
 }
 
 QString Money::toDecimalString() const

@@ -5,6 +5,13 @@
 
 namespace {
 
+// The window a box belongs to: the active window, but never a splash.
+QWidget *owner()
+{
+    QWidget *w = QApplication::activeWindow();
+    return (w && w->windowType() == Qt::SplashScreen) ? nullptr : w;
+}
+
 QString appTitle()
 {
     const QString name = QCoreApplication::applicationName();
@@ -25,14 +32,14 @@ public:
         case Kind::Plain: break;
         }
         QMessageBox box(icon, title.isEmpty() ? appTitle() : title, text, QMessageBox::Ok,
-                        QApplication::activeWindow());
+                        owner());
         box.exec();
     }
 
     bool question(const QString &title, const QString &text) override
     {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
-                        QApplication::activeWindow());
+                        owner());
         box.setButtonText(QMessageBox::Yes, QStringLiteral("Sim"));
         box.setButtonText(QMessageBox::No, QStringLiteral("Não"));
         return box.exec() == QMessageBox::Yes;
@@ -40,12 +47,12 @@ public:
 
     QString openFileName(const QString &caption, const QString &filter) override
     {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
+        return QFileDialog::getOpenFileName(owner(), caption, QString(), filter);
     }
 
     QString saveFileName(const QString &caption, const QString &filter, const QString &suggestedName) override
     {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggestedName, filter);
+        return QFileDialog::getSaveFileName(owner(), caption, suggestedName, filter);
     }
 };
 

@@ -10,7 +10,7 @@
 #include "Form.Config.Inicio.Aplicacao.h"
 #include "Form.Configurar.Conexao.h"
 #include "Form.Login.h"
-#include "Form.Principal.h"
+#include "Form.Principal.Quentara.h"
 #include "TestSupport.h"
 #include "UClasse.Config.Imagem.Logo.h"
 #include "UClasse.Config.Panel.Mensalidade.h"
@@ -519,6 +519,7 @@ private slots:
         }
         QCOMPARE(config(programa, {QStringLiteral("select mode from mode_form")}), QStringList{QStringLiteral("Full")});
         QVERIFY(principal.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(principal.pnlFooter->isVisibleTo(&principal));
         // Opened again: the stored mode is chosen; saving it again changes nothing.
         TFormConfLayoutAplicacao janela;
         janela.show();
@@ -526,8 +527,12 @@ private slots:
         QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
         QVERIFY(principal.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(config(programa, {QStringLiteral("select count(*) from mode_form")}), QStringList{QStringLiteral("1")});
-        principal.aplicarModoLayout(QStringLiteral("Normal"));
+        TFormConfLayoutAplicacao normal;
+        normal.show();
+        QTest::mouseClick(normal.imgNormal, Qt::LeftButton);
+        QTest::mouseClick(normal.sbSalvar, Qt::LeftButton);
         QVERIFY(!(principal.windowFlags() & Qt::FramelessWindowHint));
+        QVERIFY(!principal.pnlFooter->isVisibleTo(&principal));
     }
 
     void mainWindowSignsInWhenFirstShown()

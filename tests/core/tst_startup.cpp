@@ -4,7 +4,7 @@
 #include "Data.Module.h"
 #include "Database.h"
 #include "Errors.h"
-#include "Form.Principal.h"
+#include "Form.Principal.Quentara.h"
 #include "Form.Splash.h"
 #include "Inicializacao.h"
 #include "TestSupport.h"

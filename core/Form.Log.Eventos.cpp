@@ -1,0 +1,140 @@
+#include "Form.Log.Eventos.h"
+#include "Classe.Entity.Log.Eventos.h"
+#include "Clock.h"
+#include "Datas.h"
+#include "GridModel.h"
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+QLineEdit *campoData(QWidget *pai, const QString &nome, const QString &dica)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setInputMask(QStringLiteral("00/00/0000"));
+    e->setToolTip(dica);
+    e->setFixedWidth(100);
+    return e;
+}
+} // namespace
+
+TFormLogeventos::TFormLogeventos(QWidget *parent) : TFormModeloBase(parent)
+{
+    setObjectName(QStringLiteral("FormLogeventos"));
+    setWindowTitle(QStringLiteral("Log do eventos no sistema"));
+    resize(960, 560);
+    const QIcon lupa = QIcon::fromTheme(QStringLiteral("edit-find"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
+
+    auto *layout = new QVBoxLayout(corpo());
+    auto *topo = new QHBoxLayout;
+    cbPesquisar = new QComboBox(corpo());
+    cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
+    cbPesquisar->addItems({QStringLiteral("Código Funcionário"), QStringLiteral("Funcionário")});
+    cbPesquisar->setCurrentIndex(1);
+    SearchBox1 = new QLineEdit(corpo());
+    SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
+    SearchBox1->setPlaceholderText(QStringLiteral("Digite a informação que deseja buscar"));
+    SearchBox1->setToolTip(QStringLiteral("Digite a informação que deseja buscar"));
+    QAction *buscar = SearchBox1->addAction(lupa, QLineEdit::TrailingPosition);
+    buscar->setObjectName(QStringLiteral("SearchBox1Buscar"));
+    edtDataInicial = campoData(corpo(), QStringLiteral("edtDataInicial"), QStringLiteral("Data inicial"));
+    edtDataFinal = campoData(corpo(), QStringLiteral("edtDataFinal"), QStringLiteral("Data final"));
+    sbPesquisar = new QToolButton(corpo());
+    sbPesquisar->setObjectName(QStringLiteral("sbPesquisar"));
+    sbPesquisar->setIcon(lupa);
+    sbPesquisar->setToolTip(QStringLiteral("Pesquisar pelo período"));
+    topo->addWidget(cbPesquisar);
+    topo->addWidget(SearchBox1, 1);
+    topo->addSpacing(24);
+    topo->addWidget(edtDataInicial);
+    topo->addWidget(edtDataFinal);
+    topo->addWidget(sbPesquisar);
+    layout->addLayout(topo);
+
+    DBGrid1 = new QTableView(corpo());
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->horizontalHeader()->setSectionsClickable(true);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    QPalette pg = DBGrid1->palette();
+    pg.setColor(QPalette::Highlight, corWindows(12829635));
+    pg.setColor(QPalette::HighlightedText, Qt::black);
+    DBGrid1->setPalette(pg);
+    layout->addWidget(DBGrid1, 1);
+    DataSource1 = new GridModel(nullptr, this);
+    DataSource1->setObjectName(QStringLiteral("DataSource1"));
+    GridModel::bindSelection(DBGrid1, DataSource1);
+
+    sbExportar = new QPushButton(QStringLiteral("Exportar"), Panel2);
+    sbExportar->setObjectName(QStringLiteral("sbExportar"));
+    layoutBotoes()->addStretch();
+    layoutBotoes()->addWidget(sbExportar);
+
+    connect(SearchBox1, &QLineEdit::returnPressed, this, &TFormLogeventos::SearchBox1InvokeSearch);
+    connect(buscar, &QAction::triggered, this, &TFormLogeventos::SearchBox1InvokeSearch);
+    connect(sbPesquisar, &QToolButton::clicked, this, &TFormLogeventos::sbPesquisarClick);
+    connect(sbExportar, &QPushButton::clicked, this, [this] { FEntity->exportar(); });
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormLogeventos::DBGrid1TitleClick);
+    connect(DataSource1, &QAbstractItemModel::modelReset, this, [this] {
+        // Widths in characters, as the entity labels them.
+        const int largura = DBGrid1->fontMetrics().averageCharWidth();
+        for (int c = 0; c < DataSource1->columnCount(); ++c) {
+            const int f = DataSource1->fieldIndex(c);
+            const int chars = DataSource1->dataSet()->field(f).displayWidth();
+            if (chars > 0)
+                DBGrid1->setColumnWidth(c, chars * largura);
+            else
+                DBGrid1->resizeColumnToContents(c);
+        }
+    });
+
+    FEntity = TClasseEntityLogEventos::New();
+}
+
+TFormLogeventos::~TFormLogeventos() = default;
+
+void TFormLogeventos::FormShow()
+{
+    TFormModeloBase::FormShow();
+    const QString hoje = Datas::paraTexto(Clock::today());
+    edtDataInicial->setText(hoje);
+    edtDataFinal->setText(hoje);
+    FEntity->getDataInicial(hoje).getDataFinal(hoje).getCampo(QStringLiteral("DATA")).sqlPesquisaData().listarGrid(DataSource1);
+}
+
+void TFormLogeventos::SearchBox1InvokeSearch()
+{
+    if (SearchBox1->text().isEmpty())
+        return;
+    const QString campo = cbPesquisar->currentIndex() == 0 ? QStringLiteral("ID_FUNCIONARIO") : QStringLiteral("NOME_FUNCIONARIO");
+    FEntity->getCampo(campo).getValor(SearchBox1->text()).sqlPesquisa().listarGrid(DataSource1);
+}
+
+void TFormLogeventos::sbPesquisarClick()
+{
+    FEntity->validarData(edtDataInicial).validarData(edtDataFinal);
+    FEntity->getCampo(QStringLiteral("DATA"))
+        .getDataInicial(edtDataInicial->text())
+        .getDataFinal(edtDataFinal->text())
+        .sqlPesquisaData()
+        .listarGrid(DataSource1);
+}
+
+void TFormLogeventos::DBGrid1TitleClick(int coluna)
+{
+    const int f = DataSource1->fieldIndex(coluna);
+    if (f < 0 || !DataSource1->dataSet())
+        return;
+    FEntity->ordenarGrid(DataSource1->dataSet()->field(f).fieldName());
+}

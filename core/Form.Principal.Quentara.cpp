@@ -1,0 +1,644 @@
+#include "Form.Principal.Quentara.h"
+#include "AppPaths.h"
+#include "Aplicacao.h"
+#include "Classe.Criar.Janela.h"
+#include "Clock.h"
+#include "Data.Module.h"
+#include "Dialogs.h"
+#include "Errors.h"
+#include "Factory.h"
+#include "Form.Login.h"
+#include "Form.Sobre.h"
+#include "GridModel.h"
+#include "Interfaces.Routes.h"
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+TformPrincialQuentara *formPrincialQuentara = nullptr;
+
+struct TformPrincialQuentara::Entrada
+{
+    QString legenda;
+    QString rota;        // empty: a separator line
+};
+
+namespace {
+
+using Rota = std::function<void(iRoutes &)>;
+
+// The screens whose windows exist, by route name.
+const QHash<QString, Rota> &rotas()
+{
+    static const QHash<QString, Rota> r{
+        {QStringLiteral("CadastroDias"), [](iRoutes &x) { x.CadastroDias(); }},
+        {QStringLiteral("configurar_conexao"), [](iRoutes &x) { x.configurar_conexao(); }},
+        {QStringLiteral("layoutDoSistema"), [](iRoutes &x) { x.layoutDoSistema(); }},
+    };
+    return r;
+}
+
+QLabel *rotulo(QWidget *pai, const QString &nome, const QString &texto = QString())
+{
+    auto *l = new QLabel(texto, pai);
+    l->setObjectName(nome);
+    return l;
+}
+
+QWidget *painelFundo(QWidget *pai, const QString &nome, const QColor &cor)
+{
+    auto *w = new QWidget(pai);
+    w->setObjectName(nome);
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, cor);
+    p.setColor(QPalette::WindowText, Qt::white);
+    w->setPalette(p);
+    return w;
+}
+
+} // namespace
+
+TformPrincialQuentara::TformPrincialQuentara(QWidget *parent) : QMainWindow(parent)
+{
+    formPrincialQuentara = this;
+    setObjectName(QStringLiteral("formPrincialQuentara"));
+    setWindowTitle(QStringLiteral("Brenvaldor"));
+    resize(1280, 760);
+
+    auto *centro = new QWidget(this);
+    auto *layout = new QVBoxLayout(centro);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setCentralWidget(centro);
+
+    montarTopo();
+    layout->addWidget(pnlTopo);
+
+    auto *meio = new QWidget(centro);
+    auto *meioLayout = new QHBoxLayout(meio);
+    meioLayout->setContentsMargins(0, 0, 0, 0);
+    meioLayout->setSpacing(0);
+    montarMenu(meio);
+    meioLayout->addWidget(spPrincipal);
+    for (QWidget *p : m_paineis)
+        meioLayout->addWidget(p);
+    m_corpo = new QWidget(meio);
+    m_corpo->setObjectName(QStringLiteral("pnlCorpo"));
+    montarCorpo(m_corpo);
+    meioLayout->addWidget(m_corpo, 1);
+    layout->addWidget(meio, 1);
+
+    pnlFooter = painelFundo(centro, QStringLiteral("pnlFooter"), QColor(74, 74, 74));
+    pnlFooter->setFixedHeight(23);
+    auto *rodape = new QHBoxLayout(pnlFooter);
+    rodape->setContentsMargins(8, 0, 8, 0);
+    lblData = rotulo(pnlFooter, QStringLiteral("lblData"));
+    lblHora = rotulo(pnlFooter, QStringLiteral("lblHora"));
+    rodape->addStretch();
+    rodape->addWidget(lblData);
+    rodape->addWidget(lblHora);
+    layout->addWidget(pnlFooter);
+
+    modoNormal();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TformPrincialQuentara::Timer1Timer);
+    Timer1->start();
+}
+
+TformPrincialQuentara::~TformPrincialQuentara()
+{
+    m_painel.waitForFinished();
+    if (formPrincialQuentara == this)
+        formPrincialQuentara = nullptr;
+}
+
+void TformPrincialQuentara::montarTopo()
+{
+    pnlTopo = painelFundo(this, QStringLiteral("pnlTopo"), QColor(74, 74, 74));
+    pnlTopo->setFixedHeight(44);
+    pnlTopo->installEventFilter(this);
+    auto *topo = new QHBoxLayout(pnlTopo);
+    topo->setContentsMargins(8, 0, 8, 0);
+    pnlFoto = new QWidget(pnlTopo);
+    pnlFoto->setObjectName(QStringLiteral("pnlFoto"));
+    pnlFoto->setFixedSize(44, 42);
+    Image1 = rotulo(pnlFoto, QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, 44, 42);
+    Image1->setScaledContents(true);
+    lblOla = rotulo(pnlTopo, QStringLiteral("lblOla"), QStringLiteral("Olá! "));
+    lblUsuario = rotulo(pnlTopo, QStringLiteral("lblUsuario"));
+    lblTituloEmpersa = rotulo(pnlTopo, QStringLiteral("lblTituloEmpersa"));
+    QFont titulo = lblTituloEmpersa->font();
+    titulo.setPointSize(12);
+    titulo.setBold(true);
+    lblTituloEmpersa->setFont(titulo);
+    SearchBox1 = new QLineEdit(pnlTopo);
+    SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
+    SearchBox1->setToolTip(QStringLiteral("Digite o aluno que deseja localizar"));
+    SearchBox1->setPlaceholderText(QStringLiteral("Digite o aluno que deseja localizar"));
+    SearchBox1->setClearButtonEnabled(true);
+    SearchBox1->setFixedWidth(300);
+    ImgRestore = rotulo(pnlTopo, QStringLiteral("ImgRestore"), QStringLiteral("❐"));
+    imgEncerrar = rotulo(pnlTopo, QStringLiteral("imgEncerrar"), QStringLiteral("✕"));
+    for (QLabel *l : {ImgRestore, imgEncerrar}) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+    }
+    topo->addWidget(pnlFoto);
+    topo->addWidget(lblOla);
+    topo->addWidget(lblUsuario);
+    topo->addStretch();
+    topo->addWidget(lblTituloEmpersa);
+    topo->addStretch();
+    topo->addWidget(SearchBox1);
+    topo->addWidget(ImgRestore);
+    topo->addWidget(imgEncerrar);
+}
+
+QWidget *TformPrincialQuentara::montarPainel(const QString &categoria, const QString &nome, int largura,
+                                              const QList<Entrada> &entradas)
+{
+    auto *painel = painelFundo(this, nome, QColor(60, 60, 60));
+    painel->setProperty("categoria", categoria);
+    painel->setFixedWidth(largura);
+    auto *coluna = new QVBoxLayout(painel);
+    coluna->setContentsMargins(4, 4, 4, 4);
+    coluna->setSpacing(0);
+    for (const Entrada &e : entradas) {
+        auto *b = new QPushButton(e.rota.isEmpty() ? QStringLiteral("________________________") : e.legenda, painel);
+        b->setFlat(true);
+        b->setStyleSheet(QStringLiteral("QPushButton { color: white; text-align: left; padding: 3px 8px; }"
+                                        "QPushButton:disabled { color: #8a8a8a; }"));
+        b->setProperty("legenda", e.legenda);
+        if (e.rota.isEmpty()) {
+            b->setEnabled(false);
+        } else {
+            b->setObjectName(QStringLiteral("act_") + e.rota);
+            const auto it = rotas().constFind(e.rota);
+            // A screen whose window is not built yet stays visible, disabled.
+            b->setEnabled(it != rotas().constEnd());
+            if (it != rotas().constEnd()) {
+                const Rota rota = *it;
+                connect(b, &QPushButton::clicked, this, [rota] { abrirRota(rota); });
+            }
+        }
+        coluna->addWidget(b);
+    }
+    coluna->addStretch();
+    painel->hide();
+    m_paineis << painel;
+    return painel;
+}
+
+void TformPrincialQuentara::montarMenu(QWidget *faixa)
+{
+    using E = Entrada;
+    const E sep{QString(), QString()};
+    montarPainel(QStringLiteral("Cadastros"), QStringLiteral("spCadastros"), 300,
+                 {{QStringLiteral("Dias de aula"), QStringLiteral("CadastroDias")},
+                  {QStringLiteral("Horários de aulas"), QStringLiteral("cadastroHorarios")},
+                  {QStringLiteral("Salas de aulas"), QStringLiteral("CadastroSalas")},
+                  {QStringLiteral("Turmas"), QStringLiteral("cadastro_Turmas")},
+                  {QStringLiteral("Disciplinas ou modulos"), QStringLiteral("modulos")},
+                  {QStringLiteral("Cursos ou pacotes"), QStringLiteral("cadastro_Pacote")},
+                  sep,
+                  {QStringLiteral("Professores"), QStringLiteral("cadastro_Professores")},
+                  {QStringLiteral("Disciplinas professores"), QStringLiteral("inserirDisciplinaProfessor")},
+                  {QStringLiteral("Horas professor(a)"), QStringLiteral("horasTrabalhadasProfessor")},
+                  sep,
+                  {QStringLiteral("Formas de pagamentos"), QStringLiteral("FormasPagamento")},
+                  {QStringLiteral("Tipo de Matricula"), QStringLiteral("tipo_Matricula")},
+                  {QStringLiteral("Situações interessados"), QStringLiteral("situacao_interessados")},
+                  {QStringLiteral("Tipos de marketing"), QStringLiteral("cadastroMarketing")},
+                  {QStringLiteral("Config. Mensalidades"), QStringLiteral("configurar_mensalidade")},
+                  {QStringLiteral("Config. Desistência"), QStringLiteral("cadastroMotivoDesistencia")},
+                  {QStringLiteral("Configurar notas"), QStringLiteral("configurar_Notas")},
+                  {QStringLiteral("Config. Bimestre"), QStringLiteral("configurarBimestre")},
+                  {QStringLiteral("Config. Carteira"), QStringLiteral("form_configurarCarteira")},
+                  sep,
+                  {QStringLiteral("Funcionários"), QStringLiteral("CadastroFuncionarios")},
+                  {QStringLiteral("Interessados"), QStringLiteral("cadastroInteressados")},
+                  {QStringLiteral("Consultores"), QStringLiteral("CadastroConsultores")},
+                  {QStringLiteral("Materiais escolares"), QStringLiteral("cadastroMateriaisEscolares")},
+                  {QStringLiteral("Informações da empresa"), QStringLiteral("CadastroEmpresa")}});
+    montarPainel(QStringLiteral("Matriculas"), QStringLiteral("spMatriculas"), 300,
+                 {{QStringLiteral("Alunos e Matrículas"), QStringLiteral("cadastroMatriculas")},
+                  {QStringLiteral("Cancelar"), QStringLiteral("cancelamento_Matricula")},
+                  {QStringLiteral("Trancar"), QStringLiteral("form_TrancarMatricula")},
+                  {QStringLiteral("Finalizar matrícula"), QStringLiteral("finalizarMatricula")},
+                  {QStringLiteral("Reativar matrícula"), QStringLiteral("reativarmatricula")},
+                  {QStringLiteral("Frequência"), QStringLiteral("lancamentoFrequencia")},
+                  {QStringLiteral("Reposição"), QStringLiteral("lancamentoReposicoes")},
+                  {QStringLiteral("Certificado"), QStringLiteral("certificados")},
+                  {QStringLiteral("Impressão carteira"), QStringLiteral("form_ImpressaoCarteira")},
+                  sep,
+                  {QStringLiteral("Grade de horários"), QStringLiteral("gradeHorarios")},
+                  {QStringLiteral("Alunos por turma"), QStringLiteral("alunos_PorTurma")},
+                  {QStringLiteral("Recados Alunos"), QStringLiteral("recado_Alunos")},
+                  {QStringLiteral("Comportamento aluno"), QStringLiteral("comportamento_Aluno")},
+                  sep,
+                  {QStringLiteral("Avaliações"), QStringLiteral("lancamentoDeAvaliacoes")},
+                  {QStringLiteral("Média do aluno"), QStringLiteral("mediaAlunos")},
+                  {QStringLiteral("Aspectos intelectual"), QStringLiteral("aspectos_Intelectual")},
+                  {QStringLiteral("Aspectos atitudinal"), QStringLiteral("aspectos_Atitudinal")}});
+    montarPainel(QStringLiteral("Financeiro"), QStringLiteral("spFinaceiro"), 300,
+                 {{QStringLiteral("Pedido de compra"), QStringLiteral("pedidoCompra")},
+                  {QStringLiteral("Divulgação e Promoção"), QStringLiteral("divulgacao_Promocao")},
+                  {QStringLiteral("Quitar mensalidade"), QStringLiteral("pagarMensalidade")},
+                  {QStringLiteral("Recibo mensalidades"), QStringLiteral("reimpressaoRecidoMensalidade")},
+                  {QStringLiteral("Mensagem carnê"), QStringLiteral("mensagemCarne")},
+                  {QStringLiteral("Renegociar"), QStringLiteral("renegociarMensalidade")},
+                  sep,
+                  {QStringLiteral("Modelo de documentos"), QStringLiteral("modeloDocumento")},
+                  {QStringLiteral("Gerar documento"), QStringLiteral("gerarDocumentos")},
+                  sep,
+                  {QStringLiteral("Contas a pagar"), QStringLiteral("contasAPagar")},
+                  {QStringLiteral("Encerramento do caixa"), QStringLiteral("encerramentoCaixa")},
+                  {QStringLiteral("Abertura de caixa"), QStringLiteral("abeturaCaixa")},
+                  {QStringLiteral("Saída de valores"), QStringLiteral("saidaDeValores")},
+                  {QStringLiteral("Previsão de recebimentos"), QStringLiteral("previsaoRecebimentos")},
+                  {QStringLiteral("Horas professor(a)"), QStringLiteral("horas_Trabalhadas")},
+                  sep,
+                  {QStringLiteral("Rel. Saída Valores"), QStringLiteral("rel_SaidaDeValores")},
+                  {QStringLiteral("Relatório contas a pagar"), QStringLiteral("rel_ContasAPagar")},
+                  {QStringLiteral("Relatório Controle Caixa"), QStringLiteral("rel_controleCaixa")},
+                  {QStringLiteral("Fluxo Caixa"), QStringLiteral("fluxoCaixa")},
+                  {QStringLiteral("Histórico renegociações"), QStringLiteral("rel_HistoricoNegocicoes")}});
+    montarPainel(QStringLiteral("Estoque"), QStringLiteral("spEstoque"), 250,
+                 {{QStringLiteral("Produtos"), QStringLiteral("produtos")},
+                  {QStringLiteral("Entradas de produtos"), QStringLiteral("entrada_produtos")},
+                  {QStringLiteral("Saída de produtos"), QStringLiteral("saida_Produtos")},
+                  {QStringLiteral("Venda"), QStringLiteral("venda")},
+                  {QStringLiteral("Estornar venda"), QStringLiteral("estornarVenda")},
+                  {QStringLiteral("Reimpressão de recibo"), QStringLiteral("reimpressaoReciboVendas")},
+                  {QStringLiteral("Config. Mensagem carnê"), QStringLiteral("form_MensagemCarneVendas")},
+                  {QStringLiteral("Parcelas"), QStringLiteral("form_QuitarParcelaVendas")},
+                  sep,
+                  {QStringLiteral("Relatório produtos"), QStringLiteral("rel_produtos")},
+                  {QStringLiteral("Rel. Entrada de produtos"), QStringLiteral("rel_EntradaProdutos")},
+                  {QStringLiteral("Rel. Saída de produtos"), QStringLiteral("rel_SaidaProdutos")},
+                  {QStringLiteral("Relatório de vendas"), QStringLiteral("rel_Vendas")},
+                  {QStringLiteral("Rel. Vendas estornadas"), QStringLiteral("rel_VendasEstornadas")},
+                  {QStringLiteral("Relatório parcelas"), QStringLiteral("rel_ParcelasVenas")}});
+    montarPainel(QStringLiteral("Relatórios"), QStringLiteral("spRelatorios"), 300,
+                 {{QStringLiteral("Mensalidades atrasadas"), QStringLiteral("rel_MensalidadesAtrasadas")},
+                  {QStringLiteral("Mensalidades"), QStringLiteral("rel_Mensalidades")},
+                  {QStringLiteral("Mensalidades Responsável"), QStringLiteral("rel_MensalidadesAtrasadasPorResponsavel")},
+                  {QStringLiteral("Mensalidades canceladas"), QStringLiteral("rel_MensalidadesCanceladas")},
+                  sep,
+                  {QStringLiteral("Relatório matrículas"), QStringLiteral("rel_Matriculas")},
+                  {QStringLiteral("Matrículas trancadas"), QStringLiteral("rel_MatriculasTrancadas")},
+                  {QStringLiteral("Matrículas canceladas"), QStringLiteral("rel_MatriculasCanceladas")},
+                  {QStringLiteral("Matrículas concluídas"), QStringLiteral("rel_MatriculasFinalizadas")},
+                  {QStringLiteral("Histórico de matrículas"), QStringLiteral("rel_HistoricoMatriculas")},
+                  {QStringLiteral("Matrículas funcionários"), QStringLiteral("rel_MatriculasPorFuncionarios")},
+                  {QStringLiteral("Matrículas consultores"), QStringLiteral("rel_MatriculasPorConsultores")},
+                  {QStringLiteral("Alunos por pacote"), QStringLiteral("rel_AlunosPorPacote")},
+                  {QStringLiteral("Matriculas por módulos"), QStringLiteral("rel_MatriculasModulos")},
+                  {QStringLiteral("Lista de matrículas"), QStringLiteral("rel_ListaMatriculas")},
+                  {QStringLiteral("Tipos de matrículas"), QStringLiteral("rel_TipoMatriculas")},
+                  {QStringLiteral("Matrículas mês"), QStringLiteral("rel_MatriculasMes")},
+                  {QStringLiteral("Canceladas no mês"), QStringLiteral("rel_MatriculasCanceladasMes")},
+                  {QStringLiteral("Trancados no mês"), QStringLiteral("rel_MatriculasTrancadasMes")},
+                  {QStringLiteral("Finalizadas no mês"), QStringLiteral("rel_MatriculasFinalizadasMes")},
+                  {QStringLiteral("Total matrícula mês"), QStringLiteral("rel_TotalmatriculaMes")},
+                  {QStringLiteral("Alunos sem matrículas"), QStringLiteral("rel_AlunosSemMatricula")},
+                  {QStringLiteral("Histórico turmas"), QStringLiteral("rel_HistoricoAlunosTurmas")},
+                  sep,
+                  {QStringLiteral("Relatório de alunos"), QStringLiteral("rel_alunos")},
+                  {QStringLiteral("Alunos por professores"), QStringLiteral("rel_AlunosPorProfessor")},
+                  {QStringLiteral("Ficha do aluno"), QStringLiteral("rel_fichaAlunomatriculas")},
+                  {QStringLiteral("Contato aluno"), QStringLiteral("rel_ListaContatosMatriculas")},
+                  {QStringLiteral("Responsáveis alunos"), QStringLiteral("rel_ResponsaveisAlunos")},
+                  {QStringLiteral("Relatório reposições "), QStringLiteral("rel_Reposicoes")},
+                  {QStringLiteral("Totais de Alunos"), QStringLiteral("rel_TotaisAlunos")},
+                  {QStringLiteral("Relatório de Frequência"), QStringLiteral("rel_FrequenciaAluno")},
+                  {QStringLiteral("Aniversariantes"), QStringLiteral("rel_Aniversariantes")},
+                  {QStringLiteral("Recados"), QStringLiteral("rel_Recados")},
+                  sep,
+                  {QStringLiteral("Pacotes mais vendidos"), QStringLiteral("rel_PacotesMaisVendidos")},
+                  {QStringLiteral("Prof. Aniversariantes"), QStringLiteral("rel_ProfessoresAniversariantes")},
+                  {QStringLiteral("Funcionarios Aniversariantes"), QStringLiteral("rel_FuncionariosAniversariantes")},
+                  {QStringLiteral("Pedido de compras"), QStringLiteral("rel_PedidoCompra")}});
+    montarPainel(QStringLiteral("Agenda"), QStringLiteral("spAgenda"), 220,
+                 {{QStringLiteral("Contatos"), QStringLiteral("contatos")},
+                  {QStringLiteral("Feriados"), QStringLiteral("form_AgendaFeriados")},
+                  {QStringLiteral("Compromissos"), QStringLiteral("compromissos")},
+                  sep,
+                  {QStringLiteral("Relatório compromissos"), QStringLiteral("rel_Compromissos")}});
+    montarPainel(QStringLiteral("Extras"), QStringLiteral("spExtras"), 250,
+                 {{QStringLiteral("Editor de contratos"), QStringLiteral("editor_Contratos")},
+                  {QStringLiteral("Tags contrato"), QStringLiteral("listaTagsContrato")},
+                  {QStringLiteral("Config. Cupom"), QStringLiteral("configurar_Cupom")},
+                  {QStringLiteral("Impressora padrão"), QStringLiteral("impressoraPadrao")},
+                  {QStringLiteral("Log Eventos"), QStringLiteral("logEventos")}});
+    montarPainel(QStringLiteral("Configurações"), QStringLiteral("spConfiguracoes"), 250,
+                 {{QStringLiteral("Conexão"), QStringLiteral("configurar_conexao")},
+                  {QStringLiteral("Backup e restauração"), QStringLiteral("backup")}});
+
+    spPrincipal = painelFundo(faixa, QStringLiteral("spPrincipal"), QColor(45, 45, 45));
+    spPrincipal->setFixedWidth(38);
+    auto *coluna = new QVBoxLayout(spPrincipal);
+    coluna->setContentsMargins(2, 4, 2, 4);
+    const QList<QPair<QString, QStyle::StandardPixmap>> categorias{
+        {QStringLiteral("Cadastros"), QStyle::SP_FileDialogDetailedView},
+        {QStringLiteral("Matriculas"), QStyle::SP_FileDialogContentsView},
+        {QStringLiteral("Financeiro"), QStyle::SP_DriveHDIcon},
+        {QStringLiteral("Estoque"), QStyle::SP_DirIcon},
+        {QStringLiteral("Relatórios"), QStyle::SP_FileIcon},
+        {QStringLiteral("Agenda"), QStyle::SP_FileDialogInfoView},
+        {QStringLiteral("Extras"), QStyle::SP_ToolBarHorizontalExtensionButton},
+        {QStringLiteral("Configurações"), QStyle::SP_ComputerIcon},
+        {QStringLiteral("Sobre"), QStyle::SP_MessageBoxInformation}};
+    auto *CategoryButtons1 = new QWidget(spPrincipal);
+    CategoryButtons1->setObjectName(QStringLiteral("CategoryButtons1"));
+    auto *botoes = new QVBoxLayout(CategoryButtons1);
+    botoes->setContentsMargins(0, 0, 0, 0);
+    for (const auto &[categoria, icone] : categorias) {
+        auto *b = new QPushButton(style()->standardIcon(icone), QString(), CategoryButtons1);
+        b->setObjectName(categoria);
+        b->setToolTip(categoria);
+        b->setFlat(true);
+        b->setFixedSize(34, 34);
+        botoes->addWidget(b);
+        if (categoria == QLatin1String("Sobre")) {
+            connect(b, &QPushButton::clicked, this, [this] { TFactory::New()->criarForm()->showForm(new TformSobre(this)); });
+        } else {
+            QWidget *alvo = painel(categoria);
+            connect(b, &QPushButton::clicked, this, [this, alvo] { abrirPainel(alvo); });
+        }
+    }
+    coluna->addWidget(CategoryButtons1);
+    coluna->addStretch();
+    auto *CategoryButtons2 = new QWidget(spPrincipal);
+    CategoryButtons2->setObjectName(QStringLiteral("CategoryButtons2"));
+    auto *baixo = new QVBoxLayout(CategoryButtons2);
+    baixo->setContentsMargins(0, 0, 0, 0);
+    auto *sair = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QString(), CategoryButtons2);
+    sair->setObjectName(QStringLiteral("Sair"));
+    sair->setToolTip(QStringLiteral("Sair"));
+    sair->setFlat(true);
+    sair->setFixedSize(34, 34);
+    connect(sair, &QPushButton::clicked, this, [] { Aplicacao::terminate(); });
+    baixo->addWidget(sair);
+    coluna->addWidget(CategoryButtons2);
+}
+
+QWidget *TformPrincialQuentara::painel(const QString &categoria) const
+{
+    for (QWidget *p : m_paineis)
+        if (p->property("categoria").toString() == categoria)
+            return p;
+    return nullptr;
+}
+
+QPushButton *TformPrincialQuentara::entrada(const QString &categoria, const QString &legenda) const
+{
+    QWidget *p = painel(categoria);
+    if (!p)
+        return nullptr;
+    for (QPushButton *b : p->findChildren<QPushButton *>())
+        if (b->property("legenda").toString() == legenda)
+            return b;
+    return nullptr;
+}
+
+void TformPrincialQuentara::abrirPainel(QWidget *painel)
+{
+    // One category panel at a time; a click on the open one closes it.
+    if (painel->isVisible()) {
+        painel->hide();
+        Abort();
+    }
+    if (splitView && splitView->isVisible())
+        splitView->hide();
+    splitView = painel;
+    painel->show();
+}
+
+void TformPrincialQuentara::abrirRota(const std::function<void(iRoutes &)> &rota)
+{
+    std::shared_ptr<iRoutes> r = TFactory::New()->Routes();
+    rota(*r);
+}
+
+void TformPrincialQuentara::montarCorpo(QWidget *corpo)
+{
+    auto *layout = new QVBoxLayout(corpo);
+    layout->setContentsMargins(12, 12, 12, 12);
+
+    StackPanel1 = new QWidget(corpo);
+    StackPanel1->setObjectName(QStringLiteral("StackPanel1"));
+    auto *linha1 = new QHBoxLayout(StackPanel1);
+    linha1->addStretch();
+    auto tile = [this](QWidget *pai, QLayout *linha, const QString &painelNome, const QString &rotuloNome,
+                       const QString &texto, const QColor &cor) {
+        QWidget *p = painelFundo(pai, painelNome, cor);
+        p->setMinimumSize(190, 70);
+        auto *l = new QVBoxLayout(p);
+        QLabel *r = rotulo(p, rotuloNome, texto);
+        r->setWordWrap(true);
+        r->setAlignment(Qt::AlignCenter);
+        r->setCursor(Qt::PointingHandCursor);
+        r->installEventFilter(this);
+        l->addWidget(r);
+        linha->addWidget(p);
+        return std::make_pair(p, r);
+    };
+    auto [p1, l1] = tile(StackPanel1, linha1, QStringLiteral("pnlStatusMensalidade"), QStringLiteral("lblMensalidadeAtrasada"),
+                         QString(), QColor(192, 57, 43));
+    pnlStatusMensalidade = p1;
+    lblMensalidadeAtrasada = l1;
+    lblMensalidadeHoje = tile(StackPanel1, linha1, QStringLiteral("pnlMensalidadesHoje"), QStringLiteral("lblMensalidadeHoje"),
+                              QString(), QColor(211, 84, 0)).second;
+    lblTotalMatricula = tile(StackPanel1, linha1, QStringLiteral("Panel3"), QStringLiteral("lblTotalMatricula"), QString(),
+                             QColor(39, 174, 96)).second;
+    lblTotalRecados = tile(StackPanel1, linha1, QStringLiteral("Panel1"), QStringLiteral("lblTotalRecados"), QString(),
+                           QColor(41, 128, 185)).second;
+    lblCompromissos = tile(StackPanel1, linha1, QStringLiteral("Panel2"), QStringLiteral("lblCompromissos"), QString(),
+                           QColor(142, 68, 173)).second;
+    Label12 = tile(StackPanel1, linha1, QStringLiteral("pnlFluxoCaixa"), QStringLiteral("Label12"),
+                   QStringLiteral("Fluxo de caixa"), QColor(22, 160, 133)).second;
+    layout->addWidget(StackPanel1);
+
+    Image4 = rotulo(corpo, QStringLiteral("Image4"));
+    Image4->setAlignment(Qt::AlignCenter);
+    Image4->setMinimumSize(520, 242);
+    Image4->setScaledContents(false);
+    const QPixmap logo(AppPaths::file(QStringLiteral("logo.png")));
+    if (!logo.isNull())
+        Image4->setPixmap(logo.scaled(520, 242, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    layout->addWidget(Image4, 1);
+
+    StackPanel2 = new QWidget(corpo);
+    StackPanel2->setObjectName(QStringLiteral("StackPanel2"));
+    auto *linha2 = new QHBoxLayout(StackPanel2);
+    linha2->addStretch();
+    const QList<QPair<QString, QString>> atalhos{
+        {QStringLiteral("Alunos e Matrículas"), QStringLiteral("cadastroMatriculas")},
+        {QStringLiteral("Frequência do aluno"), QStringLiteral("lancamentoFrequencia")},
+        {QStringLiteral("Grade de horários"), QStringLiteral("gradeHorarios")},
+        {QStringLiteral("Reposições"), QStringLiteral("lbl_Reposicao")},
+        {QStringLiteral("Alunos por turmas"), QStringLiteral("alunos_PorTurma")},
+        {QStringLiteral("Quitar mensalidades"), QStringLiteral("pagarMensalidade")},
+        {QStringLiteral("Vendas de produtos"), QStringLiteral("venda")}};
+    int n = 4;
+    for (const auto &[legenda, rota] : atalhos) {
+        auto *b = new QPushButton(legenda, StackPanel2);
+        b->setObjectName(QStringLiteral("Panel%1").arg(n++));
+        b->setMinimumSize(130, 60);
+        const auto it = rotas().constFind(rota);
+        b->setEnabled(it != rotas().constEnd());
+        if (it != rotas().constEnd()) {
+            const Rota r = *it;
+            connect(b, &QPushButton::clicked, this, [r] { abrirRota(r); });
+        }
+        linha2->addWidget(b);
+    }
+    layout->addWidget(StackPanel2);
+    montarPesquisa(corpo);
+}
+
+void TformPrincialQuentara::montarPesquisa(QWidget *corpo)
+{
+    pnlLocalizarAluno = new QWidget(corpo);
+    pnlLocalizarAluno->setObjectName(QStringLiteral("pnlLocalizarAluno"));
+    pnlLocalizarAluno->setAutoFillBackground(true);
+    auto *layout = new QVBoxLayout(pnlLocalizarAluno);
+    DBGrid1 = new QTableView(pnlLocalizarAluno);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(DBGrid1, 1);
+    auto *botoes = new QHBoxLayout;
+    auto *visualizar = new QPushButton(QStringLiteral("Visualizar dados do aluno"), pnlLocalizarAluno);
+    visualizar->setObjectName(QStringLiteral("btnVisualizarAluno"));
+    auto *fechar = new QPushButton(QStringLiteral("Fechar"), pnlLocalizarAluno);
+    fechar->setObjectName(QStringLiteral("btnFecharPesquisa"));
+    botoes->addStretch();
+    botoes->addWidget(visualizar);
+    botoes->addWidget(fechar);
+    layout->addLayout(botoes);
+    PopupMenuAluno = new QMenu(DBGrid1);
+    PopupMenuAluno->setObjectName(QStringLiteral("PopupMenuAluno"));
+    connect(fechar, &QPushButton::clicked, this, [this] {
+        SearchBox1->clear();
+        pnlLocalizarAluno->hide();
+    });
+    pnlLocalizarAluno->hide();
+}
+
+void TformPrincialQuentara::modoNormal()
+{
+    setWindowFlags(Qt::Window);
+    imgEncerrar->hide();
+    ImgRestore->hide();
+    pnlFooter->hide();
+}
+
+void TformPrincialQuentara::modoFull()
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    imgEncerrar->show();
+    ImgRestore->show();
+    pnlFooter->show();
+}
+
+void TformPrincialQuentara::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_mostrada)
+        return;
+    m_mostrada = true;
+    // The sign-in runs once the window is on screen; nothing else of the
+    // window is prepared for a user who has not signed in.
+    QTimer::singleShot(0, this, [this] {
+        if (entrar())
+            FormShow();
+    });
+}
+
+bool TformPrincialQuentara::entrar()
+{
+    {
+        TFormLogin login(this);
+        login.exec();
+    }
+    if (idFuncionarioLogado != 0)
+        return true;
+    // Only a sign-in gets past the login window; anything else ends the program.
+    Aplicacao::terminate();
+    close();
+    return false;
+}
+
+void TformPrincialQuentara::FormShow()
+{
+    setWindowTitle(QStringLiteral("Brenvaldor") + QStringLiteral(BRENVALDOR_VERSION));
+    lblUsuario->setText(usuarioLogado);
+    if (!fotoUsuarioLogado.isNull())
+        Image1->setPixmap(QPixmap::fromImage(fotoUsuarioLogado));
+}
+
+void TformPrincialQuentara::Timer1Timer()
+{
+    const QDateTime agora = Clock::now();
+    lblData->setText(agora.date().toString(QStringLiteral("dd/MM/yyyy")));
+    lblHora->setText(agora.time().toString(QStringLiteral("hh:mm:ss")));
+}
+
+void TformPrincialQuentara::Timer2Timer() {}
+
+void TformPrincialQuentara::atualizarContadores(const QStringList &textos)
+{
+    if (textos.size() != 5)
+        return;
+    lblMensalidadeAtrasada->setText(textos.at(0));
+    lblMensalidadeHoje->setText(textos.at(1));
+    lblCompromissos->setText(textos.at(2));
+    lblTotalMatricula->setText(textos.at(3));
+    lblTotalRecados->setText(textos.at(4));
+}
+
+bool TformPrincialQuentara::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched == pnlTopo) {
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && windowHandle())
+            windowHandle()->startSystemMove();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && watched == pnlTopo) {
+        isMaximized() ? showNormal() : showMaximized();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == ImgRestore) {
+            isMaximized() ? showNormal() : showMaximized();
+            return true;
+        }
+        if (watched == imgEncerrar) {
+            Aplicacao::terminate();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

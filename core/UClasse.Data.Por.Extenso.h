@@ -1,0 +1,69 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <memory>
+
+class iObterValorPorExtenso;
+
+// Dates and times taken apart into texts, and a date written out in words
+// for contracts and documents ("cinco de Março de 2024").
+class iObterDataHoraPorExtenso
+{
+public:
+    virtual ~iObterDataHoraPorExtenso() = default;
+    // Parts of a date typed as "dd/MM/yyyy" (a time may follow); a text
+    // that is no date raises an error.
+    virtual QString dia(const QString &value) = 0; // "05"
+    virtual QString mes(const QString &value) = 0; // "03"
+    virtual QString ano(const QString &value) = 0; // "2024"
+    virtual QString dataPorExtenso(const QDate &value) = 0;
+    virtual QString dataTexto(const QDate &value) = 0; // "05032024"
+    virtual QString horaTexto(const QTime &value) = 0; // "070509"
+};
+
+// The same operations; the day in words is written in brackets:
+// "(cinco) de Março de 2024".
+class iExtrairDiaData
+{
+public:
+    virtual ~iExtrairDiaData() = default;
+    virtual QString dia(const QString &value) = 0;
+    virtual QString mes(const QString &value) = 0;
+    virtual QString ano(const QString &value) = 0;
+    virtual QString dataPorExtenso(const QDate &value) = 0;
+    virtual QString dataTexto(const QDate &value) = 0;
+    virtual QString horaTexto(const QTime &value) = 0;
+};
+
+class TObterDataHoraPorExtenso final : public iObterDataHoraPorExtenso
+{
+public:
+    TObterDataHoraPorExtenso();
+    static std::shared_ptr<iObterDataHoraPorExtenso> New();
+    QString dia(const QString &value) override;
+    QString mes(const QString &value) override;
+    QString ano(const QString &value) override;
+    QString dataPorExtenso(const QDate &value) override;
+    QString dataTexto(const QDate &value) override;
+    QString horaTexto(const QTime &value) override;
+
+private:
+    std::shared_ptr<iObterValorPorExtenso> FVvalorPorExtenso;
+};
+
+class TExtrairDiaData final : public iExtrairDiaData
+{
+public:
+    TExtrairDiaData();
+    static std::shared_ptr<iExtrairDiaData> New();
+    QString dia(const QString &value) override;
+    QString mes(const QString &value) override;
+    QString ano(const QString &value) override;
+    QString dataPorExtenso(const QDate &value) override;
+    QString dataTexto(const QDate &value) override;
+    QString horaTexto(const QTime &value) override;
+
+private:
+    std::shared_ptr<iObterValorPorExtenso> FValorExtenso;
+};

@@ -1,0 +1,12 @@
+-- Application core: the event log, one row per user action a window records.
+
+CREATE TABLE LOG_EVENTOS (
+    ID               INTEGER NOT NULL PRIMARY KEY,
+    ID_FUNCIONARIO   INTEGER,
+    NOME_FUNCIONARIO VARCHAR(100),
+    DATA             DATE,
+    HORA             TIME,
+    OPERACAO         VARCHAR(1000)
+);
+CREATE INDEX LOG_EVENTOS_DATA ON LOG_EVENTOS (DATA);
+CREATE INDEX LOG_EVENTOS_FUNCIONARIO ON LOG_EVENTOS (NOME_FUNCIONARIO);

@@ -1,0 +1,104 @@
+-- Fees and cash: instalments, bills, cash outflows and their types, and the
+-- daily cash desk. Money is NUMERIC(18,4); yes/no and status columns keep
+-- the texts each table uses ("Sim"/"Nao"/"CANCELADA", "SIM"/"NAO",
+-- "aberto"/"fechado").
+
+-- One row per instalment a student owes for an enrolment.
+CREATE TABLE MENSALIDADES (
+    ID                  INTEGER NOT NULL PRIMARY KEY,
+    ID_ALUNO            INTEGER,
+    NOME_ALUNO          VARCHAR(150),
+    ID_MATRICULA        INTEGER,
+    QUANTIDADE_PARCELAS INTEGER,
+    VALOR_PARCELA       NUMERIC(18,4),
+    NUMERO_PARCELA      INTEGER,
+    DATA_VENCIMENTO     DATE,
+    JUROS               NUMERIC(18,4),
+    MULTA               NUMERIC(18,4),
+    DESCONTO            NUMERIC(18,4),
+    ACRESCIMO           NUMERIC(18,4),
+    MOTIVO_DESCONTO     VARCHAR(200),
+    MOTIVO_ACRESCIMO    VARCHAR(200),
+    VALOR_PAGO          NUMERIC(18,4),
+    DATA_PAGAMENTO      DATE,
+    HORARIO             TIME,
+    FORMA_PAGAMENTO     VARCHAR(100),
+    PAGAMENTO_FEITO_POR VARCHAR(150),
+    SITUACAO            VARCHAR(20),
+    ID_FUNCIONARIO      INTEGER,
+    NOME_FUNCIONARIO    VARCHAR(100),
+    OBS                 VARCHAR(500)
+);
+-- Overdue and due-today counters (state first: equality, then the date range).
+CREATE INDEX MENSALIDADES_SITUACAO_VENC ON MENSALIDADES (SITUACAO, DATA_VENCIMENTO);
+-- Forecast and reports by due date alone.
+CREATE INDEX MENSALIDADES_VENCIMENTO ON MENSALIDADES (DATA_VENCIMENTO);
+-- The cash desk's day sums and the cash flow by payment date.
+CREATE INDEX MENSALIDADES_PAGAMENTO ON MENSALIDADES (DATA_PAGAMENTO, SITUACAO);
+CREATE INDEX MENSALIDADES_MATRICULA ON MENSALIDADES (ID_MATRICULA, SITUACAO);
+CREATE INDEX MENSALIDADES_ALUNO ON MENSALIDADES (ID_ALUNO);
+CREATE INDEX MENSALIDADES_NOME_ALUNO ON MENSALIDADES (NOME_ALUNO);
+
+-- The school's bills; SITUACAO "SIM" paid, "NAO" open.
+CREATE TABLE CONTAS_A_PAGAR (
+    ID               INTEGER NOT NULL PRIMARY KEY,
+    CONTA            VARCHAR(200),
+    DATA_CADASTRO    DATE,
+    VENCIMENTO       DATE,
+    VALOR            NUMERIC(18,4),
+    -- interest as the user typed it: a plain number, never added to a total
+    JUROS            DOUBLE PRECISION,
+    MULTA            NUMERIC(18,4),
+    DESCONTO         NUMERIC(18,4),
+    ACRESCIMO        NUMERIC(18,4),
+    VALOR_TOTAL      NUMERIC(18,4),
+    SITUACAO         VARCHAR(3),
+    DATA_PAGAMENTO   DATE,
+    ID_FUNCIONARIO   INTEGER,
+    NOME_FUNCIONARIO VARCHAR(100),
+    OBS              VARCHAR(500)
+);
+CREATE INDEX CONTAS_A_PAGAR_PAGAMENTO ON CONTAS_A_PAGAR (DATA_PAGAMENTO, SITUACAO);
+CREATE INDEX CONTAS_A_PAGAR_SITUACAO_VENC ON CONTAS_A_PAGAR (SITUACAO, VENCIMENTO);
+CREATE INDEX CONTAS_A_PAGAR_CONTA ON CONTAS_A_PAGAR (CONTA);
+
+-- Money taken out of the day's desk.
+CREATE TABLE SAIDA_VALORES (
+    ID               INTEGER NOT NULL PRIMARY KEY,
+    ID_TIPO          INTEGER,
+    TIPO             VARCHAR(100),
+    VALOR            NUMERIC(18,4),
+    MOTIVO           VARCHAR(200),
+    DATA             DATE,
+    HORA             TIME,
+    ID_FUNCIONARIO   INTEGER,
+    NOME_FUNCIONARIO VARCHAR(100),
+    OBS              VARCHAR(500)
+);
+CREATE INDEX SAIDA_VALORES_DATA ON SAIDA_VALORES (DATA);
+CREATE INDEX SAIDA_VALORES_MOTIVO ON SAIDA_VALORES (MOTIVO);
+
+-- Names of the kinds of outflow.
+CREATE TABLE CADASTRO_TIPO_SAIDA (
+    ID    INTEGER NOT NULL PRIMARY KEY,
+    SAIDA VARCHAR(100)
+);
+
+-- One row per cash desk; the highest ID is the current desk.
+CREATE TABLE CONTROLE_CAIXA (
+    ID                          INTEGER NOT NULL PRIMARY KEY,
+    DATA_ABERTURA               DATE,
+    HORA_ABERTURA               TIME,
+    ID_FUNCIONARIO_ABERTURA     INTEGER,
+    FUNCIONARIO_ABERTURA        VARCHAR(100),
+    VALOR_CAIXA                 NUMERIC(18,4),
+    VALOR_INFORMADO             NUMERIC(18,4),
+    SITUACAO                    VARCHAR(10),
+    OBS                         VARCHAR(500),
+    DATA_ENCERRAMENTO           DATE,
+    HORA_ENCERRAMETO            TIME,
+    ID_FUNCIONARIO_ENCERRAMENTO INTEGER,
+    FUNCIONARIO_ENCERRAMENTO    VARCHAR(100),
+    VALOR_CAIXA_ENCERRAMENTO    NUMERIC(18,4)
+);
+CREATE INDEX CONTROLE_CAIXA_ABERTURA ON CONTROLE_CAIXA (DATA_ABERTURA);

@@ -1,0 +1,220 @@
+#include "Classe.Controle.Caixa.h"
+#include "Classe.Query.h"
+#include "Clock.h"
+#include "Data.Module.h"
+#include "DataSet.h"
+#include "Dialogs.h"
+#include "Errors.h"
+#include "Factory.h"
+#include "GridModel.h"
+
+namespace {
+
+// The factory hands out this cash control wherever this subsystem is linked.
+const bool g_registrado = (TFactory::registrarControleCaixa(&TClasseEntityContrleCaixa::New), true);
+
+QTime semMilissegundos(const QTime &t) { return t.isValid() ? QTime(t.hour(), t.minute(), t.second()) : t; }
+
+const QString tabelaCaixa() { return QStringLiteral("CONTROLE_CAIXA"); }
+
+} // namespace
+
+TClasseEntityContrleCaixa::TClasseEntityContrleCaixa()
+    : FQueryCaixa(TclasseQuery::New()),
+      FQueryMensalidades(TclasseQuery::New()),
+      FQueryVenda(TclasseQuery::New()),
+      FQuerySaida(TclasseQuery::New()),
+      FQueryContas(TclasseQuery::New())
+{
+    (void)g_registrado;
+    // The desk query lists the desks newest first until the first status
+    // call; the sum queries get their statement when a sum is asked for.
+    FQueryCaixa->openQuery(tabelaCaixa());
+}
+
+TClasseEntityContrleCaixa::~TClasseEntityContrleCaixa() = default;
+
+std::shared_ptr<iControleCaixa> TClasseEntityContrleCaixa::New() { return std::make_shared<TClasseEntityContrleCaixa>(); }
+
+QString TClasseEntityContrleCaixa::statusCaixa()
+{
+    FQueryCaixa->executeSQL(QStringLiteral("SELECT MAX(ID) FROM CONTROLE_CAIXA"));
+    FCodigoCaixa = FQueryCaixa->TQuery().field(0).asInteger();
+    FQueryCaixa->executeSQL(QStringLiteral("SELECT * FROM CONTROLE_CAIXA WHERE ID =:I"), {{QStringLiteral("I"), FCodigoCaixa}});
+    SqlDataSet &ds = FQueryCaixa->TQuery();
+    if (ds.isEmpty())
+        return StatusCaixa::naoIniciado();
+
+    const QDate abertura = ds.fieldByName(QStringLiteral("DATA_ABERTURA")).asDate();
+    const bool mesmoDia = abertura.isValid() && abertura == Clock::today();
+    const QString situacao = ds.fieldByName(QStringLiteral("SITUACAO")).asString();
+    if (situacao == StatusCaixa::fechado()) {
+        FValorUltimoCaixa = ds.fieldByName(QStringLiteral("VALOR_CAIXA_ENCERRAMENTO")).asMoney();
+        return mesmoDia ? StatusCaixa::fechado() : StatusCaixa::iniciarCaixa();
+    }
+    FDataUltimoCaixa = abertura;
+    FValorUltimoCaixa = ds.fieldByName(QStringLiteral("VALOR_INFORMADO")).asMoney();
+    if (!mesmoDia && situacao == StatusCaixa::aberto())
+        return StatusCaixa::naoFoiFechado();
+    return StatusCaixa::aberto();
+}
+
+Money TClasseEntityContrleCaixa::somar(iQueryFireDac &query, const QString &sql, const QDate &dia, const QString &situacao)
+{
+    QVariantHash params{{QStringLiteral("D"), dia}};
+    if (!situacao.isEmpty())
+        params.insert(QStringLiteral("S"), situacao);
+    query.executeSQL(sql, params);
+    return query.TQuery().field(0).asMoney(); // NULL (no row) is 0
+}
+
+Money TClasseEntityContrleCaixa::somarMensalidades() { return somarMensalidades(Clock::today()); }
+Money TClasseEntityContrleCaixa::somarMensalidades(const QDate &value)
+{
+    return somar(*FQueryMensalidades,
+                 QStringLiteral("SELECT SUM(VALOR_PAGO) FROM MENSALIDADES WHERE DATA_PAGAMENTO =:D AND SITUACAO =:S"), value,
+                 QStringLiteral("Sim"));
+}
+
+Money TClasseEntityContrleCaixa::somarVendas() { return somarVendas(Clock::today()); }
+Money TClasseEntityContrleCaixa::somarVendas(const QDate &value)
+{
+    return somar(*FQueryVenda,
+                 QStringLiteral("SELECT SUM(VALOR_TOTAL_PAGAMENTO) FROM PARCELAS_VENDAS WHERE DATA_PAGAMENTO =:D AND SITUACAO =:S"),
+                 value, QStringLiteral("Pago"));
+}
+
+Money TClasseEntityContrleCaixa::somarSaidas() { return somarSaidas(Clock::today()); }
+Money TClasseEntityContrleCaixa::somarSaidas(const QDate &value)
+{
+    return somar(*FQuerySaida, QStringLiteral("SELECT SUM(VALOR) FROM SAIDA_VALORES WHERE DATA =:D"), value, QString());
+}
+
+Money TClasseEntityContrleCaixa::somarContas() { return somarContas(Clock::today()); }
+Money TClasseEntityContrleCaixa::somarContas(const QDate &value)
+{
+    return somar(*FQueryContas,
+                 QStringLiteral("SELECT SUM(VALOR_TOTAL) FROM CONTAS_A_PAGAR WHERE DATA_PAGAMENTO =:D AND SITUACAO =:S"), value,
+                 QStringLiteral("SIM"));
+}
+
+Money TClasseEntityContrleCaixa::obtemUltimoValorDoCaixa() { return FValorUltimoCaixa; }
+Money TClasseEntityContrleCaixa::obtemUltimoValorDoCaixa(const QDate &) { return FValorUltimoCaixa; }
+QDate TClasseEntityContrleCaixa::dataUltimoCaixa() { return FDataUltimoCaixa; }
+
+iControleCaixa &TClasseEntityContrleCaixa::listarGridControle_Caixa(GridModel *value)
+{
+    value->setDataSet(&FQueryCaixa->TQuery());
+    return *this;
+}
+
+iControleCaixa &TClasseEntityContrleCaixa::iniciarCaixa(const QDate &DataAbertura, const QTime &hora, Money valorEmCaixa,
+                                                        Money ValorInformado, const QString &obs)
+{
+    auto query = TclasseQuery::New();
+    try {
+        // Only the columns are needed to add the row.
+        query->executeSQL(QStringLiteral("SELECT * FROM CONTROLE_CAIXA WHERE ID IS NULL"));
+        SqlDataSet &ds = query->TQuery();
+        ds.append();
+        ds.fieldByName(QStringLiteral("ID")).setAsInteger(query->codigoCadatro(QStringLiteral("SP_GEN_CONTROLE_CAIXA_ID")));
+        ds.fieldByName(QStringLiteral("DATA_ABERTURA")).setAsDate(DataAbertura);
+        ds.fieldByName(QStringLiteral("HORA_ABERTURA")).setAsTime(semMilissegundos(hora));
+        ds.fieldByName(QStringLiteral("ID_FUNCIONARIO_ABERTURA")).setAsInteger(idFuncionarioLogado);
+        ds.fieldByName(QStringLiteral("FUNCIONARIO_ABERTURA")).setAsString(usuarioLogado);
+        ds.fieldByName(QStringLiteral("VALOR_CAIXA")).setAsMoney(valorEmCaixa);
+        ds.fieldByName(QStringLiteral("VALOR_INFORMADO")).setAsMoney(ValorInformado);
+        ds.fieldByName(QStringLiteral("SITUACAO")).setAsString(StatusCaixa::aberto());
+        ds.fieldByName(QStringLiteral("OBS")).setAsString(obs);
+        ds.post();
+    } catch (const Exception &e) {
+        Msg::error(QStringLiteral("ERRO! Não foi possível inicar o caixa. ") + e.message());
+        Abort();
+    }
+    Msg::plain(QStringLiteral("Caixa iniciado com sucesso!"));
+    return *this;
+}
+
+Money TClasseEntityContrleCaixa::valorEncerramento(const QDate &dia)
+{
+    const Money mensalidades = somarMensalidades(dia);
+    const Money vendas = somarVendas(dia);
+    const Money contas = somarContas(dia);
+    const Money saidas = somarSaidas(dia);
+    const Money valor = FValorUltimoCaixa + mensalidades + vendas - (contas + saidas);
+    return valor < Money() ? Money() : valor;
+}
+
+void TClasseEntityContrleCaixa::gravarEncerramento(Money valor)
+{
+    SqlDataSet &ds = FQueryCaixa->TQuery();
+    try {
+        ds.edit();
+        ds.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).setAsDate(Clock::today());
+        ds.fieldByName(QStringLiteral("HORA_ENCERRAMETO")).setAsTime(semMilissegundos(Clock::time()));
+        ds.fieldByName(QStringLiteral("ID_FUNCIONARIO_ENCERRAMENTO")).setAsInteger(idFuncionarioLogado);
+        ds.fieldByName(QStringLiteral("FUNCIONARIO_ENCERRAMENTO")).setAsString(usuarioLogado);
+        ds.fieldByName(QStringLiteral("VALOR_CAIXA_ENCERRAMENTO")).setAsMoney(valor);
+        ds.fieldByName(QStringLiteral("SITUACAO")).setAsString(StatusCaixa::fechado());
+        ds.post();
+    } catch (...) {
+        ds.cancel(); // the row keeps its previous values
+        throw;
+    }
+}
+
+iControleCaixa &TClasseEntityContrleCaixa::encerrarUltimoCaixa()
+{
+    const Money valor = valorEncerramento(FDataUltimoCaixa);
+    Msg::warning(QStringLiteral("AVISO! O caixa anterior não foi encerrado. O sistema irá encerrar o caixa automaticamente"));
+    try {
+        gravarEncerramento(valor);
+    } catch (const Exception &e) {
+        Msg::error(QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ") + e.message());
+        Abort();
+    }
+    return *this;
+}
+
+iControleCaixa &TClasseEntityContrleCaixa::encerrarCaixa()
+{
+    // The movements of the desk's own day: for today's desk that is today;
+    // a desk left open on an earlier day is closed with that day's figures,
+    // as the automatic closing does, so its receipts are not lost from the
+    // amount the next desk starts from.
+    const QDate abertura = FQueryCaixa->TQuery().active()
+                               ? FQueryCaixa->TQuery().fieldByName(QStringLiteral("DATA_ABERTURA")).asDate()
+                               : QDate();
+    const Money valor = valorEncerramento(abertura.isValid() ? abertura : Clock::today());
+    if (!Msg::ask(QStringLiteral("Deseja encerrar o caixa em andamento? Não será possível realizar vendas e nem quitar mensalidades")))
+        return *this;
+    try {
+        gravarEncerramento(valor);
+    } catch (const Exception &e) {
+        Msg::error(QStringLiteral("ERRO! Não foi possível atualzar as informações do caixa. ") + e.message());
+        Abort();
+    }
+    Msg::plain(QStringLiteral("Operação realizada com sucesso!!!"));
+    return *this;
+}
+
+iControleCaixa &TClasseEntityContrleCaixa::reaberturaDeCaixa()
+{
+    SqlDataSet &ds = FQueryCaixa->TQuery();
+    try {
+        ds.edit();
+        ds.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).clear();
+        ds.fieldByName(QStringLiteral("HORA_ENCERRAMETO")).clear();
+        ds.fieldByName(QStringLiteral("ID_FUNCIONARIO_ENCERRAMENTO")).setAsInteger(0);
+        ds.fieldByName(QStringLiteral("FUNCIONARIO_ENCERRAMENTO")).setAsString(QString());
+        ds.fieldByName(QStringLiteral("VALOR_CAIXA_ENCERRAMENTO")).setAsMoney(Money());
+        ds.fieldByName(QStringLiteral("SITUACAO")).setAsString(StatusCaixa::aberto());
+        ds.post();
+    } catch (const Exception &e) {
+        ds.cancel();
+        Msg::error(QStringLiteral("ERRO! Não foi possível reabrir o caixa selecionado. ") + e.message());
+        Abort();
+    }
+    Msg::plain(QStringLiteral("Caixa reaberto com sucesso!"));
+    return *this;
+}

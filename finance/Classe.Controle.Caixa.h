@@ -1,0 +1,53 @@
+#pragma once
+#include "Interface.Controle.Caixa.h"
+#include <memory>
+
+class iQueryFireDac;
+
+// The daily cash desk over CONTROLE_CAIXA. A desk's figures are sums taken
+// when needed over the movement tables, by date: paid instalments, paid
+// sale instalments, bills paid and cash outflows. Nothing is cached between
+// calls: every status call reads the current desk again.
+class TClasseEntityContrleCaixa final : public iControleCaixa
+{
+public:
+    TClasseEntityContrleCaixa();
+    ~TClasseEntityContrleCaixa() override;
+    // A new object on every call.
+    static std::shared_ptr<iControleCaixa> New();
+
+    QString statusCaixa() override;
+    Money somarMensalidades() override;
+    Money somarMensalidades(const QDate &value) override;
+    Money somarVendas() override;
+    Money somarVendas(const QDate &value) override;
+    Money somarSaidas() override;
+    Money somarSaidas(const QDate &value) override;
+    Money somarContas() override;
+    Money somarContas(const QDate &value) override;
+    Money obtemUltimoValorDoCaixa() override;
+    Money obtemUltimoValorDoCaixa(const QDate &value) override;
+    QDate dataUltimoCaixa() override;
+    iControleCaixa &listarGridControle_Caixa(GridModel *value) override;
+    iControleCaixa &iniciarCaixa(const QDate &DataAbertura, const QTime &hora, Money valorEmCaixa, Money ValorInformado,
+                                 const QString &obs) override;
+    iControleCaixa &encerrarUltimoCaixa() override;
+    iControleCaixa &encerrarCaixa() override;
+    iControleCaixa &reaberturaDeCaixa() override;
+
+private:
+    Money somar(iQueryFireDac &query, const QString &sql, const QDate &dia, const QString &situacao);
+    // Base value + receipts − (bills + outflows) of a day, never negative.
+    Money valorEncerramento(const QDate &dia);
+    // Writes the closing of the desk row held by FQueryCaixa.
+    void gravarEncerramento(Money valor);
+
+    std::shared_ptr<iQueryFireDac> FQueryCaixa;
+    std::shared_ptr<iQueryFireDac> FQueryMensalidades;
+    std::shared_ptr<iQueryFireDac> FQueryVenda;
+    std::shared_ptr<iQueryFireDac> FQuerySaida;
+    std::shared_ptr<iQueryFireDac> FQueryContas;
+    QDate FDataUltimoCaixa;
+    Money FValorUltimoCaixa;
+    int FCodigoCaixa = 0;
+};

@@ -1,0 +1,91 @@
+#include "Form.Caixa.Abertura.Manual.h"
+#include "Classe.Controle.Caixa.h"
+#include "Classe.Entity.Log.Eventos.h"
+#include "Clock.h"
+#include "Datas.h"
+#include "Edit.Moeda.h"
+#include "Factory.h"
+#include "Form.Caixa.Comum.h"
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+TFormAberturaCaixaManual::TFormAberturaCaixaManual(QWidget *parent) : TFormModeloBase(parent)
+{
+    setObjectName(QStringLiteral("FormAberturaCaixaManual"));
+    setWindowTitle(QStringLiteral("Abertura de caixa"));
+    resize(560, 260);
+    // The title panel carries the desk's state after the caption.
+    Panel1->show();
+    SpeedButton7->show();
+    SpeedButton7->setText(QStringLiteral("✕"));
+    ImgClose->hide();
+
+    auto *form = new QFormLayout(corpo());
+    edtValorCaixa = CaixaUi::campoMoeda(corpo(), QStringLiteral("edtValorCaixa"), false);
+    edtValorInformado = CaixaUi::campoMoeda(corpo(), QStringLiteral("edtValorInformado"), false);
+    edtObservacao = CaixaUi::campo(corpo(), QStringLiteral("edtObservacao"), false);
+    form->addRow(QStringLiteral("Valor em caixa"), edtValorCaixa);
+    form->addRow(QStringLiteral("Valor Informado"), edtValorInformado);
+    form->addRow(QStringLiteral("Observação"), edtObservacao);
+
+    sbOperacaoCaixa = CaixaUi::botao(Panel2, QStringLiteral("sbOperacaoCaixa"), QStringLiteral("Iniciar novo caixa"));
+    sbCancelar = CaixaUi::botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
+    sbReabrirCaixa = CaixaUi::botao(Panel2, QStringLiteral("sbReabrirCaixa"), QStringLiteral("Reabrir caixa atual"));
+    layoutBotoes()->addWidget(sbReabrirCaixa);
+    layoutBotoes()->addStretch();
+    layoutBotoes()->addWidget(sbOperacaoCaixa);
+    layoutBotoes()->addWidget(sbCancelar);
+    connect(sbOperacaoCaixa, &QPushButton::clicked, this, &TFormAberturaCaixaManual::sbOperacaoCaixaClick);
+    connect(sbReabrirCaixa, &QPushButton::clicked, this, &TFormAberturaCaixaManual::sbReabrirCaixaClick);
+    connect(sbCancelar, &QPushButton::clicked, this, &QDialog::close);
+
+    FEntityCaixa = TClasseEntityContrleCaixa::New();
+}
+
+TFormAberturaCaixaManual::~TFormAberturaCaixaManual() = default;
+
+void TFormAberturaCaixaManual::FormShow()
+{
+    TFormModeloBase::FormShow();
+    FStatusCaixa = FEntityCaixa->statusCaixa();
+    if (FStatusCaixa == StatusCaixa::iniciarCaixa()) {
+        lblCaption->setText(windowTitle() + QStringLiteral(" (O caixa não foi iniciado)"));
+        sbOperacaoCaixa->setEnabled(true);
+        sbReabrirCaixa->setEnabled(false);
+        FValorUltimoCaixa = FEntityCaixa->obtemUltimoValorDoCaixa();
+        edtValorCaixa->setValor(FValorUltimoCaixa);
+        edtValorInformado->setValor(FValorUltimoCaixa);
+    } else if (FStatusCaixa == StatusCaixa::fechado()) {
+        lblCaption->setText(windowTitle() + QStringLiteral(" (O caixa esta fechado)"));
+        sbOperacaoCaixa->setEnabled(false);
+        sbReabrirCaixa->setEnabled(true);
+        edtValorCaixa->setValor(FEntityCaixa->obtemUltimoValorDoCaixa());
+        edtValorInformado->setValor(FEntityCaixa->obtemUltimoValorDoCaixa());
+    } else {
+        lblCaption->setText(windowTitle() + QStringLiteral(" (O caixa esta aberto)"));
+        sbOperacaoCaixa->setEnabled(false);
+        sbReabrirCaixa->setEnabled(false);
+    }
+}
+
+void TFormAberturaCaixaManual::sbOperacaoCaixaClick()
+{
+    const QDate hoje = Clock::today();
+    FEntityCaixa->iniciarCaixa(hoje, Clock::time(), edtValorCaixa->valor(), edtValorInformado->valor(), edtObservacao->text());
+    // The desk is open: should the log line fail, this window must not offer
+    // to open a second one.
+    sbOperacaoCaixa->setEnabled(false);
+    TFactory::New()->logEventos()->gravarLog(QStringLiteral("Iniciou um novo caixa: ") + Datas::paraTexto(hoje));
+    close();
+}
+
+void TFormAberturaCaixaManual::sbReabrirCaixaClick()
+{
+    FEntityCaixa->reaberturaDeCaixa();
+    sbReabrirCaixa->setEnabled(false);
+    TFactory::New()->logEventos()->gravarLog(QStringLiteral("Reabriu o caixa anterior"));
+    close();
+}

@@ -1,0 +1,62 @@
+#include "Form.Caixa.Comum.h"
+#include "Datas.h"
+#include "Edit.Moeda.h"
+#include "Errors.h"
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+// Fields that only show a value: out of the tab order and shaded.
+void somenteMostrar(QLineEdit *e)
+{
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Window));
+    e->setPalette(p);
+}
+} // namespace
+
+QLineEdit *CaixaUi::campo(QWidget *pai, const QString &nome, bool somenteLeitura, const QString &mascara)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    if (somenteLeitura)
+        somenteMostrar(e);
+    if (!mascara.isEmpty())
+        e->setInputMask(mascara);
+    return e;
+}
+
+TEditMoeda *CaixaUi::campoMoeda(QWidget *pai, const QString &nome, bool somenteLeitura)
+{
+    auto *e = new TEditMoeda(pai);
+    e->setObjectName(nome);
+    if (somenteLeitura)
+        somenteMostrar(e);
+    return e;
+}
+
+QPushButton *CaixaUi::botao(QWidget *pai, const QString &nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setMinimumWidth(120);
+    return b;
+}
+
+QDate CaixaUi::lerData(QLineEdit *campo)
+{
+    const QDate data = Datas::deTexto(campo->text());
+    if (!data.isValid())
+        throw Exception(QStringLiteral("'%1' não é uma data válida").arg(campo->displayText()));
+    return data;
+}
+
+QTime CaixaUi::lerHora(QLineEdit *campo)
+{
+    const QTime hora = QTime::fromString(campo->text(), QStringLiteral("hh:mm:ss"));
+    if (!hora.isValid())
+        throw Exception(QStringLiteral("'%1' não é um horário válido").arg(campo->displayText()));
+    return hora;
+}

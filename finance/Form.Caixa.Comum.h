@@ -1,0 +1,19 @@
+#pragma once
+// Controls and conversions shared by the cash-desk windows.
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class TEditMoeda;
+
+namespace CaixaUi {
+QLineEdit *campo(QWidget *pai, const QString &nome, bool somenteLeitura, const QString &mascara = QString());
+TEditMoeda *campoMoeda(QWidget *pai, const QString &nome, bool somenteLeitura);
+QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto);
+// The date or time typed in a masked edit; raises an error when it is not one.
+QDate lerData(QLineEdit *campo);
+QTime lerHora(QLineEdit *campo);
+}

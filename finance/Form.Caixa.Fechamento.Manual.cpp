@@ -1,0 +1,99 @@
+#include "Form.Caixa.Fechamento.Manual.h"
+#include "Classe.Controle.Caixa.h"
+#include "Classe.Entity.Log.Eventos.h"
+#include "Clock.h"
+#include "DataSet.h"
+#include "Datas.h"
+#include "Dialogs.h"
+#include "Edit.Moeda.h"
+#include "Factory.h"
+#include "Form.Caixa.Comum.h"
+#include "GridModel.h"
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+TFormEncerramentoDoCaixa::TFormEncerramentoDoCaixa(QWidget *parent) : TFormModeloBase(parent)
+{
+    setObjectName(QStringLiteral("FormEncerramentoDoCaixa"));
+    setWindowTitle(QStringLiteral("Encerramento do caixa"));
+    resize(560, 300);
+    Panel1->show();
+    SpeedButton7->show();
+    SpeedButton7->setText(QStringLiteral("✕"));
+    ImgClose->hide();
+
+    auto *form = new QFormLayout(corpo());
+    auto figura = [this](const QString &nome) { return CaixaUi::campoMoeda(corpo(), nome, true); };
+    edtMensalidades = figura(QStringLiteral("edtMensalidades"));
+    edtVendas = figura(QStringLiteral("edtVendas"));
+    edtSaidas = figura(QStringLiteral("edtSaidas"));
+    edtContas = figura(QStringLiteral("edtContas"));
+    edtTotalCaixa = figura(QStringLiteral("edtTotalCaixa"));
+    form->addRow(QStringLiteral("Mensalidades"), edtMensalidades);
+    form->addRow(QStringLiteral("vendas"), edtVendas);
+    form->addRow(QStringLiteral("Saídas"), edtSaidas);
+    form->addRow(QStringLiteral("Contas a pagar"), edtContas);
+    form->addRow(QStringLiteral("Total do caixa"), edtTotalCaixa);
+
+    sbOperacaoCaixa = CaixaUi::botao(Panel2, QStringLiteral("sbOperacaoCaixa"), QStringLiteral("Iniciar caixa"));
+    sbCancelar = CaixaUi::botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
+    layoutBotoes()->addStretch();
+    layoutBotoes()->addWidget(sbOperacaoCaixa);
+    layoutBotoes()->addWidget(sbCancelar);
+    connect(sbOperacaoCaixa, &QPushButton::clicked, this, &TFormEncerramentoDoCaixa::sbOperacaoCaixaClick);
+    connect(sbCancelar, &QPushButton::clicked, this, &QDialog::close);
+
+    DataSource1 = new GridModel(nullptr, this);
+    DataSource1->setObjectName(QStringLiteral("DataSource1"));
+    FEntityCaixa = TClasseEntityContrleCaixa::New();
+}
+
+TFormEncerramentoDoCaixa::~TFormEncerramentoDoCaixa() = default;
+
+void TFormEncerramentoDoCaixa::FormShow()
+{
+    TFormModeloBase::FormShow();
+    FEntityCaixa->listarGridControle_Caixa(DataSource1);
+    FstatusCaixa = FEntityCaixa->statusCaixa();
+    if (FstatusCaixa == StatusCaixa::naoFoiFechado()) {
+        sbOperacaoCaixa->setText(QStringLiteral("Encerrar Caixa"));
+        lblCaption->setText(windowTitle() + QStringLiteral(" (O CAIXA NÃO ENCERRADO)"));
+    } else if (FstatusCaixa == StatusCaixa::aberto()) {
+        sbOperacaoCaixa->setText(QStringLiteral("Encerrar Caixa"));
+        lblCaption->setText(windowTitle() + QStringLiteral(" (O CAIXA ESTA ABERTO)"));
+        calcularValores();
+    } else {
+        Msg::error(QStringLiteral("O caixa já esta fechado"));
+        sbOperacaoCaixa->setEnabled(false);
+    }
+}
+
+void TFormEncerramentoDoCaixa::calcularValores()
+{
+    FTotalCaixa = FEntityCaixa->obtemUltimoValorDoCaixa();
+    FTotalMenalidade = FEntityCaixa->somarMensalidades();
+    FTotalVenda = FEntityCaixa->somarVendas();
+    FTotalSaida = FEntityCaixa->somarSaidas();
+    FTotalContasPagar = FEntityCaixa->somarContas();
+    edtMensalidades->setValor(FTotalMenalidade);
+    edtVendas->setValor(FTotalVenda);
+    edtSaidas->setValor(FTotalSaida);
+    edtContas->setValor(FTotalContasPagar);
+    // Shown as computed, even below zero; the stored closing never is.
+    edtTotalCaixa->setValor(FTotalCaixa + FTotalMenalidade + FTotalVenda - (FTotalSaida + FTotalContasPagar));
+}
+
+void TFormEncerramentoDoCaixa::sbOperacaoCaixaClick()
+{
+    FEntityCaixa->encerrarCaixa();
+    DataSet *ds = DataSource1->dataSet();
+    const bool encerrado = ds && ds->active() && !ds->isEmpty()
+                           && ds->fieldByName(QStringLiteral("SITUACAO")).asString() == StatusCaixa::fechado();
+    if (encerrado) {
+        sbOperacaoCaixa->setEnabled(false); // closed: nothing more to do here whatever the log does
+        TFactory::New()->logEventos()->gravarLog(QStringLiteral("Encerrou o caixa: ") + Datas::paraTexto(Clock::today()));
+    }
+    close();
+}
