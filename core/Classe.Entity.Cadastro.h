@@ -205,6 +205,7 @@ protected:
     // Variation points of the common texts and behaviour.
     QString FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações. ");
     QString FTextoSucesso = QStringLiteral("Operação realizada com sucesso!!!");
+    QString FTextoExcluido = QStringLiteral("Registro excluido com sucesso");
     bool FExporta = true;
     int FUltimoIdGravado = 0;
 

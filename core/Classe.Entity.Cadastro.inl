@@ -87,7 +87,7 @@ I &TEntidadeCadastro<I>::deletar()
         Msg::error(QStringLiteral("ERRO! Não foi possível deletar o registro selecionado. ") + e.message());
         Abort();
     }
-    Msg::plain(QStringLiteral("Registro excluido com sucesso"));
+    Msg::plain(FTextoExcluido);
     return self();
 }
 

@@ -59,18 +59,8 @@ TFormLogeventos::TFormLogeventos(QWidget *parent) : TFormModeloBase(parent)
     topo->addWidget(sbPesquisar);
     layout->addLayout(topo);
 
-    DBGrid1 = new QTableView(corpo());
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->horizontalHeader()->setSectionsClickable(true);
+    DBGrid1 = criarGrade(corpo(), QStringLiteral("DBGrid1"));
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    QPalette pg = DBGrid1->palette();
-    pg.setColor(QPalette::Highlight, corWindows(12829635));
-    pg.setColor(QPalette::HighlightedText, Qt::black);
-    DBGrid1->setPalette(pg);
     layout->addWidget(DBGrid1, 1);
     DataSource1 = new GridModel(nullptr, this);
     DataSource1->setObjectName(QStringLiteral("DataSource1"));

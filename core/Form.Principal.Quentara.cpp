@@ -44,6 +44,10 @@ const QHash<QString, Rota> &rotas()
 {
     static const QHash<QString, Rota> r{
         {QStringLiteral("CadastroDias"), [](iRoutes &x) { x.CadastroDias(); }},
+        {QStringLiteral("CadastroEmpresa"), [](iRoutes &x) { x.CadastroEmpresa(); }},
+        {QStringLiteral("abeturaCaixa"), [](iRoutes &x) { x.abeturaCaixa(); }},
+        {QStringLiteral("encerramentoCaixa"), [](iRoutes &x) { x.encerramentoCaixa(); }},
+        {QStringLiteral("logEventos"), [](iRoutes &x) { x.logEventos(); }},
         {QStringLiteral("configurar_conexao"), [](iRoutes &x) { x.configurar_conexao(); }},
         {QStringLiteral("layoutDoSistema"), [](iRoutes &x) { x.layoutDoSistema(); }},
     };

@@ -10,6 +10,10 @@ class iRoutes
 public:
     virtual ~iRoutes() = default;
     virtual void CadastroDias() = 0;
+    virtual void CadastroEmpresa() = 0;
+    virtual void abeturaCaixa() = 0;
+    virtual void logEventos() = 0;
+    virtual void encerramentoCaixa() = 0;
     virtual void configurar_conexao() = 0;
     virtual void layoutDoSistema() = 0;
 };

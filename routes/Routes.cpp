@@ -7,6 +7,10 @@
 #include "Errors.h"
 #include "Factory.h"
 #include "Form.Cadastro.Dias.h"
+#include "Form.Cadastro.Empresa.h"
+#include "Form.Caixa.Abertura.Manual.h"
+#include "Form.Caixa.Fechamento.Manual.h"
+#include "Form.Log.Eventos.h"
 #include "Form.Config.Inicio.Aplicacao.h"
 #include "Form.Configurar.Conexao.h"
 #include <QDialog>
@@ -66,6 +70,9 @@ void TRoutes::rapida(const char *coluna, const std::function<QDialog *()> &criar
 bool TRoutes::silenciosa(const char *coluna) const { return acesso(coluna) == QLatin1String("SIM"); }
 
 void TRoutes::CadastroDias() { portao(new TFormCadastroDias, "CAD_DIAS"); }
+void TRoutes::CadastroEmpresa() { portao(new TFormCadastroEmpresa, "CAD_DADOS_EMPRESA"); }
+void TRoutes::abeturaCaixa() { portao(new TFormAberturaCaixaManual, "FIN_ABERTURA_CAIXA"); }
+void TRoutes::logEventos() { portao(new TFormLogeventos, "LOG_EVENTOS"); }
+void TRoutes::encerramentoCaixa() { portao(new TFormEncerramentoDoCaixa, "FIN_ENCERRAMENTO_CAIXA"); }
 void TRoutes::configurar_conexao() { portao(new TFormConfigurarConexao, "CONF_CONEXAO"); }
-
 void TRoutes::layoutDoSistema() { portao(new TFormConfLayoutAplicacao, "CONF_LAYOUT"); }

@@ -17,6 +17,10 @@ public:
     static std::shared_ptr<iRoutes> New();
 
     void CadastroDias() override;
+    void CadastroEmpresa() override;
+    void abeturaCaixa() override;
+    void logEventos() override;
+    void encerramentoCaixa() override;
     void configurar_conexao() override;
     void layoutDoSistema() override;
 

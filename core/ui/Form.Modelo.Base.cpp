@@ -1,6 +1,8 @@
 #include "Form.Modelo.Base.h"
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,6 +14,23 @@
 QColor TFormModeloBase::corWindows(int valor)
 {
     return QColor(valor & 0xff, (valor >> 8) & 0xff, (valor >> 16) & 0xff);
+}
+
+QTableView *TFormModeloBase::criarGrade(QWidget *pai, const QString &nome)
+{
+    auto *grade = new QTableView(pai);
+    grade->setObjectName(nome);
+    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade->verticalHeader()->hide();
+    grade->horizontalHeader()->setSectionsClickable(true);
+    grade->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    QPalette p = grade->palette();
+    p.setColor(QPalette::Highlight, corWindows(12829635));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    grade->setPalette(p);
+    return grade;
 }
 
 TFormModeloBase::TFormModeloBase(QWidget *parent) : QDialog(parent)

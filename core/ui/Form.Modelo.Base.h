@@ -4,6 +4,7 @@
 class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
+class QTableView;
 class QToolButton;
 class QVBoxLayout;
 
@@ -25,6 +26,9 @@ public:
 
     // Colours written as the old Windows numbers (blue-green-red bytes).
     static QColor corWindows(int valor);
+    // A read-only grid with whole-row selection, clickable titles and the
+    // selected row in light grey with black text.
+    static QTableView *criarGrade(QWidget *pai, const QString &nome);
 
 protected:
     // The body between the title and button panels, for derived windows.

@@ -2,6 +2,7 @@
 #include "Classe.Entity.Cadastro.h"
 #include "DataSet.h"
 #include "GridModel.h"
+#include "Relatorio.h"
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -86,19 +87,7 @@ TFormModeloBaseCadastros::TFormModeloBaseCadastros(QWidget *parent) : TFormModel
     pesquisa->addWidget(SearchBox2, 1);
     consultar->addWidget(pnlPequisar);
 
-    DBGrid2 = new QTableView(tsConsultar);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid2->verticalHeader()->hide();
-    DBGrid2->horizontalHeader()->setSectionsClickable(true);
-    DBGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    // The selected row: light grey with black text.
-    QPalette pg = DBGrid2->palette();
-    pg.setColor(QPalette::Highlight, corWindows(12829635));
-    pg.setColor(QPalette::HighlightedText, Qt::black);
-    DBGrid2->setPalette(pg);
+    DBGrid2 = criarGrade(tsConsultar, QStringLiteral("DBGrid2"));
     consultar->addWidget(DBGrid2, 1);
     DataSource1 = new GridModel(nullptr, this);
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
@@ -162,26 +151,36 @@ void TFormModeloBaseCadastros::arredondarPanel(QWidget *panel)
     panel->setStyleSheet(panel->styleSheet() + QStringLiteral("border-radius: 3px;"));
 }
 
-QLineEdit *TFormModeloBaseCadastros::adicionarCampo(const QString &rotulo, const QString &nome, bool maiusculas)
+QLineEdit *TFormModeloBaseCadastros::adicionarCampo(const QString &rotulo, const QString &nome, bool emMaiusculas)
 {
-    const int linha = m_campos->rowCount();
-    auto *label = new QLabel(rotulo, tsCadastro);
     auto *edit = new QLineEdit(tsCadastro);
     edit->setObjectName(nome);
-    label->setBuddy(edit);
-    m_campos->addWidget(label, linha, 0);
-    m_campos->addWidget(edit, linha, 1);
-    if (maiusculas) {
-        connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &texto) {
-            const QString maior = texto.toUpper();
-            if (maior != texto) {
-                const int cursor = edit->cursorPosition();
-                edit->setText(maior);
-                edit->setCursorPosition(cursor);
-            }
-        });
-    }
+    adicionarControle(rotulo, edit);
+    if (emMaiusculas)
+        maiusculas(edit);
     return edit;
+}
+
+void TFormModeloBaseCadastros::adicionarControle(const QString &rotulo, QWidget *controle)
+{
+    const int linha = m_campos->rowCount();
+    controle->setParent(tsCadastro);
+    auto *label = new QLabel(rotulo, tsCadastro);
+    label->setBuddy(controle);
+    m_campos->addWidget(label, linha, 0);
+    m_campos->addWidget(controle, linha, 1);
+}
+
+void TFormModeloBaseCadastros::maiusculas(QLineEdit *edit)
+{
+    connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &texto) {
+        const QString maior = texto.toUpper();
+        if (maior != texto) {
+            const int cursor = edit->cursorPosition();
+            edit->setText(maior);
+            edit->setCursorPosition(cursor);
+        }
+    });
 }
 
 void TFormModeloBaseCadastros::definirPesquisa(const QList<QPair<QString, QString>> &itens)
@@ -195,6 +194,21 @@ void TFormModeloBaseCadastros::definirPesquisa(const QList<QPair<QString, QStrin
     cbPesquisar->blockSignals(false);
     cbPesquisar->setVisible(!itens.isEmpty());
     SearchBox2->setVisible(!itens.isEmpty());
+}
+
+void TFormModeloBaseCadastros::definirImpressao(const QString &modelo, const QString &nomeDados)
+{
+    m_modelo = modelo;
+    m_nomeDados = nomeDados;
+}
+
+void TFormModeloBaseCadastros::imprimir()
+{
+    if (m_modelo.isEmpty() || !m_entidade)
+        return;
+    Relatorio relatorio(m_modelo);
+    relatorio.vincular(m_nomeDados, &m_entidade->dados());
+    relatorio.visualizar(this);
 }
 
 void TFormModeloBaseCadastros::ocultarExportar() { SpeedButton1->hide(); }
@@ -222,8 +236,11 @@ void TFormModeloBaseCadastros::definirBotoes(bool novo, bool salvar, bool editar
 
 void TFormModeloBaseCadastros::definirEdicao(bool editavel)
 {
-    for (QLineEdit *e : tsCadastro->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly))
+    for (QLineEdit *e : tsCadastro->findChildren<QLineEdit *>()) {
+        if (qobject_cast<QComboBox *>(e->parentWidget()))
+            continue; // a combo box's own edit
         e->setReadOnly(!editavel);
+    }
 }
 
 void TFormModeloBaseCadastros::FormShow()

@@ -52,7 +52,11 @@ protected:
     void vincularEntidade(iOperacoesCadastro *entidade) { m_entidade = entidade; }
     iOperacoesCadastro *entidade() const { return m_entidade; }
     // Adds a labelled edit to the Cadastro page.
-    QLineEdit *adicionarCampo(const QString &rotulo, const QString &nome, bool maiusculas = false);
+    QLineEdit *adicionarCampo(const QString &rotulo, const QString &nome, bool emMaiusculas = false);
+    // Adds any other control (combo box, picture group) under a label.
+    void adicionarControle(const QString &rotulo, QWidget *controle);
+    // Makes an edit type in upper case.
+    static void maiusculas(QLineEdit *edit);
     // The edit Novo clears and focuses (and Editar focuses).
     void definirPrimeiroCampo(QLineEdit *campo) { m_primeiroCampo = campo; }
     // Search items and the column each maps to; none hides the search.
@@ -63,8 +67,10 @@ protected:
     virtual void preencherCampos() {}
     // Passes the fields to the entity's setters and saves (entity gravar).
     virtual void gravarRegistro() = 0;
-    // Imprimir; windows without printing hide the button.
-    virtual void imprimir() {}
+    // Imprimir: the window's template, its dataset bound by the name the
+    // template reads ("frxDB_Empresa"); windows without printing hide the button.
+    void definirImpressao(const QString &modelo, const QString &nomeDados);
+    virtual void imprimir();
 
     // --- shared handlers; derived windows call the base first
     void FormShow() override;
@@ -93,4 +99,6 @@ private:
     QLineEdit *m_primeiroCampo = nullptr;
     QGridLayout *m_campos;
     QList<QPair<QString, QString>> m_pesquisa;
+    QString m_modelo;
+    QString m_nomeDados;
 };

@@ -30,17 +30,7 @@ TFormModeloRelatorio::TFormModeloRelatorio(QWidget *parent) : TFormModeloBase(pa
     topo->addWidget(SearchBox1, 1);
     layout->addWidget(Panel3);
 
-    DBGrid1 = new QTableView(corpo());
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->horizontalHeader()->setSectionsClickable(true);
-    QPalette pg = DBGrid1->palette();
-    pg.setColor(QPalette::Highlight, corWindows(12829635));
-    pg.setColor(QPalette::HighlightedText, Qt::black);
-    DBGrid1->setPalette(pg);
+    DBGrid1 = criarGrade(corpo(), QStringLiteral("DBGrid1"));
     layout->addWidget(DBGrid1, 1);
     DataSource1 = new GridModel(nullptr, this);
     DataSource1->setObjectName(QStringLiteral("DataSource1"));

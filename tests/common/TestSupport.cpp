@@ -101,7 +101,17 @@ TestProgramDir::TestProgramDir(const QString &database, const QString &host)
     c.host = host;
     c.password = QStringLiteral("masterkey");
     ArquivosConfiguracao::criarConfigDb(m_dir.path(), c);
+    // The program's report templates, as installed beside it.
+    QFile::link(QStringLiteral(BRENVALDOR_SOURCE_DIR "/relatorios"), m_dir.filePath(QStringLiteral("relatorios")));
     AppPaths::setProgramDir(m_dir.path());
+}
+
+QString TestSupport::textoPdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 TestProgramDir::~TestProgramDir() { AppPaths::setProgramDir(QString()); }

@@ -69,6 +69,11 @@ QString fresh(bool demo = false);
 void exec(const QString &sql);
 }
 
+namespace TestSupport {
+// The text of a PDF file (pdftotext, page layout kept).
+QString textoPdf(const QString &pdf);
+}
+
 // A program folder of its own for one test: Config/config.db with a
 // connection row for the given database, and the installation settings.
 class TestProgramDir

@@ -1,0 +1,229 @@
+#include "Form.Cadastro.Empresa.h"
+#include "ConsultaCep.h"
+#include "DataSet.h"
+#include "Datas.h"
+#include "Dialogs.h"
+#include "Errors.h"
+#include "Factory.h"
+#include "UClasse.UF.h"
+#include "UClasse.Validar.Documento.h"
+#include <QBuffer>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TFormCadastroEmpresa::TFormCadastroEmpresa(QWidget *parent) : TFormModeloBaseCadastros(parent)
+{
+    setObjectName(QStringLiteral("FormCadastroEmpresa"));
+    setWindowTitle(QStringLiteral("Dados da empresa"));
+    resize(820, 640);
+    edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
+    edtNomeFantasia = adicionarCampo(QStringLiteral("Nome fantasia"), QStringLiteral("edtNomeFantasia"), true);
+    edtRazaoSocial = adicionarCampo(QStringLiteral("Razão social"), QStringLiteral("edtRazaoSocial"), true);
+    edtCNPJ = new QLineEdit;
+    edtCNPJ->setObjectName(QStringLiteral("edtCNPJ"));
+    maiusculas(edtCNPJ);
+    adicionarControle(QStringLiteral("CNPJ"), edtCNPJ);
+    Label4 = qobject_cast<QLabel *>(tsCadastro->findChildren<QLabel *>().last());
+    Label4->setObjectName(QStringLiteral("Label4"));
+    edtCNPJ->installEventFilter(this);
+    edtinscricao = adicionarCampo(QStringLiteral("Inscrição estadual"), QStringLiteral("edtinscricao"), true);
+    edtDataAbertura = adicionarCampo(QStringLiteral("Data de abertura"), QStringLiteral("edtDataAbertura"));
+    edtDataAbertura->setInputMask(QStringLiteral("00/00/0000; "));
+    edtSocios = adicionarCampo(QStringLiteral("Sócios"), QStringLiteral("edtSocios"), true);
+
+    auto *cep = new QWidget;
+    auto *cepLinha = new QHBoxLayout(cep);
+    cepLinha->setContentsMargins(0, 0, 0, 0);
+    edtCEP = new QLineEdit(cep);
+    edtCEP->setObjectName(QStringLiteral("edtCEP"));
+    maiusculas(edtCEP);
+    btnBuscarCep = new QPushButton(QStringLiteral("Buscar CEP"), cep);
+    btnBuscarCep->setObjectName(QStringLiteral("btnBuscarCep"));
+    cepLinha->addWidget(edtCEP, 1);
+    cepLinha->addWidget(btnBuscarCep);
+    adicionarControle(QStringLiteral("CEP"), cep);
+
+    edtEndereco = adicionarCampo(QStringLiteral("Endereço"), QStringLiteral("edtEndereco"), true);
+    edtBairro = adicionarCampo(QStringLiteral("Bairro"), QStringLiteral("edtBairro"), true);
+    edtComplemento = adicionarCampo(QStringLiteral("Complemento"), QStringLiteral("edtComplemento"), true);
+    edtNumero = adicionarCampo(QStringLiteral("Número"), QStringLiteral("edtNumero"), true);
+    edtNumero->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtNumero));
+    edtCidade = adicionarCampo(QStringLiteral("Cidade"), QStringLiteral("edtCidade"), true);
+    edtEstado = new QComboBox;
+    edtEstado->setObjectName(QStringLiteral("edtEstado"));
+    adicionarControle(QStringLiteral("Estado"), edtEstado);
+    edtTelefone = adicionarCampo(QStringLiteral("Telefone"), QStringLiteral("edtTelefone"));
+    edtTelefone->setInputMask(QStringLiteral("(00)0000-0000; "));
+    edtCelular = adicionarCampo(QStringLiteral("Celular"), QStringLiteral("edtCelular"));
+    edtCelular->setInputMask(QStringLiteral("(00)00000-0000; "));
+    edtWhatsApp = adicionarCampo(QStringLiteral("WhatsApp"), QStringLiteral("edtWhatsApp"));
+    edtWhatsApp->setInputMask(QStringLiteral("(00)00000-0000; "));
+    edtEmail = adicionarCampo(QStringLiteral("Email"), QStringLiteral("edtEmail"));
+    edtObservacao = adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"), true);
+
+    auto *grupo = new QGroupBox(QStringLiteral("Logo"));
+    auto *grupoLayout = new QVBoxLayout(grupo);
+    imgLogo = new QLabel(grupo);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setAlignment(Qt::AlignCenter);
+    imgLogo->setMinimumHeight(90);
+    btnCarregarLogo = new QPushButton(QStringLiteral("Carregar imagem"), grupo);
+    btnCarregarLogo->setObjectName(QStringLiteral("btnCarregarLogo"));
+    grupoLayout->addWidget(imgLogo);
+    grupoLayout->addWidget(btnCarregarLogo);
+    adicionarControle(QString(), grupo);
+
+    definirPrimeiroCampo(edtNomeFantasia);
+    definirPesquisa({}); // nothing to search: one row
+    definirImpressao(QStringLiteral("empresa"), QStringLiteral("frxDB_Empresa"));
+    sbNovo->hide();
+    sbExcluir->hide();
+
+    connect(btnBuscarCep, &QPushButton::clicked, this, &TFormCadastroEmpresa::buscarCep);
+    connect(btnCarregarLogo, &QPushButton::clicked, this, [this] {
+        const QString arquivo = Dialogs::instance().openFileName(
+            QStringLiteral("Selecionar logomarca"), QStringLiteral("Imagens (*.jpg *.jpeg *.png *.bmp)"));
+        if (!arquivo.isEmpty())
+            carregarLogo(arquivo);
+    });
+    connect(DBGrid2, &QAbstractItemView::clicked, this, &TFormCadastroEmpresa::mostrarLogoDaLinha);
+
+    FEntityEmpresa = TClasseEntityCadastroEmpresa::New();
+    vincularEntidade(FEntityEmpresa.get());
+}
+
+TFormCadastroEmpresa::~TFormCadastroEmpresa() = default;
+
+void TFormCadastroEmpresa::FormShow()
+{
+    TFormModeloBaseCadastros::FormShow();
+    TFactory::New()->retornarUF()->preencherCombox(edtEstado);
+    preencherCampos();
+}
+
+void TFormCadastroEmpresa::preencherCampos()
+{
+    DataSet &ds = FEntityEmpresa->dados();
+    auto texto = [&ds](const char *coluna) {
+        return ds.active() ? ds.fieldByName(QLatin1String(coluna)).asString() : QString();
+    };
+    edtCodigo->setText(texto("ID"));
+    edtNomeFantasia->setText(texto("NOME_FANTASIA"));
+    edtRazaoSocial->setText(texto("RAZAO_SOCIAL"));
+    edtCNPJ->setText(texto("CNPJ"));
+    edtinscricao->setText(texto("INSCRICAO_ESTADUAL"));
+    edtSocios->setText(texto("SOCIOS"));
+    edtEndereco->setText(texto("ENDERECO"));
+    edtBairro->setText(texto("BAIRRO"));
+    edtNumero->setText(texto("NUMERO"));
+    edtComplemento->setText(texto("COMPLEMENTO"));
+    edtCEP->setText(texto("CEP"));
+    edtCidade->setText(texto("CIDADE"));
+    edtEstado->setCurrentText(texto("ESTADO"));
+    edtTelefone->setText(texto("TELEFONE"));
+    edtCelular->setText(texto("CELULAR"));
+    edtWhatsApp->setText(texto("WHATSAPP"));
+    edtEmail->setText(texto("EMAIL"));
+    edtObservacao->setText(texto("OBS"));
+    const QDate abertura = ds.active() ? ds.fieldByName(QStringLiteral("DATA_ABERTURA")).asDate() : QDate();
+    edtDataAbertura->setText(Datas::paraTexto(abertura));
+}
+
+void TFormCadastroEmpresa::sbNovoClick()
+{
+    // One company per system.
+    if (!FEntityEmpresa->dados().isEmpty()) {
+        Msg::warning(QStringLiteral("Não é possível ter mais de uma empresa Cadastrada no sistema"));
+        Abort();
+    }
+    TFormModeloBaseCadastros::sbNovoClick();
+}
+
+
+void TFormCadastroEmpresa::gravarRegistro()
+{
+    FEntityEmpresa->getNOME_FANTASIA(edtNomeFantasia)
+        .getRAZAO_SOCIAL(edtRazaoSocial)
+        .getCNPJ(edtCNPJ)
+        .getINSCRICAO_ESTADUAL(edtinscricao)
+        .getDATA_ABERTURA(edtDataAbertura)
+        .getSOCIOS(edtSocios)
+        .getENDERECO(edtEndereco)
+        .getBAIRRO(edtBairro)
+        .getNUMERO(edtNumero)
+        .getCOMPLEMENTO(edtComplemento)
+        .getCEP(edtCEP)
+        .getCIDADE(edtCidade)
+        .getESTADO(edtEstado)
+        .getTELEFONE(edtTelefone)
+        .getCELULAR(edtCelular)
+        .getWHATSAPP(edtWhatsApp)
+        .getEMAIL(edtEmail)
+        .getOBS(edtObservacao)
+        .getLOGO(&FImage)
+        .gravar();
+    FImage = ImagemJpeg();
+}
+
+void TFormCadastroEmpresa::carregarLogo(const QString &arquivo)
+{
+    QImageReader leitor(arquivo);
+    const QImage imagem = leitor.read();
+    if (imagem.isNull())
+        throw Exception(QStringLiteral("ERRO! Não foi possível carregar a imagem %1: %2").arg(arquivo, leitor.errorString()));
+    imgLogo->setPixmap(QPixmap::fromImage(imagem).scaled(imgLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Logos are stored as JPEG, whatever picture the user chose.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    imagem.save(&buffer, "JPG");
+    FImage.bytes = buffer.data();
+}
+
+void TFormCadastroEmpresa::mostrarLogoDaLinha()
+{
+    DataSet &ds = FEntityEmpresa->dados();
+    if (ds.isEmpty())
+        return;
+    QImage logo;
+    logo.loadFromData(ds.fieldByName(QStringLiteral("LOGO")).asBytes());
+    imgLogo->setPixmap(logo.isNull() ? QPixmap()
+                                     : QPixmap::fromImage(logo).scaled(imgLogo->size(), Qt::KeepAspectRatio,
+                                                                       Qt::SmoothTransformation));
+}
+
+void TFormCadastroEmpresa::validarCnpj()
+{
+    const bool valido = TFactory::New()->validarDocumento()->getDocumento(edtCNPJ->text());
+    Label4->setText(valido ? QStringLiteral("CNPJ") : QStringLiteral("CNPJ invalido"));
+    Label4->setStyleSheet(valido ? QStringLiteral("color: black;") : QStringLiteral("color: red;"));
+}
+
+void TFormCadastroEmpresa::buscarCep()
+{
+    // Only while a row is being inserted or edited.
+    if (sbNovo->isEnabled())
+        return;
+    const EnderecoCep e = ConsultaCep().buscarPorCep(edtCEP->text());
+    edtCEP->setText(e.cep);
+    edtEndereco->setText(QStringLiteral("Rua ") + e.logradouro);
+    edtComplemento->setText(e.complemento);
+    edtCidade->setText(e.municipio);
+    edtEstado->setCurrentText(e.uf);
+    edtBairro->setText(e.bairro);
+}
+
+bool TFormCadastroEmpresa::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == edtCNPJ && event->type() == QEvent::FocusOut)
+        validarCnpj();
+    return TFormModeloBaseCadastros::eventFilter(watched, event);
+}
