@@ -11,6 +11,13 @@
 #include <QSettings>
 #include <cstdio>
 
+namespace {
+// The installation's cipher key for the passwords kept in the local settings
+// file. Texts enciphered with one key read back only with the same key, so
+// an installation keeps it for good once written.
+const char kChaveCriptografiaPadrao[] = "LTXRMYTCDTORCIRABOWPQDBBETORNGFAJXERUQPPUOTE";
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -35,9 +42,18 @@ int main(int argc, char **argv)
             InstallationSettings::Values v;
             v.databasePassword = parser.value(senha);
             v.postalCodeServiceUrl = QStringLiteral("https://viacep.com.br/ws");
+            v.cipherKey = QString::fromLatin1(kChaveCriptografiaPadrao);
             InstallationSettings::write(instalacao, v);
             QSettings extra(instalacao, QSettings::IniFormat);
             extra.setValue(QStringLiteral("empresa/contato"), QStringLiteral("contato@brenvaldor.com.br"));
+        } else {
+            // Files of earlier installations: add the key they lack.
+            QSettings existente(instalacao, QSettings::IniFormat);
+            if (existente.value(QStringLiteral("cripto/chave")).toString().isEmpty()) {
+                existente.setValue(QStringLiteral("cripto/chave"), QString::fromLatin1(kChaveCriptografiaPadrao));
+                existente.sync();
+                QFile::setPermissions(instalacao, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            }
         }
         ArquivosConfiguracao::Conexao c;
         c.localBd = parser.value(banco);

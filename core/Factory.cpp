@@ -6,6 +6,7 @@
 #include "Interface.Controle.Caixa.h"
 #include "Interfaces.Routes.h"
 #include "UClasse.Calcular.Juros.h"
+#include "UClasse.Cript.password.h"
 #include "UClasse.Data.Por.Extenso.h"
 #include "UClasse.Formatar.Valores.h"
 #include "UClasse.Gerar.Codigo.Barras.h"
@@ -36,6 +37,7 @@ std::shared_ptr<iCalcularJuros> TFactory::calcularJuros() { return TCalcularJuro
 std::shared_ptr<iCriarForm> TFactory::criarForm() { return TClasseCriarJanela::New(); }
 std::shared_ptr<iRWTable> TFactory::Table() { return TClasseFDTable::New(); }
 std::shared_ptr<iRetornarUF> TFactory::retornarUF() { return TClasseUF::New(); }
+std::shared_ptr<iCriptPasss> TFactory::cript() { return TCriptPass::New(); }
 std::shared_ptr<iLogEventos> TFactory::logEventos() { return TClasseEntityLogEventos::New(); }
 
 std::shared_ptr<iControleCaixa> TFactory::controleCaixa()

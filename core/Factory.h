@@ -4,6 +4,7 @@
 class iCalcularJuros;
 class iControleCaixa;
 class iCriarForm;
+class iCriptPasss;
 class iExtrairDiaData;
 class iFormatarValores;
 class iGerarCodigoBarras;
@@ -31,6 +32,7 @@ public:
     virtual std::shared_ptr<iCriarForm> criarForm() = 0;
     virtual std::shared_ptr<iRWTable> Table() = 0;
     virtual std::shared_ptr<iRetornarUF> retornarUF() = 0;
+    virtual std::shared_ptr<iCriptPasss> cript() = 0;
     virtual std::shared_ptr<iControleCaixa> controleCaixa() = 0;
     virtual std::shared_ptr<iLogEventos> logEventos() = 0;
     virtual std::shared_ptr<iRoutes> Routes() = 0;
@@ -50,6 +52,7 @@ public:
     std::shared_ptr<iCriarForm> criarForm() override;
     std::shared_ptr<iRWTable> Table() override;
     std::shared_ptr<iRetornarUF> retornarUF() override;
+    std::shared_ptr<iCriptPasss> cript() override;
     // Raises an error when the program was built without the fees and cash
     // subsystem (which registers its cash control when it is linked in).
     std::shared_ptr<iControleCaixa> controleCaixa() override;

@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Factory.h"
+#include "Form.Login.h"
 #include "Form.Sobre.h"
 #include "GridModel.h"
 #include "Interfaces.Routes.h"
@@ -47,6 +48,8 @@ const QHash<QString, Rota> &rotas()
         {QStringLiteral("abeturaCaixa"), [](iRoutes &x) { x.abeturaCaixa(); }},
         {QStringLiteral("encerramentoCaixa"), [](iRoutes &x) { x.encerramentoCaixa(); }},
         {QStringLiteral("logEventos"), [](iRoutes &x) { x.logEventos(); }},
+        {QStringLiteral("configurar_conexao"), [](iRoutes &x) { x.configurar_conexao(); }},
+        {QStringLiteral("layoutDoSistema"), [](iRoutes &x) { x.layoutDoSistema(); }},
     };
     return r;
 }
@@ -570,7 +573,26 @@ void TformPrincialQuentara::showEvent(QShowEvent *event)
     if (m_mostrada)
         return;
     m_mostrada = true;
-    FormShow();
+    // The sign-in runs once the window is on screen; nothing else of the
+    // window is prepared for a user who has not signed in.
+    QTimer::singleShot(0, this, [this] {
+        if (entrar())
+            FormShow();
+    });
+}
+
+bool TformPrincialQuentara::entrar()
+{
+    {
+        TFormLogin login(this);
+        login.exec();
+    }
+    if (idFuncionarioLogado != 0)
+        return true;
+    // Only a sign-in gets past the login window; anything else ends the program.
+    Aplicacao::terminate();
+    close();
+    return false;
 }
 
 void TformPrincialQuentara::FormShow()

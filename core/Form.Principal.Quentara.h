@@ -80,6 +80,7 @@ private:
     QWidget *montarPainel(const QString &categoria, const QString &nome, int largura, const QList<Entrada> &entradas);
     void abrirPainel(QWidget *painel);
     void FormShow();
+    bool entrar();
     void Timer1Timer();
     void Timer2Timer();
     void atualizarContadores(const QStringList &textos);

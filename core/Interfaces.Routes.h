@@ -14,6 +14,8 @@ public:
     virtual void abeturaCaixa() = 0;
     virtual void logEventos() = 0;
     virtual void encerramentoCaixa() = 0;
+    virtual void configurar_conexao() = 0;
+    virtual void layoutDoSistema() = 0;
 };
 
 // The routes live where every subsystem's windows are visible; the program

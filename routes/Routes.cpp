@@ -11,6 +11,8 @@
 #include "Form.Caixa.Abertura.Manual.h"
 #include "Form.Caixa.Fechamento.Manual.h"
 #include "Form.Log.Eventos.h"
+#include "Form.Config.Inicio.Aplicacao.h"
+#include "Form.Configurar.Conexao.h"
 #include <QDialog>
 
 TRoutes::TRoutes() : FEntityAcessoFuncionarios(TclasseQuery::New())
@@ -72,3 +74,5 @@ void TRoutes::CadastroEmpresa() { portao(new TFormCadastroEmpresa, "CAD_DADOS_EM
 void TRoutes::abeturaCaixa() { portao(new TFormAberturaCaixaManual, "FIN_ABERTURA_CAIXA"); }
 void TRoutes::logEventos() { portao(new TFormLogeventos, "LOG_EVENTOS"); }
 void TRoutes::encerramentoCaixa() { portao(new TFormEncerramentoDoCaixa, "FIN_ENCERRAMENTO_CAIXA"); }
+void TRoutes::configurar_conexao() { portao(new TFormConfigurarConexao, "CONF_CONEXAO"); }
+void TRoutes::layoutDoSistema() { portao(new TFormConfLayoutAplicacao, "CONF_LAYOUT"); }

@@ -21,6 +21,8 @@ public:
     void abeturaCaixa() override;
     void logEventos() override;
     void encerramentoCaixa() override;
+    void configurar_conexao() override;
+    void layoutDoSistema() override;
 
     // The right stored in a column of the employee's row ("" without a row).
     QString acesso(const char *coluna) const;

@@ -15,6 +15,14 @@ namespace {
 // needs otherwise.
 const char *const kTabelasConfig[] = {
     "create table if not exists fenwarel (local_bd text, host text, \"user\" text, password text, port text)",
+    // Machine-local preferences of the main program. Passwords here are
+    // enciphered with the installation's key.
+    "create table if not exists fenwarel_Client_RW (login text, password text, poolername text, poolerport text, "
+    "poolerservice text)",
+    "create table if not exists mode_form (mode text)",
+    "create table if not exists auxiliar (\"user\" text, password text, lembrar boolean)",
+    "create table if not exists config_img (id integer, img blob)",
+    "create table if not exists frame_mensalidade (visible text)",
 };
 
 const char *const kTabelasBackup[] = {

@@ -1,0 +1,129 @@
+#pragma once
+#include "Classe.Entity.Cadastro.h"
+#include <QByteArray>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+
+// The school's staff: the people who sign in (table CADASTRO_FUNCIONARIOS).
+// The list (lista(), the window's grid) and the row being created, edited
+// or deleted (dados()) are two queries.
+class iCadastroFuncionarios : public iEntidadeCadastro<iCadastroFuncionarios>
+{
+public:
+    virtual SqlDataSet &lista() = 0;
+    virtual iCadastroFuncionarios &selecionarRegistro(int id) = 0;
+    // Shows the employee's photo in the label (empty when there is none).
+    virtual iCadastroFuncionarios &retornarImagem(int id, QLabel *imagem) = 0;
+    virtual iCadastroFuncionarios &getID(QLineEdit *value) = 0;
+    // Column setters: a refused value focuses its field, shows the error box
+    // and aborts silently.
+    virtual iCadastroFuncionarios &getNOME(QLineEdit *value) = 0;
+    virtual iCadastroFuncionarios &getDATA_NASCIMENTO(QLineEdit *value) = 0;
+    virtual iCadastroFuncionarios &getDATA_CADASTRO(QLineEdit *value) = 0;
+    virtual iCadastroFuncionarios &getCPF(QLineEdit *value) = 0;
+    virtual iCadastroFuncionarios &getENDERECO(QLineEdit *value) = 0;
+    virtual iCadastroFuncionarios &getBAIRRO(QLineEdit *value) = 0;
+    virtual iCadastroFuncionarios &getNUMERO(QLineEdit *value) = 0;
+    virtual iCadastroFuncionarios &getCOMPLEMENTO(QLineEdit *value) = 0;
+    virtual iCadastroFuncionarios &getCEP(QLineEdit *value) = 0;
+    virtual iCadastroFuncionarios &getCIDADE(QLineEdit *value) = 0;
+    virtual iCadastroFuncionarios &getESTADO(QComboBox *value) = 0;
+    virtual iCadastroFuncionarios &getTELEFONE(QLineEdit *value) = 0;
+    virtual iCadastroFuncionarios &getCELULAR(QLineEdit *value) = 0;
+    virtual iCadastroFuncionarios &getWHATSAPP(QLineEdit *value) = 0;
+    virtual iCadastroFuncionarios &getEMAIL(QLineEdit *value) = 0;
+    virtual iCadastroFuncionarios &getUSUARIO(QLineEdit *value) = 0;
+    // Keeps the salted hash of the typed password, never the password; an
+    // empty field on an edit keeps the stored one.
+    virtual iCadastroFuncionarios &getSENHA(QLineEdit *value) = 0;
+    virtual iCadastroFuncionarios &getDATA_ADMISSAO(QLineEdit *value) = 0;
+    virtual iCadastroFuncionarios &getDATA_DEMISSAO(QLineEdit *value) = 0;
+    // JPEG data to store as the photo (empty data removes it), or none to
+    // keep the stored photo.
+    virtual iCadastroFuncionarios &getFOTO(const std::optional<QByteArray> &value) = 0;
+    virtual iCadastroFuncionarios &getATIVO(QComboBox *value) = 0;
+    virtual iCadastroFuncionarios &getOBS(QLineEdit *value) = 0;
+    // Login name free for a new employee / for the employee being edited.
+    virtual iCadastroFuncionarios &validarUsuario(QLineEdit *value) = 0;
+    virtual iCadastroFuncionarios &validarUsuarioEditando(QLineEdit *value) = 0;
+    virtual iCadastroFuncionarios &validarSenha(const QString &senha, const QString &confirmacao) = 0;
+};
+
+class TClasseEntityCadastroFuncinarios final : public TEntidadeCadastro<iCadastroFuncionarios>
+{
+public:
+    TClasseEntityCadastroFuncinarios();
+    static std::shared_ptr<iCadastroFuncionarios> New();
+
+    SqlDataSet &lista() override { return FQueryLista->TQuery(); }
+    iCadastroFuncionarios &selecionarRegistro(int id) override;
+    iCadastroFuncionarios &retornarImagem(int id, QLabel *imagem) override;
+    iCadastroFuncionarios &getID(QLineEdit *value) override;
+    iCadastroFuncionarios &getNOME(QLineEdit *value) override;
+    iCadastroFuncionarios &getDATA_NASCIMENTO(QLineEdit *value) override;
+    iCadastroFuncionarios &getDATA_CADASTRO(QLineEdit *value) override;
+    iCadastroFuncionarios &getCPF(QLineEdit *value) override;
+    iCadastroFuncionarios &getENDERECO(QLineEdit *value) override;
+    iCadastroFuncionarios &getBAIRRO(QLineEdit *value) override;
+    iCadastroFuncionarios &getNUMERO(QLineEdit *value) override;
+    iCadastroFuncionarios &getCOMPLEMENTO(QLineEdit *value) override;
+    iCadastroFuncionarios &getCEP(QLineEdit *value) override;
+    iCadastroFuncionarios &getCIDADE(QLineEdit *value) override;
+    iCadastroFuncionarios &getESTADO(QComboBox *value) override;
+    iCadastroFuncionarios &getTELEFONE(QLineEdit *value) override;
+    iCadastroFuncionarios &getCELULAR(QLineEdit *value) override;
+    iCadastroFuncionarios &getWHATSAPP(QLineEdit *value) override;
+    iCadastroFuncionarios &getEMAIL(QLineEdit *value) override;
+    iCadastroFuncionarios &getUSUARIO(QLineEdit *value) override;
+    iCadastroFuncionarios &getSENHA(QLineEdit *value) override;
+    iCadastroFuncionarios &getDATA_ADMISSAO(QLineEdit *value) override;
+    iCadastroFuncionarios &getDATA_DEMISSAO(QLineEdit *value) override;
+    iCadastroFuncionarios &getFOTO(const std::optional<QByteArray> &value) override;
+    iCadastroFuncionarios &getATIVO(QComboBox *value) override;
+    iCadastroFuncionarios &getOBS(QLineEdit *value) override;
+    iCadastroFuncionarios &validarUsuario(QLineEdit *value) override;
+    iCadastroFuncionarios &validarUsuarioEditando(QLineEdit *value) override;
+    iCadastroFuncionarios &validarSenha(const QString &senha, const QString &confirmacao) override;
+
+    // The list's searches, opening, refresh, sort and grid.
+    iCadastroFuncionarios &sqlPesquisa() override;
+    iCadastroFuncionarios &sqlPesquisaData() override;
+    iCadastroFuncionarios &sqlPesquisaEstatica() override;
+    iCadastroFuncionarios &abrir() override;
+    iCadastroFuncionarios &atualizar() override;
+    iCadastroFuncionarios &editar() override;
+    iCadastroFuncionarios &fecharQuery() override;
+    iCadastroFuncionarios &listarGrid(GridModel *dataSource) override;
+    iCadastroFuncionarios &ordenarGrid(const QString &campo) override;
+    // The row being created or edited.
+    iCadastroFuncionarios &gravar() override;
+    iCadastroFuncionarios &deletar() override;
+    // The last search, repeated on VISUALIZAR_FUNCIONARIOS, as CSV.
+    iCadastroFuncionarios &exportar() override;
+
+    int ultimoCadastro() const { return FUltimoCadastro; }
+
+protected:
+    QString procedimentoId() const override { return QStringLiteral("SP_GEN_CADASTRO_FUNCIONARIOS_ID"); }
+    void escreverCampos(DataSet &ds) override;
+    void rotularGrid(DataSet &ds) override;
+
+private:
+    QDate lerData(QLineEdit *value, const QString &campo);
+    [[noreturn]] void recusar(QWidget *campo, const QString &mensagem);
+
+    std::shared_ptr<iQueryFireDac> FQueryLista;
+    int FID = 0;
+    QString FNOME;
+    QDate FDATA_NASCIMENTO, FDATA_CADASTRO;
+    QString FCPF, FENDERECO, FBAIRRO;
+    int FNUMERO = 0;
+    QString FCOMPLEMENTO, FCEP, FCIDADE, FESTADO, FTELEFONE, FCELULAR, FWHATSAPP, FEMAIL, FUSUARIO;
+    QString FSENHA; // the stored form, or empty to keep the stored one
+    QDate FDATA_ADMISSAO, FDATA_DEMISSAO;
+    std::optional<QByteArray> F_FOTO;
+    QString FATIVO, FOBS;
+    int FUltimoCadastro = 0;
+};
