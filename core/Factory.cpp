@@ -50,6 +50,20 @@ std::shared_ptr<iControleCaixa> TFactory::controleCaixa()
 
 void TFactory::registrarControleCaixa(CriarControleCaixa criar) { g_criarControleCaixa.store(criar); }
 
+namespace {
+std::atomic<AberturaCaixaInicio::Verificar> g_verificarCaixa{nullptr};
+}
+
+void AberturaCaixaInicio::registrar(Verificar verificar) { g_verificarCaixa.store(verificar); }
+
+QString AberturaCaixaInicio::verificar(QWidget *principal, const std::shared_ptr<iControleCaixa> &controleCaixa)
+{
+    const Verificar v = g_verificarCaixa.load();
+    if (!v)
+        throw Exception(QStringLiteral("ERRO! A abertura de caixa não faz parte deste programa."));
+    return v(principal, controleCaixa);
+}
+
 std::shared_ptr<iRoutes> TFactory::Routes() { return Rotas::criar(); }
 
 void Rotas::registrar(std::function<std::shared_ptr<iRoutes>()> criar) { criadorRotas() = std::move(criar); }

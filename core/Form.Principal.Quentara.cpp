@@ -7,7 +7,20 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Factory.h"
+#include "Classe.Entity.Cadastro.Empresa.h"
+#include "Classe.Pesquisar.Aluno.h"
+#include "DataSet.h"
+#include "Database.h"
 #include "Form.Login.h"
+#include "Interface.Controle.Caixa.h"
+#include "Painel.Contadores.h"
+#include "Shell.h"
+#include "UClasse.CapturarErro.h"
+#include "UClasse.Config.Imagem.Logo.h"
+#include "UClasse.Config.Panel.Mensalidade.h"
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
 #include "Form.Sobre.h"
 #include "GridModel.h"
 #include "Interfaces.Routes.h"
@@ -18,6 +31,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -28,6 +42,31 @@
 #include <QWindow>
 
 TformPrincialQuentara *formPrincialQuentara = nullptr;
+std::shared_ptr<iControleCaixa> controleCaixaGlobal;
+TAcessoFuncionario acessoFuncionarioLogado;
+
+// Computes the dashboard texts on a thread of its own, with its own database
+// connection kept for the thread's life; hands the texts back by signal.
+class TrabalhadorPainel : public QObject
+{
+    Q_OBJECT
+public:
+    void calcular()
+    {
+        try {
+            const TTextosPainel t = PainelContadores::calcular();
+            emit calculado(QStringList{t.lblMensalidadeAtrasada, t.lblMensalidadeHoje, t.lblCompromissos,
+                                       t.lblTotalMatricula, t.lblTotalRecados});
+        } catch (const std::exception &e) {
+            // A failed refresh keeps the last texts; the error goes to the log only.
+            TException::instance().RegistrarErro(QStringLiteral("formPrincialQuentara"), QStringLiteral("Painel"), e);
+            emit falhou();
+        }
+    }
+signals:
+    void calculado(const QStringList &textos);
+    void falhou();
+};
 
 struct TformPrincialQuentara::Entrada
 {
@@ -118,16 +157,175 @@ TformPrincialQuentara::TformPrincialQuentara(QWidget *parent) : QMainWindow(pare
 
     modoNormal();
 
+    montarMenusUsuario();
+
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TformPrincialQuentara::Timer1Timer);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(10000);
+    connect(Timer2, &QTimer::timeout, this, &TformPrincialQuentara::Timer2Timer);
+
+    // The dashboard refresh runs on a thread of its own with its own
+    // database connection, one refresh at a time.
+    m_threadPainel = new QThread(this);
+    m_threadPainel->setObjectName(QStringLiteral("painel"));
+    m_trabalhador = new TrabalhadorPainel;
+    m_trabalhador->moveToThread(m_threadPainel);
+    connect(m_threadPainel, &QThread::finished, m_trabalhador, [] { Database::closeThreadConnection(); },
+            Qt::DirectConnection);
+    connect(m_threadPainel, &QThread::finished, m_trabalhador, &QObject::deleteLater);
+    connect(m_trabalhador, &TrabalhadorPainel::calculado, this, [this](const QStringList &t) {
+        m_atualizando = false;
+        atualizarContadores({t.value(0), t.value(1), t.value(2), t.value(3), t.value(4)});
+        emit painelAtualizado();
+    });
+    connect(m_trabalhador, &TrabalhadorPainel::falhou, this, [this] {
+        m_atualizando = false;
+        emit painelAtualizado();
+    });
+    m_threadPainel->start();
+
+    try {
+        FormCreate();
+    } catch (const std::exception &e) {
+        Aplicacao::report(this, e);
+    }
     Timer1->start();
+    Timer2->start();
+}
+
+void TformPrincialQuentara::montarMenusUsuario()
+{
+    // The greeting, the user name and the photo carry the user menu.
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PopupMenuUsuario"));
+    connect(menu->addAction(QStringLiteral("Trocar de usuário")), &QAction::triggered, this,
+            &TformPrincialQuentara::trocarDeUsuario);
+    connect(menu->addAction(QStringLiteral("Encerrar")), &QAction::triggered, this, [] {
+        if (Dialogs::instance().question(QStringLiteral("Pergunta do sistema"),
+                                         QStringLiteral("Deseja realmente encerrar o Quentara?")))
+            Aplicacao::terminate();
+    });
+    connect(menu->addAction(QStringLiteral("Sair")), &QAction::triggered, this, [] { Aplicacao::terminate(); });
+    for (QWidget *w : {static_cast<QWidget *>(lblOla), static_cast<QWidget *>(lblUsuario), static_cast<QWidget *>(Image1)}) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this, [menu, w](const QPoint &pos) { menu->popup(w->mapToGlobal(pos)); });
+    }
+    // The logo picture carries its own.
+    auto *logo = new QMenu(this);
+    logo->setObjectName(QStringLiteral("PopupMenuLogo"));
+    connect(logo->addAction(QStringLiteral("Selecionar logomarca")), &QAction::triggered, this,
+            &TformPrincialQuentara::selecionarLogomarca);
+    Image4->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Image4, &QWidget::customContextMenuRequested, this, [this, logo](const QPoint &pos) { logo->popup(Image4->mapToGlobal(pos)); });
+}
+
+void TformPrincialQuentara::trocarDeUsuario()
+{
+    if (!Dialogs::instance().question(QStringLiteral("Pergunta do sistema"), QStringLiteral("Deseja realmente trocar de usuário>")))
+        return;
+    // A new process shows the login again; this one ends.
+    Shell::instance().startProgram(QCoreApplication::applicationFilePath());
+    Aplicacao::terminate();
+}
+
+void TformPrincialQuentara::selecionarLogomarca()
+{
+    const QString arquivo = Dialogs::instance().openFileName(
+        QStringLiteral("Selecionar logomarca"), QStringLiteral("*.jpg;*.jpeg; (*.jpg *.jpeg);;JPEG Image File (*.jpg) (*.jpg);;JPEG Image File (*.jpeg) (*.jpeg)"));
+    if (arquivo.isEmpty())
+        return;
+    const QImage imagem(arquivo);
+    if (imagem.isNull())
+        throw Exception(QStringLiteral("ERRO! Não foi possível carregar a imagem %1").arg(arquivo));
+    Image4->setPixmap(QPixmap::fromImage(imagem).scaled(Image4->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    FConfigImg->salvarImagemBd(imagem);
+}
+
+void TformPrincialQuentara::SearchBox1InvokeSearch()
+{
+    if (SearchBox1->text().isEmpty()) {
+        pnlLocalizarAluno->hide();
+        return;
+    }
+    pnlLocalizarAluno->show();
+    FEntityPesquisarAluno->getCampo(QStringLiteral("NOME_ALUNO")).getValor(SearchBox1->text()).sqlPesquiar();
+    FEntityPesquisarAluno->listarDataSource(FDataSource_PesquisarAluno);
+    if (DBGrid1->model() != FDataSource_PesquisarAluno)
+        GridModel::bindSelection(DBGrid1, FDataSource_PesquisarAluno);
+}
+
+void TformPrincialQuentara::visualizarAluno()
+{
+    DataSet &ds = FEntityPesquisarAluno->dados();
+    if (!ds.active() || ds.isEmpty())
+        return;
+    const auto it = rotas().constFind(QStringLiteral("cadastroMatriculas:aluno"));
+    if (it == rotas().constEnd())
+        return; // the student window is not built yet
+    abrirRota(*it);
+}
+
+void TformPrincialQuentara::acaoRapida(const QString &item)
+{
+    DataSet &ds = FEntityPesquisarAluno->dados();
+    if (!ds.active() || ds.isEmpty())
+        return;
+    const QString situacao = ds.fieldByName(QStringLiteral("SITUACAO_MATRICULA")).asString();
+    struct Regra { QStringList permitidas; const char *recusa; };
+    static const QHash<QString, Regra> regras{
+        {QStringLiteral("Finalizar Matrícula"),
+         {{QStringLiteral("ATIVA")}, "ATENÇÃO! Não é possível finalizar um aluno que não esteja com a matrícula Ativa"}},
+        {QStringLiteral("Reativar Matrícula"),
+         {{QStringLiteral("Trancada"), QStringLiteral("Cancelada"), QStringLiteral("Finalizada")},
+          "ATENÇÃO! Não é possível reativar uma matrícula que já esta ativa"}},
+        {QStringLiteral("Cancelar Matrícula"),
+         {{QStringLiteral("ATIVA")}, "ATENÇÃO! Não é possível Cancelar uma matrícula que não esteja ativa"}},
+        {QStringLiteral("Trancar Matrícula"),
+         {{QStringLiteral("ATIVA")}, "ATENÇÃO! Não é possível Trancar uma matrícula que não esteja ativa"}},
+        {QStringLiteral("Frequência do aluno(a)"),
+         {{QStringLiteral("ATIVA")}, "ATENÇÃO! Só é possível lançar a frequência de um aluno com matrícula Ativa"}},
+        {QStringLiteral("Reposição"),
+         {{QStringLiteral("ATIVA")},
+          "ATENÇÃO! Não é possível lançar uma reposição para um aluno que não esteja com matrícula Ativa"}}};
+    const auto regra = regras.constFind(item);
+    if (regra == regras.constEnd())
+        return;
+    if (!regra->permitidas.contains(situacao)) {
+        Msg::warning(QString::fromUtf8(regra->recusa));
+        Abort();
+    }
+    const auto rota = rotas().constFind(QStringLiteral("acaoRapida:") + item);
+    if (rota == rotas().constEnd())
+        return; // its quick-access window is not built yet
+    abrirRota(*rota);
+    if (item != QLatin1String("Frequência do aluno(a)") && item != QLatin1String("Reposição")) {
+        FEntityPesquisarAluno->atualizar();
+        FEntityPesquisarAluno->listarDataSource(FDataSource_PesquisarAluno);
+    }
+}
+
+void TformPrincialQuentara::FormCreate()
+{
+    FConfigImg = TConfigImagemLogo::New();
+    FConfigImg->getImagemBD(*Image4);
+    FConfigPanel = TClasseConfigPanelMensalidade::New();
+    FConfigPanel->habilitarDesabilitarPanel(*pnlStatusMensalidade);
+    atualizarContadores(PainelContadores::calcular());
+    controleCaixaGlobal = TFactory::New()->controleCaixa();
+    FDataSource_PesquisarAluno = new GridModel(nullptr, this);
+    FEntityPesquisarAluno = TEntityPesquisarAluno::New();
+    FEntityEmpresa = TClasseEntityCadastroEmpresa::New();
+    FDataSource_Empresa = new GridModel(nullptr, this);
 }
 
 TformPrincialQuentara::~TformPrincialQuentara()
 {
-    m_painel.waitForFinished();
+    m_threadPainel->quit();
+    m_threadPainel->wait();
     if (formPrincialQuentara == this)
         formPrincialQuentara = nullptr;
 }
@@ -199,7 +397,11 @@ QWidget *TformPrincialQuentara::montarPainel(const QString &categoria, const QSt
             b->setEnabled(it != rotas().constEnd());
             if (it != rotas().constEnd()) {
                 const Rota rota = *it;
-                connect(b, &QPushButton::clicked, this, [rota] { abrirRota(rota); });
+                const QString nome = e.rota;
+                connect(b, &QPushButton::clicked, this, [this, nome, rota] {
+                    verificarCaixa(nome);
+                    abrirRota(rota);
+                });
             }
         }
         coluna->addWidget(b);
@@ -511,7 +713,11 @@ void TformPrincialQuentara::montarCorpo(QWidget *corpo)
         b->setEnabled(it != rotas().constEnd());
         if (it != rotas().constEnd()) {
             const Rota r = *it;
-            connect(b, &QPushButton::clicked, this, [r] { abrirRota(r); });
+            const QString nome = rota;
+            connect(b, &QPushButton::clicked, this, [this, nome, r] {
+                verificarCaixa(nome);
+                abrirRota(r);
+            });
         }
         linha2->addWidget(b);
     }
@@ -548,6 +754,23 @@ void TformPrincialQuentara::montarPesquisa(QWidget *corpo)
         SearchBox1->clear();
         pnlLocalizarAluno->hide();
     });
+    connect(visualizar, &QPushButton::clicked, this, &TformPrincialQuentara::visualizarAluno);
+    connect(SearchBox1, &QLineEdit::returnPressed, this, &TformPrincialQuentara::SearchBox1InvokeSearch);
+    // The selected result row: grey, in a heavy font.
+    QPalette p = DBGrid1->palette();
+    p.setColor(QPalette::Highlight, QColor(170, 170, 170));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    DBGrid1->setPalette(p);
+    for (const char *item : {"Finalizar Matrícula", "Reativar Matrícula", "Cancelar Matrícula", "Trancar Matrícula",
+                             "Frequência do aluno(a)", "Reposição"}) {
+        const QString legenda = QString::fromUtf8(item);
+        QAction *acao = PopupMenuAluno->addAction(legenda);
+        // Each opens a quick-access window; it is offered once that window exists.
+        acao->setEnabled(rotas().contains(QStringLiteral("acaoRapida:") + legenda));
+        connect(acao, &QAction::triggered, this, [this, legenda] { acaoRapida(legenda); });
+    }
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenuAluno->popup(DBGrid1->viewport()->mapToGlobal(pos)); });
     pnlLocalizarAluno->hide();
 }
 
@@ -597,10 +820,20 @@ bool TformPrincialQuentara::entrar()
 
 void TformPrincialQuentara::FormShow()
 {
-    setWindowTitle(QStringLiteral("Brenvaldor") + QStringLiteral(BRENVALDOR_VERSION));
     lblUsuario->setText(usuarioLogado);
+    setWindowTitle(QStringLiteral("Brenvaldor") + QStringLiteral(BRENVALDOR_VERSION));
+    acessoFuncionarioLogado = TAcessoFuncionario::carregar(idFuncionarioLogado);
     if (!fotoUsuarioLogado.isNull())
         Image1->setPixmap(QPixmap::fromImage(fotoUsuarioLogado));
+    // A desk left from an earlier day is dealt with before anything else.
+    FStatusCaixa = AberturaCaixaInicio::verificar(this, controleCaixaGlobal);
+    FEntityPesquisarAluno->listarDataSource(FDataSource_PesquisarAluno);
+    FEntityEmpresa->listarGrid(FDataSource_Empresa);
+    DataSet &empresa = FEntityEmpresa->dados();
+    const bool temEmpresa = !empresa.isEmpty();
+    lblTituloEmpersa->setText((temEmpresa ? empresa.fieldByName(QStringLiteral("NOME_FANTASIA")).asString() : QString())
+                              + QStringLiteral(" : CNPJ ")
+                              + (temEmpresa ? empresa.fieldByName(QStringLiteral("CNPJ")).asString() : QString()));
 }
 
 void TformPrincialQuentara::Timer1Timer()
@@ -610,17 +843,52 @@ void TformPrincialQuentara::Timer1Timer()
     lblHora->setText(agora.time().toString(QStringLiteral("hh:mm:ss")));
 }
 
-void TformPrincialQuentara::Timer2Timer() {}
-
-void TformPrincialQuentara::atualizarContadores(const QStringList &textos)
+void TformPrincialQuentara::Timer2Timer()
 {
-    if (textos.size() != 5)
+    if (m_atualizando)
+        return; // the last refresh is still running
+    m_atualizando = true;
+    QMetaObject::invokeMethod(m_trabalhador, &TrabalhadorPainel::calcular, Qt::QueuedConnection);
+}
+
+void TformPrincialQuentara::atualizarContadores(const TTextosPainel &textos)
+{
+    lblMensalidadeAtrasada->setText(textos.lblMensalidadeAtrasada);
+    lblMensalidadeHoje->setText(textos.lblMensalidadeHoje);
+    lblCompromissos->setText(textos.lblCompromissos);
+    lblTotalMatricula->setText(textos.lblTotalMatricula);
+    lblTotalRecados->setText(textos.lblTotalRecados);
+}
+
+QString TformPrincialQuentara::adicionarMensalidade() const { return acessoFuncionarioLogado.valor(QStringLiteral("ADICIONAR_MENSALIADE")); }
+QString TformPrincialQuentara::editarMensalidade() const { return acessoFuncionarioLogado.valor(QStringLiteral("EDITAR_MENSALIDADE")); }
+QString TformPrincialQuentara::estornarMensalidade() const { return acessoFuncionarioLogado.valor(QStringLiteral("ESTORNAR_MENSALIDADE")); }
+QString TformPrincialQuentara::excluirMensalidade() const { return acessoFuncionarioLogado.valor(QStringLiteral("EXCLUIR_MENSALIDADE")); }
+QString TformPrincialQuentara::quitarMensalidade() const { return acessoFuncionarioLogado.valor(QStringLiteral("FIN_QUITAR_MENSALIDADE")); }
+QString TformPrincialQuentara::estornarVenda() const { return acessoFuncionarioLogado.valor(QStringLiteral("ESTORNAR_VENDA")); }
+QString TformPrincialQuentara::excluirVenda() const { return acessoFuncionarioLogado.valor(QStringLiteral("EXCLUIR_VENDA")); }
+
+void TformPrincialQuentara::verificarCaixa(const QString &rota)
+{
+    struct Guarda { Dialogs::Kind caixa; const char *texto; };
+    static const QHash<QString, Guarda> guardas{
+        {QStringLiteral("venda"), {Dialogs::Kind::Error, "ATENÇÃO! O caixa esta fechado. Não é possível realizar vendas"}},
+        {QStringLiteral("estornarVenda"), {Dialogs::Kind::Error, "ATENÇÃO! O caixa esta fechado. Não é possível estornar vendas"}},
+        {QStringLiteral("reimpressaoReciboVendas"),
+         {Dialogs::Kind::Error, "ATENÇÃO! O caixa esta fechado. Não é possível reimprimir o recibo da venda"}},
+        {QStringLiteral("pagarMensalidade"),
+         {Dialogs::Kind::Error, "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades"}},
+        {QStringLiteral("quitarMensalidade"),
+         {Dialogs::Kind::Error, "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades"}},
+        {QStringLiteral("reimpressaoRecidoMensalidade"),
+         {Dialogs::Kind::Error, "ATENÇÃO! O caixa se encontra fechado. Não é possível imprimir o recido da mensalidade"}},
+        {QStringLiteral("saidaDeValores"),
+         {Dialogs::Kind::Warning, "ATENÇÃO! Não é possível realizar retirada de valores enquanto o caixa estiver fechado"}}};
+    const auto it = guardas.constFind(rota);
+    if (it == guardas.constEnd() || controleCaixaGlobal->statusCaixa() == StatusCaixa::aberto())
         return;
-    lblMensalidadeAtrasada->setText(textos.at(0));
-    lblMensalidadeHoje->setText(textos.at(1));
-    lblCompromissos->setText(textos.at(2));
-    lblTotalMatricula->setText(textos.at(3));
-    lblTotalRecados->setText(textos.at(4));
+    Dialogs::instance().message(it->caixa, QCoreApplication::applicationName(), QString::fromUtf8(it->texto));
+    Abort();
 }
 
 bool TformPrincialQuentara::eventFilter(QObject *watched, QEvent *event)
@@ -646,3 +914,5 @@ bool TformPrincialQuentara::eventFilter(QObject *watched, QEvent *event)
     }
     return QMainWindow::eventFilter(watched, event);
 }
+
+#include "Form.Principal.Quentara.moc"

@@ -1,5 +1,5 @@
 #pragma once
-#include <QFutureWatcher>
+#include "Classe.Nivel.Acesso.Funcionarios.h"
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -12,7 +12,15 @@ class QMenu;
 class QPushButton;
 class QTableView;
 class QTimer;
+class iCadastroEmpresa;
+class iConfigImagemLogo;
+class iConfigPanelMensalidades;
+class iControleCaixa;
+class iPesquisarAlunos;
 class iRoutes;
+class QThread;
+class TrabalhadorPainel;
+struct TTextosPainel;
 
 // The program's main window: header with the signed-in employee and the
 // student quick search, the menu bar with its category panels, the dashboard
@@ -67,6 +75,36 @@ public:
     // Runs a route of the factory's routes object.
     static void abrirRota(const std::function<void(iRoutes &)> &rota);
 
+    // Access getters: the signed-in employee's rights as loaded at sign-in.
+    QString adicionarMensalidade() const;
+    QString editarMensalidade() const;
+    QString estornarMensalidade() const;
+    QString excluirMensalidade() const;
+    QString quitarMensalidade() const;
+    QString estornarVenda() const;
+    QString excluirVenda() const;
+
+    // The money-moving screens open only while the cash desk is open: the
+    // guard of a route shows its own text and aborts when it is not.
+    void verificarCaixa(const QString &rota);
+    // The quick actions on the selected student's enrolment ("Finalizar
+    // Matrícula", ...): refused by the enrolment's status with a warning.
+    void acaoRapida(const QString &item);
+    // The quick search: empty hides the results.
+    void SearchBox1InvokeSearch();
+    // "Visualizar dados do aluno".
+    void visualizarAluno();
+    // Starts a dashboard refresh unless one is running (the ten-second timer).
+    void Timer2Timer();
+    bool atualizandoPainel() const { return m_atualizando; }
+
+    QString FStatusCaixa;
+    QTimer *Timer1;
+    QTimer *Timer2;
+
+signals:
+    void painelAtualizado();
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -79,19 +117,32 @@ private:
     void montarPesquisa(QWidget *corpo);
     QWidget *montarPainel(const QString &categoria, const QString &nome, int largura, const QList<Entrada> &entradas);
     void abrirPainel(QWidget *painel);
+    void FormCreate();
     void FormShow();
     bool entrar();
     void Timer1Timer();
-    void Timer2Timer();
-    void atualizarContadores(const QStringList &textos);
+    void atualizarContadores(const TTextosPainel &textos);
+    void montarMenusUsuario();
+    void trocarDeUsuario();
+    void selecionarLogomarca();
 
-    QTimer *Timer1;
-    QTimer *Timer2;
     QWidget *m_corpo = nullptr;
     QList<QWidget *> m_paineis;
-    QFutureWatcher<QStringList> m_painel;
     bool m_mostrada = false;
+    bool m_atualizando = false;
+    QThread *m_threadPainel = nullptr;
+    TrabalhadorPainel *m_trabalhador = nullptr;
+    std::shared_ptr<iConfigImagemLogo> FConfigImg;
+    std::shared_ptr<iConfigPanelMensalidades> FConfigPanel;
+    std::shared_ptr<iPesquisarAlunos> FEntityPesquisarAluno;
+    std::shared_ptr<iCadastroEmpresa> FEntityEmpresa;
+    GridModel *FDataSource_PesquisarAluno = nullptr;
+    GridModel *FDataSource_Empresa = nullptr;
 };
 
 // The one main window (null before it is created).
 extern TformPrincialQuentara *formPrincialQuentara;
+// The one cash-control object, kept while the program runs.
+extern std::shared_ptr<iControleCaixa> controleCaixaGlobal;
+// The signed-in employee's rights as loaded at sign-in.
+extern TAcessoFuncionario acessoFuncionarioLogado;

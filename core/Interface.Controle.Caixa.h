@@ -6,8 +6,10 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <memory>
 
 class GridModel;
+class QWidget;
 
 // The five answers of statusCaixa, exactly as stored and compared.
 namespace StatusCaixa {
@@ -61,3 +63,13 @@ public:
     // Reopens the current desk (today's closed desk).
     virtual iControleCaixa &reaberturaDeCaixa() = 0;
 };
+
+// The start-up cash check of the main window: reads the status and offers the
+// cash opening window as the status requires; returns the status read. The
+// window belongs to the fees and cash subsystem, which registers it.
+namespace AberturaCaixaInicio {
+using Verificar = QString (*)(QWidget *principal, const std::shared_ptr<iControleCaixa> &controleCaixa);
+void registrar(Verificar verificar);
+// Raises an error when nothing was registered.
+QString verificar(QWidget *principal, const std::shared_ptr<iControleCaixa> &controleCaixa);
+}

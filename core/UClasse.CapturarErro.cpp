@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRecursiveMutex>
 #include <QWidget>
 
 namespace {
@@ -41,8 +42,13 @@ TException &TException::instance()
     return handler;
 }
 
+namespace {
+QRecursiveMutex g_log; // background tasks write here too; a block stays together
+}
+
 void TException::GravarLog(const QString &Value) const
 {
+    QMutexLocker lock(&g_log);
     QFile file(FLogFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return; // a log that cannot be written never hides the user's message
@@ -51,11 +57,21 @@ void TException::GravarLog(const QString &Value) const
     file.write(line.toLocal8Bit());
 }
 
-void TException::TrataException(QObject *sender, const std::exception &error) const
+void TException::RegistrarErro(const QString &form, const QString &caption, const std::exception &error) const
 {
     const auto *e = dynamic_cast<const Exception *>(&error);
     const QString message = e ? e->message() : QString::fromLocal8Bit(error.what());
     const QString className = e ? e->className() : QStringLiteral("Exception");
+    QMutexLocker lock(&g_log);
+    GravarLog(QString(43, QLatin1Char('=')));
+    GravarLog(QStringLiteral("Form: ") + form);
+    GravarLog(QStringLiteral("Caption: ") + caption);
+    GravarLog(QStringLiteral("Erro:") + className);
+    GravarLog(QStringLiteral("Erro:") + message);
+}
+
+void TException::TrataException(QObject *sender, const std::exception &error) const
+{
     QWidget *window = windowOf(sender);
     QString name, caption;
     if (window) {
@@ -64,10 +80,7 @@ void TException::TrataException(QObject *sender, const std::exception &error) co
     } else if (sender) {
         name = sender->objectName();
     }
-    GravarLog(QString(43, QLatin1Char('=')));
-    GravarLog(QStringLiteral("Form: ") + name);
-    GravarLog(QStringLiteral("Caption: ") + caption);
-    GravarLog(QStringLiteral("Erro:") + className);
-    GravarLog(QStringLiteral("Erro:") + message);
-    Msg::plain(message);
+    RegistrarErro(name, caption, error);
+    const auto *e = dynamic_cast<const Exception *>(&error);
+    Msg::plain(e ? e->message() : QString::fromLocal8Bit(error.what()));
 }

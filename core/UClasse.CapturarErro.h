@@ -18,6 +18,9 @@ public:
     // Appends one time-stamped line; never raises.
     void GravarLog(const QString &Value) const;
     void TrataException(QObject *sender, const std::exception &error) const;
+    // Writes an error's lines without showing anything (background tasks,
+    // which must not touch windows).
+    void RegistrarErro(const QString &form, const QString &caption, const std::exception &error) const;
     const QString &logFile() const { return FLogFile; }
 
     // The one instance, created before any window.

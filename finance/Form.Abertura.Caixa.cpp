@@ -1,4 +1,5 @@
 #include "Form.Abertura.Caixa.h"
+#include "Interface.Controle.Caixa.h"
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Criar.Janela.h"
 #include "Clock.h"
@@ -15,8 +16,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+// The main window's start-up cash check, wherever this window is linked.
+const bool g_registrada = (AberturaCaixaInicio::registrar(&TFormAberturaCaixa::verificarCaixaNaInicializacao), true);
+}
+
 TFormAberturaCaixa::TFormAberturaCaixa(QWidget *parent) : TFormModeloBase(parent)
 {
+    (void)g_registrada;
     setObjectName(QStringLiteral("FormAberturaCaixa"));
     setWindowTitle(QStringLiteral("Abertura do caixa"));
     resize(820, 360);

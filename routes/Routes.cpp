@@ -1,6 +1,6 @@
 #include "Routes.h"
 #include "Classe.Criar.Janela.h"
-#include "Classe.Query.h"
+#include "Classe.Nivel.Acesso.Funcionarios.h"
 #include "Data.Module.h"
 #include "DataSet.h"
 #include "Dialogs.h"
@@ -15,11 +15,12 @@
 #include "Form.Configurar.Conexao.h"
 #include <QDialog>
 
-TRoutes::TRoutes() : FEntityAcessoFuncionarios(TclasseQuery::New())
+TRoutes::TRoutes() : FEntityAcessoFuncionarios(TClasseEntityNivelAcessoFuncionarios::New())
 {
+    // The signed-in employee's rights as they are stored now.
     FEntityAcessoFuncionarios->getCampo(QStringLiteral("ID_FUNCIONARIO"))
         .getValor(QString::number(idFuncionarioLogado))
-        .sqlPesquisaEstatica(QStringLiteral("ACESSO_RECURSOS"));
+        .sqlPesquisaEstatica();
 }
 
 TRoutes::~TRoutes() = default;
@@ -28,7 +29,7 @@ std::shared_ptr<iRoutes> TRoutes::New() { return std::make_shared<TRoutes>(); }
 
 QString TRoutes::acesso(const char *coluna) const
 {
-    SqlDataSet &ds = FEntityAcessoFuncionarios->TQuery();
+    SqlDataSet &ds = FEntityAcessoFuncionarios->dados();
     if (ds.isEmpty())
         return {};
     return ds.fieldByName(QLatin1String(coluna)).asString();

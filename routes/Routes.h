@@ -5,7 +5,7 @@
 #include <memory>
 
 class QDialog;
-class iQueryFireDac;
+class iCadatroNivelAcessoFuncionários;
 
 // Opens every screen after the signed-in employee's right for it, read from
 // ACESSO_RECURSOS when the object is made (once per navigation).
@@ -36,5 +36,5 @@ private:
     void rapida(const char *coluna, const std::function<QDialog *()> &criar);
     bool silenciosa(const char *coluna) const;
 
-    std::shared_ptr<iQueryFireDac> FEntityAcessoFuncionarios;
+    std::shared_ptr<iCadatroNivelAcessoFuncionários> FEntityAcessoFuncionarios;
 };

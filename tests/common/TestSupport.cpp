@@ -1,4 +1,9 @@
 #include "TestSupport.h"
+#include "Classe.Controle.Caixa.h"
+#include "Factory.h"
+#include "Form.Abertura.Caixa.h"
+#include "Interface.Controle.Caixa.h"
+#include "Routes.h"
 #include "AppPaths.h"
 #include "Arquivos.Configuracao.h"
 #include "Database.h"
@@ -115,3 +120,10 @@ QString TestSupport::textoPdf(const QString &pdf)
 }
 
 TestProgramDir::~TestProgramDir() { AppPaths::setProgramDir(QString()); }
+
+void TestSupport::registrarServicos()
+{
+    Rotas::registrar(&TRoutes::New);
+    TFactory::registrarControleCaixa(&TClasseEntityContrleCaixa::New);
+    AberturaCaixaInicio::registrar(&TFormAberturaCaixa::verificarCaixaNaInicializacao);
+}

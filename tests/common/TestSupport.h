@@ -70,6 +70,9 @@ void exec(const QString &sql);
 }
 
 namespace TestSupport {
+// Registers the services the program's start hands to the core (routes,
+// cash control, start-up cash check), as the program does.
+void registrarServicos();
 // The text of a PDF file (pdftotext, page layout kept).
 QString textoPdf(const QString &pdf);
 }
@@ -95,6 +98,7 @@ private:
     {                                                                                                               \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                                    \
         Aplicacao app(argc, argv);                                                                                  \
+        TestSupport::registrarServicos();                                                                           \
         TestClass tc;                                                                                               \
         return QTest::qExec(&tc, argc, argv);                                                                       \
     }

@@ -10,6 +10,7 @@
 #include "Form.Config.Inicio.Aplicacao.h"
 #include "Form.Configurar.Conexao.h"
 #include "Form.Login.h"
+#include "Form.Abertura.Caixa.h"
 #include "Form.Principal.Quentara.h"
 #include "TestSupport.h"
 #include "UClasse.Config.Imagem.Logo.h"
@@ -546,8 +547,23 @@ private slots:
             login->edtSenha->setText(QStringLiteral("admin"));
             QTest::mouseClick(login->pnlLogin, Qt::LeftButton);
         });
+        // The demo's last desk closed on an earlier day: the opening is offered.
+        int aberturas = 0;
+        QTimer vigia;
+        connect(&vigia, &QTimer::timeout, [&aberturas] {
+            if (auto *j = qobject_cast<TFormAberturaCaixa *>(QApplication::activeModalWidget())) {
+                ++aberturas;
+                j->done(QDialog::Rejected);
+            }
+        });
+        vigia.start(20);
         QTRY_VERIFY(*mostrada);
         QTRY_COMPARE(usuarioLogado, QStringLiteral("ADMIN"));
+        QTRY_COMPARE(aberturas, 1);
+        QTRY_COMPARE(principal.windowTitle(), QStringLiteral("Brenvaldor 2025.3"));
+        QCOMPARE(principal.FStatusCaixa, QStringLiteral("iniciar caixa"));
+        QCOMPARE(principal.lblUsuario->text(), QStringLiteral("ADMIN"));
+        QCOMPARE(principal.lblTituloEmpersa->text(), QStringLiteral("ESCOLA DEMONSTRAÇÃO : CNPJ 11.222.333/0001-81"));
         QVERIFY(dialogs.shown.isEmpty());
         QVERIFY(principal.isVisible());
     }
