@@ -628,11 +628,11 @@ QPushButton *TformPrincialQuentara::entrada(const QString &categoria, const QStr
 void TformPrincialQuentara::abrirPainel(QWidget *painel)
 {
     // One category panel at a time; a click on the open one closes it.
-    if (painel->isVisible()) {
+    if (!painel->isHidden()) {
         painel->hide();
         Abort();
     }
-    if (splitView && splitView->isVisible())
+    if (splitView && !splitView->isHidden())
         splitView->hide();
     splitView = painel;
     painel->show();

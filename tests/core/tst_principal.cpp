@@ -1,0 +1,280 @@
+// The main road: routes and their rights, the main window's panels, cash
+// guards, dashboard refresh, quick search and actions, change of user.
+#include "Aplicacao.h"
+#include "Clock.h"
+#include "Data.Module.h"
+#include "DataSet.h"
+#include "Errors.h"
+#include "Factory.h"
+#include "Form.Cadastro.Dias.h"
+#include "Form.Principal.Quentara.h"
+#include "Interfaces.Routes.h"
+#include "Interface.Controle.Caixa.h"
+#include "TestSupport.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+// An employee (id 50) with one right set, or no rights row at all.
+void funcionario(const QString &cadDias, bool comLinha = true)
+{
+    SqlDataSet::execute(QStringLiteral("delete from ACESSO_RECURSOS where ID_FUNCIONARIO = 50"));
+    if (comLinha)
+        SqlDataSet::execute(QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, CAD_DIAS) "
+                                           "select ID, 50, 'TESTE', :v from SP_GEN_ACESSO_RECURSOS_ID"),
+                            {{QStringLiteral("v"), cadDias}});
+    idFuncionarioLogado = 50;
+    usuarioLogado = QStringLiteral("TESTE");
+}
+
+// Closes the first modal window of a type that shows; counts the windows seen.
+template <class Janela>
+std::shared_ptr<int> fecharAoMostrar(QObject *dono)
+{
+    auto vistas = std::make_shared<int>(0);
+    auto *timer = new QTimer(dono);
+    QObject::connect(timer, &QTimer::timeout, [vistas] {
+        if (auto *j = qobject_cast<Janela *>(QApplication::activeModalWidget())) {
+            ++*vistas;
+            j->done(QDialog::Rejected);
+        }
+    });
+    timer->start(10);
+    return vistas;
+}
+} // namespace
+
+class TestPrincipal : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { m_banco = TestDatabase::fresh(true); }
+    void cleanup() { Clock::pin({}); }
+
+    void routesGrantOnlyAnExactSim_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<bool>("comLinha");
+        QTest::addColumn<bool>("abre");
+        QTest::newRow("SIM") << "SIM" << true << true;
+        QTest::newRow("sim") << "sim" << true << false;
+        QTest::newRow("Sim") << "Sim" << true << false;
+        QTest::newRow("blank SIM") << " SIM" << true << false;
+        QTest::newRow("NAO") << "NAO" << true << false;
+        QTest::newRow("no rights row") << "" << false << false;
+    }
+    void routesGrantOnlyAnExactSim()
+    {
+        QFETCH(QString, valor);
+        QFETCH(bool, comLinha);
+        QFETCH(bool, abre);
+        funcionario(valor, comLinha);
+        ScriptedDialogs dialogs;
+        QObject dono;
+        const auto vistas = fecharAoMostrar<TFormCadastroDias>(&dono);
+        auto rotas = TFactory::New()->Routes();
+        if (abre) {
+            rotas->CadastroDias();
+            QCOMPARE(*vistas, 1);
+            QVERIFY(dialogs.shown.isEmpty());
+        } else {
+            QVERIFY_THROWS_EXCEPTION(EAbort, rotas->CadastroDias());
+            QCOMPARE(*vistas, 0);
+            QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso!")});
+        }
+    }
+
+    void rightsAreReadAfreshForEveryNavigation()
+    {
+        funcionario(QStringLiteral("NAO"));
+        ScriptedDialogs dialogs;
+        QObject dono;
+        const auto vistas = fecharAoMostrar<TFormCadastroDias>(&dono);
+        QVERIFY_THROWS_EXCEPTION(EAbort, TFactory::New()->Routes()->CadastroDias());
+        SqlDataSet::execute(QStringLiteral("update ACESSO_RECURSOS set CAD_DIAS = 'SIM' where ID_FUNCIONARIO = 50"));
+        TFactory::New()->Routes()->CadastroDias();
+        QCOMPARE(*vistas, 1);
+    }
+
+    void menuEntriesOpenTheirScreensOrWaitForThem()
+    {
+        TestProgramDir programa(m_banco);
+        funcionario(QStringLiteral("NAO"));
+        ScriptedDialogs dialogs;
+        TformPrincialQuentara principal;
+        // A screen whose window exists opens through its route and its right.
+        QPushButton *dias = principal.entrada(QStringLiteral("Cadastros"), QStringLiteral("Dias de aula"));
+        QVERIFY(dias && dias->isEnabled());
+        QVERIFY_THROWS_EXCEPTION(EAbort, dias->click());
+        QCOMPARE(dialogs.lastText(), QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso!"));
+        // One not built yet is listed but cannot be chosen.
+        QPushButton *turmas = principal.entrada(QStringLiteral("Cadastros"), QStringLiteral("Turmas"));
+        QVERIFY(turmas && !turmas->isEnabled());
+        QVERIFY(principal.entrada(QStringLiteral("Configurações"), QStringLiteral("Conexão"))->isEnabled());
+        QVERIFY(principal.entrada(QStringLiteral("Extras"), QStringLiteral("Log Eventos"))->isEnabled());
+    }
+
+    void oneCategoryPanelAtATime()
+    {
+        TestProgramDir programa(m_banco);
+        ScriptedDialogs dialogs;
+        TformPrincialQuentara principal;
+        auto clicar = [&](const QString &categoria) {
+            try {
+                principal.findChild<QPushButton *>(categoria)->click();
+            } catch (const EAbort &) {
+                // closing the open panel ends the click silently
+            }
+        };
+        auto abertos = [&] {
+            QStringList l;
+            for (const QString c : {QStringLiteral("Cadastros"), QStringLiteral("Matriculas"), QStringLiteral("Financeiro")})
+                if (!principal.painel(c)->isHidden())
+                    l << c;
+            return l;
+        };
+        clicar(QStringLiteral("Cadastros"));
+        QCOMPARE(abertos(), QStringList{QStringLiteral("Cadastros")});
+        clicar(QStringLiteral("Financeiro"));
+        QCOMPARE(abertos(), QStringList{QStringLiteral("Financeiro")});
+        clicar(QStringLiteral("Financeiro"));
+        QVERIFY(abertos().isEmpty());
+        clicar(QStringLiteral("Cadastros"));
+        clicar(QStringLiteral("Cadastros"));
+        QVERIFY(abertos().isEmpty());
+        QVERIFY(dialogs.shown.isEmpty()); // closing by a second click says nothing
+    }
+
+    void cashGuards_data()
+    {
+        QTest::addColumn<QString>("rota");
+        QTest::addColumn<int>("caixa");
+        QTest::addColumn<QString>("texto");
+        const int erro = int(Dialogs::Kind::Error);
+        QTest::newRow("venda") << "venda" << erro << "ATENÇÃO! O caixa esta fechado. Não é possível realizar vendas";
+        QTest::newRow("estornarVenda") << "estornarVenda" << erro << "ATENÇÃO! O caixa esta fechado. Não é possível estornar vendas";
+        QTest::newRow("reimpressaoReciboVendas") << "reimpressaoReciboVendas" << erro
+                                                 << "ATENÇÃO! O caixa esta fechado. Não é possível reimprimir o recibo da venda";
+        QTest::newRow("pagarMensalidade") << "pagarMensalidade" << erro
+                                          << "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades";
+        QTest::newRow("quitarMensalidade") << "quitarMensalidade" << erro
+                                           << "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades";
+        QTest::newRow("reimpressaoRecidoMensalidade")
+            << "reimpressaoRecidoMensalidade" << erro
+            << "ATENÇÃO! O caixa se encontra fechado. Não é possível imprimir o recido da mensalidade";
+        QTest::newRow("saidaDeValores") << "saidaDeValores" << int(Dialogs::Kind::Warning)
+                                        << "ATENÇÃO! Não é possível realizar retirada de valores enquanto o caixa estiver fechado";
+    }
+    void cashGuards()
+    {
+        QFETCH(QString, rota);
+        QFETCH(int, caixa);
+        QFETCH(QString, texto);
+        TestProgramDir programa(m_banco);
+        ScriptedDialogs dialogs;
+        TformPrincialQuentara principal;
+        QCOMPARE(controleCaixaGlobal->statusCaixa(), StatusCaixa::iniciarCaixa()); // the demo desk closed yesterday
+        QVERIFY_THROWS_EXCEPTION(EAbort, principal.verificarCaixa(rota));
+        QCOMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(int(dialogs.shown.first().kind), caixa);
+        QCOMPARE(dialogs.lastText(), texto);
+        // With today's desk open the route is called.
+        controleCaixaGlobal->iniciarCaixa(Clock::today(), Clock::time(), Money::fromInt(10), Money::fromInt(10), QString());
+        dialogs.clear();
+        principal.verificarCaixa(rota);
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    void dashboardRefreshesInTheBackground()
+    {
+        TestProgramDir programa(m_banco);
+        ScriptedDialogs dialogs;
+        TformPrincialQuentara principal;
+        const QString antes = principal.lblMensalidadeAtrasada->text();
+        QVERIFY(antes.startsWith(QStringLiteral("Há ")) && antes.endsWith(QStringLiteral(" mensalidade(s) atrasada(s)")));
+        // A new overdue fee shows at the next refresh; a second tick while
+        // the refresh runs starts none.
+        const int atrasadas = SqlDataSet::scalar(QStringLiteral(
+            "select count(*) from MENSALIDADES where DATA_VENCIMENTO < current_date and SITUACAO = 'Nao'")).toInt();
+        SqlDataSet::execute(QStringLiteral("update MENSALIDADES set DATA_VENCIMENTO = current_date - 3 where ID = "
+                                           "(select min(ID) from MENSALIDADES where SITUACAO = 'Nao' and DATA_VENCIMENTO >= current_date)"));
+        QSignalSpy pronto(&principal, &TformPrincialQuentara::painelAtualizado);
+        principal.Timer2Timer();
+        QVERIFY(principal.atualizandoPainel());
+        principal.Timer2Timer();
+        QVERIFY(pronto.wait(20000));
+        QCOMPARE(pronto.count(), 1);
+        QVERIFY(!principal.atualizandoPainel());
+        QCOMPARE(principal.lblMensalidadeAtrasada->text(),
+                 QStringLiteral("Há %1 mensalidade(s) atrasada(s)").arg(atrasadas + 1));
+        QVERIFY(principal.lblMensalidadeHoje->text().endsWith(QStringLiteral(" mensalidade(s) com vencimento  para hoje")));
+        QVERIFY(principal.lblTotalRecados->text().startsWith(QStringLiteral(" Há ")));
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    void quickSearchAndQuickActions()
+    {
+        TestProgramDir programa(m_banco);
+        ScriptedDialogs dialogs;
+        TformPrincialQuentara principal;
+        principal.SearchBox1InvokeSearch();
+        QVERIFY(principal.pnlLocalizarAluno->isHidden()); // empty box
+        const QString nome = SqlDataSet::scalar(QStringLiteral("select first 1 NOME from CADASTRO_ALUNO order by ID")).toString();
+        principal.SearchBox1->setText(nome.mid(2, 5).toLower());
+        principal.SearchBox1InvokeSearch();
+        QVERIFY(!principal.pnlLocalizarAluno->isHidden());
+        QAbstractItemModel *grade = principal.DBGrid1->model();
+        QVERIFY(grade->rowCount() >= 1);
+        QVERIFY(grade->rowCount() <= 100);
+
+        // Each action refuses an enrolment whose status does not allow it.
+        const struct { const char *item; const char *situacao; const char *recusa; } casos[] = {
+            {"Finalizar Matrícula", "Trancada", "ATENÇÃO! Não é possível finalizar um aluno que não esteja com a matrícula Ativa"},
+            {"Reativar Matrícula", "ATIVA", "ATENÇÃO! Não é possível reativar uma matrícula que já esta ativa"},
+            {"Reativar Matrícula", "", "ATENÇÃO! Não é possível reativar uma matrícula que já esta ativa"},
+            {"Cancelar Matrícula", "Trancada", "ATENÇÃO! Não é possível Cancelar uma matrícula que não esteja ativa"},
+            {"Trancar Matrícula", "Cancelada", "ATENÇÃO! Não é possível Trancar uma matrícula que não esteja ativa"},
+            {"Reposição", "Finalizada",
+             "ATENÇÃO! Não é possível lançar uma reposição para um aluno que não esteja com matrícula Ativa"},
+        };
+        for (const auto &c : casos) {
+            SqlDataSet::execute(QStringLiteral("update MATRICULA set SITAUCAO_MATRICULA = :s"), {{QStringLiteral("s"), QString::fromUtf8(c.situacao)}});
+            principal.SearchBox1InvokeSearch();
+            dialogs.clear();
+            QVERIFY_THROWS_EXCEPTION(EAbort, principal.acaoRapida(QString::fromUtf8(c.item)));
+            QCOMPARE(dialogs.lastText(), QString::fromUtf8(c.recusa));
+            QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Warning);
+        }
+    }
+
+    void changeOfUserAsksAndRestarts()
+    {
+        TestProgramDir programa(m_banco);
+        ScriptedDialogs dialogs;
+        RecordingShell shell;
+        TformPrincialQuentara principal;
+        QMenu *menu = principal.findChild<QMenu *>(QStringLiteral("PopupMenuUsuario"));
+        QAction *trocar = menu->actions().at(0);
+        QCOMPARE(trocar->text(), QStringLiteral("Trocar de usuário"));
+        dialogs.answers << false << true;
+        trocar->trigger();
+        QVERIFY(shell.started.isEmpty());
+        QCOMPARE(dialogs.shown.last().title, QStringLiteral("Pergunta do sistema"));
+        QCOMPARE(dialogs.shown.last().text, QStringLiteral("Deseja realmente trocar de usuário>"));
+        trocar->trigger();
+        QCOMPARE(shell.started, QStringList{QCoreApplication::applicationFilePath()});
+        QVERIFY(Aplicacao::terminated());
+    }
+
+private:
+    QString m_banco;
+};
+
+BRV_TEST_MAIN(TestPrincipal)
+#include "tst_principal.moc"
