@@ -251,7 +251,11 @@ void TformPrincialQuentara::SearchBox1InvokeSearch()
         pnlLocalizarAluno->hide();
         return;
     }
+    // The results float over the body, under the search box.
+    const int largura = std::min(760, m_corpo->width() - 24);
+    pnlLocalizarAluno->setGeometry(m_corpo->width() - largura - 12, 8, largura, std::min(420, m_corpo->height() - 16));
     pnlLocalizarAluno->show();
+    pnlLocalizarAluno->raise();
     FEntityPesquisarAluno->getCampo(QStringLiteral("NOME_ALUNO")).getValor(SearchBox1->text()).sqlPesquiar();
     FEntityPesquisarAluno->listarDataSource(FDataSource_PesquisarAluno);
     if (DBGrid1->model() != FDataSource_PesquisarAluno)
