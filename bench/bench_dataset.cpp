@@ -3,6 +3,7 @@
 // prefix search on an indexed column, and inserting one row.
 #include "Classe.Query.h"
 #include "DataSet.h"
+#include "Bench.Comum.h"
 #include "Database.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,19 +18,6 @@
 
 namespace {
 
-double medianMs(int runs, const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 void report(const char *what, double dataset, double raw)
 {
     std::printf("%-44s dataset %8.3f ms   raw %8.3f ms   ratio %5.2f\n", what, dataset, raw, dataset / raw);
@@ -41,17 +29,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench.fdb"));
-    QProcess create;
-    create.setProcessChannelMode(QProcess::ForwardedChannels);
-    create.start(QStringLiteral(BRENVALDOR_SOURCE_DIR "/scripts/create-database"), {path});
-    if (!create.waitForFinished(300000) || create.exitCode() != 0)
+    if (!Bench::criarBanco(dir))
         return 1;
-    Database::Params params;
-    params.database = path;
-    params.user = QStringLiteral("SYSDBA");
-    params.password = QStringLiteral("masterkey");
-    Database::configure(params);
     QSqlDatabase db = Database::connection();
 
     const int rows = 200000;
@@ -74,14 +53,14 @@ int main(int argc, char **argv)
     // Warm the page cache once for both sides.
     q->openQuery(QStringLiteral("DIAS"));
 
-    const double openDs = medianMs(runs, [&] {
+    const double openDs = Bench::medianMs(runs, [&] {
         q->openQuery(QStringLiteral("DIAS"));
         SqlDataSet &ds = q->TQuery();
         int n = 0;
         for (ds.first(); !ds.eof() && n < 100; ds.next(), ++n)
             (void)ds.fieldByName(QStringLiteral("DIAS")).asString();
     });
-    const double openRaw = medianMs(runs, [&] {
+    const double openRaw = Bench::medianMs(runs, [&] {
         QSqlQuery r(db);
         r.setForwardOnly(true);
         r.exec(QStringLiteral("select * from DIAS order by id desc"));
@@ -90,13 +69,13 @@ int main(int argc, char **argv)
     });
     report("open newest first, read first 100 rows", openDs, openRaw);
 
-    const double searchDs = medianMs(runs, [&] {
+    const double searchDs = Bench::medianMs(runs, [&] {
         q->getCampo(QStringLiteral("DIAS")).getValor(QStringLiteral("DIA 1234")).sqlPesquisar(QStringLiteral("DIAS"));
         SqlDataSet &ds = q->TQuery();
         for (ds.first(); !ds.eof(); ds.next())
             (void)ds.fieldByName(QStringLiteral("DIAS")).asString();
     });
-    const double searchRaw = medianMs(runs, [&] {
+    const double searchRaw = Bench::medianMs(runs, [&] {
         QSqlQuery r(db);
         r.setForwardOnly(true);
         r.prepare(QStringLiteral("select * from DIAS where DIAS LIKE :valor and DIAS starting with :prefixo"));
@@ -110,14 +89,14 @@ int main(int argc, char **argv)
 
     q->openQuery(QStringLiteral("DIAS"));
     int next = rows + 1000;
-    const double insertDs = medianMs(runs, [&] {
+    const double insertDs = Bench::medianMs(runs, [&] {
         SqlDataSet &ds = q->TQuery();
         ds.append();
         ds.fieldByName(QStringLiteral("ID")).setAsInteger(++next);
         ds.fieldByName(QStringLiteral("DIAS")).setAsString(QStringLiteral("NOVO"));
         ds.post();
     });
-    const double insertRaw = medianMs(runs, [&] {
+    const double insertRaw = Bench::medianMs(runs, [&] {
         QSqlQuery r(db);
         r.prepare(QStringLiteral("insert into DIAS (ID, DIAS) values (:id, :d)"));
         r.bindValue(QStringLiteral(":id"), ++next);

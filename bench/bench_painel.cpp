@@ -5,6 +5,7 @@
 #include "Classe.Pesquisar.Aluno.h"
 #include "Clock.h"
 #include "DataSet.h"
+#include "Bench.Comum.h"
 #include "Database.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,19 +20,6 @@
 #include <vector>
 
 namespace {
-
-double medianMs(int runs, const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 void report(const char *what, double ours, double raw)
 {
@@ -177,8 +165,8 @@ int buscaPrograma(iPesquisarAlunos &pesquisa, const QString &texto)
 void medirPainel(QSqlDatabase db, int runs)
 {
     painelPlano(db); // warm the page cache for both sides
-    const double painel = medianMs(runs, [] { (void)PainelContadores::calcular(); });
-    const double painelSql = medianMs(runs, [&] { painelPlano(db); });
+    const double painel = Bench::medianMs(runs, [] { (void)PainelContadores::calcular(); });
+    const double painelSql = Bench::medianMs(runs, [&] { painelPlano(db); });
     report("dashboard refresh (five counts)", painel, painelSql);
 }
 
@@ -190,17 +178,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench.fdb"));
-    QProcess create;
-    create.setProcessChannelMode(QProcess::ForwardedChannels);
-    create.start(QStringLiteral(BRENVALDOR_SOURCE_DIR "/scripts/create-database"), {path});
-    if (!create.waitForFinished(300000) || create.exitCode() != 0)
+    if (!Bench::criarBanco(dir))
         return 1;
-    Database::Params params;
-    params.database = path;
-    params.user = QStringLiteral("SYSDBA");
-    params.password = QStringLiteral("masterkey");
-    Database::configure(params);
     QSqlDatabase db = Database::connection();
 
     {
@@ -241,7 +220,7 @@ int main(int argc, char **argv)
     medirPainel(db, runs);
 
     // As the main window runs it: on a worker with a connection of its own.
-    const double worker = medianMs(9, [] {
+    const double worker = Bench::medianMs(9, [] {
         std::thread t([] {
             Database::ThreadConnection conexao;
             (void)PainelContadores::calcular();
@@ -259,8 +238,8 @@ int main(int argc, char **argv)
                               Caso{"quick search \"xyz\": none", "xyz"}}) {
             const QString texto = QString::fromUtf8(c.texto);
             const int linhas = buscaPrograma(*pesquisa, texto);
-            const double ours = medianMs(runs, [&] { buscaPrograma(*pesquisa, texto); });
-            const double raw = medianMs(runs, [&] { buscaPlana(db, TEntityPesquisarAluno::padraoContem(texto.toUpper())); });
+            const double ours = Bench::medianMs(runs, [&] { buscaPrograma(*pesquisa, texto); });
+            const double raw = Bench::medianMs(runs, [&] { buscaPlana(db, TEntityPesquisarAluno::padraoContem(texto.toUpper())); });
             char rotulo[64];
             std::snprintf(rotulo, sizeof rotulo, "%s, %d rows", c.rotulo, linhas);
             report(rotulo, ours, raw);
@@ -272,8 +251,9 @@ int main(int argc, char **argv)
     db = QSqlDatabase();
     Database::closeThreadConnection();
     QProcess gfix;
+    const Database::Params params = Database::params();
     gfix.start(QStringLiteral("gfix"), {QStringLiteral("-user"), params.user, QStringLiteral("-password"), params.password,
-                                        QStringLiteral("-buffers"), QStringLiteral("20000"), path});
+                                        QStringLiteral("-buffers"), QStringLiteral("20000"), params.database});
     if (gfix.waitForFinished(60000) && gfix.exitCode() == 0) {
         db = Database::connection();
         titulo("index statistics computed; page cache of 20 000 pages (gfix -buffers)");

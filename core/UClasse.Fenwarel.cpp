@@ -1,5 +1,5 @@
 #include "UClasse.Fenwarel.h"
-#include "AppPaths.h"
+#include "Arquivos.Configuracao.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Errors.h"
@@ -9,28 +9,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
-QAtomicInt g_sequencia;
-}
-
-TClasseConexaoConfig::TClasseConexaoConfig()
-    : FConexao(QStringLiteral("conexao-config-%1").arg(g_sequencia.fetchAndAddRelaxed(1)))
+TClasseConexaoConfig::TClasseConexaoConfig() : FConexao(ArquivosConfiguracao::abrirConexao(QStringLiteral("conexao-config")))
 {
-    const QString caminho = AppPaths::configDb();
-    // SQLite would create a missing file, without its tables and readable
-    // by anyone; a missing file is an error like any failure to open it.
-    if (!QFileInfo(caminho).isFile())
-        throw EDatabaseError(QStringLiteral("unable to open database file: %1").arg(caminho));
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConexao);
-    db.setDatabaseName(caminho);
-    // Writers wait a moment for readers of other objects instead of failing.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    if (!db.open()) {
-        const QString erro = Database::errorText(db.lastError());
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(FConexao);
-        throw EDatabaseError(erro);
-    }
     FQuery = std::make_unique<SqlDataSet>();
     FQuery->setConnectionName(FConexao);
 }
@@ -38,8 +18,7 @@ TClasseConexaoConfig::TClasseConexaoConfig()
 TClasseConexaoConfig::~TClasseConexaoConfig()
 {
     FQuery.reset();
-    QSqlDatabase::database(FConexao, false).close();
-    QSqlDatabase::removeDatabase(FConexao);
+    ArquivosConfiguracao::fecharConexao(FConexao);
 }
 
 void TClasseConexaoConfig::Query(const QString &tabela)

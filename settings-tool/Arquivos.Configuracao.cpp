@@ -1,4 +1,6 @@
 #include "Arquivos.Configuracao.h"
+#include "AppPaths.h"
+#include <QAtomicInt>
 #include "Database.h"
 #include "Errors.h"
 #include <QDir>
@@ -101,4 +103,35 @@ void ArquivosConfiguracao::criarConfigBackup(const QString &pastaPrograma, const
 {
     criarArquivo(pastaPrograma + QStringLiteral("/config.db"), kTabelasBackup,
                  [&](QSqlDatabase &db) { linhaConexao(db, conexao); });
+}
+
+namespace {
+QAtomicInt g_conexoes;
+}
+
+QString ArquivosConfiguracao::abrirConexao(const QString &prefixo)
+{
+    const QString nome = QStringLiteral("%1-%2").arg(prefixo).arg(g_conexoes.fetchAndAddRelaxed(1));
+    const QString caminho = AppPaths::configDb();
+    // SQLite would create a missing file, without its tables and readable
+    // by anyone; a missing file is an error like any failure to open it.
+    if (!QFileInfo(caminho).isFile())
+        throw EDatabaseError(QStringLiteral("unable to open database file: %1").arg(caminho));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+    db.setDatabaseName(caminho);
+    // Writers wait a moment for readers of other objects instead of failing.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open()) {
+        const QString erro = Database::errorText(db.lastError());
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nome);
+        throw EDatabaseError(erro);
+    }
+    return nome;
+}
+
+void ArquivosConfiguracao::fecharConexao(const QString &nome)
+{
+    QSqlDatabase::database(nome, false).close();
+    QSqlDatabase::removeDatabase(nome);
 }

@@ -21,6 +21,13 @@ void criarConfigDb(const QString &pastaPrograma, const Conexao &conexao);
 // config.db in the program folder: backup account, times and folder.
 void criarConfigBackup(const QString &pastaPrograma, const Conexao &conexao);
 
+// Opens a connection of its own (named after the prefix) to the installed
+// Config/config.db; throws EDatabaseError when the file is missing or
+// cannot be opened. Returns the connection's name.
+QString abrirConexao(const QString &prefixo);
+// Closes and forgets a connection that abrirConexao opened.
+void fecharConexao(const QString &nome);
+
 // Creates every table the settings file must hold, on an open SQLite
 // connection; later subsystems append their tables to this list.
 void criarTabelas(const QString &nomeConexao);

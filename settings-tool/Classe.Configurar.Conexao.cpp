@@ -1,5 +1,5 @@
 #include "Classe.Configurar.Conexao.h"
-#include "AppPaths.h"
+#include "Arquivos.Configuracao.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Dialogs.h"
@@ -10,26 +10,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
-QAtomicInt g_sequence;
-}
-
 TClasseConfigurarConexao::TClasseConfigurarConexao(Variante variante)
-    : FVariante(variante), FConexao(QStringLiteral("configurar-conexao-%1").arg(g_sequence.fetchAndAddRelaxed(1)))
+    : FVariante(variante), FConexao(ArquivosConfiguracao::abrirConexao(QStringLiteral("configurar-conexao")))
 {
-    const QString path = AppPaths::configDb();
-    // SQLite would create a missing file; the installation provides it, so
-    // a missing one is an error like any other failure to open it.
-    if (!QFileInfo(path).isFile())
-        throw EDatabaseError(QStringLiteral("unable to open database file: %1").arg(path));
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConexao);
-    db.setDatabaseName(path);
-    if (!db.open()) {
-        const QString error = Database::errorText(db.lastError());
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(FConexao);
-        throw EDatabaseError(error);
-    }
     FQuery = std::make_unique<SqlDataSet>();
     FQuery->setConnectionName(FConexao);
 }
@@ -37,8 +20,7 @@ TClasseConfigurarConexao::TClasseConfigurarConexao(Variante variante)
 TClasseConfigurarConexao::~TClasseConfigurarConexao()
 {
     FQuery.reset();
-    QSqlDatabase::database(FConexao, false).close();
-    QSqlDatabase::removeDatabase(FConexao);
+    ArquivosConfiguracao::fecharConexao(FConexao);
 }
 
 void TClasseConfigurarConexao::abrirTabela()
