@@ -51,6 +51,7 @@ QString texto(QLineEdit *value) { return Cadastro::texto(value); }
 TClasseEntityCadastroFuncinarios::TClasseEntityCadastroFuncinarios()
     : TEntidadeCadastro(kTabela), FQueryLista(TclasseQuery::New())
 {
+    FSucessoInformativo = true;
     // An empty list with the list's columns until the first search.
     FQueryLista->executeSQL(QStringLiteral(
         "select ID, NOME, DATA_NASCIMENTO, DATA_CADASTRO, CPF, ENDERECO, BAIRRO, NUMERO, COMPLEMENTO, CEP, CIDADE, "
@@ -348,24 +349,7 @@ void TClasseEntityCadastroFuncinarios::escreverCampos(DataSet &ds)
         ds.fieldByName(QStringLiteral("FOTO")).setAsBytes(F_FOTO->isEmpty() ? QByteArray() : *F_FOTO);
 }
 
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::gravar()
-{
-    SqlDataSet &ds = dados();
-    if (ds.state() == DataSet::State::Insert)
-        ds.fieldByName(QStringLiteral("ID")).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
-    try {
-        escreverCampos(ds);
-        const int id = ds.fieldByName(QStringLiteral("ID")).asInteger();
-        ds.post();
-        Msg::info(FTextoSucesso);
-        FUltimoCadastro = id;
-        FUltimoIdGravado = id;
-    } catch (const Exception &e) {
-        Msg::error(FTextoFalhaGravar + e.message());
-        Abort();
-    }
-    return *this;
-}
+void TClasseEntityCadastroFuncinarios::aposGravar() { FUltimoCadastro = FUltimoIdGravado; }
 
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::deletar()
 {

@@ -98,7 +98,6 @@ public:
     iCadastroFuncionarios &listarGrid(GridModel *dataSource) override;
     iCadastroFuncionarios &ordenarGrid(const QString &campo) override;
     // The row being created or edited.
-    iCadastroFuncionarios &gravar() override;
     iCadastroFuncionarios &deletar() override;
     // The last search, repeated on VISUALIZAR_FUNCIONARIOS, as CSV.
     iCadastroFuncionarios &exportar() override;
@@ -109,6 +108,7 @@ protected:
     QString procedimentoId() const override { return QStringLiteral("SP_GEN_CADASTRO_FUNCIONARIOS_ID"); }
     void escreverCampos(DataSet &ds) override;
     void rotularGrid(DataSet &ds) override;
+    void aposGravar() override;
 
 private:
     QDate lerData(QLineEdit *value, const QString &campo);

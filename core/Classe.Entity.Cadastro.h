@@ -207,6 +207,10 @@ protected:
     QString FTextoSucesso = QStringLiteral("Operação realizada com sucesso!!!");
     QString FTextoExcluido = QStringLiteral("Registro excluido com sucesso");
     bool FExporta = true;
+    // Tables whose ID_FUNCIONARIO names someone other than the signed-in
+    // employee (the rights of another employee) are not stamped.
+    bool FCarimbar = true;
+    bool FSucessoInformativo = false; // the success text in an information box
     int FUltimoIdGravado = 0;
 
 private:

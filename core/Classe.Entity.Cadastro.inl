@@ -58,12 +58,16 @@ I &TEntidadeCadastro<I>::gravar()
         if (ds.state() == DataSet::State::Insert)
             ds.fieldByName(QStringLiteral("ID")).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
         escreverCampos(ds);
-        Cadastro::carimbarFuncionario(ds);
+        if (FCarimbar)
+            Cadastro::carimbarFuncionario(ds);
         const int id = ds.fieldByName(QStringLiteral("ID")).asInteger();
         ds.post();
         FUltimoIdGravado = id;
         aposGravar();
-        Msg::plain(FTextoSucesso);
+        if (FSucessoInformativo)
+            Msg::info(FTextoSucesso);
+        else
+            Msg::plain(FTextoSucesso);
     } catch (const Exception &e) {
         Msg::error(FTextoFalhaGravar + e.message());
         Abort();

@@ -6,6 +6,10 @@ TClasseEntityNivelAcessoFuncionarios::TClasseEntityNivelAcessoFuncionarios()
 {
     FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
     FExporta = false;
+    FSucessoInformativo = true;
+    // ID_FUNCIONARIO and NOME_FUNCIONARIO name the employee whose rights
+    // these are, never the one signed in.
+    FCarimbar = false;
 }
 
 std::shared_ptr<iCadatroNivelAcessoFuncionários> TClasseEntityNivelAcessoFuncionarios::New()
@@ -56,26 +60,6 @@ void TClasseEntityNivelAcessoFuncionarios::escreverCampos(DataSet &ds)
 #define X(coluna) ds.fieldByName(QStringLiteral(#coluna)).setAsString(F##coluna);
     BRV_DIREITOS_ACESSO(X)
 #undef X
-}
-
-iCadatroNivelAcessoFuncionários &TClasseEntityNivelAcessoFuncionarios::gravar()
-{
-    // Not the shared save: ID_FUNCIONARIO and NOME_FUNCIONARIO name the
-    // employee whose rights these are, never the one signed in.
-    SqlDataSet &ds = dados();
-    if (ds.state() == DataSet::State::Insert)
-        ds.fieldByName(QStringLiteral("ID")).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
-    try {
-        escreverCampos(ds);
-        const int id = ds.fieldByName(QStringLiteral("ID")).asInteger();
-        ds.post();
-        FUltimoIdGravado = id;
-        Msg::info(FTextoSucesso);
-    } catch (const Exception &e) {
-        Msg::error(FTextoFalhaGravar + e.message());
-        Abort();
-    }
-    return *this;
 }
 
 TAcessoFuncionario TAcessoFuncionario::carregar(int idFuncionario)

@@ -74,8 +74,6 @@ public:
     }
     BRV_DIREITOS_ACESSO(X)
 #undef X
-    // Writes the row the caller put into insertion or editing.
-    iCadatroNivelAcessoFuncionários &gravar() override;
 
 protected:
     QString procedimentoId() const override { return QStringLiteral("SP_GEN_ACESSO_RECURSOS_ID"); }

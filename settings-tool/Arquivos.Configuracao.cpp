@@ -135,3 +135,26 @@ void ArquivosConfiguracao::fecharConexao(const QString &nome)
     QSqlDatabase::database(nome, false).close();
     QSqlDatabase::removeDatabase(nome);
 }
+
+void ArquivosConfiguracao::gravarPrimeiraLinha(const QString &conexao, const QString &tabela,
+                                               const QList<QPair<QString, QVariant>> &colunas)
+{
+    QSqlDatabase db = QSqlDatabase::database(conexao, false);
+    const bool semLinha = vazia(db, tabela);
+    QStringList nomes, marcadores, atribuicoes;
+    for (int i = 0; i < colunas.size(); ++i) {
+        nomes << QStringLiteral("\"%1\"").arg(colunas.at(i).first);
+        marcadores << QStringLiteral(":v%1").arg(i);
+        atribuicoes << QStringLiteral("\"%1\" = :v%2").arg(colunas.at(i).first).arg(i);
+    }
+    const QString sql = semLinha
+        ? QStringLiteral("insert into %1 (%2) values (%3)").arg(tabela, nomes.join(QStringLiteral(", ")), marcadores.join(QStringLiteral(", ")))
+        : QStringLiteral("update %1 set %2 where rowid = (select min(rowid) from %1)").arg(tabela, atribuicoes.join(QStringLiteral(", ")));
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        Database::raise(q.lastError());
+    for (int i = 0; i < colunas.size(); ++i)
+        q.bindValue(QStringLiteral(":v%1").arg(i), colunas.at(i).second);
+    if (!q.exec())
+        Database::raise(q.lastError());
+}

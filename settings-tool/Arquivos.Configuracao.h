@@ -1,5 +1,8 @@
 #pragma once
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 
 // The installation's local settings files: creates them with their tables
 // (readable only by their owner) and writes a first connection row. Files
@@ -27,6 +30,9 @@ void criarConfigBackup(const QString &pastaPrograma, const Conexao &conexao);
 QString abrirConexao(const QString &prefixo);
 // Closes and forgets a connection that abrirConexao opened.
 void fecharConexao(const QString &nome);
+// Writes columns of a settings table's first row (inserting it when the
+// table is empty); only the first row is ever read or changed.
+void gravarPrimeiraLinha(const QString &conexao, const QString &tabela, const QList<QPair<QString, QVariant>> &colunas);
 
 // Creates every table the settings file must hold, on an open SQLite
 // connection; later subsystems append their tables to this list.

@@ -44,25 +44,10 @@ SqlDataSet &TClasseConfigurarConexao::retornarQuery() { return *FQuery; }
 void TClasseConfigurarConexao::gravar(const QList<QPair<QString, QString>> &colunas)
 {
     try {
-        QSqlDatabase db = QSqlDatabase::database(FConexao, false);
-        const bool vazia = !FQuery->active() || FQuery->isEmpty();
-        QStringList nomes, marcadores, atribuicoes;
-        for (int i = 0; i < colunas.size(); ++i) {
-            nomes << QStringLiteral("\"%1\"").arg(colunas.at(i).first);
-            marcadores << QStringLiteral(":v%1").arg(i);
-            atribuicoes << QStringLiteral("\"%1\" = :v%2").arg(colunas.at(i).first).arg(i);
-        }
-        // Only the first row is ever read or changed.
-        const QString sql = vazia
-            ? QStringLiteral("insert into fenwarel (%1) values (%2)").arg(nomes.join(QStringLiteral(", ")), marcadores.join(QStringLiteral(", ")))
-            : QStringLiteral("update fenwarel set %1 where rowid = (select min(rowid) from fenwarel)").arg(atribuicoes.join(QStringLiteral(", ")));
-        QSqlQuery q(db);
-        if (!q.prepare(sql))
-            Database::raise(q.lastError());
-        for (int i = 0; i < colunas.size(); ++i)
-            q.bindValue(QStringLiteral(":v%1").arg(i), colunas.at(i).second);
-        if (!q.exec())
-            Database::raise(q.lastError());
+        QList<QPair<QString, QVariant>> valores;
+        for (const auto &[coluna, valor] : colunas)
+            valores.append({coluna, valor});
+        ArquivosConfiguracao::gravarPrimeiraLinha(FConexao, QStringLiteral("fenwarel"), valores);
         FQuery->refresh();
         if (!FQuery->active())
             FQuery->open();
