@@ -31,8 +31,7 @@ TFormCadastroEmpresa::TFormCadastroEmpresa(QWidget *parent) : TFormModeloBaseCad
     edtCNPJ = new QLineEdit;
     edtCNPJ->setObjectName(QStringLiteral("edtCNPJ"));
     maiusculas(edtCNPJ);
-    adicionarControle(QStringLiteral("CNPJ"), edtCNPJ);
-    Label4 = qobject_cast<QLabel *>(tsCadastro->findChildren<QLabel *>().last());
+    Label4 = adicionarControle(QStringLiteral("CNPJ"), edtCNPJ);
     Label4->setObjectName(QStringLiteral("Label4"));
     edtCNPJ->installEventFilter(this);
     edtinscricao = adicionarCampo(QStringLiteral("Inscrição estadual"), QStringLiteral("edtinscricao"), true);

@@ -351,18 +351,17 @@ void DataSet::setCurrent(int row)
     emit currentChanged(row);
 }
 
-void DataSet::requireBrowse(const char *operation)
+void DataSet::requireBrowse()
 {
     if (!active())
         throw Exception(QStringLiteral("Cannot perform this operation on a closed dataset"));
     if (m_state == State::Insert || m_state == State::Edit)
         post(); // the old components posted pending edits before moving
-    Q_UNUSED(operation);
 }
 
 void DataSet::setRecNo(int recNo)
 {
-    requireBrowse("setRecNo");
+    requireBrowse();
     const int row = recNo - 1;
     if (row < 0 || !ensureFetched(row))
         return;
@@ -373,14 +372,14 @@ void DataSet::setRecNo(int recNo)
 
 void DataSet::first()
 {
-    requireBrowse("first");
+    requireBrowse();
     setCurrent(ensureFetched(0) ? 0 : -1);
     m_bof = true;
 }
 
 void DataSet::next()
 {
-    requireBrowse("next");
+    requireBrowse();
     if (m_current < 0) { m_eof = true; return; }
     if (ensureFetched(m_current + 1)) {
         m_current += 1;
@@ -394,7 +393,7 @@ void DataSet::next()
 
 void DataSet::prior()
 {
-    requireBrowse("prior");
+    requireBrowse();
     if (m_current <= 0) { m_bof = true; return; }
     m_current -= 1;
     m_eof = false;
@@ -404,7 +403,7 @@ void DataSet::prior()
 
 void DataSet::last()
 {
-    requireBrowse("last");
+    requireBrowse();
     fetchAll();
     setCurrent(m_rows.empty() ? -1 : int(m_rows.size()) - 1);
     m_eof = true;
@@ -412,7 +411,7 @@ void DataSet::last()
 
 bool DataSet::locate(const QString &fieldName, const QVariant &value, Qt::CaseSensitivity cs)
 {
-    requireBrowse("locate");
+    requireBrowse();
     const Field &f = fieldByName(fieldName);
     const QVariant target = f.coerce(value);
     for (int row = 0; ensureFetched(row); ++row) {
@@ -465,7 +464,7 @@ void DataSet::setCurrentValue(int column, const QVariant &value)
 
 void DataSet::append()
 {
-    requireBrowse("append");
+    requireBrowse();
     m_buffer = Row(fieldCount());
     m_modified = QVector<bool>(fieldCount(), false);
     m_editRow = -1;
@@ -478,7 +477,7 @@ void DataSet::edit()
 {
     if (m_state == State::Edit || m_state == State::Insert)
         return;
-    requireBrowse("edit");
+    requireBrowse();
     if (m_current < 0 || m_current >= int(m_rows.size()))
         throw Exception(QStringLiteral("Cannot edit: the dataset is empty"));
     m_buffer = m_rows[size_t(m_current)];
@@ -554,7 +553,7 @@ void DataSet::refresh()
 {
     if (!active())
         return;
-    requireBrowse("refresh");
+    requireBrowse();
     // Fields are defined anew by the reopen: keep the key's value, not the field.
     const Field *oldKey = findField(QStringLiteral("ID"));
     const QVariant keyValue = (oldKey && m_current >= 0 && m_current < int(m_rows.size()))
@@ -586,7 +585,7 @@ void DataSet::setIndexFieldNames(const QString &names)
     m_indexFieldNames = names;
     if (!active())
         return;
-    requireBrowse("sort");
+    requireBrowse();
     const Row current = (m_current >= 0 && m_current < int(m_rows.size())) ? m_rows[size_t(m_current)] : Row();
     applySort();
     emit rowsReset();

@@ -176,7 +176,7 @@ private:
     bool ensureFetched(int row);
     void applySort();
     void setCurrent(int row);
-    void requireBrowse(const char *operation);
+    void requireBrowse();
     Row &writableRow();
     QVariant currentValue(int column) const;
     void setCurrentValue(int column, const QVariant &value);

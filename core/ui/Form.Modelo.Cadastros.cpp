@@ -161,7 +161,7 @@ QLineEdit *TFormModeloBaseCadastros::adicionarCampo(const QString &rotulo, const
     return edit;
 }
 
-void TFormModeloBaseCadastros::adicionarControle(const QString &rotulo, QWidget *controle)
+QLabel *TFormModeloBaseCadastros::adicionarControle(const QString &rotulo, QWidget *controle)
 {
     const int linha = m_campos->rowCount();
     controle->setParent(tsCadastro);
@@ -169,6 +169,7 @@ void TFormModeloBaseCadastros::adicionarControle(const QString &rotulo, QWidget 
     label->setBuddy(controle);
     m_campos->addWidget(label, linha, 0);
     m_campos->addWidget(controle, linha, 1);
+    return label;
 }
 
 void TFormModeloBaseCadastros::maiusculas(QLineEdit *edit)

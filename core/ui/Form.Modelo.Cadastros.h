@@ -53,8 +53,9 @@ protected:
     iOperacoesCadastro *entidade() const { return m_entidade; }
     // Adds a labelled edit to the Cadastro page.
     QLineEdit *adicionarCampo(const QString &rotulo, const QString &nome, bool emMaiusculas = false);
-    // Adds any other control (combo box, picture group) under a label.
-    void adicionarControle(const QString &rotulo, QWidget *controle);
+    // Adds any other control (combo box, picture group) under a label,
+    // which it returns.
+    QLabel *adicionarControle(const QString &rotulo, QWidget *controle);
     // Makes an edit type in upper case.
     static void maiusculas(QLineEdit *edit);
     // The edit Novo clears and focuses (and Editar focuses).
