@@ -1,9 +1,5 @@
 #include "TestSupport.h"
-#include "Classe.Controle.Caixa.h"
-#include "Factory.h"
-#include "Form.Abertura.Caixa.h"
-#include "Interface.Controle.Caixa.h"
-#include "Routes.h"
+#include "Registro.Subsistemas.h"
 #include "AppPaths.h"
 #include "Arquivos.Configuracao.h"
 #include "Database.h"
@@ -123,7 +119,5 @@ TestProgramDir::~TestProgramDir() { AppPaths::setProgramDir(QString()); }
 
 void TestSupport::registrarServicos()
 {
-    Rotas::registrar(&TRoutes::New);
-    TFactory::registrarControleCaixa(&TClasseEntityContrleCaixa::New);
-    AberturaCaixaInicio::registrar(&TFormAberturaCaixa::verificarCaixaNaInicializacao);
+    Subsistemas::registrar();
 }

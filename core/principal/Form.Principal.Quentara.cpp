@@ -8,7 +8,8 @@
 #include "Errors.h"
 #include "Factory.h"
 #include "Classe.Entity.Cadastro.Empresa.h"
-#include "Classe.Pesquisar.Aluno.h"
+#include "Interfaces.h"
+#include "Servicos.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Form.Login.h"
@@ -321,7 +322,7 @@ void TformPrincialQuentara::FormCreate()
     atualizarContadores(PainelContadores::calcular());
     controleCaixaGlobal = TFactory::New()->controleCaixa();
     FDataSource_PesquisarAluno = new GridModel(nullptr, this);
-    FEntityPesquisarAluno = TEntityPesquisarAluno::New();
+    FEntityPesquisarAluno = Servicos::criar<iPesquisarAlunos>();
     FEntityEmpresa = TClasseEntityCadastroEmpresa::New();
     FDataSource_Empresa = new GridModel(nullptr, this);
 }

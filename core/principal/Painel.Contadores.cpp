@@ -1,7 +1,9 @@
 #include "Painel.Contadores.h"
 #include "Classe.Exibir.Total.Matriculas.Dia.Atual.h"
 #include "Classe.Exibir.Total.Recados.Alunos.h"
-#include "Classe.Relatorio.Mensalidades.Atrasadas.h"
+#include "Classe.Query.h"
+#include "Interfaces.h"
+#include "Servicos.h"
 #include "Clock.h"
 #include "DataSet.h"
 
@@ -28,7 +30,7 @@ QString PainelContadores::compromissosHoje()
 TTextosPainel PainelContadores::calcular()
 {
     TTextosPainel textos;
-    auto mensalidades = TEntityRelatorioMensalidadesAtrasadas::New();
+    auto mensalidades = Servicos::criar<iRelatorioMensalidadeAtrasada>();
     textos.lblMensalidadeAtrasada = mensalidades->exibirQtdemensalidades();
     textos.lblMensalidadeHoje = mensalidades->exibirQtdeMensalidadesDataAtual();
     textos.lblCompromissos = compromissosHoje();

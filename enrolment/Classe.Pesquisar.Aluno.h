@@ -1,30 +1,13 @@
 #pragma once
 #include "Classe.Query.h"
+#include "Interfaces.h"
 #include <QString>
 #include <memory>
 
 class GridModel;
 class SqlDataSet;
 
-// The student quick search: students with their enrolments and guardian
-// (view V_ALUNO_MATR_RESP3), newest first, at most 100 rows. Unlike the
-// registers' prefix searches it finds the value anywhere in the column.
-class iPesquisarAlunos
-{
-public:
-    virtual ~iPesquisarAlunos() = default;
-    // One of the view's columns, chosen by the program (never typed text).
-    virtual iPesquisarAlunos &getCampo(const QString &value) = 0;
-    // The text to find; kept in upper case.
-    virtual iPesquisarAlunos &getValor(const QString &value) = 0;
-    virtual iPesquisarAlunos &sqlPesquiar() = 0;
-    virtual iPesquisarAlunos &atualizar() = 0;
-    virtual iPesquisarAlunos &ordenarGrid(const QString &campo) = 0;
-    virtual iPesquisarAlunos &listarDataSource(GridModel *dataSource) = 0;
-    // The rows of the last search.
-    virtual SqlDataSet &dados() = 0;
-};
-
+// The student quick search (see iPesquisarAlunos).
 class TEntityPesquisarAluno final : public iPesquisarAlunos
 {
 public:

@@ -8,9 +8,6 @@
 #include "InstallationSettings.h"
 #include "Shell.h"
 
-int idFuncionarioLogado = 0;
-QString usuarioLogado;
-QImage fotoUsuarioLogado;
 TDataModule1 *DataModule1 = nullptr;
 
 TDataModule1::TDataModule1() = default;

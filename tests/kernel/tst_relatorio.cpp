@@ -28,7 +28,7 @@
 
 namespace {
 
-QString modeloTeste(const QString &nome) { return QStringLiteral(BRENVALDOR_SOURCE_DIR "/tests/core/relatorios/") + nome; }
+QString modeloTeste(const QString &nome) { return QStringLiteral(BRENVALDOR_SOURCE_DIR "/tests/kernel/relatorios/") + nome; }
 
 QString lerArquivo(const QString &caminho)
 {

@@ -1,5 +1,5 @@
 #include "Classe.Entity.Cadastro.h"
-#include "Data.Module.h"
+#include "Sessao.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include <QFile>

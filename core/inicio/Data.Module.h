@@ -1,14 +1,8 @@
 #pragma once
-#include <QImage>
-#include <QString>
+#include "Sessao.h"
 #include <memory>
 
 class TClasseConfigurarConexao;
-
-// The sign-in state: set by the login, never cleared while the program runs.
-extern int idFuncionarioLogado;
-extern QString usuarioLogado;
-extern QImage fotoUsuarioLogado;
 
 // Owns the connection to the school database for the life of the program.
 class TDataModule1

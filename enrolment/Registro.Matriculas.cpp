@@ -1,0 +1,8 @@
+#include "Registro.Matriculas.h"
+#include "Classe.Pesquisar.Aluno.h"
+#include "Servicos.h"
+
+void Matriculas::registrar()
+{
+    Servicos::registrar<iPesquisarAlunos>(&TEntityPesquisarAluno::New);
+}

@@ -1,0 +1,5 @@
+#include "Sessao.h"
+
+int idFuncionarioLogado = 0;
+QString usuarioLogado;
+QImage fotoUsuarioLogado;

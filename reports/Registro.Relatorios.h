@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the reports subsystem's services with the core.
+namespace Relatorios {
+void registrar();
+}
