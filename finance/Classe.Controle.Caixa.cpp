@@ -1,4 +1,5 @@
 #include "Classe.Controle.Caixa.h"
+#include "Database.h"
 #include "Classe.Query.h"
 #include "Clock.h"
 #include "Data.Module.h"
@@ -113,6 +114,7 @@ iControleCaixa &TClasseEntityContrleCaixa::iniciarCaixa(const QDate &DataAbertur
 {
     auto query = TclasseQuery::New();
     try {
+        Database::Transaction operacao;
         // Only the columns are needed to add the row.
         query->executeSQL(QStringLiteral("SELECT * FROM CONTROLE_CAIXA WHERE ID IS NULL"));
         SqlDataSet &ds = query->TQuery();
@@ -127,11 +129,12 @@ iControleCaixa &TClasseEntityContrleCaixa::iniciarCaixa(const QDate &DataAbertur
         ds.fieldByName(QStringLiteral("SITUACAO")).setAsString(StatusCaixa::aberto());
         ds.fieldByName(QStringLiteral("OBS")).setAsString(obs);
         ds.post();
+        Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Caixa iniciado com sucesso!")); });
+        operacao.commit();
     } catch (const Exception &e) {
         Msg::error(QStringLiteral("ERRO! Não foi possível inicar o caixa. ") + e.message());
         Abort();
     }
-    Msg::plain(QStringLiteral("Caixa iniciado com sucesso!"));
     return *this;
 }
 
@@ -149,6 +152,7 @@ void TClasseEntityContrleCaixa::gravarEncerramento(Money valor)
 {
     SqlDataSet &ds = FQueryCaixa->TQuery();
     try {
+        Database::Transaction operacao;
         ds.edit();
         ds.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).setAsDate(Clock::today());
         ds.fieldByName(QStringLiteral("HORA_ENCERRAMETO")).setAsTime(semMilissegundos(Clock::time()));
@@ -157,6 +161,7 @@ void TClasseEntityContrleCaixa::gravarEncerramento(Money valor)
         ds.fieldByName(QStringLiteral("VALOR_CAIXA_ENCERRAMENTO")).setAsMoney(valor);
         ds.fieldByName(QStringLiteral("SITUACAO")).setAsString(StatusCaixa::fechado());
         ds.post();
+        operacao.commit();
     } catch (...) {
         ds.cancel(); // the row keeps its previous values
         throw;
@@ -189,12 +194,14 @@ iControleCaixa &TClasseEntityContrleCaixa::encerrarCaixa()
     if (!Msg::ask(QStringLiteral("Deseja encerrar o caixa em andamento? Não será possível realizar vendas e nem quitar mensalidades")))
         return *this;
     try {
+        Database::Transaction operacao;
         gravarEncerramento(valor);
+        Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Operação realizada com sucesso!!!")); });
+        operacao.commit();
     } catch (const Exception &e) {
         Msg::error(QStringLiteral("ERRO! Não foi possível atualzar as informações do caixa. ") + e.message());
         Abort();
     }
-    Msg::plain(QStringLiteral("Operação realizada com sucesso!!!"));
     return *this;
 }
 
@@ -202,6 +209,7 @@ iControleCaixa &TClasseEntityContrleCaixa::reaberturaDeCaixa()
 {
     SqlDataSet &ds = FQueryCaixa->TQuery();
     try {
+        Database::Transaction operacao;
         ds.edit();
         ds.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).clear();
         ds.fieldByName(QStringLiteral("HORA_ENCERRAMETO")).clear();
@@ -210,11 +218,12 @@ iControleCaixa &TClasseEntityContrleCaixa::reaberturaDeCaixa()
         ds.fieldByName(QStringLiteral("VALOR_CAIXA_ENCERRAMENTO")).setAsMoney(Money());
         ds.fieldByName(QStringLiteral("SITUACAO")).setAsString(StatusCaixa::aberto());
         ds.post();
+        Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Caixa reaberto com sucesso!")); });
+        operacao.commit();
     } catch (const Exception &e) {
         ds.cancel();
         Msg::error(QStringLiteral("ERRO! Não foi possível reabrir o caixa selecionado. ") + e.message());
         Abort();
     }
-    Msg::plain(QStringLiteral("Caixa reaberto com sucesso!"));
     return *this;
 }

@@ -1,4 +1,5 @@
 #include "Form.Caixa.Abertura.Manual.h"
+#include "Database.h"
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
@@ -74,18 +75,21 @@ void TFormAberturaCaixaManual::FormShow()
 void TFormAberturaCaixaManual::sbOperacaoCaixaClick()
 {
     const QDate hoje = Clock::today();
+    // The desk and its log line are one operation: both are kept or neither.
+    Database::Transaction operacao;
     FEntityCaixa->iniciarCaixa(hoje, Clock::time(), edtValorCaixa->valor(), edtValorInformado->valor(), edtObservacao->text());
-    // The desk is open: should the log line fail, this window must not offer
-    // to open a second one.
-    sbOperacaoCaixa->setEnabled(false);
     TFactory::New()->logEventos()->gravarLog(QStringLiteral("Iniciou um novo caixa: ") + Datas::paraTexto(hoje));
+    operacao.commit();
+    sbOperacaoCaixa->setEnabled(false);
     close();
 }
 
 void TFormAberturaCaixaManual::sbReabrirCaixaClick()
 {
+    Database::Transaction operacao;
     FEntityCaixa->reaberturaDeCaixa();
-    sbReabrirCaixa->setEnabled(false);
     TFactory::New()->logEventos()->gravarLog(QStringLiteral("Reabriu o caixa anterior"));
+    operacao.commit();
+    sbReabrirCaixa->setEnabled(false);
     close();
 }

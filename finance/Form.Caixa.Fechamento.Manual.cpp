@@ -1,4 +1,5 @@
 #include "Form.Caixa.Fechamento.Manual.h"
+#include "Database.h"
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
@@ -87,13 +88,16 @@ void TFormEncerramentoDoCaixa::calcularValores()
 
 void TFormEncerramentoDoCaixa::sbOperacaoCaixaClick()
 {
+    // The closing and its log line are one operation: both are kept or neither.
+    Database::Transaction operacao;
     FEntityCaixa->encerrarCaixa();
     DataSet *ds = DataSource1->dataSet();
     const bool encerrado = ds && ds->active() && !ds->isEmpty()
                            && ds->fieldByName(QStringLiteral("SITUACAO")).asString() == StatusCaixa::fechado();
-    if (encerrado) {
-        sbOperacaoCaixa->setEnabled(false); // closed: nothing more to do here whatever the log does
+    if (encerrado)
         TFactory::New()->logEventos()->gravarLog(QStringLiteral("Encerrou o caixa: ") + Datas::paraTexto(Clock::today()));
-    }
+    operacao.commit();
+    if (encerrado)
+        sbOperacaoCaixa->setEnabled(false);
     close();
 }

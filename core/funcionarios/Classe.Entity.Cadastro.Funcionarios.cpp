@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Funcionarios.h"
+#include "Database.h"
 #include "Datas.h"
 #include "Dialogs.h"
 #include "GridModel.h"
@@ -361,12 +362,14 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::deletar()
         return *this;
     FUltimoCadastro = ds.fieldByName(QStringLiteral("ID")).asInteger();
     try {
+        Database::Transaction operacao;
         ds.deleteRecord();
+        Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Registro excluido com sucesso")); });
+        operacao.commit();
     } catch (const Exception &e) {
         Msg::error(QStringLiteral("ERRO! Não foi possível deletar o registro selecionado. ") + e.message());
         Abort();
     }
-    Msg::plain(QStringLiteral("Registro excluido com sucesso"));
     return *this;
 }
 

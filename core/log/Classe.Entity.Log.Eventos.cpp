@@ -1,4 +1,5 @@
 #include "Classe.Entity.Log.Eventos.h"
+#include "Database.h"
 #include "Clock.h"
 #include "Data.Module.h"
 #include "Dialogs.h"
@@ -25,6 +26,9 @@ iLogEventos &TClasseEntityLogEventos::getOPERACAO(const QString &value) { FOPERA
 
 iLogEventos &TClasseEntityLogEventos::gravarLog(const QString &value)
 {
+    // Inside a user operation the line joins its transaction: the action and
+    // its line are kept together or not at all.
+    Database::Transaction operacao;
     SqlDataSet &ds = dados();
     ds.append();
     try {
@@ -44,9 +48,11 @@ iLogEventos &TClasseEntityLogEventos::gravarLog(const QString &value)
         ds.fieldByName(QStringLiteral("HORA")).setAsTime(semMilissegundos(agora.time()));
         ds.fieldByName(QStringLiteral("OPERACAO")).setAsString(value);
         ds.post();
+        operacao.commit();
     } catch (const Exception &e) {
         ds.cancel();
-        Msg::error(falhaGravar() + e.message());
+        const QString texto = falhaGravar() + e.message();
+        Database::Transaction::afterEnd([texto] { Msg::error(texto); });
         Abort();
     }
     return *this;
@@ -56,10 +62,12 @@ iLogEventos &TClasseEntityLogEventos::gravar()
 {
     SqlDataSet &ds = dados();
     try {
+        Database::Transaction operacao;
         if (ds.state() == DataSet::State::Insert)
             ds.fieldByName(QStringLiteral("ID")).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
         escreverCampos(ds);
         ds.post();
+        operacao.commit();
     } catch (const Exception &e) {
         Msg::error(falhaGravar() + e.message());
         Abort();

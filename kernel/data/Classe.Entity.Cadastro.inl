@@ -1,4 +1,5 @@
 // Member templates of TEntidadeCadastro (included by its header).
+#include "Database.h"
 #include "Datas.h"
 #include "Dialogs.h"
 #include "Errors.h"
@@ -54,6 +55,9 @@ I &TEntidadeCadastro<I>::gravar()
 {
     SqlDataSet &ds = dados();
     try {
+        // The id, the row and whatever follows it (copies, the window's
+        // event-log line) are one operation: all of it is kept or none.
+        Database::Transaction transacao;
         // A new row takes its id from the table's procedure; an edit keeps it.
         if (ds.state() == DataSet::State::Insert)
             ds.fieldByName(QStringLiteral("ID")).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
@@ -64,12 +68,18 @@ I &TEntidadeCadastro<I>::gravar()
         ds.post();
         FUltimoIdGravado = id;
         aposGravar();
-        if (FSucessoInformativo)
-            Msg::info(FTextoSucesso);
-        else
-            Msg::plain(FTextoSucesso);
+        const QString sucesso = FTextoSucesso;
+        const bool informativo = FSucessoInformativo;
+        Database::Transaction::afterCommit([sucesso, informativo] {
+            if (informativo)
+                Msg::info(sucesso);
+            else
+                Msg::plain(sucesso);
+        });
+        transacao.commit();
     } catch (const Exception &e) {
-        Msg::error(FTextoFalhaGravar + e.message());
+        const QString texto = FTextoFalhaGravar + e.message();
+        Database::Transaction::afterEnd([texto] { Msg::error(texto); });
         Abort();
     }
     return self();
@@ -86,12 +96,16 @@ I &TEntidadeCadastro<I>::deletar()
                                       QStringLiteral("Deseja realmente excluir este registro?")))
         return self();
     try {
+        Database::Transaction transacao;
         ds.deleteRecord();
+        const QString excluido = FTextoExcluido;
+        Database::Transaction::afterCommit([excluido] { Msg::plain(excluido); });
+        transacao.commit();
     } catch (const Exception &e) {
-        Msg::error(QStringLiteral("ERRO! Não foi possível deletar o registro selecionado. ") + e.message());
+        const QString texto = QStringLiteral("ERRO! Não foi possível deletar o registro selecionado. ") + e.message();
+        Database::Transaction::afterEnd([texto] { Msg::error(texto); });
         Abort();
     }
-    Msg::plain(FTextoExcluido);
     return self();
 }
 

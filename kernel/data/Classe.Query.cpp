@@ -4,9 +4,6 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 TclasseQuery::TclasseQuery() : F_Query(std::make_unique<SqlDataSet>()) {}
 TclasseQuery::~TclasseQuery() = default;
@@ -133,17 +130,16 @@ int TclasseQuery::codigoCadatro(const QString &value)
     // a row with ID 0 and report success.
     const QString falha = QStringLiteral("Não foi possível obter um novo código pelo procedimento %1").arg(value);
     try {
-        QSqlQuery q(Database::connection());
-        if (!q.exec(QStringLiteral("select * from ") + identificador(value)) || !q.next())
-            throw EDatabaseError(falha + QStringLiteral(". ") + Database::errorText(q.lastError()));
-        const int index = q.record().indexOf(QStringLiteral("ID"));
+        const QVariant v = SqlDataSet::scalar(QStringLiteral("select * from ") + identificador(value));
         bool ok = false;
-        const int id = q.value(index < 0 ? 0 : index).toInt(&ok);
+        const int id = v.toInt(&ok);
         if (!ok)
             throw EDatabaseError(falha);
         return id;
-    } catch (const EDatabaseError &) {
-        throw;
+    } catch (const EDatabaseError &e) {
+        if (e.message().startsWith(falha))
+            throw;
+        throw EDatabaseError(falha + QStringLiteral(". ") + e.message(), e.codes());
     } catch (const Exception &e) {
         throw EDatabaseError(falha + QStringLiteral(". ") + e.message());
     }

@@ -1,6 +1,9 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "Errors.h"
+#include "Firebird.h"
+#include <QPointer>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -276,7 +279,7 @@ void DataSet::open()
     m_state = State::Browse;
     m_buffer.clear();
     m_modified.clear();
-    if (!m_indexFieldNames.isEmpty())
+    if (!m_indexFieldNames.isEmpty() && !sortsAtSource())
         applySort();
     else
         ensureFetched(0);
@@ -491,6 +494,8 @@ void DataSet::post()
 {
     if (m_state == State::Insert) {
         doInsert(m_buffer, m_modified);     // throws: stays in insert state
+        const Row buffer = m_buffer;
+        const QVector<bool> modified = m_modified;
         // The new row joins the end of the rows fetched so far.
         if (!m_allFetched) {
             if (const Field *key = findField(QStringLiteral("ID")); key && !m_buffer.at(key->index()).isNull())
@@ -510,15 +515,44 @@ void DataSet::post()
             setCurrent(int(m_rows.size()) - 1);
         }
         emit stateChanged();
+        written([this, buffer, modified] {
+            // Back to inserting, the typed values kept, the row gone.
+            const auto it = std::find(m_rows.begin(), m_rows.end(), buffer);
+            if (it != m_rows.end())
+                m_rows.erase(it);
+            m_buffer = buffer;
+            m_modified = modified;
+            m_editRow = -1;
+            m_state = State::Insert;
+            emit rowsReset();
+            emit stateChanged();
+        });
     } else if (m_state == State::Edit) {
         if (m_modified.contains(true))
             doUpdate(m_rows[size_t(m_editRow)], m_buffer, m_modified);
+        const Row before = m_rows[size_t(m_editRow)];
+        const Row buffer = m_buffer;
+        const QVector<bool> modified = m_modified;
+        const int row = m_editRow;
         m_rows[size_t(m_editRow)] = m_buffer;
         m_state = State::Browse;
         m_buffer.clear();
         emit rowChanged(m_editRow);
         setCurrent(m_editRow);
         emit stateChanged();
+        written([this, before, buffer, modified, row] {
+            // Back to editing the row as it was stored, the typed values kept.
+            if (row < 0 || row >= int(m_rows.size()))
+                return;
+            m_rows[size_t(row)] = before;
+            m_buffer = buffer;
+            m_modified = modified;
+            m_editRow = row;
+            m_current = row;
+            m_state = State::Edit;
+            emit rowChanged(row);
+            emit stateChanged();
+        });
     }
 }
 
@@ -542,11 +576,20 @@ void DataSet::deleteRecord()
     if (!active() || m_current < 0 || m_current >= int(m_rows.size()))
         throw Exception(QStringLiteral("Cannot delete: the dataset is empty"));
     doDelete(m_rows[size_t(m_current)]);
+    const Row removed = m_rows[size_t(m_current)];
+    const int at = m_current;
     m_rows.erase(m_rows.begin() + m_current);
     emit rowsReset();
     if (m_current >= int(m_rows.size()))
         ensureFetched(m_current);
     setCurrent(m_rows.empty() ? -1 : std::min(m_current, int(m_rows.size()) - 1));
+    written([this, removed, at] {
+        // The row comes back where it was.
+        const int row = std::min(at, int(m_rows.size()));
+        m_rows.insert(m_rows.begin() + row, removed);
+        emit rowsReset();
+        setCurrent(row);
+    });
 }
 
 void DataSet::refresh()
@@ -554,16 +597,24 @@ void DataSet::refresh()
     if (!active())
         return;
     requireBrowse();
+    reopenKeepingPosition();
+}
+
+void DataSet::reopenKeepingPosition()
+{
     // Fields are defined anew by the reopen: keep the key's value, not the field.
     const Field *oldKey = findField(QStringLiteral("ID"));
     const QVariant keyValue = (oldKey && m_current >= 0 && m_current < int(m_rows.size()))
                                   ? m_rows[size_t(m_current)][oldKey->index()] : QVariant();
     const int oldRow = m_current;
+    // The row is looked for among as many rows as had been fetched, never
+    // the whole table.
+    const int oldFetched = std::max(int(m_rows.size()), 50);
     doClose();
     clearRows();
     m_allFetched = false;
     doOpen();
-    if (!m_indexFieldNames.isEmpty())
+    if (!m_indexFieldNames.isEmpty() && !sortsAtSource())
         applySort();
     else
         ensureFetched(0);
@@ -571,7 +622,7 @@ void DataSet::refresh()
     int row = -1;
     const Field *key = findField(QStringLiteral("ID"));
     if (key && keyValue.isValid() && !keyValue.isNull()) {
-        for (int r = 0; ensureFetched(r); ++r)
+        for (int r = 0; r < oldFetched && ensureFetched(r); ++r)
             if (m_rows[size_t(r)][key->index()] == keyValue) { row = r; break; }
     } else if (oldRow >= 0) {
         ensureFetched(oldRow);
@@ -586,6 +637,17 @@ void DataSet::setIndexFieldNames(const QString &names)
     if (!active())
         return;
     requireBrowse();
+    if (sortsAtSource()) {
+        // The source sorts: reopen ordered, on the first row.
+        doClose();
+        clearRows();
+        m_allFetched = false;
+        doOpen();
+        ensureFetched(0);
+        emit rowsReset();
+        setCurrent(m_rows.empty() ? -1 : 0);
+        return;
+    }
     const Row current = (m_current >= 0 && m_current < int(m_rows.size())) ? m_rows[size_t(m_current)] : Row();
     applySort();
     emit rowsReset();
@@ -618,7 +680,7 @@ int compareValues(const QVariant &a, const QVariant &b, FieldType type)
 
 void DataSet::applySort()
 {
-    if (m_indexFieldNames.isEmpty())
+    if (m_indexFieldNames.isEmpty() || sortsAtSource())
         return;
     struct Key { int column; FieldType type; bool descending; };
     QVector<Key> keys;
@@ -648,6 +710,8 @@ void DataSet::applySort()
 
 SqlDataSet::SqlDataSet(QObject *parent) : DataSet(parent) {}
 
+SqlDataSet::~SqlDataSet() { closeCursor(); }
+
 void SqlDataSet::setSQL(const QString &sql)
 {
     m_sql = sql;
@@ -656,11 +720,6 @@ void SqlDataSet::setSQL(const QString &sql)
                                               QRegularExpression::CaseInsensitiveOption);
     const auto match = fromTable.match(sql);
     m_updateTable = match.hasMatch() ? match.captured(1).toUpper() : QString();
-}
-
-QSqlDatabase SqlDataSet::database() const
-{
-    return m_connectionName.isEmpty() ? Database::connection() : QSqlDatabase::database(m_connectionName);
 }
 
 namespace {
@@ -684,16 +743,28 @@ FieldType fieldTypeOf(const QSqlField &f)
     }
 }
 
+// Values as the database takes them: money exactly, "no date" as NULL.
+QVariant paraBanco(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<Money>())
+        return value.value<Money>().toDecimalString();
+    if (value.metaType().id() == QMetaType::QDate && ZeroDate::isNoDate(value.toDate()))
+        return QVariant(QMetaType::fromType<QDate>());
+    return value;
+}
+
+QVariantHash paraBanco(const QVariantHash &params)
+{
+    QVariantHash out;
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it)
+        out.insert(it.key(), paraBanco(it.value()));
+    return out;
+}
+
 void bindAll(QSqlQuery &q, const QVariantHash &params)
 {
-    for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
-        QVariant v = it.value();
-        if (v.metaType() == QMetaType::fromType<Money>())
-            v = v.value<Money>().toDecimalString();
-        else if (v.metaType().id() == QMetaType::QDate && ZeroDate::isNoDate(v.toDate()))
-            v = QVariant(QMetaType::fromType<QDate>());
-        q.bindValue(QLatin1Char(':') + it.key(), v);
-    }
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it)
+        q.bindValue(QLatin1Char(':') + it.key(), paraBanco(it.value()));
 }
 
 QSqlQuery prepared(QSqlDatabase db, const QString &sql, const QVariantHash &params)
@@ -706,54 +777,151 @@ QSqlQuery prepared(QSqlDatabase db, const QString &sql, const QVariantHash &para
     return q;
 }
 
+const QString &identificador(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    if (!plain.match(name).hasMatch())
+        throw Exception(QStringLiteral("ERRO! Nome inválido: %1").arg(name));
+    return name;
+}
+
 } // namespace
+
+QString SqlDataSet::orderedSql(const QString &sql, const QString &indexFieldNames)
+{
+    QStringList termos;
+    for (QString part : indexFieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        part = part.trimmed();
+        bool descending = false;
+        const qsizetype colon = part.indexOf(QLatin1Char(':'));
+        if (colon >= 0) {
+            descending = part.mid(colon + 1).contains(QLatin1Char('D'), Qt::CaseInsensitive);
+            part = part.left(colon).trimmed();
+        }
+        termos << identificador(part).toUpper() + (descending ? QStringLiteral(" desc") : QString());
+    }
+    if (termos.isEmpty())
+        return sql;
+    const QString ordem = QStringLiteral(" order by ") + termos.join(QStringLiteral(", "));
+    // The program's own plain selects of one table take the order in place
+    // of theirs, so the engine can use the table's indexes; anything else
+    // (joins, limits, unions) is ordered as a whole, its rows unchanged.
+    static const QRegularExpression simples(
+        QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+[A-Za-z_][A-Za-z0-9_$]*"
+                       "(\\s+where\\s+[^()']*?)?(\\s+order\\s+by\\s+[A-Za-z0-9_$,\\s]+)?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = simples.match(sql);
+    if (m.hasMatch()) {
+        QString base = sql;
+        if (m.capturedStart(2) >= 0)
+            base.truncate(m.capturedStart(2));
+        return base.trimmed() + ordem;
+    }
+    return QStringLiteral("select * from (") + sql + QStringLiteral(")") + ordem;
+}
+
+void SqlDataSet::closeCursor() noexcept
+{
+    m_comando.reset();
+    if (m_readHeld) {
+        m_readHeld = false;
+        Database::releaseRead();
+    }
+}
 
 void SqlDataSet::doOpen()
 {
-    m_query = std::make_unique<QSqlQuery>(database());
-    m_query->setForwardOnly(true);
-    m_query->setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!m_query->prepare(m_sql))
-        Database::raise(m_query->lastError());
-    bindAll(*m_query, m_params);
-    if (!m_query->exec())
-        Database::raise(m_query->lastError());
-    const QSqlRecord rec = m_query->record();
-    QVector<std::tuple<QString, FieldType, int>> defs;
     m_types.clear();
-    for (int i = 0; i < rec.count(); ++i) {
-        const QSqlField f = rec.field(i);
-        FieldType type = fieldTypeOf(f);
-        // BLOB SUB_TYPE TEXT arrives as bytes; a text blob is a memo.
-        if (type == FieldType::Blob && f.typeID() % 2 == 1 && f.length() == 8 && f.precision() == 1)
-            type = FieldType::Memo;
-        defs.push_back({f.name().toUpper(), type, f.length()});
-        m_types.push_back(type);
+    QVector<std::tuple<QString, FieldType, int>> defs;
+    if (!nativo()) {
+        m_query = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connectionName));
+        m_query->setForwardOnly(true);
+        m_query->setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!m_query->prepare(m_sql))
+            Database::raise(m_query->lastError());
+        bindAll(*m_query, m_params);
+        if (!m_query->exec())
+            Database::raise(m_query->lastError());
+        const QSqlRecord rec = m_query->record();
+        for (int i = 0; i < rec.count(); ++i) {
+            const QSqlField f = rec.field(i);
+            FieldType type = fieldTypeOf(f);
+            // BLOB SUB_TYPE TEXT arrives as bytes; a text blob is a memo.
+            if (type == FieldType::Blob && f.typeID() % 2 == 1 && f.length() == 8 && f.precision() == 1)
+                type = FieldType::Memo;
+            defs.push_back({f.name().toUpper(), type, f.length()});
+            m_types.push_back(type);
+        }
+        defineFields(defs);
+        return;
+    }
+    closeCursor();
+    Fb::Transacao &leitura = Database::acquireRead();
+    m_readHeld = true;
+    try {
+        const QString sql = indexFieldNames().isEmpty() ? m_sql : orderedSql(m_sql, indexFieldNames());
+        m_comando = std::make_unique<Fb::Comando>(leitura, sql, paraBanco(m_params));
+        m_comando->executar();
+    } catch (...) {
+        closeCursor();
+        throw;
+    }
+    for (const Fb::Coluna &c : m_comando->colunas()) {
+        defs.push_back({c.nome, c.tipo, c.tamanho});
+        m_types.push_back(c.tipo);
     }
     defineFields(defs);
 }
 
 bool SqlDataSet::doFetch(int count, std::vector<Row> &out)
 {
-    if (!m_query || !m_query->isActive())
-        return false;
     const int columns = int(m_types.size());
+    if (!nativo()) {
+        if (!m_query || !m_query->isActive())
+            return false;
+        for (int n = 0; n < count; ++n) {
+            if (!m_query->next()) {
+                if (m_query->lastError().isValid())
+                    Database::raise(m_query->lastError());
+                m_query->finish();
+                return false;
+            }
+            Row row(columns);
+            for (int c = 0; c < columns; ++c)
+                row[c] = field(c).coerce(m_query->value(c));
+            out.push_back(std::move(row));
+        }
+        return true;
+    }
+    if (!m_comando)
+        return false;
+    QVector<QVariant> valores;
     for (int n = 0; n < count; ++n) {
-        if (!m_query->next()) {
-            if (m_query->lastError().isValid())
-                Database::raise(m_query->lastError());
-            m_query->finish();
+        bool more;
+        try {
+            more = m_comando->proxima(valores);
+        } catch (...) {
+            closeCursor();
+            throw;
+        }
+        if (!more) {
+            // Every row is here: the read transaction is not needed any more.
+            closeCursor();
             return false;
         }
         Row row(columns);
         for (int c = 0; c < columns; ++c)
-            row[c] = field(c).coerce(m_query->value(c));
+            row[c] = field(c).coerce(valores.value(c));
         out.push_back(std::move(row));
     }
     return true;
 }
 
-void SqlDataSet::doClose() { m_query.reset(); }
+void SqlDataSet::doClose()
+{
+    m_query.reset();
+    closeCursor();
+}
 
 int SqlDataSet::keyIndex() const
 {
@@ -781,6 +949,40 @@ QVariant SqlDataSet::toSql(int column, const QVariant &value) const
     return value;
 }
 
+void SqlDataSet::rethrowWriteError(const EDatabaseError &error, const Row &row)
+{
+    if (error.hasCode(Fb::Codigo::string_truncation)) {
+        for (int c = 0; c < fieldCount(); ++c) {
+            const Field &f = field(c);
+            if (f.dataType() != FieldType::String || f.size() <= 0 || row.value(c).isNull())
+                continue;
+            const QString texto = row.value(c).toString();
+            if (texto.toUcs4().size() > f.size())
+                throw EDatabaseError(QStringLiteral("O campo %1 aceita no máximo %2 caracteres.")
+                                         .arg(f.displayLabel())
+                                         .arg(f.size()),
+                                     error.codes());
+        }
+        throw EDatabaseError(QStringLiteral("Um dos valores é maior do que o campo aceita."), error.codes());
+    }
+    throw error;
+}
+
+void SqlDataSet::write(const QString &sql, const QVariantHash &params)
+{
+    if (!nativo()) {
+        QSqlQuery q = prepared(QSqlDatabase::database(m_connectionName), sql, params);
+        if (!q.exec())
+            Database::raise(q.lastError());
+        return;
+    }
+    Fb::Transacao *t = Database::currentWrite();
+    if (!t)
+        throw Exception(QStringLiteral("ERRO! Gravação fora de uma operação: nada foi gravado."));
+    Fb::Comando c(*t, sql, paraBanco(params));
+    c.executar();
+}
+
 void SqlDataSet::doInsert(const Row &row, const QVector<bool> &assigned)
 {
     if (m_updateTable.isEmpty())
@@ -798,9 +1000,11 @@ void SqlDataSet::doInsert(const Row &row, const QVector<bool> &assigned)
         throw Exception(QStringLiteral("Nothing to insert"));
     const QString sql = QStringLiteral("insert into %1 (%2) values (%3)")
                             .arg(m_updateTable, columns.join(QStringLiteral(", ")), holders.join(QStringLiteral(", ")));
-    QSqlQuery q = prepared(database(), sql, params);
-    if (!q.exec())
-        Database::raise(q.lastError());
+    try {
+        write(sql, params);
+    } catch (const EDatabaseError &e) {
+        rethrowWriteError(e, row);
+    }
 }
 
 void SqlDataSet::doUpdate(const Row &oldRow, const Row &newRow, const QVector<bool> &modified)
@@ -821,33 +1025,46 @@ void SqlDataSet::doUpdate(const Row &oldRow, const Row &newRow, const QVector<bo
     params.insert(QStringLiteral("k"), oldRow.at(key));
     const QString sql = QStringLiteral("update %1 set %2 where %3 = :k")
                             .arg(m_updateTable, sets.join(QStringLiteral(", ")), m_keyField);
-    QSqlQuery q = prepared(database(), sql, params);
-    if (!q.exec())
-        Database::raise(q.lastError());
+    try {
+        write(sql, params);
+    } catch (const EDatabaseError &e) {
+        rethrowWriteError(e, newRow);
+    }
 }
 
 void SqlDataSet::doDelete(const Row &row)
 {
     if (m_updateTable.isEmpty())
         throw Exception(QStringLiteral("This dataset cannot be modified"));
-    QVariantHash params{{QStringLiteral("k"), row.at(keyIndex())}};
-    QSqlQuery q = prepared(database(), QStringLiteral("delete from %1 where %2 = :k").arg(m_updateTable, m_keyField), params);
-    if (!q.exec())
-        Database::raise(q.lastError());
+    write(QStringLiteral("delete from %1 where %2 = :k").arg(m_updateTable, m_keyField),
+          {{QStringLiteral("k"), row.at(keyIndex())}});
+}
+
+void SqlDataSet::written(std::function<void()> undo)
+{
+    if (nativo() && Database::currentWrite())
+        Database::Transaction::onRollback([self = QPointer<SqlDataSet>(this), undo = std::move(undo)] {
+            if (self)
+                undo();
+        });
 }
 
 void SqlDataSet::execute(const QString &sql, const QVariantHash &params, const QString &connectionName)
 {
-    QSqlDatabase db = connectionName.isEmpty() ? Database::connection() : QSqlDatabase::database(connectionName);
-    QSqlQuery q = prepared(db, sql, params);
+    if (connectionName.isEmpty()) {
+        Database::execute(sql, paraBanco(params));
+        return;
+    }
+    QSqlQuery q = prepared(QSqlDatabase::database(connectionName), sql, params);
     if (!q.exec())
         Database::raise(q.lastError());
 }
 
 QVariant SqlDataSet::scalar(const QString &sql, const QVariantHash &params, const QString &connectionName)
 {
-    QSqlDatabase db = connectionName.isEmpty() ? Database::connection() : QSqlDatabase::database(connectionName);
-    QSqlQuery q = prepared(db, sql, params);
+    if (connectionName.isEmpty())
+        return Database::scalar(sql, paraBanco(params));
+    QSqlQuery q = prepared(QSqlDatabase::database(connectionName), sql, params);
     q.setForwardOnly(true);
     if (!q.exec())
         Database::raise(q.lastError());

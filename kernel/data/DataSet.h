@@ -1,21 +1,19 @@
 #pragma once
+#include "FieldType.h"
 #include "Money.h"
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class DataSet;
-
-enum class FieldType { String, Memo, Integer, LargeInt, Float, Money, Date, Time, DateTime, Boolean, Blob };
 
 // One column of a dataset: its name and type, how grids show it, and the
 // value in the dataset's current row.
@@ -145,8 +143,9 @@ public:
     void refresh();
     bool modified() const { return m_modified.contains(true); }
 
-    // In-memory order by field names: "NOME", "NOME:D", "NOME;ID:D"; empty
-    // keeps the order the rows came in.
+    // Order by field names: "NOME", "NOME:D", "NOME;ID:D"; empty keeps the
+    // order the rows came in. Rows from the database are sorted there (the
+    // dataset reopens ordered); rows held in memory are sorted here.
     void setIndexFieldNames(const QString &names);
     QString indexFieldNames() const { return m_indexFieldNames; }
 
@@ -170,11 +169,17 @@ protected:
 
     void defineFields(const QVector<std::tuple<QString, FieldType, int>> &defs);
     void clearRows();
+    // True when the rows' source sorts them by indexFieldNames() as it opens.
+    virtual bool sortsAtSource() const { return false; }
+    // A post or delete reached the source; undo puts the rows and state back
+    // as they were before it, should the source's transaction roll back.
+    virtual void written(std::function<void()> undo) { (void)undo; }
 
 private:
     friend class Field;
     bool ensureFetched(int row);
     void applySort();
+    void reopenKeepingPosition();
     void setCurrent(int row);
     void requireBrowse();
     Row &writableRow();
@@ -196,14 +201,24 @@ private:
     QString m_indexFieldNames;
 };
 
+namespace Fb {
+class Comando;
+}
+class QSqlQuery;
+
 // Rows from an SQL select, fetched as they are needed. Posting writes the
-// update table (by its ID column) with bound parameters.
+// update table (by its ID column) with bound parameters. On the school
+// database, the cursor reads in the connection's shared READ COMMITTED READ
+// ONLY transaction (held only while rows remain to fetch), and post and
+// delete write in the running Database::Transaction (refused outside one).
 class SqlDataSet : public DataSet
 {
     Q_OBJECT
 public:
     explicit SqlDataSet(QObject *parent = nullptr);
-    // A connection name; empty means the calling thread's own connection.
+    ~SqlDataSet() override;
+    // A QtSql connection name (the local settings files); empty means the
+    // calling thread's school-database connection.
     void setConnectionName(const QString &name) { m_connectionName = name; }
     void setSQL(const QString &sql);
     const QString &sql() const { return m_sql; }
@@ -214,10 +229,14 @@ public:
     const QString &updateTable() const { return m_updateTable; }
     void setKeyField(const QString &name) { m_keyField = name; }
 
-    // Runs a statement that returns no rows (update, delete) with bound params.
+    // Runs a statement that returns no rows (update, delete) with bound
+    // params: in the running operation's transaction, or in one of its own.
     static void execute(const QString &sql, const QVariantHash &params = {}, const QString &connectionName = {});
     // First column of the first row of a select, or a null QVariant.
     static QVariant scalar(const QString &sql, const QVariantHash &params = {}, const QString &connectionName = {});
+    // The statement text with its ORDER BY set to the given index field
+    // names (see setIndexFieldNames).
+    static QString orderedSql(const QString &sql, const QString &indexFieldNames);
 
 protected:
     void doOpen() override;
@@ -226,18 +245,27 @@ protected:
     void doInsert(const Row &row, const QVector<bool> &assigned) override;
     void doUpdate(const Row &oldRow, const Row &newRow, const QVector<bool> &modified) override;
     void doDelete(const Row &row) override;
+    bool sortsAtSource() const override { return m_connectionName.isEmpty(); }
+    void written(std::function<void()> undo) override;
 
 private:
-    QSqlDatabase database() const;
+    bool nativo() const { return m_connectionName.isEmpty(); }
     int keyIndex() const;
     QVariant toSql(int column, const QVariant &value) const;
+    // Runs a write of this dataset's table in the running operation.
+    void write(const QString &sql, const QVariantHash &params);
+    void closeCursor() noexcept;
+    // A refused text value gets the field's label and its length.
+    [[noreturn]] void rethrowWriteError(const class EDatabaseError &error, const Row &row);
 
     QString m_connectionName;
     QString m_sql;
     QVariantHash m_params;
     QString m_updateTable;
     QString m_keyField = QStringLiteral("ID");
-    std::unique_ptr<class QSqlQuery> m_query;
+    std::unique_ptr<QSqlQuery> m_query;     // local settings files
+    std::unique_ptr<Fb::Comando> m_comando; // school database
+    bool m_readHeld = false;
     QVector<FieldType> m_types;
 };
 

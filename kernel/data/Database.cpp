@@ -1,14 +1,62 @@
 #include "Database.h"
 #include "Errors.h"
+#include "Firebird.h"
+#include <QHash>
 #include <QMutex>
 #include <QSqlError>
 #include <QTcpSocket>
 #include <QThread>
+#include <memory>
 
 namespace {
+
+// What a thread holds on its connection.
+struct Estado
+{
+    std::unique_ptr<Fb::Anexo> anexo;
+    std::unique_ptr<Fb::Transacao> leitura;
+    int leitores = 0;
+    std::unique_ptr<Fb::Transacao> escrita;
+    int niveis = 0;
+    bool condenada = false;
+    QList<std::function<void()>> aposConfirmar;
+    QList<std::function<void()>> aoDesfazer;
+    QList<std::function<void()>> aoTerminar;
+
+    ~Estado()
+    {
+        // Transactions go before the attachment they belong to.
+        escrita.reset();
+        leitura.reset();
+        anexo.reset();
+    }
+};
+
 QMutex g_mutex;
 Database::Params g_params;
+QHash<QString, std::shared_ptr<Estado>> g_estados;
+
+std::shared_ptr<Estado> estadoDaThread(bool criar)
+{
+    const QString nome = Database::connectionName();
+    QMutexLocker lock(&g_mutex);
+    auto it = g_estados.find(nome);
+    if (it != g_estados.end())
+        return *it;
+    if (!criar)
+        return nullptr;
+    auto e = std::make_shared<Estado>();
+    g_estados.insert(nome, e);
+    return e;
 }
+
+Estado &aberto()
+{
+    Database::open();
+    return *estadoDaThread(false);
+}
+
+} // namespace
 
 void Database::configure(const Params &params)
 {
@@ -40,26 +88,14 @@ QString Database::errorText(const QSqlError &error)
 
 void Database::raise(const QSqlError &error) { throw EDatabaseError(errorText(error)); }
 
-QSqlDatabase Database::connection()
-{
-    const QString name = connectionName();
-    if (QSqlDatabase::contains(name)) {
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        if (db.isOpen())
-            return db;
-    }
-    open();
-    return QSqlDatabase::database(name, false);
-}
+Fb::Anexo &Database::connection() { return *aberto().anexo; }
 
 void Database::open()
 {
-    const QString name = connectionName();
-    const Params p = params();
-    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
-                                                   : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
-    if (db.isOpen())
+    std::shared_ptr<Estado> e = estadoDaThread(true);
+    if (e->anexo)
         return;
+    const Params p = params();
     if (!p.host.isEmpty()) {
         // The client library waits minutes for a host that does not answer;
         // find that out quickly and say so.
@@ -70,46 +106,200 @@ void Database::open()
                                      .arg(p.host).arg(p.port).arg(probe.errorString()));
         probe.abort();
     }
-    db.setHostName(p.host);
-    if (!p.host.isEmpty())
-        db.setPort(p.port);
-    db.setDatabaseName(p.database);
-    db.setUserName(p.user);
-    db.setPassword(p.password);
-    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-    if (!db.open()) {
-        const QSqlError error = db.lastError();
-        throw EDatabaseError(errorText(error).isEmpty() ? QStringLiteral("Unable to open database") : errorText(error));
-    }
+    e->anexo = std::make_unique<Fb::Anexo>(Fb::Parametros{p.host, p.database, p.user, p.password, p.port});
+}
+
+bool Database::isOpen()
+{
+    const std::shared_ptr<Estado> e = estadoDaThread(false);
+    return e && e->anexo;
+}
+
+bool Database::isOpen(const QString &name)
+{
+    QMutexLocker lock(&g_mutex);
+    const auto it = g_estados.constFind(name);
+    return it != g_estados.constEnd() && (*it)->anexo;
 }
 
 void Database::closeThreadConnection()
 {
-    const QString name = connectionName();
-    if (!QSqlDatabase::contains(name))
-        return;
+    std::shared_ptr<Estado> e;
     {
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        db.close();
+        QMutexLocker lock(&g_mutex);
+        e = g_estados.take(connectionName());
     }
-    QSqlDatabase::removeDatabase(name);
+    // The state (and its attachment) goes with the last reference.
 }
 
-Database::Transaction::Transaction(QSqlDatabase db) : m_db(std::move(db))
+Fb::Transacao &Database::acquireRead()
 {
-    if (!m_db.transaction())
-        raise(m_db.lastError());
+    Estado &e = aberto();
+    if (!e.leitura)
+        e.leitura = std::make_unique<Fb::Transacao>(*e.anexo, Fb::Modo::Leitura);
+    ++e.leitores;
+    return *e.leitura;
+}
+
+void Database::releaseRead() noexcept
+{
+    const std::shared_ptr<Estado> e = estadoDaThread(false);
+    if (!e || e->leitores <= 0)
+        return;
+    if (--e->leitores == 0 && e->leitura) {
+        try {
+            e->leitura->commit();
+        } catch (...) {
+            e->leitura->rollback();
+        }
+        e->leitura.reset();
+    }
+}
+
+Fb::Transacao *Database::currentWrite()
+{
+    const std::shared_ptr<Estado> e = estadoDaThread(false);
+    return e && e->niveis > 0 ? e->escrita.get() : nullptr;
+}
+
+void Database::execute(const QString &sql, const QVariantHash &params)
+{
+    if (Fb::Transacao *t = currentWrite()) {
+        Fb::Comando c(*t, sql, params);
+        c.executar();
+        return;
+    }
+    Transaction t;
+    {
+        Fb::Comando c(*currentWrite(), sql, params);
+        c.executar();
+    }
+    t.commit();
+}
+
+QVariant Database::scalar(const QString &sql, const QVariantHash &params)
+{
+    Fb::Transacao *t = currentWrite();
+    const bool propria = !t;
+    if (propria)
+        t = &acquireRead();
+    struct Liberar
+    {
+        bool ativo;
+        ~Liberar()
+        {
+            if (ativo)
+                releaseRead();
+        }
+    } liberar{propria};
+    Fb::Comando c(*t, sql, params);
+    c.executar();
+    QVector<QVariant> linha;
+    if (!c.proxima(linha) || linha.isEmpty())
+        return {};
+    return linha.at(0);
+}
+
+Database::Transaction::Transaction()
+{
+    Estado &e = aberto();
+    if (e.niveis == 0) {
+        e.escrita = std::make_unique<Fb::Transacao>(*e.anexo, Fb::Modo::Escrita);
+        e.condenada = false;
+        e.aposConfirmar.clear();
+        e.aoDesfazer.clear();
+        e.aoTerminar.clear();
+    }
+    m_level = ++e.niveis;
 }
 
 Database::Transaction::~Transaction()
 {
-    if (!m_done)
-        m_db.rollback();
+    const std::shared_ptr<Estado> e = estadoDaThread(false);
+    if (!e || e->niveis == 0)
+        return;
+    QList<std::function<void()>> desfazer;
+    QList<std::function<void()>> terminar;
+    if (!m_done) {
+        if (m_level > 1) {
+            e->condenada = true;
+        } else {
+            if (e->escrita)
+                e->escrita->rollback();
+            desfazer = std::exchange(e->aoDesfazer, {});
+        }
+    }
+    if (--e->niveis == 0) {
+        e->escrita.reset();
+        e->aposConfirmar.clear();
+        e->aoDesfazer.clear();
+        terminar = std::exchange(e->aoTerminar, {});
+    }
+    for (qsizetype i = desfazer.size() - 1; i >= 0; --i) {
+        try {
+            desfazer.at(i)();
+        } catch (...) {
+        }
+    }
+    for (const auto &acao : terminar) {
+        try {
+            acao();
+        } catch (...) {
+        }
+    }
 }
 
 void Database::Transaction::commit()
 {
-    if (!m_db.commit())
-        raise(m_db.lastError());
+    if (m_done)
+        return;
+    const std::shared_ptr<Estado> e = estadoDaThread(false);
+    if (!e || !e->escrita)
+        throw EDatabaseError(QStringLiteral("ERRO! A conexão com o banco de dados foi fechada durante a operação."));
+    if (m_level > 1) {
+        m_done = true;
+        return;
+    }
+    if (e->condenada)
+        throw EDatabaseError(QStringLiteral("ERRO! A operação não foi concluída e nada foi gravado."));
+    e->escrita->commit(); // a failed commit rolls back in the destructor
     m_done = true;
+    e->aoDesfazer.clear();
+    const QList<std::function<void()>> acoes = std::exchange(e->aposConfirmar, {});
+    const QList<std::function<void()>> terminar = std::exchange(e->aoTerminar, {});
+    // Leave the operation before its follow-ups run: they may start another.
+    --e->niveis;
+    e->escrita.reset();
+    m_level = 0;
+    for (const auto &acao : terminar)
+        acao();
+    for (const auto &acao : acoes)
+        acao();
+}
+
+bool Database::Transaction::active() { return currentWrite() != nullptr; }
+
+void Database::Transaction::afterEnd(std::function<void()> action)
+{
+    const std::shared_ptr<Estado> e = estadoDaThread(false);
+    if (e && e->niveis > 0)
+        e->aoTerminar << std::move(action);
+    else
+        action();
+}
+
+void Database::Transaction::onRollback(std::function<void()> action)
+{
+    const std::shared_ptr<Estado> e = estadoDaThread(false);
+    if (e && e->niveis > 0)
+        e->aoDesfazer << std::move(action);
+}
+
+void Database::Transaction::afterCommit(std::function<void()> action)
+{
+    const std::shared_ptr<Estado> e = estadoDaThread(false);
+    if (e && e->niveis > 0)
+        e->aposConfirmar << std::move(action);
+    else
+        action();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <exception>
 
@@ -19,12 +20,19 @@ private:
     QByteArray m_utf8;
 };
 
-// A database driver error (connection, statement, constraint).
+// A database driver error (connection, statement, constraint), with the
+// engine's error codes when it gave any.
 class EDatabaseError : public Exception
 {
 public:
     using Exception::Exception;
+    EDatabaseError(QString message, QList<qint64> codes) : Exception(std::move(message)), m_codes(std::move(codes)) {}
     QString className() const override { return QStringLiteral("EDatabaseError"); }
+    const QList<qint64> &codes() const noexcept { return m_codes; }
+    bool hasCode(qint64 code) const noexcept { return m_codes.contains(code); }
+
+private:
+    QList<qint64> m_codes;
 };
 
 // A silent abort: ends the current action; the handler drops it.

@@ -1,6 +1,7 @@
 #include "Form.Modelo.Cadastros.h"
 #include "Classe.Entity.Cadastro.h"
 #include "DataSet.h"
+#include "Database.h"
 #include "GridModel.h"
 #include "Relatorio.h"
 #include <QComboBox>
@@ -255,7 +256,9 @@ void TFormModeloBaseCadastros::FormShow()
         DataSet &ds = m_entidade->dados();
         connect(&ds, &DataSet::currentChanged, this, [this] { preencherCampos(); });
         connect(&ds, &DataSet::stateChanged, this, [this] { preencherCampos(); });
-        m_entidade->opAbrir();
+        // The entity opened its table when it was made; it is not read twice.
+        if (!ds.active())
+            m_entidade->opAbrir();
         m_entidade->opListarGrid(DataSource1);
         preencherCampos();
     }
@@ -289,9 +292,12 @@ void TFormModeloBaseCadastros::sbEditarClick()
 
 void TFormModeloBaseCadastros::sbSalvarClick()
 {
-    // The derived window saves first: a failed save stops here and leaves
-    // the window in insert or edit state.
+    // The derived window saves first, the whole save one operation: a failed
+    // save stops here, nothing kept, and leaves the window in insert or edit
+    // state.
+    Database::Transaction operacao;
     gravarRegistro();
+    operacao.commit();
     lblOperacao->setText(QStringLiteral("Operação > Operação realizada com sucesso!"));
     definirBotoes(true, false, true, true, false);
     definirEdicao(false);
@@ -314,8 +320,11 @@ void TFormModeloBaseCadastros::sbExcluirClick()
     definirBotoes(true, false, false, false, false);
     definirEdicao(false);
     mostrarPagina(false);
-    if (m_entidade)
+    if (m_entidade) {
+        Database::Transaction operacao;
         m_entidade->opDeletar();
+        operacao.commit();
+    }
 }
 
 void TFormModeloBaseCadastros::pnlTabCadastroClick()

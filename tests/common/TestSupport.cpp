@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "Arquivos.Configuracao.h"
 #include "Database.h"
+#include "Firebird.h"
 #include "InstallationSettings.h"
 #include <QDir>
 #include <QFile>
@@ -85,9 +86,51 @@ QString TestDatabase::fresh(bool demo)
 
 void TestDatabase::exec(const QString &sql)
 {
-    QSqlQuery q(Database::connection());
-    if (!q.exec(sql))
-        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    try {
+        Database::execute(sql);
+    } catch (const std::exception &e) {
+        qFatal("%s: %s", qPrintable(sql), e.what());
+    }
+}
+
+struct OutraEstacao::Dados
+{
+    Fb::Anexo anexo;
+    explicit Dados(const Database::Params &p) : anexo(Fb::Parametros{p.host, p.database, p.user, p.password, p.port}) {}
+};
+
+OutraEstacao::OutraEstacao() : d(std::make_unique<Dados>(Database::params())) {}
+OutraEstacao::~OutraEstacao() = default;
+
+void OutraEstacao::executar(const QString &sql, const QVariantHash &params)
+{
+    Fb::Transacao t(d->anexo, Fb::Modo::Escrita);
+    {
+        Fb::Comando c(t, sql, params);
+        c.executar();
+    }
+    t.commit();
+}
+
+QList<QVector<QVariant>> OutraEstacao::linhas(const QString &sql, const QVariantHash &params)
+{
+    Fb::Transacao t(d->anexo, Fb::Modo::Leitura);
+    QList<QVector<QVariant>> todas;
+    {
+        Fb::Comando c(t, sql, params);
+        c.executar();
+        QVector<QVariant> linha;
+        while (c.proxima(linha))
+            todas << linha;
+    }
+    t.commit();
+    return todas;
+}
+
+QVariant OutraEstacao::valor(const QString &sql, const QVariantHash &params)
+{
+    const auto todas = linhas(sql, params);
+    return todas.isEmpty() || todas.first().isEmpty() ? QVariant() : todas.first().first();
 }
 
 TestProgramDir::TestProgramDir(const QString &database, const QString &host)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
+#include <QVector>
 #include <memory>
 
 // Records every box and answers questions and file dialogs from queues.
@@ -68,6 +70,22 @@ QString fresh(bool demo = false);
 // Runs statements (DDL included) on the calling thread's connection.
 void exec(const QString &sql);
 }
+
+// Another workstation on the same database: an attachment of its own, each
+// call in a transaction of its own (committed), as another desk would.
+class OutraEstacao
+{
+public:
+    OutraEstacao();
+    ~OutraEstacao();
+    void executar(const QString &sql, const QVariantHash &params = {});
+    QList<QVector<QVariant>> linhas(const QString &sql, const QVariantHash &params = {});
+    QVariant valor(const QString &sql, const QVariantHash &params = {});
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> d;
+};
 
 namespace TestSupport {
 // Registers the services the program's start hands to the core (routes,

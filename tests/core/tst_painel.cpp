@@ -110,7 +110,7 @@ private slots:
         worker.join();
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
         QVERIFY(conexaoDoWorker != principal);
-        QVERIFY(!QSqlDatabase::contains(conexaoDoWorker)); // closed when the task ended
+        QVERIFY(!Database::isOpen(conexaoDoWorker)); // closed when the task ended
         QCOMPARE(textos(noWorker), textos(PainelContadores::calcular()));
     }
 };

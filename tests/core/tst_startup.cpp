@@ -119,7 +119,7 @@ private slots:
         QVERIFY(dialogs.shown.isEmpty());
         QVERIFY(shell.started.isEmpty());
         QCOMPARE(Database::params().port, 3050);
-        QVERIFY(Database::connection().isOpen());
+        QVERIFY(Database::isOpen());
     }
 
     void failedConnectionStartsFenwarelAndEnds_data()

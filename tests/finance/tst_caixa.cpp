@@ -11,6 +11,7 @@
 #include "Form.Caixa.Abertura.Manual.h"
 #include "Form.Caixa.Fechamento.Manual.h"
 #include "GridModel.h"
+#include "Database.h"
 #include "TestSupport.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -238,7 +239,11 @@ private slots:
         for (const Coluna &c : esperadas)
             if (c.tipo == FieldType::Money)
                 ds.fieldByName(QString::fromLatin1(c.nome)).setAsMoney(Money::fromUnits(123456789012345LL));
-        ds.post();
+        {
+            Database::Transaction t;
+            ds.post();
+            t.commit();
+        }
         ds.open();
         for (const Coluna &c : esperadas)
             if (c.tipo == FieldType::Money)
@@ -752,6 +757,33 @@ private slots:
         QCOMPARE(Linha(id).texto("SITUACAO"), QStringLiteral("aberto"));
         QCOMPARE(contar(QStringLiteral("select count(*) from CONTROLE_CAIXA")), 1);
         QCOMPARE(logs(), QStringList{QStringLiteral("Reabriu o caixa anterior")});
+    }
+
+    void aDeskAndItsLogLineAreKeptTogether()
+    {
+        ScriptedDialogs dialogs;
+        caixa(ONTEM, "fechado", "10", "77.70");
+        TestDatabase::exec(QStringLiteral("create exception LOG_BLOQUEADO 'log bloqueado'"));
+        TestDatabase::exec(QStringLiteral("create trigger LOG_BLOQUEIO for LOG_EVENTOS before insert as "
+                                          "begin exception LOG_BLOQUEADO; end"));
+        TFormAberturaCaixaManual janela;
+        janela.show();
+        QTest::mouseClick(janela.sbOperacaoCaixa, Qt::LeftButton);
+        // The log line failed after the desk's row was written: neither stays.
+        QCOMPARE(contar(QStringLiteral("select count(*) from CONTROLE_CAIXA")), 1);
+        QVERIFY(logs().isEmpty());
+        QCOMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Error);
+        QVERIFY2(dialogs.lastText().contains(QStringLiteral("log bloqueado")), qPrintable(dialogs.lastText()));
+        // Nothing happened, so the window still offers the opening.
+        QVERIFY(janela.isVisible());
+        QVERIFY(janela.sbOperacaoCaixa->isEnabled());
+        TestDatabase::exec(QStringLiteral("drop trigger LOG_BLOQUEIO"));
+        dialogs.clear();
+        QTest::mouseClick(janela.sbOperacaoCaixa, Qt::LeftButton);
+        QCOMPARE(contar(QStringLiteral("select count(*) from CONTROLE_CAIXA")), 2);
+        QCOMPARE(logs(), QStringList{QStringLiteral("Iniciou um novo caixa: 12/03/2025")});
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Caixa iniciado com sucesso!")});
     }
 
     void manualOpeningWithAnAmountThatIsNotOneWritesNothing()

@@ -9,6 +9,23 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <functional>
+
+namespace {
+// A post or delete as one operation of its own.
+void gravar(DataSet &ds)
+{
+    Database::Transaction t;
+    ds.post();
+    t.commit();
+}
+void excluir(DataSet &ds)
+{
+    Database::Transaction t;
+    ds.deleteRecord();
+    t.commit();
+}
+} // namespace
 
 class TestData : public QObject
 {
@@ -104,7 +121,7 @@ private slots:
         ds.fieldByName(QStringLiteral("VALOR")).setAsMoney(Money::fromString(QStringLiteral("98765432.1234")));
         ds.fieldByName(QStringLiteral("DATA")).setAsDate(ZeroDate::value()); // "no date"
         ds.fieldByName(QStringLiteral("OBS")).setAsString(QStringLiteral("texto longo"));
-        ds.post();
+        gravar(ds);
         QCOMPARE(ds.state(), DataSet::State::Browse);
         QVERIFY(SqlDataSet::scalar(QStringLiteral("select DATA from MISTA where ID = 7")).isNull());
 
@@ -119,7 +136,7 @@ private slots:
         ds.refresh();
         ds.edit();
         ds.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("NOVO"));
-        ds.post();
+        gravar(ds);
         QCOMPARE(SqlDataSet::scalar(QStringLiteral("select DATA from MISTA where ID = 7")).toDate(), QDate(2024, 5, 6));
         QCOMPARE(SqlDataSet::scalar(QStringLiteral("select NOME from MISTA where ID = 7")).toString(), QStringLiteral("NOVO"));
 
@@ -128,7 +145,7 @@ private slots:
         ds.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("DESCARTADO"));
         ds.cancel();
         QCOMPARE(ds.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("NOVO"));
-        ds.deleteRecord();
+        excluir(ds);
         QVERIFY(ds.isEmpty());
         QCOMPARE(SqlDataSet::scalar(QStringLiteral("select count(*) from MISTA")).toInt(), 0);
         // Values set while browsing are refused.
@@ -142,10 +159,10 @@ private slots:
         SqlDataSet &ds = q->TQuery();
         ds.append();
         ds.fieldByName(QStringLiteral("DIAS")).setAsString(QStringLiteral("SEM ID")); // ID is required
-        QVERIFY_THROWS_EXCEPTION(EDatabaseError, ds.post());
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, gravar(ds));
         QCOMPARE(ds.state(), DataSet::State::Insert);
         ds.fieldByName(QStringLiteral("ID")).setAsInteger(1);
-        ds.post();
+        gravar(ds);
         QCOMPARE(ds.recordCount(), 1);
     }
 
@@ -164,15 +181,20 @@ private slots:
         ds.append();
         ds.fieldByName(QStringLiteral("ID")).setAsInteger(9999);
         ds.fieldByName(QStringLiteral("DIAS")).setAsString(QStringLiteral("NOVO"));
-        ds.post();
+        gravar(ds);
         QCOMPARE(ds.recordCount(), 5001);
 
+        // Sorting asks the database, and fetches no more than a screenful.
         ds.setIndexFieldNames(QStringLiteral("DIAS"));
+        QVERIFY(ds.fetchedCount() < 5001);
         ds.first();
         QCOMPARE(ds.fieldByName(QStringLiteral("DIAS")).asString(), QStringLiteral("DIA 00001"));
         ds.setIndexFieldNames(QStringLiteral("DIAS:D"));
+        QVERIFY(ds.fetchedCount() < 5001);
         ds.first();
         QCOMPARE(ds.fieldByName(QStringLiteral("DIAS")).asString(), QStringLiteral("NOVO"));
+        ds.setIndexFieldNames(QStringLiteral("DIAS;ID:D"));
+        QCOMPARE(ds.fieldByName(QStringLiteral("ID")).asInteger(), 1);
 
         ds.setIndexFieldNames(QString());
         q->openQuery(QStringLiteral("DIAS"));
@@ -198,6 +220,147 @@ private slots:
             t.commit();
         }
         QCOMPARE(SqlDataSet::scalar(QStringLiteral("select count(*) from DIAS")).toInt(), 1);
+    }
+
+    void writesOnlyInsideAnOperation()
+    {
+        auto q = TclasseQuery::New();
+        q->openQuery(QStringLiteral("DIAS"));
+        SqlDataSet &ds = q->TQuery();
+        ds.append();
+        ds.fieldByName(QStringLiteral("ID")).setAsInteger(1);
+        ds.fieldByName(QStringLiteral("DIAS")).setAsString(QStringLiteral("SEGUNDA"));
+        QVERIFY_THROWS_EXCEPTION(Exception, ds.post());
+        QCOMPARE(ds.state(), DataSet::State::Insert);
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select count(*) from DIAS")).toInt(), 0);
+        gravar(ds);
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select count(*) from DIAS")).toInt(), 1);
+    }
+
+    // An operation that fails after its rows were posted keeps none of them,
+    // and the dataset is back where the user was: inserting or editing with
+    // the typed values, or showing the row that was to be deleted.
+    void aFailedOperationPutsEverythingBack()
+    {
+        SqlDataSet::execute(QStringLiteral("insert into DIAS (ID, DIAS) values (1, 'SEGUNDA')"));
+        auto q = TclasseQuery::New();
+        q->openQuery(QStringLiteral("DIAS"));
+        SqlDataSet &ds = q->TQuery();
+        auto falhaDepois = [&](const std::function<void()> &escrever) {
+            Database::Transaction t;
+            escrever();
+            SqlDataSet::execute(QStringLiteral("insert into DIAS (DIAS) values ('SEM ID')")); // ID is required
+            t.commit();
+        };
+        ds.append();
+        ds.fieldByName(QStringLiteral("ID")).setAsInteger(2);
+        ds.fieldByName(QStringLiteral("DIAS")).setAsString(QStringLiteral("TERÇA"));
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, falhaDepois([&] { ds.post(); }));
+        QCOMPARE(ds.state(), DataSet::State::Insert);
+        QCOMPARE(ds.fieldByName(QStringLiteral("DIAS")).asString(), QStringLiteral("TERÇA"));
+        ds.cancel();
+        QCOMPARE(ds.recordCount(), 1);
+
+        ds.edit();
+        ds.fieldByName(QStringLiteral("DIAS")).setAsString(QStringLiteral("DOMINGO"));
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, falhaDepois([&] { ds.post(); }));
+        QCOMPARE(ds.state(), DataSet::State::Edit);
+        QCOMPARE(ds.fieldByName(QStringLiteral("DIAS")).asString(), QStringLiteral("DOMINGO"));
+        ds.cancel();
+        QCOMPARE(ds.fieldByName(QStringLiteral("DIAS")).asString(), QStringLiteral("SEGUNDA"));
+
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, falhaDepois([&] { ds.deleteRecord(); }));
+        QCOMPARE(ds.recordCount(), 1);
+        QCOMPARE(ds.fieldByName(QStringLiteral("DIAS")).asString(), QStringLiteral("SEGUNDA"));
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select DIAS from DIAS where ID = 1")).toString(), QStringLiteral("SEGUNDA"));
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select count(*) from DIAS")).toInt(), 1);
+    }
+
+    // Operations nest: the outermost commits once; an inner one left
+    // uncommitted dooms the whole; follow-ups run only after a commit.
+    void nestedOperations()
+    {
+        QStringList ocorrido;
+        {
+            Database::Transaction fora;
+            {
+                Database::Transaction dentro;
+                SqlDataSet::execute(QStringLiteral("insert into DIAS (ID, DIAS) values (1, 'A')"));
+                Database::Transaction::afterCommit([&] { ocorrido << QStringLiteral("confirmado"); });
+                Database::Transaction::afterEnd([&] { ocorrido << QStringLiteral("terminado"); });
+                dentro.commit();
+            }
+            QVERIFY(ocorrido.isEmpty());
+            // Inside the operation, reads see its own writes; others do not.
+            QCOMPARE(SqlDataSet::scalar(QStringLiteral("select count(*) from DIAS")).toInt(), 1);
+            OutraEstacao outra;
+            QCOMPARE(outra.valor(QStringLiteral("select count(*) from DIAS")).toInt(), 0);
+            fora.commit();
+        }
+        QCOMPARE(ocorrido, (QStringList{QStringLiteral("terminado"), QStringLiteral("confirmado")}));
+
+        ocorrido.clear();
+        try {
+            Database::Transaction fora;
+            {
+                Database::Transaction dentro; // left without commit
+                SqlDataSet::execute(QStringLiteral("insert into DIAS (ID, DIAS) values (2, 'B')"));
+                Database::Transaction::afterCommit([&] { ocorrido << QStringLiteral("confirmado"); });
+                Database::Transaction::afterEnd([&] { ocorrido << QStringLiteral("terminado"); });
+            }
+            fora.commit();
+            QFAIL("a doomed operation must not commit");
+        } catch (const EDatabaseError &e) {
+            QCOMPARE(e.message(), QStringLiteral("ERRO! A operação não foi concluída e nada foi gravado."));
+        }
+        QCOMPARE(ocorrido, QStringList{QStringLiteral("terminado")});
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select count(*) from DIAS")).toInt(), 1);
+        QVERIFY(!Database::Transaction::active());
+    }
+
+    // An open dataset holds no write transaction, only the read-only read
+    // committed one that Firebird never lets hold back garbage collection,
+    // and none at all once its rows are all fetched. Another desk's commits
+    // show at the next refresh.
+    void anIdleDataSetHoldsBackNothing()
+    {
+        TestDatabase::exec(QStringLiteral(
+            "execute block as declare i integer = 1; begin while (i <= 10000) do begin "
+            "insert into DIAS (ID, DIAS) values (:i, 'DIA ' || lpad(:i, 5, '0')); i = i + 1; end end"));
+        const qlonglong eu = SqlDataSet::scalar(QStringLiteral("select current_connection from rdb$database")).toLongLong();
+        OutraEstacao outra;
+        auto transacoes = [&] {
+            return outra.linhas(QStringLiteral("select MON$ISOLATION_MODE, MON$READ_ONLY from MON$TRANSACTIONS "
+                                               "where MON$ATTACHMENT_ID = :a"),
+                                {{QStringLiteral("a"), eu}});
+        };
+        QVERIFY(transacoes().isEmpty());
+
+        auto q = TclasseQuery::New();
+        q->openQuery(QStringLiteral("DIAS"));
+        SqlDataSet &ds = q->TQuery();
+        QVERIFY(ds.fetchedCount() < 10000);
+        const auto abertas = transacoes();
+        QCOMPARE(abertas.size(), 1);
+        QVERIFY2(abertas.first().at(0).toInt() == 2 || abertas.first().at(0).toInt() == 3, "read committed");
+        QCOMPARE(abertas.first().at(1).toInt(), 1); // read only
+
+        // Another desk commits while the rows are on screen.
+        outra.executar(QStringLiteral("update DIAS set DIAS = 'OUTRA MESA' where ID = 10000"));
+        outra.executar(QStringLiteral("insert into DIAS (ID, DIAS) values (10001, 'NOVO')"));
+        QCOMPARE(ds.fieldByName(QStringLiteral("DIAS")).asString(), QStringLiteral("DIA 10000"));
+        ds.refresh();
+        QCOMPARE(ds.fieldByName(QStringLiteral("ID")).asInteger(), 10000);
+        QCOMPARE(ds.fieldByName(QStringLiteral("DIAS")).asString(), QStringLiteral("OUTRA MESA"));
+        ds.first();
+        QCOMPARE(ds.fieldByName(QStringLiteral("ID")).asInteger(), 10001);
+
+        ds.last(); // every row fetched: the read ends
+        QVERIFY(transacoes().isEmpty());
+        q->openQuery(QStringLiteral("DIAS"));
+        QCOMPARE(transacoes().size(), 1);
+        ds.close();
+        QVERIFY(transacoes().isEmpty());
     }
 
     void memoryDataSet()

@@ -1,0 +1,116 @@
+#pragma once
+#include "FieldType.h"
+#include <QString>
+#include <QVariant>
+#include <QVariantHash>
+#include <QVector>
+#include <memory>
+
+// A thin layer over Firebird's own client API. QtSql's driver cannot choose
+// a transaction's parameters, and the data layer needs to: windows browse in
+// READ COMMITTED READ ONLY transactions (which never hold back the engine's
+// garbage collection, however long a cursor stays open), and writes run in
+// READ COMMITTED transactions that wait for another desk's lock only a few
+// seconds. Every error becomes an EDatabaseError carrying the engine's codes.
+namespace Fb {
+
+// Engine error codes the data layer reacts to.
+namespace Codigo {
+constexpr qint64 arith_except = 335544321;
+constexpr qint64 string_truncation = 335544914;
+constexpr qint64 deadlock = 335544336;
+constexpr qint64 lock_conflict = 335544345;
+constexpr qint64 update_conflict = 335544451;
+constexpr qint64 lock_timeout = 335544510;
+} // namespace Codigo
+
+struct Parametros
+{
+    QString host;     // empty: the embedded engine opens the file itself
+    QString database; // path of the database file
+    QString user;
+    QString password;
+    int port = 3050;
+};
+
+// One attachment to a database.
+class Anexo
+{
+public:
+    explicit Anexo(const Parametros &p); // throws EDatabaseError
+    ~Anexo();                            // rolls back what is left, then detaches
+    Anexo(const Anexo &) = delete;
+    Anexo &operator=(const Anexo &) = delete;
+    unsigned int *handle() { return &m_handle; }
+
+private:
+    unsigned int m_handle = 0;
+};
+
+enum class Modo {
+    Leitura, // READ COMMITTED, record version, READ ONLY, no wait
+    Escrita  // READ COMMITTED, record version, READ WRITE, waits for locks up to a time-out
+};
+
+// Seconds a write waits for another transaction's lock before it fails.
+constexpr int kEsperaBloqueio = 5;
+
+class Transacao
+{
+public:
+    Transacao(Anexo &anexo, Modo modo);
+    ~Transacao(); // rolls back when still active
+    Transacao(const Transacao &) = delete;
+    Transacao &operator=(const Transacao &) = delete;
+    void commit();
+    void rollback() noexcept;
+    bool ativa() const { return m_handle != 0; }
+    Modo modo() const { return m_modo; }
+    unsigned int *handle() { return &m_handle; }
+    Anexo &anexo() const { return *m_anexo; }
+
+private:
+    Anexo *m_anexo;
+    Modo m_modo;
+    unsigned int m_handle = 0;
+};
+
+// A column of a statement's result.
+struct Coluna
+{
+    QString nome;
+    FieldType tipo;
+    int tamanho; // characters for text, bytes otherwise
+};
+
+// One prepared statement with its parameters bound. Parameters are written
+// ":name" in the text and given by name; only the program's own table and
+// column names are ever part of the text.
+class Comando
+{
+public:
+    Comando(Transacao &transacao, const QString &sql, const QVariantHash &parametros = {});
+    ~Comando();
+    Comando(const Comando &) = delete;
+    Comando &operator=(const Comando &) = delete;
+
+    const QVector<Coluna> &colunas() const;
+    // Runs the statement; a select is left open on its first row to fetch.
+    void executar();
+    // The next row of a select; false (and the cursor closed) at the end.
+    bool proxima(QVector<QVariant> &linha);
+    void fechar() noexcept;
+    // Rows inserted, updated or deleted by the last execution.
+    qint64 linhasAfetadas();
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> d;
+};
+
+// The ":name" placeholders of a statement replaced by "?", and the names in
+// their order (repeated names appear each time). Literals, quoted names and
+// comments are left alone.
+QString posicionais(const QString &sql, QStringList *nomes);
+
+} // namespace Fb
