@@ -2,6 +2,7 @@
 // What every benchmark shares: a fresh database built from db/ in a
 // temporary folder, and the median time of repeated runs.
 #include "Database.h"
+#include "Firebird.h"
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -40,6 +41,51 @@ inline double medianMs(int runs, const std::function<void()> &work)
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// Plain statements through the client library on this thread's connection,
+// without the data layer: the baselines the program is measured against.
+inline void executar(const QString &sql, const QVariantHash &params = {})
+{
+    Fb::Transacao t(Database::connection(), Fb::Modo::Escrita);
+    {
+        Fb::Comando c(t, sql, params);
+        c.executar();
+    }
+    t.commit();
+}
+
+// Reads up to `max` rows of a select, touching `colunas` values of each;
+// returns how many it read.
+inline int ler(const QString &sql, const QVariantHash &params = {}, int max = 1 << 30, int colunas = 1)
+{
+    Fb::Transacao t(Database::connection(), Fb::Modo::Leitura);
+    int n = 0;
+    {
+        Fb::Comando c(t, sql, params);
+        c.executar();
+        QVector<QVariant> linha;
+        for (; n < max && c.proxima(linha); ++n)
+            for (int i = 0; i < colunas && i < linha.size(); ++i)
+                (void)linha.at(i).toString();
+    }
+    t.commit();
+    return n;
+}
+
+inline qint64 contar(const QString &sql, const QVariantHash &params = {})
+{
+    Fb::Transacao t(Database::connection(), Fb::Modo::Leitura);
+    qint64 n = 0;
+    {
+        Fb::Comando c(t, sql, params);
+        c.executar();
+        QVector<QVariant> linha;
+        if (c.proxima(linha))
+            n = linha.value(0).toLongLong();
+    }
+    t.commit();
+    return n;
 }
 
 } // namespace Bench

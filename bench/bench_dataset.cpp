@@ -1,50 +1,70 @@
-// The dataset against plain QSqlQuery on the same connection, over a table of
-// 200 000 rows: opening newest first and reading the first screenful, a
-// prefix search on an indexed column, and inserting one row.
+// The dataset against plain statements through the same client library and
+// connection, over a table of 200 000 rows: opening newest first and reading
+// the first screenful, a prefix search on an indexed column, a header-click
+// sort, scrolling deep into the table, and saving one row with its event-log
+// line in one operation.
+#include "Bench.Comum.h"
+#include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Query.h"
 #include "DataSet.h"
-#include "Bench.Comum.h"
 #include "Database.h"
-#include <QCoreApplication>
+#include "Factory.h"
+#include "Firebird.h"
+#include "Sessao.h"
+#include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
 
-void report(const char *what, double dataset, double raw)
+void report(const char *what, double dataset, double raw, double goal = 1.5)
 {
-    std::printf("%-44s dataset %8.3f ms   raw %8.3f ms   ratio %5.2f\n", what, dataset, raw, dataset / raw);
+    std::printf("%-52s dataset %8.3f ms   raw %8.3f ms   ratio %5.2f (goal <= %.1f)\n", what, dataset, raw,
+                dataset / raw, goal);
+}
+
+// A plain select: its own read transaction, the first `rows` rows read.
+void rawSelect(const QString &sql, int rows, const QVariantHash &params = {})
+{
+    Fb::Transacao t(Database::connection(), Fb::Modo::Leitura);
+    {
+        Fb::Comando c(t, sql, params);
+        c.executar();
+        QVector<QVariant> linha;
+        for (int n = 0; n < rows && c.proxima(linha); ++n)
+            (void)linha.value(1).toString();
+    }
+    t.commit();
+}
+
+int rawScalar(Fb::Transacao &t, const QString &sql)
+{
+    Fb::Comando c(t, sql);
+    c.executar();
+    QVector<QVariant> linha;
+    c.proxima(linha);
+    return linha.value(0).toInt();
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     if (!Bench::criarBanco(dir))
         return 1;
-    QSqlDatabase db = Database::connection();
 
     const int rows = 200000;
     {
         QElapsedTimer t;
         t.start();
-        QSqlQuery seed(db);
-        if (!seed.exec(QStringLiteral(
-                "execute block as declare i integer = 1; begin while (i <= %1) do begin "
-                "insert into DIAS (ID, DIAS) values (next value for GEN_DIAS_ID, 'DIA ' || lpad(:i, 6, '0')); "
-                "i = i + 1; end end").arg(rows))) {
-            std::fprintf(stderr, "%s\n", qPrintable(seed.lastError().text()));
-            return 1;
-        }
+        Database::execute(QStringLiteral(
+            "execute block as declare i integer = 1; begin while (i <= %1) do begin "
+            "insert into DIAS (ID, DIAS) values (next value for GEN_DIAS_ID, 'DIA ' || lpad(mod(:i * 7919, %1), 6, '0')); "
+            "i = i + 1; end end").arg(rows));
         std::printf("seeded %d rows in %.0f ms\n", rows, double(t.elapsed()));
     }
 
@@ -52,6 +72,7 @@ int main(int argc, char **argv)
     auto q = TclasseQuery::New();
     // Warm the page cache once for both sides.
     q->openQuery(QStringLiteral("DIAS"));
+    rawSelect(QStringLiteral("select * from DIAS order by DIAS"), 50);
 
     const double openDs = Bench::medianMs(runs, [&] {
         q->openQuery(QStringLiteral("DIAS"));
@@ -60,13 +81,7 @@ int main(int argc, char **argv)
         for (ds.first(); !ds.eof() && n < 100; ds.next(), ++n)
             (void)ds.fieldByName(QStringLiteral("DIAS")).asString();
     });
-    const double openRaw = Bench::medianMs(runs, [&] {
-        QSqlQuery r(db);
-        r.setForwardOnly(true);
-        r.exec(QStringLiteral("select * from DIAS order by id desc"));
-        for (int n = 0; n < 100 && r.next(); ++n)
-            (void)r.value(1).toString();
-    });
+    const double openRaw = Bench::medianMs(runs, [&] { rawSelect(QStringLiteral("select * from DIAS order by id desc"), 100); });
     report("open newest first, read first 100 rows", openDs, openRaw);
 
     const double searchDs = Bench::medianMs(runs, [&] {
@@ -76,36 +91,85 @@ int main(int argc, char **argv)
             (void)ds.fieldByName(QStringLiteral("DIAS")).asString();
     });
     const double searchRaw = Bench::medianMs(runs, [&] {
-        QSqlQuery r(db);
-        r.setForwardOnly(true);
-        r.prepare(QStringLiteral("select * from DIAS where DIAS LIKE :valor and DIAS starting with :prefixo"));
-        r.bindValue(QStringLiteral(":valor"), QStringLiteral("DIA 1234%"));
-        r.bindValue(QStringLiteral(":prefixo"), QStringLiteral("DIA 1234"));
-        r.exec();
-        while (r.next())
-            (void)r.value(1).toString();
+        rawSelect(QStringLiteral("select * from DIAS where DIAS LIKE :valor and DIAS starting with :prefixo"), rows,
+                  {{QStringLiteral("valor"), QStringLiteral("DIA 1234%")}, {QStringLiteral("prefixo"), QStringLiteral("DIA 1234")}});
     });
     report("prefix search on an indexed column", searchDs, searchRaw);
 
+    // A header click on the register's grid: the database sorts, the grid
+    // reads its first screenful.
+    bool ascending = false;
+    const double sortDs = Bench::medianMs(runs, [&] {
+        q->openQuery(QStringLiteral("DIAS"));
+        SqlDataSet &ds = q->TQuery();
+        ascending = !ascending;
+        q->TQuery().setIndexFieldNames(ascending ? QStringLiteral("DIAS") : QStringLiteral("DIAS:D"));
+        int n = 0;
+        for (ds.first(); !ds.eof() && n < 50; ds.next(), ++n)
+            (void)ds.fieldByName(QStringLiteral("DIAS")).asString();
+    });
+    q->TQuery().setIndexFieldNames(QString());
+    const double sortRaw = Bench::medianMs(runs, [&] {
+        ascending = !ascending;
+        rawSelect(ascending ? QStringLiteral("select * from DIAS order by DIAS")
+                            : QStringLiteral("select * from DIAS order by DIAS desc"),
+                  50);
+    });
+    report("header-click sort of 200 000 rows, first screenful", sortDs, sortRaw);
+
+    // Scrolling: from the top of the open register down to row 100 000, then
+    // one screenful read there.
+    const double scrollDs = Bench::medianMs(5, [&] {
+        q->openQuery(QStringLiteral("DIAS"));
+        SqlDataSet &ds = q->TQuery();
+        ds.setRecNo(100000);
+        for (int n = 0; n < 30 && !ds.eof(); ds.next(), ++n)
+            (void)ds.fieldByName(QStringLiteral("DIAS")).asString();
+    });
+    const double scrollRaw = Bench::medianMs(5, [&] { rawSelect(QStringLiteral("select * from DIAS order by id desc"), 100030); });
+    report("scroll to row 100 000 and read a screenful", scrollDs, scrollRaw);
+    SqlDataSet &aberto = q->TQuery();
+    aberto.setRecNo(100000);
+    const double screenful = Bench::medianMs(runs, [&] {
+        for (int n = 0; n < 30 && !aberto.eof(); aberto.next(), ++n)
+            (void)aberto.fieldByName(QStringLiteral("DIAS")).asString();
+    });
+    std::printf("%-52s dataset %8.3f ms   (goal < 100 ms)\n", "next screenful past row 100 000", screenful);
+
+    // A save as a register window does it: id, row and its event-log line,
+    // one operation committed once.
+    idFuncionarioLogado = 1;
+    usuarioLogado = QStringLiteral("ADMIN");
     q->openQuery(QStringLiteral("DIAS"));
-    int next = rows + 1000;
-    const double insertDs = Bench::medianMs(runs, [&] {
+    const double saveDs = Bench::medianMs(runs, [&] {
+        Database::Transaction operacao;
         SqlDataSet &ds = q->TQuery();
         ds.append();
-        ds.fieldByName(QStringLiteral("ID")).setAsInteger(++next);
+        ds.fieldByName(QStringLiteral("ID")).setAsInteger(q->codigoCadatro(QStringLiteral("SP_GEN_DIAS_ID")));
         ds.fieldByName(QStringLiteral("DIAS")).setAsString(QStringLiteral("NOVO"));
         ds.post();
+        TFactory::New()->logEventos()->gravarLog(QStringLiteral("Salvou o dia NOVO"));
+        operacao.commit();
     });
-    const double insertRaw = Bench::medianMs(runs, [&] {
-        QSqlQuery r(db);
-        r.prepare(QStringLiteral("insert into DIAS (ID, DIAS) values (:id, :d)"));
-        r.bindValue(QStringLiteral(":id"), ++next);
-        r.bindValue(QStringLiteral(":d"), QStringLiteral("NOVO"));
-        r.exec();
+    const double saveRaw = Bench::medianMs(runs, [&] {
+        Fb::Transacao t(Database::connection(), Fb::Modo::Escrita);
+        const int id = rawScalar(t, QStringLiteral("select ID from SP_GEN_DIAS_ID"));
+        {
+            Fb::Comando c(t, QStringLiteral("insert into DIAS (ID, DIAS) values (:id, :d)"),
+                          {{QStringLiteral("id"), id}, {QStringLiteral("d"), QStringLiteral("NOVO")}});
+            c.executar();
+        }
+        const int log = rawScalar(t, QStringLiteral("select ID from SP_GEN_LOG_EVENTOS_ID"));
+        {
+            Fb::Comando c(t, QStringLiteral("insert into LOG_EVENTOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, DATA, HORA, OPERACAO) "
+                                            "values (:id, 1, 'ADMIN', current_date, current_time, :o)"),
+                          {{QStringLiteral("id"), log}, {QStringLiteral("o"), QStringLiteral("Salvou o dia NOVO")}});
+            c.executar();
+        }
+        t.commit();
     });
-    report("insert one row", insertDs, insertRaw);
+    report("save one row and its log line, one transaction", saveDs, saveRaw);
     q.reset();
-    db = QSqlDatabase();
     Database::closeThreadConnection();
     return 0;
 }

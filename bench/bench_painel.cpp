@@ -10,8 +10,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -26,11 +24,12 @@ void report(const char *what, double ours, double raw)
     std::printf("%-46s program %8.2f ms   plain SQL %8.2f ms   ratio %5.2f\n", what, ours, raw, ours / raw);
 }
 
-bool run(QSqlDatabase db, const QString &sql)
+bool run(const QString &sql)
 {
-    QSqlQuery q(db);
-    if (!q.exec(sql)) {
-        std::fprintf(stderr, "%s\n%s\n", qPrintable(sql), qPrintable(q.lastError().text()));
+    try {
+        Bench::executar(sql);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n%s\n", qPrintable(sql), e.what());
         return false;
     }
     return true;
@@ -109,44 +108,26 @@ begin
   end
 end)";
 
-// Counts by the plain statements, on the given connection.
-qint64 contar(QSqlDatabase db, const QString &sql, const QVariantList &params)
-{
-    QSqlQuery q(db);
-    q.prepare(sql);
-    for (const QVariant &p : params)
-        q.addBindValue(p);
-    q.exec();
-    q.next();
-    return q.value(0).toLongLong();
-}
-
-void painelPlano(QSqlDatabase db)
+// Counts by the plain statements, on this thread's connection.
+void painelPlano()
 {
     const QDate hoje = Clock::today();
     const QString nao = QStringLiteral("Nao");
-    contar(db, QStringLiteral("select count(*) from MENSALIDADES where DATA_VENCIMENTO < ? and SITUACAO = ?"), {hoje, nao});
-    contar(db, QStringLiteral("select count(*) from MENSALIDADES where DATA_VENCIMENTO = ? and SITUACAO = ?"), {hoje, nao});
-    contar(db, QStringLiteral("select count(*) from AGENDA_COMPROMISSOS where DIA = ? and MES = ? and ANO = ?"),
-           {hoje.toString(QStringLiteral("dd")), hoje.toString(QStringLiteral("MM")), hoje.toString(QStringLiteral("yyyy"))});
-    contar(db, QStringLiteral("select count(*) from MATRICULA where DATA_MATRICULA between ? and ?"), {hoje, hoje});
-    contar(db, QStringLiteral("select count(*) from RECADOS_ALUNOS where DATA_AVISO = ? and VISTO = ?"), {hoje, nao});
+    const QString h = QStringLiteral("h"), s = QStringLiteral("s");
+    Bench::contar(QStringLiteral("select count(*) from MENSALIDADES where DATA_VENCIMENTO < :h and SITUACAO = :s"), {{h, hoje}, {s, nao}});
+    Bench::contar(QStringLiteral("select count(*) from MENSALIDADES where DATA_VENCIMENTO = :h and SITUACAO = :s"), {{h, hoje}, {s, nao}});
+    Bench::contar(QStringLiteral("select count(*) from AGENDA_COMPROMISSOS where DIA = :d and MES = :m and ANO = :a"),
+                  {{QStringLiteral("d"), hoje.toString(QStringLiteral("dd"))},
+                   {QStringLiteral("m"), hoje.toString(QStringLiteral("MM"))},
+                   {QStringLiteral("a"), hoje.toString(QStringLiteral("yyyy"))}});
+    Bench::contar(QStringLiteral("select count(*) from MATRICULA where DATA_MATRICULA between :h and :h"), {{h, hoje}});
+    Bench::contar(QStringLiteral("select count(*) from RECADOS_ALUNOS where DATA_AVISO = :h and VISTO = :s"), {{h, hoje}, {s, nao}});
 }
 
-int buscaPlana(QSqlDatabase db, const QString &padrao)
+int buscaPlana(const QString &padrao)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT FIRST 100 * FROM V_ALUNO_MATR_RESP3 WHERE NOME_ALUNO LIKE ? ESCAPE '\\' ORDER BY ID DESC"));
-    q.addBindValue(padrao);
-    q.exec();
-    int n = 0;
-    while (q.next()) {
-        for (int c = 0; c < 8; ++c)
-            (void)q.value(c);
-        ++n;
-    }
-    return n;
+    return Bench::ler(QStringLiteral("SELECT FIRST 100 * FROM V_ALUNO_MATR_RESP3 WHERE NOME_ALUNO LIKE :p ESCAPE '\\' ORDER BY ID DESC"),
+                      {{QStringLiteral("p"), padrao}}, 100, 8);
 }
 
 int buscaPrograma(iPesquisarAlunos &pesquisa, const QString &texto)
@@ -162,11 +143,11 @@ int buscaPrograma(iPesquisarAlunos &pesquisa, const QString &texto)
     return n;
 }
 
-void medirPainel(QSqlDatabase db, int runs)
+void medirPainel(int runs)
 {
-    painelPlano(db); // warm the page cache for both sides
+    painelPlano(); // warm the page cache for both sides
     const double painel = Bench::medianMs(runs, [] { (void)PainelContadores::calcular(); });
-    const double painelSql = Bench::medianMs(runs, [&] { painelPlano(db); });
+    const double painelSql = Bench::medianMs(runs, [&] { painelPlano(); });
     report("dashboard refresh (five counts)", painel, painelSql);
 }
 
@@ -180,17 +161,17 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (!Bench::criarBanco(dir))
         return 1;
-    QSqlDatabase db = Database::connection();
+    Database::open();
 
     {
         // Loaded with every index in place, as a school's database grows.
         QElapsedTimer t;
         t.start();
-        if (!run(db, QString::fromUtf8(GERAR)))
+        if (!run(QString::fromUtf8(GERAR)))
             return 1;
         for (const char *t : {"CADASTRO_ALUNO", "RESPONSAVEL_ALUNO", "MATRICULA", "MENSALIDADES", "RECADOS_ALUNOS",
                               "AGENDA_COMPROMISSOS"})
-            run(db, QStringLiteral("alter sequence GEN_%1_ID restart with %2")
+            run(QStringLiteral("alter sequence GEN_%1_ID restart with %2")
                         .arg(QString::fromLatin1(t))
                         .arg(SqlDataSet::scalar(QStringLiteral("select max(ID) from %1").arg(QString::fromLatin1(t))).toLongLong()));
         std::printf("generated 50 000 students, 100 000 enrolments, 1 000 000 instalments, 100 000 messages and "
@@ -204,20 +185,21 @@ int main(int argc, char **argv)
 
     const int runs = 25;
     titulo("index statistics never computed (a database grown from empty); default page cache");
-    medirPainel(db, 9);
+    medirPainel(9);
 
     {
         QStringList indices;
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("select trim(RDB$INDEX_NAME) from RDB$INDICES where coalesce(RDB$SYSTEM_FLAG, 0) = 0"));
-        while (q.next())
-            indices << q.value(0).toString();
-        q.finish();
+        SqlDataSet lista;
+        lista.setSQL(QStringLiteral("select trim(RDB$INDEX_NAME) from RDB$INDICES where coalesce(RDB$SYSTEM_FLAG, 0) = 0"));
+        lista.open();
+        for (lista.first(); !lista.eof(); lista.next())
+            indices << lista.field(0).asString();
+        lista.close();
         for (const QString &i : indices)
-            run(db, QStringLiteral("set statistics index %1").arg(i));
+            run(QStringLiteral("set statistics index %1").arg(i));
     }
     titulo("index statistics computed; default page cache");
-    medirPainel(db, runs);
+    medirPainel(runs);
 
     // As the main window runs it: on a worker with a connection of its own.
     const double worker = Bench::medianMs(9, [] {
@@ -239,7 +221,7 @@ int main(int argc, char **argv)
             const QString texto = QString::fromUtf8(c.texto);
             const int linhas = buscaPrograma(*pesquisa, texto);
             const double ours = Bench::medianMs(runs, [&] { buscaPrograma(*pesquisa, texto); });
-            const double raw = Bench::medianMs(runs, [&] { buscaPlana(db, TEntityPesquisarAluno::padraoContem(texto.toUpper())); });
+            const double raw = Bench::medianMs(runs, [&] { buscaPlana(TEntityPesquisarAluno::padraoContem(texto.toUpper())); });
             char rotulo[64];
             std::snprintf(rotulo, sizeof rotulo, "%s, %d rows", c.rotulo, linhas);
             report(rotulo, ours, raw);
@@ -248,17 +230,15 @@ int main(int argc, char **argv)
 
     // The page cache is the database's setting: give it room for the
     // instalments and measure again.
-    db = QSqlDatabase();
     Database::closeThreadConnection();
     QProcess gfix;
     const Database::Params params = Database::params();
     gfix.start(QStringLiteral("gfix"), {QStringLiteral("-user"), params.user, QStringLiteral("-password"), params.password,
                                         QStringLiteral("-buffers"), QStringLiteral("20000"), params.database});
     if (gfix.waitForFinished(60000) && gfix.exitCode() == 0) {
-        db = Database::connection();
+        Database::open();
         titulo("index statistics computed; page cache of 20 000 pages (gfix -buffers)");
-        medirPainel(db, runs);
-        db = QSqlDatabase();
+        medirPainel(runs);
         Database::closeThreadConnection();
     }
     return 0;
