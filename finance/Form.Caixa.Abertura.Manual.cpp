@@ -1,4 +1,5 @@
 #include "Form.Caixa.Abertura.Manual.h"
+#include "Sinais.h"
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
@@ -38,8 +39,8 @@ TFormAberturaCaixaManual::TFormAberturaCaixaManual(QWidget *parent) : TFormModel
     layoutBotoes()->addStretch();
     layoutBotoes()->addWidget(sbOperacaoCaixa);
     layoutBotoes()->addWidget(sbCancelar);
-    connect(sbOperacaoCaixa, &QPushButton::clicked, this, &TFormAberturaCaixaManual::sbOperacaoCaixaClick);
-    connect(sbReabrirCaixa, &QPushButton::clicked, this, &TFormAberturaCaixaManual::sbReabrirCaixaClick);
+    conectar(sbOperacaoCaixa, &QPushButton::clicked, this, &TFormAberturaCaixaManual::sbOperacaoCaixaClick);
+    conectar(sbReabrirCaixa, &QPushButton::clicked, this, &TFormAberturaCaixaManual::sbReabrirCaixaClick);
     connect(sbCancelar, &QPushButton::clicked, this, &QDialog::close);
 
     FEntityCaixa = TClasseEntityContrleCaixa::New();

@@ -1,4 +1,5 @@
 #include "Form.Caixa.Fechamento.Manual.h"
+#include "Sinais.h"
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
@@ -42,7 +43,7 @@ TFormEncerramentoDoCaixa::TFormEncerramentoDoCaixa(QWidget *parent) : TFormModel
     layoutBotoes()->addStretch();
     layoutBotoes()->addWidget(sbOperacaoCaixa);
     layoutBotoes()->addWidget(sbCancelar);
-    connect(sbOperacaoCaixa, &QPushButton::clicked, this, &TFormEncerramentoDoCaixa::sbOperacaoCaixaClick);
+    conectar(sbOperacaoCaixa, &QPushButton::clicked, this, &TFormEncerramentoDoCaixa::sbOperacaoCaixaClick);
     connect(sbCancelar, &QPushButton::clicked, this, &QDialog::close);
 
     DataSource1 = new GridModel(nullptr, this);

@@ -362,6 +362,7 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::deletar()
     FUltimoCadastro = ds.fieldByName(QStringLiteral("ID")).asInteger();
     try {
         ds.deleteRecord();
+        FExcluiu = true;
     } catch (const Exception &e) {
         Msg::error(QStringLiteral("ERRO! Não foi possível deletar o registro selecionado. ") + e.message());
         Abort();

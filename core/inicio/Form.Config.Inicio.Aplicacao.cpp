@@ -1,4 +1,5 @@
 #include "Form.Config.Inicio.Aplicacao.h"
+#include "Sinais.h"
 #include "Errors.h"
 #include "Form.Principal.Quentara.h"
 #include "UClasse.Fenwarel.Client.RW.h"
@@ -73,9 +74,8 @@ TFormConfLayoutAplicacao::TFormConfLayoutAplicacao(QWidget *parent) : TFormModel
     layoutBotoes()->addStretch();
     sbSalvar = new QPushButton(QStringLiteral("Salvar"), Panel2);
     sbSalvar->setObjectName(QStringLiteral("sbSalvar"));
-    sbSalvar->setAutoDefault(false);
     layoutBotoes()->addWidget(sbSalvar);
-    connect(sbSalvar, &QPushButton::clicked, this, &TFormConfLayoutAplicacao::sbSalvarClick);
+    conectar(sbSalvar, &QPushButton::clicked, this, &TFormConfLayoutAplicacao::sbSalvarClick);
 
     FConfigLayout = TConectionClientRW::New();
 }

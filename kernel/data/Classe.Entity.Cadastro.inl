@@ -87,6 +87,7 @@ I &TEntidadeCadastro<I>::deletar()
         return self();
     try {
         ds.deleteRecord();
+        FExcluiu = true;
     } catch (const Exception &e) {
         Msg::error(QStringLiteral("ERRO! Não foi possível deletar o registro selecionado. ") + e.message());
         Abort();

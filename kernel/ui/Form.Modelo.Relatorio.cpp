@@ -1,4 +1,5 @@
 #include "Form.Modelo.Relatorio.h"
+#include "Sinais.h"
 #include "GridModel.h"
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -44,7 +45,7 @@ TFormModeloRelatorio::TFormModeloRelatorio(QWidget *parent) : TFormModeloBase(pa
     layoutBotoes()->addWidget(sbexportar);
     layoutBotoes()->addWidget(sbImprimir);
 
-    connect(cbPesquisar, &QComboBox::currentTextChanged, this, [this](const QString &texto) {
+    conectar(cbPesquisar, &QComboBox::currentTextChanged, this, [this](const QString &texto) {
         if (!texto.isEmpty())
             SearchBox1->setFocus();
     });

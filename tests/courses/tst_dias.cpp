@@ -130,14 +130,11 @@ private slots:
         QVERIFY(!janela.cbPesquisar->isVisible());
         QVERIFY(!janela.SpeedButton1->isVisible());
 
-        // Saving an empty day keeps the window in insert state.
+        // Saving an empty day is refused and keeps the window in insert state.
         QTest::mouseClick(janela.sbNovo, Qt::LeftButton);
-        try {
-            janela.sbSalvar->click();
-            QFAIL("an empty day must not save");
-        } catch (const Exception &e) {
-            QCOMPARE(e.message(), QStringLiteral("ERRO! Informe um valor para os campos dias"));
-        }
+        QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Informe um valor para os campos dias")});
+        QCOMPARE(contar(QStringLiteral("select count(*) from DIAS")), 0);
         QCOMPARE(botoes(janela), QStringLiteral("01001 Cadastro"));
 
         QTest::keyClicks(janela.edtDias, QStringLiteral("terca e quinta"));
