@@ -1,9 +1,9 @@
 #include "Form.Localizar.Aluno.Matricula.h"
-#include "Sinais.h"
 #include "Classe.Localizar.Aluno.Matricula.h"
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "GridModel.h"
+#include "Sinais.h"
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>

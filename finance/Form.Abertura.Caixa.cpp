@@ -1,5 +1,4 @@
 #include "Form.Abertura.Caixa.h"
-#include "Sinais.h"
 #include "Interface.Controle.Caixa.h"
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Criar.Janela.h"
@@ -11,6 +10,7 @@
 #include "Factory.h"
 #include "Form.Caixa.Comum.h"
 #include "GridModel.h"
+#include "Sinais.h"
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,5 +1,4 @@
 #include "Form.Caixa.Abertura.Manual.h"
-#include "Sinais.h"
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
@@ -7,6 +6,7 @@
 #include "Edit.Moeda.h"
 #include "Factory.h"
 #include "Form.Caixa.Comum.h"
+#include "Sinais.h"
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,5 +1,4 @@
 #include "Form.Caixa.Fechamento.Manual.h"
-#include "Sinais.h"
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
@@ -10,6 +9,7 @@
 #include "Factory.h"
 #include "Form.Caixa.Comum.h"
 #include "GridModel.h"
+#include "Sinais.h"
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>

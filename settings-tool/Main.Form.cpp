@@ -1,8 +1,8 @@
 #include "Main.Form.h"
-#include "Sinais.h"
 #include "AppPaths.h"
 #include "Classe.Configurar.Conexao.h"
 #include "InstallationSettings.h"
+#include "Sinais.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>

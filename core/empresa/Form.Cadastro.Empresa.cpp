@@ -1,11 +1,11 @@
 #include "Form.Cadastro.Empresa.h"
-#include "Sinais.h"
 #include "ConsultaCep.h"
 #include "DataSet.h"
 #include "Datas.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Factory.h"
+#include "Sinais.h"
 #include "UClasse.UF.h"
 #include "UClasse.Validar.Documento.h"
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #include "Form.Config.Inicio.Aplicacao.h"
-#include "Sinais.h"
 #include "Errors.h"
 #include "Form.Principal.Quentara.h"
+#include "Sinais.h"
 #include "UClasse.Fenwarel.Client.RW.h"
 #include <QApplication>
 #include <QEvent>

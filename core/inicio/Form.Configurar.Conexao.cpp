@@ -1,10 +1,10 @@
 #include "Form.Configurar.Conexao.h"
-#include "Sinais.h"
 #include "AppPaths.h"
 #include "Classe.Configurar.Conexao.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include "InstallationSettings.h"
+#include "Sinais.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>

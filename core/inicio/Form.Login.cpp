@@ -1,5 +1,4 @@
 #include "Form.Login.h"
-#include "Sinais.h"
 #include "AppPaths.h"
 #include "Aplicacao.h"
 #include "Classe.Auxiliar.Lembrar.Senha.h"
@@ -10,6 +9,7 @@
 #include "Classe.Criar.Janela.h"
 #include "Form.Configurar.Conexao.h"
 #include "Shell.h"
+#include "Sinais.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>

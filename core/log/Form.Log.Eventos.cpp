@@ -1,9 +1,9 @@
 #include "Form.Log.Eventos.h"
-#include "Sinais.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
 #include "Datas.h"
 #include "GridModel.h"
+#include "Sinais.h"
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>

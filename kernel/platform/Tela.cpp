@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 QRect Tela::areaDisponivel(const QWidget *janela)
 {

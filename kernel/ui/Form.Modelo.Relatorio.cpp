@@ -1,6 +1,6 @@
 #include "Form.Modelo.Relatorio.h"
-#include "Sinais.h"
 #include "GridModel.h"
+#include "Sinais.h"
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
