@@ -74,7 +74,7 @@ private slots:
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         const QRect tela = janela.screen()->availableGeometry();
-        QVERIFY2(tela.contains(janela.frameGeometry()), qPrintable(QStringLiteral("%1x%2").arg(janela.height()).arg(janela.width())));
+        QVERIFY2(tela.contains(janela.frameGeometry()), qPrintable(QStringLiteral("%1x%2").arg(janela.frameGeometry().width()).arg(janela.frameGeometry().height())));
         botoesAlcancaveis(&janela);
 
         // Its fields need more height than the screen has: they scroll, and
