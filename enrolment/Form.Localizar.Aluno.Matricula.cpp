@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "GridModel.h"
+#include "Sinais.h"
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -152,12 +153,12 @@ TFormLocalizarAlunoMatricula::TFormLocalizarAlunoMatricula(QWidget *parent) : QD
     layout->addLayout(botoes);
 
     connect(cbPesquisar, &QComboBox::currentIndexChanged, this, [this] { SearchBox1->setFocus(); });
-    connect(SearchBox1, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
-    connect(buscar, &QAction::triggered, this, [this] { pesquisar(); });
-    connect(DBGrid1, &QTableView::clicked, this, [this] { DBGrid1CellClick(); });
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { DBGrid1DblClick(); });
-    connect(DBGrid2, &QTableView::doubleClicked, this, [this] { selecionar(); });
-    connect(sbSelecionar, &QPushButton::clicked, this, [this] { selecionar(); });
+    conectar(SearchBox1, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
+    conectar(buscar, &QAction::triggered, this, [this] { pesquisar(); });
+    conectar(DBGrid1, &QTableView::clicked, this, [this] { DBGrid1CellClick(); });
+    conectar(DBGrid1, &QTableView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+    conectar(DBGrid2, &QTableView::doubleClicked, this, [this] { selecionar(); });
+    conectar(sbSelecionar, &QPushButton::clicked, this, [this] { selecionar(); });
     connect(sbCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(sbVoltar, &QPushButton::clicked, this, &QDialog::reject);
 

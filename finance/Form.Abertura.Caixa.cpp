@@ -10,6 +10,7 @@
 #include "Factory.h"
 #include "Form.Caixa.Comum.h"
 #include "GridModel.h"
+#include "Sinais.h"
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -72,7 +73,7 @@ TFormAberturaCaixa::TFormAberturaCaixa(QWidget *parent) : TFormModeloBase(parent
     layoutBotoes()->addStretch();
     layoutBotoes()->addWidget(sbIniciarCaixa);
     layoutBotoes()->addWidget(sbCancelar);
-    connect(sbIniciarCaixa, &QPushButton::clicked, this, &TFormAberturaCaixa::sbIniciarCaixaClick);
+    conectar(sbIniciarCaixa, &QPushButton::clicked, this, &TFormAberturaCaixa::sbIniciarCaixaClick);
     connect(sbCancelar, &QPushButton::clicked, this, &QDialog::close);
 
     DataSource_CaixaFechamento = new GridModel(nullptr, this);
@@ -117,9 +118,9 @@ void TFormAberturaCaixa::getControleCaixa(const std::shared_ptr<iControleCaixa> 
     // Any change of the bound row refills the group: binding, a reload, and
     // the post of the automatic closing.
     for (auto sinal : {&DataSet::rowsReset, &DataSet::stateChanged})
-        connect(ds, sinal, this, &TFormAberturaCaixa::DataSource_CaixaFechamentoDataChange);
-    connect(ds, &DataSet::rowChanged, this, &TFormAberturaCaixa::DataSource_CaixaFechamentoDataChange);
-    connect(ds, &DataSet::currentChanged, this, &TFormAberturaCaixa::DataSource_CaixaFechamentoDataChange);
+        conectar(ds, sinal, this, &TFormAberturaCaixa::DataSource_CaixaFechamentoDataChange);
+    conectar(ds, &DataSet::rowChanged, this, &TFormAberturaCaixa::DataSource_CaixaFechamentoDataChange);
+    conectar(ds, &DataSet::currentChanged, this, &TFormAberturaCaixa::DataSource_CaixaFechamentoDataChange);
     DataSource_CaixaFechamentoDataChange();
 }
 

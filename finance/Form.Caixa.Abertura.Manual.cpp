@@ -7,6 +7,7 @@
 #include "Edit.Moeda.h"
 #include "Factory.h"
 #include "Form.Caixa.Comum.h"
+#include "Sinais.h"
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,8 +40,8 @@ TFormAberturaCaixaManual::TFormAberturaCaixaManual(QWidget *parent) : TFormModel
     layoutBotoes()->addStretch();
     layoutBotoes()->addWidget(sbOperacaoCaixa);
     layoutBotoes()->addWidget(sbCancelar);
-    connect(sbOperacaoCaixa, &QPushButton::clicked, this, &TFormAberturaCaixaManual::sbOperacaoCaixaClick);
-    connect(sbReabrirCaixa, &QPushButton::clicked, this, &TFormAberturaCaixaManual::sbReabrirCaixaClick);
+    conectar(sbOperacaoCaixa, &QPushButton::clicked, this, &TFormAberturaCaixaManual::sbOperacaoCaixaClick);
+    conectar(sbReabrirCaixa, &QPushButton::clicked, this, &TFormAberturaCaixaManual::sbReabrirCaixaClick);
     connect(sbCancelar, &QPushButton::clicked, this, &QDialog::close);
 
     FEntityCaixa = TClasseEntityContrleCaixa::New();

@@ -10,6 +10,7 @@
 #include "Factory.h"
 #include "Form.Caixa.Comum.h"
 #include "GridModel.h"
+#include "Sinais.h"
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -43,7 +44,7 @@ TFormEncerramentoDoCaixa::TFormEncerramentoDoCaixa(QWidget *parent) : TFormModel
     layoutBotoes()->addStretch();
     layoutBotoes()->addWidget(sbOperacaoCaixa);
     layoutBotoes()->addWidget(sbCancelar);
-    connect(sbOperacaoCaixa, &QPushButton::clicked, this, &TFormEncerramentoDoCaixa::sbOperacaoCaixaClick);
+    conectar(sbOperacaoCaixa, &QPushButton::clicked, this, &TFormEncerramentoDoCaixa::sbOperacaoCaixaClick);
     connect(sbCancelar, &QPushButton::clicked, this, &QDialog::close);
 
     DataSource1 = new GridModel(nullptr, this);

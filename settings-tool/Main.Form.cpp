@@ -2,6 +2,7 @@
 #include "AppPaths.h"
 #include "Classe.Configurar.Conexao.h"
 #include "InstallationSettings.h"
+#include "Sinais.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,8 +42,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     layout->addLayout(buttons);
     resize(420, 170);
 
-    connect(btnConfirmarAlteracoes, &QPushButton::clicked, this, &TForm1::confirmarAlteracoes);
-    connect(btnRestaurarConexao, &QPushButton::clicked, this, &TForm1::restaurarConexao);
+    conectar(btnConfirmarAlteracoes, &QPushButton::clicked, this, &TForm1::confirmarAlteracoes);
+    conectar(btnRestaurarConexao, &QPushButton::clicked, this, &TForm1::restaurarConexao);
     connect(btnCancelar, &QPushButton::clicked, this, &QWidget::close);
 
     FConexao = std::make_unique<TClasseConfigurarConexao>(TClasseConfigurarConexao::Variante::Fenwarel);

@@ -62,7 +62,7 @@ iCadastroEmpresa &TClasseEntityCadastroEmpresa::getDATA_ABERTURA(QLineEdit *valu
         return *this;
     const QDate data = Datas::deTexto(value->text());
     if (!data.isValid())
-        recusar(value, QString());
+        recusar(value, QStringLiteral("ERRO! Informe uma data de abertura válida."));
     FDATA_ABERTURA = data;
     return *this;
 }

@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Factory.h"
+#include "Sinais.h"
 #include "UClasse.UF.h"
 #include "UClasse.Validar.Documento.h"
 #include <QBuffer>
@@ -87,14 +88,14 @@ TFormCadastroEmpresa::TFormCadastroEmpresa(QWidget *parent) : TFormModeloBaseCad
     sbNovo->hide();
     sbExcluir->hide();
 
-    connect(btnBuscarCep, &QPushButton::clicked, this, &TFormCadastroEmpresa::buscarCep);
-    connect(btnCarregarLogo, &QPushButton::clicked, this, [this] {
+    conectar(btnBuscarCep, &QPushButton::clicked, this, &TFormCadastroEmpresa::buscarCep);
+    conectar(btnCarregarLogo, &QPushButton::clicked, this, [this] {
         const QString arquivo = Dialogs::instance().openFileName(
             QStringLiteral("Selecionar logomarca"), QStringLiteral("Imagens (*.jpg *.jpeg *.png *.bmp)"));
         if (!arquivo.isEmpty())
             carregarLogo(arquivo);
     });
-    connect(DBGrid2, &QAbstractItemView::clicked, this, &TFormCadastroEmpresa::mostrarLogoDaLinha);
+    conectar(DBGrid2, &QAbstractItemView::clicked, this, &TFormCadastroEmpresa::mostrarLogoDaLinha);
 
     FEntityEmpresa = TClasseEntityCadastroEmpresa::New();
     vincularEntidade(FEntityEmpresa.get());

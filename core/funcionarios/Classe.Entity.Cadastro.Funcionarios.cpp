@@ -366,6 +366,7 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::deletar()
         ds.deleteRecord();
         Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Registro excluido com sucesso")); });
         operacao.commit();
+        FExcluiu = true;
     } catch (const Exception &e) {
         Msg::error(QStringLiteral("ERRO! Não foi possível deletar o registro selecionado. ") + e.message());
         Abort();

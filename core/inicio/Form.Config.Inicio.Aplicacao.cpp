@@ -1,6 +1,7 @@
 #include "Form.Config.Inicio.Aplicacao.h"
 #include "Errors.h"
 #include "Form.Principal.Quentara.h"
+#include "Sinais.h"
 #include "UClasse.Fenwarel.Client.RW.h"
 #include <QApplication>
 #include <QEvent>
@@ -73,9 +74,8 @@ TFormConfLayoutAplicacao::TFormConfLayoutAplicacao(QWidget *parent) : TFormModel
     layoutBotoes()->addStretch();
     sbSalvar = new QPushButton(QStringLiteral("Salvar"), Panel2);
     sbSalvar->setObjectName(QStringLiteral("sbSalvar"));
-    sbSalvar->setAutoDefault(false);
     layoutBotoes()->addWidget(sbSalvar);
-    connect(sbSalvar, &QPushButton::clicked, this, &TFormConfLayoutAplicacao::sbSalvarClick);
+    conectar(sbSalvar, &QPushButton::clicked, this, &TFormConfLayoutAplicacao::sbSalvarClick);
 
     FConfigLayout = TConectionClientRW::New();
 }

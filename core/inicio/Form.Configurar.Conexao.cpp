@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "InstallationSettings.h"
+#include "Sinais.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,7 +43,6 @@ TFormConfigurarConexao::TFormConfigurarConexao(QWidget *parent) : TFormModeloBas
     auto botao = [this](const char *nome, const QString &texto) {
         auto *b = new QPushButton(texto, Panel2);
         b->setObjectName(QLatin1String(nome));
-        b->setAutoDefault(false);
         layoutBotoes()->addWidget(b);
         return b;
     };
@@ -51,8 +51,8 @@ TFormConfigurarConexao::TFormConfigurarConexao(QWidget *parent) : TFormModeloBas
     layoutBotoes()->addStretch();
     sbCancelar = botao("sbCancelar", QStringLiteral("Cancelar"));
 
-    connect(sbSalvar, &QPushButton::clicked, this, &TFormConfigurarConexao::sbSalvarClick);
-    connect(SpeedButton1, &QPushButton::clicked, this, &TFormConfigurarConexao::SpeedButton1Click);
+    conectar(sbSalvar, &QPushButton::clicked, this, &TFormConfigurarConexao::sbSalvarClick);
+    conectar(SpeedButton1, &QPushButton::clicked, this, &TFormConfigurarConexao::SpeedButton1Click);
     connect(sbCancelar, &QPushButton::clicked, this, &QDialog::close);
 
     FConexao = std::make_unique<TClasseConfigurarConexao>(TClasseConfigurarConexao::Variante::Programa);

@@ -9,6 +9,7 @@
 #include "Classe.Criar.Janela.h"
 #include "Form.Configurar.Conexao.h"
 #include "Shell.h"
+#include "Sinais.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -176,11 +177,11 @@ TFormLogin::TFormLogin(QWidget *parent) : QDialog(parent)
     principal->addWidget(lado);
     principal->addLayout(campos);
 
-    connect(pnlLogin, &QPushButton::clicked, this, &TFormLogin::entrar);
-    connect(edtSenha, &QLineEdit::returnPressed, this, &TFormLogin::entrar);
-    connect(edtUsuario, &QLineEdit::returnPressed, this, &TFormLogin::edtUsuarioReturn);
-    connect(img_btn_config, &QToolButton::clicked, this, &TFormLogin::configuracoes);
-    connect(img_btn_sair, &QToolButton::clicked, this, &TFormLogin::sair);
+    conectar(pnlLogin, &QPushButton::clicked, this, &TFormLogin::entrar);
+    conectar(edtSenha, &QLineEdit::returnPressed, this, &TFormLogin::entrar);
+    conectar(edtUsuario, &QLineEdit::returnPressed, this, &TFormLogin::edtUsuarioReturn);
+    conectar(img_btn_config, &QToolButton::clicked, this, &TFormLogin::configuracoes);
+    conectar(img_btn_sair, &QToolButton::clicked, this, &TFormLogin::sair);
 
     FLogin = TEntityLogin::New();
     try {

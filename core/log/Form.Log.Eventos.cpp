@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Datas.h"
 #include "GridModel.h"
+#include "Sinais.h"
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -71,12 +72,12 @@ TFormLogeventos::TFormLogeventos(QWidget *parent) : TFormModeloBase(parent)
     layoutBotoes()->addStretch();
     layoutBotoes()->addWidget(sbExportar);
 
-    connect(SearchBox1, &QLineEdit::returnPressed, this, &TFormLogeventos::SearchBox1InvokeSearch);
-    connect(buscar, &QAction::triggered, this, &TFormLogeventos::SearchBox1InvokeSearch);
-    connect(sbPesquisar, &QToolButton::clicked, this, &TFormLogeventos::sbPesquisarClick);
-    connect(sbExportar, &QPushButton::clicked, this, [this] { FEntity->exportar(); });
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormLogeventos::DBGrid1TitleClick);
-    connect(DataSource1, &QAbstractItemModel::modelReset, this, [this] {
+    conectar(SearchBox1, &QLineEdit::returnPressed, this, &TFormLogeventos::SearchBox1InvokeSearch);
+    conectar(buscar, &QAction::triggered, this, &TFormLogeventos::SearchBox1InvokeSearch);
+    conectar(sbPesquisar, &QToolButton::clicked, this, &TFormLogeventos::sbPesquisarClick);
+    conectar(sbExportar, &QPushButton::clicked, this, [this] { FEntity->exportar(); });
+    conectar(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormLogeventos::DBGrid1TitleClick);
+    conectar(DataSource1, &QAbstractItemModel::modelReset, this, [this] {
         // Widths in characters, as the entity labels them.
         const int largura = DBGrid1->fontMetrics().averageCharWidth();
         for (int c = 0; c < DataSource1->columnCount(); ++c) {

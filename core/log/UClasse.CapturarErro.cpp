@@ -61,7 +61,7 @@ void TException::RegistrarErro(const QString &form, const QString &caption, cons
 {
     const auto *e = dynamic_cast<const Exception *>(&error);
     const QString message = e ? e->message() : QString::fromLocal8Bit(error.what());
-    const QString className = e ? e->className() : QStringLiteral("Exception");
+    const QString className = Aplicacao::classeDoErro(error);
     QMutexLocker lock(&g_log);
     GravarLog(QString(43, QLatin1Char('=')));
     GravarLog(QStringLiteral("Form: ") + form);
@@ -81,6 +81,7 @@ void TException::TrataException(QObject *sender, const std::exception &error) co
         name = sender->objectName();
     }
     RegistrarErro(name, caption, error);
-    const auto *e = dynamic_cast<const Exception *>(&error);
-    Msg::plain(e ? e->message() : QString::fromLocal8Bit(error.what()));
+    // The log keeps the message as it came (even empty); the box always
+    // tells the user something.
+    Msg::plain(Aplicacao::textoDoErro(error));
 }

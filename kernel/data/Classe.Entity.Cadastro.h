@@ -24,7 +24,8 @@ public:
     virtual void opInserir() = 0;
     virtual void opEditar() = 0;
     virtual void opCancelar() = 0;
-    virtual void opDeletar() = 0;
+    // Asks and deletes the current row; true once the row is gone.
+    virtual bool opDeletar() = 0;
     virtual void opListarGrid(GridModel *dataSource) = 0;
     virtual void opOrdenarGrid(const QString &campo) = 0;
     virtual void opPesquisar(const QString &campo, const QString &valor) = 0;
@@ -162,7 +163,12 @@ public:
     void opInserir() override { inserir(); }
     void opEditar() override { editar(); }
     void opCancelar() override { cancelar(); }
-    void opDeletar() override { deletar(); }
+    bool opDeletar() override
+    {
+        FExcluiu = false;
+        deletar();
+        return FExcluiu;
+    }
     void opListarGrid(GridModel *dataSource) override { listarGrid(dataSource); }
     void opOrdenarGrid(const QString &campo) override { ordenarGrid(campo); }
     void opPesquisar(const QString &campo, const QString &valor) override
@@ -212,6 +218,7 @@ protected:
     bool FCarimbar = true;
     bool FSucessoInformativo = false; // the success text in an information box
     int FUltimoIdGravado = 0;
+    bool FExcluiu = false; // deletar sets it once the row is gone
 
 private:
     void lerData(const QString &texto, QDate &destino);

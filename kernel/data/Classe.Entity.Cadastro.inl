@@ -101,6 +101,7 @@ I &TEntidadeCadastro<I>::deletar()
         const QString excluido = FTextoExcluido;
         Database::Transaction::afterCommit([excluido] { Msg::plain(excluido); });
         transacao.commit();
+        FExcluiu = true;
     } catch (const Exception &e) {
         const QString texto = QStringLiteral("ERRO! Não foi possível deletar o registro selecionado. ") + e.message();
         Database::Transaction::afterEnd([texto] { Msg::error(texto); });

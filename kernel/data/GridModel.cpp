@@ -1,5 +1,6 @@
 #include "GridModel.h"
 #include "DataSet.h"
+#include "Sinais.h"
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 
@@ -15,12 +16,12 @@ void GridModel::setDataSet(DataSet *dataSet)
     rebuildColumns();
     if (m_ds) {
         auto reset = [this] { beginResetModel(); rebuildColumns(); endResetModel(); };
-        m_connections << connect(m_ds, &DataSet::structureChanged, this, reset);
-        m_connections << connect(m_ds, &DataSet::rowsReset, this, reset);
-        m_connections << connect(m_ds, &DataSet::rowsAboutToBeAppended, this,
-                                 [this](int first, int last) { beginInsertRows({}, first, last); });
-        m_connections << connect(m_ds, &DataSet::rowsAppended, this, [this] { endInsertRows(); });
-        m_connections << connect(m_ds, &DataSet::rowChanged, this, [this](int row) {
+        m_connections << conectar(m_ds.data(), &DataSet::structureChanged, this, reset);
+        m_connections << conectar(m_ds.data(), &DataSet::rowsReset, this, reset);
+        m_connections << conectar(m_ds.data(), &DataSet::rowsAboutToBeAppended, this,
+                                  [this](int first, int last) { beginInsertRows({}, first, last); });
+        m_connections << conectar(m_ds.data(), &DataSet::rowsAppended, this, [this] { endInsertRows(); });
+        m_connections << conectar(m_ds.data(), &DataSet::rowChanged, this, [this](int row) {
             emit dataChanged(index(row, 0), index(row, columnCount() - 1));
         });
     }
@@ -85,8 +86,12 @@ bool GridModel::canFetchMore(const QModelIndex &parent) const
 
 void GridModel::fetchMore(const QModelIndex &parent)
 {
-    if (canFetchMore(parent))
-        m_ds->fetchMore(100);
+    // The view asks for rows from its own frames (scrolling, layout): a
+    // failed fetch is reported here and the grid keeps the rows it has.
+    Sinais::executar(this, [this, &parent] {
+        if (canFetchMore(parent))
+            m_ds->fetchMore(100);
+    });
 }
 
 void GridModel::bindSelection(QAbstractItemView *view, GridModel *model)
@@ -100,10 +105,10 @@ void GridModel::bindSelection(QAbstractItemView *view, GridModel *model)
         if (idx.isValid() && ds->state() == DataSet::State::Browse && ds->recNo() != idx.row() + 1)
             ds->setRecNo(idx.row() + 1);
     };
-    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view, follow);
+    conectar(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view, follow);
     // A dataset that moves (search, sort, delete) moves the view's selection.
     if (DataSet *ds = model->dataSet()) {
-        QObject::connect(ds, &DataSet::currentChanged, view, [view, model](int row) {
+        conectar(ds, &DataSet::currentChanged, view, [view, model](int row) {
             if (row < 0 || row >= model->rowCount())
                 return;
             if (view->currentIndex().row() != row)

@@ -1,6 +1,10 @@
 #include "Aplicacao.h"
 #include "Dialogs.h"
 #include "Errors.h"
+#include <cxxabi.h>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 
 namespace {
 Aplicacao::Handler &handler()
@@ -26,10 +30,25 @@ bool Aplicacao::terminated() { return g_terminated; }
 
 void Aplicacao::setHandler(Handler h) { handler() = h ? std::move(h) : Handler(&Aplicacao::showMessage); }
 
-void Aplicacao::showMessage(QObject *, const std::exception &error)
+void Aplicacao::showMessage(QObject *, const std::exception &error) { Msg::plain(textoDoErro(error)); }
+
+QString Aplicacao::textoErroInesperado() { return QStringLiteral("ERRO! Ocorreu um erro inesperado."); }
+
+QString Aplicacao::textoDoErro(const std::exception &error)
 {
     const auto *e = dynamic_cast<const Exception *>(&error);
-    Msg::plain(e ? e->message() : QString::fromLocal8Bit(error.what()));
+    const QString texto = e ? e->message() : QString::fromLocal8Bit(error.what());
+    return texto.trimmed().isEmpty() ? textoErroInesperado() : texto;
+}
+
+QString Aplicacao::classeDoErro(const std::exception &error)
+{
+    if (const auto *e = dynamic_cast<const Exception *>(&error))
+        return e->className();
+    const char *nome = typeid(error).name();
+    int estado = 0;
+    std::unique_ptr<char, void (*)(void *)> legivel(abi::__cxa_demangle(nome, nullptr, nullptr, &estado), std::free);
+    return QString::fromLatin1(estado == 0 && legivel ? legivel.get() : nome);
 }
 
 void Aplicacao::report(QObject *sender, const std::exception &error)
@@ -53,7 +72,7 @@ bool Aplicacao::notify(QObject *receiver, QEvent *event)
         report(receiver, e);
         return true;
     } catch (...) {
-        report(receiver, Exception(QStringLiteral("Erro desconhecido")));
+        report(receiver, Exception(textoErroInesperado()));
         return true;
     }
 }

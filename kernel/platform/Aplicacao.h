@@ -27,4 +27,11 @@ public:
 
     // The default handler: the error's message in a plain box.
     static void showMessage(QObject *sender, const std::exception &error);
+
+    // What the user reads about an error: its message, or a general text
+    // when it has none (an error box always says something).
+    static QString textoDoErro(const std::exception &error);
+    // The class of an error, for the log.
+    static QString classeDoErro(const std::exception &error);
+    static QString textoErroInesperado();
 };

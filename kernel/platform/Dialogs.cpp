@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -40,8 +41,8 @@ public:
     {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
                         owner());
-        box.setButtonText(QMessageBox::Yes, QStringLiteral("Sim"));
-        box.setButtonText(QMessageBox::No, QStringLiteral("Não"));
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("Sim"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("Não"));
         return box.exec() == QMessageBox::Yes;
     }
 

@@ -2,6 +2,8 @@
 #include "Aplicacao.h"
 #include "Errors.h"
 #include <QObject>
+#include <cstddef>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -12,21 +14,44 @@
 // message box, see Aplicacao::report) and the window keeps working.
 namespace Sinais {
 
-// Runs the handler, reporting what it raises; sender names the window or
-// control in the report.
-template <class F, class... Args>
-void executar(QObject *sender, F &f, Args &&...args)
+namespace detalhe {
+// How many of the leading arguments the handler takes: all of them, or the
+// most that it accepts (as QObject::connect allows).
+template <class F, class Tupla, std::size_t N = std::tuple_size_v<Tupla>>
+constexpr std::size_t aceitos()
 {
-    try {
-        if constexpr (std::is_invocable_v<F &, Args...>)
-            f(std::forward<Args>(args)...);
+    return []<std::size_t... I>(std::index_sequence<I...>) {
+        if constexpr (std::is_invocable_v<F &, std::tuple_element_t<I, Tupla>...>)
+            return N;
+        else if constexpr (N == 0)
+            return std::size_t(-1);
         else
-            f();
+            return aceitos<F, Tupla, N - 1>();
+    }(std::make_index_sequence<N>{});
+}
+
+template <class F, class Tupla, std::size_t... I>
+void chamar(F &f, Tupla &&args, std::index_sequence<I...>)
+{
+    f(std::get<I>(std::forward<Tupla>(args))...);
+}
+} // namespace detalhe
+
+// Runs the handler with as many of the arguments as it takes, reporting
+// what it raises; sender names the window or control in the report.
+template <class F, class... Args>
+void executar(QObject *sender, F &&f, Args &&...args)
+{
+    using Tupla = std::tuple<Args &&...>;
+    constexpr std::size_t n = detalhe::aceitos<std::remove_reference_t<F>, Tupla>();
+    static_assert(n != std::size_t(-1), "the handler does not take the signal's arguments");
+    try {
+        detalhe::chamar(f, Tupla(std::forward<Args>(args)...), std::make_index_sequence<n>{});
     } catch (const EAbort &) {
     } catch (const std::exception &e) {
         Aplicacao::report(sender, e);
     } catch (...) {
-        Aplicacao::report(sender, Exception(QStringLiteral("ERRO! Ocorreu um erro inesperado.")));
+        Aplicacao::report(sender, Exception(Aplicacao::textoErroInesperado()));
     }
 }
 
@@ -41,7 +66,7 @@ auto guardar(QObject *sender, F f)
 
 // connect() for handlers that may raise: the handler runs in the receiver's
 // context and its errors stop at its edge. The handler takes the signal's
-// arguments or none.
+// arguments, the first few of them, or none.
 template <class Sender, class Signal, class F>
 QMetaObject::Connection conectar(Sender *sender, Signal signal, QObject *receiver, F handler,
                                  Qt::ConnectionType type = Qt::AutoConnection)
@@ -49,10 +74,12 @@ QMetaObject::Connection conectar(Sender *sender, Signal signal, QObject *receive
     return QObject::connect(sender, signal, receiver, Sinais::guardar(receiver, std::move(handler)), type);
 }
 
-// The same for a receiver's member function without arguments.
-template <class Sender, class Signal, class Receiver>
-QMetaObject::Connection conectar(Sender *sender, Signal signal, Receiver *receiver, void (Receiver::*slot)(),
+// The same for a member function of the receiver (or of one of its bases).
+template <class Sender, class Signal, class Receiver, class Classe, class R, class... A>
+    requires std::is_base_of_v<Classe, Receiver>
+QMetaObject::Connection conectar(Sender *sender, Signal signal, Receiver *receiver, R (Classe::*slot)(A...),
                                  Qt::ConnectionType type = Qt::AutoConnection)
 {
-    return conectar(sender, signal, static_cast<QObject *>(receiver), [receiver, slot] { (receiver->*slot)(); }, type);
+    return conectar(sender, signal, static_cast<QObject *>(receiver),
+                    [receiver, slot](A... args) { (receiver->*slot)(std::forward<A>(args)...); }, type);
 }

@@ -3,6 +3,8 @@
 #include "Errors.h"
 #include "Relatorio.Documento.h"
 #include "Relatorio.Modelo.h"
+#include "Sinais.h"
+#include "Tela.h"
 #include <QAction>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -30,7 +32,7 @@ RelatorioVisualizacao::RelatorioVisualizacao(DocumentoRelatorio &documento, cons
         QAction *a = barra->addAction(texto);
         a->setObjectName(nome);
         a->setToolTip(dica);
-        connect(a, &QAction::triggered, this, slot);
+        conectar(a, &QAction::triggered, this, slot);
         return a;
     };
     acao(QStringLiteral("acImprimir"), QStringLiteral("Imprimir"), QStringLiteral("Imprimir o relatório (Ctrl+P)"), [this] { imprimir(); });
@@ -63,7 +65,7 @@ RelatorioVisualizacao::RelatorioVisualizacao(DocumentoRelatorio &documento, cons
     acao(QStringLiteral("acDiminuir"), QStringLiteral("-"), QStringLiteral("Diminuir"), [this] { zoom(0.8); });
     barra->addSeparator();
     acao(QStringLiteral("acFechar"), QStringLiteral("Fechar"), QStringLiteral("Fechar a visualização"), [this] { reject(); });
-    connect(m_numero, &QSpinBox::valueChanged, this, [this](int v) {
+    conectar(m_numero, &QSpinBox::valueChanged, this, [this](int v) {
         if (v - 1 != m_pagina)
             irParaPagina(v - 1);
     });
@@ -88,7 +90,16 @@ RelatorioVisualizacao::RelatorioVisualizacao(DocumentoRelatorio &documento, cons
     // The rest of the pages are laid out a little at a time while the window is idle.
     m_paginacao = new QTimer(this);
     m_paginacao->setInterval(0);
-    connect(m_paginacao, &QTimer::timeout, this, &RelatorioVisualizacao::continuarPaginacao);
+    conectar(m_paginacao, &QTimer::timeout, this, [this] {
+        // A page that cannot be laid out stops the rest (one report, not a
+        // box on every tick); the pages ready stay, and paging on retries.
+        try {
+            continuarPaginacao();
+        } catch (...) {
+            m_paginacao->stop();
+            throw;
+        }
+    });
 
     m_documento.garantirPagina(0);
     desenhar();
@@ -164,23 +175,42 @@ bool RelatorioVisualizacao::eventFilter(QObject *objeto, QEvent *event)
     return QDialog::eventFilter(objeto, event);
 }
 
+void RelatorioVisualizacao::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_mostrada)
+        return;
+    m_mostrada = true;
+    Tela::encaixar(this, size());
+}
+
 void RelatorioVisualizacao::keyPressEvent(QKeyEvent *event)
 {
+    // The keys do what the toolbar does, and their errors stop here as the
+    // toolbar's do.
+    bool tratada = true;
+    Sinais::executar(this, [&] { tratada = teclaDeNavegacao(event); });
+    if (!tratada)
+        QDialog::keyPressEvent(event);
+}
+
+bool RelatorioVisualizacao::teclaDeNavegacao(QKeyEvent *event)
+{
     switch (event->key()) {
-    case Qt::Key_PageDown: irParaPagina(m_pagina + 1); return;
-    case Qt::Key_PageUp: irParaPagina(m_pagina - 1); return;
+    case Qt::Key_PageDown: irParaPagina(m_pagina + 1); return true;
+    case Qt::Key_PageUp: irParaPagina(m_pagina - 1); return true;
     case Qt::Key_Home:
-        if (event->modifiers() & Qt::ControlModifier) { irParaPagina(0); return; }
+        if (event->modifiers() & Qt::ControlModifier) { irParaPagina(0); return true; }
         break;
     case Qt::Key_End:
-        if (event->modifiers() & Qt::ControlModifier) { m_documento.completar(); irParaPagina(m_documento.paginasProntas() - 1); return; }
+        if (event->modifiers() & Qt::ControlModifier) { m_documento.completar(); irParaPagina(m_documento.paginasProntas() - 1); return true; }
         break;
     case Qt::Key_P:
-        if (event->modifiers() & Qt::ControlModifier) { imprimir(); return; }
+        if (event->modifiers() & Qt::ControlModifier) { imprimir(); return true; }
         break;
     default: break;
     }
-    QDialog::keyPressEvent(event);
+    return false;
 }
 
 namespace {

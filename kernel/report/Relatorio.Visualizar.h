@@ -25,10 +25,12 @@ public:
     void imprimir();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *objeto, QEvent *event) override;
 
 private:
+    bool teclaDeNavegacao(QKeyEvent *event);
     void continuarPaginacao();
     void atualizarNavegacao();
     void desenhar();
@@ -45,4 +47,5 @@ private:
     QLabel *m_total;
     QAction *m_anterior, *m_proxima, *m_primeira, *m_ultima;
     QTimer *m_paginacao;
+    bool m_mostrada = false;
 };

@@ -1,4 +1,6 @@
 #include "Form.Modelo.Base.h"
+#include "Sinais.h"
+#include "Tela.h"
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -6,7 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -80,9 +82,16 @@ TFormModeloBase::TFormModeloBase(QWidget *parent) : QDialog(parent)
     connect(SpeedButton7, &QToolButton::clicked, this, &QDialog::close);
     layout->addWidget(Panel1);
 
-    m_corpo = new QWidget(this);
+    // The body scrolls when the window is capped to a small screen; the
+    // title and button panels stay in view.
+    m_rolagem = new QScrollArea(this);
+    m_rolagem->setObjectName(QStringLiteral("corpoRolagem"));
+    m_rolagem->setFrameShape(QFrame::NoFrame);
+    m_rolagem->setWidgetResizable(true);
+    m_corpo = new QWidget(m_rolagem);
     m_corpo->setObjectName(QStringLiteral("corpo"));
-    layout->addWidget(m_corpo, 1);
+    m_rolagem->setWidget(m_corpo);
+    layout->addWidget(m_rolagem, 1);
 
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -97,25 +106,40 @@ TFormModeloBase::TFormModeloBase(QWidget *parent) : QDialog(parent)
 
 void TFormModeloBase::FormShow() { lblCaption->setText(windowTitle()); }
 
+QSize TFormModeloBase::tamanhoSemRolagem() const
+{
+    // The layout's minimum with the body at its own minimum instead of the
+    // scroll area's: what the window needs to show everything at once.
+    const QSize minimo = layout()->minimumSize();
+    const QSize area = m_rolagem->minimumSizeHint();
+    const QSize corpo = m_corpo->minimumSizeHint().expandedTo(m_corpo->minimumSize());
+    return QSize(std::max(minimo.width(), corpo.width()), minimo.height() - area.height() + corpo.height());
+}
+
 void TFormModeloBase::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (m_mostrada)
         return;
     m_mostrada = true;
-    if (QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
-    FormShow();
+    // The designed size, grown to show the whole body, capped to the screen.
+    Tela::encaixar(this, size().expandedTo(tamanhoSemRolagem()));
+    Sinais::executar(this, [this] { FormShow(); });
 }
 
 void TFormModeloBase::keyPressEvent(QKeyEvent *event)
 {
-    // Escape does not close the program's windows.
-    if (event->key() == Qt::Key_Escape) {
+    switch (event->key()) {
+    case Qt::Key_Escape: // does not close the program's windows
+    // Enter that no control took (a search box has already searched) never
+    // presses the window's default button.
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         event->accept();
         return;
+    default:
+        QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
 }
 
 bool TFormModeloBase::eventFilter(QObject *watched, QEvent *event)

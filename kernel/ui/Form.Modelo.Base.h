@@ -4,6 +4,7 @@
 class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
+class QScrollArea;
 class QTableView;
 class QToolButton;
 class QVBoxLayout;
@@ -35,7 +36,8 @@ protected:
     QWidget *corpo() const { return m_corpo; }
     QHBoxLayout *layoutBotoes() const { return m_botoes; }
 
-    // Runs when the window is first shown; derived windows call the base first.
+    // Runs when the window is first shown; derived windows call the base
+    // first. Its errors are reported and the window stays open.
     virtual void FormShow();
 
     void showEvent(QShowEvent *event) override;
@@ -43,6 +45,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QSize tamanhoSemRolagem() const;
+
+    QScrollArea *m_rolagem;
     QWidget *m_corpo;
     QHBoxLayout *m_botoes;
     bool m_mostrada = false;

@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "GridModel.h"
 #include "Relatorio.h"
+#include "Sinais.h"
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -108,25 +109,25 @@ TFormModeloBaseCadastros::TFormModeloBaseCadastros(QWidget *parent) : TFormModel
     layoutBotoes()->addWidget(SpeedButton1);
     layoutBotoes()->addWidget(SpeedButton2);
 
-    connect(sbNovo, &QPushButton::clicked, this, [this] { sbNovoClick(); });
-    connect(sbSalvar, &QPushButton::clicked, this, [this] { sbSalvarClick(); });
-    connect(sbEditar, &QPushButton::clicked, this, [this] { sbEditarClick(); });
-    connect(sbExcluir, &QPushButton::clicked, this, [this] { sbExcluirClick(); });
-    connect(sbCancelar, &QPushButton::clicked, this, [this] { sbCancelarClick(); });
-    connect(SpeedButton1, &QPushButton::clicked, this, [this] {
+    conectar(sbNovo, &QPushButton::clicked, this, [this] { sbNovoClick(); });
+    conectar(sbSalvar, &QPushButton::clicked, this, [this] { sbSalvarClick(); });
+    conectar(sbEditar, &QPushButton::clicked, this, [this] { sbEditarClick(); });
+    conectar(sbExcluir, &QPushButton::clicked, this, [this] { sbExcluirClick(); });
+    conectar(sbCancelar, &QPushButton::clicked, this, [this] { sbCancelarClick(); });
+    conectar(SpeedButton1, &QPushButton::clicked, this, [this] {
         if (m_entidade)
             m_entidade->opExportar();
     });
-    connect(SpeedButton2, &QPushButton::clicked, this, [this] { imprimir(); });
-    connect(pnlTabCadastro, &QPushButton::clicked, this, &TFormModeloBaseCadastros::pnlTabCadastroClick);
-    connect(pnlTabConsultar, &QPushButton::clicked, this, &TFormModeloBaseCadastros::pnlTabConsultarClick);
-    connect(cbPesquisar, &QComboBox::currentTextChanged, this, [this](const QString &texto) {
+    conectar(SpeedButton2, &QPushButton::clicked, this, [this] { imprimir(); });
+    conectar(pnlTabCadastro, &QPushButton::clicked, this, &TFormModeloBaseCadastros::pnlTabCadastroClick);
+    conectar(pnlTabConsultar, &QPushButton::clicked, this, &TFormModeloBaseCadastros::pnlTabConsultarClick);
+    conectar(cbPesquisar, &QComboBox::currentTextChanged, this, [this](const QString &texto) {
         if (!texto.isEmpty())
             SearchBox2->setFocus();
     });
-    connect(SearchBox2, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
-    connect(DBGrid2->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormModeloBaseCadastros::DBGrid2TitleClick);
-    connect(DataSource1, &QAbstractItemModel::modelReset, this, &TFormModeloBaseCadastros::aplicarLarguras);
+    conectar(SearchBox2, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
+    conectar(DBGrid2->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormModeloBaseCadastros::DBGrid2TitleClick);
+    conectar(DataSource1, &QAbstractItemModel::modelReset, this, &TFormModeloBaseCadastros::aplicarLarguras);
 
     // F2 to F6 act on their buttons only while they are enabled; the window
     // sees the keys before its controls.
@@ -136,7 +137,7 @@ TFormModeloBaseCadastros::TFormModeloBaseCadastros(QWidget *parent) : TFormModel
         auto *atalho = new QShortcut(QKeySequence(tecla), this);
         atalho->setContext(Qt::WindowShortcut);
         QPushButton *alvo = b;
-        connect(atalho, &QShortcut::activated, this, [alvo] {
+        conectar(atalho, &QShortcut::activated, this, [alvo] {
             if (alvo->isEnabled())
                 alvo->click();
         });
@@ -254,8 +255,8 @@ void TFormModeloBaseCadastros::FormShow()
     definirEdicao(false);
     if (m_entidade) {
         DataSet &ds = m_entidade->dados();
-        connect(&ds, &DataSet::currentChanged, this, [this] { preencherCampos(); });
-        connect(&ds, &DataSet::stateChanged, this, [this] { preencherCampos(); });
+        conectar(&ds, &DataSet::currentChanged, this, [this] { preencherCampos(); });
+        conectar(&ds, &DataSet::stateChanged, this, [this] { preencherCampos(); });
         // The entity opened its table when it was made; it is not read twice.
         if (!ds.active())
             m_entidade->opAbrir();
@@ -316,14 +317,18 @@ void TFormModeloBaseCadastros::sbCancelarClick()
 
 void TFormModeloBaseCadastros::sbExcluirClick()
 {
-    lblOperacao->setText(QStringLiteral("Operação > Registro excluído com sucesso"));
     definirBotoes(true, false, false, false, false);
     definirEdicao(false);
     mostrarPagina(false);
+    // The label tells of a deletion only once the row is gone: a "no" to
+    // the question or a failed delete leaves it as it was. The delete is
+    // one operation of its own.
     if (m_entidade) {
         Database::Transaction operacao;
-        m_entidade->opDeletar();
+        const bool excluiu = m_entidade->opDeletar();
         operacao.commit();
+        if (excluiu)
+            lblOperacao->setText(QStringLiteral("Operação > Registro excluído com sucesso"));
     }
 }
 

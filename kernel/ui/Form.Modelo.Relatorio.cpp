@@ -1,5 +1,6 @@
 #include "Form.Modelo.Relatorio.h"
 #include "GridModel.h"
+#include "Sinais.h"
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -44,7 +45,7 @@ TFormModeloRelatorio::TFormModeloRelatorio(QWidget *parent) : TFormModeloBase(pa
     layoutBotoes()->addWidget(sbexportar);
     layoutBotoes()->addWidget(sbImprimir);
 
-    connect(cbPesquisar, &QComboBox::currentTextChanged, this, [this](const QString &texto) {
+    conectar(cbPesquisar, &QComboBox::currentTextChanged, this, [this](const QString &texto) {
         if (!texto.isEmpty())
             SearchBox1->setFocus();
     });

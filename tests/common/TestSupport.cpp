@@ -160,6 +160,24 @@ QString TestSupport::textoPdf(const QString &pdf)
 
 TestProgramDir::~TestProgramDir() { AppPaths::setProgramDir(QString()); }
 
+void TestSupport::telaOffscreen(int largura, int altura)
+{
+    // The offscreen platform reads its screens from a JSON file named in
+    // the platform's arguments; the file must outlive the application's start.
+    static QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("tela.json"));
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("could not write the screen configuration %s", qPrintable(arquivo));
+    f.write(QStringLiteral(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": %1, "height": %2,
+                                          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                .arg(largura)
+                .arg(altura)
+                .toUtf8());
+    f.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + arquivo).toLocal8Bit());
+}
+
 void TestSupport::registrarServicos()
 {
     Subsistemas::registrar();

@@ -93,6 +93,10 @@ namespace TestSupport {
 void registrarServicos();
 // The text of a PDF file (pdftotext, page layout kept).
 QString textoPdf(const QString &pdf);
+// Gives the offscreen platform one screen of the given size, all of it
+// available to windows. Call before the application object exists (see
+// BRV_TEST_MAIN_TELA).
+void telaOffscreen(int largura, int altura);
 }
 
 // A program folder of its own for one test: Config/config.db with a
@@ -115,6 +119,17 @@ private:
     int main(int argc, char **argv)                                                                                 \
     {                                                                                                               \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                                    \
+        Aplicacao app(argc, argv);                                                                                  \
+        TestSupport::registrarServicos();                                                                           \
+        TestClass tc;                                                                                               \
+        return QTest::qExec(&tc, argc, argv);                                                                       \
+    }
+
+// The same on a screen of the given size (a small laptop's 1366x768, say).
+#define BRV_TEST_MAIN_TELA(TestClass, largura, altura)                                                              \
+    int main(int argc, char **argv)                                                                                 \
+    {                                                                                                               \
+        TestSupport::telaOffscreen(largura, altura);                                                                \
         Aplicacao app(argc, argv);                                                                                  \
         TestSupport::registrarServicos();                                                                           \
         TestClass tc;                                                                                               \

@@ -91,12 +91,18 @@ private slots:
         QCOMPARE(dialogs.lastText(), QStringLiteral("ERRO! Informe um número valido"));
         QCOMPARE(janela.PageControl1->currentWidget(), janela.tsCadastro); // still inserting
 
-        // A partly typed date is refused with an empty box.
+        // A partly typed date, or one that does not exist, is refused with a
+        // box that says so.
         janela.edtNumero->setText(QStringLiteral("7"));
-        janela.edtDataAbertura->setText(QStringLiteral("12/0"));
-        dialogs.clear();
-        QTest::keyClick(&janela, Qt::Key_F3);
-        QCOMPARE(dialogs.texts(), QStringList{QString()});
+        for (const QString &data : {QStringLiteral("12/0"), QStringLiteral("31/02/2015")}) {
+            janela.edtDataAbertura->setText(data);
+            dialogs.clear();
+            QTest::keyClick(&janela, Qt::Key_F3);
+            QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Informe uma data de abertura válida.")});
+            QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Error);
+            QVERIFY(janela.edtDataAbertura->hasFocus());
+        }
+        QCOMPARE(contar(QStringLiteral("select count(*) from DADOS_EMPRESA")), 0);
 
         // An invalid CNPJ is flagged in red but saved.
         janela.edtDataAbertura->clear();
@@ -111,6 +117,33 @@ private slots:
         QCOMPARE(SqlDataSet::scalar(QStringLiteral("select CELULAR from DADOS_EMPRESA")).toString(), QStringLiteral("(  )     -    "));
         QVERIFY(SqlDataSet::scalar(QStringLiteral("select DATA_ABERTURA from DADOS_EMPRESA")).isNull());
         QCOMPARE(SqlDataSet::scalar(QStringLiteral("select RESPONSAVEL from DADOS_EMPRESA")).toString(), QString());
+    }
+
+    void alphanumericCnpjTypedInLowerCase()
+    {
+        ScriptedDialogs dialogs;
+        TFormCadastroEmpresa janela;
+        janela.show();
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        QTest::keyClick(&janela, Qt::Key_F2);
+        preencher(janela, QStringLiteral("ESCOLA NOVA"), QStringLiteral("3"));
+        janela.edtCNPJ->clear();
+        janela.edtCNPJ->setFocus();
+        QTest::keyClicks(janela.edtCNPJ, QStringLiteral("12.abc.345/01de-35"));
+        QCOMPARE(janela.edtCNPJ->text(), QStringLiteral("12.ABC.345/01DE-35"));
+        janela.edtNumero->setFocus();
+        QCOMPARE(janela.Label4->text(), QStringLiteral("CNPJ"));
+        QTest::keyClick(&janela, Qt::Key_F3);
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select CNPJ from DADOS_EMPRESA")).toString(), QStringLiteral("12.ABC.345/01DE-35"));
+
+        // A letter where a check digit goes is flagged.
+        QTest::mouseClick(janela.DBGrid2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(&janela, Qt::Key_F4);
+        janela.edtCNPJ->setFocus();
+        janela.edtCNPJ->setText(QStringLiteral("12.ABC.345/01DE-3A"));
+        janela.edtNumero->setFocus();
+        QCOMPARE(janela.Label4->text(), QStringLiteral("CNPJ invalido"));
     }
 
     void logoKeptUnlessReplacedAndDateOnlyWhenGiven()

@@ -10,6 +10,7 @@
 #include "Form.Log.Eventos.h"
 #include "GridModel.h"
 #include "TestSupport.h"
+#include "UClasse.CapturarErro.h"
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -194,6 +195,34 @@ private slots:
         QFile f(dir.filePath(QStringLiteral("log.csv")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readLine().startsWith("ID;Cód. Funcionário;Funcionário;Data;Hora;Operação;"));
+    }
+
+    void viewerErrorIsLoggedAndTheWindowGoesOn()
+    {
+        ScriptedDialogs dialogs;
+        QTemporaryDir dir;
+        TException erros(dir.filePath(QStringLiteral("brenvaldor.log")));
+        evento(1, "MARIA", HOJE.addDays(-1), "Ontem");
+        TFormLogeventos janela;
+        janela.show();
+        janela.edtDataFinal->setText(QStringLiteral("99/99/2025"));
+        QTest::mouseClick(janela.sbPesquisar, Qt::LeftButton);
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Digite uma data valida.")});
+        QFile log(erros.logFile());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QStringList linhas = QString::fromLocal8Bit(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(linhas.size(), 5);
+        QVERIFY(linhas.at(1).endsWith(QStringLiteral(" - Form: FormLogeventos")));
+        QVERIFY(linhas.at(2).endsWith(QStringLiteral(" - Caption: Log do eventos no sistema")));
+        QVERIFY(linhas.at(4).endsWith(QStringLiteral(" - Erro:Digite uma data valida.")));
+
+        // The same button works once the date is right.
+        dialogs.clear();
+        janela.edtDataInicial->setText(QStringLiteral("01/03/2025"));
+        janela.edtDataFinal->setText(QStringLiteral("12/03/2025"));
+        QTest::mouseClick(janela.sbPesquisar, Qt::LeftButton);
+        QCOMPARE(coluna(janela.DataSource1, QStringLiteral("OPERACAO")), QStringList{QStringLiteral("Ontem")});
+        QVERIFY(dialogs.shown.isEmpty());
     }
 
     void viewerOnADayWithoutEventsIsEmpty()

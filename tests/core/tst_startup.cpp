@@ -7,6 +7,7 @@
 #include "Form.Principal.Quentara.h"
 #include "Form.Splash.h"
 #include "Inicializacao.h"
+#include "Sinais.h"
 #include "TestSupport.h"
 #include "UClasse.CapturarErro.h"
 #include "Clock.h"
@@ -16,6 +17,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
+#include <stdexcept>
 
 namespace {
 QStringList lines(const QString &path)
@@ -30,7 +33,8 @@ QStringList lines(const QString &path)
     return l;
 }
 
-// A window whose button raises an error, as a save handler would.
+// A window whose button raises an error while told to, as a save handler
+// would, and whose timer raises on its first tick only.
 class JanelaComErro : public QWidget
 {
 public:
@@ -39,9 +43,22 @@ public:
         setObjectName(QStringLiteral("FormCadastroTeste"));
         setWindowTitle(QStringLiteral("Cadastro de teste"));
         botao = new QPushButton(QStringLiteral("Salvar"), this);
-        connect(botao, &QPushButton::clicked, this, [] { throw Exception(QStringLiteral("ERRO! Informe o nome")); });
+        conectar(botao, &QPushButton::clicked, this, [this] {
+            if (falhar)
+                throw Exception(QStringLiteral("ERRO! Informe o nome"));
+            ++cliques;
+        });
+        relogio = new QTimer(this);
+        conectar(relogio, &QTimer::timeout, this, [this] {
+            if (++disparos == 1)
+                throw std::runtime_error(""); // no message: the box still says something
+        });
     }
     QPushButton *botao;
+    QTimer *relogio;
+    bool falhar = true;
+    int cliques = 0;
+    int disparos = 0;
 };
 } // namespace
 
@@ -56,7 +73,7 @@ private slots:
         Database::closeThreadConnection();
     }
 
-    void errorLogWritesFiveLinesAndShowsTheMessage()
+    void handlerErrorsAreLoggedShownAndTheWindowGoesOn()
     {
         ScriptedDialogs dialogs;
         QTemporaryDir dir;
@@ -66,7 +83,7 @@ private slots:
         JanelaComErro janela;
         janela.show();
         QTest::mouseClick(janela.botao, Qt::LeftButton); // error in a control: its window is logged
-        QTest::mouseClick(janela.botao, Qt::LeftButton); // a second error appends
+        janela.botao->click(); // a second error appends, also when code clicks (as the F-keys do)
         const QStringList l = lines(log);
         QCOMPARE(l.size(), 10);
         QCOMPARE(l.mid(0, 5), (QStringList{QStringLiteral("04/03/26 05:06:07 - ") + QString(43, QLatin1Char('=')),
@@ -76,17 +93,38 @@ private slots:
                                            QStringLiteral("04/03/26 05:06:07 - Erro:ERRO! Informe o nome")}));
         QCOMPARE(dialogs.texts(), (QStringList{QStringLiteral("ERRO! Informe o nome"), QStringLiteral("ERRO! Informe o nome")}));
 
+        // The window keeps working: the next click runs its handler.
+        dialogs.clear();
+        janela.falhar = false;
+        QTest::mouseClick(janela.botao, Qt::LeftButton);
+        QCOMPARE(janela.cliques, 1);
+        QVERIFY(dialogs.shown.isEmpty());
+
+        // An error on a timer's tick: its block and a box in Portuguese, and
+        // the timer goes on ticking.
+        janela.relogio->start(0);
+        QTRY_VERIFY(janela.disparos >= 3);
+        janela.relogio->stop();
+        QCOMPARE(lines(log).size(), 15);
+        QCOMPARE(lines(log).mid(10), (QStringList{QStringLiteral("04/03/26 05:06:07 - ") + QString(43, QLatin1Char('=')),
+                                                  QStringLiteral("04/03/26 05:06:07 - Form: FormCadastroTeste"),
+                                                  QStringLiteral("04/03/26 05:06:07 - Caption: Cadastro de teste"),
+                                                  QStringLiteral("04/03/26 05:06:07 - Erro:std::runtime_error"),
+                                                  QStringLiteral("04/03/26 05:06:07 - Erro:")}));
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Ocorreu um erro inesperado.")});
+
         // A silent abort reaches nobody.
         dialogs.clear();
         Aplicacao::report(&janela, EAbort());
         QVERIFY(dialogs.shown.isEmpty());
-        QCOMPARE(lines(log).size(), 10);
-
-        // No window, empty message: still five lines and the (empty) box.
-        Aplicacao::report(nullptr, Exception(QString()));
         QCOMPARE(lines(log).size(), 15);
-        QCOMPARE(lines(log).at(14), QStringLiteral("04/03/26 05:06:07 - Erro:"));
-        QCOMPARE(dialogs.shown.size(), 1);
+
+        // No window, empty message: still five lines, and a box with text.
+        Aplicacao::report(nullptr, Exception(QString()));
+        QCOMPARE(lines(log).size(), 20);
+        QCOMPARE(lines(log).at(18), QStringLiteral("04/03/26 05:06:07 - Erro:Exception"));
+        QCOMPARE(lines(log).at(19), QStringLiteral("04/03/26 05:06:07 - Erro:"));
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Ocorreu um erro inesperado.")});
     }
 
     void unwritableLogStillShowsTheMessage()

@@ -78,7 +78,21 @@ private slots:
         QTest::newRow("CNPJ só dígitos") << "11222333000181" << true;
         QTest::newRow("CNPJ dígito errado") << "11.222.333/0001-80" << false;
         QTest::newRow("CNPJ zeros") << "00.000.000/0000-00" << false;
-        QTest::newRow("CNPJ com letra") << "11.222.33X/0001-81" << false;
+        QTest::newRow("CNPJ com letra e dígitos do numérico") << "11.222.33X/0001-81" << false;
+        // CNPJs issued since July 2026: letters A to Z in the first twelve
+        // positions, each worth its character code minus 48.
+        QTest::newRow("CNPJ alfanumérico pontuado") << "12.ABC.345/01DE-35" << true;
+        QTest::newRow("CNPJ alfanumérico sem pontuação") << "12ABC34501DE35" << true;
+        QTest::newRow("CNPJ alfanumérico alternado") << "A1.B2C.3D4/E5F6-68" << true;
+        QTest::newRow("CNPJ alfanumérico só letras na raiz") << "ZZ.ZZZ.ZZZ/0001-91" << true;
+        QTest::newRow("CNPJ letra na última posição da base") << "11.222.333/000X-77" << true;
+        QTest::newRow("CNPJ alfanumérico em minúsculas") << "12.abc.345/01de-35" << true;
+        QTest::newRow("CNPJ alfanumérico primeiro dígito errado") << "12.ABC.345/01DE-45" << false;
+        QTest::newRow("CNPJ alfanumérico segundo dígito errado") << "12.ABC.345/01DE-36" << false;
+        QTest::newRow("CNPJ letra no segundo dígito") << "12.ABC.345/01DE-3A" << false;
+        QTest::newRow("CNPJ sinal onde iria letra") << "12@BC34501DE63" << false;
+        QTest::newRow("CNPJ letra acentuada") << "12.ÁBC.345/01DE-48" << false;
+        QTest::newRow("CPF com letras segue numérico") << "ABC.444.777-84" << false;
         QTest::newRow("vazio") << "" << false;
         QTest::newRow("10 dígitos") << "1114447773" << false;
         QTest::newRow("12 dígitos") << "111444777351" << false;

@@ -130,14 +130,11 @@ private slots:
         QVERIFY(!janela.cbPesquisar->isVisible());
         QVERIFY(!janela.SpeedButton1->isVisible());
 
-        // Saving an empty day keeps the window in insert state.
+        // Saving an empty day is refused and keeps the window in insert state.
         QTest::mouseClick(janela.sbNovo, Qt::LeftButton);
-        try {
-            janela.sbSalvar->click();
-            QFAIL("an empty day must not save");
-        } catch (const Exception &e) {
-            QCOMPARE(e.message(), QStringLiteral("ERRO! Informe um valor para os campos dias"));
-        }
+        QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Informe um valor para os campos dias")});
+        QCOMPARE(contar(QStringLiteral("select count(*) from DIAS")), 0);
         QCOMPARE(botoes(janela), QStringLiteral("01001 Cadastro"));
 
         QTest::keyClicks(janela.edtDias, QStringLiteral("terca e quinta"));
@@ -179,6 +176,51 @@ private slots:
         QVERIFY(!janela.sbExcluir->isEnabled());
         FEntityDeletarVazio();
         QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    void deleteLabelOnlyOnceTheRowIsGone()
+    {
+        // A day in use that the database refuses to delete.
+        TestDatabase::exec(QStringLiteral("create exception E_DIA_EM_USO 'Dia em uso'"));
+        TestDatabase::exec(QStringLiteral("create trigger TR_DIAS_EM_USO for DIAS before delete as "
+                                          "begin if (old.DIAS = 'PRESO') then exception E_DIA_EM_USO; end"));
+        for (const char *d : {"LIVRE", "PRESO"})
+            SqlDataSet::execute(QStringLiteral("insert into DIAS (ID, DIAS) select ID, :d from SP_GEN_DIAS_ID"),
+                                {{QStringLiteral("d"), QString::fromLatin1(d)}});
+        ScriptedDialogs dialogs;
+        TFormCadastroDias janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        auto excluirLinha = [&](int linha, bool resposta) {
+            QTest::mouseClick(janela.DBGrid2->viewport(), Qt::LeftButton, {},
+                              QPoint(5, janela.DBGrid2->rowViewportPosition(linha) + 5));
+            QCOMPARE(janela.edtDias->text(), linha == 0 ? QStringLiteral("PRESO") : QStringLiteral("LIVRE"));
+            dialogs.clear();
+            dialogs.answers << resposta;
+            QTest::mouseClick(janela.sbExcluir, Qt::LeftButton);
+            QCOMPARE(dialogs.shown.first().text, QStringLiteral("Deseja realmente excluir este registro?"));
+        };
+
+        // No: the row stays and so does the label.
+        excluirLinha(0, false);
+        QCOMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(contar(QStringLiteral("select count(*) from DIAS")), 2);
+        QCOMPARE(janela.lblOperacao->text(), QStringLiteral("Operação > Consultar"));
+
+        // Yes, but the database refuses: its reason, and the label as it was.
+        excluirLinha(0, true);
+        QCOMPARE(dialogs.shown.size(), 2);
+        QCOMPARE(dialogs.shown.last().kind, Dialogs::Kind::Error);
+        QVERIFY(dialogs.lastText().startsWith(QStringLiteral("ERRO! Não foi possível deletar o registro selecionado. ")));
+        QVERIFY(dialogs.lastText().contains(QStringLiteral("Dia em uso")));
+        QCOMPARE(contar(QStringLiteral("select count(*) from DIAS")), 2);
+        QCOMPARE(janela.lblOperacao->text(), QStringLiteral("Operação > Consultar"));
+
+        // Yes on a row that may go: once it is gone the label says so.
+        excluirLinha(1, true);
+        QCOMPARE(dialogs.lastText(), QStringLiteral("Registro excluido com sucesso"));
+        QCOMPARE(contar(QStringLiteral("select count(*) from DIAS where DIAS = 'LIVRE'")), 0);
+        QCOMPARE(janela.lblOperacao->text(), QStringLiteral("Operação > Registro excluído com sucesso"));
     }
 
     void titleClicksSortAscendingThenDescending()
