@@ -56,6 +56,7 @@ class TClasseEntityCadastroFuncinarios final : public TEntidadeCadastro<iCadastr
 public:
     TClasseEntityCadastroFuncinarios();
     static std::shared_ptr<iCadastroFuncionarios> New();
+    static const Colunas::Tabela &colunas();
 
     SqlDataSet &lista() override { return FQueryLista->TQuery(); }
     iCadastroFuncionarios &selecionarRegistro(int id) override;
@@ -106,8 +107,6 @@ public:
 
 protected:
     QString procedimentoId() const override { return QStringLiteral("SP_GEN_CADASTRO_FUNCIONARIOS_ID"); }
-    void escreverCampos(DataSet &ds) override;
-    void rotularGrid(DataSet &ds) override;
     void aposGravar() override;
 
 private:
@@ -115,15 +114,5 @@ private:
     [[noreturn]] void recusar(QWidget *campo, const QString &mensagem);
 
     std::shared_ptr<iQueryFireDac> FQueryLista;
-    int FID = 0;
-    QString FNOME;
-    QDate FDATA_NASCIMENTO, FDATA_CADASTRO;
-    QString FCPF, FENDERECO, FBAIRRO;
-    int FNUMERO = 0;
-    QString FCOMPLEMENTO, FCEP, FCIDADE, FESTADO, FTELEFONE, FCELULAR, FWHATSAPP, FEMAIL, FUSUARIO;
-    QString FSENHA; // the stored form, or empty to keep the stored one
-    QDate FDATA_ADMISSAO, FDATA_DEMISSAO;
-    std::optional<QByteArray> F_FOTO;
-    QString FATIVO, FOBS;
     int FUltimoCadastro = 0;
 };
