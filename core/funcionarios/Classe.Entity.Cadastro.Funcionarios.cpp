@@ -220,17 +220,11 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getNUMERO(QLineEdit *va
     return definir(QStringLiteral("NUMERO"), numero);
 }
 
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getCPF(QLineEdit *value) { return definir(QStringLiteral("CPF"), texto(value)); }
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getENDERECO(QLineEdit *value) { return definir(QStringLiteral("ENDERECO"), texto(value)); }
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getBAIRRO(QLineEdit *value) { return definir(QStringLiteral("BAIRRO"), texto(value)); }
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getCOMPLEMENTO(QLineEdit *value) { return definir(QStringLiteral("COMPLEMENTO"), texto(value)); }
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getCEP(QLineEdit *value) { return definir(QStringLiteral("CEP"), texto(value)); }
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getCIDADE(QLineEdit *value) { return definir(QStringLiteral("CIDADE"), texto(value)); }
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getTELEFONE(QLineEdit *value) { return definir(QStringLiteral("TELEFONE"), texto(value)); }
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getCELULAR(QLineEdit *value) { return definir(QStringLiteral("CELULAR"), texto(value)); }
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getWHATSAPP(QLineEdit *value) { return definir(QStringLiteral("WHATSAPP"), texto(value)); }
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getEMAIL(QLineEdit *value) { return definir(QStringLiteral("EMAIL"), texto(value)); }
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getOBS(QLineEdit *value) { return definir(QStringLiteral("OBS"), texto(value)); }
+
+iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::guardarTexto(const QString &coluna, QLineEdit *value)
+{
+    return definir(coluna, texto(value));
+}
 
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getESTADO(QComboBox *value)
 {

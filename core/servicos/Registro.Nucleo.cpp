@@ -6,7 +6,8 @@
 
 void Nucleo::registrar()
 {
-    for (const Colunas::Tabela *t : {&TClasseEntityCadastroFuncinarios::colunas(), &TClasseEntityNivelAcessoFuncionarios::colunas(),
-                                     &TClasseEntityCadastroEmpresa::colunas(), &TClasseEntityLogEventos::colunas()})
-        Colunas::registrar(*t);
+    Colunas::registrar(TClasseEntityCadastroFuncinarios::colunas());
+    Colunas::registrar(TClasseEntityNivelAcessoFuncionarios::colunas());
+    Colunas::registrar(TClasseEntityCadastroEmpresa::colunas());
+    Colunas::registrar(TClasseEntityLogEventos::colunas());
 }

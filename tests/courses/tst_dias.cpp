@@ -179,6 +179,52 @@ private slots:
         QVERIFY(dialogs.shown.isEmpty());
     }
 
+    void overLongDaysCannotBeTyped()
+    {
+        ScriptedDialogs dialogs;
+        TFormCadastroDias janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QTest::keyClick(&janela, Qt::Key_F2);
+        for (int i = 0; i < 120; ++i)
+            QTest::sendKeyEvent(QTest::Click, janela.edtDias, Qt::Key_Ccedilla, QStringLiteral("ç"), Qt::NoModifier);
+        QCOMPARE(janela.edtDias->text(), QString(100, QChar(0x00C7)));
+        QTest::keyClick(&janela, Qt::Key_F3);
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select DIAS from DIAS")).toString(), QString(100, QChar(0x00C7)));
+    }
+
+    // DIAS holds 100 characters, counted as the database counts them: code
+    // points, whatever their size in UTF-16 or UTF-8.
+    void overLongDaysAreRefusedOnSave_data()
+    {
+        QTest::addColumn<QString>("dias");
+        QTest::addColumn<bool>("cabe");
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("100 letters") << QString(100, QLatin1Char('A')) << true;
+        QTest::newRow("101 letters") << QString(101, QLatin1Char('A')) << false;
+        QTest::newRow("100 accented") << QString(100, QChar(0x00C7)) << true;
+        QTest::newRow("100 outside the BMP") << emoji.repeated(100) << true;
+        QTest::newRow("101 outside the BMP") << emoji.repeated(101) << false;
+    }
+    void overLongDaysAreRefusedOnSave()
+    {
+        QFETCH(QString, dias);
+        QFETCH(bool, cabe);
+        ScriptedDialogs dialogs;
+        auto e = TClasseEntityCadastroDias::New();
+        e->inserir().getDias(dias);
+        if (cabe) {
+            e->gravar();
+            QCOMPARE(SqlDataSet::scalar(QStringLiteral("select DIAS from DIAS")).toString(), dias);
+            return;
+        }
+        QVERIFY_THROWS_EXCEPTION(EAbort, e->gravar());
+        QCOMPARE(dialogs.lastText(), QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. "
+                                                    "ERRO! O campo Dias aceita no máximo 100 caracteres."));
+        QCOMPARE(e->dados().state(), DataSet::State::Insert);
+        QCOMPARE(contar(QStringLiteral("select count(*) from DIAS")), 0);
+    }
+
     void titleClicksSortAscendingThenDescending()
     {
         for (const char *d : {"B", "C", "A"})
