@@ -1,6 +1,15 @@
 #include "Classe.Entity.Cadastro.Dias.h"
 
-TClasseEntityCadastroDias::TClasseEntityCadastroDias() : TEntidadeCadastro(QStringLiteral("DIAS"))
+const Colunas::Tabela &TClasseEntityCadastroDias::colunas()
+{
+    static const Colunas::Tabela tabela(QStringLiteral("DIAS"), {
+        {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Código")},
+        {.nome = QStringLiteral("DIAS"), .tipo = FieldType::String, .tamanho = 100, .rotulo = QStringLiteral("Dias"), .largura = 150},
+    });
+    return tabela;
+}
+
+TClasseEntityCadastroDias::TClasseEntityCadastroDias() : TEntidadeCadastro(colunas())
 {
     FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
     FExporta = false;
@@ -8,18 +17,13 @@ TClasseEntityCadastroDias::TClasseEntityCadastroDias() : TEntidadeCadastro(QStri
 
 std::shared_ptr<iCadastroDias> TClasseEntityCadastroDias::New() { return std::make_shared<TClasseEntityCadastroDias>(); }
 
-iCadastroDias &TClasseEntityCadastroDias::getID(int value)
-{
-    FID = value;
-    return *this;
-}
+iCadastroDias &TClasseEntityCadastroDias::getID(int value) { return definir(QStringLiteral("ID"), value); }
 
 iCadastroDias &TClasseEntityCadastroDias::getDias(const QString &value)
 {
     if (value.isEmpty())
         throw Exception(QStringLiteral("ERRO! Informe um valor para os campos dias"));
-    FDia = value;
-    return *this;
+    return definir(QStringLiteral("DIAS"), value);
 }
 
 iCadastroDias &TClasseEntityCadastroDias::getID(QLineEdit *) { return *this; }
@@ -28,16 +32,5 @@ iCadastroDias &TClasseEntityCadastroDias::getDias(QLineEdit *value)
 {
     if (Cadastro::vazio(value))
         Cadastro::falharNoControle(value, QStringLiteral("Informe um valor para os campos dias"));
-    FDia = Cadastro::texto(value);
-    return *this;
-}
-
-void TClasseEntityCadastroDias::escreverCampos(DataSet &ds) { ds.fieldByName(QStringLiteral("DIAS")).setAsString(FDia); }
-
-void TClasseEntityCadastroDias::rotularGrid(DataSet &ds)
-{
-    ds.fieldByName(QStringLiteral("ID")).setDisplayLabel(QStringLiteral("Código"));
-    Field &dias = ds.fieldByName(QStringLiteral("DIAS"));
-    dias.setDisplayLabel(QStringLiteral("Dias"));
-    dias.setDisplayWidth(150);
+    return definir(QStringLiteral("DIAS"), Cadastro::texto(value));
 }

@@ -16,6 +16,7 @@ class TClasseEntityCadastroDias final : public TEntidadeCadastro<iCadastroDias>
 public:
     TClasseEntityCadastroDias();
     static std::shared_ptr<iCadastroDias> New();
+    static const Colunas::Tabela &colunas();
 
     iCadastroDias &getID(int value) override;
     iCadastroDias &getDias(const QString &value) override;
@@ -24,10 +25,4 @@ public:
 
 protected:
     QString procedimentoId() const override { return QStringLiteral("SP_GEN_DIAS_ID"); }
-    void escreverCampos(DataSet &ds) override;
-    void rotularGrid(DataSet &ds) override;
-
-private:
-    int FID = 0;
-    QString FDia;
 };

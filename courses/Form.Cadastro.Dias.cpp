@@ -8,7 +8,8 @@ TFormCadastroDias::TFormCadastroDias(QWidget *parent) : TFormModeloBaseCadastros
     setWindowTitle(QStringLiteral("Cadastrando os dias de aula"));
     edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
     edtCodigo->setReadOnly(true);
-    edtDias = adicionarCampo(QStringLiteral("Digite o(s) dia(s) "), QStringLiteral("edtDias"), true);
+    edtDias = adicionarCampo(QStringLiteral("Digite o(s) dia(s) "), QStringLiteral("edtDias"),
+                             TClasseEntityCadastroDias::colunas()[QStringLiteral("DIAS")], true);
     edtDias->setToolTip(QStringLiteral("Digite os dias de aulas"));
     definirPrimeiroCampo(edtDias);
     definirPesquisa({}); // no search, export or print on this register

@@ -2,6 +2,7 @@
 #include "Database.h"
 #include "Classe.Query.h"
 #include "Clock.h"
+#include "Colunas.h"
 #include "Data.Module.h"
 #include "DataSet.h"
 #include "Dialogs.h"
@@ -16,9 +17,35 @@ const bool g_registrado = (TFactory::registrarControleCaixa(&TClasseEntityContrl
 
 QTime semMilissegundos(const QTime &t) { return t.isValid() ? QTime(t.hour(), t.minute(), t.second()) : t; }
 
-const QString tabelaCaixa() { return QStringLiteral("CONTROLE_CAIXA"); }
-
 } // namespace
+
+const Colunas::Tabela &TClasseEntityContrleCaixa::colunas()
+{
+    auto coluna = [](const char *nome, FieldType tipo, int tamanho = 0, const char *rotulo = "") {
+        return Colunas::Coluna{.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho,
+                               .rotulo = QString::fromUtf8(rotulo)};
+    };
+    const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date, H = FieldType::Time,
+                    M = FieldType::Money;
+    // Labels as the cash windows show the desk.
+    static const Colunas::Tabela tabela(QStringLiteral("CONTROLE_CAIXA"), {
+        coluna("ID", I, 0, "Código"),
+        coluna("DATA_ABERTURA", D, 0, "Data"),
+        coluna("HORA_ABERTURA", H, 0, "Hora"),
+        coluna("ID_FUNCIONARIO_ABERTURA", I),
+        coluna("FUNCIONARIO_ABERTURA", T, 100, "Funcionário"),
+        coluna("VALOR_CAIXA", M, 0, "Valor em caixa"),
+        coluna("VALOR_INFORMADO", M, 0, "Valor informado"),
+        coluna("SITUACAO", T, 10, "Situação"),
+        coluna("OBS", T, 500, "Observação"),
+        coluna("DATA_ENCERRAMENTO", D, 0, "Data encerramento"),
+        coluna("HORA_ENCERRAMETO", H, 0, "Hora encerramento"),
+        coluna("ID_FUNCIONARIO_ENCERRAMENTO", I),
+        coluna("FUNCIONARIO_ENCERRAMENTO", T, 100, "Funcionário"),
+        coluna("VALOR_CAIXA_ENCERRAMENTO", M, 0, "Valor de encerramento"),
+    });
+    return tabela;
+}
 
 TClasseEntityContrleCaixa::TClasseEntityContrleCaixa()
     : FQueryCaixa(TclasseQuery::New()),
@@ -30,7 +57,7 @@ TClasseEntityContrleCaixa::TClasseEntityContrleCaixa()
     (void)g_registrado;
     // The desk query lists the desks newest first until the first status
     // call; the sum queries get their statement when a sum is asked for.
-    FQueryCaixa->openQuery(tabelaCaixa());
+    FQueryCaixa->openQuery(colunas().nome());
 }
 
 TClasseEntityContrleCaixa::~TClasseEntityContrleCaixa() = default;
@@ -119,15 +146,16 @@ iControleCaixa &TClasseEntityContrleCaixa::iniciarCaixa(const QDate &DataAbertur
         query->executeSQL(QStringLiteral("SELECT * FROM CONTROLE_CAIXA WHERE ID IS NULL"));
         SqlDataSet &ds = query->TQuery();
         ds.append();
+        const Colunas::Tabela &t = colunas();
         ds.fieldByName(QStringLiteral("ID")).setAsInteger(query->codigoCadatro(QStringLiteral("SP_GEN_CONTROLE_CAIXA_ID")));
-        ds.fieldByName(QStringLiteral("DATA_ABERTURA")).setAsDate(DataAbertura);
-        ds.fieldByName(QStringLiteral("HORA_ABERTURA")).setAsTime(semMilissegundos(hora));
-        ds.fieldByName(QStringLiteral("ID_FUNCIONARIO_ABERTURA")).setAsInteger(idFuncionarioLogado);
-        ds.fieldByName(QStringLiteral("FUNCIONARIO_ABERTURA")).setAsString(usuarioLogado);
-        ds.fieldByName(QStringLiteral("VALOR_CAIXA")).setAsMoney(valorEmCaixa);
-        ds.fieldByName(QStringLiteral("VALOR_INFORMADO")).setAsMoney(ValorInformado);
-        ds.fieldByName(QStringLiteral("SITUACAO")).setAsString(StatusCaixa::aberto());
-        ds.fieldByName(QStringLiteral("OBS")).setAsString(obs);
+        t.escrever(ds, QStringLiteral("DATA_ABERTURA"), DataAbertura);
+        t.escrever(ds, QStringLiteral("HORA_ABERTURA"), semMilissegundos(hora));
+        t.escrever(ds, QStringLiteral("ID_FUNCIONARIO_ABERTURA"), idFuncionarioLogado);
+        t.escrever(ds, QStringLiteral("FUNCIONARIO_ABERTURA"), usuarioLogado);
+        t.escrever(ds, QStringLiteral("VALOR_CAIXA"), QVariant::fromValue(valorEmCaixa));
+        t.escrever(ds, QStringLiteral("VALOR_INFORMADO"), QVariant::fromValue(ValorInformado));
+        t.escrever(ds, QStringLiteral("SITUACAO"), StatusCaixa::aberto());
+        t.escrever(ds, QStringLiteral("OBS"), obs);
         ds.post();
         Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Caixa iniciado com sucesso!")); });
         operacao.commit();
@@ -154,12 +182,13 @@ void TClasseEntityContrleCaixa::gravarEncerramento(Money valor)
     try {
         Database::Transaction operacao;
         ds.edit();
-        ds.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).setAsDate(Clock::today());
-        ds.fieldByName(QStringLiteral("HORA_ENCERRAMETO")).setAsTime(semMilissegundos(Clock::time()));
-        ds.fieldByName(QStringLiteral("ID_FUNCIONARIO_ENCERRAMENTO")).setAsInteger(idFuncionarioLogado);
-        ds.fieldByName(QStringLiteral("FUNCIONARIO_ENCERRAMENTO")).setAsString(usuarioLogado);
-        ds.fieldByName(QStringLiteral("VALOR_CAIXA_ENCERRAMENTO")).setAsMoney(valor);
-        ds.fieldByName(QStringLiteral("SITUACAO")).setAsString(StatusCaixa::fechado());
+        const Colunas::Tabela &t = colunas();
+        t.escrever(ds, QStringLiteral("DATA_ENCERRAMENTO"), Clock::today());
+        t.escrever(ds, QStringLiteral("HORA_ENCERRAMETO"), semMilissegundos(Clock::time()));
+        t.escrever(ds, QStringLiteral("ID_FUNCIONARIO_ENCERRAMENTO"), idFuncionarioLogado);
+        t.escrever(ds, QStringLiteral("FUNCIONARIO_ENCERRAMENTO"), usuarioLogado);
+        t.escrever(ds, QStringLiteral("VALOR_CAIXA_ENCERRAMENTO"), QVariant::fromValue(valor));
+        t.escrever(ds, QStringLiteral("SITUACAO"), StatusCaixa::fechado());
         ds.post();
         operacao.commit();
     } catch (...) {
@@ -211,12 +240,13 @@ iControleCaixa &TClasseEntityContrleCaixa::reaberturaDeCaixa()
     try {
         Database::Transaction operacao;
         ds.edit();
-        ds.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).clear();
-        ds.fieldByName(QStringLiteral("HORA_ENCERRAMETO")).clear();
-        ds.fieldByName(QStringLiteral("ID_FUNCIONARIO_ENCERRAMENTO")).setAsInteger(0);
-        ds.fieldByName(QStringLiteral("FUNCIONARIO_ENCERRAMENTO")).setAsString(QString());
-        ds.fieldByName(QStringLiteral("VALOR_CAIXA_ENCERRAMENTO")).setAsMoney(Money());
-        ds.fieldByName(QStringLiteral("SITUACAO")).setAsString(StatusCaixa::aberto());
+        const Colunas::Tabela &t = colunas();
+        t.limpar(ds, QStringLiteral("DATA_ENCERRAMENTO"));
+        t.limpar(ds, QStringLiteral("HORA_ENCERRAMETO"));
+        t.escrever(ds, QStringLiteral("ID_FUNCIONARIO_ENCERRAMENTO"), 0);
+        t.escrever(ds, QStringLiteral("FUNCIONARIO_ENCERRAMENTO"), QString());
+        t.escrever(ds, QStringLiteral("VALOR_CAIXA_ENCERRAMENTO"), QVariant::fromValue(Money()));
+        t.escrever(ds, QStringLiteral("SITUACAO"), StatusCaixa::aberto());
         ds.post();
         Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Caixa reaberto com sucesso!")); });
         operacao.commit();

@@ -3,6 +3,9 @@
 #include <memory>
 
 class iQueryFireDac;
+namespace Colunas {
+class Tabela;
+}
 
 // The daily cash desk over CONTROLE_CAIXA. A desk's figures are sums taken
 // when needed over the movement tables, by date: paid instalments, paid
@@ -15,6 +18,8 @@ public:
     ~TClasseEntityContrleCaixa() override;
     // A new object on every call.
     static std::shared_ptr<iControleCaixa> New();
+    // The desk table's columns.
+    static const Colunas::Tabela &colunas();
 
     QString statusCaixa() override;
     Money somarMensalidades() override;

@@ -3,6 +3,7 @@
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Criar.Janela.h"
 #include "Clock.h"
+#include "Colunas.h"
 #include "DataSet.h"
 #include "Datas.h"
 #include "Edit.Moeda.h"
@@ -58,6 +59,7 @@ TFormAberturaCaixa::TFormAberturaCaixa(QWidget *parent) : TFormModeloBase(parent
     edtValorEmCaixa = CaixaUi::campoMoeda(nova, QStringLiteral("edtValorEmCaixa"), false);
     edtValorInformado = CaixaUi::campoMoeda(nova, QStringLiteral("edtValorInformado"), false);
     edtOBS = CaixaUi::campo(nova, QStringLiteral("edtOBS"), false);
+    Colunas::limitar(edtOBS, TClasseEntityContrleCaixa::colunas()[QStringLiteral("OBS")]);
     fn->addRow(QStringLiteral("Código"), edtCodigo);
     fn->addRow(QStringLiteral("Data"), edtData);
     fn->addRow(QStringLiteral("Hora"), edtHora);

@@ -3,6 +3,7 @@
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
+#include "Colunas.h"
 #include "Datas.h"
 #include "Edit.Moeda.h"
 #include "Factory.h"
@@ -29,6 +30,7 @@ TFormAberturaCaixaManual::TFormAberturaCaixaManual(QWidget *parent) : TFormModel
     edtValorCaixa = CaixaUi::campoMoeda(corpo(), QStringLiteral("edtValorCaixa"), false);
     edtValorInformado = CaixaUi::campoMoeda(corpo(), QStringLiteral("edtValorInformado"), false);
     edtObservacao = CaixaUi::campo(corpo(), QStringLiteral("edtObservacao"), false);
+    Colunas::limitar(edtObservacao, TClasseEntityContrleCaixa::colunas()[QStringLiteral("OBS")]);
     form->addRow(QStringLiteral("Valor em caixa"), edtValorCaixa);
     form->addRow(QStringLiteral("Valor Informado"), edtValorInformado);
     form->addRow(QStringLiteral("Observação"), edtObservacao);

@@ -16,11 +16,45 @@ namespace {
 }
 } // namespace
 
-TClasseEntityCadastroEmpresa::TClasseEntityCadastroEmpresa() : TEntidadeCadastro(QStringLiteral("DADOS_EMPRESA"))
+const Colunas::Tabela &TClasseEntityCadastroEmpresa::colunas()
+{
+    auto texto = [](const char *nome, int tamanho, const char *rotulo, int largura = 0) {
+        return Colunas::Coluna{.nome = QString::fromLatin1(nome), .tipo = FieldType::String, .tamanho = tamanho,
+                               .rotulo = QString::fromUtf8(rotulo), .largura = largura};
+    };
+    static const Colunas::Tabela tabela(QStringLiteral("DADOS_EMPRESA"), {
+        {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Código")},
+        texto("NOME_FANTASIA", 150, "Nome fantasia", 40),
+        texto("RAZAO_SOCIAL", 150, "Razão social", 30),
+        texto("CNPJ", 30, "CNPJ"),
+        texto("INSCRICAO_ESTADUAL", 30, "Inscrição estadual"),
+        {.nome = QStringLiteral("DATA_ABERTURA"), .tipo = FieldType::Date, .rotulo = QStringLiteral("Data de abertura")},
+        texto("SOCIOS", 250, "Sócios", 30),
+        texto("ENDERECO", 150, "Endereço", 40),
+        texto("BAIRRO", 100, "Bairro", 30),
+        {.nome = QStringLiteral("NUMERO"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Número")},
+        texto("COMPLEMENTO", 100, "Complemento", 30),
+        texto("CEP", 15, "CEP"),
+        texto("CIDADE", 100, "Cidade", 30),
+        texto("ESTADO", 2, "Estado"),
+        texto("TELEFONE", 20, "Telefone"),
+        texto("CELULAR", 20, "Celular"),
+        texto("WHATSAPP", 20, "WhatsApp"),
+        texto("EMAIL", 150, "E-Mail", 40),
+        texto("RESPONSAVEL", 150, "Responsável", 40),
+        {.nome = QStringLiteral("LOGO"), .tipo = FieldType::Blob, .visivel = false},
+        texto("OBS", 500, "Observação", 40),
+    });
+    return tabela;
+}
+
+TClasseEntityCadastroEmpresa::TClasseEntityCadastroEmpresa() : TEntidadeCadastro(colunas())
 {
     FTextoSucesso = QStringLiteral("As informações da empresa foram atualizadas com sucesso!!!");
     FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível atualizar as infomações da empresa. ");
     FTextoExcluido = QStringLiteral("Regitro deletado com sucesso!!!");
+    // The window offers no field for the responsible person: every save writes it empty.
+    definir(QStringLiteral("RESPONSAVEL"), QString());
 }
 
 std::shared_ptr<iCadastroEmpresa> TClasseEntityCadastroEmpresa::New()
@@ -28,31 +62,27 @@ std::shared_ptr<iCadastroEmpresa> TClasseEntityCadastroEmpresa::New()
     return std::make_shared<TClasseEntityCadastroEmpresa>();
 }
 
-iCadastroEmpresa &TClasseEntityCadastroEmpresa::texto(QString &campo, QLineEdit *controle)
+iCadastroEmpresa &TClasseEntityCadastroEmpresa::texto(const QString &coluna, QLineEdit *controle)
 {
-    campo = Cadastro::texto(controle);
-    return *this;
+    return definir(coluna, Cadastro::texto(controle));
 }
 
-iCadastroEmpresa &TClasseEntityCadastroEmpresa::mascara(QString &campo, QLineEdit *controle)
+iCadastroEmpresa &TClasseEntityCadastroEmpresa::mascara(const QString &coluna, QLineEdit *controle)
 {
     // Phones are kept as the masked edit shows them, literals and blanks included.
-    campo = controle ? controle->displayText() : QString();
-    return *this;
+    return definir(coluna, controle ? controle->displayText() : QString());
 }
 
 iCadastroEmpresa &TClasseEntityCadastroEmpresa::getID(QLineEdit *value)
 {
-    FID = Cadastro::texto(value).toInt();
-    return *this;
+    return definir(QStringLiteral("ID"), Cadastro::texto(value).toInt());
 }
 
 iCadastroEmpresa &TClasseEntityCadastroEmpresa::getNOME_FANTASIA(QLineEdit *value)
 {
     if (Cadastro::vazio(value))
         recusar(value, QStringLiteral("ERRO! Você deve informar o Nome fantasia"));
-    FNOME_FANTASIA = Cadastro::texto(value);
-    return *this;
+    return definir(QStringLiteral("NOME_FANTASIA"), Cadastro::texto(value));
 }
 
 iCadastroEmpresa &TClasseEntityCadastroEmpresa::getDATA_ABERTURA(QLineEdit *value)
@@ -63,8 +93,7 @@ iCadastroEmpresa &TClasseEntityCadastroEmpresa::getDATA_ABERTURA(QLineEdit *valu
     const QDate data = Datas::deTexto(value->text());
     if (!data.isValid())
         recusar(value, QStringLiteral("ERRO! Informe uma data de abertura válida."));
-    FDATA_ABERTURA = data;
-    return *this;
+    return definir(QStringLiteral("DATA_ABERTURA"), data);
 }
 
 iCadastroEmpresa &TClasseEntityCadastroEmpresa::getNUMERO(QLineEdit *value)
@@ -73,83 +102,24 @@ iCadastroEmpresa &TClasseEntityCadastroEmpresa::getNUMERO(QLineEdit *value)
     const int numero = Cadastro::texto(value).trimmed().toInt(&ok);
     if (!ok)
         recusar(value, QStringLiteral("ERRO! Informe um número valido"));
-    FNUMERO = numero;
-    return *this;
+    return definir(QStringLiteral("NUMERO"), numero);
 }
 
 iCadastroEmpresa &TClasseEntityCadastroEmpresa::getESTADO(QComboBox *value)
 {
-    FESTADO = value ? value->currentText() : QString();
-    return *this;
+    return definir(QStringLiteral("ESTADO"), value ? value->currentText() : QString());
 }
 
 iCadastroEmpresa &TClasseEntityCadastroEmpresa::getLOGO(const ImagemJpeg *value)
 {
-    FLOGO = value;
-    return *this;
-}
-
-void TClasseEntityCadastroEmpresa::escreverCampos(DataSet &ds)
-{
-    auto texto = [&ds](const char *coluna, const QString &valor) { ds.fieldByName(QLatin1String(coluna)).setAsString(valor); };
-    texto("NOME_FANTASIA", FNOME_FANTASIA);
-    texto("RAZAO_SOCIAL", FRAZAO_SOCIAL);
-    texto("CNPJ", FCNPJ);
-    texto("INSCRICAO_ESTADUAL", FINSCRICAO_ESTADUAL);
-    Cadastro::escreverData(ds, QStringLiteral("DATA_ABERTURA"), FDATA_ABERTURA);
-    texto("SOCIOS", FSOCIOS);
-    texto("ENDERECO", FENDERECO);
-    texto("BAIRRO", FBAIRRO);
-    ds.fieldByName(QStringLiteral("NUMERO")).setAsInteger(FNUMERO);
-    texto("COMPLEMENTO", FCOMPLEMENTO);
-    texto("CEP", FCEP);
-    texto("CIDADE", FCIDADE);
-    texto("ESTADO", FESTADO);
-    texto("TELEFONE", FTELEFONE);
-    texto("CELULAR", FCELULAR);
-    texto("WHATSAPP", FWHATSAPP);
-    texto("EMAIL", FEMAIL);
-    texto("RESPONSAVEL", FRESPONSAVEL);
-    texto("OBS", FOBS);
     // The stored logo stays unless a new picture was loaded.
-    if (FLOGO && !FLOGO->vazia())
-        ds.fieldByName(QStringLiteral("LOGO")).setAsBytes(FLOGO->bytes);
+    if (value && !value->vazia())
+        return definir(QStringLiteral("LOGO"), value->bytes);
+    return descartar(QStringLiteral("LOGO"));
 }
 
 void TClasseEntityCadastroEmpresa::aposGravar()
 {
     // A date is written only when it was given on this save.
-    FDATA_ABERTURA = QDate();
-}
-
-void TClasseEntityCadastroEmpresa::rotularGrid(DataSet &ds)
-{
-    const QList<std::tuple<const char *, const char *, int>> colunas{
-        {"ID", "Código", 0},
-        {"NOME_FANTASIA", "Nome fantasia", 40},
-        {"RAZAO_SOCIAL", "Razão social", 30},
-        {"CNPJ", "CNPJ", 0},
-        {"INSCRICAO_ESTADUAL", "Inscrição estadual", 0},
-        {"DATA_ABERTURA", "Data de abertura", 0},
-        {"SOCIOS", "Sócios", 30},
-        {"ENDERECO", "Endereço", 40},
-        {"BAIRRO", "Bairro", 30},
-        {"NUMERO", "Número", 0},
-        {"COMPLEMENTO", "Complemento", 30},
-        {"CEP", "CEP", 0},
-        {"CIDADE", "Cidade", 30},
-        {"ESTADO", "Estado", 0},
-        {"TELEFONE", "Telefone", 0},
-        {"CELULAR", "Celular", 0},
-        {"WHATSAPP", "WhatsApp", 0},
-        {"EMAIL", "E-Mail", 40},
-        {"RESPONSAVEL", "Responsável", 40},
-        {"OBS", "Observação", 40}};
-    for (const auto &[coluna, rotulo, largura] : colunas) {
-        Field &f = ds.fieldByName(QLatin1String(coluna));
-        f.setDisplayLabel(QString::fromUtf8(rotulo));
-        if (largura > 0)
-            f.setDisplayWidth(largura);
-    }
-    ds.fieldByName(QStringLiteral("LOGO")).setVisible(false);
+    descartar(QStringLiteral("DATA_ABERTURA"));
 }

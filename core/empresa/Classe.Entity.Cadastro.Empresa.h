@@ -42,45 +42,35 @@ class TClasseEntityCadastroEmpresa final : public TEntidadeCadastro<iCadastroEmp
 public:
     TClasseEntityCadastroEmpresa();
     static std::shared_ptr<iCadastroEmpresa> New();
+    static const Colunas::Tabela &colunas();
 
     iCadastroEmpresa &getID(QLineEdit *value) override;
     iCadastroEmpresa &getNOME_FANTASIA(QLineEdit *value) override;
-    iCadastroEmpresa &getRAZAO_SOCIAL(QLineEdit *value) override { return texto(FRAZAO_SOCIAL, value); }
-    iCadastroEmpresa &getCNPJ(QLineEdit *value) override { return texto(FCNPJ, value); }
-    iCadastroEmpresa &getINSCRICAO_ESTADUAL(QLineEdit *value) override { return texto(FINSCRICAO_ESTADUAL, value); }
+    iCadastroEmpresa &getRAZAO_SOCIAL(QLineEdit *value) override { return texto(QStringLiteral("RAZAO_SOCIAL"), value); }
+    iCadastroEmpresa &getCNPJ(QLineEdit *value) override { return texto(QStringLiteral("CNPJ"), value); }
+    iCadastroEmpresa &getINSCRICAO_ESTADUAL(QLineEdit *value) override { return texto(QStringLiteral("INSCRICAO_ESTADUAL"), value); }
     iCadastroEmpresa &getDATA_ABERTURA(QLineEdit *value) override;
-    iCadastroEmpresa &getSOCIOS(QLineEdit *value) override { return texto(FSOCIOS, value); }
-    iCadastroEmpresa &getENDERECO(QLineEdit *value) override { return texto(FENDERECO, value); }
-    iCadastroEmpresa &getBAIRRO(QLineEdit *value) override { return texto(FBAIRRO, value); }
+    iCadastroEmpresa &getSOCIOS(QLineEdit *value) override { return texto(QStringLiteral("SOCIOS"), value); }
+    iCadastroEmpresa &getENDERECO(QLineEdit *value) override { return texto(QStringLiteral("ENDERECO"), value); }
+    iCadastroEmpresa &getBAIRRO(QLineEdit *value) override { return texto(QStringLiteral("BAIRRO"), value); }
     iCadastroEmpresa &getNUMERO(QLineEdit *value) override;
-    iCadastroEmpresa &getCOMPLEMENTO(QLineEdit *value) override { return texto(FCOMPLEMENTO, value); }
-    iCadastroEmpresa &getCEP(QLineEdit *value) override { return texto(FCEP, value); }
-    iCadastroEmpresa &getCIDADE(QLineEdit *value) override { return texto(FCIDADE, value); }
+    iCadastroEmpresa &getCOMPLEMENTO(QLineEdit *value) override { return texto(QStringLiteral("COMPLEMENTO"), value); }
+    iCadastroEmpresa &getCEP(QLineEdit *value) override { return texto(QStringLiteral("CEP"), value); }
+    iCadastroEmpresa &getCIDADE(QLineEdit *value) override { return texto(QStringLiteral("CIDADE"), value); }
     iCadastroEmpresa &getESTADO(QComboBox *value) override;
-    iCadastroEmpresa &getTELEFONE(QLineEdit *value) override { return mascara(FTELEFONE, value); }
-    iCadastroEmpresa &getCELULAR(QLineEdit *value) override { return mascara(FCELULAR, value); }
-    iCadastroEmpresa &getWHATSAPP(QLineEdit *value) override { return mascara(FWHATSAPP, value); }
-    iCadastroEmpresa &getEMAIL(QLineEdit *value) override { return texto(FEMAIL, value); }
-    iCadastroEmpresa &getRESPONSAVEL(QLineEdit *value) override { return texto(FRESPONSAVEL, value); }
+    iCadastroEmpresa &getTELEFONE(QLineEdit *value) override { return mascara(QStringLiteral("TELEFONE"), value); }
+    iCadastroEmpresa &getCELULAR(QLineEdit *value) override { return mascara(QStringLiteral("CELULAR"), value); }
+    iCadastroEmpresa &getWHATSAPP(QLineEdit *value) override { return mascara(QStringLiteral("WHATSAPP"), value); }
+    iCadastroEmpresa &getEMAIL(QLineEdit *value) override { return texto(QStringLiteral("EMAIL"), value); }
+    iCadastroEmpresa &getRESPONSAVEL(QLineEdit *value) override { return texto(QStringLiteral("RESPONSAVEL"), value); }
     iCadastroEmpresa &getLOGO(const ImagemJpeg *value) override;
-    iCadastroEmpresa &getOBS(QLineEdit *value) override { return texto(FOBS, value); }
+    iCadastroEmpresa &getOBS(QLineEdit *value) override { return texto(QStringLiteral("OBS"), value); }
 
 protected:
     QString procedimentoId() const override { return QStringLiteral("SP_GEN_DADOS_EMPRESA_ID"); }
-    void escreverCampos(DataSet &ds) override;
-    void rotularGrid(DataSet &ds) override;
     void aposGravar() override;
 
 private:
-    iCadastroEmpresa &texto(QString &campo, QLineEdit *controle);
-    iCadastroEmpresa &mascara(QString &campo, QLineEdit *controle);
-
-    int FID = 0;
-    QString FNOME_FANTASIA, FRAZAO_SOCIAL, FCNPJ, FINSCRICAO_ESTADUAL;
-    QDate FDATA_ABERTURA;
-    QString FSOCIOS, FENDERECO, FBAIRRO;
-    int FNUMERO = 0;
-    QString FCOMPLEMENTO, FCEP, FCIDADE, FESTADO, FTELEFONE, FCELULAR, FWHATSAPP, FEMAIL, FRESPONSAVEL;
-    const ImagemJpeg *FLOGO = nullptr;
-    QString FOBS;
+    iCadastroEmpresa &texto(const QString &coluna, QLineEdit *controle);
+    iCadastroEmpresa &mascara(const QString &coluna, QLineEdit *controle);
 };

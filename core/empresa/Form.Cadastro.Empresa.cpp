@@ -26,25 +26,32 @@ TFormCadastroEmpresa::TFormCadastroEmpresa(QWidget *parent) : TFormModeloBaseCad
     setObjectName(QStringLiteral("FormCadastroEmpresa"));
     setWindowTitle(QStringLiteral("Dados da empresa"));
     resize(820, 640);
+    const Colunas::Tabela &empresa = TClasseEntityCadastroEmpresa::colunas();
     edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
-    edtNomeFantasia = adicionarCampo(QStringLiteral("Nome fantasia"), QStringLiteral("edtNomeFantasia"), true);
-    edtRazaoSocial = adicionarCampo(QStringLiteral("Razão social"), QStringLiteral("edtRazaoSocial"), true);
+    edtNomeFantasia = adicionarCampo(QStringLiteral("Nome fantasia"), QStringLiteral("edtNomeFantasia"),
+                                     empresa[QStringLiteral("NOME_FANTASIA")], true);
+    edtRazaoSocial = adicionarCampo(QStringLiteral("Razão social"), QStringLiteral("edtRazaoSocial"),
+                                    empresa[QStringLiteral("RAZAO_SOCIAL")], true);
     edtCNPJ = new QLineEdit;
     edtCNPJ->setObjectName(QStringLiteral("edtCNPJ"));
+    Colunas::limitar(edtCNPJ, empresa[QStringLiteral("CNPJ")]);
     maiusculas(edtCNPJ);
     Label4 = adicionarControle(QStringLiteral("CNPJ"), edtCNPJ);
     Label4->setObjectName(QStringLiteral("Label4"));
     edtCNPJ->installEventFilter(this);
-    edtinscricao = adicionarCampo(QStringLiteral("Inscrição estadual"), QStringLiteral("edtinscricao"), true);
+    edtinscricao = adicionarCampo(QStringLiteral("Inscrição estadual"), QStringLiteral("edtinscricao"),
+                                  empresa[QStringLiteral("INSCRICAO_ESTADUAL")], true);
     edtDataAbertura = adicionarCampo(QStringLiteral("Data de abertura"), QStringLiteral("edtDataAbertura"));
     edtDataAbertura->setInputMask(QStringLiteral("00/00/0000; "));
-    edtSocios = adicionarCampo(QStringLiteral("Sócios"), QStringLiteral("edtSocios"), true);
+    edtSocios = adicionarCampo(QStringLiteral("Sócios"), QStringLiteral("edtSocios"),
+                               empresa[QStringLiteral("SOCIOS")], true);
 
     auto *cep = new QWidget;
     auto *cepLinha = new QHBoxLayout(cep);
     cepLinha->setContentsMargins(0, 0, 0, 0);
     edtCEP = new QLineEdit(cep);
     edtCEP->setObjectName(QStringLiteral("edtCEP"));
+    Colunas::limitar(edtCEP, empresa[QStringLiteral("CEP")]);
     maiusculas(edtCEP);
     btnBuscarCep = new QPushButton(QStringLiteral("Buscar CEP"), cep);
     btnBuscarCep->setObjectName(QStringLiteral("btnBuscarCep"));
@@ -52,23 +59,31 @@ TFormCadastroEmpresa::TFormCadastroEmpresa(QWidget *parent) : TFormModeloBaseCad
     cepLinha->addWidget(btnBuscarCep);
     adicionarControle(QStringLiteral("CEP"), cep);
 
-    edtEndereco = adicionarCampo(QStringLiteral("Endereço"), QStringLiteral("edtEndereco"), true);
-    edtBairro = adicionarCampo(QStringLiteral("Bairro"), QStringLiteral("edtBairro"), true);
-    edtComplemento = adicionarCampo(QStringLiteral("Complemento"), QStringLiteral("edtComplemento"), true);
+    edtEndereco = adicionarCampo(QStringLiteral("Endereço"), QStringLiteral("edtEndereco"),
+                                 empresa[QStringLiteral("ENDERECO")], true);
+    edtBairro = adicionarCampo(QStringLiteral("Bairro"), QStringLiteral("edtBairro"),
+                               empresa[QStringLiteral("BAIRRO")], true);
+    edtComplemento = adicionarCampo(QStringLiteral("Complemento"), QStringLiteral("edtComplemento"),
+                                    empresa[QStringLiteral("COMPLEMENTO")], true);
     edtNumero = adicionarCampo(QStringLiteral("Número"), QStringLiteral("edtNumero"), true);
     edtNumero->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtNumero));
-    edtCidade = adicionarCampo(QStringLiteral("Cidade"), QStringLiteral("edtCidade"), true);
+    edtCidade = adicionarCampo(QStringLiteral("Cidade"), QStringLiteral("edtCidade"),
+                               empresa[QStringLiteral("CIDADE")], true);
     edtEstado = new QComboBox;
     edtEstado->setObjectName(QStringLiteral("edtEstado"));
     adicionarControle(QStringLiteral("Estado"), edtEstado);
-    edtTelefone = adicionarCampo(QStringLiteral("Telefone"), QStringLiteral("edtTelefone"));
+    edtTelefone = adicionarCampo(QStringLiteral("Telefone"), QStringLiteral("edtTelefone"),
+                                 empresa[QStringLiteral("TELEFONE")]);
     edtTelefone->setInputMask(QStringLiteral("(00)0000-0000; "));
-    edtCelular = adicionarCampo(QStringLiteral("Celular"), QStringLiteral("edtCelular"));
+    edtCelular = adicionarCampo(QStringLiteral("Celular"), QStringLiteral("edtCelular"),
+                                empresa[QStringLiteral("CELULAR")]);
     edtCelular->setInputMask(QStringLiteral("(00)00000-0000; "));
-    edtWhatsApp = adicionarCampo(QStringLiteral("WhatsApp"), QStringLiteral("edtWhatsApp"));
+    edtWhatsApp = adicionarCampo(QStringLiteral("WhatsApp"), QStringLiteral("edtWhatsApp"),
+                                 empresa[QStringLiteral("WHATSAPP")]);
     edtWhatsApp->setInputMask(QStringLiteral("(00)00000-0000; "));
-    edtEmail = adicionarCampo(QStringLiteral("Email"), QStringLiteral("edtEmail"));
-    edtObservacao = adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"), true);
+    edtEmail = adicionarCampo(QStringLiteral("Email"), QStringLiteral("edtEmail"), empresa[QStringLiteral("EMAIL")]);
+    edtObservacao = adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"),
+                                   empresa[QStringLiteral("OBS")], true);
 
     auto *grupo = new QGroupBox(QStringLiteral("Logo"));
     auto *grupoLayout = new QVBoxLayout(grupo);

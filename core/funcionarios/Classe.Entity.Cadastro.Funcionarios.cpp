@@ -12,45 +12,51 @@
 #include <QPixmap>
 
 namespace {
-const QString kTabela = QStringLiteral("CADASTRO_FUNCIONARIOS");
 const QString kUsuarioEmUso = QStringLiteral(
     "ERRO! Já existe um funcionário(a) cadastrado(a) com este usuário. Por favor escolha outro nome de usuário");
-
-// Captions and widths (in characters) of the list and of the export.
-struct Rotulo
-{
-    const char *coluna;
-    const char *legenda;
-    int largura;
-};
-const Rotulo kRotulos[] = {
-    {"ID", "Código", 0},          {"NOME", "Nome", 40},         {"DATA_NASCIMENTO", "Data de nascimento", 0},
-    {"DATA_CADASTRO", "Data de cadastro", 0}, {"CPF", "CPF", 0}, {"ENDERECO", "Endereço", 40},
-    {"BAIRRO", "Bairro", 30},     {"NUMERO", "Número", 0},      {"COMPLEMENTO", "Complemento", 30},
-    {"CEP", "CEP", 0},            {"CIDADE", "Cidade", 30},     {"ESTADO", "Estado", 0},
-    {"TELEFONE", "Telefone", 0},  {"CELULAR", "Celular", 0},    {"WHATSAPP", "WhatsApp", 0},
-    {"EMAIL", "E-mail", 40},      {"USUARIO", "Usuário", 0},    {"ATIVO", "Ativo", 0},
-    {"OBS", "Observação", 40},
-};
-
-void rotular(DataSet &ds)
-{
-    for (const Rotulo &r : kRotulos) {
-        if (Field *f = ds.findField(QLatin1String(r.coluna))) {
-            f->setDisplayLabel(QString::fromUtf8(r.legenda));
-            if (r.largura > 0)
-                f->setDisplayWidth(r.largura);
-        }
-    }
-    if (Field *senha = ds.findField(QStringLiteral("SENHA")))
-        senha->setVisible(false);
-}
 
 QString texto(QLineEdit *value) { return Cadastro::texto(value); }
 } // namespace
 
+const Colunas::Tabela &TClasseEntityCadastroFuncinarios::colunas()
+{
+    auto coluna = [](const char *nome, FieldType tipo, int tamanho = 0, const char *rotulo = "", int largura = 0) {
+        return Colunas::Coluna{.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho,
+                               .rotulo = QString::fromUtf8(rotulo), .largura = largura};
+    };
+    const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date;
+    // The list, and the export of the view, show these labels; the list's
+    // other columns keep their names, and the password is never shown.
+    static const Colunas::Tabela tabela(QStringLiteral("CADASTRO_FUNCIONARIOS"), {
+        coluna("ID", I, 0, "Código"),
+        coluna("NOME", T, 100, "Nome", 40),
+        coluna("CPF", T, 20, "CPF"),
+        coluna("ENDERECO", T, 100, "Endereço", 40),
+        coluna("BAIRRO", T, 60, "Bairro", 30),
+        coluna("NUMERO", I, 0, "Número"),
+        coluna("COMPLEMENTO", T, 60, "Complemento", 30),
+        coluna("CEP", T, 10, "CEP"),
+        coluna("CIDADE", T, 60, "Cidade", 30),
+        coluna("ESTADO", T, 20, "Estado"),
+        coluna("TELEFONE", T, 20, "Telefone"),
+        coluna("CELULAR", T, 20, "Celular"),
+        coluna("WHATSAPP", T, 20, "WhatsApp"),
+        coluna("EMAIL", T, 100, "E-mail", 40),
+        coluna("USUARIO", T, 50, "Usuário"),
+        coluna("ATIVO", T, 10, "Ativo"),
+        coluna("OBS", T, 1000, "Observação", 40),
+        {.nome = QStringLiteral("SENHA"), .tipo = T, .tamanho = 200, .visivel = false},
+        coluna("DATA_NASCIMENTO", D, 0, "Data de nascimento"),
+        coluna("DATA_CADASTRO", D, 0, "Data de cadastro"),
+        coluna("DATA_ADMISSAO", D),
+        coluna("DATA_DEMISSAO", D),
+        coluna("FOTO", FieldType::Blob),
+    });
+    return tabela;
+}
+
 TClasseEntityCadastroFuncinarios::TClasseEntityCadastroFuncinarios()
-    : TEntidadeCadastro(kTabela), FQueryLista(TclasseQuery::New())
+    : TEntidadeCadastro(colunas()), FQueryLista(TclasseQuery::New())
 {
     FSucessoInformativo = true;
     // An empty list with the list's columns until the first search.
@@ -82,7 +88,7 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::selecionarRegistro(int 
 
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::retornarImagem(int id, QLabel *imagem)
 {
-    FQuery->getCampo(QStringLiteral("ID")).getValor(QString::number(id)).sqlPesquisaEstatica(kTabela);
+    FQuery->getCampo(QStringLiteral("ID")).getValor(QString::number(id)).sqlPesquisaEstatica(FTabela);
     SqlDataSet &ds = dados();
     QImage foto;
     if (!ds.isEmpty())
@@ -159,22 +165,18 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::ordenarGrid(const QStri
     return *this;
 }
 
-void TClasseEntityCadastroFuncinarios::rotularGrid(DataSet &ds) { rotular(ds); }
-
 // ------------------------------------------------------------ setters
 
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getID(QLineEdit *value)
 {
-    FID = texto(value).toInt();
-    return *this;
+    return definir(QStringLiteral("ID"), texto(value).toInt());
 }
 
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getNOME(QLineEdit *value)
 {
     if (texto(value).isEmpty())
         recusar(value, QStringLiteral("ERRO! Informe o nome para o funcionário"));
-    FNOME = texto(value);
-    return *this;
+    return definir(QStringLiteral("NOME"), texto(value));
 }
 
 QDate TClasseEntityCadastroFuncinarios::lerData(QLineEdit *value, const QString &campo)
@@ -190,66 +192,51 @@ QDate TClasseEntityCadastroFuncinarios::lerData(QLineEdit *value, const QString 
 
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getDATA_NASCIMENTO(QLineEdit *value)
 {
-    FDATA_NASCIMENTO = lerData(value, QStringLiteral("Data de nascimento"));
-    return *this;
+    return definir(QStringLiteral("DATA_NASCIMENTO"), lerData(value, QStringLiteral("Data de nascimento")));
 }
 
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getDATA_CADASTRO(QLineEdit *value)
 {
-    FDATA_CADASTRO = lerData(value, QStringLiteral("Data de cadastro"));
-    return *this;
+    return definir(QStringLiteral("DATA_CADASTRO"), lerData(value, QStringLiteral("Data de cadastro")));
 }
 
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getDATA_ADMISSAO(QLineEdit *value)
 {
-    FDATA_ADMISSAO = lerData(value, QStringLiteral("Data de admissão"));
-    return *this;
+    return definir(QStringLiteral("DATA_ADMISSAO"), lerData(value, QStringLiteral("Data de admissão")));
 }
 
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getDATA_DEMISSAO(QLineEdit *value)
 {
-    FDATA_DEMISSAO = lerData(value, QStringLiteral("Data de demissão"));
-    return *this;
+    return definir(QStringLiteral("DATA_DEMISSAO"), lerData(value, QStringLiteral("Data de demissão")));
 }
 
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getNUMERO(QLineEdit *value)
 {
-    if (texto(value).isEmpty()) {
-        FNUMERO = 0;
-        return *this;
-    }
+    if (texto(value).isEmpty())
+        return definir(QStringLiteral("NUMERO"), 0);
     bool ok = false;
     const int numero = texto(value).toInt(&ok);
     if (!ok)
         recusar(value, QStringLiteral("ERRO! Informe um valor valido para o campo Numero"));
-    FNUMERO = numero;
-    return *this;
+    return definir(QStringLiteral("NUMERO"), numero);
 }
 
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getCPF(QLineEdit *value) { FCPF = texto(value); return *this; }
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getENDERECO(QLineEdit *value) { FENDERECO = texto(value); return *this; }
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getBAIRRO(QLineEdit *value) { FBAIRRO = texto(value); return *this; }
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getCOMPLEMENTO(QLineEdit *value) { FCOMPLEMENTO = texto(value); return *this; }
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getCEP(QLineEdit *value) { FCEP = texto(value); return *this; }
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getCIDADE(QLineEdit *value) { FCIDADE = texto(value); return *this; }
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getTELEFONE(QLineEdit *value) { FTELEFONE = texto(value); return *this; }
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getCELULAR(QLineEdit *value) { FCELULAR = texto(value); return *this; }
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getWHATSAPP(QLineEdit *value) { FWHATSAPP = texto(value); return *this; }
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getEMAIL(QLineEdit *value) { FEMAIL = texto(value); return *this; }
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getOBS(QLineEdit *value) { FOBS = texto(value); return *this; }
+
+iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::guardarTexto(const QString &coluna, QLineEdit *value)
+{
+    return definir(coluna, texto(value));
+}
 
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getESTADO(QComboBox *value)
 {
-    FESTADO = value ? value->currentText() : QString();
-    return *this;
+    return definir(QStringLiteral("ESTADO"), value ? value->currentText() : QString());
 }
 
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getUSUARIO(QLineEdit *value)
 {
     if (texto(value).isEmpty())
         recusar(value, QStringLiteral("ERRO! Você precisa informar um nome de usuário para o funcionário"));
-    FUSUARIO = texto(value);
-    return *this;
+    return definir(QStringLiteral("USUARIO"), texto(value));
 }
 
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getSENHA(QLineEdit *value)
@@ -258,17 +245,17 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getSENHA(QLineEdit *val
     if (senha.isEmpty()) {
         if (dados().state() == DataSet::State::Insert)
             recusar(value, QStringLiteral("ERRO! Você precisa informar uma senha para este usuário"));
-        FSENHA.clear(); // an edit keeps the stored password
-        return *this;
+        return descartar(QStringLiteral("SENHA")); // an edit keeps the stored password
     }
-    FSENHA = TFactory::New()->cript()->gerarSenha(senha);
-    return *this;
+    return definir(QStringLiteral("SENHA"), TFactory::New()->cript()->gerarSenha(senha));
 }
 
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getFOTO(const std::optional<QByteArray> &value)
 {
-    F_FOTO = value;
-    return *this;
+    // None keeps the stored photo; empty data removes it.
+    if (!value)
+        return descartar(QStringLiteral("FOTO"));
+    return definir(QStringLiteral("FOTO"), value->isEmpty() ? QVariant() : QVariant(*value));
 }
 
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getATIVO(QComboBox *value)
@@ -276,8 +263,7 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getATIVO(QComboBox *val
     const QString ativo = value ? value->currentText() : QString();
     if (ativo.isEmpty())
         recusar(value, QStringLiteral("ERRO! Informe se o usuário esta Ativo ou Inativo no sistema"));
-    FATIVO = ativo;
-    return *this;
+    return definir(QStringLiteral("ATIVO"), ativo);
 }
 
 // ------------------------------------------------------------ checks
@@ -287,7 +273,7 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::validarUsuario(QLineEdi
     if (texto(value).isEmpty())
         recusar(value, QStringLiteral("Informe um nome para o usuário"));
     auto busca = TclasseQuery::New();
-    busca->getCampo(QStringLiteral("USUARIO")).getValor(texto(value)).sqlPesquisaEstatica(kTabela);
+    busca->getCampo(QStringLiteral("USUARIO")).getValor(texto(value)).sqlPesquisaEstatica(FTabela);
     if (!busca->TQuery().isEmpty())
         recusar(value, kUsuarioEmUso);
     return *this;
@@ -300,7 +286,7 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::validarUsuarioEditando(
         Abort();
     }
     auto busca = TclasseQuery::New();
-    busca->getCampo(QStringLiteral("USUARIO")).getValor(texto(value)).sqlPesquisaEstatica(kTabela);
+    busca->getCampo(QStringLiteral("USUARIO")).getValor(texto(value)).sqlPesquisaEstatica(FTabela);
     SqlDataSet &encontrados = busca->TQuery();
     if (encontrados.isEmpty())
         return *this;
@@ -320,35 +306,6 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::validarSenha(const QStr
 }
 
 // ------------------------------------------------------------ writing
-
-void TClasseEntityCadastroFuncinarios::escreverCampos(DataSet &ds)
-{
-    auto texto = [&ds](const char *coluna, const QString &valor) { ds.fieldByName(QLatin1String(coluna)).setAsString(valor); };
-    texto("NOME", FNOME);
-    texto("CPF", FCPF);
-    texto("ENDERECO", FENDERECO);
-    texto("BAIRRO", FBAIRRO);
-    ds.fieldByName(QStringLiteral("NUMERO")).setAsInteger(FNUMERO);
-    texto("COMPLEMENTO", FCOMPLEMENTO);
-    texto("CEP", FCEP);
-    texto("CIDADE", FCIDADE);
-    texto("ESTADO", FESTADO);
-    texto("TELEFONE", FTELEFONE);
-    texto("CELULAR", FCELULAR);
-    texto("WHATSAPP", FWHATSAPP);
-    texto("EMAIL", FEMAIL);
-    texto("USUARIO", FUSUARIO);
-    texto("ATIVO", FATIVO);
-    texto("OBS", FOBS);
-    if (!FSENHA.isEmpty())
-        texto("SENHA", FSENHA);
-    Cadastro::escreverData(ds, QStringLiteral("DATA_NASCIMENTO"), FDATA_NASCIMENTO);
-    Cadastro::escreverData(ds, QStringLiteral("DATA_CADASTRO"), FDATA_CADASTRO);
-    Cadastro::escreverData(ds, QStringLiteral("DATA_ADMISSAO"), FDATA_ADMISSAO);
-    Cadastro::escreverData(ds, QStringLiteral("DATA_DEMISSAO"), FDATA_DEMISSAO);
-    if (F_FOTO)
-        ds.fieldByName(QStringLiteral("FOTO")).setAsBytes(F_FOTO->isEmpty() ? QByteArray() : *F_FOTO);
-}
 
 void TClasseEntityCadastroFuncinarios::aposGravar() { FUltimoCadastro = FUltimoIdGravado; }
 
@@ -382,7 +339,7 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::exportar()
     visao->executeSQL(QStringLiteral("SELECT * FROM VISUALIZAR_FUNCIONARIOS WHERE ") + TclasseQuery::identificador(FCampo)
                           + QStringLiteral(" LIKE :V"),
                       {{QStringLiteral("V"), FValor + QLatin1Char('%')}});
-    rotular(visao->TQuery());
+    colunas().rotular(visao->TQuery());
     Cadastro::exportarCsv(visao->TQuery());
     return *this;
 }

@@ -56,6 +56,7 @@ class TClasseEntityCadastroFuncinarios final : public TEntidadeCadastro<iCadastr
 public:
     TClasseEntityCadastroFuncinarios();
     static std::shared_ptr<iCadastroFuncionarios> New();
+    static const Colunas::Tabela &colunas();
 
     SqlDataSet &lista() override { return FQueryLista->TQuery(); }
     iCadastroFuncionarios &selecionarRegistro(int id) override;
@@ -64,25 +65,25 @@ public:
     iCadastroFuncionarios &getNOME(QLineEdit *value) override;
     iCadastroFuncionarios &getDATA_NASCIMENTO(QLineEdit *value) override;
     iCadastroFuncionarios &getDATA_CADASTRO(QLineEdit *value) override;
-    iCadastroFuncionarios &getCPF(QLineEdit *value) override;
-    iCadastroFuncionarios &getENDERECO(QLineEdit *value) override;
-    iCadastroFuncionarios &getBAIRRO(QLineEdit *value) override;
+    iCadastroFuncionarios &getCPF(QLineEdit *value) override { return guardarTexto(QStringLiteral("CPF"), value); }
+    iCadastroFuncionarios &getENDERECO(QLineEdit *value) override { return guardarTexto(QStringLiteral("ENDERECO"), value); }
+    iCadastroFuncionarios &getBAIRRO(QLineEdit *value) override { return guardarTexto(QStringLiteral("BAIRRO"), value); }
     iCadastroFuncionarios &getNUMERO(QLineEdit *value) override;
-    iCadastroFuncionarios &getCOMPLEMENTO(QLineEdit *value) override;
-    iCadastroFuncionarios &getCEP(QLineEdit *value) override;
-    iCadastroFuncionarios &getCIDADE(QLineEdit *value) override;
+    iCadastroFuncionarios &getCOMPLEMENTO(QLineEdit *value) override { return guardarTexto(QStringLiteral("COMPLEMENTO"), value); }
+    iCadastroFuncionarios &getCEP(QLineEdit *value) override { return guardarTexto(QStringLiteral("CEP"), value); }
+    iCadastroFuncionarios &getCIDADE(QLineEdit *value) override { return guardarTexto(QStringLiteral("CIDADE"), value); }
     iCadastroFuncionarios &getESTADO(QComboBox *value) override;
-    iCadastroFuncionarios &getTELEFONE(QLineEdit *value) override;
-    iCadastroFuncionarios &getCELULAR(QLineEdit *value) override;
-    iCadastroFuncionarios &getWHATSAPP(QLineEdit *value) override;
-    iCadastroFuncionarios &getEMAIL(QLineEdit *value) override;
+    iCadastroFuncionarios &getTELEFONE(QLineEdit *value) override { return guardarTexto(QStringLiteral("TELEFONE"), value); }
+    iCadastroFuncionarios &getCELULAR(QLineEdit *value) override { return guardarTexto(QStringLiteral("CELULAR"), value); }
+    iCadastroFuncionarios &getWHATSAPP(QLineEdit *value) override { return guardarTexto(QStringLiteral("WHATSAPP"), value); }
+    iCadastroFuncionarios &getEMAIL(QLineEdit *value) override { return guardarTexto(QStringLiteral("EMAIL"), value); }
     iCadastroFuncionarios &getUSUARIO(QLineEdit *value) override;
     iCadastroFuncionarios &getSENHA(QLineEdit *value) override;
     iCadastroFuncionarios &getDATA_ADMISSAO(QLineEdit *value) override;
     iCadastroFuncionarios &getDATA_DEMISSAO(QLineEdit *value) override;
     iCadastroFuncionarios &getFOTO(const std::optional<QByteArray> &value) override;
     iCadastroFuncionarios &getATIVO(QComboBox *value) override;
-    iCadastroFuncionarios &getOBS(QLineEdit *value) override;
+    iCadastroFuncionarios &getOBS(QLineEdit *value) override { return guardarTexto(QStringLiteral("OBS"), value); }
     iCadastroFuncionarios &validarUsuario(QLineEdit *value) override;
     iCadastroFuncionarios &validarUsuarioEditando(QLineEdit *value) override;
     iCadastroFuncionarios &validarSenha(const QString &senha, const QString &confirmacao) override;
@@ -106,24 +107,14 @@ public:
 
 protected:
     QString procedimentoId() const override { return QStringLiteral("SP_GEN_CADASTRO_FUNCIONARIOS_ID"); }
-    void escreverCampos(DataSet &ds) override;
-    void rotularGrid(DataSet &ds) override;
     void aposGravar() override;
 
 private:
+    // A column stored as its field's text, unchanged, masks' literals included.
+    iCadastroFuncionarios &guardarTexto(const QString &coluna, QLineEdit *value);
     QDate lerData(QLineEdit *value, const QString &campo);
     [[noreturn]] void recusar(QWidget *campo, const QString &mensagem);
 
     std::shared_ptr<iQueryFireDac> FQueryLista;
-    int FID = 0;
-    QString FNOME;
-    QDate FDATA_NASCIMENTO, FDATA_CADASTRO;
-    QString FCPF, FENDERECO, FBAIRRO;
-    int FNUMERO = 0;
-    QString FCOMPLEMENTO, FCEP, FCIDADE, FESTADO, FTELEFONE, FCELULAR, FWHATSAPP, FEMAIL, FUSUARIO;
-    QString FSENHA; // the stored form, or empty to keep the stored one
-    QDate FDATA_ADMISSAO, FDATA_DEMISSAO;
-    std::optional<QByteArray> F_FOTO;
-    QString FATIVO, FOBS;
     int FUltimoCadastro = 0;
 };

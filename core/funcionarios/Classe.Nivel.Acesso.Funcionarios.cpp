@@ -1,8 +1,21 @@
 #include "Classe.Nivel.Acesso.Funcionarios.h"
 #include "Dialogs.h"
 
-TClasseEntityNivelAcessoFuncionarios::TClasseEntityNivelAcessoFuncionarios()
-    : TEntidadeCadastro(QStringLiteral("ACESSO_RECURSOS"))
+const Colunas::Tabela &TClasseEntityNivelAcessoFuncionarios::colunas()
+{
+    static const Colunas::Tabela tabela(QStringLiteral("ACESSO_RECURSOS"), {
+        {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer},
+        {.nome = QStringLiteral("ID_FUNCIONARIO"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Cód. Funcionário")},
+        {.nome = QStringLiteral("NOME_FUNCIONARIO"), .tipo = FieldType::String, .tamanho = 100,
+         .rotulo = QStringLiteral("Funcionário")},
+#define X(coluna, legenda) {.nome = QStringLiteral(#coluna), .tipo = FieldType::String, .tamanho = 10, .rotulo = QStringLiteral(legenda)},
+        BRV_DIREITOS_ACESSO(X)
+#undef X
+    });
+    return tabela;
+}
+
+TClasseEntityNivelAcessoFuncionarios::TClasseEntityNivelAcessoFuncionarios() : TEntidadeCadastro(colunas())
 {
     FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
     FExporta = false;
@@ -10,6 +23,8 @@ TClasseEntityNivelAcessoFuncionarios::TClasseEntityNivelAcessoFuncionarios()
     // ID_FUNCIONARIO and NOME_FUNCIONARIO name the employee whose rights
     // these are, never the one signed in.
     FCarimbar = false;
+    // The rows are read by column name; the grid keeps the names.
+    FRotularGrid = false;
 }
 
 std::shared_ptr<iCadatroNivelAcessoFuncionários> TClasseEntityNivelAcessoFuncionarios::New()
@@ -20,7 +35,7 @@ std::shared_ptr<iCadatroNivelAcessoFuncionários> TClasseEntityNivelAcessoFuncio
 const QStringList &TClasseEntityNivelAcessoFuncionarios::colunasDireitos()
 {
     static const QStringList colunas{
-#define X(coluna) QStringLiteral(#coluna),
+#define X(coluna, rotulo) QStringLiteral(#coluna),
         BRV_DIREITOS_ACESSO(X)
 #undef X
     };
@@ -29,8 +44,8 @@ const QStringList &TClasseEntityNivelAcessoFuncionarios::colunasDireitos()
 
 iCadatroNivelAcessoFuncionários &TClasseEntityNivelAcessoFuncionarios::getID(int value)
 {
-    FID = value; // the row id comes from the id procedure; kept for the interface
-    return *this;
+    // The row id comes from the id procedure; kept for the interface.
+    return definir(QStringLiteral("ID"), value);
 }
 
 iCadatroNivelAcessoFuncionários &TClasseEntityNivelAcessoFuncionarios::getID_FUNCIONARIO(int value)
@@ -39,8 +54,7 @@ iCadatroNivelAcessoFuncionários &TClasseEntityNivelAcessoFuncionarios::getID_FU
         Msg::error(QStringLiteral("ERRO! Informe o Código do Funcionário"));
         Abort();
     }
-    FID_FUNCIONARIO = value;
-    return *this;
+    return definir(QStringLiteral("ID_FUNCIONARIO"), value);
 }
 
 iCadatroNivelAcessoFuncionários &TClasseEntityNivelAcessoFuncionarios::getNOME_FUNCIONARIO(const QString &value)
@@ -49,17 +63,7 @@ iCadatroNivelAcessoFuncionários &TClasseEntityNivelAcessoFuncionarios::getNOME_
         Msg::error(QStringLiteral("ERRO! Informe o nome do Funcionário"));
         Abort();
     }
-    FNOME_FUNCIONARIO = value;
-    return *this;
-}
-
-void TClasseEntityNivelAcessoFuncionarios::escreverCampos(DataSet &ds)
-{
-    ds.fieldByName(QStringLiteral("ID_FUNCIONARIO")).setAsInteger(FID_FUNCIONARIO);
-    ds.fieldByName(QStringLiteral("NOME_FUNCIONARIO")).setAsString(FNOME_FUNCIONARIO);
-#define X(coluna) ds.fieldByName(QStringLiteral(#coluna)).setAsString(F##coluna);
-    BRV_DIREITOS_ACESSO(X)
-#undef X
+    return definir(QStringLiteral("NOME_FUNCIONARIO"), value);
 }
 
 TAcessoFuncionario TAcessoFuncionario::carregar(int idFuncionario)

@@ -1,4 +1,5 @@
 #include "Classe.Login.h"
+#include "Classe.Entity.Cadastro.Funcionarios.h"
 #include "Classe.Query.h"
 #include "Data.Module.h"
 #include "DataSet.h"
@@ -9,8 +10,6 @@
 #include <QLineEdit>
 
 namespace {
-const QString kTabela = QStringLiteral("CADASTRO_FUNCIONARIOS");
-
 [[noreturn]] void recusar(QLineEdit &usuario, const QString &texto)
 {
     usuario.setFocus();
@@ -30,8 +29,9 @@ bool TEntityLogin::login(QLineEdit &usuario, QLineEdit &senha)
     // the statement: stored values are salted, and older digests are
     // replaced by the salted form at this sign-in.
     auto cript = TFactory::New()->cript();
+    const Colunas::Tabela &funcionarios = TClasseEntityCadastroFuncinarios::colunas();
     auto query = TclasseQuery::New();
-    query->executeSQL(QStringLiteral("SELECT * FROM ") + kTabela + QStringLiteral(" WHERE USUARIO =:U"),
+    query->executeSQL(QStringLiteral("SELECT * FROM ") + funcionarios.nome() + QStringLiteral(" WHERE USUARIO =:U"),
                       {{QStringLiteral("U"), usuario.text().toUpper()}});
     SqlDataSet &q = query->TQuery();
     bool encontrado = false;
@@ -47,9 +47,13 @@ bool TEntityLogin::login(QLineEdit &usuario, QLineEdit &senha)
         recusar(usuario, QStringLiteral("ATENÇÃO! O usuário inforamdo não esta ativo. Entre em contato com o Adminstrador do sistema"));
 
     const int id = q.fieldByName(QStringLiteral("ID")).asInteger();
-    if (cript->senhaLegada(q.fieldByName(QStringLiteral("SENHA")).asString()))
-        SqlDataSet::execute(QStringLiteral("update ") + kTabela + QStringLiteral(" set SENHA = :s where ID = :id"),
-                            {{QStringLiteral("s"), cript->gerarSenha(senha.text())}, {QStringLiteral("id"), id}});
+    if (cript->senhaLegada(q.fieldByName(QStringLiteral("SENHA")).asString())) {
+        const Colunas::Coluna &coluna = funcionarios[QStringLiteral("SENHA")];
+        const QString nova = cript->gerarSenha(senha.text());
+        Colunas::conferirTamanho(coluna, nova);
+        SqlDataSet::execute(QStringLiteral("update %1 set %2 = :s where ID = :id").arg(funcionarios.nome(), coluna.nome),
+                            {{QStringLiteral("s"), nova}, {QStringLiteral("id"), id}});
+    }
 
     idFuncionarioLogado = id;
     usuarioLogado = q.fieldByName(QStringLiteral("USUARIO")).asString();

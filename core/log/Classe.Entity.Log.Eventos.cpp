@@ -10,19 +10,36 @@ const QString falhaGravar() { return QStringLiteral("ERRO! Não foi possível sa
 QTime semMilissegundos(const QTime &t) { return t.isValid() ? QTime(t.hour(), t.minute(), t.second()) : t; }
 }
 
-TClasseEntityLogEventos::TClasseEntityLogEventos() : TEntidadeCadastro(QStringLiteral("LOG_EVENTOS"))
+const Colunas::Tabela &TClasseEntityLogEventos::colunas()
+{
+    static const Colunas::Tabela tabela(QStringLiteral("LOG_EVENTOS"), {
+        {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .visivel = false},
+        {.nome = QStringLiteral("ID_FUNCIONARIO"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Cód. Funcionário")},
+        {.nome = QStringLiteral("NOME_FUNCIONARIO"), .tipo = FieldType::String, .tamanho = 100,
+         .rotulo = QStringLiteral("Funcionário"), .largura = 30},
+        {.nome = QStringLiteral("DATA"), .tipo = FieldType::Date, .rotulo = QStringLiteral("Data")},
+        {.nome = QStringLiteral("HORA"), .tipo = FieldType::Time, .rotulo = QStringLiteral("Hora")},
+        {.nome = QStringLiteral("OPERACAO"), .tipo = FieldType::String, .tamanho = 1000, .rotulo = QStringLiteral("Operação"),
+         .largura = 100},
+    });
+    return tabela;
+}
+
+TClasseEntityLogEventos::TClasseEntityLogEventos() : TEntidadeCadastro(colunas())
 {
     FTextoFalhaGravar = falhaGravar();
+    // The employee columns hold the pending values, set by the caller.
+    FCarimbar = false;
 }
 
 std::shared_ptr<iLogEventos> TClasseEntityLogEventos::New() { return std::make_shared<TClasseEntityLogEventos>(); }
 
 iLogEventos &TClasseEntityLogEventos::getID(QLineEdit *) { return *this; }
-iLogEventos &TClasseEntityLogEventos::getID_FUNCIONARIO(int value) { FID_FUNCIONARIO = value; return *this; }
-iLogEventos &TClasseEntityLogEventos::getNOME_FUNCIONARIO(const QString &value) { FNOME_FUNCIONARIO = value; return *this; }
-iLogEventos &TClasseEntityLogEventos::getDATA(const QDateTime &value) { FDATA = value; return *this; }
-iLogEventos &TClasseEntityLogEventos::getHORA(const QDateTime &value) { FHORA = value; return *this; }
-iLogEventos &TClasseEntityLogEventos::getOPERACAO(const QString &value) { FOPERACAO = value; return *this; }
+iLogEventos &TClasseEntityLogEventos::getID_FUNCIONARIO(int value) { return definir(QStringLiteral("ID_FUNCIONARIO"), value); }
+iLogEventos &TClasseEntityLogEventos::getNOME_FUNCIONARIO(const QString &value) { return definir(QStringLiteral("NOME_FUNCIONARIO"), value); }
+iLogEventos &TClasseEntityLogEventos::getDATA(const QDateTime &value) { return definir(QStringLiteral("DATA"), value.date()); }
+iLogEventos &TClasseEntityLogEventos::getHORA(const QDateTime &value) { return definir(QStringLiteral("HORA"), semMilissegundos(value.time())); }
+iLogEventos &TClasseEntityLogEventos::getOPERACAO(const QString &value) { return definir(QStringLiteral("OPERACAO"), value); }
 
 iLogEventos &TClasseEntityLogEventos::gravarLog(const QString &value)
 {
@@ -42,11 +59,9 @@ iLogEventos &TClasseEntityLogEventos::gravarLog(const QString &value)
     }
     try {
         const QDateTime agora = Clock::now();
-        ds.fieldByName(QStringLiteral("ID_FUNCIONARIO")).setAsInteger(idFuncionarioLogado);
-        ds.fieldByName(QStringLiteral("NOME_FUNCIONARIO")).setAsString(usuarioLogado);
-        ds.fieldByName(QStringLiteral("DATA")).setAsDate(agora.date());
-        ds.fieldByName(QStringLiteral("HORA")).setAsTime(semMilissegundos(agora.time()));
-        ds.fieldByName(QStringLiteral("OPERACAO")).setAsString(value);
+        getID_FUNCIONARIO(idFuncionarioLogado).getNOME_FUNCIONARIO(usuarioLogado).getDATA(agora).getHORA(agora);
+        getOPERACAO(value);
+        escreverColunas(ds);
         ds.post();
         operacao.commit();
     } catch (const Exception &e) {
@@ -65,7 +80,7 @@ iLogEventos &TClasseEntityLogEventos::gravar()
         Database::Transaction operacao;
         if (ds.state() == DataSet::State::Insert)
             ds.fieldByName(QStringLiteral("ID")).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
-        escreverCampos(ds);
+        escreverColunas(ds);
         ds.post();
         operacao.commit();
     } catch (const Exception &e) {
@@ -73,28 +88,4 @@ iLogEventos &TClasseEntityLogEventos::gravar()
         Abort();
     }
     return *this;
-}
-
-void TClasseEntityLogEventos::escreverCampos(DataSet &ds)
-{
-    ds.fieldByName(QStringLiteral("ID_FUNCIONARIO")).setAsInteger(FID_FUNCIONARIO);
-    ds.fieldByName(QStringLiteral("NOME_FUNCIONARIO")).setAsString(FNOME_FUNCIONARIO);
-    Cadastro::escreverData(ds, QStringLiteral("DATA"), FDATA.date());
-    if (FHORA.isValid())
-        ds.fieldByName(QStringLiteral("HORA")).setAsTime(semMilissegundos(FHORA.time()));
-    ds.fieldByName(QStringLiteral("OPERACAO")).setAsString(FOPERACAO);
-}
-
-void TClasseEntityLogEventos::rotularGrid(DataSet &ds)
-{
-    ds.fieldByName(QStringLiteral("ID")).setVisible(false);
-    ds.fieldByName(QStringLiteral("ID_FUNCIONARIO")).setDisplayLabel(QStringLiteral("Cód. Funcionário"));
-    Field &nome = ds.fieldByName(QStringLiteral("NOME_FUNCIONARIO"));
-    nome.setDisplayLabel(QStringLiteral("Funcionário"));
-    nome.setDisplayWidth(30);
-    ds.fieldByName(QStringLiteral("DATA")).setDisplayLabel(QStringLiteral("Data"));
-    ds.fieldByName(QStringLiteral("HORA")).setDisplayLabel(QStringLiteral("Hora"));
-    Field &operacao = ds.fieldByName(QStringLiteral("OPERACAO"));
-    operacao.setDisplayLabel(QStringLiteral("Operação"));
-    operacao.setDisplayWidth(100);
 }

@@ -24,6 +24,7 @@ class TClasseEntityLogEventos final : public TEntidadeCadastro<iLogEventos>
 public:
     TClasseEntityLogEventos();
     static std::shared_ptr<iLogEventos> New();
+    static const Colunas::Tabela &colunas();
 
     iLogEventos &getID(QLineEdit *value) override;
     iLogEventos &getID_FUNCIONARIO(int value) override;
@@ -38,13 +39,4 @@ public:
 
 protected:
     QString procedimentoId() const override { return QStringLiteral("SP_GEN_LOG_EVENTOS_ID"); }
-    void escreverCampos(DataSet &ds) override;
-    void rotularGrid(DataSet &ds) override;
-
-private:
-    int FID_FUNCIONARIO = 0;
-    QString FNOME_FUNCIONARIO;
-    QDateTime FDATA;
-    QDateTime FHORA;
-    QString FOPERACAO;
 };

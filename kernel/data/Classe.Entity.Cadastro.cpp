@@ -7,28 +7,24 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
-void Cadastro::escreverData(DataSet &ds, const QString &campo, const QDate &data)
+void Cadastro::escreverValores(DataSet &ds, const Colunas::Tabela &tabela, const QHash<QString, QVariant> &valores,
+                               bool carimbar)
 {
-    if (!ZeroDate::isNoDate(data))
-        ds.fieldByName(campo).setAsDate(data);
-}
-
-void Cadastro::escreverDataHora(DataSet &ds, const QString &campo, const QDateTime &data)
-{
-    if (data.isValid() && !ZeroDate::isNoDate(data.date()))
-        ds.fieldByName(campo).setAsDateTime(data);
-}
-
-void Cadastro::carimbarFuncionario(DataSet &ds)
-{
-    Field *id = ds.findField(QStringLiteral("ID_FUNCIONARIO"));
-    Field *nome = ds.findField(QStringLiteral("NOME_FUNCIONARIO"));
+    for (const Colunas::Coluna &c : tabela.colunas()) {
+        const auto valor = valores.constFind(c.nome);
+        if (valor != valores.constEnd() && c.nome != QLatin1String("ID"))
+            Colunas::escrever(ds, c, *valor);
+    }
+    if (!carimbar)
+        return;
+    const Colunas::Coluna *id = tabela.procurar(QStringLiteral("ID_FUNCIONARIO"));
+    const Colunas::Coluna *nome = tabela.procurar(QStringLiteral("NOME_FUNCIONARIO"));
     if (!nome)
-        nome = ds.findField(QStringLiteral("FUNCIONARIO"));
+        nome = tabela.procurar(QStringLiteral("FUNCIONARIO"));
     if (!id || !nome)
         return;
-    id->setAsInteger(idFuncionarioLogado);
-    nome->setAsString(usuarioLogado);
+    Colunas::escrever(ds, *id, idFuncionarioLogado);
+    Colunas::escrever(ds, *nome, usuarioLogado);
 }
 
 namespace {

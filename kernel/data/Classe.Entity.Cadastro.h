@@ -2,9 +2,10 @@
 // The shared machinery of register entities: one class per table that
 // validates column values through its setters and saves, deletes, lists,
 // sorts, searches and exports the table's rows. An entity states only its
-// table, id procedure, columns with their setters, and what it does
-// differently (texts, grid labels, extra checks).
+// table's definition (Colunas.h), id procedure, setters, and what it does
+// differently (texts, extra checks).
 #include "Classe.Query.h"
+#include "Colunas.h"
 #include "DataSet.h"
 #include "Errors.h"
 #include <QDate>
@@ -68,12 +69,12 @@ public:
 
 // Helpers shared by every entity, independent of its interface.
 namespace Cadastro {
-// A date column is written only when it holds a date: "no date" leaves the
-// column as it is (NULL on a new row, its stored value on an edit).
-void escreverData(DataSet &ds, const QString &campo, const QDate &data);
-void escreverDataHora(DataSet &ds, const QString &campo, const QDateTime &data);
-// Stamps the signed-in employee on tables that record who acted.
-void carimbarFuncionario(DataSet &ds);
+// Writes the values the setters collected, in the table's column order and
+// typed by its definition (the key column excepted: ids come from the id
+// procedure), then, when asked, stamps the signed-in employee on tables
+// that record who acted.
+void escreverValores(DataSet &ds, const Colunas::Tabela &tabela, const QHash<QString, QVariant> &valores,
+                     bool carimbar);
 // Writes the dataset as CSV to a file the user picks (header of every
 // field's label, then each row's display texts, ";" after every value,
 // CR LF line ends). The dataset is left on its last row.
@@ -181,8 +182,8 @@ public:
 
 protected:
     // Opens the table newest first (or in stored order) and holds the query.
-    explicit TEntidadeCadastro(const QString &tabela, bool ordemGravada = false)
-        : FQuery(TclasseQuery::New()), FTabela(tabela)
+    explicit TEntidadeCadastro(const Colunas::Tabela &colunas, bool ordemGravada = false)
+        : FQuery(TclasseQuery::New()), FTabela(colunas.nome()), FColunas(colunas)
     {
         if (ordemGravada)
             FQuery->openQueryCrud(FTabela);
@@ -193,9 +194,21 @@ protected:
     I &self() { return *this; }
 
     // What each entity supplies.
-    virtual QString procedimentoId() const = 0;   // id procedure of the table
-    virtual void escreverCampos(DataSet &ds) = 0; // columns from the setters' fields
-    virtual void rotularGrid(DataSet &ds) = 0;    // grid captions, widths, hidden columns
+    virtual QString procedimentoId() const = 0; // id procedure of the table
+
+    // A setter's value for its column, kept for every later save until it is
+    // set again or dropped. A column the table lacks fails at once.
+    I &definir(const QString &coluna, const QVariant &valor);
+    // Drops a column's value: the next saves leave the column as stored.
+    I &descartar(const QString &coluna);
+    // The collected values and the stamp, into the row being saved.
+    void escreverColunas(DataSet &ds) { Cadastro::escreverValores(ds, FColunas, FValores, FCarimbar); }
+    // The grid's captions, widths, formats and hidden columns.
+    void rotularGrid(DataSet &ds)
+    {
+        if (FRotularGrid)
+            FColunas.rotular(ds);
+    }
     // Checks before the delete question (throw or abort to refuse).
     virtual void validarExclusao() {}
     // Extra writes after a successful post (copies of names, stock).
@@ -217,10 +230,14 @@ protected:
     // employee (the rights of another employee) are not stamped.
     bool FCarimbar = true;
     bool FSucessoInformativo = false; // the success text in an information box
+    bool FRotularGrid = true;          // false: the grid keeps the column names
     int FUltimoIdGravado = 0;
     bool FExcluiu = false; // deletar sets it once the row is gone
 
 private:
+    const Colunas::Tabela &FColunas;
+    QHash<QString, QVariant> FValores;
+
     void lerData(const QString &texto, QDate &destino);
     void lerDataControle(QLineEdit *controle, QDate &destino, const QString &mensagem);
 };

@@ -61,9 +61,7 @@ I &TEntidadeCadastro<I>::gravar()
         // A new row takes its id from the table's procedure; an edit keeps it.
         if (ds.state() == DataSet::State::Insert)
             ds.fieldByName(QStringLiteral("ID")).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
-        escreverCampos(ds);
-        if (FCarimbar)
-            Cadastro::carimbarFuncionario(ds);
+        escreverColunas(ds);
         const int id = ds.fieldByName(QStringLiteral("ID")).asInteger();
         ds.post();
         FUltimoIdGravado = id;
@@ -115,6 +113,20 @@ I &TEntidadeCadastro<I>::listarGrid(GridModel *dataSource)
 {
     rotularGrid(dados());
     dataSource->setDataSet(&dados());
+    return self();
+}
+
+template <class I>
+I &TEntidadeCadastro<I>::definir(const QString &coluna, const QVariant &valor)
+{
+    FValores.insert(FColunas[coluna].nome, valor);
+    return self();
+}
+
+template <class I>
+I &TEntidadeCadastro<I>::descartar(const QString &coluna)
+{
+    FValores.remove(FColunas[coluna].nome);
     return self();
 }
 

@@ -958,12 +958,12 @@ void SqlDataSet::rethrowWriteError(const EDatabaseError &error, const Row &row)
                 continue;
             const QString texto = row.value(c).toString();
             if (texto.toUcs4().size() > f.size())
-                throw EDatabaseError(QStringLiteral("O campo %1 aceita no máximo %2 caracteres.")
+                throw EDatabaseError(QStringLiteral("ERRO! O campo %1 aceita no máximo %2 caracteres.")
                                          .arg(f.displayLabel())
                                          .arg(f.size()),
                                      error.codes());
         }
-        throw EDatabaseError(QStringLiteral("Um dos valores é maior do que o campo aceita."), error.codes());
+        throw EDatabaseError(QStringLiteral("ERRO! Um dos valores é maior do que o campo aceita."), error.codes());
     }
     throw error;
 }

@@ -1,5 +1,6 @@
 #include "Form.Modelo.Cadastros.h"
 #include "Classe.Entity.Cadastro.h"
+#include "Colunas.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "GridModel.h"
@@ -160,6 +161,14 @@ QLineEdit *TFormModeloBaseCadastros::adicionarCampo(const QString &rotulo, const
     adicionarControle(rotulo, edit);
     if (emMaiusculas)
         maiusculas(edit);
+    return edit;
+}
+
+QLineEdit *TFormModeloBaseCadastros::adicionarCampo(const QString &rotulo, const QString &nome, const Colunas::Coluna &coluna,
+                                                   bool emMaiusculas)
+{
+    QLineEdit *edit = adicionarCampo(rotulo, nome, emMaiusculas);
+    Colunas::limitar(edit, coluna);
     return edit;
 }
 

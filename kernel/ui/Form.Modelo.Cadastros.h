@@ -11,6 +11,9 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class iOperacoesCadastro;
+namespace Colunas {
+struct Coluna;
+}
 
 // The register window: a Cadastro page with the fields of one row and a
 // Consultar page listing the table, the Novo/Salvar/Editar/Excluir/Cancelar
@@ -51,8 +54,11 @@ protected:
     // The entity the window works on (held by the derived window).
     void vincularEntidade(iOperacoesCadastro *entidade) { m_entidade = entidade; }
     iOperacoesCadastro *entidade() const { return m_entidade; }
-    // Adds a labelled edit to the Cadastro page.
+    // Adds a labelled edit to the Cadastro page; one that feeds a text
+    // column takes no more characters than the column holds.
     QLineEdit *adicionarCampo(const QString &rotulo, const QString &nome, bool emMaiusculas = false);
+    QLineEdit *adicionarCampo(const QString &rotulo, const QString &nome, const Colunas::Coluna &coluna,
+                              bool emMaiusculas = false);
     // Adds any other control (combo box, picture group) under a label,
     // which it returns.
     QLabel *adicionarControle(const QString &rotulo, QWidget *controle);

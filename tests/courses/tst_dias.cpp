@@ -36,29 +36,27 @@ public:
 class TEntidadeTeste final : public TEntidadeCadastro<iTeste>
 {
 public:
-    TEntidadeTeste() : TEntidadeCadastro(QStringLiteral("TESTE")) {}
-    iTeste &getNOME(const QString &v) override { FNome = v; return *this; }
-    iTeste &getDATA(const QDate &v) override { FData = v; return *this; }
-    iTeste &getVALOR(Money v) override { FValorCampo = v; return *this; }
+    static const Colunas::Tabela &colunas()
+    {
+        static const Colunas::Tabela tabela(QStringLiteral("TESTE"), {
+            {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer},
+            {.nome = QStringLiteral("NOME"), .tipo = FieldType::String, .tamanho = 60, .rotulo = QStringLiteral("Nome")},
+            {.nome = QStringLiteral("DATA"), .tipo = FieldType::Date},
+            {.nome = QStringLiteral("VALOR"), .tipo = FieldType::Money},
+            {.nome = QStringLiteral("ID_FUNCIONARIO"), .tipo = FieldType::Integer, .visivel = false},
+            {.nome = QStringLiteral("NOME_FUNCIONARIO"), .tipo = FieldType::String, .tamanho = 60},
+        });
+        return tabela;
+    }
+    TEntidadeTeste() : TEntidadeCadastro(colunas()) {}
+    iTeste &getNOME(const QString &v) override { return definir(QStringLiteral("NOME"), v); }
+    iTeste &getDATA(const QDate &v) override { return definir(QStringLiteral("DATA"), v); }
+    iTeste &getVALOR(Money v) override { return definir(QStringLiteral("VALOR"), QVariant::fromValue(v)); }
+    // A setter whose column the table lacks.
+    iTeste &getNOMEE(const QString &v) { return definir(QStringLiteral("NOMEE"), v); }
 
 protected:
     QString procedimentoId() const override { return QStringLiteral("SP_GEN_TESTE_ID"); }
-    void escreverCampos(DataSet &ds) override
-    {
-        ds.fieldByName(QStringLiteral("NOME")).setAsString(FNome);
-        Cadastro::escreverData(ds, QStringLiteral("DATA"), FData);
-        ds.fieldByName(QStringLiteral("VALOR")).setAsMoney(FValorCampo);
-    }
-    void rotularGrid(DataSet &ds) override
-    {
-        ds.fieldByName(QStringLiteral("NOME")).setDisplayLabel(QStringLiteral("Nome"));
-        ds.fieldByName(QStringLiteral("ID_FUNCIONARIO")).setVisible(false);
-    }
-
-private:
-    QString FNome;
-    QDate FData;
-    Money FValorCampo;
 };
 
 void criarTabelaTeste()
@@ -223,6 +221,52 @@ private slots:
         QCOMPARE(janela.lblOperacao->text(), QStringLiteral("Operação > Registro excluído com sucesso"));
     }
 
+    void overLongDaysCannotBeTyped()
+    {
+        ScriptedDialogs dialogs;
+        TFormCadastroDias janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QTest::keyClick(&janela, Qt::Key_F2);
+        for (int i = 0; i < 120; ++i)
+            QTest::sendKeyEvent(QTest::Click, janela.edtDias, Qt::Key_Ccedilla, QStringLiteral("ç"), Qt::NoModifier);
+        QCOMPARE(janela.edtDias->text(), QString(100, QChar(0x00C7)));
+        QTest::keyClick(&janela, Qt::Key_F3);
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select DIAS from DIAS")).toString(), QString(100, QChar(0x00C7)));
+    }
+
+    // DIAS holds 100 characters, counted as the database counts them: code
+    // points, whatever their size in UTF-16 or UTF-8.
+    void overLongDaysAreRefusedOnSave_data()
+    {
+        QTest::addColumn<QString>("dias");
+        QTest::addColumn<bool>("cabe");
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("100 letters") << QString(100, QLatin1Char('A')) << true;
+        QTest::newRow("101 letters") << QString(101, QLatin1Char('A')) << false;
+        QTest::newRow("100 accented") << QString(100, QChar(0x00C7)) << true;
+        QTest::newRow("100 outside the BMP") << emoji.repeated(100) << true;
+        QTest::newRow("101 outside the BMP") << emoji.repeated(101) << false;
+    }
+    void overLongDaysAreRefusedOnSave()
+    {
+        QFETCH(QString, dias);
+        QFETCH(bool, cabe);
+        ScriptedDialogs dialogs;
+        auto e = TClasseEntityCadastroDias::New();
+        e->inserir().getDias(dias);
+        if (cabe) {
+            e->gravar();
+            QCOMPARE(SqlDataSet::scalar(QStringLiteral("select DIAS from DIAS")).toString(), dias);
+            return;
+        }
+        QVERIFY_THROWS_EXCEPTION(EAbort, e->gravar());
+        QCOMPARE(dialogs.lastText(), QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. "
+                                                    "ERRO! O campo Dias aceita no máximo 100 caracteres."));
+        QCOMPARE(e->dados().state(), DataSet::State::Insert);
+        QCOMPARE(contar(QStringLiteral("select count(*) from DIAS")), 0);
+    }
+
     void titleClicksSortAscendingThenDescending()
     {
         for (const char *d : {"B", "C", "A"})
@@ -271,9 +315,18 @@ private slots:
         // A failed save shows the entity's text and leaves the row pending.
         e.inserir().getNOME(QString(300, QLatin1Char('X')));
         QVERIFY_THROWS_EXCEPTION(EAbort, e.gravar());
-        QVERIFY(dialogs.lastText().startsWith(QStringLiteral("ERRO! Não foi possível salvar as informações. ")));
+        QCOMPARE(dialogs.lastText(), QStringLiteral("ERRO! Não foi possível salvar as informações. "
+                                                    "ERRO! O campo Nome aceita no máximo 60 caracteres."));
         QCOMPARE(e.dados().state(), DataSet::State::Insert);
         e.cancelar();
+
+        // A setter naming a column the table lacks fails the first time it runs.
+        try {
+            e.getNOMEE(QStringLiteral("X"));
+            QFAIL("an unknown column must fail");
+        } catch (const Exception &erro) {
+            QCOMPARE(erro.message(), QStringLiteral("ERRO! A tabela TESTE não tem a coluna NOMEE."));
+        }
 
         // CSV: every label (hidden fields too) and value followed by ";", CR LF.
         e.abrir();

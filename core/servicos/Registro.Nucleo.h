@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the application core's own tables.
+namespace Nucleo {
+void registrar();
+}

@@ -1,0 +1,286 @@
+// Table definitions against the database built from db/, and what the
+// windows take from them: grid labels and the length of their edits.
+#include "Aplicacao.h"
+#include "Classe.Controle.Caixa.h"
+#include "Classe.Entity.Cadastro.Dias.h"
+#include "Classe.Entity.Cadastro.Empresa.h"
+#include "Classe.Entity.Log.Eventos.h"
+#include "Colunas.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "Form.Abertura.Caixa.h"
+#include "Form.Cadastro.Dias.h"
+#include "Form.Cadastro.Empresa.h"
+#include "Form.Caixa.Abertura.Manual.h"
+#include "Form.Log.Eventos.h"
+#include "GridModel.h"
+#include "TestSupport.h"
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTableView>
+#include <QTest>
+#include <functional>
+#include <optional>
+
+namespace {
+
+// A column as the catalogue describes it: the data layer's type when there
+// is one (money only as NUMERIC(18,4)), else the DDL type's text.
+struct Catalogada
+{
+    QString ddl;
+    std::optional<FieldType> tipo;
+    int caracteres = 0;
+    bool utf8 = true;
+};
+
+Catalogada catalogada(int tipo, int subtipo, int caracteres, int precisao, int escala, int charset)
+{
+    const QString numerico = QStringLiteral("NUMERIC(%1,%2)").arg(precisao).arg(-escala);
+    switch (tipo) {
+    case 7:
+    case 8:
+        if (escala == 0)
+            return {QStringLiteral("INTEGER"), FieldType::Integer};
+        return {numerico, {}};
+    case 16:
+        if (escala == 0)
+            return {QStringLiteral("BIGINT"), FieldType::LargeInt};
+        if (precisao == 18 && escala == -4)
+            return {numerico, FieldType::Money};
+        return {numerico, {}};
+    case 10:
+    case 27: return {QStringLiteral("DOUBLE PRECISION"), FieldType::Float};
+    case 12: return {QStringLiteral("DATE"), FieldType::Date};
+    case 13: return {QStringLiteral("TIME"), FieldType::Time};
+    case 35: return {QStringLiteral("TIMESTAMP"), FieldType::DateTime};
+    case 23: return {QStringLiteral("BOOLEAN"), FieldType::Boolean};
+    case 14:
+    case 37: return {QStringLiteral("VARCHAR(%1)").arg(caracteres), FieldType::String, caracteres, charset == 4};
+    case 261:
+        if (subtipo == 1)
+            return {QStringLiteral("BLOB SUB_TYPE TEXT"), FieldType::Memo, 0, charset == 4};
+        return {QStringLiteral("BLOB"), FieldType::Blob};
+    }
+    return {QStringLiteral("type %1").arg(tipo), {}};
+}
+
+QString nomeTipo(FieldType t)
+{
+    static const QStringList nomes{QStringLiteral("String"), QStringLiteral("Memo"),     QStringLiteral("Integer"),
+                                   QStringLiteral("LargeInt"), QStringLiteral("Float"),  QStringLiteral("Money"),
+                                   QStringLiteral("Date"),   QStringLiteral("Time"),     QStringLiteral("DateTime"),
+                                   QStringLiteral("Boolean"), QStringLiteral("Blob")};
+    return nomes.value(int(t));
+}
+
+// How a definition departs from its table in the database: one line per
+// column, "COLUMN: what differs".
+QStringList diferencas(const Colunas::Tabela &tabela)
+{
+    SqlDataSet q;
+    q.setSQL(QStringLiteral(
+        "select trim(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, coalesce(f.RDB$FIELD_SUB_TYPE, 0), "
+        "coalesce(f.RDB$CHARACTER_LENGTH, 0), coalesce(f.RDB$FIELD_PRECISION, 0), coalesce(f.RDB$FIELD_SCALE, 0), "
+        "coalesce(f.RDB$CHARACTER_SET_ID, 0) "
+        "from RDB$RELATION_FIELDS rf join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+        "where rf.RDB$RELATION_NAME = :t order by rf.RDB$FIELD_POSITION"));
+    q.setParam(QStringLiteral("t"), tabela.nome());
+    q.open();
+    QHash<QString, Catalogada> banco;
+    QStringList ordem;
+    for (q.first(); !q.eof(); q.next()) {
+        const QString nome = q.field(0).asString();
+        ordem << nome;
+        banco.insert(nome, catalogada(q.field(1).asInteger(), q.field(2).asInteger(), q.field(3).asInteger(),
+                                      q.field(4).asInteger(), q.field(5).asInteger(), q.field(6).asInteger()));
+    }
+    if (ordem.isEmpty())
+        return {tabela.nome() + QStringLiteral(": no such table")};
+
+    QStringList d;
+    QSet<QString> definidas;
+    for (const Colunas::Coluna &c : tabela.colunas()) {
+        if (definidas.contains(c.nome))
+            d << c.nome + QStringLiteral(": defined twice");
+        definidas.insert(c.nome);
+        const auto it = banco.constFind(c.nome);
+        if (it == banco.constEnd()) {
+            d << c.nome + QStringLiteral(": not in the database");
+        } else if (it->tipo != c.tipo) {
+            d << c.nome + QStringLiteral(": %1 in the database, %2 in the definition").arg(it->ddl, nomeTipo(c.tipo));
+        } else {
+            if (it->caracteres != c.tamanho)
+                d << c.nome + QStringLiteral(": %1 characters in the database, %2 in the definition").arg(it->caracteres).arg(c.tamanho);
+            if (!it->utf8)
+                d << c.nome + QStringLiteral(": text not in UTF8");
+        }
+    }
+    for (const QString &nome : ordem)
+        if (!definidas.contains(nome))
+            d << nome + QStringLiteral(": missing from the definition");
+    return d;
+}
+
+QSet<QString> colunasCitadas(const QStringList &diferencas)
+{
+    QSet<QString> nomes;
+    for (const QString &d : diferencas)
+        nomes.insert(d.section(QLatin1Char(':'), 0, 0));
+    return nomes;
+}
+
+Colunas::Coluna col(const char *nome, FieldType tipo, int tamanho = 0)
+{
+    return {.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho};
+}
+
+// The captions a grid shows, and those its dataset's definition gives the
+// visible columns, in the dataset's order.
+QPair<QStringList, QStringList> rotulos(GridModel *grade, const Colunas::Tabela &tabela)
+{
+    QStringList mostrados, definidos;
+    for (int c = 0; c < grade->columnCount(); ++c)
+        mostrados << grade->headerData(c, Qt::Horizontal).toString();
+    DataSet *ds = grade->dataSet();
+    for (int i = 0; i < ds->fieldCount(); ++i) {
+        const Colunas::Coluna &coluna = tabela[ds->field(i).fieldName()];
+        if (coluna.visivel)
+            definidos << coluna.legenda();
+    }
+    return {mostrados, definidos};
+}
+
+} // namespace
+
+class TestColunas : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { TestDatabase::fresh(); }
+
+    void everyDefinitionMatchesItsTable()
+    {
+        QStringList nomes;
+        for (const Colunas::Tabela *t : Colunas::registradas()) {
+            nomes << t->nome();
+            const QStringList d = diferencas(*t);
+            QVERIFY2(d.isEmpty(), qPrintable(t->nome() + QStringLiteral(" - ") + d.join(QStringLiteral("; "))));
+        }
+        // Every table an entity writes or lists is in the catalogue.
+        for (const char *t : {"DIAS", "DADOS_EMPRESA", "CADASTRO_FUNCIONARIOS", "ACESSO_RECURSOS", "LOG_EVENTOS", "CONTROLE_CAIXA"})
+            QVERIFY2(nomes.contains(QLatin1String(t)), t);
+    }
+
+    // The comparison itself: each kind of drift is named by its column, and
+    // a matching definition shows none.
+    void comparisonNamesEveryDrift()
+    {
+        const FieldType I = FieldType::Integer, T = FieldType::String;
+        const QString colunas = QStringLiteral("ID integer not null primary key, NOME varchar(20), VALOR %1, "
+                                               "DIA date, HORA time, FOTO blob sub_type binary, TEXTO blob sub_type text");
+        const QList<Colunas::Coluna> certas{col("ID", I), col("NOME", T, 20), col("VALOR", FieldType::Money),
+                                            col("DIA", FieldType::Date), col("HORA", FieldType::Time),
+                                            col("FOTO", FieldType::Blob), col("TEXTO", FieldType::Memo)};
+        auto trocar = [&](int i, const Colunas::Coluna &c) {
+            QList<Colunas::Coluna> l = certas;
+            l[i] = c;
+            return l;
+        };
+        struct Caso
+        {
+            const char *nome;
+            QString valor;                       // the VALOR column's DDL type
+            QString charsetNome;                 // appended to NOME's type
+            QList<Colunas::Coluna> definicao;
+            QSet<QString> citadas;
+        };
+        const QString dinheiro = QStringLiteral("numeric(18,4)");
+        const QList<Caso> casos{
+            {"matching", dinheiro, {}, certas, {}},
+            {"resized text", dinheiro, {}, trocar(1, col("NOME", T, 30)), {QStringLiteral("NOME")}},
+            {"misspelt column", dinheiro, {}, trocar(1, col("NOMES", T, 20)), {QStringLiteral("NOMES"), QStringLiteral("NOME")}},
+            {"money of another scale", QStringLiteral("numeric(15,2)"), {}, certas, {QStringLiteral("VALOR")}},
+            {"money as a double", QStringLiteral("double precision"), {}, certas, {QStringLiteral("VALOR")}},
+            {"text not in UTF8", dinheiro, QStringLiteral(" character set win1252"), certas, {QStringLiteral("NOME")}},
+            {"another type", dinheiro, {}, trocar(3, col("DIA", FieldType::DateTime)), {QStringLiteral("DIA")}},
+            {"column left out", dinheiro, {}, certas.mid(0, 4) + certas.mid(5), {QStringLiteral("HORA")}},
+        };
+        int n = 0;
+        for (const Caso &caso : casos) {
+            const QString tabela = QStringLiteral("DERIVA%1").arg(++n);
+            QString ddl = colunas.arg(caso.valor);
+            ddl.replace(QStringLiteral("varchar(20)"), QStringLiteral("varchar(20)") + caso.charsetNome);
+            TestDatabase::exec(QStringLiteral("create table %1 (%2)").arg(tabela, ddl));
+            const QStringList d = diferencas(Colunas::Tabela(tabela, caso.definicao));
+            QVERIFY2(colunasCitadas(d) == caso.citadas, qPrintable(QLatin1String(caso.nome) + QStringLiteral(": ") + d.join(QStringLiteral("; "))));
+        }
+        QCOMPARE(diferencas(Colunas::Tabela(QStringLiteral("NAO_EXISTE"), certas)).size(), 1);
+    }
+
+    void gridsShowTheDefinitionsLabels()
+    {
+        ScriptedDialogs dialogs;
+        TFormCadastroDias dias;
+        dias.show();
+        auto [mostrados, definidos] = rotulos(dias.DataSource1, TClasseEntityCadastroDias::colunas());
+        QCOMPARE(mostrados, (QStringList{QStringLiteral("Código"), QStringLiteral("Dias")}));
+        QCOMPARE(mostrados, definidos);
+        QCOMPARE(dias.DBGrid2->columnWidth(1), 150 * dias.DBGrid2->fontMetrics().averageCharWidth());
+
+        TFormCadastroEmpresa empresa;
+        empresa.show();
+        std::tie(mostrados, definidos) = rotulos(empresa.DataSource1, TClasseEntityCadastroEmpresa::colunas());
+        QCOMPARE(mostrados, definidos);
+        QCOMPARE(mostrados.size(), 20); // the logo hidden
+        QVERIFY(!mostrados.contains(QStringLiteral("LOGO")));
+        QCOMPARE(mostrados.at(17), QStringLiteral("E-Mail"));
+
+        TFormLogeventos log;
+        log.show();
+        std::tie(mostrados, definidos) = rotulos(log.DataSource1, TClasseEntityLogEventos::colunas());
+        QCOMPARE(mostrados, definidos);
+        QCOMPARE(mostrados.first(), QStringLiteral("Cód. Funcionário")); // the id hidden
+    }
+
+    // Typing into an edit that feeds a text column stops at the column's size.
+    void editsTakeNoMoreThanTheirColumn()
+    {
+        ScriptedDialogs dialogs;
+        struct Caso
+        {
+            const char *edit;
+            std::function<std::unique_ptr<QWidget>()> abrir;
+            int tamanho;
+        };
+        auto cadastro = [](auto *janela) {
+            janela->show();
+            if (!QTest::qWaitForWindowExposed(janela))
+                qFatal("window not shown");
+            QTest::keyClick(janela, Qt::Key_F2); // Novo: the edits become editable
+            return std::unique_ptr<QWidget>(janela);
+        };
+        auto simples = [](QWidget *janela) {
+            janela->show();
+            return std::unique_ptr<QWidget>(janela);
+        };
+        const QList<Caso> casos{
+            {"edtDias", [&] { return cadastro(new TFormCadastroDias); }, 100},
+            {"edtCNPJ", [&] { return cadastro(new TFormCadastroEmpresa); }, 30},
+            {"edtObservacao", [&] { return cadastro(new TFormCadastroEmpresa); }, 500},
+            {"edtOBS", [&] { return simples(new TFormAberturaCaixa); }, 500},
+            {"edtObservacao", [&] { return simples(new TFormAberturaCaixaManual); }, 500},
+        };
+        for (const Caso &caso : casos) {
+            const auto janela = caso.abrir();
+            auto *edit = janela->findChild<QLineEdit *>(QLatin1String(caso.edit));
+            QVERIFY2(edit && !edit->isReadOnly(), caso.edit);
+            QTest::keyClicks(edit, QString(caso.tamanho + 3, QLatin1Char('A')));
+            QVERIFY2(edit->text().size() == caso.tamanho, caso.edit);
+        }
+    }
+};
+
+BRV_TEST_MAIN(TestColunas)
+#include "tst_colunas.moc"
