@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the application core's own screens.
+namespace Nucleo {
+void registrar();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the courses and classes subsystem's screens.
+namespace Cursos {
+void registrar();
+}
