@@ -13,6 +13,11 @@ class QDialog;
 // the checks before it opens, what happens after it closes, how its window
 // is made). Each subsystem registers its own records at start-up; the
 // routes and the main window read them, and hold no list of screens.
+//
+// Building a screen: its window in its subsystem's folder, then `criar` in
+// its record (Registro.<Subsistema>.cpp); its menu entry, tile or quick
+// action is enabled from then on. Callers that need the route by name get
+// an operation of iRoutes forwarding to TRoutes::abrir.
 
 // How a route checks the right before the window shows.
 enum class Portao {
