@@ -31,8 +31,8 @@ QList<Tela> telas()
         {.rota = "saidaDeValores", .coluna = "FIN_SAIDA_VALORES", .menu = {"Financeiro", "Saída de valores", 3, 4},
          .caixa = {Dialogs::Kind::Warning,
                    "ATENÇÃO! Não é possível realizar retirada de valores enquanto o caixa estiver fechado"}},
-        {.rota = "ajusteMensalidadeResponsavel", .portao = Portao::Livre},
-        {.rota = "renegociarMensalidade", .portao = Portao::Livre, .menu = {"Financeiro", "Renegociar", 1, 6},
+        {.rota = "ajusteMensalidadeResponsavel", .forma = Forma::Livre},
+        {.rota = "renegociarMensalidade", .forma = Forma::Livre, .menu = {"Financeiro", "Renegociar", 1, 6},
          .apos = AposRota::AtualizarMensalidades},
         {.rota = "mensagemCarne", .coluna = "MENSAGEMCARNE", .menu = {"Financeiro", "Mensagem carnê", 1, 5}},
         {.rota = "quitarMensalidade", .coluna = "FIN_QUITAR_MENSALIDADE",
@@ -42,8 +42,8 @@ QList<Tela> telas()
          .caixa = {Dialogs::Kind::Error,
                    "ATENÇÃO! O caixa se encontra fechado. Não é possível imprimir o recido da mensalidade"}},
         {.rota = "lbl_FluxoCaixa", .coluna = "FIN_FLUXO_CAIXA", .contador = "Label12"},
-        {.rota = "form_TipoSaida", .portao = Portao::Livre},
-        {.rota = "form_QuitarMensalidadeAcessoRapido", .coluna = "FIN_PAGAR_MENSALIDADE", .portao = Portao::Rapida},
+        {.rota = "form_TipoSaida", .forma = Forma::Livre},
+        {.rota = "form_QuitarMensalidadeAcessoRapido", .coluna = "FIN_PAGAR_MENSALIDADE", .forma = Forma::Rapida},
     };
 }
 

@@ -36,13 +36,13 @@ void TRoutes::abrir(const QString &rota, const ArgumentosRota &argumentos)
         throw Exception(QStringLiteral("ERRO! A tela \"%1\" não tem rota neste programa.").arg(rota));
     if (!tela->construida())
         throw Exception(QStringLiteral("ERRO! A tela \"%1\" ainda não faz parte deste programa.").arg(rota));
-    switch (tela->portao) {
-    case Portao::Portao: return portao(tela->criar(argumentos), tela->coluna);
-    case Portao::PortaoHoje: return portaoHoje(tela->criar(argumentos), *tela);
-    case Portao::Livre: return livre(tela->criar(argumentos));
-    case Portao::Direta: return direta(tela->criar(argumentos));
-    case Portao::Rapida: return rapida(*tela, argumentos);
-    case Portao::Silenciosa: return silenciosa(*tela, argumentos);
+    switch (tela->forma) {
+    case Forma::Portao: return portao(tela->criar(argumentos), tela->coluna);
+    case Forma::PortaoHoje: return portaoHoje(tela->criar(argumentos), *tela);
+    case Forma::Livre: return livre(tela->criar(argumentos));
+    case Forma::Direta: return direta(tela->criar(argumentos));
+    case Forma::Rapida: return rapida(*tela, argumentos);
+    case Forma::Silenciosa: return silenciosa(*tela, argumentos);
     }
 }
 

@@ -255,7 +255,7 @@ void TformPrincialQuentara::abrirNaPrincipal(const Tela &tela)
     // The window is the main window's own; the gate frees it.
     QDialog *janela = tela.criar(ArgumentosRota());
     janela->setParent(this, janela->windowFlags());
-    if (tela.portao == Portao::Livre)
+    if (tela.forma == Forma::Livre)
         TFactory::New()->criarForm()->showForm(janela);
     else // checked against the rights as loaded at sign-in
         TFactory::New()->criarForm()->showForm(janela, acessoFuncionarioLogado.valor(tela.coluna));

@@ -19,7 +19,7 @@ QList<Tela> telas()
         {.rota = "logEventos", .coluna = "LOG_EVENTOS", .menu = {"Extras", "Log Eventos", 1, 5},
          .criar = janela<TFormLogeventos>()},
         {.rota = "layoutDoSistema", .coluna = "CONF_LAYOUT", .criar = janela<TFormConfLayoutAplicacao>()},
-        {.rota = "backup", .portao = Portao::Livre, .menu = {"Configurações", "Backup e restauração", 1, 2},
+        {.rota = "backup", .forma = Forma::Livre, .menu = {"Configurações", "Backup e restauração", 1, 2},
          .abertura = Abertura::SemRota},
     };
 }

@@ -19,8 +19,8 @@ class QDialog;
 // action is enabled from then on. Callers that need the route by name get
 // an operation of iRoutes forwarding to TRoutes::abrir.
 
-// How a route checks the right before the window shows.
-enum class Portao {
+// The shape of a route: how it checks the right before the window shows.
+enum class Forma {
     Portao,     // create the window, read the right, the gate shows or refuses it
     PortaoHoje, // as Portao, with the window's preselection of today run before
                 // the right is read (so it runs even when the right is refused)
@@ -87,7 +87,7 @@ struct Tela
 {
     QString rota;                 // the route's name, unique
     QString coluna;               // the ACESSO_RECURSOS column that gates it; empty: none
-    Portao portao = Portao::Portao;
+    Forma forma = Forma::Portao;
     EntradaMenu menu;
     Atalho atalho;
     QString contador;             // the dashboard tile: its counter label's object name

@@ -54,14 +54,14 @@ void registrarTelasDeTeste()
 {
     const CriarJanela criar = [](const ArgumentosRota &a) -> QDialog * { return new JanelaTeste(a); };
     QList<Tela> telas;
-    const std::pair<const char *, Portao> formas[] = {
-        {"teste_portao", Portao::Portao}, {"teste_hoje", Portao::PortaoHoje}, {"teste_livre", Portao::Livre},
-        {"teste_direta", Portao::Direta}, {"teste_rapida", Portao::Rapida}, {"teste_silenciosa", Portao::Silenciosa}};
-    for (const auto &[nome, portao] : formas) {
-        Tela t{.rota = QString::fromLatin1(nome), .portao = portao, .criar = criar};
-        if (portao != Portao::Livre && portao != Portao::Direta)
+    const std::pair<const char *, Forma> formas[] = {
+        {"teste_portao", Forma::Portao}, {"teste_hoje", Forma::PortaoHoje}, {"teste_livre", Forma::Livre},
+        {"teste_direta", Forma::Direta}, {"teste_rapida", Forma::Rapida}, {"teste_silenciosa", Forma::Silenciosa}};
+    for (const auto &[nome, forma] : formas) {
+        Tela t{.rota = QString::fromLatin1(nome), .forma = forma, .criar = criar};
+        if (forma != Forma::Livre && forma != Forma::Direta)
             t.coluna = QStringLiteral("CAD_DIAS");
-        if (portao == Portao::PortaoHoje)
+        if (forma == Forma::PortaoHoje)
             t.preSelecao = [](QDialog &) { historico.passos << QStringLiteral("hoje"); };
         telas << t;
     }
@@ -112,7 +112,7 @@ private slots:
             QVERIFY2(!t.rota.isEmpty() && !rotas.contains(t.rota), rota);
             rotas << t.rota;
             // A shape that reads a right names an existing column; the others none.
-            const bool semDireito = t.portao == Portao::Livre || t.portao == Portao::Direta;
+            const bool semDireito = t.forma == Forma::Livre || t.forma == Forma::Direta;
             QVERIFY2(t.coluna.isEmpty() == semDireito, rota);
             QVERIFY2(t.coluna.isEmpty() || colunas.contains(t.coluna), rota);
             if (!t.menu.categoria.isEmpty()) {
