@@ -1,7 +1,39 @@
 #include "Registro.Cursos.h"
 #include "Classe.Entity.Cadastro.Dias.h"
+#include "Form.Cadastro.Dias.h"
+#include "Registro.Telas.h"
+
+namespace {
+
+// The screens of courses and classes.
+QList<Tela> telas()
+{
+    return {
+        {.rota = "CadastroSalas", .coluna = "CADO_SALA", .menu = {"Cadastros", "Salas de aulas", 1, 3}},
+        {.rota = "CadastroDias", .coluna = "CAD_DIAS", .menu = {"Cadastros", "Dias de aula", 1, 1},
+         .criar = janela<TFormCadastroDias>()},
+        {.rota = "cadastroHorarios", .coluna = "CAD_HORARIOS", .menu = {"Cadastros", "Horários de aulas", 1, 2}},
+        {.rota = "alunos_PorTurma", .coluna = "MAT_ALUNOS_POR_TURMA", .menu = {"Matriculas", "Alunos por turma", 2, 2},
+         .atalho = {"Alunos por turmas", 5}},
+        {.rota = "cadastro_Pacote", .coluna = "CAD_PACOTES", .menu = {"Cadastros", "Cursos ou pacotes", 1, 6}},
+        {.rota = "cadastro_Professores", .coluna = "CAD_PROFESSOR", .menu = {"Cadastros", "Professores", 2, 1}},
+        {.rota = "cadastro_Turmas", .coluna = "CAD_TURMA", .menu = {"Cadastros", "Turmas", 1, 4}},
+        {.rota = "horas_Trabalhadas", .coluna = "FIN_HORAS_PROFESSOR",
+         .menu = {"Financeiro", "Horas professor(a)", 3, 6}},
+        {.rota = "gradeHorarios", .coluna = "MAT_GRADE_HORARIOS", .menu = {"Matriculas", "Grade de horários", 2, 1},
+         .atalho = {"Grade de horários", 3}},
+        {.rota = "horasTrabalhadasProfessor", .coluna = "CAD_HORAS_PROFESSOR",
+         .menu = {"Cadastros", "Horas professor(a)", 2, 3}},
+        {.rota = "inserirDisciplinaProfessor", .coluna = "CAD_DISCIPLINA_PROFESSOR",
+         .menu = {"Cadastros", "Disciplinas professores", 2, 2}},
+        {.rota = "modulos", .coluna = "CAD_MODULOS", .menu = {"Cadastros", "Disciplinas ou modulos", 1, 5}},
+    };
+}
+
+} // namespace
 
 void Cursos::registrar()
 {
     Colunas::registrar(TClasseEntityCadastroDias::colunas());
+    RegistroTelas::registrar(telas());
 }

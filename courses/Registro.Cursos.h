@@ -1,6 +1,6 @@
 #pragma once
 
-// Registers the courses-and-classes subsystem's tables with the core.
+// Registers the courses-and-classes subsystem's tables and screens.
 namespace Cursos {
 void registrar();
 }

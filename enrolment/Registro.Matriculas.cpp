@@ -1,8 +1,52 @@
 #include "Registro.Matriculas.h"
 #include "Classe.Pesquisar.Aluno.h"
+#include "Registro.Telas.h"
 #include "Servicos.h"
+
+namespace {
+
+// The screens of students and enrolments.
+QList<Tela> telas()
+{
+    return {
+        {.rota = "cadastroMatriculas", .coluna = "MAT_MATRICULAS", .menu = {"Matriculas", "Alunos e Matrículas", 1, 1},
+         .atalho = {"Alunos e Matrículas", 1}},
+        {.rota = "cadastroMatriculas:aluno", .coluna = "MAT_MATRICULAS", .forma = Forma::Silenciosa},
+        {.rota = "cadastroMotivoDesistencia", .coluna = "CAD_CONFIG_DESISTENCIA",
+         .menu = {"Cadastros", "Config. Desistência", 3, 6}},
+        {.rota = "recado_Alunos", .coluna = "MAT_RECADO_ALUNOS", .menu = {"Matriculas", "Recados Alunos", 2, 3}},
+        {.rota = "tipo_Matricula", .coluna = "CAD_TIPO_MATRICULA", .menu = {"Cadastros", "Tipo de Matricula", 3, 2}},
+        {.rota = "cancelamento_Matricula", .coluna = "MAT_CANCELAR_MATRICULA", .menu = {"Matriculas", "Cancelar", 1, 2}},
+        {.rota = "comportamento_Aluno", .coluna = "MAT_COMPORTAMENTO_ALUNO",
+         .menu = {"Matriculas", "Comportamento aluno", 2, 4}},
+        {.rota = "finalizarMatricula", .coluna = "MAT_FINALIZAR_MATRICULA",
+         .menu = {"Matriculas", "Finalizar matrícula", 1, 4}},
+        {.rota = "reativarmatricula", .coluna = "MAT_REATIVAR_MATRICULA",
+         .menu = {"Matriculas", "Reativar matrícula", 1, 5}},
+        {.rota = "form_TrancarMatricula", .coluna = "MAT_TRANCAR_MATRICULA", .menu = {"Matriculas", "Trancar", 1, 3}},
+        {.rota = "form_FinalizarAlunoAcessoRapido", .coluna = "MAT_FINALIZAR_MATRICULA", .forma = Forma::Rapida,
+         .acao = {"Finalizar Matrícula", {"ATIVA"},
+                  "ATENÇÃO! Não é possível finalizar um aluno que não esteja com a matrícula Ativa",
+                  true, 1}},
+        {.rota = "form_ReativarAlunoAcessoRapido", .coluna = "MAT_REATIVAR_MATRICULA", .forma = Forma::Rapida,
+         .acao = {"Reativar Matrícula", {"Trancada", "Cancelada", "Finalizada"},
+                  "ATENÇÃO! Não é possível reativar uma matrícula que já esta ativa",
+                  true, 2}},
+        {.rota = "form_CancelarMatriculaAcessoRapido", .coluna = "MAT_CANCELAR_MATRICULA", .forma = Forma::Rapida,
+         .acao = {"Cancelar Matrícula", {"ATIVA"},
+                  "ATENÇÃO! Não é possível Cancelar uma matrícula que não esteja ativa",
+                  true, 3}},
+        {.rota = "form_TrancarMatriculaAcessoRapido", .coluna = "MAT_TRANCAR_MATRICULA", .forma = Forma::Rapida,
+         .acao = {"Trancar Matrícula", {"ATIVA"},
+                  "ATENÇÃO! Não é possível Trancar uma matrícula que não esteja ativa",
+                  true, 4}},
+    };
+}
+
+} // namespace
 
 void Matriculas::registrar()
 {
+    RegistroTelas::registrar(telas());
     Servicos::registrar<iPesquisarAlunos>(&TEntityPesquisarAluno::New);
 }

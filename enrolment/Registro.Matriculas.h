@@ -1,6 +1,6 @@
 #pragma once
 
-// Registers the students-and-enrolments subsystem's services with the core.
+// Registers the students-and-enrolments subsystem's screens and services with the core.
 namespace Matriculas {
 void registrar();
 }

@@ -3,10 +3,56 @@
 #include "Colunas.h"
 #include "Factory.h"
 #include "Form.Abertura.Caixa.h"
+#include "Form.Caixa.Abertura.Manual.h"
+#include "Form.Caixa.Fechamento.Manual.h"
 #include "Interface.Controle.Caixa.h"
+#include "Registro.Telas.h"
+
+namespace {
+
+// The screens of fees and cash.
+QList<Tela> telas()
+{
+    return {
+        {.rota = "FormasPagamento", .coluna = "CAD_FORMAS_PAGAMENTO",
+         .menu = {"Cadastros", "Formas de pagamentos", 3, 1}},
+        {.rota = "abeturaCaixa", .coluna = "FIN_ABERTURA_CAIXA", .menu = {"Financeiro", "Abertura de caixa", 3, 3},
+         .criar = janela<TFormAberturaCaixaManual>()},
+        {.rota = "configurar_mensalidade", .coluna = "CAD_CONFIG_MENSALIDADES",
+         .menu = {"Cadastros", "Config. Mensalidades", 3, 5}},
+        {.rota = "fluxoCaixa", .coluna = "FIN_FLUXO_CAIXA", .menu = {"Financeiro", "Fluxo Caixa", 4, 4}},
+        {.rota = "contasAPagar", .coluna = "FIN_CONTAS_A_PAGAR", .menu = {"Financeiro", "Contas a pagar", 3, 1}},
+        {.rota = "encerramentoCaixa", .coluna = "FIN_ENCERRAMENTO_CAIXA",
+         .menu = {"Financeiro", "Encerramento do caixa", 3, 2}, .criar = janela<TFormEncerramentoDoCaixa>()},
+        {.rota = "pagarMensalidade", .coluna = "FIN_PAGAR_MENSALIDADE",
+         .menu = {"Financeiro", "Quitar mensalidade", 1, 3}, .atalho = {"Quitar mensalidades", 6},
+         .caixa = {Dialogs::Kind::Error, "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades"}},
+        {.rota = "previsaoRecebimentos", .coluna = "FIN_PREVISAO_RECEBIMENTOS",
+         .menu = {"Financeiro", "Previsão de recebimentos", 3, 5}},
+        {.rota = "saidaDeValores", .coluna = "FIN_SAIDA_VALORES", .menu = {"Financeiro", "Saída de valores", 3, 4},
+         .caixa = {Dialogs::Kind::Warning,
+                   "ATENÇÃO! Não é possível realizar retirada de valores enquanto o caixa estiver fechado"}},
+        {.rota = "ajusteMensalidadeResponsavel", .forma = Forma::Livre},
+        {.rota = "renegociarMensalidade", .forma = Forma::Livre, .menu = {"Financeiro", "Renegociar", 1, 6},
+         .apos = AposRota::AtualizarMensalidades},
+        {.rota = "mensagemCarne", .coluna = "MENSAGEMCARNE", .menu = {"Financeiro", "Mensagem carnê", 1, 5}},
+        {.rota = "quitarMensalidade", .coluna = "FIN_QUITAR_MENSALIDADE",
+         .caixa = {Dialogs::Kind::Error, "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades"}},
+        {.rota = "reimpressaoRecidoMensalidade", .coluna = "FIN_QUITAR_MENSALIDADE",
+         .menu = {"Financeiro", "Recibo mensalidades", 1, 4},
+         .caixa = {Dialogs::Kind::Error,
+                   "ATENÇÃO! O caixa se encontra fechado. Não é possível imprimir o recido da mensalidade"}},
+        {.rota = "lbl_FluxoCaixa", .coluna = "FIN_FLUXO_CAIXA", .contador = "Label12"},
+        {.rota = "form_TipoSaida", .forma = Forma::Livre},
+        {.rota = "form_QuitarMensalidadeAcessoRapido", .coluna = "FIN_PAGAR_MENSALIDADE", .forma = Forma::Rapida},
+    };
+}
+
+} // namespace
 
 void Financeiro::registrar()
 {
+    RegistroTelas::registrar(telas());
     TFactory::registrarControleCaixa(&TClasseEntityContrleCaixa::New);
     AberturaCaixaInicio::registrar(&TFormAberturaCaixa::verificarCaixaNaInicializacao);
     Colunas::registrar(TClasseEntityContrleCaixa::colunas());

@@ -1,6 +1,6 @@
 #pragma once
 
-// Registers the fees-and-cash subsystem's services with the core.
+// Registers the fees-and-cash subsystem's screens and services with the core.
 namespace Financeiro {
 void registrar();
 }

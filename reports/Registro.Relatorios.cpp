@@ -1,8 +1,112 @@
 #include "Registro.Relatorios.h"
 #include "Classe.Relatorio.Mensalidades.Atrasadas.h"
+#include "Registro.Telas.h"
 #include "Servicos.h"
+
+namespace {
+
+// The screens of the reports.
+QList<Tela> telas()
+{
+    return {
+        {.rota = "rel_Compromissos", .coluna = "AGENDA_REL_COMPROMISSOS",
+         .menu = {"Agenda", "Relatório compromissos", 2, 1}},
+        {.rota = "rel_ContasAPagar", .coluna = "FIN_REL_CONTAS_A_PAGAR",
+         .menu = {"Financeiro", "Relatório contas a pagar", 4, 2}},
+        {.rota = "rel_controleCaixa", .coluna = "FIN_REL_CONTROLE_CAIXA",
+         .menu = {"Financeiro", "Relatório Controle Caixa", 4, 3}},
+        {.rota = "rel_SaidaDeValores", .coluna = "FIN_REL_SAIDA_VALORES",
+         .menu = {"Financeiro", "Rel. Saída Valores", 4, 1}},
+        {.rota = "rel_ListaMatriculas", .forma = Forma::Livre, .menu = {"Relatórios", "Lista de matrículas", 2, 10}},
+        {.rota = "rel_AlunosPorPacote", .coluna = "RELATORIOALUNOSPORPACOTE",
+         .menu = {"Relatórios", "Alunos por pacote", 2, 8}},
+        {.rota = "rel_AlunosSemMatricula", .coluna = "MAT_MATRICULAS",
+         .menu = {"Relatórios", "Alunos sem matrículas", 2, 17}},
+        {.rota = "rel_Aniversariantes", .coluna = "REL_ANIVERSARIANTES", .menu = {"Relatórios", "Aniversariantes", 3, 9}},
+        {.rota = "rel_ListaContatosMatriculas", .coluna = "REL_CONTATO_ALUNO",
+         .menu = {"Relatórios", "Contato aluno", 3, 4}},
+        {.rota = "rel_EntradaProdutos", .coluna = "EST_REL_ENTRADA_PRODUTOS",
+         .menu = {"Estoque", "Rel. Entrada de produtos", 2, 2}},
+        {.rota = "rel_produtos", .coluna = "EST_REL_PRODUTOS", .menu = {"Estoque", "Relatório produtos", 2, 1}},
+        {.rota = "rel_fichaAlunomatriculas", .coluna = "REL_FICHA_ALUNO", .menu = {"Relatórios", "Ficha do aluno", 3, 3}},
+        {.rota = "rel_FrequenciaAluno", .coluna = "REL_FREQUENCIA",
+         .menu = {"Relatórios", "Relatório de Frequência", 3, 8}},
+        {.rota = "rel_FuncionariosAniversariantes", .coluna = "REL_FUNC_ANIVERSARIANTES",
+         .menu = {"Relatórios", "Funcionarios Aniversariantes", 4, 3}},
+        {.rota = "rel_HistoricoAlunosTurmas", .coluna = "RELATORIOHISTORICOALUNOSTURMAS",
+         .menu = {"Relatórios", "Histórico turmas", 2, 18}},
+        {.rota = "rel_HistoricoMatriculas", .coluna = "REL_HISTORICO_MATRICULAS",
+         .menu = {"Relatórios", "Histórico de matrículas", 2, 5}},
+        {.rota = "rel_MatriculasCanceladas", .coluna = "REL_MATRICULA_CANCELADAS",
+         .menu = {"Relatórios", "Matrículas canceladas", 2, 3}},
+        {.rota = "rel_MatriculasCanceladasMes", .coluna = "REL_CANCELADOS_MES",
+         .menu = {"Relatórios", "Canceladas no mês", 2, 13}},
+        {.rota = "rel_MatriculasFinalizadas", .coluna = "REL_MATRICULAS_CONCLUIDAS",
+         .menu = {"Relatórios", "Matrículas concluídas", 2, 4}},
+        {.rota = "rel_Matriculas", .coluna = "REL_MATRICULAS", .menu = {"Relatórios", "Relatório matrículas", 2, 1}},
+        {.rota = "rel_MatriculasFinalizadasMes", .coluna = "REL_FINALIZADOS_MES",
+         .menu = {"Relatórios", "Finalizadas no mês", 2, 15}},
+        {.rota = "rel_MatriculasMes", .coluna = "REL_MATRICULA_MES", .menu = {"Relatórios", "Matrículas mês", 2, 12}},
+        {.rota = "rel_MatriculasModulos", .coluna = "RELATORIOMATRICULASMODULOS",
+         .menu = {"Relatórios", "Matriculas por módulos", 2, 9}},
+        {.rota = "rel_MatriculasPorConsultores", .coluna = "RELATORIOCONSULTORESMATRICULAS",
+         .menu = {"Relatórios", "Matrículas consultores", 2, 7}},
+        {.rota = "rel_MatriculasPorFuncionarios", .coluna = "REL_MATRICULAS_FUNCIONARIOS",
+         .menu = {"Relatórios", "Matrículas funcionários", 2, 6}},
+        {.rota = "rel_MatriculasTrancadas", .coluna = "REL_MATRICULA_TRANCADAS",
+         .menu = {"Relatórios", "Matrículas trancadas", 2, 2}},
+        {.rota = "rel_MatriculasTrancadasMes", .coluna = "REL_TRANCADOS_MES",
+         .menu = {"Relatórios", "Trancados no mês", 2, 14}},
+        {.rota = "rel_MensalidadesAtrasadas", .coluna = "REL_MENSALIDADES_ATRASADAS", .forma = Forma::PortaoHoje,
+         .menu = {"Relatórios", "Mensalidades atrasadas", 1, 1}},
+        {.rota = "rel_MensalidadesCanceladas", .coluna = "REL_MENSALIDADES_CANCELADAS",
+         .menu = {"Relatórios", "Mensalidades canceladas", 1, 4}},
+        {.rota = "rel_Mensalidades", .coluna = "REL_MENSALIDADES", .menu = {"Relatórios", "Mensalidades", 1, 2}},
+        {.rota = "rel_MensalidadesAtrasadasPorResponsavel", .coluna = "REL_MENSALIDADES_ATRASADAS",
+         .menu = {"Relatórios", "Mensalidades Responsável", 1, 3}},
+        {.rota = "rel_PacotesMaisVendidos", .coluna = "REL_PACOTES_MAIS_VENDIDOS",
+         .menu = {"Relatórios", "Pacotes mais vendidos", 4, 1}},
+        {.rota = "rel_PedidoCompra", .coluna = "REL_PEDIDO_COMPRA", .menu = {"Relatórios", "Pedido de compras", 4, 4}},
+        {.rota = "rel_ProfessoresAniversariantes", .coluna = "RELATORIOPROFNIVERSARIANTES",
+         .menu = {"Relatórios", "Prof. Aniversariantes", 4, 2}},
+        {.rota = "rel_Recados", .coluna = "REL_RECADOS", .menu = {"Relatórios", "Recados", 3, 10}},
+        {.rota = "rel_HistoricoNegocicoes", .coluna = "RELATORIOHISTORICORENEGOCIACOES",
+         .menu = {"Financeiro", "Histórico renegociações", 4, 5}},
+        {.rota = "rel_Reposicoes", .coluna = "REL_REPOSICOES", .menu = {"Relatórios", "Relatório reposições ", 3, 6}},
+        {.rota = "rel_ResponsaveisAlunos", .coluna = "REL_RESPONSAVEIS_ALUNOS",
+         .menu = {"Relatórios", "Responsáveis alunos", 3, 5}},
+        {.rota = "rel_SaidaProdutos", .coluna = "EST_REL_SAIDA_PRODUTOS",
+         .menu = {"Estoque", "Rel. Saída de produtos", 2, 3}},
+        {.rota = "rel_TipoMatriculas", .coluna = "REL_TIPOS_MATRICULAS",
+         .menu = {"Relatórios", "Tipos de matrículas", 2, 11}},
+        {.rota = "rel_TotaisAlunos", .coluna = "REL_TOTAL_MATRICULA_MES",
+         .menu = {"Relatórios", "Totais de Alunos", 3, 7}},
+        {.rota = "rel_TotalmatriculaMes", .coluna = "REL_TOTAL_MATRICULA_MES",
+         .menu = {"Relatórios", "Total matrícula mês", 2, 16}},
+        {.rota = "rel_VendasEstornadas", .coluna = "EST_REL_VENDAS_ESTORNADAS",
+         .menu = {"Estoque", "Rel. Vendas estornadas", 2, 5}},
+        {.rota = "rel_Vendas", .coluna = "RELATORIOVENDAS", .menu = {"Estoque", "Relatório de vendas", 2, 4}},
+        {.rota = "lbl_MensalidadesAtrasadas", .coluna = "REL_MENSALIDADES_ATRASADAS", .forma = Forma::PortaoHoje,
+         .contador = "lblMensalidadeAtrasada"},
+        {.rota = "lbl_MensalidadesHoje", .coluna = "REL_MENSALIDADES_ATRASADAS", .forma = Forma::PortaoHoje,
+         .contador = "lblMensalidadeHoje"},
+        {.rota = "lbl_TotalMatriculas", .coluna = "REL_MATRICULAS", .forma = Forma::PortaoHoje,
+         .contador = "lblTotalMatricula"},
+        {.rota = "lbl_TotalRecados", .coluna = "REL_RECADOS", .forma = Forma::PortaoHoje,
+         .contador = "lblTotalRecados"},
+        {.rota = "lbl_Compromisso", .coluna = "AGENDA_REL_COMPROMISSOS", .forma = Forma::PortaoHoje,
+         .contador = "lblCompromissos"},
+        {.rota = "rel_ParcelasVenas", .coluna = "RELPARCELASVENDAS", .menu = {"Estoque", "Relatório parcelas", 2, 6}},
+        {.rota = "rel_AlunosPorProfessor", .coluna = "FIN_HORAS_PROFESSOR",
+         .menu = {"Relatórios", "Alunos por professores", 3, 2}},
+        {.rota = "rel_alunos", .forma = Forma::Direta, .menu = {"Relatórios", "Relatório de alunos", 3, 1}},
+    };
+}
+
+} // namespace
 
 void Relatorios::registrar()
 {
+    RegistroTelas::registrar(telas());
     Servicos::registrar<iRelatorioMensalidadeAtrasada>(&TEntityRelatorioMensalidadesAtrasadas::New);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Registers the reports subsystem's services with the core.
+// Registers the reports subsystem's screens and services with the core.
 namespace Relatorios {
 void registrar();
 }

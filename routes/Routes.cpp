@@ -6,13 +6,7 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Factory.h"
-#include "Form.Cadastro.Dias.h"
-#include "Form.Cadastro.Empresa.h"
-#include "Form.Caixa.Abertura.Manual.h"
-#include "Form.Caixa.Fechamento.Manual.h"
-#include "Form.Log.Eventos.h"
-#include "Form.Config.Inicio.Aplicacao.h"
-#include "Form.Configurar.Conexao.h"
+#include "Registro.Telas.h"
 #include <QDialog>
 
 TRoutes::TRoutes() : FEntityAcessoFuncionarios(TClasseEntityNivelAcessoFuncionarios::New())
@@ -27,26 +21,44 @@ TRoutes::~TRoutes() = default;
 
 std::shared_ptr<iRoutes> TRoutes::New() { return std::make_shared<TRoutes>(); }
 
-QString TRoutes::acesso(const char *coluna) const
+QString TRoutes::acesso(const QString &coluna) const
 {
     SqlDataSet &ds = FEntityAcessoFuncionarios->dados();
     if (ds.isEmpty())
         return {};
-    return ds.fieldByName(QLatin1String(coluna)).asString();
+    return ds.fieldByName(coluna).asString();
 }
 
-void TRoutes::portao(QDialog *janela, const char *coluna)
+void TRoutes::abrir(const QString &rota, const ArgumentosRota &argumentos)
+{
+    const Tela *tela = RegistroTelas::tela(rota);
+    if (!tela || tela->abertura == Abertura::SemRota)
+        throw Exception(QStringLiteral("ERRO! A tela \"%1\" não tem rota neste programa.").arg(rota));
+    if (!tela->construida())
+        throw Exception(QStringLiteral("ERRO! A tela \"%1\" ainda não faz parte deste programa.").arg(rota));
+    switch (tela->forma) {
+    case Forma::Portao: return portao(tela->criar(argumentos), tela->coluna);
+    case Forma::PortaoHoje: return portaoHoje(tela->criar(argumentos), *tela);
+    case Forma::Livre: return livre(tela->criar(argumentos));
+    case Forma::Direta: return direta(tela->criar(argumentos));
+    case Forma::Rapida: return rapida(*tela, argumentos);
+    case Forma::Silenciosa: return silenciosa(*tela, argumentos);
+    }
+}
+
+void TRoutes::portao(QDialog *janela, const QString &coluna)
 {
     std::unique_ptr<QDialog> dono(janela);
     const QString valor = acesso(coluna);
     TFactory::New()->criarForm()->showForm(dono.release(), valor);
 }
 
-void TRoutes::portaoHoje(QDialog *janela, const std::function<void()> &preSelecao, const char *coluna)
+void TRoutes::portaoHoje(QDialog *janela, const Tela &tela)
 {
     std::unique_ptr<QDialog> dono(janela);
-    preSelecao(); // runs even when the right is then refused
-    const QString valor = acesso(coluna);
+    if (tela.preSelecao)
+        tela.preSelecao(*janela); // runs even when the right is then refused
+    const QString valor = acesso(tela.coluna);
     TFactory::New()->criarForm()->showForm(dono.release(), valor);
 }
 
@@ -58,22 +70,28 @@ void TRoutes::direta(QDialog *janela)
     dono->exec();
 }
 
-void TRoutes::rapida(const char *coluna, const std::function<QDialog *()> &criar)
+void TRoutes::rapida(const Tela &tela, const ArgumentosRota &argumentos)
 {
-    if (acesso(coluna) != QLatin1String("SIM")) {
+    if (!TAcessoFuncionario::valorConcede(acesso(tela.coluna))) {
         Msg::warning(QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso!"));
         Abort();
     }
-    std::unique_ptr<QDialog> janela(criar());
+    std::unique_ptr<QDialog> janela(tela.criar(argumentos));
     janela->exec();
 }
 
-bool TRoutes::silenciosa(const char *coluna) const { return acesso(coluna) == QLatin1String("SIM"); }
+void TRoutes::silenciosa(const Tela &tela, const ArgumentosRota &argumentos)
+{
+    if (!TAcessoFuncionario::valorConcede(acesso(tela.coluna)))
+        return;
+    std::unique_ptr<QDialog> janela(tela.criar(argumentos));
+    janela->exec();
+}
 
-void TRoutes::CadastroDias() { portao(new TFormCadastroDias, "CAD_DIAS"); }
-void TRoutes::CadastroEmpresa() { portao(new TFormCadastroEmpresa, "CAD_DADOS_EMPRESA"); }
-void TRoutes::abeturaCaixa() { portao(new TFormAberturaCaixaManual, "FIN_ABERTURA_CAIXA"); }
-void TRoutes::logEventos() { portao(new TFormLogeventos, "LOG_EVENTOS"); }
-void TRoutes::encerramentoCaixa() { portao(new TFormEncerramentoDoCaixa, "FIN_ENCERRAMENTO_CAIXA"); }
-void TRoutes::configurar_conexao() { portao(new TFormConfigurarConexao, "CONF_CONEXAO"); }
-void TRoutes::layoutDoSistema() { portao(new TFormConfLayoutAplicacao, "CONF_LAYOUT"); }
+void TRoutes::CadastroDias() { abrir(QStringLiteral("CadastroDias")); }
+void TRoutes::CadastroEmpresa() { abrir(QStringLiteral("CadastroEmpresa")); }
+void TRoutes::abeturaCaixa() { abrir(QStringLiteral("abeturaCaixa")); }
+void TRoutes::logEventos() { abrir(QStringLiteral("logEventos")); }
+void TRoutes::encerramentoCaixa() { abrir(QStringLiteral("encerramentoCaixa")); }
+void TRoutes::configurar_conexao() { abrir(QStringLiteral("configurar_conexao")); }
+void TRoutes::layoutDoSistema() { abrir(QStringLiteral("layoutDoSistema")); }

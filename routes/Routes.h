@@ -1,20 +1,24 @@
 #pragma once
 #include "Interfaces.Routes.h"
 #include <QString>
-#include <functional>
 #include <memory>
 
 class QDialog;
 class iCadatroNivelAcessoFuncionários;
+struct Tela;
 
-// Opens every screen after the signed-in employee's right for it, read from
-// ACESSO_RECURSOS when the object is made (once per navigation).
+// Opens every screen of the screen registry after the signed-in employee's
+// right for it, read from ACESSO_RECURSOS when the object is made (once per
+// navigation). The record says which column gates the screen and how.
 class TRoutes final : public iRoutes
 {
 public:
     TRoutes();
     ~TRoutes() override;
     static std::shared_ptr<iRoutes> New();
+
+    using iRoutes::abrir;
+    void abrir(const QString &rota, const ArgumentosRota &argumentos) override;
 
     void CadastroDias() override;
     void CadastroEmpresa() override;
@@ -25,16 +29,16 @@ public:
     void layoutDoSistema() override;
 
     // The right stored in a column of the employee's row ("" without a row).
-    QString acesso(const char *coluna) const;
+    QString acesso(const QString &coluna) const;
 
 private:
     // The shapes every route takes.
-    void portao(QDialog *janela, const char *coluna);
-    void portaoHoje(QDialog *janela, const std::function<void()> &preSelecao, const char *coluna);
+    void portao(QDialog *janela, const QString &coluna);
+    void portaoHoje(QDialog *janela, const Tela &tela);
     void livre(QDialog *janela);
     void direta(QDialog *janela);
-    void rapida(const char *coluna, const std::function<QDialog *()> &criar);
-    bool silenciosa(const char *coluna) const;
+    void rapida(const Tela &tela, const ArgumentosRota &argumentos);
+    void silenciosa(const Tela &tela, const ArgumentosRota &argumentos);
 
     std::shared_ptr<iCadatroNivelAcessoFuncionários> FEntityAcessoFuncionarios;
 };

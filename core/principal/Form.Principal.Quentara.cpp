@@ -2,41 +2,37 @@
 #include "AppPaths.h"
 #include "Aplicacao.h"
 #include "Classe.Criar.Janela.h"
+#include "Classe.Entity.Cadastro.Empresa.h"
 #include "Clock.h"
 #include "Data.Module.h"
+#include "DataSet.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Factory.h"
-#include "Classe.Entity.Cadastro.Empresa.h"
-#include "Interfaces.h"
-#include "Servicos.h"
-#include "DataSet.h"
-#include "Database.h"
 #include "Form.Login.h"
-#include "Interface.Controle.Caixa.h"
-#include "Painel.Contadores.h"
-#include "Shell.h"
-#include "UClasse.CapturarErro.h"
-#include "UClasse.Config.Imagem.Logo.h"
-#include "UClasse.Config.Panel.Mensalidade.h"
-#include <QCoreApplication>
-#include <QPointer>
-#include <QThread>
 #include "Form.Sobre.h"
 #include "GridModel.h"
-#include "Interfaces.Routes.h"
-#include <QApplication>
+#include "Interface.Controle.Caixa.h"
+#include "Interfaces.h"
+#include "Menu.Telas.h"
+#include "Painel.Contadores.h"
+#include "Registro.Telas.h"
+#include "Servicos.h"
+#include "Shell.h"
+#include "Sinais.h"
+#include "UClasse.Config.Imagem.Logo.h"
+#include "UClasse.Config.Panel.Mensalidade.h"
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -46,53 +42,7 @@ TformPrincialQuentara *formPrincialQuentara = nullptr;
 std::shared_ptr<iControleCaixa> controleCaixaGlobal;
 TAcessoFuncionario acessoFuncionarioLogado;
 
-// Computes the dashboard texts on a thread of its own, with its own database
-// connection kept for the thread's life; hands the texts back by signal.
-class TrabalhadorPainel : public QObject
-{
-    Q_OBJECT
-public:
-    void calcular()
-    {
-        try {
-            const TTextosPainel t = PainelContadores::calcular();
-            emit calculado(QStringList{t.lblMensalidadeAtrasada, t.lblMensalidadeHoje, t.lblCompromissos,
-                                       t.lblTotalMatricula, t.lblTotalRecados});
-        } catch (const std::exception &e) {
-            // A failed refresh keeps the last texts; the error goes to the log only.
-            TException::instance().RegistrarErro(QStringLiteral("formPrincialQuentara"), QStringLiteral("Painel"), e);
-            emit falhou();
-        }
-    }
-signals:
-    void calculado(const QStringList &textos);
-    void falhou();
-};
-
-struct TformPrincialQuentara::Entrada
-{
-    QString legenda;
-    QString rota;        // empty: a separator line
-};
-
 namespace {
-
-using Rota = std::function<void(iRoutes &)>;
-
-// The screens whose windows exist, by route name.
-const QHash<QString, Rota> &rotas()
-{
-    static const QHash<QString, Rota> r{
-        {QStringLiteral("CadastroDias"), [](iRoutes &x) { x.CadastroDias(); }},
-        {QStringLiteral("CadastroEmpresa"), [](iRoutes &x) { x.CadastroEmpresa(); }},
-        {QStringLiteral("abeturaCaixa"), [](iRoutes &x) { x.abeturaCaixa(); }},
-        {QStringLiteral("encerramentoCaixa"), [](iRoutes &x) { x.encerramentoCaixa(); }},
-        {QStringLiteral("logEventos"), [](iRoutes &x) { x.logEventos(); }},
-        {QStringLiteral("configurar_conexao"), [](iRoutes &x) { x.configurar_conexao(); }},
-        {QStringLiteral("layoutDoSistema"), [](iRoutes &x) { x.layoutDoSistema(); }},
-    };
-    return r;
-}
 
 QLabel *rotulo(QWidget *pai, const QString &nome, const QString &texto = QString())
 {
@@ -131,14 +81,18 @@ TformPrincialQuentara::TformPrincialQuentara(QWidget *parent) : QMainWindow(pare
     montarTopo();
     layout->addWidget(pnlTopo);
 
+    // The category panels float over the body, next to the menu bar, so
+    // opening one never changes the window's size.
     auto *meio = new QWidget(centro);
     auto *meioLayout = new QHBoxLayout(meio);
     meioLayout->setContentsMargins(0, 0, 0, 0);
     meioLayout->setSpacing(0);
-    montarMenu(meio);
+    m_menu = new TMenuPrincipal(meio, [this](const QString &rota) { abrirTela(rota); });
+    spPrincipal = m_menu;
+    conectar(m_menu->Sobre, &QPushButton::clicked, this,
+             [this] { TFactory::New()->criarForm()->showForm(new TformSobre(this)); });
+    conectar(m_menu->Sair, &QPushButton::clicked, this, [] { Aplicacao::terminate(); });
     meioLayout->addWidget(spPrincipal);
-    for (QWidget *p : m_paineis)
-        meioLayout->addWidget(p);
     m_corpo = new QWidget(meio);
     m_corpo->setObjectName(QStringLiteral("pnlCorpo"));
     montarCorpo(m_corpo);
@@ -157,37 +111,23 @@ TformPrincialQuentara::TformPrincialQuentara(QWidget *parent) : QMainWindow(pare
     layout->addWidget(pnlFooter);
 
     modoNormal();
+    setWindowState(windowState() | Qt::WindowMaximized);
 
     montarMenusUsuario();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TformPrincialQuentara::Timer1Timer);
+    conectar(Timer1, &QTimer::timeout, this, &TformPrincialQuentara::Timer1Timer);
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(10000);
-    connect(Timer2, &QTimer::timeout, this, &TformPrincialQuentara::Timer2Timer);
+    conectar(Timer2, &QTimer::timeout, this, &TformPrincialQuentara::Timer2Timer);
 
-    // The dashboard refresh runs on a thread of its own with its own
-    // database connection, one refresh at a time.
-    m_threadPainel = new QThread(this);
-    m_threadPainel->setObjectName(QStringLiteral("painel"));
-    m_trabalhador = new TrabalhadorPainel;
-    m_trabalhador->moveToThread(m_threadPainel);
-    connect(m_threadPainel, &QThread::finished, m_trabalhador, [] { Database::closeThreadConnection(); },
-            Qt::DirectConnection);
-    connect(m_threadPainel, &QThread::finished, m_trabalhador, &QObject::deleteLater);
-    connect(m_trabalhador, &TrabalhadorPainel::calculado, this, [this](const QStringList &t) {
-        m_atualizando = false;
-        atualizarContadores({t.value(0), t.value(1), t.value(2), t.value(3), t.value(4)});
-        emit painelAtualizado();
-    });
-    connect(m_trabalhador, &TrabalhadorPainel::falhou, this, [this] {
-        m_atualizando = false;
-        emit painelAtualizado();
-    });
-    m_threadPainel->start();
+    // The dashboard refresh runs in the background, one at a time.
+    m_painel = new TAtualizacaoPainel(this);
+    conectar(m_painel, &TAtualizacaoPainel::calculado, this, [this](const TTextosPainel &t) { atualizarContadores(t); });
+    conectar(m_painel, &TAtualizacaoPainel::terminou, this, [this] { emit painelAtualizado(); });
 
     try {
         FormCreate();
@@ -203,25 +143,26 @@ void TformPrincialQuentara::montarMenusUsuario()
     // The greeting, the user name and the photo carry the user menu.
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("PopupMenuUsuario"));
-    connect(menu->addAction(QStringLiteral("Trocar de usuário")), &QAction::triggered, this,
-            &TformPrincialQuentara::trocarDeUsuario);
-    connect(menu->addAction(QStringLiteral("Encerrar")), &QAction::triggered, this, [] {
+    conectar(menu->addAction(QStringLiteral("Trocar de usuário")), &QAction::triggered, this,
+             &TformPrincialQuentara::trocarDeUsuario);
+    conectar(menu->addAction(QStringLiteral("Encerrar")), &QAction::triggered, this, [] {
         if (Dialogs::instance().question(QStringLiteral("Pergunta do sistema"),
                                          QStringLiteral("Deseja realmente encerrar o Quentara?")))
             Aplicacao::terminate();
     });
-    connect(menu->addAction(QStringLiteral("Sair")), &QAction::triggered, this, [] { Aplicacao::terminate(); });
+    conectar(menu->addAction(QStringLiteral("Sair")), &QAction::triggered, this, [] { Aplicacao::terminate(); });
     for (QWidget *w : {static_cast<QWidget *>(lblOla), static_cast<QWidget *>(lblUsuario), static_cast<QWidget *>(Image1)}) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(w, &QWidget::customContextMenuRequested, this, [menu, w](const QPoint &pos) { menu->popup(w->mapToGlobal(pos)); });
+        conectar(w, &QWidget::customContextMenuRequested, this, [menu, w](const QPoint &pos) { menu->popup(w->mapToGlobal(pos)); });
     }
     // The logo picture carries its own.
     auto *logo = new QMenu(this);
     logo->setObjectName(QStringLiteral("PopupMenuLogo"));
-    connect(logo->addAction(QStringLiteral("Selecionar logomarca")), &QAction::triggered, this,
-            &TformPrincialQuentara::selecionarLogomarca);
+    conectar(logo->addAction(QStringLiteral("Selecionar logomarca")), &QAction::triggered, this,
+             &TformPrincialQuentara::selecionarLogomarca);
     Image4->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Image4, &QWidget::customContextMenuRequested, this, [this, logo](const QPoint &pos) { logo->popup(Image4->mapToGlobal(pos)); });
+    conectar(Image4, &QWidget::customContextMenuRequested, this,
+             [this, logo](const QPoint &pos) { logo->popup(Image4->mapToGlobal(pos)); });
 }
 
 void TformPrincialQuentara::trocarDeUsuario()
@@ -266,12 +207,14 @@ void TformPrincialQuentara::SearchBox1InvokeSearch()
 void TformPrincialQuentara::visualizarAluno()
 {
     DataSet &ds = FEntityPesquisarAluno->dados();
-    if (!ds.active() || ds.isEmpty())
-        return;
-    const auto it = rotas().constFind(QStringLiteral("cadastroMatriculas:aluno"));
-    if (it == rotas().constEnd())
-        return; // the student window is not built yet
-    abrirRota(*it);
+    const Tela *tela = RegistroTelas::tela(QStringLiteral("cadastroMatriculas:aluno"));
+    if (!ds.active() || ds.isEmpty() || !tela || !tela->construida())
+        return; // nothing chosen, or the student window is not built yet
+    ArgumentosRota a;
+    a.codigoAluno = ds.fieldByName(QStringLiteral("ID")).asInteger();
+    a.matricula = ds.fieldByName(QStringLiteral("MATRICULA")).asInteger();
+    a.nome = ds.fieldByName(QStringLiteral("NOME_ALUNO")).asString();
+    TFactory::New()->Routes()->abrir(tela->rota, a);
 }
 
 void TformPrincialQuentara::acaoRapida(const QString &item)
@@ -279,38 +222,52 @@ void TformPrincialQuentara::acaoRapida(const QString &item)
     DataSet &ds = FEntityPesquisarAluno->dados();
     if (!ds.active() || ds.isEmpty())
         return;
-    const QString situacao = ds.fieldByName(QStringLiteral("SITUACAO_MATRICULA")).asString();
-    struct Regra { QStringList permitidas; const char *recusa; };
-    static const QHash<QString, Regra> regras{
-        {QStringLiteral("Finalizar Matrícula"),
-         {{QStringLiteral("ATIVA")}, "ATENÇÃO! Não é possível finalizar um aluno que não esteja com a matrícula Ativa"}},
-        {QStringLiteral("Reativar Matrícula"),
-         {{QStringLiteral("Trancada"), QStringLiteral("Cancelada"), QStringLiteral("Finalizada")},
-          "ATENÇÃO! Não é possível reativar uma matrícula que já esta ativa"}},
-        {QStringLiteral("Cancelar Matrícula"),
-         {{QStringLiteral("ATIVA")}, "ATENÇÃO! Não é possível Cancelar uma matrícula que não esteja ativa"}},
-        {QStringLiteral("Trancar Matrícula"),
-         {{QStringLiteral("ATIVA")}, "ATENÇÃO! Não é possível Trancar uma matrícula que não esteja ativa"}},
-        {QStringLiteral("Frequência do aluno(a)"),
-         {{QStringLiteral("ATIVA")}, "ATENÇÃO! Só é possível lançar a frequência de um aluno com matrícula Ativa"}},
-        {QStringLiteral("Reposição"),
-         {{QStringLiteral("ATIVA")},
-          "ATENÇÃO! Não é possível lançar uma reposição para um aluno que não esteja com matrícula Ativa"}}};
-    const auto regra = regras.constFind(item);
-    if (regra == regras.constEnd())
-        return;
-    if (!regra->permitidas.contains(situacao)) {
-        Msg::warning(QString::fromUtf8(regra->recusa));
-        Abort();
-    }
-    const auto rota = rotas().constFind(QStringLiteral("acaoRapida:") + item);
-    if (rota == rotas().constEnd())
+    const Tela *tela = MenuTelas::acaoPermitida(item, ds.fieldByName(QStringLiteral("SITUACAO_MATRICULA")).asString());
+    if (!tela || !tela->construida())
         return; // its quick-access window is not built yet
-    abrirRota(*rota);
-    if (item != QLatin1String("Frequência do aluno(a)") && item != QLatin1String("Reposição")) {
+    const Tela acao = *tela;
+    ArgumentosRota a;
+    a.matricula = ds.fieldByName(QStringLiteral("MATRICULA")).asInteger();
+    TFactory::New()->Routes()->abrir(acao.rota, a);
+    if (acao.acao.atualizarLista) {
         FEntityPesquisarAluno->atualizar();
         FEntityPesquisarAluno->listarDataSource(FDataSource_PesquisarAluno);
     }
+}
+
+void TformPrincialQuentara::abrirTela(const QString &rota)
+{
+    const Tela *registro = RegistroTelas::tela(rota);
+    if (!registro || !registro->construida())
+        return;
+    const Tela tela = *registro;
+    verificarCaixa(rota);
+    if (tela.abertura == Abertura::Rota)
+        TFactory::New()->Routes()->abrir(rota);
+    else
+        abrirNaPrincipal(tela);
+    if (tela.apos == AposRota::AtualizarMensalidades)
+        atualizarMensalidades();
+}
+
+void TformPrincialQuentara::abrirNaPrincipal(const Tela &tela)
+{
+    // The window is the main window's own; the gate frees it.
+    QDialog *janela = tela.criar(ArgumentosRota());
+    janela->setParent(this, janela->windowFlags());
+    if (tela.forma == Forma::Livre)
+        TFactory::New()->criarForm()->showForm(janela);
+    else // checked against the rights as loaded at sign-in
+        TFactory::New()->criarForm()->showForm(janela, acessoFuncionarioLogado.valor(tela.coluna));
+}
+
+void TformPrincialQuentara::verificarCaixa(const QString &rota) { MenuTelas::verificarCaixa(rota, *controleCaixaGlobal); }
+
+void TformPrincialQuentara::atualizarMensalidades()
+{
+    auto mensalidades = Servicos::criar<iRelatorioMensalidadeAtrasada>();
+    lblMensalidadeAtrasada->setText(mensalidades->exibirQtdemensalidades());
+    lblMensalidadeHoje->setText(mensalidades->exibirQtdeMensalidadesDataAtual());
 }
 
 void TformPrincialQuentara::FormCreate()
@@ -329,8 +286,6 @@ void TformPrincialQuentara::FormCreate()
 
 TformPrincialQuentara::~TformPrincialQuentara()
 {
-    m_threadPainel->quit();
-    m_threadPainel->wait();
     if (formPrincialQuentara == this)
         formPrincialQuentara = nullptr;
 }
@@ -378,275 +333,11 @@ void TformPrincialQuentara::montarTopo()
     topo->addWidget(imgEncerrar);
 }
 
-QWidget *TformPrincialQuentara::montarPainel(const QString &categoria, const QString &nome, int largura,
-                                              const QList<Entrada> &entradas)
-{
-    auto *painel = painelFundo(this, nome, QColor(60, 60, 60));
-    painel->setProperty("categoria", categoria);
-    painel->setFixedWidth(largura);
-    auto *coluna = new QVBoxLayout(painel);
-    coluna->setContentsMargins(4, 4, 4, 4);
-    coluna->setSpacing(0);
-    for (const Entrada &e : entradas) {
-        auto *b = new QPushButton(e.rota.isEmpty() ? QStringLiteral("________________________") : e.legenda, painel);
-        b->setFlat(true);
-        b->setStyleSheet(QStringLiteral("QPushButton { color: white; text-align: left; padding: 3px 8px; }"
-                                        "QPushButton:disabled { color: #8a8a8a; }"));
-        b->setProperty("legenda", e.legenda);
-        if (e.rota.isEmpty()) {
-            b->setEnabled(false);
-        } else {
-            b->setObjectName(QStringLiteral("act_") + e.rota);
-            const auto it = rotas().constFind(e.rota);
-            // A screen whose window is not built yet stays visible, disabled.
-            b->setEnabled(it != rotas().constEnd());
-            if (it != rotas().constEnd()) {
-                const Rota rota = *it;
-                const QString nome = e.rota;
-                connect(b, &QPushButton::clicked, this, [this, nome, rota] {
-                    verificarCaixa(nome);
-                    abrirRota(rota);
-                });
-            }
-        }
-        coluna->addWidget(b);
-    }
-    coluna->addStretch();
-    painel->hide();
-    m_paineis << painel;
-    return painel;
-}
-
-void TformPrincialQuentara::montarMenu(QWidget *faixa)
-{
-    using E = Entrada;
-    const E sep{QString(), QString()};
-    montarPainel(QStringLiteral("Cadastros"), QStringLiteral("spCadastros"), 300,
-                 {{QStringLiteral("Dias de aula"), QStringLiteral("CadastroDias")},
-                  {QStringLiteral("Horários de aulas"), QStringLiteral("cadastroHorarios")},
-                  {QStringLiteral("Salas de aulas"), QStringLiteral("CadastroSalas")},
-                  {QStringLiteral("Turmas"), QStringLiteral("cadastro_Turmas")},
-                  {QStringLiteral("Disciplinas ou modulos"), QStringLiteral("modulos")},
-                  {QStringLiteral("Cursos ou pacotes"), QStringLiteral("cadastro_Pacote")},
-                  sep,
-                  {QStringLiteral("Professores"), QStringLiteral("cadastro_Professores")},
-                  {QStringLiteral("Disciplinas professores"), QStringLiteral("inserirDisciplinaProfessor")},
-                  {QStringLiteral("Horas professor(a)"), QStringLiteral("horasTrabalhadasProfessor")},
-                  sep,
-                  {QStringLiteral("Formas de pagamentos"), QStringLiteral("FormasPagamento")},
-                  {QStringLiteral("Tipo de Matricula"), QStringLiteral("tipo_Matricula")},
-                  {QStringLiteral("Situações interessados"), QStringLiteral("situacao_interessados")},
-                  {QStringLiteral("Tipos de marketing"), QStringLiteral("cadastroMarketing")},
-                  {QStringLiteral("Config. Mensalidades"), QStringLiteral("configurar_mensalidade")},
-                  {QStringLiteral("Config. Desistência"), QStringLiteral("cadastroMotivoDesistencia")},
-                  {QStringLiteral("Configurar notas"), QStringLiteral("configurar_Notas")},
-                  {QStringLiteral("Config. Bimestre"), QStringLiteral("configurarBimestre")},
-                  {QStringLiteral("Config. Carteira"), QStringLiteral("form_configurarCarteira")},
-                  sep,
-                  {QStringLiteral("Funcionários"), QStringLiteral("CadastroFuncionarios")},
-                  {QStringLiteral("Interessados"), QStringLiteral("cadastroInteressados")},
-                  {QStringLiteral("Consultores"), QStringLiteral("CadastroConsultores")},
-                  {QStringLiteral("Materiais escolares"), QStringLiteral("cadastroMateriaisEscolares")},
-                  {QStringLiteral("Informações da empresa"), QStringLiteral("CadastroEmpresa")}});
-    montarPainel(QStringLiteral("Matriculas"), QStringLiteral("spMatriculas"), 300,
-                 {{QStringLiteral("Alunos e Matrículas"), QStringLiteral("cadastroMatriculas")},
-                  {QStringLiteral("Cancelar"), QStringLiteral("cancelamento_Matricula")},
-                  {QStringLiteral("Trancar"), QStringLiteral("form_TrancarMatricula")},
-                  {QStringLiteral("Finalizar matrícula"), QStringLiteral("finalizarMatricula")},
-                  {QStringLiteral("Reativar matrícula"), QStringLiteral("reativarmatricula")},
-                  {QStringLiteral("Frequência"), QStringLiteral("lancamentoFrequencia")},
-                  {QStringLiteral("Reposição"), QStringLiteral("lancamentoReposicoes")},
-                  {QStringLiteral("Certificado"), QStringLiteral("certificados")},
-                  {QStringLiteral("Impressão carteira"), QStringLiteral("form_ImpressaoCarteira")},
-                  sep,
-                  {QStringLiteral("Grade de horários"), QStringLiteral("gradeHorarios")},
-                  {QStringLiteral("Alunos por turma"), QStringLiteral("alunos_PorTurma")},
-                  {QStringLiteral("Recados Alunos"), QStringLiteral("recado_Alunos")},
-                  {QStringLiteral("Comportamento aluno"), QStringLiteral("comportamento_Aluno")},
-                  sep,
-                  {QStringLiteral("Avaliações"), QStringLiteral("lancamentoDeAvaliacoes")},
-                  {QStringLiteral("Média do aluno"), QStringLiteral("mediaAlunos")},
-                  {QStringLiteral("Aspectos intelectual"), QStringLiteral("aspectos_Intelectual")},
-                  {QStringLiteral("Aspectos atitudinal"), QStringLiteral("aspectos_Atitudinal")}});
-    montarPainel(QStringLiteral("Financeiro"), QStringLiteral("spFinaceiro"), 300,
-                 {{QStringLiteral("Pedido de compra"), QStringLiteral("pedidoCompra")},
-                  {QStringLiteral("Divulgação e Promoção"), QStringLiteral("divulgacao_Promocao")},
-                  {QStringLiteral("Quitar mensalidade"), QStringLiteral("pagarMensalidade")},
-                  {QStringLiteral("Recibo mensalidades"), QStringLiteral("reimpressaoRecidoMensalidade")},
-                  {QStringLiteral("Mensagem carnê"), QStringLiteral("mensagemCarne")},
-                  {QStringLiteral("Renegociar"), QStringLiteral("renegociarMensalidade")},
-                  sep,
-                  {QStringLiteral("Modelo de documentos"), QStringLiteral("modeloDocumento")},
-                  {QStringLiteral("Gerar documento"), QStringLiteral("gerarDocumentos")},
-                  sep,
-                  {QStringLiteral("Contas a pagar"), QStringLiteral("contasAPagar")},
-                  {QStringLiteral("Encerramento do caixa"), QStringLiteral("encerramentoCaixa")},
-                  {QStringLiteral("Abertura de caixa"), QStringLiteral("abeturaCaixa")},
-                  {QStringLiteral("Saída de valores"), QStringLiteral("saidaDeValores")},
-                  {QStringLiteral("Previsão de recebimentos"), QStringLiteral("previsaoRecebimentos")},
-                  {QStringLiteral("Horas professor(a)"), QStringLiteral("horas_Trabalhadas")},
-                  sep,
-                  {QStringLiteral("Rel. Saída Valores"), QStringLiteral("rel_SaidaDeValores")},
-                  {QStringLiteral("Relatório contas a pagar"), QStringLiteral("rel_ContasAPagar")},
-                  {QStringLiteral("Relatório Controle Caixa"), QStringLiteral("rel_controleCaixa")},
-                  {QStringLiteral("Fluxo Caixa"), QStringLiteral("fluxoCaixa")},
-                  {QStringLiteral("Histórico renegociações"), QStringLiteral("rel_HistoricoNegocicoes")}});
-    montarPainel(QStringLiteral("Estoque"), QStringLiteral("spEstoque"), 250,
-                 {{QStringLiteral("Produtos"), QStringLiteral("produtos")},
-                  {QStringLiteral("Entradas de produtos"), QStringLiteral("entrada_produtos")},
-                  {QStringLiteral("Saída de produtos"), QStringLiteral("saida_Produtos")},
-                  {QStringLiteral("Venda"), QStringLiteral("venda")},
-                  {QStringLiteral("Estornar venda"), QStringLiteral("estornarVenda")},
-                  {QStringLiteral("Reimpressão de recibo"), QStringLiteral("reimpressaoReciboVendas")},
-                  {QStringLiteral("Config. Mensagem carnê"), QStringLiteral("form_MensagemCarneVendas")},
-                  {QStringLiteral("Parcelas"), QStringLiteral("form_QuitarParcelaVendas")},
-                  sep,
-                  {QStringLiteral("Relatório produtos"), QStringLiteral("rel_produtos")},
-                  {QStringLiteral("Rel. Entrada de produtos"), QStringLiteral("rel_EntradaProdutos")},
-                  {QStringLiteral("Rel. Saída de produtos"), QStringLiteral("rel_SaidaProdutos")},
-                  {QStringLiteral("Relatório de vendas"), QStringLiteral("rel_Vendas")},
-                  {QStringLiteral("Rel. Vendas estornadas"), QStringLiteral("rel_VendasEstornadas")},
-                  {QStringLiteral("Relatório parcelas"), QStringLiteral("rel_ParcelasVenas")}});
-    montarPainel(QStringLiteral("Relatórios"), QStringLiteral("spRelatorios"), 300,
-                 {{QStringLiteral("Mensalidades atrasadas"), QStringLiteral("rel_MensalidadesAtrasadas")},
-                  {QStringLiteral("Mensalidades"), QStringLiteral("rel_Mensalidades")},
-                  {QStringLiteral("Mensalidades Responsável"), QStringLiteral("rel_MensalidadesAtrasadasPorResponsavel")},
-                  {QStringLiteral("Mensalidades canceladas"), QStringLiteral("rel_MensalidadesCanceladas")},
-                  sep,
-                  {QStringLiteral("Relatório matrículas"), QStringLiteral("rel_Matriculas")},
-                  {QStringLiteral("Matrículas trancadas"), QStringLiteral("rel_MatriculasTrancadas")},
-                  {QStringLiteral("Matrículas canceladas"), QStringLiteral("rel_MatriculasCanceladas")},
-                  {QStringLiteral("Matrículas concluídas"), QStringLiteral("rel_MatriculasFinalizadas")},
-                  {QStringLiteral("Histórico de matrículas"), QStringLiteral("rel_HistoricoMatriculas")},
-                  {QStringLiteral("Matrículas funcionários"), QStringLiteral("rel_MatriculasPorFuncionarios")},
-                  {QStringLiteral("Matrículas consultores"), QStringLiteral("rel_MatriculasPorConsultores")},
-                  {QStringLiteral("Alunos por pacote"), QStringLiteral("rel_AlunosPorPacote")},
-                  {QStringLiteral("Matriculas por módulos"), QStringLiteral("rel_MatriculasModulos")},
-                  {QStringLiteral("Lista de matrículas"), QStringLiteral("rel_ListaMatriculas")},
-                  {QStringLiteral("Tipos de matrículas"), QStringLiteral("rel_TipoMatriculas")},
-                  {QStringLiteral("Matrículas mês"), QStringLiteral("rel_MatriculasMes")},
-                  {QStringLiteral("Canceladas no mês"), QStringLiteral("rel_MatriculasCanceladasMes")},
-                  {QStringLiteral("Trancados no mês"), QStringLiteral("rel_MatriculasTrancadasMes")},
-                  {QStringLiteral("Finalizadas no mês"), QStringLiteral("rel_MatriculasFinalizadasMes")},
-                  {QStringLiteral("Total matrícula mês"), QStringLiteral("rel_TotalmatriculaMes")},
-                  {QStringLiteral("Alunos sem matrículas"), QStringLiteral("rel_AlunosSemMatricula")},
-                  {QStringLiteral("Histórico turmas"), QStringLiteral("rel_HistoricoAlunosTurmas")},
-                  sep,
-                  {QStringLiteral("Relatório de alunos"), QStringLiteral("rel_alunos")},
-                  {QStringLiteral("Alunos por professores"), QStringLiteral("rel_AlunosPorProfessor")},
-                  {QStringLiteral("Ficha do aluno"), QStringLiteral("rel_fichaAlunomatriculas")},
-                  {QStringLiteral("Contato aluno"), QStringLiteral("rel_ListaContatosMatriculas")},
-                  {QStringLiteral("Responsáveis alunos"), QStringLiteral("rel_ResponsaveisAlunos")},
-                  {QStringLiteral("Relatório reposições "), QStringLiteral("rel_Reposicoes")},
-                  {QStringLiteral("Totais de Alunos"), QStringLiteral("rel_TotaisAlunos")},
-                  {QStringLiteral("Relatório de Frequência"), QStringLiteral("rel_FrequenciaAluno")},
-                  {QStringLiteral("Aniversariantes"), QStringLiteral("rel_Aniversariantes")},
-                  {QStringLiteral("Recados"), QStringLiteral("rel_Recados")},
-                  sep,
-                  {QStringLiteral("Pacotes mais vendidos"), QStringLiteral("rel_PacotesMaisVendidos")},
-                  {QStringLiteral("Prof. Aniversariantes"), QStringLiteral("rel_ProfessoresAniversariantes")},
-                  {QStringLiteral("Funcionarios Aniversariantes"), QStringLiteral("rel_FuncionariosAniversariantes")},
-                  {QStringLiteral("Pedido de compras"), QStringLiteral("rel_PedidoCompra")}});
-    montarPainel(QStringLiteral("Agenda"), QStringLiteral("spAgenda"), 220,
-                 {{QStringLiteral("Contatos"), QStringLiteral("contatos")},
-                  {QStringLiteral("Feriados"), QStringLiteral("form_AgendaFeriados")},
-                  {QStringLiteral("Compromissos"), QStringLiteral("compromissos")},
-                  sep,
-                  {QStringLiteral("Relatório compromissos"), QStringLiteral("rel_Compromissos")}});
-    montarPainel(QStringLiteral("Extras"), QStringLiteral("spExtras"), 250,
-                 {{QStringLiteral("Editor de contratos"), QStringLiteral("editor_Contratos")},
-                  {QStringLiteral("Tags contrato"), QStringLiteral("listaTagsContrato")},
-                  {QStringLiteral("Config. Cupom"), QStringLiteral("configurar_Cupom")},
-                  {QStringLiteral("Impressora padrão"), QStringLiteral("impressoraPadrao")},
-                  {QStringLiteral("Log Eventos"), QStringLiteral("logEventos")}});
-    montarPainel(QStringLiteral("Configurações"), QStringLiteral("spConfiguracoes"), 250,
-                 {{QStringLiteral("Conexão"), QStringLiteral("configurar_conexao")},
-                  {QStringLiteral("Backup e restauração"), QStringLiteral("backup")}});
-
-    spPrincipal = painelFundo(faixa, QStringLiteral("spPrincipal"), QColor(45, 45, 45));
-    spPrincipal->setFixedWidth(38);
-    auto *coluna = new QVBoxLayout(spPrincipal);
-    coluna->setContentsMargins(2, 4, 2, 4);
-    const QList<QPair<QString, QStyle::StandardPixmap>> categorias{
-        {QStringLiteral("Cadastros"), QStyle::SP_FileDialogDetailedView},
-        {QStringLiteral("Matriculas"), QStyle::SP_FileDialogContentsView},
-        {QStringLiteral("Financeiro"), QStyle::SP_DriveHDIcon},
-        {QStringLiteral("Estoque"), QStyle::SP_DirIcon},
-        {QStringLiteral("Relatórios"), QStyle::SP_FileIcon},
-        {QStringLiteral("Agenda"), QStyle::SP_FileDialogInfoView},
-        {QStringLiteral("Extras"), QStyle::SP_ToolBarHorizontalExtensionButton},
-        {QStringLiteral("Configurações"), QStyle::SP_ComputerIcon},
-        {QStringLiteral("Sobre"), QStyle::SP_MessageBoxInformation}};
-    auto *CategoryButtons1 = new QWidget(spPrincipal);
-    CategoryButtons1->setObjectName(QStringLiteral("CategoryButtons1"));
-    auto *botoes = new QVBoxLayout(CategoryButtons1);
-    botoes->setContentsMargins(0, 0, 0, 0);
-    for (const auto &[categoria, icone] : categorias) {
-        auto *b = new QPushButton(style()->standardIcon(icone), QString(), CategoryButtons1);
-        b->setObjectName(categoria);
-        b->setToolTip(categoria);
-        b->setFlat(true);
-        b->setFixedSize(34, 34);
-        botoes->addWidget(b);
-        if (categoria == QLatin1String("Sobre")) {
-            connect(b, &QPushButton::clicked, this, [this] { TFactory::New()->criarForm()->showForm(new TformSobre(this)); });
-        } else {
-            QWidget *alvo = painel(categoria);
-            connect(b, &QPushButton::clicked, this, [this, alvo] { abrirPainel(alvo); });
-        }
-    }
-    coluna->addWidget(CategoryButtons1);
-    coluna->addStretch();
-    auto *CategoryButtons2 = new QWidget(spPrincipal);
-    CategoryButtons2->setObjectName(QStringLiteral("CategoryButtons2"));
-    auto *baixo = new QVBoxLayout(CategoryButtons2);
-    baixo->setContentsMargins(0, 0, 0, 0);
-    auto *sair = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QString(), CategoryButtons2);
-    sair->setObjectName(QStringLiteral("Sair"));
-    sair->setToolTip(QStringLiteral("Sair"));
-    sair->setFlat(true);
-    sair->setFixedSize(34, 34);
-    connect(sair, &QPushButton::clicked, this, [] { Aplicacao::terminate(); });
-    baixo->addWidget(sair);
-    coluna->addWidget(CategoryButtons2);
-}
-
-QWidget *TformPrincialQuentara::painel(const QString &categoria) const
-{
-    for (QWidget *p : m_paineis)
-        if (p->property("categoria").toString() == categoria)
-            return p;
-    return nullptr;
-}
+QWidget *TformPrincialQuentara::painel(const QString &categoria) const { return m_menu->painel(categoria); }
 
 QPushButton *TformPrincialQuentara::entrada(const QString &categoria, const QString &legenda) const
 {
-    QWidget *p = painel(categoria);
-    if (!p)
-        return nullptr;
-    for (QPushButton *b : p->findChildren<QPushButton *>())
-        if (b->property("legenda").toString() == legenda)
-            return b;
-    return nullptr;
-}
-
-void TformPrincialQuentara::abrirPainel(QWidget *painel)
-{
-    // One category panel at a time; a click on the open one closes it.
-    if (!painel->isHidden()) {
-        painel->hide();
-        Abort();
-    }
-    if (splitView && !splitView->isHidden())
-        splitView->hide();
-    splitView = painel;
-    painel->show();
-}
-
-void TformPrincialQuentara::abrirRota(const std::function<void(iRoutes &)> &rota)
-{
-    std::shared_ptr<iRoutes> r = TFactory::New()->Routes();
-    rota(*r);
+    return m_menu->entrada(categoria, legenda);
 }
 
 void TformPrincialQuentara::montarCorpo(QWidget *corpo)
@@ -658,7 +349,7 @@ void TformPrincialQuentara::montarCorpo(QWidget *corpo)
     StackPanel1->setObjectName(QStringLiteral("StackPanel1"));
     auto *linha1 = new QHBoxLayout(StackPanel1);
     linha1->addStretch();
-    auto tile = [this](QWidget *pai, QLayout *linha, const QString &painelNome, const QString &rotuloNome,
+    auto tile = [](QWidget *pai, QLayout *linha, const QString &painelNome, const QString &rotuloNome,
                        const QString &texto, const QColor &cor) {
         QWidget *p = painelFundo(pai, painelNome, cor);
         p->setMinimumSize(190, 70);
@@ -666,8 +357,6 @@ void TformPrincialQuentara::montarCorpo(QWidget *corpo)
         QLabel *r = rotulo(p, rotuloNome, texto);
         r->setWordWrap(true);
         r->setAlignment(Qt::AlignCenter);
-        r->setCursor(Qt::PointingHandCursor);
-        r->installEventFilter(this);
         l->addWidget(r);
         linha->addWidget(p);
         return std::make_pair(p, r);
@@ -687,6 +376,8 @@ void TformPrincialQuentara::montarCorpo(QWidget *corpo)
     Label12 = tile(StackPanel1, linha1, QStringLiteral("pnlFluxoCaixa"), QStringLiteral("Label12"),
                    QStringLiteral("Fluxo de caixa"), QColor(22, 160, 133)).second;
     layout->addWidget(StackPanel1);
+    // A click on a counter opens its report.
+    MenuTelas::contadores(StackPanel1, this);
 
     Image4 = rotulo(corpo, QStringLiteral("Image4"));
     Image4->setAlignment(Qt::AlignCenter);
@@ -701,31 +392,7 @@ void TformPrincialQuentara::montarCorpo(QWidget *corpo)
     StackPanel2->setObjectName(QStringLiteral("StackPanel2"));
     auto *linha2 = new QHBoxLayout(StackPanel2);
     linha2->addStretch();
-    const QList<QPair<QString, QString>> atalhos{
-        {QStringLiteral("Alunos e Matrículas"), QStringLiteral("cadastroMatriculas")},
-        {QStringLiteral("Frequência do aluno"), QStringLiteral("lancamentoFrequencia")},
-        {QStringLiteral("Grade de horários"), QStringLiteral("gradeHorarios")},
-        {QStringLiteral("Reposições"), QStringLiteral("lbl_Reposicao")},
-        {QStringLiteral("Alunos por turmas"), QStringLiteral("alunos_PorTurma")},
-        {QStringLiteral("Quitar mensalidades"), QStringLiteral("pagarMensalidade")},
-        {QStringLiteral("Vendas de produtos"), QStringLiteral("venda")}};
-    int n = 4;
-    for (const auto &[legenda, rota] : atalhos) {
-        auto *b = new QPushButton(legenda, StackPanel2);
-        b->setObjectName(QStringLiteral("Panel%1").arg(n++));
-        b->setMinimumSize(130, 60);
-        const auto it = rotas().constFind(rota);
-        b->setEnabled(it != rotas().constEnd());
-        if (it != rotas().constEnd()) {
-            const Rota r = *it;
-            const QString nome = rota;
-            connect(b, &QPushButton::clicked, this, [this, nome, r] {
-                verificarCaixa(nome);
-                abrirRota(r);
-            });
-        }
-        linha2->addWidget(b);
-    }
+    MenuTelas::atalhos(StackPanel2, linha2, this, [this](const QString &rota) { abrirTela(rota); });
     layout->addWidget(StackPanel2);
     montarPesquisa(corpo);
 }
@@ -755,27 +422,21 @@ void TformPrincialQuentara::montarPesquisa(QWidget *corpo)
     layout->addLayout(botoes);
     PopupMenuAluno = new QMenu(DBGrid1);
     PopupMenuAluno->setObjectName(QStringLiteral("PopupMenuAluno"));
-    connect(fechar, &QPushButton::clicked, this, [this] {
+    conectar(fechar, &QPushButton::clicked, this, [this] {
         SearchBox1->clear();
         pnlLocalizarAluno->hide();
     });
-    connect(visualizar, &QPushButton::clicked, this, &TformPrincialQuentara::visualizarAluno);
-    connect(SearchBox1, &QLineEdit::returnPressed, this, &TformPrincialQuentara::SearchBox1InvokeSearch);
+    conectar(visualizar, &QPushButton::clicked, this, &TformPrincialQuentara::visualizarAluno);
+    conectar(SearchBox1, &QLineEdit::returnPressed, this, &TformPrincialQuentara::SearchBox1InvokeSearch);
     // The selected result row: grey, in a heavy font.
     QPalette p = DBGrid1->palette();
     p.setColor(QPalette::Highlight, QColor(170, 170, 170));
     p.setColor(QPalette::HighlightedText, Qt::black);
     DBGrid1->setPalette(p);
-    for (const char *item : {"Finalizar Matrícula", "Reativar Matrícula", "Cancelar Matrícula", "Trancar Matrícula",
-                             "Frequência do aluno(a)", "Reposição"}) {
-        const QString legenda = QString::fromUtf8(item);
-        QAction *acao = PopupMenuAluno->addAction(legenda);
-        // Each opens a quick-access window; it is offered once that window exists.
-        acao->setEnabled(rotas().contains(QStringLiteral("acaoRapida:") + legenda));
-        connect(acao, &QAction::triggered, this, [this, legenda] { acaoRapida(legenda); });
-    }
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { PopupMenuAluno->popup(DBGrid1->viewport()->mapToGlobal(pos)); });
+    // Each opens a quick-access window; it is offered once that window exists.
+    MenuTelas::acoesRapidas(PopupMenuAluno, this, [this](const QString &item) { acaoRapida(item); });
+    conectar(DBGrid1, &QWidget::customContextMenuRequested, this,
+             [this](const QPoint &pos) { PopupMenuAluno->popup(DBGrid1->viewport()->mapToGlobal(pos)); });
     pnlLocalizarAluno->hide();
 }
 
@@ -848,13 +509,8 @@ void TformPrincialQuentara::Timer1Timer()
     lblHora->setText(agora.time().toString(QStringLiteral("hh:mm:ss")));
 }
 
-void TformPrincialQuentara::Timer2Timer()
-{
-    if (m_atualizando)
-        return; // the last refresh is still running
-    m_atualizando = true;
-    QMetaObject::invokeMethod(m_trabalhador, &TrabalhadorPainel::calcular, Qt::QueuedConnection);
-}
+void TformPrincialQuentara::Timer2Timer() { m_painel->iniciar(); }
+bool TformPrincialQuentara::atualizandoPainel() const { return m_painel->atualizando(); }
 
 void TformPrincialQuentara::atualizarContadores(const TTextosPainel &textos)
 {
@@ -872,29 +528,6 @@ QString TformPrincialQuentara::excluirMensalidade() const { return acessoFuncion
 QString TformPrincialQuentara::quitarMensalidade() const { return acessoFuncionarioLogado.valor(QStringLiteral("FIN_QUITAR_MENSALIDADE")); }
 QString TformPrincialQuentara::estornarVenda() const { return acessoFuncionarioLogado.valor(QStringLiteral("ESTORNAR_VENDA")); }
 QString TformPrincialQuentara::excluirVenda() const { return acessoFuncionarioLogado.valor(QStringLiteral("EXCLUIR_VENDA")); }
-
-void TformPrincialQuentara::verificarCaixa(const QString &rota)
-{
-    struct Guarda { Dialogs::Kind caixa; const char *texto; };
-    static const QHash<QString, Guarda> guardas{
-        {QStringLiteral("venda"), {Dialogs::Kind::Error, "ATENÇÃO! O caixa esta fechado. Não é possível realizar vendas"}},
-        {QStringLiteral("estornarVenda"), {Dialogs::Kind::Error, "ATENÇÃO! O caixa esta fechado. Não é possível estornar vendas"}},
-        {QStringLiteral("reimpressaoReciboVendas"),
-         {Dialogs::Kind::Error, "ATENÇÃO! O caixa esta fechado. Não é possível reimprimir o recibo da venda"}},
-        {QStringLiteral("pagarMensalidade"),
-         {Dialogs::Kind::Error, "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades"}},
-        {QStringLiteral("quitarMensalidade"),
-         {Dialogs::Kind::Error, "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades"}},
-        {QStringLiteral("reimpressaoRecidoMensalidade"),
-         {Dialogs::Kind::Error, "ATENÇÃO! O caixa se encontra fechado. Não é possível imprimir o recido da mensalidade"}},
-        {QStringLiteral("saidaDeValores"),
-         {Dialogs::Kind::Warning, "ATENÇÃO! Não é possível realizar retirada de valores enquanto o caixa estiver fechado"}}};
-    const auto it = guardas.constFind(rota);
-    if (it == guardas.constEnd() || controleCaixaGlobal->statusCaixa() == StatusCaixa::aberto())
-        return;
-    Dialogs::instance().message(it->caixa, QCoreApplication::applicationName(), QString::fromUtf8(it->texto));
-    Abort();
-}
 
 bool TformPrincialQuentara::eventFilter(QObject *watched, QEvent *event)
 {
@@ -916,8 +549,13 @@ bool TformPrincialQuentara::eventFilter(QObject *watched, QEvent *event)
             Aplicacao::terminate();
             return true;
         }
+        const QString rota = watched->property("rota").toString();
+        if (!rota.isEmpty()) { // a dashboard counter
+            auto abrir = [this, &rota] { abrirTela(rota); };
+            Sinais::executar(this, abrir);
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-#include "Form.Principal.Quentara.moc"

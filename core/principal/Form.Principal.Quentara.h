@@ -2,7 +2,6 @@
 #include "Classe.Nivel.Acesso.Funcionarios.h"
 #include <QMainWindow>
 #include <QStringList>
-#include <functional>
 #include <memory>
 
 class GridModel;
@@ -17,14 +16,15 @@ class iConfigImagemLogo;
 class iConfigPanelMensalidades;
 class iControleCaixa;
 class iPesquisarAlunos;
-class iRoutes;
-class QThread;
-class TrabalhadorPainel;
+class TAtualizacaoPainel;
+class TMenuPrincipal;
+struct Tela;
 struct TTextosPainel;
 
 // The program's main window: header with the signed-in employee and the
 // student quick search, the menu bar with its category panels, the dashboard
-// counters and the shortcut tiles.
+// counters and the shortcut tiles. The panels' entries, the tiles and the
+// quick actions come from the screen registry (Registro.Telas.h).
 class TformPrincialQuentara : public QMainWindow
 {
     Q_OBJECT
@@ -42,9 +42,8 @@ public:
     QLineEdit *SearchBox1;
     QLabel *imgEncerrar;
     QLabel *ImgRestore;
-    // Menu bar and category panels
+    // Menu bar and its category panels
     QWidget *spPrincipal;
-    QWidget *splitView = nullptr; // the category panel opened last
     // Body
     QLabel *Image4;
     QWidget *StackPanel1;
@@ -72,9 +71,6 @@ public:
     void modoNormal();
     void modoFull();
 
-    // Runs a route of the factory's routes object.
-    static void abrirRota(const std::function<void(iRoutes &)> &rota);
-
     // Access getters: the signed-in employee's rights as loaded at sign-in.
     QString adicionarMensalidade() const;
     QString editarMensalidade() const;
@@ -84,8 +80,11 @@ public:
     QString estornarVenda() const;
     QString excluirVenda() const;
 
+    // Opens a registered screen as its menu entry or tile does: cash guard,
+    // route (or the window's own opening), then what follows the route.
+    void abrirTela(const QString &rota);
     // The money-moving screens open only while the cash desk is open: the
-    // guard of a route shows its own text and aborts when it is not.
+    // guard of a screen shows its own text and aborts when it is not.
     void verificarCaixa(const QString &rota);
     // The quick actions on the selected student's enrolment ("Finalizar
     // Matrícula", ...): refused by the enrolment's status with a warning.
@@ -96,7 +95,7 @@ public:
     void visualizarAluno();
     // Starts a dashboard refresh unless one is running (the ten-second timer).
     void Timer2Timer();
-    bool atualizandoPainel() const { return m_atualizando; }
+    bool atualizandoPainel() const;
 
     QString FStatusCaixa;
     QTimer *Timer1;
@@ -110,13 +109,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Entrada;
     void montarTopo();
-    void montarMenu(QWidget *faixa);
     void montarCorpo(QWidget *corpo);
     void montarPesquisa(QWidget *corpo);
-    QWidget *montarPainel(const QString &categoria, const QString &nome, int largura, const QList<Entrada> &entradas);
-    void abrirPainel(QWidget *painel);
+    void abrirNaPrincipal(const Tela &tela);
+    void atualizarMensalidades();
     void FormCreate();
     void FormShow();
     bool entrar();
@@ -126,12 +123,10 @@ private:
     void trocarDeUsuario();
     void selecionarLogomarca();
 
+    TMenuPrincipal *m_menu = nullptr;
     QWidget *m_corpo = nullptr;
-    QList<QWidget *> m_paineis;
     bool m_mostrada = false;
-    bool m_atualizando = false;
-    QThread *m_threadPainel = nullptr;
-    TrabalhadorPainel *m_trabalhador = nullptr;
+    TAtualizacaoPainel *m_painel = nullptr;
     std::shared_ptr<iConfigImagemLogo> FConfigImg;
     std::shared_ptr<iConfigPanelMensalidades> FConfigPanel;
     std::shared_ptr<iPesquisarAlunos> FEntityPesquisarAluno;

@@ -6,6 +6,9 @@
 #include "Servicos.h"
 #include "Clock.h"
 #include "DataSet.h"
+#include "Database.h"
+#include "UClasse.CapturarErro.h"
+#include <QThread>
 
 qint64 PainelContadores::contar(iQueryFireDac &query, const QString &sql, const QVariantHash &params)
 {
@@ -38,3 +41,61 @@ TTextosPainel PainelContadores::calcular()
     textos.lblTotalRecados = TClasseEntityExibirRecados::New()->exibirTotalRecadosAlunos();
     return textos;
 }
+
+// Computes the texts on the refresh thread; hands them back by signal.
+class TrabalhadorPainel : public QObject
+{
+    Q_OBJECT
+public:
+    void calcular()
+    {
+        try {
+            const TTextosPainel t = PainelContadores::calcular();
+            emit calculado(QStringList{t.lblMensalidadeAtrasada, t.lblMensalidadeHoje, t.lblCompromissos,
+                                       t.lblTotalMatricula, t.lblTotalRecados});
+        } catch (const std::exception &e) {
+            // A failed refresh keeps the last texts; the error goes to the log only.
+            TException::instance().RegistrarErro(QStringLiteral("formPrincialQuentara"), QStringLiteral("Painel"), e);
+            emit falhou();
+        }
+    }
+signals:
+    void calculado(const QStringList &textos);
+    void falhou();
+};
+
+TAtualizacaoPainel::TAtualizacaoPainel(QObject *parent) : QObject(parent)
+{
+    m_thread = new QThread(this);
+    m_thread->setObjectName(QStringLiteral("painel"));
+    m_trabalhador = new TrabalhadorPainel;
+    m_trabalhador->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_trabalhador, [] { Database::closeThreadConnection(); }, Qt::DirectConnection);
+    connect(m_thread, &QThread::finished, m_trabalhador, &QObject::deleteLater);
+    connect(m_trabalhador, &TrabalhadorPainel::calculado, this, [this](const QStringList &t) {
+        m_atualizando = false;
+        emit calculado({t.value(0), t.value(1), t.value(2), t.value(3), t.value(4)});
+        emit terminou();
+    });
+    connect(m_trabalhador, &TrabalhadorPainel::falhou, this, [this] {
+        m_atualizando = false;
+        emit terminou();
+    });
+    m_thread->start();
+}
+
+TAtualizacaoPainel::~TAtualizacaoPainel()
+{
+    m_thread->quit();
+    m_thread->wait();
+}
+
+void TAtualizacaoPainel::iniciar()
+{
+    if (m_atualizando)
+        return; // the last refresh is still running
+    m_atualizando = true;
+    QMetaObject::invokeMethod(m_trabalhador, &TrabalhadorPainel::calcular, Qt::QueuedConnection);
+}
+
+#include "Painel.Contadores.moc"

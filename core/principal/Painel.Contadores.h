@@ -1,7 +1,10 @@
 #pragma once
+#include <QObject>
 #include <QString>
 #include <QVariantHash>
 
+class QThread;
+class TrabalhadorPainel;
 class iQueryFireDac;
 
 // The five texts of the main window's dashboard tiles, named after the
@@ -34,3 +37,27 @@ QString compromissosHoje();
 // its result) and returns the count.
 qint64 contar(iQueryFireDac &query, const QString &sql, const QVariantHash &params);
 }
+
+// The dashboard refresh in the background: the texts are computed on a
+// thread of its own, with its own database connection kept for the
+// thread's life, and handed back on the owner's thread. At most one refresh
+// runs at a time; a failed one is logged and leaves the texts as they were.
+class TAtualizacaoPainel : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TAtualizacaoPainel(QObject *parent = nullptr);
+    ~TAtualizacaoPainel() override;
+    // Starts a refresh unless one is running.
+    void iniciar();
+    bool atualizando() const { return m_atualizando; }
+
+signals:
+    void calculado(const TTextosPainel &textos);
+    void terminou(); // after every refresh, failed or not
+
+private:
+    bool m_atualizando = false;
+    QThread *m_thread = nullptr;
+    TrabalhadorPainel *m_trabalhador = nullptr;
+};

@@ -1,14 +1,34 @@
 #pragma once
+#include <QString>
 #include <functional>
 #include <memory>
 
-// One operation per screen: each creates its window, checks the signed-in
-// employee's right for it (read afresh for every navigation) and shows it
-// modally. A screen joins this list when its window is built.
+// What a caller hands to a route that opens its window on a given record:
+// the student window on a student, a quick-access window on an enrolment,
+// the quick payment on an instalment. Each route reads only its own.
+struct ArgumentosRota
+{
+    int codigoAluno = 0;
+    int matricula = 0;
+    QString nome;
+    int parcela = 0;
+    QString nomePacote;
+};
+
+// Opens the program's screens: each route creates its window, checks the
+// signed-in employee's right for it (read afresh for every navigation) and
+// shows it modally. Every screen is a record of the screen registry
+// (Registro.Telas.h); a screen gets an operation of its own here when its
+// window is built.
 class iRoutes
 {
 public:
     virtual ~iRoutes() = default;
+    // The route of a registered screen, by its name. Raises an error for a
+    // name that is no route or a screen not built yet.
+    virtual void abrir(const QString &rota, const ArgumentosRota &argumentos) = 0;
+    void abrir(const QString &rota) { abrir(rota, ArgumentosRota()); }
+
     virtual void CadastroDias() = 0;
     virtual void CadastroEmpresa() = 0;
     virtual void abeturaCaixa() = 0;

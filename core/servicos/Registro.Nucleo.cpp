@@ -3,6 +3,32 @@
 #include "Classe.Entity.Cadastro.Funcionarios.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Nivel.Acesso.Funcionarios.h"
+#include "Form.Cadastro.Empresa.h"
+#include "Form.Config.Inicio.Aplicacao.h"
+#include "Form.Configurar.Conexao.h"
+#include "Form.Log.Eventos.h"
+#include "Registro.Telas.h"
+
+namespace {
+
+// The screens of the application core.
+QList<Tela> telas()
+{
+    return {
+        {.rota = "CadastroEmpresa", .coluna = "CAD_DADOS_EMPRESA", .menu = {"Cadastros", "Informações da empresa", 4, 5},
+         .criar = janela<TFormCadastroEmpresa>()},
+        {.rota = "CadastroFuncionarios", .coluna = "CAD_FUNCIONARIOS", .menu = {"Cadastros", "Funcionários", 4, 1}},
+        {.rota = "configurar_conexao", .coluna = "CONF_CONEXAO", .menu = {"Configurações", "Conexão", 1, 1},
+         .criar = janela<TFormConfigurarConexao>()},
+        {.rota = "logEventos", .coluna = "LOG_EVENTOS", .menu = {"Extras", "Log Eventos", 1, 5},
+         .criar = janela<TFormLogeventos>()},
+        {.rota = "layoutDoSistema", .coluna = "CONF_LAYOUT", .criar = janela<TFormConfLayoutAplicacao>()},
+        {.rota = "backup", .forma = Forma::Livre, .menu = {"Configurações", "Backup e restauração", 1, 2},
+         .abertura = Abertura::SemRota},
+    };
+}
+
+} // namespace
 
 void Nucleo::registrar()
 {
@@ -10,4 +36,5 @@ void Nucleo::registrar()
     Colunas::registrar(TClasseEntityNivelAcessoFuncionarios::colunas());
     Colunas::registrar(TClasseEntityCadastroEmpresa::colunas());
     Colunas::registrar(TClasseEntityLogEventos::colunas());
+    RegistroTelas::registrar(telas());
 }

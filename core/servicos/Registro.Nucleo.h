@@ -1,6 +1,6 @@
 #pragma once
 
-// Registers the application core's own tables.
+// Registers the application core's own tables and screens.
 namespace Nucleo {
 void registrar();
 }

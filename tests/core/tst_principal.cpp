@@ -108,16 +108,38 @@ private slots:
         funcionario(QStringLiteral("NAO"));
         ScriptedDialogs dialogs;
         TformPrincialQuentara principal;
-        // A screen whose window exists opens through its route and its right.
+        // A screen whose window exists opens through its route and its right;
+        // the refusal ends the click quietly after the warning.
         QPushButton *dias = principal.entrada(QStringLiteral("Cadastros"), QStringLiteral("Dias de aula"));
         QVERIFY(dias && dias->isEnabled());
-        QVERIFY_THROWS_EXCEPTION(EAbort, dias->click());
-        QCOMPARE(dialogs.lastText(), QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso!"));
-        // One not built yet is listed but cannot be chosen.
+        dias->click();
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso!")});
+        // One not built yet is listed but cannot be chosen: menu entries,
+        // shortcut and dashboard tiles and quick actions alike.
         QPushButton *turmas = principal.entrada(QStringLiteral("Cadastros"), QStringLiteral("Turmas"));
         QVERIFY(turmas && !turmas->isEnabled());
         QVERIFY(principal.entrada(QStringLiteral("Configurações"), QStringLiteral("Conexão"))->isEnabled());
         QVERIFY(principal.entrada(QStringLiteral("Extras"), QStringLiteral("Log Eventos"))->isEnabled());
+        QVERIFY(!principal.entrada(QStringLiteral("Configurações"), QStringLiteral("Backup e restauração"))->isEnabled());
+        QPushButton *vendas = principal.findChild<QPushButton *>(QStringLiteral("Panel10"));
+        QCOMPARE(vendas->text(), QStringLiteral("Vendas de produtos"));
+        QVERIFY(!vendas->isEnabled());
+        QVERIFY(!principal.lblMensalidadeAtrasada->isEnabled());
+        QVERIFY(!principal.Label12->isEnabled());
+        // Entries by group and order, a separator line between two groups.
+        QStringList agenda;
+        for (QPushButton *b : principal.painel(QStringLiteral("Agenda"))->findChildren<QPushButton *>())
+            agenda << b->text();
+        QCOMPARE(agenda, (QStringList{QStringLiteral("Contatos"), QStringLiteral("Feriados"), QStringLiteral("Compromissos"),
+                                      QStringLiteral("________________________"), QStringLiteral("Relatório compromissos")}));
+        QStringList acoes;
+        for (QAction *a : principal.PopupMenuAluno->actions()) {
+            acoes << a->text();
+            QVERIFY(!a->isEnabled());
+        }
+        QCOMPARE(acoes, (QStringList{QStringLiteral("Finalizar Matrícula"), QStringLiteral("Reativar Matrícula"),
+                                     QStringLiteral("Cancelar Matrícula"), QStringLiteral("Trancar Matrícula"),
+                                     QStringLiteral("Frequência do aluno(a)"), QStringLiteral("Reposição")}));
     }
 
     void oneCategoryPanelAtATime()

@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the documents and contracts subsystem's screens.
+namespace Documentos {
+void registrar();
+}

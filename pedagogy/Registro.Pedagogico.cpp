@@ -1,0 +1,35 @@
+#include "Registro.Pedagogico.h"
+#include "Registro.Telas.h"
+
+namespace {
+
+// The screens of attendance and grades.
+QList<Tela> telas()
+{
+    return {
+        {.rota = "aspectos_Atitudinal", .coluna = "MAT_LANC_ASPECTOS_ATITUDINAL",
+         .menu = {"Matriculas", "Aspectos atitudinal", 3, 4}},
+        {.rota = "aspectos_Intelectual", .coluna = "MAT_LANC_ASPECTO_INTELECTUAL",
+         .menu = {"Matriculas", "Aspectos intelectual", 3, 3}},
+        {.rota = "configurar_Notas", .coluna = "CAD_CONFIG_NOTAS", .menu = {"Cadastros", "Configurar notas", 3, 7}},
+        {.rota = "configurarBimestre", .coluna = "CAD_CONFIG_BIMESTRE", .menu = {"Cadastros", "Config. Bimestre", 3, 8}},
+        {.rota = "lancamentoDeAvaliacoes", .coluna = "MAT_LANC_AVALIACOES", .menu = {"Matriculas", "Avaliações", 3, 1}},
+        {.rota = "lancamentoFrequencia", .coluna = "MAT_LANCAMENTO_FREQUENCIA",
+         .menu = {"Matriculas", "Frequência", 1, 6}, .atalho = {"Frequência do aluno", 2}},
+        {.rota = "lancamentoReposicoes", .coluna = "MAT_LANCAMENTO_REPOSICAO", .menu = {"Matriculas", "Reposição", 1, 7}},
+        {.rota = "mediaAlunos", .coluna = "MAT_LANC_MEDIA_ALUNO", .menu = {"Matriculas", "Média do aluno", 3, 2}},
+        {.rota = "lbl_Reposicao", .coluna = "MAT_LANCAMENTO_REPOSICAO", .atalho = {"Reposições", 4}},
+        {.rota = "form_FrequenciaAcessoRapdio", .coluna = "MAT_LANCAMENTO_FREQUENCIA", .forma = Forma::Rapida,
+         .acao = {"Frequência do aluno(a)", {"ATIVA"},
+                  "ATENÇÃO! Só é possível lançar a frequência de um aluno com matrícula Ativa",
+                  false, 5}},
+        {.rota = "form_ReposicaoAcessoRapido", .coluna = "MAT_LANCAMENTO_REPOSICAO", .forma = Forma::Rapida,
+         .acao = {"Reposição", {"ATIVA"},
+                  "ATENÇÃO! Não é possível lançar uma reposição para um aluno que não esteja com matrícula Ativa",
+                  false, 6}},
+    };
+}
+
+} // namespace
+
+void Pedagogico::registrar() { RegistroTelas::registrar(telas()); }

@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the prospects, contacts and agenda subsystem's screens.
+namespace Interessados {
+void registrar();
+}

@@ -1,0 +1,257 @@
+// The screen registry: every record against the database and the main
+// window, the route shapes it drives, and the main window's panels on a
+// 1366 x 768 screen.
+#include "Aplicacao.h"
+#include "Data.Module.h"
+#include "DataSet.h"
+#include "Errors.h"
+#include "Factory.h"
+#include "Form.Abertura.Caixa.h"
+#include "Form.Login.h"
+#include "Form.Principal.Quentara.h"
+#include "Registro.Telas.h"
+#include "TestSupport.h"
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// What happened to the fixture windows of the route shapes.
+struct Historico
+{
+    QStringList passos;
+    ArgumentosRota argumentos;
+};
+Historico historico;
+
+// A window that records its life instead of running a modal loop.
+class JanelaTeste : public QDialog
+{
+public:
+    explicit JanelaTeste(const ArgumentosRota &a)
+    {
+        historico.passos << QStringLiteral("criada");
+        historico.argumentos = a;
+    }
+    ~JanelaTeste() override { historico.passos << QStringLiteral("liberada"); }
+    int exec() override
+    {
+        historico.passos << QStringLiteral("mostrada");
+        return Accepted;
+    }
+};
+
+// One fixture screen per shape, gated (where it reads a right) by CAD_DIAS.
+void registrarTelasDeTeste()
+{
+    const CriarJanela criar = [](const ArgumentosRota &a) -> QDialog * { return new JanelaTeste(a); };
+    QList<Tela> telas;
+    const std::pair<const char *, Forma> formas[] = {
+        {"teste_portao", Forma::Portao}, {"teste_hoje", Forma::PortaoHoje}, {"teste_livre", Forma::Livre},
+        {"teste_direta", Forma::Direta}, {"teste_rapida", Forma::Rapida}, {"teste_silenciosa", Forma::Silenciosa}};
+    for (const auto &[nome, forma] : formas) {
+        Tela t{.rota = QString::fromLatin1(nome), .forma = forma, .criar = criar};
+        if (forma != Forma::Livre && forma != Forma::Direta)
+            t.coluna = QStringLiteral("CAD_DIAS");
+        if (forma == Forma::PortaoHoje)
+            t.preSelecao = [](QDialog &) { historico.passos << QStringLiteral("hoje"); };
+        telas << t;
+    }
+    RegistroTelas::registrar(telas);
+}
+
+// Employee 50 signed in, with CAD_DIAS set to the value given.
+void funcionario(const QString &cadDias)
+{
+    SqlDataSet::execute(QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, CAD_DIAS) "
+                                       "select ID, 50, 'TESTE', :v from SP_GEN_ACESSO_RECURSOS_ID"),
+                        {{QStringLiteral("v"), cadDias}});
+    idFuncionarioLogado = 50;
+}
+
+QRect naTela(QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+} // namespace
+
+class TestRegistro : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { registrarTelasDeTeste(); }
+
+    void everyRecordFitsTheDatabaseAndTheMainWindow()
+    {
+        TestProgramDir programa(TestDatabase::fresh());
+        ScriptedDialogs dialogs;
+        SqlDataSet catalogo;
+        catalogo.setSQL(QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS "
+                                       "where RDB$RELATION_NAME = 'ACESSO_RECURSOS'"));
+        catalogo.open();
+        QSet<QString> colunas;
+        for (catalogo.first(); !catalogo.eof(); catalogo.next())
+            colunas << catalogo.field(0).asString();
+        QVERIFY(colunas.contains(QStringLiteral("CAD_DIAS")));
+        TformPrincialQuentara principal;
+
+        QSet<QString> rotas, lugares;
+        auto lugarUnico = [&lugares](const QString &lugar) {
+            const bool novo = !lugares.contains(lugar);
+            lugares << lugar;
+            return novo;
+        };
+        for (const Tela &t : RegistroTelas::telas()) {
+            const QByteArray rota = t.rota.toUtf8();
+            QVERIFY2(!t.rota.isEmpty() && !rotas.contains(t.rota), rota);
+            rotas << t.rota;
+            // A shape that reads a right names an existing column; the others none.
+            const bool semDireito = t.forma == Forma::Livre || t.forma == Forma::Direta;
+            QVERIFY2(t.coluna.isEmpty() == semDireito, rota);
+            QVERIFY2(t.coluna.isEmpty() || colunas.contains(t.coluna), rota);
+            if (!t.menu.categoria.isEmpty()) {
+                QVERIFY2(principal.painel(t.menu.categoria), rota);
+                QVERIFY2(lugarUnico(QStringLiteral("%1/%2/%3").arg(t.menu.categoria).arg(t.menu.grupo).arg(t.menu.ordem)), rota);
+            }
+            if (!t.atalho.legenda.isEmpty())
+                QVERIFY2(lugarUnico(QStringLiteral("atalho/%1").arg(t.atalho.ordem)), rota);
+            if (!t.acao.item.isEmpty())
+                QVERIFY2(lugarUnico(QStringLiteral("acao/%1").arg(t.acao.ordem)), rota);
+            if (!t.contador.isEmpty())
+                QVERIFY2(principal.StackPanel1->findChild<QLabel *>(t.contador), rota);
+        }
+    }
+
+    // Each shape, with the right granted and refused: which steps happen,
+    // whether the warning shows and whether the caller is aborted.
+    void routesApplyTheRecordsShape_data()
+    {
+        QTest::addColumn<QString>("rota");
+        QTest::addColumn<QString>("direito");
+        QTest::addColumn<QStringList>("passos");
+        QTest::addColumn<bool>("recusa"); // warning and silent abort
+        const QStringList mostrada{"criada", "mostrada", "liberada"}, recusada{"criada", "liberada"};
+        QTest::newRow("gate, granted") << "teste_portao" << "SIM" << mostrada << false;
+        QTest::newRow("gate, refused") << "teste_portao" << "NAO" << recusada << true;
+        QTest::newRow("today, granted") << "teste_hoje" << "SIM" << QStringList{"criada", "hoje", "mostrada", "liberada"} << false;
+        QTest::newRow("today, refused") << "teste_hoje" << "NAO" << QStringList{"criada", "hoje", "liberada"} << true;
+        QTest::newRow("unchecked") << "teste_livre" << "NAO" << mostrada << false;
+        QTest::newRow("direct") << "teste_direta" << "NAO" << mostrada << false;
+        QTest::newRow("quick, granted") << "teste_rapida" << "SIM" << mostrada << false;
+        QTest::newRow("quick, refused") << "teste_rapida" << "Sim" << QStringList{} << true;
+        QTest::newRow("silent, granted") << "teste_silenciosa" << "SIM" << mostrada << false;
+        QTest::newRow("silent, refused") << "teste_silenciosa" << "NAO" << QStringList{} << false;
+    }
+    void routesApplyTheRecordsShape()
+    {
+        QFETCH(QString, rota);
+        QFETCH(QString, direito);
+        QFETCH(QStringList, passos);
+        QFETCH(bool, recusa);
+        TestDatabase::fresh();
+        funcionario(direito);
+        ScriptedDialogs dialogs;
+        historico = {};
+        ArgumentosRota argumentos;
+        argumentos.matricula = 77;
+        argumentos.parcela = 5;
+        argumentos.nomePacote = QStringLiteral("INGLÊS");
+        auto rotas = TFactory::New()->Routes();
+        if (recusa) {
+            QVERIFY_THROWS_EXCEPTION(EAbort, rotas->abrir(rota, argumentos));
+            QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso!")});
+            QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Warning);
+        } else {
+            rotas->abrir(rota, argumentos);
+            QVERIFY(dialogs.shown.isEmpty());
+        }
+        QCOMPARE(historico.passos, passos);
+        if (!passos.isEmpty()) { // the window got the caller's record
+            QCOMPARE(historico.argumentos.matricula, 77);
+            QCOMPARE(historico.argumentos.parcela, 5);
+            QCOMPARE(historico.argumentos.nomePacote, QStringLiteral("INGLÊS"));
+        }
+    }
+
+    void noRouteForAScreenNotBuiltOrOpenedByTheMainWindow()
+    {
+        TestDatabase::fresh();
+        funcionario(QStringLiteral("SIM"));
+        auto rotas = TFactory::New()->Routes();
+        QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(QStringLiteral("cadastro_Turmas")));
+        QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(QStringLiteral("backup")));
+        QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(QStringLiteral("naoExiste")));
+    }
+
+    // On a 1366 x 768 screen the signed-in main window keeps its size with
+    // any category panel open, and its controls stay on the screen.
+    void categoryPanelsOpenInsideTheWindow()
+    {
+        TestProgramDir programa(TestDatabase::fresh(true));
+        ScriptedDialogs dialogs;
+        TformPrincialQuentara principal;
+        // The demo administrator signs in; the opening of the cash desk that
+        // follows is closed without opening one.
+        QTimer usuario;
+        connect(&usuario, &QTimer::timeout, [] {
+            if (auto *login = qobject_cast<TFormLogin *>(QApplication::activeModalWidget())) {
+                login->edtUsuario->setText(QStringLiteral("ADMIN"));
+                login->edtSenha->setText(QStringLiteral("admin"));
+                QTest::mouseClick(login->pnlLogin, Qt::LeftButton);
+            } else if (auto *abertura = qobject_cast<TFormAberturaCaixa *>(QApplication::activeModalWidget())) {
+                abertura->done(QDialog::Rejected);
+            }
+        });
+        usuario.start(20);
+        principal.show();
+        QTRY_COMPARE(principal.windowTitle(), QStringLiteral("Brenvaldor 2025.3"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        usuario.stop();
+
+        const QRect tela = principal.screen()->geometry();
+        QCOMPARE(tela.size(), QSize(1366, 768));
+        QVERIFY(tela.contains(principal.frameGeometry()));
+        const QSize tamanho = principal.size();
+        QList<QWidget *> controles{principal.SearchBox1, principal.findChild<QPushButton *>(QStringLiteral("Panel10")),
+                                   principal.findChild<QPushButton *>(QStringLiteral("Sair"))};
+        for (const char *categoria : {"Cadastros", "Matriculas", "Financeiro", "Estoque", "Relatórios", "Agenda", "Extras",
+                                      "Configurações"}) {
+            const QString nome = QString::fromUtf8(categoria);
+            QTest::mouseClick(principal.findChild<QPushButton *>(nome), Qt::LeftButton);
+            QWidget *painel = principal.painel(nome);
+            QTRY_VERIFY(painel->isVisible());
+            QTest::qWait(20); // any layout change has happened by now
+            QCOMPARE(principal.size(), tamanho);
+            QVERIFY2(tela.contains(naTela(painel)), categoria);
+            for (QWidget *w : controles)
+                QVERIFY2(w->isVisible() && tela.contains(naTela(w)), qPrintable(nome + QLatin1Char(' ') + w->objectName()));
+        }
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+};
+
+// The tests run on one screen of 1366 x 768, as the smallest the program is
+// used on.
+int main(int argc, char **argv)
+{
+    QTemporaryDir pasta;
+    const QString configuracao = pasta.filePath(QStringLiteral("tela.json"));
+    QFile arquivo(configuracao);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        qFatal("could not write the screen configuration");
+    arquivo.write(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1366, "height": 768}]})");
+    arquivo.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(configuracao));
+    Aplicacao app(argc, argv);
+    TestSupport::registrarServicos();
+    TestRegistro tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_registro.moc"
