@@ -54,7 +54,11 @@ private slots:
         ds.append();
         ds.fieldByName(QStringLiteral("ID")).setAsInteger(q->codigoCadatro(QStringLiteral("SP_GEN_DIAS_ID")));
         ds.fieldByName(QStringLiteral("DIAS")).setAsString(QStringLiteral("SÁBADO"));
-        ds.post();
+        {
+            Database::Transaction operacao;
+            ds.post();
+            operacao.commit();
+        }
         q->getCampo(QStringLiteral("DIAS")).getValor(QStringLiteral("SÁB")).sqlPesquisar(QStringLiteral("DIAS"));
         QCOMPARE(ds.recordCount(), 1);
         QCOMPARE(ds.fieldByName(QStringLiteral("DIAS")).asString(), QStringLiteral("SÁBADO"));
