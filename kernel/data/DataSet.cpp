@@ -217,7 +217,11 @@ DataSet::~DataSet() = default;
 
 Field *DataSet::findField(const QString &name) const
 {
-    const auto it = m_fieldIndex.constFind(name.toUpper());
+    // Names are nearly always written as stored (upper case): look them up
+    // as given before making an upper-case copy.
+    auto it = m_fieldIndex.constFind(name);
+    if (it == m_fieldIndex.constEnd())
+        it = m_fieldIndex.constFind(name.toUpper());
     return it == m_fieldIndex.constEnd() ? nullptr : m_fields.at(size_t(*it)).get();
 }
 
@@ -305,7 +309,10 @@ bool DataSet::ensureFetched(int row)
 {
     while (int(m_rows.size()) <= row && !m_allFetched) {
         std::vector<Row> batch;
-        const int want = std::max(50, row + 1 - int(m_rows.size()));
+        // The first read brings a screenful; after that only the rows asked
+        // for (a grid asks for its next screenful itself), so stepping through
+        // rows never reads past the last one wanted.
+        const int want = std::max(m_rows.empty() ? 50 : 1, row + 1 - int(m_rows.size()));
         if (!doFetch(want, batch))
             m_allFetched = true;
         if (!m_insertedKeys.isEmpty()) {
@@ -895,11 +902,11 @@ bool SqlDataSet::doFetch(int count, std::vector<Row> &out)
     }
     if (!m_comando)
         return false;
-    QVector<QVariant> valores;
     for (int n = 0; n < count; ++n) {
+        Row row;
         bool more;
         try {
-            more = m_comando->proxima(valores);
+            more = m_comando->proxima(row);
         } catch (...) {
             closeCursor();
             throw;
@@ -909,9 +916,13 @@ bool SqlDataSet::doFetch(int count, std::vector<Row> &out)
             closeCursor();
             return false;
         }
-        Row row(columns);
-        for (int c = 0; c < columns; ++c)
-            row[c] = field(c).coerce(valores.value(c));
+        // The client library hands each column over in its field's own type;
+        // only the old "no date" needs reading as no date.
+        for (int c = 0; c < columns; ++c) {
+            const FieldType t = m_types.at(c);
+            if ((t == FieldType::Date || t == FieldType::DateTime) && !row.at(c).isNull())
+                row[c] = field(c).coerce(row.at(c));
+        }
         out.push_back(std::move(row));
     }
     return true;

@@ -36,17 +36,25 @@ QMutex g_mutex;
 Database::Params g_params;
 QHash<QString, std::shared_ptr<Estado>> g_estados;
 
+// The calling thread's state, looked up once and then kept at hand.
+thread_local std::weak_ptr<Estado> t_estado;
+
 std::shared_ptr<Estado> estadoDaThread(bool criar)
 {
+    if (std::shared_ptr<Estado> e = t_estado.lock())
+        return e;
     const QString nome = Database::connectionName();
     QMutexLocker lock(&g_mutex);
     auto it = g_estados.find(nome);
-    if (it != g_estados.end())
+    if (it != g_estados.end()) {
+        t_estado = *it;
         return *it;
+    }
     if (!criar)
         return nullptr;
     auto e = std::make_shared<Estado>();
     g_estados.insert(nome, e);
+    t_estado = e;
     return e;
 }
 
@@ -129,6 +137,7 @@ void Database::closeThreadConnection()
         QMutexLocker lock(&g_mutex);
         e = g_estados.take(connectionName());
     }
+    t_estado.reset();
     // The state (and its attachment) goes with the last reference.
 }
 
