@@ -169,11 +169,11 @@ int main(int argc, char **argv)
         t.start();
         if (!run(QString::fromUtf8(GERAR)))
             return 1;
-        for (const char *t : {"CADASTRO_ALUNO", "RESPONSAVEL_ALUNO", "MATRICULA", "MENSALIDADES", "RECADOS_ALUNOS",
-                              "AGENDA_COMPROMISSOS"})
+        for (const char *tabela : {"CADASTRO_ALUNO", "RESPONSAVEL_ALUNO", "MATRICULA", "MENSALIDADES", "RECADOS_ALUNOS",
+                                   "AGENDA_COMPROMISSOS"})
             run(QStringLiteral("alter sequence GEN_%1_ID restart with %2")
-                        .arg(QString::fromLatin1(t))
-                        .arg(SqlDataSet::scalar(QStringLiteral("select max(ID) from %1").arg(QString::fromLatin1(t))).toLongLong()));
+                        .arg(QString::fromLatin1(tabela))
+                        .arg(SqlDataSet::scalar(QStringLiteral("select max(ID) from %1").arg(QString::fromLatin1(tabela))).toLongLong()));
         std::printf("generated 50 000 students, 100 000 enrolments, 1 000 000 instalments, 100 000 messages and "
                     "20 000 appointments in %.1f s\n", double(t.elapsed()) / 1000.0);
     }

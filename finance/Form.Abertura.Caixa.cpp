@@ -171,10 +171,10 @@ void TFormAberturaCaixa::FormShow()
 
 void TFormAberturaCaixa::sbIniciarCaixaClick()
 {
-    const QDate data = CaixaUi::lerData(edtData);
+    const QDate abertura = CaixaUi::lerData(edtData);
     const QTime hora = CaixaUi::lerHora(edtHora);
     const Money valorEmCaixa = edtValorEmCaixa->valor();
     const Money valorInformado = edtValorInformado->valor();
-    FEntityCaixa->iniciarCaixa(data, hora, valorEmCaixa, valorInformado, edtOBS->text());
+    FEntityCaixa->iniciarCaixa(abertura, hora, valorEmCaixa, valorInformado, edtOBS->text());
     close();
 }

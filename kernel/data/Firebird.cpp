@@ -41,12 +41,6 @@ constexpr unsigned short kDialeto = SQL_DIALECT_V6;
     throw EDatabaseError(texto, codigos);
 }
 
-void verificar(const ISC_STATUS *status)
-{
-    if (status[0] == 1 && status[1] != 0)
-        falhar(status);
-}
-
 void adicionar(QByteArray &pb, char tag, const QByteArray &valor)
 {
     if (valor.size() > 255)

@@ -156,7 +156,7 @@ private slots:
         };
         auto abertos = [&] {
             QStringList l;
-            for (const QString c : {QStringLiteral("Cadastros"), QStringLiteral("Matriculas"), QStringLiteral("Financeiro")})
+            for (const QString &c : {QStringLiteral("Cadastros"), QStringLiteral("Matriculas"), QStringLiteral("Financeiro")})
                 if (!principal.painel(c)->isHidden())
                     l << c;
             return l;
