@@ -16,7 +16,7 @@ namespace {
 // file. Texts enciphered with one key read back only with the same key, so
 // an installation keeps it for good once written.
 const char kChaveCriptografiaPadrao[] = "LTXRMYTCDTORCIRABOWPQDBBETORNGFAJXERUQPPUOTE";
-}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -24,10 +24,14 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Cria os arquivos de configuração locais"));
     parser.addHelpOption();
-    const QCommandLineOption pasta(QStringLiteral("pasta"), QStringLiteral("Pasta do programa"), QStringLiteral("pasta"));
-    const QCommandLineOption banco(QStringLiteral("banco"), QStringLiteral("Arquivo do banco de dados"), QStringLiteral("arquivo"));
-    const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Servidor (vazio: neste computador)"), QStringLiteral("host"), QString());
-    const QCommandLineOption senha(QStringLiteral("senha-banco"), QStringLiteral("Senha da conta do banco"), QStringLiteral("senha"), QStringLiteral("masterkey"));
+    const QCommandLineOption pasta(
+        QStringLiteral("pasta"), QStringLiteral("Pasta do programa"), QStringLiteral("pasta"));
+    const QCommandLineOption banco(
+        QStringLiteral("banco"), QStringLiteral("Arquivo do banco de dados"), QStringLiteral("arquivo"));
+    const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Servidor (vazio: neste computador)"),
+        QStringLiteral("host"), QString());
+    const QCommandLineOption senha(QStringLiteral("senha-banco"), QStringLiteral("Senha da conta do banco"),
+        QStringLiteral("senha"), QStringLiteral("masterkey"));
     parser.addOptions({pasta, banco, host, senha});
     parser.process(app);
     if (!parser.isSet(pasta) || !parser.isSet(banco)) {

@@ -21,7 +21,7 @@ namespace {
 void report(const char *what, double dataset, double raw, double goal = 1.5)
 {
     std::printf("%-52s dataset %8.3f ms   raw %8.3f ms   ratio %5.2f (goal <= %.1f)\n", what, dataset, raw,
-                dataset / raw, goal);
+        dataset / raw, goal);
 }
 
 // A plain select: its own read transaction, the first `rows` rows read.
@@ -61,10 +61,11 @@ int main(int argc, char **argv)
     {
         QElapsedTimer t;
         t.start();
-        Database::execute(QStringLiteral(
-            "execute block as declare i integer = 1; begin while (i <= %1) do begin "
-            "insert into DIAS (ID, DIAS) values (next value for GEN_DIAS_ID, 'DIA ' || lpad(mod(:i * 7919, %1), 6, '0')); "
-            "i = i + 1; end end").arg(rows));
+        Database::execute(QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                                         "insert into DIAS (ID, DIAS) values (next value for GEN_DIAS_ID, 'DIA ' || "
+                                         "lpad(mod(:i * 7919, %1), 6, '0')); "
+                                         "i = i + 1; end end")
+                              .arg(rows));
         std::printf("seeded %d rows in %.0f ms\n", rows, double(t.elapsed()));
     }
 
@@ -81,7 +82,8 @@ int main(int argc, char **argv)
         for (ds.first(); !ds.eof() && n < 100; ds.next(), ++n)
             (void)ds.fieldByName(QStringLiteral("DIAS")).asString();
     });
-    const double openRaw = Bench::medianMs(runs, [&] { rawSelect(QStringLiteral("select * from DIAS order by id desc"), 100); });
+    const double openRaw =
+        Bench::medianMs(runs, [&] { rawSelect(QStringLiteral("select * from DIAS order by id desc"), 100); });
     report("open newest first, read first 100 rows", openDs, openRaw);
 
     const double searchDs = Bench::medianMs(runs, [&] {
@@ -92,7 +94,8 @@ int main(int argc, char **argv)
     });
     const double searchRaw = Bench::medianMs(runs, [&] {
         rawSelect(QStringLiteral("select * from DIAS where DIAS LIKE :valor and DIAS starting with :prefixo"), rows,
-                  {{QStringLiteral("valor"), QStringLiteral("DIA 1234%")}, {QStringLiteral("prefixo"), QStringLiteral("DIA 1234")}});
+            {{QStringLiteral("valor"), QStringLiteral("DIA 1234%")},
+                {QStringLiteral("prefixo"), QStringLiteral("DIA 1234")}});
     });
     report("prefix search on an indexed column", searchDs, searchRaw);
 
@@ -113,7 +116,7 @@ int main(int argc, char **argv)
         ascending = !ascending;
         rawSelect(ascending ? QStringLiteral("select * from DIAS order by DIAS")
                             : QStringLiteral("select * from DIAS order by DIAS desc"),
-                  50);
+            50);
     });
     report("header-click sort of 200 000 rows, first screenful", sortDs, sortRaw);
 
@@ -126,7 +129,8 @@ int main(int argc, char **argv)
         for (int n = 0; n < 30 && !ds.eof(); ds.next(), ++n)
             (void)ds.fieldByName(QStringLiteral("DIAS")).asString();
     });
-    const double scrollRaw = Bench::medianMs(5, [&] { rawSelect(QStringLiteral("select * from DIAS order by id desc"), 100030); });
+    const double scrollRaw =
+        Bench::medianMs(5, [&] { rawSelect(QStringLiteral("select * from DIAS order by id desc"), 100030); });
     report("scroll to row 100 000 and read a screenful", scrollDs, scrollRaw);
     SqlDataSet &aberto = q->TQuery();
     aberto.setRecNo(100000);
@@ -156,14 +160,15 @@ int main(int argc, char **argv)
         const int id = rawScalar(t, QStringLiteral("select ID from SP_GEN_DIAS_ID"));
         {
             Fb::Comando c(t, QStringLiteral("insert into DIAS (ID, DIAS) values (:id, :d)"),
-                          {{QStringLiteral("id"), id}, {QStringLiteral("d"), QStringLiteral("NOVO")}});
+                {{QStringLiteral("id"), id}, {QStringLiteral("d"), QStringLiteral("NOVO")}});
             c.executar();
         }
         const int log = rawScalar(t, QStringLiteral("select ID from SP_GEN_LOG_EVENTOS_ID"));
         {
-            Fb::Comando c(t, QStringLiteral("insert into LOG_EVENTOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, DATA, HORA, OPERACAO) "
-                                            "values (:id, 1, 'ADMIN', current_date, current_time, :o)"),
-                          {{QStringLiteral("id"), log}, {QStringLiteral("o"), QStringLiteral("Salvou o dia NOVO")}});
+            Fb::Comando c(t,
+                QStringLiteral("insert into LOG_EVENTOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, DATA, HORA, OPERACAO) "
+                               "values (:id, 1, 'ADMIN', current_date, current_time, :o)"),
+                {{QStringLiteral("id"), log}, {QStringLiteral("o"), QStringLiteral("Salvou o dia NOVO")}});
             c.executar();
         }
         t.commit();

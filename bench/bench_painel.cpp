@@ -114,20 +114,25 @@ void painelPlano()
     const QDate hoje = Clock::today();
     const QString nao = QStringLiteral("Nao");
     const QString h = QStringLiteral("h"), s = QStringLiteral("s");
-    Bench::contar(QStringLiteral("select count(*) from MENSALIDADES where DATA_VENCIMENTO < :h and SITUACAO = :s"), {{h, hoje}, {s, nao}});
-    Bench::contar(QStringLiteral("select count(*) from MENSALIDADES where DATA_VENCIMENTO = :h and SITUACAO = :s"), {{h, hoje}, {s, nao}});
+    Bench::contar(QStringLiteral("select count(*) from MENSALIDADES where DATA_VENCIMENTO < :h and SITUACAO = :s"),
+        {{h, hoje}, {s, nao}});
+    Bench::contar(QStringLiteral("select count(*) from MENSALIDADES where DATA_VENCIMENTO = :h and SITUACAO = :s"),
+        {{h, hoje}, {s, nao}});
     Bench::contar(QStringLiteral("select count(*) from AGENDA_COMPROMISSOS where DIA = :d and MES = :m and ANO = :a"),
-                  {{QStringLiteral("d"), hoje.toString(QStringLiteral("dd"))},
-                   {QStringLiteral("m"), hoje.toString(QStringLiteral("MM"))},
-                   {QStringLiteral("a"), hoje.toString(QStringLiteral("yyyy"))}});
+        {{QStringLiteral("d"), hoje.toString(QStringLiteral("dd"))},
+            {QStringLiteral("m"), hoje.toString(QStringLiteral("MM"))},
+            {QStringLiteral("a"), hoje.toString(QStringLiteral("yyyy"))}});
     Bench::contar(QStringLiteral("select count(*) from MATRICULA where DATA_MATRICULA between :h and :h"), {{h, hoje}});
-    Bench::contar(QStringLiteral("select count(*) from RECADOS_ALUNOS where DATA_AVISO = :h and VISTO = :s"), {{h, hoje}, {s, nao}});
+    Bench::contar(QStringLiteral("select count(*) from RECADOS_ALUNOS where DATA_AVISO = :h and VISTO = :s"),
+        {{h, hoje}, {s, nao}});
 }
 
 int buscaPlana(const QString &padrao)
 {
-    return Bench::ler(QStringLiteral("SELECT FIRST 100 * FROM V_ALUNO_MATR_RESP3 WHERE NOME_ALUNO LIKE :p ESCAPE '\\' ORDER BY ID DESC"),
-                      {{QStringLiteral("p"), padrao}}, 100, 8);
+    return Bench::ler(
+        QStringLiteral(
+            "SELECT FIRST 100 * FROM V_ALUNO_MATR_RESP3 WHERE NOME_ALUNO LIKE :p ESCAPE '\\' ORDER BY ID DESC"),
+        {{QStringLiteral("p"), padrao}}, 100, 8);
 }
 
 int buscaPrograma(iPesquisarAlunos &pesquisa, const QString &texto)
@@ -170,17 +175,19 @@ int main(int argc, char **argv)
         if (!run(QString::fromUtf8(GERAR)))
             return 1;
         for (const char *tabela : {"CADASTRO_ALUNO", "RESPONSAVEL_ALUNO", "MATRICULA", "MENSALIDADES", "RECADOS_ALUNOS",
-                                   "AGENDA_COMPROMISSOS"})
+                 "AGENDA_COMPROMISSOS"})
             run(QStringLiteral("alter sequence GEN_%1_ID restart with %2")
-                        .arg(QString::fromLatin1(tabela))
-                        .arg(SqlDataSet::scalar(QStringLiteral("select max(ID) from %1").arg(QString::fromLatin1(tabela))).toLongLong()));
+                    .arg(QString::fromLatin1(tabela))
+                    .arg(SqlDataSet::scalar(QStringLiteral("select max(ID) from %1").arg(QString::fromLatin1(tabela)))
+                             .toLongLong()));
         std::printf("generated 50 000 students, 100 000 enrolments, 1 000 000 instalments, 100 000 messages and "
-                    "20 000 appointments in %.1f s\n", double(t.elapsed()) / 1000.0);
+                    "20 000 appointments in %.1f s\n",
+            double(t.elapsed()) / 1000.0);
     }
 
     const TTextosPainel textos = PainelContadores::calcular();
     for (const QString &s : {textos.lblMensalidadeAtrasada, textos.lblMensalidadeHoje, textos.lblCompromissos,
-                             textos.lblTotalMatricula, textos.lblTotalRecados})
+             textos.lblTotalMatricula, textos.lblTotalRecados})
         std::printf("  \"%s\"\n", qPrintable(s));
 
     const int runs = 25;
@@ -190,7 +197,8 @@ int main(int argc, char **argv)
     {
         QStringList indices;
         SqlDataSet lista;
-        lista.setSQL(QStringLiteral("select trim(RDB$INDEX_NAME) from RDB$INDICES where coalesce(RDB$SYSTEM_FLAG, 0) = 0"));
+        lista.setSQL(
+            QStringLiteral("select trim(RDB$INDEX_NAME) from RDB$INDICES where coalesce(RDB$SYSTEM_FLAG, 0) = 0"));
         lista.open();
         for (lista.first(); !lista.eof(); lista.next())
             indices << lista.field(0).asString();
@@ -210,18 +218,22 @@ int main(int argc, char **argv)
         t.join();
     });
     std::printf("%-46s program %8.2f ms   (its connection opened and closed each time)\n",
-                "dashboard refresh on a worker thread", worker);
+        "dashboard refresh on a worker thread", worker);
 
     {
         auto pesquisa = TEntityPesquisarAluno::New();
-        struct Caso { const char *rotulo; const char *texto; };
+        struct Caso
+        {
+            const char *rotulo;
+            const char *texto;
+        };
         for (const Caso &c : {Caso{"quick search \"mar\": many matches", "mar"},
-                              Caso{"quick search \"vieira dias\": few", "vieira dias"},
-                              Caso{"quick search \"xyz\": none", "xyz"}}) {
+                 Caso{"quick search \"vieira dias\": few", "vieira dias"}, Caso{"quick search \"xyz\": none", "xyz"}}) {
             const QString texto = QString::fromUtf8(c.texto);
             const int linhas = buscaPrograma(*pesquisa, texto);
             const double ours = Bench::medianMs(runs, [&] { buscaPrograma(*pesquisa, texto); });
-            const double raw = Bench::medianMs(runs, [&] { buscaPlana(TEntityPesquisarAluno::padraoContem(texto.toUpper())); });
+            const double raw =
+                Bench::medianMs(runs, [&] { buscaPlana(TEntityPesquisarAluno::padraoContem(texto.toUpper())); });
             char rotulo[64];
             std::snprintf(rotulo, sizeof rotulo, "%s, %d rows", c.rotulo, linhas);
             report(rotulo, ours, raw);
@@ -233,8 +245,9 @@ int main(int argc, char **argv)
     Database::closeThreadConnection();
     QProcess gfix;
     const Database::Params params = Database::params();
-    gfix.start(QStringLiteral("gfix"), {QStringLiteral("-user"), params.user, QStringLiteral("-password"), params.password,
-                                        QStringLiteral("-buffers"), QStringLiteral("20000"), params.database});
+    gfix.start(QStringLiteral("gfix"),
+        {QStringLiteral("-user"), params.user, QStringLiteral("-password"), params.password, QStringLiteral("-buffers"),
+            QStringLiteral("20000"), params.database});
     if (gfix.waitForFinished(60000) && gfix.exitCode() == 0) {
         Database::open();
         titulo("index statistics computed; page cache of 20 000 pages (gfix -buffers)");

@@ -102,8 +102,8 @@ int main(int argc, char **argv)
     std::printf("bench_relatorio: %d rows, %d pages\n", Linhas, paginas);
     std::printf("  first preview page (template with page count): %8.1f ms   (goal < 1000 ms)\n", primeiraComTotal);
     std::printf("  first preview page (laid out on demand):        %8.1f ms\n", primeiraSobDemanda);
-    std::printf("  whole PDF:                                      %8.1f ms = %.0f rows/s   (goal >= 5000 rows/s)\n", tempoPdf,
-                Linhas / (tempoPdf / 1000.0));
+    std::printf("  whole PDF:                                      %8.1f ms = %.0f rows/s   (goal >= 5000 rows/s)\n",
+        tempoPdf, Linhas / (tempoPdf / 1000.0));
     const bool ok = primeiraComTotal < 1000 && Linhas / (tempoPdf / 1000.0) >= 5000;
     std::printf("  %s\n", ok ? "goals met" : "GOALS NOT MET");
     return ok ? 0 : 1;

@@ -2,10 +2,15 @@
 
 const Colunas::Tabela &TClasseEntityCadastroDias::colunas()
 {
-    static const Colunas::Tabela tabela(QStringLiteral("DIAS"), {
-        {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Código")},
-        {.nome = QStringLiteral("DIAS"), .tipo = FieldType::String, .tamanho = 100, .rotulo = QStringLiteral("Dias"), .largura = 150},
-    });
+    static const Colunas::Tabela tabela(QStringLiteral("DIAS"),
+        {
+            {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Código")},
+            {.nome = QStringLiteral("DIAS"),
+                .tipo = FieldType::String,
+                .tamanho = 100,
+                .rotulo = QStringLiteral("Dias"),
+                .largura = 150},
+        });
     return tabela;
 }
 
@@ -15,7 +20,10 @@ TClasseEntityCadastroDias::TClasseEntityCadastroDias() : TEntidadeCadastro(colun
     FExporta = false;
 }
 
-std::shared_ptr<iCadastroDias> TClasseEntityCadastroDias::New() { return std::make_shared<TClasseEntityCadastroDias>(); }
+std::shared_ptr<iCadastroDias> TClasseEntityCadastroDias::New()
+{
+    return std::make_shared<TClasseEntityCadastroDias>();
+}
 
 iCadastroDias &TClasseEntityCadastroDias::getID(int value) { return definir(QStringLiteral("ID"), value); }
 

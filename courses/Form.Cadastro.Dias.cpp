@@ -9,7 +9,7 @@ TFormCadastroDias::TFormCadastroDias(QWidget *parent) : TFormModeloBaseCadastros
     edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
     edtCodigo->setReadOnly(true);
     edtDias = adicionarCampo(QStringLiteral("Digite o(s) dia(s) "), QStringLiteral("edtDias"),
-                             TClasseEntityCadastroDias::colunas()[QStringLiteral("DIAS")], true);
+        TClasseEntityCadastroDias::colunas()[QStringLiteral("DIAS")], true);
     edtDias->setToolTip(QStringLiteral("Digite os dias de aulas"));
     definirPrimeiroCampo(edtDias);
     definirPesquisa({}); // no search, export or print on this register

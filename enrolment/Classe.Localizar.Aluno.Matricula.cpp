@@ -7,7 +7,7 @@
 namespace {
 const QString ALUNOS = QStringLiteral("VISUALIZAR_ALUNOS_PESQ");
 const QString MATRICULAS = QStringLiteral("VISUALIZAR_MATRICULAS_PESQ");
-}
+} // namespace
 
 TClasseEntityLocalizarAlunoMatricula::TClasseEntityLocalizarAlunoMatricula()
     : FQueryAlunos(TclasseQuery::New()), FQueryMatriculas(TclasseQuery::New())

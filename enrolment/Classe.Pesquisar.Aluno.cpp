@@ -50,9 +50,8 @@ iPesquisarAlunos &TEntityPesquisarAluno::sqlPesquiar()
     // as typed. The view is read through the students' descending ID index,
     // so the search stops at the 100th match instead of sorting every match.
     FQuery->executeSQL(QStringLiteral("SELECT FIRST 100 * FROM ") + FView + QStringLiteral(" WHERE ")
-                           + TclasseQuery::identificador(FCampo)
-                           + QStringLiteral(" LIKE :V ESCAPE '\\' ORDER BY ID DESC"),
-                       {{QStringLiteral("V"), padraoContem(FValor)}});
+            + TclasseQuery::identificador(FCampo) + QStringLiteral(" LIKE :V ESCAPE '\\' ORDER BY ID DESC"),
+        {{QStringLiteral("V"), padraoContem(FValor)}});
     return *this;
 }
 
@@ -71,14 +70,9 @@ iPesquisarAlunos &TEntityPesquisarAluno::ordenarGrid(const QString &campo)
 iPesquisarAlunos &TEntityPesquisarAluno::listarDataSource(GridModel *dataSource)
 {
     SqlDataSet &ds = dados();
-    const QList<std::tuple<const char *, const char *, int>> rotulos{
-        {"ID", "Código", 0},
-        {"MATRICULA", "Matrícula", 0},
-        {"NOME_ALUNO", "Aluno", 30},
-        {"CPF_ALUNO", "CPF do aluno", 0},
-        {"ID_RESPONSAVEL", "Cód. Resp", 0},
-        {"NOME_RESPONSAVEL", "Responsável", 30},
-        {"CPF_RESPONSAVEL", "CPF do responsável", 0},
+    const QList<std::tuple<const char *, const char *, int>> rotulos{{"ID", "Código", 0}, {"MATRICULA", "Matrícula", 0},
+        {"NOME_ALUNO", "Aluno", 30}, {"CPF_ALUNO", "CPF do aluno", 0}, {"ID_RESPONSAVEL", "Cód. Resp", 0},
+        {"NOME_RESPONSAVEL", "Responsável", 30}, {"CPF_RESPONSAVEL", "CPF do responsável", 0},
         {"SITUACAO_MATRICULA", "Situação", 0}};
     for (const auto &[campo, rotulo, largura] : rotulos) {
         Field &f = ds.fieldByName(QString::fromLatin1(campo));

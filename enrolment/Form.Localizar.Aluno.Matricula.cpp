@@ -112,12 +112,14 @@ TFormLocalizarAlunoMatricula::TFormLocalizarAlunoMatricula(QWidget *parent) : QD
     cbPesquisar = new QComboBox(this);
     cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
     cbPesquisar->setToolTip(QStringLiteral("Qual informação deseja buscar?"));
-    cbPesquisar->addItems({CODIGO_ALUNO, NOME_ALUNO, CPF, MATRICULA, COD_RESPONSAVEL, NOME_RESPONSAVEL, CPF_RESPONSAVEL});
+    cbPesquisar->addItems(
+        {CODIGO_ALUNO, NOME_ALUNO, CPF, MATRICULA, COD_RESPONSAVEL, NOME_RESPONSAVEL, CPF_RESPONSAVEL});
     cbPesquisar->setCurrentText(NOME_ALUNO);
     SearchBox1 = new QLineEdit(this);
     SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
     SearchBox1->setToolTip(QStringLiteral("Digite a informação que deseja buscar"));
-    QAction *buscar = SearchBox1->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+    QAction *buscar =
+        SearchBox1->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
     buscar->setObjectName(QStringLiteral("actPesquisar"));
     pesquisa->addWidget(cbPesquisar);
     pesquisa->addWidget(SearchBox1, 1);

@@ -30,9 +30,9 @@ public:
     QLabel *lblTitulo;
     QComboBox *cbPesquisar;
     QLineEdit *SearchBox1;
-    QTableView *DBGrid1;      // students (or, searching by enrolment, that enrolment)
-    QGroupBox *GroupBox1;     // "Matrícula"
-    QTableView *DBGrid2;      // the student's enrolments
+    QTableView *DBGrid1; // students (or, searching by enrolment, that enrolment)
+    QGroupBox *GroupBox1; // "Matrícula"
+    QTableView *DBGrid2; // the student's enrolments
     QPushButton *sbSelecionar;
     QPushButton *sbCancelar;
     QPushButton *sbVoltar;

@@ -22,28 +22,29 @@ QTime semMilissegundos(const QTime &t) { return t.isValid() ? QTime(t.hour(), t.
 const Colunas::Tabela &TClasseEntityContrleCaixa::colunas()
 {
     auto coluna = [](const char *nome, FieldType tipo, int tamanho = 0, const char *rotulo = "") {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho,
-                               .rotulo = QString::fromUtf8(rotulo)};
+        return Colunas::Coluna{
+            .nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho, .rotulo = QString::fromUtf8(rotulo)};
     };
     const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date, H = FieldType::Time,
                     M = FieldType::Money;
     // Labels as the cash windows show the desk.
-    static const Colunas::Tabela tabela(QStringLiteral("CONTROLE_CAIXA"), {
-        coluna("ID", I, 0, "Código"),
-        coluna("DATA_ABERTURA", D, 0, "Data"),
-        coluna("HORA_ABERTURA", H, 0, "Hora"),
-        coluna("ID_FUNCIONARIO_ABERTURA", I),
-        coluna("FUNCIONARIO_ABERTURA", T, 100, "Funcionário"),
-        coluna("VALOR_CAIXA", M, 0, "Valor em caixa"),
-        coluna("VALOR_INFORMADO", M, 0, "Valor informado"),
-        coluna("SITUACAO", T, 10, "Situação"),
-        coluna("OBS", T, 500, "Observação"),
-        coluna("DATA_ENCERRAMENTO", D, 0, "Data encerramento"),
-        coluna("HORA_ENCERRAMETO", H, 0, "Hora encerramento"),
-        coluna("ID_FUNCIONARIO_ENCERRAMENTO", I),
-        coluna("FUNCIONARIO_ENCERRAMENTO", T, 100, "Funcionário"),
-        coluna("VALOR_CAIXA_ENCERRAMENTO", M, 0, "Valor de encerramento"),
-    });
+    static const Colunas::Tabela tabela(QStringLiteral("CONTROLE_CAIXA"),
+        {
+            coluna("ID", I, 0, "Código"),
+            coluna("DATA_ABERTURA", D, 0, "Data"),
+            coluna("HORA_ABERTURA", H, 0, "Hora"),
+            coluna("ID_FUNCIONARIO_ABERTURA", I),
+            coluna("FUNCIONARIO_ABERTURA", T, 100, "Funcionário"),
+            coluna("VALOR_CAIXA", M, 0, "Valor em caixa"),
+            coluna("VALOR_INFORMADO", M, 0, "Valor informado"),
+            coluna("SITUACAO", T, 10, "Situação"),
+            coluna("OBS", T, 500, "Observação"),
+            coluna("DATA_ENCERRAMENTO", D, 0, "Data encerramento"),
+            coluna("HORA_ENCERRAMETO", H, 0, "Hora encerramento"),
+            coluna("ID_FUNCIONARIO_ENCERRAMENTO", I),
+            coluna("FUNCIONARIO_ENCERRAMENTO", T, 100, "Funcionário"),
+            coluna("VALOR_CAIXA_ENCERRAMENTO", M, 0, "Valor de encerramento"),
+        });
     return tabela;
 }
 
@@ -62,13 +63,17 @@ TClasseEntityContrleCaixa::TClasseEntityContrleCaixa()
 
 TClasseEntityContrleCaixa::~TClasseEntityContrleCaixa() = default;
 
-std::shared_ptr<iControleCaixa> TClasseEntityContrleCaixa::New() { return std::make_shared<TClasseEntityContrleCaixa>(); }
+std::shared_ptr<iControleCaixa> TClasseEntityContrleCaixa::New()
+{
+    return std::make_shared<TClasseEntityContrleCaixa>();
+}
 
 QString TClasseEntityContrleCaixa::statusCaixa()
 {
     FQueryCaixa->executeSQL(QStringLiteral("SELECT MAX(ID) FROM CONTROLE_CAIXA"));
     FCodigoCaixa = FQueryCaixa->TQuery().field(0).asInteger();
-    FQueryCaixa->executeSQL(QStringLiteral("SELECT * FROM CONTROLE_CAIXA WHERE ID =:I"), {{QStringLiteral("I"), FCodigoCaixa}});
+    FQueryCaixa->executeSQL(
+        QStringLiteral("SELECT * FROM CONTROLE_CAIXA WHERE ID =:I"), {{QStringLiteral("I"), FCodigoCaixa}});
     SqlDataSet &ds = FQueryCaixa->TQuery();
     if (ds.isEmpty())
         return StatusCaixa::naoIniciado();
@@ -87,7 +92,8 @@ QString TClasseEntityContrleCaixa::statusCaixa()
     return StatusCaixa::aberto();
 }
 
-Money TClasseEntityContrleCaixa::somar(iQueryFireDac &query, const QString &sql, const QDate &dia, const QString &situacao)
+Money TClasseEntityContrleCaixa::somar(
+    iQueryFireDac &query, const QString &sql, const QDate &dia, const QString &situacao)
 {
     QVariantHash params{{QStringLiteral("D"), dia}};
     if (!situacao.isEmpty())
@@ -100,16 +106,17 @@ Money TClasseEntityContrleCaixa::somarMensalidades() { return somarMensalidades(
 Money TClasseEntityContrleCaixa::somarMensalidades(const QDate &value)
 {
     return somar(*FQueryMensalidades,
-                 QStringLiteral("SELECT SUM(VALOR_PAGO) FROM MENSALIDADES WHERE DATA_PAGAMENTO =:D AND SITUACAO =:S"), value,
-                 QStringLiteral("Sim"));
+        QStringLiteral("SELECT SUM(VALOR_PAGO) FROM MENSALIDADES WHERE DATA_PAGAMENTO =:D AND SITUACAO =:S"), value,
+        QStringLiteral("Sim"));
 }
 
 Money TClasseEntityContrleCaixa::somarVendas() { return somarVendas(Clock::today()); }
 Money TClasseEntityContrleCaixa::somarVendas(const QDate &value)
 {
     return somar(*FQueryVenda,
-                 QStringLiteral("SELECT SUM(VALOR_TOTAL_PAGAMENTO) FROM PARCELAS_VENDAS WHERE DATA_PAGAMENTO =:D AND SITUACAO =:S"),
-                 value, QStringLiteral("Pago"));
+        QStringLiteral(
+            "SELECT SUM(VALOR_TOTAL_PAGAMENTO) FROM PARCELAS_VENDAS WHERE DATA_PAGAMENTO =:D AND SITUACAO =:S"),
+        value, QStringLiteral("Pago"));
 }
 
 Money TClasseEntityContrleCaixa::somarSaidas() { return somarSaidas(Clock::today()); }
@@ -122,8 +129,8 @@ Money TClasseEntityContrleCaixa::somarContas() { return somarContas(Clock::today
 Money TClasseEntityContrleCaixa::somarContas(const QDate &value)
 {
     return somar(*FQueryContas,
-                 QStringLiteral("SELECT SUM(VALOR_TOTAL) FROM CONTAS_A_PAGAR WHERE DATA_PAGAMENTO =:D AND SITUACAO =:S"), value,
-                 QStringLiteral("SIM"));
+        QStringLiteral("SELECT SUM(VALOR_TOTAL) FROM CONTAS_A_PAGAR WHERE DATA_PAGAMENTO =:D AND SITUACAO =:S"), value,
+        QStringLiteral("SIM"));
 }
 
 Money TClasseEntityContrleCaixa::obtemUltimoValorDoCaixa() { return FValorUltimoCaixa; }
@@ -136,8 +143,8 @@ iControleCaixa &TClasseEntityContrleCaixa::listarGridControle_Caixa(GridModel *v
     return *this;
 }
 
-iControleCaixa &TClasseEntityContrleCaixa::iniciarCaixa(const QDate &DataAbertura, const QTime &hora, Money valorEmCaixa,
-                                                        Money ValorInformado, const QString &obs)
+iControleCaixa &TClasseEntityContrleCaixa::iniciarCaixa(
+    const QDate &DataAbertura, const QTime &hora, Money valorEmCaixa, Money ValorInformado, const QString &obs)
 {
     auto query = TclasseQuery::New();
     try {
@@ -147,7 +154,8 @@ iControleCaixa &TClasseEntityContrleCaixa::iniciarCaixa(const QDate &DataAbertur
         SqlDataSet &ds = query->TQuery();
         ds.append();
         const Colunas::Tabela &t = colunas();
-        ds.fieldByName(QStringLiteral("ID")).setAsInteger(query->codigoCadatro(QStringLiteral("SP_GEN_CONTROLE_CAIXA_ID")));
+        ds.fieldByName(QStringLiteral("ID"))
+            .setAsInteger(query->codigoCadatro(QStringLiteral("SP_GEN_CONTROLE_CAIXA_ID")));
         t.escrever(ds, QStringLiteral("DATA_ABERTURA"), DataAbertura);
         t.escrever(ds, QStringLiteral("HORA_ABERTURA"), semMilissegundos(hora));
         t.escrever(ds, QStringLiteral("ID_FUNCIONARIO_ABERTURA"), idFuncionarioLogado);
@@ -200,7 +208,8 @@ void TClasseEntityContrleCaixa::gravarEncerramento(Money valor)
 iControleCaixa &TClasseEntityContrleCaixa::encerrarUltimoCaixa()
 {
     const Money valor = valorEncerramento(FDataUltimoCaixa);
-    Msg::warning(QStringLiteral("AVISO! O caixa anterior não foi encerrado. O sistema irá encerrar o caixa automaticamente"));
+    Msg::warning(
+        QStringLiteral("AVISO! O caixa anterior não foi encerrado. O sistema irá encerrar o caixa automaticamente"));
     try {
         gravarEncerramento(valor);
     } catch (const Exception &e) {
@@ -217,10 +226,11 @@ iControleCaixa &TClasseEntityContrleCaixa::encerrarCaixa()
     // as the automatic closing does, so its receipts are not lost from the
     // amount the next desk starts from.
     const QDate abertura = FQueryCaixa->TQuery().active()
-                               ? FQueryCaixa->TQuery().fieldByName(QStringLiteral("DATA_ABERTURA")).asDate()
-                               : QDate();
+        ? FQueryCaixa->TQuery().fieldByName(QStringLiteral("DATA_ABERTURA")).asDate()
+        : QDate();
     const Money valor = valorEncerramento(abertura.isValid() ? abertura : Clock::today());
-    if (!Msg::ask(QStringLiteral("Deseja encerrar o caixa em andamento? Não será possível realizar vendas e nem quitar mensalidades")))
+    if (!Msg::ask(QStringLiteral(
+            "Deseja encerrar o caixa em andamento? Não será possível realizar vendas e nem quitar mensalidades")))
         return *this;
     try {
         Database::Transaction operacao;

@@ -35,7 +35,7 @@ public:
     QDate dataUltimoCaixa() override;
     iControleCaixa &listarGridControle_Caixa(GridModel *value) override;
     iControleCaixa &iniciarCaixa(const QDate &DataAbertura, const QTime &hora, Money valorEmCaixa, Money ValorInformado,
-                                 const QString &obs) override;
+        const QString &obs) override;
     iControleCaixa &encerrarUltimoCaixa() override;
     iControleCaixa &encerrarCaixa() override;
     iControleCaixa &reaberturaDeCaixa() override;

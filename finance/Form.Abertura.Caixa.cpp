@@ -21,7 +21,7 @@
 namespace {
 // The main window's start-up cash check, wherever this window is linked.
 const bool g_registrada = (AberturaCaixaInicio::registrar(&TFormAberturaCaixa::verificarCaixaNaInicializacao), true);
-}
+} // namespace
 
 TFormAberturaCaixa::TFormAberturaCaixa(QWidget *parent) : TFormModeloBase(parent)
 {
@@ -35,8 +35,10 @@ TFormAberturaCaixa::TFormAberturaCaixa(QWidget *parent) : TFormModeloBase(parent
     anterior->setObjectName(QStringLiteral("gbCaixaAnterior"));
     auto *fa = new QFormLayout(anterior);
     edtCodigoEncerramento = CaixaUi::campo(anterior, QStringLiteral("edtCodigoEncerramento"), true);
-    edtDataEncerramento = CaixaUi::campo(anterior, QStringLiteral("edtDataEncerramento"), true, QStringLiteral("00/00/0000"));
-    edtHoraEncerramento = CaixaUi::campo(anterior, QStringLiteral("edtHoraEncerramento"), true, QStringLiteral("00:00:00"));
+    edtDataEncerramento =
+        CaixaUi::campo(anterior, QStringLiteral("edtDataEncerramento"), true, QStringLiteral("00/00/0000"));
+    edtHoraEncerramento =
+        CaixaUi::campo(anterior, QStringLiteral("edtHoraEncerramento"), true, QStringLiteral("00:00:00"));
     edtFuncionarioEncerramento = CaixaUi::campo(anterior, QStringLiteral("edtFuncionarioEncerramento"), true);
     edtValorEncerramento = CaixaUi::campoMoeda(anterior, QStringLiteral("edtValorEncerramento"), true);
     edtSituacaoEncerramento = CaixaUi::campo(anterior, QStringLiteral("edtSituacaoEncerramento"), true);
@@ -89,10 +91,12 @@ TFormAberturaCaixa::~TFormAberturaCaixa()
     DataSource_CaixaFechamento->setDataSet(nullptr);
 }
 
-QString TFormAberturaCaixa::verificarCaixaNaInicializacao(QWidget *principal, const std::shared_ptr<iControleCaixa> &controleCaixa)
+QString TFormAberturaCaixa::verificarCaixaNaInicializacao(
+    QWidget *principal, const std::shared_ptr<iControleCaixa> &controleCaixa)
 {
     const QString status = controleCaixa->statusCaixa();
-    if (status != StatusCaixa::iniciarCaixa() && status != StatusCaixa::naoFoiFechado() && status != StatusCaixa::naoIniciado())
+    if (status != StatusCaixa::iniciarCaixa() && status != StatusCaixa::naoFoiFechado()
+        && status != StatusCaixa::naoIniciado())
         return status;
     auto janela = std::make_unique<TFormAberturaCaixa>(principal);
     janela->getControleCaixa(controleCaixa);

@@ -35,7 +35,8 @@ public:
     // gate and freed. A failed automatic closing shows its error and ends
     // with a silent abort (EAbort) before any window is shown: the caller
     // skips the rest of its start-up. Returns the status read.
-    static QString verificarCaixaNaInicializacao(QWidget *principal, const std::shared_ptr<iControleCaixa> &controleCaixa);
+    static QString verificarCaixaNaInicializacao(
+        QWidget *principal, const std::shared_ptr<iControleCaixa> &controleCaixa);
 
     // Shows the desk row the given cash control holds in "Caixa anterior" and
     // follows its changes (the automatic closing included).

@@ -80,7 +80,8 @@ void TFormAberturaCaixaManual::sbOperacaoCaixaClick()
     const QDate hoje = Clock::today();
     // The desk and its log line are one operation: both are kept or neither.
     Database::Transaction operacao;
-    FEntityCaixa->iniciarCaixa(hoje, Clock::time(), edtValorCaixa->valor(), edtValorInformado->valor(), edtObservacao->text());
+    FEntityCaixa->iniciarCaixa(
+        hoje, Clock::time(), edtValorCaixa->valor(), edtValorInformado->valor(), edtObservacao->text());
     TFactory::New()->logEventos()->gravarLog(QStringLiteral("Iniciou um novo caixa: ") + Datas::paraTexto(hoje));
     operacao.commit();
     sbOperacaoCaixa->setEnabled(false);

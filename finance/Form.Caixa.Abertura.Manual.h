@@ -24,7 +24,7 @@ public:
     QLineEdit *edtObservacao;
     QPushButton *sbOperacaoCaixa; // "Iniciar novo caixa"
     QPushButton *sbCancelar;
-    QPushButton *sbReabrirCaixa;  // "Reabrir caixa atual"
+    QPushButton *sbReabrirCaixa; // "Reabrir caixa atual"
 
 protected:
     void FormShow() override;

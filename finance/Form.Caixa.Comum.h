@@ -16,4 +16,4 @@ QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto);
 // The date or time typed in a masked edit; raises an error when it is not one.
 QDate lerData(QLineEdit *campo);
 QTime lerHora(QLineEdit *campo);
-}
+} // namespace CaixaUi

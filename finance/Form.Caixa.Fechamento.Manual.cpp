@@ -94,9 +94,10 @@ void TFormEncerramentoDoCaixa::sbOperacaoCaixaClick()
     FEntityCaixa->encerrarCaixa();
     DataSet *ds = DataSource1->dataSet();
     const bool encerrado = ds && ds->active() && !ds->isEmpty()
-                           && ds->fieldByName(QStringLiteral("SITUACAO")).asString() == StatusCaixa::fechado();
+        && ds->fieldByName(QStringLiteral("SITUACAO")).asString() == StatusCaixa::fechado();
     if (encerrado)
-        TFactory::New()->logEventos()->gravarLog(QStringLiteral("Encerrou o caixa: ") + Datas::paraTexto(Clock::today()));
+        TFactory::New()->logEventos()->gravarLog(
+            QStringLiteral("Encerrou o caixa: ") + Datas::paraTexto(Clock::today()));
     operacao.commit();
     if (encerrado)
         sbOperacaoCaixa->setEnabled(false);

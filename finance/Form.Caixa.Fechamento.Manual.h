@@ -23,7 +23,7 @@ public:
     TEditMoeda *edtTotalCaixa;
     QPushButton *sbOperacaoCaixa; // "Encerrar Caixa" when a desk can be closed
     QPushButton *sbCancelar;
-    GridModel *DataSource1;       // the desk row; shown nowhere
+    GridModel *DataSource1; // the desk row; shown nowhere
 
 protected:
     void FormShow() override;

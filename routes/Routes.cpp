@@ -37,12 +37,18 @@ void TRoutes::abrir(const QString &rota, const ArgumentosRota &argumentos)
     if (!tela->construida())
         throw Exception(QStringLiteral("ERRO! A tela \"%1\" ainda não faz parte deste programa.").arg(rota));
     switch (tela->forma) {
-    case Forma::Portao: return portao(tela->criar(argumentos), tela->coluna);
-    case Forma::PortaoHoje: return portaoHoje(tela->criar(argumentos), *tela);
-    case Forma::Livre: return livre(tela->criar(argumentos));
-    case Forma::Direta: return direta(tela->criar(argumentos));
-    case Forma::Rapida: return rapida(*tela, argumentos);
-    case Forma::Silenciosa: return silenciosa(*tela, argumentos);
+    case Forma::Portao:
+        return portao(tela->criar(argumentos), tela->coluna);
+    case Forma::PortaoHoje:
+        return portaoHoje(tela->criar(argumentos), *tela);
+    case Forma::Livre:
+        return livre(tela->criar(argumentos));
+    case Forma::Direta:
+        return direta(tela->criar(argumentos));
+    case Forma::Rapida:
+        return rapida(*tela, argumentos);
+    case Forma::Silenciosa:
+        return silenciosa(*tela, argumentos);
     }
 }
 

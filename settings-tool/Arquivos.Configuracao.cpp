@@ -53,7 +53,8 @@ bool vazia(QSqlDatabase &db, const QString &tabela)
 }
 
 template <size_t N>
-void criarArquivo(const QString &caminho, const char *const (&tabelas)[N], const std::function<void(QSqlDatabase &)> &preencher)
+void criarArquivo(
+    const QString &caminho, const char *const (&tabelas)[N], const std::function<void(QSqlDatabase &)> &preencher)
 {
     QDir().mkpath(QFileInfo(caminho).absolutePath());
     if (!QFile::exists(caminho)) {
@@ -80,8 +81,9 @@ void criarArquivo(const QString &caminho, const char *const (&tabelas)[N], const
 void linhaConexao(QSqlDatabase &db, const ArquivosConfiguracao::Conexao &c)
 {
     if (vazia(db, QStringLiteral("fenwarel")))
-        executar(db, QStringLiteral("insert into fenwarel (local_bd, host, \"user\", password, port) values (?, ?, ?, ?, ?)"),
-                 {c.localBd, c.host, c.user, c.password, c.port});
+        executar(db,
+            QStringLiteral("insert into fenwarel (local_bd, host, \"user\", password, port) values (?, ?, ?, ?, ?)"),
+            {c.localBd, c.host, c.user, c.password, c.port});
 }
 
 } // namespace
@@ -96,13 +98,13 @@ void ArquivosConfiguracao::criarTabelas(const QString &nomeConexao)
 void ArquivosConfiguracao::criarConfigDb(const QString &pastaPrograma, const Conexao &conexao)
 {
     criarArquivo(pastaPrograma + QStringLiteral("/Config/config.db"), kTabelasConfig,
-                 [&](QSqlDatabase &db) { linhaConexao(db, conexao); });
+        [&](QSqlDatabase &db) { linhaConexao(db, conexao); });
 }
 
 void ArquivosConfiguracao::criarConfigBackup(const QString &pastaPrograma, const Conexao &conexao)
 {
     criarArquivo(pastaPrograma + QStringLiteral("/config.db"), kTabelasBackup,
-                 [&](QSqlDatabase &db) { linhaConexao(db, conexao); });
+        [&](QSqlDatabase &db) { linhaConexao(db, conexao); });
 }
 
 namespace {
@@ -136,8 +138,8 @@ void ArquivosConfiguracao::fecharConexao(const QString &nome)
     QSqlDatabase::removeDatabase(nome);
 }
 
-void ArquivosConfiguracao::gravarPrimeiraLinha(const QString &conexao, const QString &tabela,
-                                               const QList<QPair<QString, QVariant>> &colunas)
+void ArquivosConfiguracao::gravarPrimeiraLinha(
+    const QString &conexao, const QString &tabela, const QList<QPair<QString, QVariant>> &colunas)
 {
     QSqlDatabase db = QSqlDatabase::database(conexao, false);
     const bool semLinha = vazia(db, tabela);
@@ -148,8 +150,10 @@ void ArquivosConfiguracao::gravarPrimeiraLinha(const QString &conexao, const QSt
         atribuicoes << QStringLiteral("\"%1\" = :v%2").arg(colunas.at(i).first).arg(i);
     }
     const QString sql = semLinha
-        ? QStringLiteral("insert into %1 (%2) values (%3)").arg(tabela, nomes.join(QStringLiteral(", ")), marcadores.join(QStringLiteral(", ")))
-        : QStringLiteral("update %1 set %2 where rowid = (select min(rowid) from %1)").arg(tabela, atribuicoes.join(QStringLiteral(", ")));
+        ? QStringLiteral("insert into %1 (%2) values (%3)")
+              .arg(tabela, nomes.join(QStringLiteral(", ")), marcadores.join(QStringLiteral(", ")))
+        : QStringLiteral("update %1 set %2 where rowid = (select min(rowid) from %1)")
+              .arg(tabela, atribuicoes.join(QStringLiteral(", ")));
     QSqlQuery q(db);
     if (!q.prepare(sql))
         Database::raise(q.lastError());

@@ -11,8 +11,8 @@ namespace ArquivosConfiguracao {
 
 struct Conexao
 {
-    QString localBd;  // database file
-    QString host;     // empty: embedded engine on this machine
+    QString localBd; // database file
+    QString host; // empty: embedded engine on this machine
     QString user = QStringLiteral("SYSDBA");
     QString password;
     QString port = QStringLiteral("3050");
@@ -37,4 +37,4 @@ void gravarPrimeiraLinha(const QString &conexao, const QString &tabela, const QL
 // Creates every table the settings file must hold, on an open SQLite
 // connection; later subsystems append their tables to this list.
 void criarTabelas(const QString &nomeConexao);
-}
+} // namespace ArquivosConfiguracao

@@ -52,25 +52,23 @@ void TClasseConfigurarConexao::gravar(const QList<QPair<QString, QString>> &colu
         if (!FQuery->active())
             FQuery->open();
     } catch (const Exception &e) {
-        Msg::error(QStringLiteral("ERRO! Não foi possível realizar as alterações de conexão com o banco de dados. ") + e.message());
+        Msg::error(QStringLiteral("ERRO! Não foi possível realizar as alterações de conexão com o banco de dados. ")
+            + e.message());
         Abort();
     }
-    Msg::plain(QStringLiteral("Alteração de conexão realizada com sucesso. Será necessário reiniciar a aplicação para validar as configurações!!!"));
+    Msg::plain(QStringLiteral("Alteração de conexão realizada com sucesso. Será necessário reiniciar a aplicação para "
+                              "validar as configurações!!!"));
 }
 
 void TClasseConfigurarConexao::salvar()
 {
     if (FVariante == Variante::Fenwarel)
-        gravar({{QStringLiteral("local_bd"), FlocalBancoDados},
-                {QStringLiteral("host"), FhostName},
-                {QStringLiteral("user"), FuserName},
-                {QStringLiteral("password"), Fpassword},
-                {QStringLiteral("port"), Fport}});
+        gravar({{QStringLiteral("local_bd"), FlocalBancoDados}, {QStringLiteral("host"), FhostName},
+            {QStringLiteral("user"), FuserName}, {QStringLiteral("password"), Fpassword},
+            {QStringLiteral("port"), Fport}});
     else
-        gravar({{QStringLiteral("host"), FhostName},
-                {QStringLiteral("user"), FuserName},
-                {QStringLiteral("password"), Fpassword},
-                {QStringLiteral("port"), Fport}});
+        gravar({{QStringLiteral("host"), FhostName}, {QStringLiteral("user"), FuserName},
+            {QStringLiteral("password"), Fpassword}, {QStringLiteral("port"), Fport}});
 }
 
 void TClasseConfigurarConexao::salvarDados(const QString &localBanco, const QString &hostName)

@@ -19,32 +19,38 @@ namespace {
 const Colunas::Tabela &TClasseEntityCadastroEmpresa::colunas()
 {
     auto texto = [](const char *nome, int tamanho, const char *rotulo, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome), .tipo = FieldType::String, .tamanho = tamanho,
-                               .rotulo = QString::fromUtf8(rotulo), .largura = largura};
+        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
+            .tipo = FieldType::String,
+            .tamanho = tamanho,
+            .rotulo = QString::fromUtf8(rotulo),
+            .largura = largura};
     };
-    static const Colunas::Tabela tabela(QStringLiteral("DADOS_EMPRESA"), {
-        {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Código")},
-        texto("NOME_FANTASIA", 150, "Nome fantasia", 40),
-        texto("RAZAO_SOCIAL", 150, "Razão social", 30),
-        texto("CNPJ", 30, "CNPJ"),
-        texto("INSCRICAO_ESTADUAL", 30, "Inscrição estadual"),
-        {.nome = QStringLiteral("DATA_ABERTURA"), .tipo = FieldType::Date, .rotulo = QStringLiteral("Data de abertura")},
-        texto("SOCIOS", 250, "Sócios", 30),
-        texto("ENDERECO", 150, "Endereço", 40),
-        texto("BAIRRO", 100, "Bairro", 30),
-        {.nome = QStringLiteral("NUMERO"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Número")},
-        texto("COMPLEMENTO", 100, "Complemento", 30),
-        texto("CEP", 15, "CEP"),
-        texto("CIDADE", 100, "Cidade", 30),
-        texto("ESTADO", 2, "Estado"),
-        texto("TELEFONE", 20, "Telefone"),
-        texto("CELULAR", 20, "Celular"),
-        texto("WHATSAPP", 20, "WhatsApp"),
-        texto("EMAIL", 150, "E-Mail", 40),
-        texto("RESPONSAVEL", 150, "Responsável", 40),
-        {.nome = QStringLiteral("LOGO"), .tipo = FieldType::Blob, .visivel = false},
-        texto("OBS", 500, "Observação", 40),
-    });
+    static const Colunas::Tabela tabela(QStringLiteral("DADOS_EMPRESA"),
+        {
+            {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Código")},
+            texto("NOME_FANTASIA", 150, "Nome fantasia", 40),
+            texto("RAZAO_SOCIAL", 150, "Razão social", 30),
+            texto("CNPJ", 30, "CNPJ"),
+            texto("INSCRICAO_ESTADUAL", 30, "Inscrição estadual"),
+            {.nome = QStringLiteral("DATA_ABERTURA"),
+                .tipo = FieldType::Date,
+                .rotulo = QStringLiteral("Data de abertura")},
+            texto("SOCIOS", 250, "Sócios", 30),
+            texto("ENDERECO", 150, "Endereço", 40),
+            texto("BAIRRO", 100, "Bairro", 30),
+            {.nome = QStringLiteral("NUMERO"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Número")},
+            texto("COMPLEMENTO", 100, "Complemento", 30),
+            texto("CEP", 15, "CEP"),
+            texto("CIDADE", 100, "Cidade", 30),
+            texto("ESTADO", 2, "Estado"),
+            texto("TELEFONE", 20, "Telefone"),
+            texto("CELULAR", 20, "Celular"),
+            texto("WHATSAPP", 20, "WhatsApp"),
+            texto("EMAIL", 150, "E-Mail", 40),
+            texto("RESPONSAVEL", 150, "Responsável", 40),
+            {.nome = QStringLiteral("LOGO"), .tipo = FieldType::Blob, .visivel = false},
+            texto("OBS", 500, "Observação", 40),
+        });
     return tabela;
 }
 

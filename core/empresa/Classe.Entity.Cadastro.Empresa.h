@@ -46,9 +46,15 @@ public:
 
     iCadastroEmpresa &getID(QLineEdit *value) override;
     iCadastroEmpresa &getNOME_FANTASIA(QLineEdit *value) override;
-    iCadastroEmpresa &getRAZAO_SOCIAL(QLineEdit *value) override { return texto(QStringLiteral("RAZAO_SOCIAL"), value); }
+    iCadastroEmpresa &getRAZAO_SOCIAL(QLineEdit *value) override
+    {
+        return texto(QStringLiteral("RAZAO_SOCIAL"), value);
+    }
     iCadastroEmpresa &getCNPJ(QLineEdit *value) override { return texto(QStringLiteral("CNPJ"), value); }
-    iCadastroEmpresa &getINSCRICAO_ESTADUAL(QLineEdit *value) override { return texto(QStringLiteral("INSCRICAO_ESTADUAL"), value); }
+    iCadastroEmpresa &getINSCRICAO_ESTADUAL(QLineEdit *value) override
+    {
+        return texto(QStringLiteral("INSCRICAO_ESTADUAL"), value);
+    }
     iCadastroEmpresa &getDATA_ABERTURA(QLineEdit *value) override;
     iCadastroEmpresa &getSOCIOS(QLineEdit *value) override { return texto(QStringLiteral("SOCIOS"), value); }
     iCadastroEmpresa &getENDERECO(QLineEdit *value) override { return texto(QStringLiteral("ENDERECO"), value); }

@@ -29,9 +29,9 @@ TFormCadastroEmpresa::TFormCadastroEmpresa(QWidget *parent) : TFormModeloBaseCad
     const Colunas::Tabela &empresa = TClasseEntityCadastroEmpresa::colunas();
     edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
     edtNomeFantasia = adicionarCampo(QStringLiteral("Nome fantasia"), QStringLiteral("edtNomeFantasia"),
-                                     empresa[QStringLiteral("NOME_FANTASIA")], true);
+        empresa[QStringLiteral("NOME_FANTASIA")], true);
     edtRazaoSocial = adicionarCampo(QStringLiteral("Razão social"), QStringLiteral("edtRazaoSocial"),
-                                    empresa[QStringLiteral("RAZAO_SOCIAL")], true);
+        empresa[QStringLiteral("RAZAO_SOCIAL")], true);
     edtCNPJ = new QLineEdit;
     edtCNPJ->setObjectName(QStringLiteral("edtCNPJ"));
     Colunas::limitar(edtCNPJ, empresa[QStringLiteral("CNPJ")]);
@@ -40,11 +40,11 @@ TFormCadastroEmpresa::TFormCadastroEmpresa(QWidget *parent) : TFormModeloBaseCad
     Label4->setObjectName(QStringLiteral("Label4"));
     edtCNPJ->installEventFilter(this);
     edtinscricao = adicionarCampo(QStringLiteral("Inscrição estadual"), QStringLiteral("edtinscricao"),
-                                  empresa[QStringLiteral("INSCRICAO_ESTADUAL")], true);
+        empresa[QStringLiteral("INSCRICAO_ESTADUAL")], true);
     edtDataAbertura = adicionarCampo(QStringLiteral("Data de abertura"), QStringLiteral("edtDataAbertura"));
     edtDataAbertura->setInputMask(QStringLiteral("00/00/0000; "));
-    edtSocios = adicionarCampo(QStringLiteral("Sócios"), QStringLiteral("edtSocios"),
-                               empresa[QStringLiteral("SOCIOS")], true);
+    edtSocios =
+        adicionarCampo(QStringLiteral("Sócios"), QStringLiteral("edtSocios"), empresa[QStringLiteral("SOCIOS")], true);
 
     auto *cep = new QWidget;
     auto *cepLinha = new QHBoxLayout(cep);
@@ -59,31 +59,31 @@ TFormCadastroEmpresa::TFormCadastroEmpresa(QWidget *parent) : TFormModeloBaseCad
     cepLinha->addWidget(btnBuscarCep);
     adicionarControle(QStringLiteral("CEP"), cep);
 
-    edtEndereco = adicionarCampo(QStringLiteral("Endereço"), QStringLiteral("edtEndereco"),
-                                 empresa[QStringLiteral("ENDERECO")], true);
-    edtBairro = adicionarCampo(QStringLiteral("Bairro"), QStringLiteral("edtBairro"),
-                               empresa[QStringLiteral("BAIRRO")], true);
-    edtComplemento = adicionarCampo(QStringLiteral("Complemento"), QStringLiteral("edtComplemento"),
-                                    empresa[QStringLiteral("COMPLEMENTO")], true);
+    edtEndereco = adicionarCampo(
+        QStringLiteral("Endereço"), QStringLiteral("edtEndereco"), empresa[QStringLiteral("ENDERECO")], true);
+    edtBairro =
+        adicionarCampo(QStringLiteral("Bairro"), QStringLiteral("edtBairro"), empresa[QStringLiteral("BAIRRO")], true);
+    edtComplemento = adicionarCampo(
+        QStringLiteral("Complemento"), QStringLiteral("edtComplemento"), empresa[QStringLiteral("COMPLEMENTO")], true);
     edtNumero = adicionarCampo(QStringLiteral("Número"), QStringLiteral("edtNumero"), true);
     edtNumero->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtNumero));
-    edtCidade = adicionarCampo(QStringLiteral("Cidade"), QStringLiteral("edtCidade"),
-                               empresa[QStringLiteral("CIDADE")], true);
+    edtCidade =
+        adicionarCampo(QStringLiteral("Cidade"), QStringLiteral("edtCidade"), empresa[QStringLiteral("CIDADE")], true);
     edtEstado = new QComboBox;
     edtEstado->setObjectName(QStringLiteral("edtEstado"));
     adicionarControle(QStringLiteral("Estado"), edtEstado);
-    edtTelefone = adicionarCampo(QStringLiteral("Telefone"), QStringLiteral("edtTelefone"),
-                                 empresa[QStringLiteral("TELEFONE")]);
+    edtTelefone =
+        adicionarCampo(QStringLiteral("Telefone"), QStringLiteral("edtTelefone"), empresa[QStringLiteral("TELEFONE")]);
     edtTelefone->setInputMask(QStringLiteral("(00)0000-0000; "));
-    edtCelular = adicionarCampo(QStringLiteral("Celular"), QStringLiteral("edtCelular"),
-                                empresa[QStringLiteral("CELULAR")]);
+    edtCelular =
+        adicionarCampo(QStringLiteral("Celular"), QStringLiteral("edtCelular"), empresa[QStringLiteral("CELULAR")]);
     edtCelular->setInputMask(QStringLiteral("(00)00000-0000; "));
-    edtWhatsApp = adicionarCampo(QStringLiteral("WhatsApp"), QStringLiteral("edtWhatsApp"),
-                                 empresa[QStringLiteral("WHATSAPP")]);
+    edtWhatsApp =
+        adicionarCampo(QStringLiteral("WhatsApp"), QStringLiteral("edtWhatsApp"), empresa[QStringLiteral("WHATSAPP")]);
     edtWhatsApp->setInputMask(QStringLiteral("(00)00000-0000; "));
     edtEmail = adicionarCampo(QStringLiteral("Email"), QStringLiteral("edtEmail"), empresa[QStringLiteral("EMAIL")]);
-    edtObservacao = adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"),
-                                   empresa[QStringLiteral("OBS")], true);
+    edtObservacao = adicionarCampo(
+        QStringLiteral("Observação"), QStringLiteral("edtObservacao"), empresa[QStringLiteral("OBS")], true);
 
     auto *grupo = new QGroupBox(QStringLiteral("Logo"));
     auto *grupoLayout = new QVBoxLayout(grupo);
@@ -163,7 +163,6 @@ void TFormCadastroEmpresa::sbNovoClick()
     TFormModeloBaseCadastros::sbNovoClick();
 }
 
-
 void TFormCadastroEmpresa::gravarRegistro()
 {
     FEntityEmpresa->getNOME_FANTASIA(edtNomeFantasia)
@@ -194,8 +193,10 @@ void TFormCadastroEmpresa::carregarLogo(const QString &arquivo)
     QImageReader leitor(arquivo);
     const QImage imagem = leitor.read();
     if (imagem.isNull())
-        throw Exception(QStringLiteral("ERRO! Não foi possível carregar a imagem %1: %2").arg(arquivo, leitor.errorString()));
-    imgLogo->setPixmap(QPixmap::fromImage(imagem).scaled(imgLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        throw Exception(
+            QStringLiteral("ERRO! Não foi possível carregar a imagem %1: %2").arg(arquivo, leitor.errorString()));
+    imgLogo->setPixmap(
+        QPixmap::fromImage(imagem).scaled(imgLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     // Logos are stored as JPEG, whatever picture the user chose.
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -210,9 +211,9 @@ void TFormCadastroEmpresa::mostrarLogoDaLinha()
         return;
     QImage logo;
     logo.loadFromData(ds.fieldByName(QStringLiteral("LOGO")).asBytes());
-    imgLogo->setPixmap(logo.isNull() ? QPixmap()
-                                     : QPixmap::fromImage(logo).scaled(imgLogo->size(), Qt::KeepAspectRatio,
-                                                                       Qt::SmoothTransformation));
+    imgLogo->setPixmap(logo.isNull()
+            ? QPixmap()
+            : QPixmap::fromImage(logo).scaled(imgLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void TFormCadastroEmpresa::validarCnpj()

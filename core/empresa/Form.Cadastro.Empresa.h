@@ -19,7 +19,7 @@ public:
     QLineEdit *edtCEP, *edtEndereco, *edtBairro, *edtComplemento, *edtNumero, *edtCidade;
     QComboBox *edtEstado;
     QLineEdit *edtTelefone, *edtCelular, *edtWhatsApp, *edtEmail, *edtObservacao;
-    QLabel *Label4;  // "CNPJ" or its verdict
+    QLabel *Label4; // "CNPJ" or its verdict
     QLabel *imgLogo;
     QPushButton *btnBuscarCep;
     QPushButton *btnCarregarLogo;

@@ -21,37 +21,41 @@ QString texto(QLineEdit *value) { return Cadastro::texto(value); }
 const Colunas::Tabela &TClasseEntityCadastroFuncinarios::colunas()
 {
     auto coluna = [](const char *nome, FieldType tipo, int tamanho = 0, const char *rotulo = "", int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho,
-                               .rotulo = QString::fromUtf8(rotulo), .largura = largura};
+        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
+            .tipo = tipo,
+            .tamanho = tamanho,
+            .rotulo = QString::fromUtf8(rotulo),
+            .largura = largura};
     };
     const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date;
     // The list, and the export of the view, show these labels; the list's
     // other columns keep their names, and the password is never shown.
-    static const Colunas::Tabela tabela(QStringLiteral("CADASTRO_FUNCIONARIOS"), {
-        coluna("ID", I, 0, "Código"),
-        coluna("NOME", T, 100, "Nome", 40),
-        coluna("CPF", T, 20, "CPF"),
-        coluna("ENDERECO", T, 100, "Endereço", 40),
-        coluna("BAIRRO", T, 60, "Bairro", 30),
-        coluna("NUMERO", I, 0, "Número"),
-        coluna("COMPLEMENTO", T, 60, "Complemento", 30),
-        coluna("CEP", T, 10, "CEP"),
-        coluna("CIDADE", T, 60, "Cidade", 30),
-        coluna("ESTADO", T, 20, "Estado"),
-        coluna("TELEFONE", T, 20, "Telefone"),
-        coluna("CELULAR", T, 20, "Celular"),
-        coluna("WHATSAPP", T, 20, "WhatsApp"),
-        coluna("EMAIL", T, 100, "E-mail", 40),
-        coluna("USUARIO", T, 50, "Usuário"),
-        coluna("ATIVO", T, 10, "Ativo"),
-        coluna("OBS", T, 1000, "Observação", 40),
-        {.nome = QStringLiteral("SENHA"), .tipo = T, .tamanho = 200, .visivel = false},
-        coluna("DATA_NASCIMENTO", D, 0, "Data de nascimento"),
-        coluna("DATA_CADASTRO", D, 0, "Data de cadastro"),
-        coluna("DATA_ADMISSAO", D),
-        coluna("DATA_DEMISSAO", D),
-        coluna("FOTO", FieldType::Blob),
-    });
+    static const Colunas::Tabela tabela(QStringLiteral("CADASTRO_FUNCIONARIOS"),
+        {
+            coluna("ID", I, 0, "Código"),
+            coluna("NOME", T, 100, "Nome", 40),
+            coluna("CPF", T, 20, "CPF"),
+            coluna("ENDERECO", T, 100, "Endereço", 40),
+            coluna("BAIRRO", T, 60, "Bairro", 30),
+            coluna("NUMERO", I, 0, "Número"),
+            coluna("COMPLEMENTO", T, 60, "Complemento", 30),
+            coluna("CEP", T, 10, "CEP"),
+            coluna("CIDADE", T, 60, "Cidade", 30),
+            coluna("ESTADO", T, 20, "Estado"),
+            coluna("TELEFONE", T, 20, "Telefone"),
+            coluna("CELULAR", T, 20, "Celular"),
+            coluna("WHATSAPP", T, 20, "WhatsApp"),
+            coluna("EMAIL", T, 100, "E-mail", 40),
+            coluna("USUARIO", T, 50, "Usuário"),
+            coluna("ATIVO", T, 10, "Ativo"),
+            coluna("OBS", T, 1000, "Observação", 40),
+            {.nome = QStringLiteral("SENHA"), .tipo = T, .tamanho = 200, .visivel = false},
+            coluna("DATA_NASCIMENTO", D, 0, "Data de nascimento"),
+            coluna("DATA_CADASTRO", D, 0, "Data de cadastro"),
+            coluna("DATA_ADMISSAO", D),
+            coluna("DATA_DEMISSAO", D),
+            coluna("FOTO", FieldType::Blob),
+        });
     return tabela;
 }
 
@@ -82,7 +86,8 @@ void TClasseEntityCadastroFuncinarios::recusar(QWidget *campo, const QString &me
 
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::selecionarRegistro(int id)
 {
-    FQuery->executeSQL(QStringLiteral("select * from CADASTRO_FUNCIONARIOS where ID = :id"), {{QStringLiteral("id"), id}});
+    FQuery->executeSQL(
+        QStringLiteral("select * from CADASTRO_FUNCIONARIOS where ID = :id"), {{QStringLiteral("id"), id}});
     return *this;
 }
 
@@ -221,7 +226,6 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getNUMERO(QLineEdit *va
     return definir(QStringLiteral("NUMERO"), numero);
 }
 
-
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::guardarTexto(const QString &coluna, QLineEdit *value)
 {
     return definir(coluna, texto(value));
@@ -314,8 +318,8 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::deletar()
     SqlDataSet &ds = dados();
     if (!ds.active() || ds.isEmpty())
         return *this;
-    if (!Dialogs::instance().question(QStringLiteral("Pergunta do sistema!"),
-                                      QStringLiteral("Deseja realmente excluir este registro?")))
+    if (!Dialogs::instance().question(
+            QStringLiteral("Pergunta do sistema!"), QStringLiteral("Deseja realmente excluir este registro?")))
         return *this;
     FUltimoCadastro = ds.fieldByName(QStringLiteral("ID")).asInteger();
     try {
@@ -336,9 +340,9 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::exportar()
     if (FCampo.isEmpty() || FValor.isEmpty())
         return *this;
     auto visao = TclasseQuery::New();
-    visao->executeSQL(QStringLiteral("SELECT * FROM VISUALIZAR_FUNCIONARIOS WHERE ") + TclasseQuery::identificador(FCampo)
-                          + QStringLiteral(" LIKE :V"),
-                      {{QStringLiteral("V"), FValor + QLatin1Char('%')}});
+    visao->executeSQL(QStringLiteral("SELECT * FROM VISUALIZAR_FUNCIONARIOS WHERE ")
+            + TclasseQuery::identificador(FCampo) + QStringLiteral(" LIKE :V"),
+        {{QStringLiteral("V"), FValor + QLatin1Char('%')}});
     colunas().rotular(visao->TQuery());
     Cadastro::exportarCsv(visao->TQuery());
     return *this;

@@ -66,16 +66,37 @@ public:
     iCadastroFuncionarios &getDATA_NASCIMENTO(QLineEdit *value) override;
     iCadastroFuncionarios &getDATA_CADASTRO(QLineEdit *value) override;
     iCadastroFuncionarios &getCPF(QLineEdit *value) override { return guardarTexto(QStringLiteral("CPF"), value); }
-    iCadastroFuncionarios &getENDERECO(QLineEdit *value) override { return guardarTexto(QStringLiteral("ENDERECO"), value); }
-    iCadastroFuncionarios &getBAIRRO(QLineEdit *value) override { return guardarTexto(QStringLiteral("BAIRRO"), value); }
+    iCadastroFuncionarios &getENDERECO(QLineEdit *value) override
+    {
+        return guardarTexto(QStringLiteral("ENDERECO"), value);
+    }
+    iCadastroFuncionarios &getBAIRRO(QLineEdit *value) override
+    {
+        return guardarTexto(QStringLiteral("BAIRRO"), value);
+    }
     iCadastroFuncionarios &getNUMERO(QLineEdit *value) override;
-    iCadastroFuncionarios &getCOMPLEMENTO(QLineEdit *value) override { return guardarTexto(QStringLiteral("COMPLEMENTO"), value); }
+    iCadastroFuncionarios &getCOMPLEMENTO(QLineEdit *value) override
+    {
+        return guardarTexto(QStringLiteral("COMPLEMENTO"), value);
+    }
     iCadastroFuncionarios &getCEP(QLineEdit *value) override { return guardarTexto(QStringLiteral("CEP"), value); }
-    iCadastroFuncionarios &getCIDADE(QLineEdit *value) override { return guardarTexto(QStringLiteral("CIDADE"), value); }
+    iCadastroFuncionarios &getCIDADE(QLineEdit *value) override
+    {
+        return guardarTexto(QStringLiteral("CIDADE"), value);
+    }
     iCadastroFuncionarios &getESTADO(QComboBox *value) override;
-    iCadastroFuncionarios &getTELEFONE(QLineEdit *value) override { return guardarTexto(QStringLiteral("TELEFONE"), value); }
-    iCadastroFuncionarios &getCELULAR(QLineEdit *value) override { return guardarTexto(QStringLiteral("CELULAR"), value); }
-    iCadastroFuncionarios &getWHATSAPP(QLineEdit *value) override { return guardarTexto(QStringLiteral("WHATSAPP"), value); }
+    iCadastroFuncionarios &getTELEFONE(QLineEdit *value) override
+    {
+        return guardarTexto(QStringLiteral("TELEFONE"), value);
+    }
+    iCadastroFuncionarios &getCELULAR(QLineEdit *value) override
+    {
+        return guardarTexto(QStringLiteral("CELULAR"), value);
+    }
+    iCadastroFuncionarios &getWHATSAPP(QLineEdit *value) override
+    {
+        return guardarTexto(QStringLiteral("WHATSAPP"), value);
+    }
     iCadastroFuncionarios &getEMAIL(QLineEdit *value) override { return guardarTexto(QStringLiteral("EMAIL"), value); }
     iCadastroFuncionarios &getUSUARIO(QLineEdit *value) override;
     iCadastroFuncionarios &getSENHA(QLineEdit *value) override;

@@ -3,15 +3,20 @@
 
 const Colunas::Tabela &TClasseEntityNivelAcessoFuncionarios::colunas()
 {
-    static const Colunas::Tabela tabela(QStringLiteral("ACESSO_RECURSOS"), {
-        {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer},
-        {.nome = QStringLiteral("ID_FUNCIONARIO"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Cód. Funcionário")},
-        {.nome = QStringLiteral("NOME_FUNCIONARIO"), .tipo = FieldType::String, .tamanho = 100,
-         .rotulo = QStringLiteral("Funcionário")},
-#define X(coluna, legenda) {.nome = QStringLiteral(#coluna), .tipo = FieldType::String, .tamanho = 10, .rotulo = QStringLiteral(legenda)},
-        BRV_DIREITOS_ACESSO(X)
+    static const Colunas::Tabela tabela(QStringLiteral("ACESSO_RECURSOS"),
+        {{.nome = QStringLiteral("ID"), .tipo = FieldType::Integer},
+            {.nome = QStringLiteral("ID_FUNCIONARIO"),
+                .tipo = FieldType::Integer,
+                .rotulo = QStringLiteral("Cód. Funcionário")},
+            {.nome = QStringLiteral("NOME_FUNCIONARIO"),
+                .tipo = FieldType::String,
+                .tamanho = 100,
+                .rotulo = QStringLiteral("Funcionário")},
+#define X(coluna, legenda)                                                                                             \
+    {.nome = QStringLiteral(#coluna), .tipo = FieldType::String, .tamanho = 10, .rotulo = QStringLiteral(legenda)},
+            BRV_DIREITOS_ACESSO(X)
 #undef X
-    });
+        });
     return tabela;
 }
 

@@ -69,9 +69,9 @@ iLembrarSenha &TEntityLempbrarSenha::confirmar()
         QString cifrada = FLembrar ? FCriptogragia->Criptografia(QStringLiteral("C"), FPassword) : QString();
         if (cifrada.isNull())
             cifrada = QStringLiteral("");
-        FQuery->gravarPrimeiraLinha(kTabela, {{QStringLiteral("user"), FUser},
-                                              {QStringLiteral("password"), cifrada},
-                                              {QStringLiteral("lembrar"), FLembrar}});
+        FQuery->gravarPrimeiraLinha(kTabela,
+            {{QStringLiteral("user"), FUser}, {QStringLiteral("password"), cifrada},
+                {QStringLiteral("lembrar"), FLembrar}});
     } catch (const Exception &) {
         Msg::error(QStringLiteral("ERRO! Não foi possível atualizar os dados. "));
         Abort();

@@ -32,7 +32,7 @@ bool TEntityLogin::login(QLineEdit &usuario, QLineEdit &senha)
     const Colunas::Tabela &funcionarios = TClasseEntityCadastroFuncinarios::colunas();
     auto query = TclasseQuery::New();
     query->executeSQL(QStringLiteral("SELECT * FROM ") + funcionarios.nome() + QStringLiteral(" WHERE USUARIO =:U"),
-                      {{QStringLiteral("U"), usuario.text().toUpper()}});
+        {{QStringLiteral("U"), usuario.text().toUpper()}});
     SqlDataSet &q = query->TQuery();
     bool encontrado = false;
     for (q.first(); !q.eof(); q.next()) {
@@ -44,15 +44,18 @@ bool TEntityLogin::login(QLineEdit &usuario, QLineEdit &senha)
     if (!encontrado)
         recusar(usuario, QStringLiteral("ATENÇÃO! Usuário ou Senha incorretos"));
     if (q.fieldByName(QStringLiteral("ATIVO")).asString() != QLatin1String("SIM"))
-        recusar(usuario, QStringLiteral("ATENÇÃO! O usuário inforamdo não esta ativo. Entre em contato com o Adminstrador do sistema"));
+        recusar(usuario,
+            QStringLiteral(
+                "ATENÇÃO! O usuário inforamdo não esta ativo. Entre em contato com o Adminstrador do sistema"));
 
     const int id = q.fieldByName(QStringLiteral("ID")).asInteger();
     if (cript->senhaLegada(q.fieldByName(QStringLiteral("SENHA")).asString())) {
         const Colunas::Coluna &coluna = funcionarios[QStringLiteral("SENHA")];
         const QString nova = cript->gerarSenha(senha.text());
         Colunas::conferirTamanho(coluna, nova);
-        SqlDataSet::execute(QStringLiteral("update %1 set %2 = :s where ID = :id").arg(funcionarios.nome(), coluna.nome),
-                            {{QStringLiteral("s"), nova}, {QStringLiteral("id"), id}});
+        SqlDataSet::execute(
+            QStringLiteral("update %1 set %2 = :s where ID = :id").arg(funcionarios.nome(), coluna.nome),
+            {{QStringLiteral("s"), nova}, {QStringLiteral("id"), id}});
     }
 
     idFuncionarioLogado = id;

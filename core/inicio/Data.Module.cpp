@@ -46,7 +46,8 @@ bool TDataModule1::DataModuleCreate()
         Database::configure(params);
         Database::open();
     } catch (const Exception &e) {
-        Msg::error(QStringLiteral("ERRO! Não foi possível estabelecer uma conexão com o banco de dados. ") + e.message());
+        Msg::error(
+            QStringLiteral("ERRO! Não foi possível estabelecer uma conexão com o banco de dados. ") + e.message());
         iniciarFenwarel();
         return false;
     }

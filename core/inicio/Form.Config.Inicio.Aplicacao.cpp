@@ -68,7 +68,7 @@ TFormConfLayoutAplicacao::TFormConfLayoutAplicacao(QWidget *parent) : TFormModel
     layout->addWidget(pnlSelectFull);
     layout->addWidget(pnlSelectNormal);
     for (QObject *o : {static_cast<QObject *>(pnlSelectFull), static_cast<QObject *>(imgFull),
-                       static_cast<QObject *>(pnlSelectNormal), static_cast<QObject *>(imgNormal)})
+             static_cast<QObject *>(pnlSelectNormal), static_cast<QObject *>(imgNormal)})
         o->installEventFilter(this);
 
     layoutBotoes()->addStretch();

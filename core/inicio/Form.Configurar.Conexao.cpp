@@ -34,7 +34,7 @@ TFormConfigurarConexao::TFormConfigurarConexao(QWidget *parent) : TFormModeloBas
     btnLocalizarBancoDados = new QPushButton(QStringLiteral("Localizar banco de dados"), corpo());
     btnLocalizarBancoDados->setObjectName(QStringLiteral("btnLocalizarBancoDados"));
     for (QWidget *w : {static_cast<QWidget *>(lblLocalBancoDados), static_cast<QWidget *>(edtLocalBancoDados),
-                       static_cast<QWidget *>(btnLocalizarBancoDados)}) {
+             static_cast<QWidget *>(btnLocalizarBancoDados)}) {
         layout->addWidget(w);
         w->hide();
     }

@@ -121,7 +121,8 @@ TFormLogin::TFormLogin(QWidget *parent) : QDialog(parent)
     campos->setContentsMargins(30, 14, 30, 20);
     auto *topo = new QHBoxLayout;
     topo->addStretch();
-    img_btn_config = botaoImagem(this, "img_btn_config", QStringLiteral("CONFIGURAÇÕES"), QStyle::SP_FileDialogDetailedView);
+    img_btn_config =
+        botaoImagem(this, "img_btn_config", QStringLiteral("CONFIGURAÇÕES"), QStyle::SP_FileDialogDetailedView);
     img_btn_sair = botaoImagem(this, "img_btn_sair", QStringLiteral("SAIR"), QStyle::SP_DialogCloseButton);
     topo->addWidget(img_btn_config);
     topo->addWidget(img_btn_sair);
@@ -221,7 +222,7 @@ bool TFormLogin::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TFormLogin::reject() {}
+void TFormLogin::reject() { }
 
 void TFormLogin::edtUsuarioReturn()
 {
@@ -253,9 +254,9 @@ void TFormLogin::configuracoes()
 {
     // Reachable before anyone signs in, so that a wrong server can be fixed.
     TFactory::New()->criarForm()->showForm(new TFormConfigurarConexao(this));
-    if (!Dialogs::instance().question(
-            QStringLiteral("Pergunta do sistema"),
-            QStringLiteral("O Quentara precisar ser reiniciado após as configurações de conexão Deseja Reiniciar agora?")))
+    if (!Dialogs::instance().question(QStringLiteral("Pergunta do sistema"),
+            QStringLiteral(
+                "O Quentara precisar ser reiniciado após as configurações de conexão Deseja Reiniciar agora?")))
         return;
     Shell::instance().startProgram(QCoreApplication::applicationFilePath());
     Aplicacao::terminate();

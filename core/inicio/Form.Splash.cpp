@@ -105,9 +105,18 @@ void TformSplash::FormActivate()
     };
     auto pausa = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms * g_escala)); };
     repaint();
-    passo(10); passo(20); pausa(1000);
-    passo(30); passo(40); pausa(500);
-    passo(50); passo(60); pausa(500);
-    passo(70); passo(80); pausa(500);
-    passo(90); passo(100);
+    passo(10);
+    passo(20);
+    pausa(1000);
+    passo(30);
+    passo(40);
+    pausa(500);
+    passo(50);
+    passo(60);
+    pausa(500);
+    passo(70);
+    passo(80);
+    pausa(500);
+    passo(90);
+    passo(100);
 }

@@ -10,4 +10,4 @@ int executar();
 // Start-up without the message loop (tests): true when the main window was
 // created; the created window is handed back in *principal.
 bool preparar(TformPrincialQuentara **principal);
-}
+} // namespace Inicializacao

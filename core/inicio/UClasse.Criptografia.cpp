@@ -3,9 +3,9 @@
 #include "InstallationSettings.h"
 #include <QRandomGenerator>
 
-TClasseCriptografia::TClasseCriptografia() : FChave(InstallationSettings::cipherKey()) {}
+TClasseCriptografia::TClasseCriptografia() : FChave(InstallationSettings::cipherKey()) { }
 
-TClasseCriptografia::TClasseCriptografia(QString chave) : FChave(std::move(chave)) {}
+TClasseCriptografia::TClasseCriptografia(QString chave) : FChave(std::move(chave)) { }
 
 std::shared_ptr<iCriptografia> TClasseCriptografia::New() { return std::make_shared<TClasseCriptografia>(); }
 
@@ -17,10 +17,10 @@ int lerHex(const QString &src, int pos)
     const QString digitos = src.mid(pos, 2);
     int v = 0;
     for (const QChar c : digitos) {
-        const int d = c.isDigit() ? c.unicode() - '0'
+        const int d = c.isDigit()                              ? c.unicode() - '0'
             : (c >= QLatin1Char('A') && c <= QLatin1Char('F')) ? c.unicode() - 'A' + 10
             : (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ? c.unicode() - 'a' + 10
-                                                                : -1;
+                                                               : -1;
         if (d < 0 || c.unicode() > 127)
             throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(digitos));
         v = v * 16 + d;

@@ -94,14 +94,13 @@ iConnectionClientRW &TConectionClientRW::setAlteracoes()
 {
     // The pooler account is the installation's, as for the data module's
     // pooler component; nothing of it is built into the program.
-    FConexao->gravarPrimeiraLinha(
-        kTabela,
+    FConexao->gravarPrimeiraLinha(kTabela,
         {{QStringLiteral("login"), InstallationSettings::value(QStringLiteral("pooler/usuario"))},
-         {QStringLiteral("password"),
-          FCriptogragia->Criptografia(QStringLiteral("C"), InstallationSettings::value(QStringLiteral("pooler/senha")))},
-         {QStringLiteral("poolername"), Fpoolername},
-         {QStringLiteral("poolerport"), Fpoolerport},
-         {QStringLiteral("poolerservice"), Fpoolerservice}});
+            {QStringLiteral("password"),
+                FCriptogragia->Criptografia(
+                    QStringLiteral("C"), InstallationSettings::value(QStringLiteral("pooler/senha")))},
+            {QStringLiteral("poolername"), Fpoolername}, {QStringLiteral("poolerport"), Fpoolerport},
+            {QStringLiteral("poolerservice"), Fpoolerservice}});
     return *this;
 }
 

@@ -9,7 +9,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-TClasseConexaoConfig::TClasseConexaoConfig() : FConexao(ArquivosConfiguracao::abrirConexao(QStringLiteral("conexao-config")))
+TClasseConexaoConfig::TClasseConexaoConfig()
+    : FConexao(ArquivosConfiguracao::abrirConexao(QStringLiteral("conexao-config")))
 {
     FQuery = std::make_unique<SqlDataSet>();
     FQuery->setConnectionName(FConexao);

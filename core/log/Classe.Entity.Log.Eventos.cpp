@@ -5,23 +5,35 @@
 #include "Dialogs.h"
 
 namespace {
-const QString falhaGravar() { return QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. "); }
+const QString falhaGravar()
+{
+    return QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
+}
 // Times are kept to the second, as the viewer shows them.
 QTime semMilissegundos(const QTime &t) { return t.isValid() ? QTime(t.hour(), t.minute(), t.second()) : t; }
-}
+} // namespace
 
 const Colunas::Tabela &TClasseEntityLogEventos::colunas()
 {
-    static const Colunas::Tabela tabela(QStringLiteral("LOG_EVENTOS"), {
-        {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .visivel = false},
-        {.nome = QStringLiteral("ID_FUNCIONARIO"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Cód. Funcionário")},
-        {.nome = QStringLiteral("NOME_FUNCIONARIO"), .tipo = FieldType::String, .tamanho = 100,
-         .rotulo = QStringLiteral("Funcionário"), .largura = 30},
-        {.nome = QStringLiteral("DATA"), .tipo = FieldType::Date, .rotulo = QStringLiteral("Data")},
-        {.nome = QStringLiteral("HORA"), .tipo = FieldType::Time, .rotulo = QStringLiteral("Hora")},
-        {.nome = QStringLiteral("OPERACAO"), .tipo = FieldType::String, .tamanho = 1000, .rotulo = QStringLiteral("Operação"),
-         .largura = 100},
-    });
+    static const Colunas::Tabela tabela(QStringLiteral("LOG_EVENTOS"),
+        {
+            {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .visivel = false},
+            {.nome = QStringLiteral("ID_FUNCIONARIO"),
+                .tipo = FieldType::Integer,
+                .rotulo = QStringLiteral("Cód. Funcionário")},
+            {.nome = QStringLiteral("NOME_FUNCIONARIO"),
+                .tipo = FieldType::String,
+                .tamanho = 100,
+                .rotulo = QStringLiteral("Funcionário"),
+                .largura = 30},
+            {.nome = QStringLiteral("DATA"), .tipo = FieldType::Date, .rotulo = QStringLiteral("Data")},
+            {.nome = QStringLiteral("HORA"), .tipo = FieldType::Time, .rotulo = QStringLiteral("Hora")},
+            {.nome = QStringLiteral("OPERACAO"),
+                .tipo = FieldType::String,
+                .tamanho = 1000,
+                .rotulo = QStringLiteral("Operação"),
+                .largura = 100},
+        });
     return tabela;
 }
 
@@ -35,11 +47,26 @@ TClasseEntityLogEventos::TClasseEntityLogEventos() : TEntidadeCadastro(colunas()
 std::shared_ptr<iLogEventos> TClasseEntityLogEventos::New() { return std::make_shared<TClasseEntityLogEventos>(); }
 
 iLogEventos &TClasseEntityLogEventos::getID(QLineEdit *) { return *this; }
-iLogEventos &TClasseEntityLogEventos::getID_FUNCIONARIO(int value) { return definir(QStringLiteral("ID_FUNCIONARIO"), value); }
-iLogEventos &TClasseEntityLogEventos::getNOME_FUNCIONARIO(const QString &value) { return definir(QStringLiteral("NOME_FUNCIONARIO"), value); }
-iLogEventos &TClasseEntityLogEventos::getDATA(const QDateTime &value) { return definir(QStringLiteral("DATA"), value.date()); }
-iLogEventos &TClasseEntityLogEventos::getHORA(const QDateTime &value) { return definir(QStringLiteral("HORA"), semMilissegundos(value.time())); }
-iLogEventos &TClasseEntityLogEventos::getOPERACAO(const QString &value) { return definir(QStringLiteral("OPERACAO"), value); }
+iLogEventos &TClasseEntityLogEventos::getID_FUNCIONARIO(int value)
+{
+    return definir(QStringLiteral("ID_FUNCIONARIO"), value);
+}
+iLogEventos &TClasseEntityLogEventos::getNOME_FUNCIONARIO(const QString &value)
+{
+    return definir(QStringLiteral("NOME_FUNCIONARIO"), value);
+}
+iLogEventos &TClasseEntityLogEventos::getDATA(const QDateTime &value)
+{
+    return definir(QStringLiteral("DATA"), value.date());
+}
+iLogEventos &TClasseEntityLogEventos::getHORA(const QDateTime &value)
+{
+    return definir(QStringLiteral("HORA"), semMilissegundos(value.time()));
+}
+iLogEventos &TClasseEntityLogEventos::getOPERACAO(const QString &value)
+{
+    return definir(QStringLiteral("OPERACAO"), value);
+}
 
 iLogEventos &TClasseEntityLogEventos::gravarLog(const QString &value)
 {

@@ -32,7 +32,8 @@ TFormLogeventos::TFormLogeventos(QWidget *parent) : TFormModeloBase(parent)
     setObjectName(QStringLiteral("FormLogeventos"));
     setWindowTitle(QStringLiteral("Log do eventos no sistema"));
     resize(960, 560);
-    const QIcon lupa = QIcon::fromTheme(QStringLiteral("edit-find"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    const QIcon lupa =
+        QIcon::fromTheme(QStringLiteral("edit-find"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
 
     auto *layout = new QVBoxLayout(corpo());
     auto *topo = new QHBoxLayout;
@@ -101,14 +102,19 @@ void TFormLogeventos::FormShow()
     const QString hoje = Datas::paraTexto(Clock::today());
     edtDataInicial->setText(hoje);
     edtDataFinal->setText(hoje);
-    FEntity->getDataInicial(hoje).getDataFinal(hoje).getCampo(QStringLiteral("DATA")).sqlPesquisaData().listarGrid(DataSource1);
+    FEntity->getDataInicial(hoje)
+        .getDataFinal(hoje)
+        .getCampo(QStringLiteral("DATA"))
+        .sqlPesquisaData()
+        .listarGrid(DataSource1);
 }
 
 void TFormLogeventos::SearchBox1InvokeSearch()
 {
     if (SearchBox1->text().isEmpty())
         return;
-    const QString campo = cbPesquisar->currentIndex() == 0 ? QStringLiteral("ID_FUNCIONARIO") : QStringLiteral("NOME_FUNCIONARIO");
+    const QString campo =
+        cbPesquisar->currentIndex() == 0 ? QStringLiteral("ID_FUNCIONARIO") : QStringLiteral("NOME_FUNCIONARIO");
     FEntity->getCampo(campo).getValor(SearchBox1->text()).sqlPesquisa().listarGrid(DataSource1);
 }
 

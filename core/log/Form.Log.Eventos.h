@@ -20,11 +20,11 @@ public:
     explicit TFormLogeventos(QWidget *parent = nullptr);
     ~TFormLogeventos() override;
 
-    QComboBox *cbPesquisar;     // "Código Funcionário", "Funcionário"
+    QComboBox *cbPesquisar; // "Código Funcionário", "Funcionário"
     QLineEdit *SearchBox1;
-    QLineEdit *edtDataInicial;  // "00/00/0000"
+    QLineEdit *edtDataInicial; // "00/00/0000"
     QLineEdit *edtDataFinal;
-    QToolButton *sbPesquisar;   // the period search
+    QToolButton *sbPesquisar; // the period search
     QTableView *DBGrid1;
     GridModel *DataSource1;
     QPushButton *sbExportar;

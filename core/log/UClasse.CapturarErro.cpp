@@ -27,7 +27,7 @@ QWidget *windowOf(QObject *sender)
 }
 } // namespace
 
-TException::TException() : TException(defaultLogFile()) {}
+TException::TException() : TException(defaultLogFile()) { }
 
 TException::TException(const QString &logFile) : FLogFile(logFile)
 {
@@ -53,7 +53,7 @@ void TException::GravarLog(const QString &Value) const
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return; // a log that cannot be written never hides the user's message
     const QString line = Clock::now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")) + QStringLiteral(" - ") + Value
-                         + QStringLiteral("\r\n");
+        + QStringLiteral("\r\n");
     file.write(line.toLocal8Bit());
 }
 

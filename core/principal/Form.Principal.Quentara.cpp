@@ -90,7 +90,7 @@ TformPrincialQuentara::TformPrincialQuentara(QWidget *parent) : QMainWindow(pare
     m_menu = new TMenuPrincipal(meio, [this](const QString &rota) { abrirTela(rota); });
     spPrincipal = m_menu;
     conectar(m_menu->Sobre, &QPushButton::clicked, this,
-             [this] { TFactory::New()->criarForm()->showForm(new TformSobre(this)); });
+        [this] { TFactory::New()->criarForm()->showForm(new TformSobre(this)); });
     conectar(m_menu->Sair, &QPushButton::clicked, this, [] { Aplicacao::terminate(); });
     meioLayout->addWidget(spPrincipal);
     m_corpo = new QWidget(meio);
@@ -126,7 +126,8 @@ TformPrincialQuentara::TformPrincialQuentara(QWidget *parent) : QMainWindow(pare
 
     // The dashboard refresh runs in the background, one at a time.
     m_painel = new TAtualizacaoPainel(this);
-    conectar(m_painel, &TAtualizacaoPainel::calculado, this, [this](const TTextosPainel &t) { atualizarContadores(t); });
+    conectar(
+        m_painel, &TAtualizacaoPainel::calculado, this, [this](const TTextosPainel &t) { atualizarContadores(t); });
     conectar(m_painel, &TAtualizacaoPainel::terminou, this, [this] { emit painelAtualizado(); });
 
     try {
@@ -144,30 +145,33 @@ void TformPrincialQuentara::montarMenusUsuario()
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("PopupMenuUsuario"));
     conectar(menu->addAction(QStringLiteral("Trocar de usuário")), &QAction::triggered, this,
-             &TformPrincialQuentara::trocarDeUsuario);
+        &TformPrincialQuentara::trocarDeUsuario);
     conectar(menu->addAction(QStringLiteral("Encerrar")), &QAction::triggered, this, [] {
-        if (Dialogs::instance().question(QStringLiteral("Pergunta do sistema"),
-                                         QStringLiteral("Deseja realmente encerrar o Quentara?")))
+        if (Dialogs::instance().question(
+                QStringLiteral("Pergunta do sistema"), QStringLiteral("Deseja realmente encerrar o Quentara?")))
             Aplicacao::terminate();
     });
     conectar(menu->addAction(QStringLiteral("Sair")), &QAction::triggered, this, [] { Aplicacao::terminate(); });
-    for (QWidget *w : {static_cast<QWidget *>(lblOla), static_cast<QWidget *>(lblUsuario), static_cast<QWidget *>(Image1)}) {
+    for (QWidget *w :
+        {static_cast<QWidget *>(lblOla), static_cast<QWidget *>(lblUsuario), static_cast<QWidget *>(Image1)}) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);
-        conectar(w, &QWidget::customContextMenuRequested, this, [menu, w](const QPoint &pos) { menu->popup(w->mapToGlobal(pos)); });
+        conectar(w, &QWidget::customContextMenuRequested, this,
+            [menu, w](const QPoint &pos) { menu->popup(w->mapToGlobal(pos)); });
     }
     // The logo picture carries its own.
     auto *logo = new QMenu(this);
     logo->setObjectName(QStringLiteral("PopupMenuLogo"));
     conectar(logo->addAction(QStringLiteral("Selecionar logomarca")), &QAction::triggered, this,
-             &TformPrincialQuentara::selecionarLogomarca);
+        &TformPrincialQuentara::selecionarLogomarca);
     Image4->setContextMenuPolicy(Qt::CustomContextMenu);
     conectar(Image4, &QWidget::customContextMenuRequested, this,
-             [this, logo](const QPoint &pos) { logo->popup(Image4->mapToGlobal(pos)); });
+        [this, logo](const QPoint &pos) { logo->popup(Image4->mapToGlobal(pos)); });
 }
 
 void TformPrincialQuentara::trocarDeUsuario()
 {
-    if (!Dialogs::instance().question(QStringLiteral("Pergunta do sistema"), QStringLiteral("Deseja realmente trocar de usuário>")))
+    if (!Dialogs::instance().question(
+            QStringLiteral("Pergunta do sistema"), QStringLiteral("Deseja realmente trocar de usuário>")))
         return;
     // A new process shows the login again; this one ends.
     Shell::instance().startProgram(QCoreApplication::applicationFilePath());
@@ -176,8 +180,9 @@ void TformPrincialQuentara::trocarDeUsuario()
 
 void TformPrincialQuentara::selecionarLogomarca()
 {
-    const QString arquivo = Dialogs::instance().openFileName(
-        QStringLiteral("Selecionar logomarca"), QStringLiteral("*.jpg;*.jpeg; (*.jpg *.jpeg);;JPEG Image File (*.jpg) (*.jpg);;JPEG Image File (*.jpeg) (*.jpeg)"));
+    const QString arquivo = Dialogs::instance().openFileName(QStringLiteral("Selecionar logomarca"),
+        QStringLiteral(
+            "*.jpg;*.jpeg; (*.jpg *.jpeg);;JPEG Image File (*.jpg) (*.jpg);;JPEG Image File (*.jpeg) (*.jpeg)"));
     if (arquivo.isEmpty())
         return;
     const QImage imagem(arquivo);
@@ -261,7 +266,10 @@ void TformPrincialQuentara::abrirNaPrincipal(const Tela &tela)
         TFactory::New()->criarForm()->showForm(janela, acessoFuncionarioLogado.valor(tela.coluna));
 }
 
-void TformPrincialQuentara::verificarCaixa(const QString &rota) { MenuTelas::verificarCaixa(rota, *controleCaixaGlobal); }
+void TformPrincialQuentara::verificarCaixa(const QString &rota)
+{
+    MenuTelas::verificarCaixa(rota, *controleCaixaGlobal);
+}
 
 void TformPrincialQuentara::atualizarMensalidades()
 {
@@ -350,7 +358,7 @@ void TformPrincialQuentara::montarCorpo(QWidget *corpo)
     auto *linha1 = new QHBoxLayout(StackPanel1);
     linha1->addStretch();
     auto tile = [](QWidget *pai, QLayout *linha, const QString &painelNome, const QString &rotuloNome,
-                       const QString &texto, const QColor &cor) {
+                    const QString &texto, const QColor &cor) {
         QWidget *p = painelFundo(pai, painelNome, cor);
         p->setMinimumSize(190, 70);
         auto *l = new QVBoxLayout(p);
@@ -361,20 +369,25 @@ void TformPrincialQuentara::montarCorpo(QWidget *corpo)
         linha->addWidget(p);
         return std::make_pair(p, r);
     };
-    auto [p1, l1] = tile(StackPanel1, linha1, QStringLiteral("pnlStatusMensalidade"), QStringLiteral("lblMensalidadeAtrasada"),
-                         QString(), QColor(192, 57, 43));
+    auto [p1, l1] = tile(StackPanel1, linha1, QStringLiteral("pnlStatusMensalidade"),
+        QStringLiteral("lblMensalidadeAtrasada"), QString(), QColor(192, 57, 43));
     pnlStatusMensalidade = p1;
     lblMensalidadeAtrasada = l1;
-    lblMensalidadeHoje = tile(StackPanel1, linha1, QStringLiteral("pnlMensalidadesHoje"), QStringLiteral("lblMensalidadeHoje"),
-                              QString(), QColor(211, 84, 0)).second;
-    lblTotalMatricula = tile(StackPanel1, linha1, QStringLiteral("Panel3"), QStringLiteral("lblTotalMatricula"), QString(),
-                             QColor(39, 174, 96)).second;
+    lblMensalidadeHoje = tile(StackPanel1, linha1, QStringLiteral("pnlMensalidadesHoje"),
+        QStringLiteral("lblMensalidadeHoje"), QString(), QColor(211, 84, 0))
+                             .second;
+    lblTotalMatricula = tile(StackPanel1, linha1, QStringLiteral("Panel3"), QStringLiteral("lblTotalMatricula"),
+        QString(), QColor(39, 174, 96))
+                            .second;
     lblTotalRecados = tile(StackPanel1, linha1, QStringLiteral("Panel1"), QStringLiteral("lblTotalRecados"), QString(),
-                           QColor(41, 128, 185)).second;
+        QColor(41, 128, 185))
+                          .second;
     lblCompromissos = tile(StackPanel1, linha1, QStringLiteral("Panel2"), QStringLiteral("lblCompromissos"), QString(),
-                           QColor(142, 68, 173)).second;
+        QColor(142, 68, 173))
+                          .second;
     Label12 = tile(StackPanel1, linha1, QStringLiteral("pnlFluxoCaixa"), QStringLiteral("Label12"),
-                   QStringLiteral("Fluxo de caixa"), QColor(22, 160, 133)).second;
+        QStringLiteral("Fluxo de caixa"), QColor(22, 160, 133))
+                  .second;
     layout->addWidget(StackPanel1);
     // A click on a counter opens its report.
     MenuTelas::contadores(StackPanel1, this);
@@ -436,7 +449,7 @@ void TformPrincialQuentara::montarPesquisa(QWidget *corpo)
     // Each opens a quick-access window; it is offered once that window exists.
     MenuTelas::acoesRapidas(PopupMenuAluno, this, [this](const QString &item) { acaoRapida(item); });
     conectar(DBGrid1, &QWidget::customContextMenuRequested, this,
-             [this](const QPoint &pos) { PopupMenuAluno->popup(DBGrid1->viewport()->mapToGlobal(pos)); });
+        [this](const QPoint &pos) { PopupMenuAluno->popup(DBGrid1->viewport()->mapToGlobal(pos)); });
     pnlLocalizarAluno->hide();
 }
 
@@ -498,8 +511,8 @@ void TformPrincialQuentara::FormShow()
     DataSet &empresa = FEntityEmpresa->dados();
     const bool temEmpresa = !empresa.isEmpty();
     lblTituloEmpersa->setText((temEmpresa ? empresa.fieldByName(QStringLiteral("NOME_FANTASIA")).asString() : QString())
-                              + QStringLiteral(" : CNPJ ")
-                              + (temEmpresa ? empresa.fieldByName(QStringLiteral("CNPJ")).asString() : QString()));
+        + QStringLiteral(" : CNPJ ")
+        + (temEmpresa ? empresa.fieldByName(QStringLiteral("CNPJ")).asString() : QString()));
 }
 
 void TformPrincialQuentara::Timer1Timer()
@@ -521,13 +534,34 @@ void TformPrincialQuentara::atualizarContadores(const TTextosPainel &textos)
     lblTotalRecados->setText(textos.lblTotalRecados);
 }
 
-QString TformPrincialQuentara::adicionarMensalidade() const { return acessoFuncionarioLogado.valor(QStringLiteral("ADICIONAR_MENSALIADE")); }
-QString TformPrincialQuentara::editarMensalidade() const { return acessoFuncionarioLogado.valor(QStringLiteral("EDITAR_MENSALIDADE")); }
-QString TformPrincialQuentara::estornarMensalidade() const { return acessoFuncionarioLogado.valor(QStringLiteral("ESTORNAR_MENSALIDADE")); }
-QString TformPrincialQuentara::excluirMensalidade() const { return acessoFuncionarioLogado.valor(QStringLiteral("EXCLUIR_MENSALIDADE")); }
-QString TformPrincialQuentara::quitarMensalidade() const { return acessoFuncionarioLogado.valor(QStringLiteral("FIN_QUITAR_MENSALIDADE")); }
-QString TformPrincialQuentara::estornarVenda() const { return acessoFuncionarioLogado.valor(QStringLiteral("ESTORNAR_VENDA")); }
-QString TformPrincialQuentara::excluirVenda() const { return acessoFuncionarioLogado.valor(QStringLiteral("EXCLUIR_VENDA")); }
+QString TformPrincialQuentara::adicionarMensalidade() const
+{
+    return acessoFuncionarioLogado.valor(QStringLiteral("ADICIONAR_MENSALIADE"));
+}
+QString TformPrincialQuentara::editarMensalidade() const
+{
+    return acessoFuncionarioLogado.valor(QStringLiteral("EDITAR_MENSALIDADE"));
+}
+QString TformPrincialQuentara::estornarMensalidade() const
+{
+    return acessoFuncionarioLogado.valor(QStringLiteral("ESTORNAR_MENSALIDADE"));
+}
+QString TformPrincialQuentara::excluirMensalidade() const
+{
+    return acessoFuncionarioLogado.valor(QStringLiteral("EXCLUIR_MENSALIDADE"));
+}
+QString TformPrincialQuentara::quitarMensalidade() const
+{
+    return acessoFuncionarioLogado.valor(QStringLiteral("FIN_QUITAR_MENSALIDADE"));
+}
+QString TformPrincialQuentara::estornarVenda() const
+{
+    return acessoFuncionarioLogado.valor(QStringLiteral("ESTORNAR_VENDA"));
+}
+QString TformPrincialQuentara::excluirVenda() const
+{
+    return acessoFuncionarioLogado.valor(QStringLiteral("EXCLUIR_VENDA"));
+}
 
 bool TformPrincialQuentara::eventFilter(QObject *watched, QEvent *event)
 {
@@ -558,4 +592,3 @@ bool TformPrincialQuentara::eventFilter(QObject *watched, QEvent *event)
     }
     return QMainWindow::eventFilter(watched, event);
 }
-

@@ -69,7 +69,8 @@ void TformSobre::showEvent(QShowEvent *event)
         move(s->availableGeometry().center() - rect().center());
     Label1->setText(QStringLiteral("Brenvaldor"));
     // The maker's contact address is a setting of the installation.
-    Label3->setText(QStringLiteral("Informações para contato: ") + InstallationSettings::value(QStringLiteral("empresa/contato")));
+    Label3->setText(
+        QStringLiteral("Informações para contato: ") + InstallationSettings::value(QStringLiteral("empresa/contato")));
     Label4->setText(QStringLiteral("Versão") + QStringLiteral(BRENVALDOR_VERSION));
 }
 

@@ -17,8 +17,7 @@
 namespace {
 
 // The registered screens that have an entry of some kind, in display order.
-template <class Tem, class Ordem>
-QList<Tela> telasCom(Tem tem, Ordem ordem)
+template <class Tem, class Ordem> QList<Tela> telasCom(Tem tem, Ordem ordem)
 {
     QList<Tela> l;
     for (const Tela &t : RegistroTelas::telas())
@@ -64,8 +63,8 @@ const Categoria categorias[] = {
 void MenuTelas::atalhos(QWidget *pai, QBoxLayout *linha, QObject *contexto, Abrir abrir)
 {
     int n = 4;
-    for (const Tela &t : telasCom([](const Tela &t) { return !t.atalho.legenda.isEmpty(); },
-                                  [](const Tela &t) { return t.atalho.ordem; })) {
+    for (const Tela &t : telasCom(
+             [](const Tela &t) { return !t.atalho.legenda.isEmpty(); }, [](const Tela &t) { return t.atalho.ordem; })) {
         auto *b = new QPushButton(t.atalho.legenda, pai);
         b->setObjectName(QStringLiteral("Panel%1").arg(n++));
         b->setMinimumSize(130, 60);
@@ -94,8 +93,8 @@ void MenuTelas::contadores(QWidget *pai, QObject *filtro)
 
 void MenuTelas::acoesRapidas(QMenu *menu, QObject *contexto, const std::function<void(const QString &item)> &executar)
 {
-    for (const Tela &t : telasCom([](const Tela &t) { return !t.acao.item.isEmpty(); },
-                                  [](const Tela &t) { return t.acao.ordem; })) {
+    for (const Tela &t :
+        telasCom([](const Tela &t) { return !t.acao.item.isEmpty(); }, [](const Tela &t) { return t.acao.ordem; })) {
         QAction *acao = menu->addAction(t.acao.item);
         acao->setEnabled(t.construida());
         conectar(acao, &QAction::triggered, contexto, [executar, item = t.acao.item] { executar(item); });
@@ -151,7 +150,7 @@ TMenuPrincipal::TMenuPrincipal(QWidget *pai, MenuTelas::Abrir abrir) : QWidget(p
     for (const Categoria &c : categorias) {
         QWidget *alvo = montarPainel(QString::fromUtf8(c.nome), QString::fromLatin1(c.painel), c.largura, abrir);
         conectar(botao(CategoryButtons1, QString::fromUtf8(c.nome), c.icone), &QPushButton::clicked, this,
-                 [this, alvo] { abrirPainel(alvo); });
+            [this, alvo] { abrirPainel(alvo); });
     }
     Sobre = botao(CategoryButtons1, QStringLiteral("Sobre"), QStyle::SP_MessageBoxInformation);
     coluna->addWidget(CategoryButtons1);
@@ -165,7 +164,8 @@ TMenuPrincipal::TMenuPrincipal(QWidget *pai, MenuTelas::Abrir abrir) : QWidget(p
     pai->installEventFilter(this);
 }
 
-QWidget *TMenuPrincipal::montarPainel(const QString &categoria, const QString &nome, int largura, const MenuTelas::Abrir &abrir)
+QWidget *TMenuPrincipal::montarPainel(
+    const QString &categoria, const QString &nome, int largura, const MenuTelas::Abrir &abrir)
 {
     const QColor cor(60, 60, 60);
     QWidget *painel = fundo(parentWidget(), nome, cor);
@@ -190,7 +190,7 @@ QWidget *TMenuPrincipal::montarPainel(const QString &categoria, const QString &n
         return b;
     };
     const QList<Tela> entradas = telasCom([&](const Tela &t) { return t.menu.categoria == categoria; },
-                                          [](const Tela &t) { return std::make_pair(t.menu.grupo, t.menu.ordem); });
+        [](const Tela &t) { return std::make_pair(t.menu.grupo, t.menu.ordem); });
     for (qsizetype i = 0; i < entradas.size(); ++i) {
         const Tela &t = entradas.at(i);
         if (i > 0 && t.menu.grupo != entradas.at(i - 1).menu.grupo)

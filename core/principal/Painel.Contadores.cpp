@@ -22,11 +22,11 @@ QString PainelContadores::compromissosHoje()
     // Day and month are stored as two-digit texts and the year as four.
     const QDate hoje = Clock::today();
     auto query = TclasseQuery::New();
-    const qint64 n = contar(*query,
-                            QStringLiteral("select count(*) from AGENDA_COMPROMISSOS where dia =:d and mes =:m and ano =:a"),
-                            {{QStringLiteral("d"), hoje.toString(QStringLiteral("dd"))},
-                             {QStringLiteral("m"), hoje.toString(QStringLiteral("MM"))},
-                             {QStringLiteral("a"), hoje.toString(QStringLiteral("yyyy"))}});
+    const qint64 n =
+        contar(*query, QStringLiteral("select count(*) from AGENDA_COMPROMISSOS where dia =:d and mes =:m and ano =:a"),
+            {{QStringLiteral("d"), hoje.toString(QStringLiteral("dd"))},
+                {QStringLiteral("m"), hoje.toString(QStringLiteral("MM"))},
+                {QStringLiteral("a"), hoje.toString(QStringLiteral("yyyy"))}});
     return QStringLiteral("Temos ") + QString::number(n) + QStringLiteral(" compromissos agendados para hoje");
 }
 
@@ -52,7 +52,7 @@ public:
         try {
             const TTextosPainel t = PainelContadores::calcular();
             emit calculado(QStringList{t.lblMensalidadeAtrasada, t.lblMensalidadeHoje, t.lblCompromissos,
-                                       t.lblTotalMatricula, t.lblTotalRecados});
+                t.lblTotalMatricula, t.lblTotalRecados});
         } catch (const std::exception &e) {
             // A failed refresh keeps the last texts; the error goes to the log only.
             TException::instance().RegistrarErro(QStringLiteral("formPrincialQuentara"), QStringLiteral("Painel"), e);
@@ -70,7 +70,8 @@ TAtualizacaoPainel::TAtualizacaoPainel(QObject *parent) : QObject(parent)
     m_thread->setObjectName(QStringLiteral("painel"));
     m_trabalhador = new TrabalhadorPainel;
     m_trabalhador->moveToThread(m_thread);
-    connect(m_thread, &QThread::finished, m_trabalhador, [] { Database::closeThreadConnection(); }, Qt::DirectConnection);
+    connect(
+        m_thread, &QThread::finished, m_trabalhador, [] { Database::closeThreadConnection(); }, Qt::DirectConnection);
     connect(m_thread, &QThread::finished, m_trabalhador, &QObject::deleteLater);
     connect(m_trabalhador, &TrabalhadorPainel::calculado, this, [this](const QStringList &t) {
         m_atualizando = false;

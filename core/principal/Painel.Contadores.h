@@ -12,10 +12,10 @@ class iQueryFireDac;
 struct TTextosPainel
 {
     QString lblMensalidadeAtrasada; // "Há n mensalidade(s) atrasada(s)"
-    QString lblMensalidadeHoje;     // "Há n mensalidade(s) com vencimento  para hoje"
-    QString lblCompromissos;        // "Temos n compromissos agendados para hoje"
-    QString lblTotalMatricula;      // "n nova(s) matrícula(s) realizada(s) hoje"
-    QString lblTotalRecados;        // " Há n recado(s) anotado(s) para hoje"
+    QString lblMensalidadeHoje; // "Há n mensalidade(s) com vencimento  para hoje"
+    QString lblCompromissos; // "Temos n compromissos agendados para hoje"
+    QString lblTotalMatricula; // "n nova(s) matrícula(s) realizada(s) hoje"
+    QString lblTotalRecados; // " Há n recado(s) anotado(s) para hoje"
 };
 
 // The dashboard counters. Every count runs on the calling thread's database
@@ -36,7 +36,7 @@ QString compromissosHoje();
 // Runs a SELECT COUNT(*) statement on a query object (which is left open on
 // its result) and returns the count.
 qint64 contar(iQueryFireDac &query, const QString &sql, const QVariantHash &params);
-}
+} // namespace PainelContadores
 
 // The dashboard refresh in the background: the texts are computed on a
 // thread of its own, with its own database connection kept for the

@@ -22,4 +22,4 @@ void TClasseCriarJanela::showForm(QDialog *form)
     janela->exec();
 }
 
-void TClasseCriarJanela::validarAcesso(const QString &) {}
+void TClasseCriarJanela::validarAcesso(const QString &) { }

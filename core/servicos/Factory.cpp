@@ -29,7 +29,10 @@ std::shared_ptr<iFactory> TFactory::New() { return std::make_shared<TFactory>();
 
 std::shared_ptr<iFormatarValores> TFactory::formatarValores() { return TClasseFormatarValroesRS::New(); }
 std::shared_ptr<iValidarDocumento> TFactory::validarDocumento() { return TValidarDocumento::New(); }
-std::shared_ptr<iObterDataHoraPorExtenso> TFactory::obterDataHoraPorExtenso() { return TObterDataHoraPorExtenso::New(); }
+std::shared_ptr<iObterDataHoraPorExtenso> TFactory::obterDataHoraPorExtenso()
+{
+    return TObterDataHoraPorExtenso::New();
+}
 std::shared_ptr<iGerarCodigoBarras> TFactory::gerarCodigoDeBarras() { return TClasseGerarCodigoBarras::New(); }
 std::shared_ptr<iObterValorPorExtenso> TFactory::obterValorPorExtenso() { return TObertValorPorExtenco::New(); }
 std::shared_ptr<iExtrairDiaData> TFactory::ExtrairDiaData() { return TExtrairDiaData::New(); }

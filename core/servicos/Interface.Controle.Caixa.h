@@ -13,12 +13,12 @@ class QWidget;
 
 // The five answers of statusCaixa, exactly as stored and compared.
 namespace StatusCaixa {
-inline QString naoIniciado() { return QStringLiteral("nao iniciado"); }   // no desk was ever opened
+inline QString naoIniciado() { return QStringLiteral("nao iniciado"); } // no desk was ever opened
 inline QString iniciarCaixa() { return QStringLiteral("iniciar caixa"); } // last desk closed on an earlier day
 inline QString naoFoiFechado() { return QStringLiteral("nao foi fechado"); } // a desk of an earlier day is still open
-inline QString fechado() { return QStringLiteral("fechado"); }            // today's desk was opened and closed
-inline QString aberto() { return QStringLiteral("aberto"); }              // today's desk is open: money may move
-}
+inline QString fechado() { return QStringLiteral("fechado"); } // today's desk was opened and closed
+inline QString aberto() { return QStringLiteral("aberto"); } // today's desk is open: money may move
+} // namespace StatusCaixa
 
 class iControleCaixa
 {
@@ -32,13 +32,13 @@ public:
 
     // Sums of a day's movements (today without an argument), exact to the
     // fourth decimal; 0 when nothing matches.
-    virtual Money somarMensalidades() = 0;              // paid instalments ("Sim") by payment date
+    virtual Money somarMensalidades() = 0; // paid instalments ("Sim") by payment date
     virtual Money somarMensalidades(const QDate &value) = 0;
-    virtual Money somarVendas() = 0;                    // paid sale instalments ("Pago")
+    virtual Money somarVendas() = 0; // paid sale instalments ("Pago")
     virtual Money somarVendas(const QDate &value) = 0;
-    virtual Money somarSaidas() = 0;                    // cash outflows
+    virtual Money somarSaidas() = 0; // cash outflows
     virtual Money somarSaidas(const QDate &value) = 0;
-    virtual Money somarContas() = 0;                    // bills paid ("SIM")
+    virtual Money somarContas() = 0; // bills paid ("SIM")
     virtual Money somarContas(const QDate &value) = 0;
 
     // What the last statusCaixa kept: the base value ("aberto", "nao foi
@@ -53,8 +53,8 @@ public:
 
     // Opens a new desk ("aberto") stamped with the signed-in employee. It
     // checks neither the status nor the values: the windows decide.
-    virtual iControleCaixa &iniciarCaixa(const QDate &DataAbertura, const QTime &hora, Money valorEmCaixa,
-                                         Money ValorInformado, const QString &obs) = 0;
+    virtual iControleCaixa &iniciarCaixa(
+        const QDate &DataAbertura, const QTime &hora, Money valorEmCaixa, Money ValorInformado, const QString &obs) = 0;
     // Closes, after a notice and without asking, the desk left open on an
     // earlier day, with that day's movements.
     virtual iControleCaixa &encerrarUltimoCaixa() = 0;
@@ -72,4 +72,4 @@ using Verificar = QString (*)(QWidget *principal, const std::shared_ptr<iControl
 void registrar(Verificar verificar);
 // Raises an error when nothing was registered.
 QString verificar(QWidget *principal, const std::shared_ptr<iControleCaixa> &controleCaixa);
-}
+} // namespace AberturaCaixaInicio

@@ -43,4 +43,4 @@ public:
 namespace Rotas {
 void registrar(std::function<std::shared_ptr<iRoutes>()> criar);
 std::shared_ptr<iRoutes> criar();
-}
+} // namespace Rotas

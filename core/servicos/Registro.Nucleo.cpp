@@ -15,16 +15,24 @@ namespace {
 QList<Tela> telas()
 {
     return {
-        {.rota = "CadastroEmpresa", .coluna = "CAD_DADOS_EMPRESA", .menu = {"Cadastros", "Informações da empresa", 4, 5},
-         .criar = janela<TFormCadastroEmpresa>()},
+        {.rota = "CadastroEmpresa",
+            .coluna = "CAD_DADOS_EMPRESA",
+            .menu = {"Cadastros", "Informações da empresa", 4, 5},
+            .criar = janela<TFormCadastroEmpresa>()},
         {.rota = "CadastroFuncionarios", .coluna = "CAD_FUNCIONARIOS", .menu = {"Cadastros", "Funcionários", 4, 1}},
-        {.rota = "configurar_conexao", .coluna = "CONF_CONEXAO", .menu = {"Configurações", "Conexão", 1, 1},
-         .criar = janela<TFormConfigurarConexao>()},
-        {.rota = "logEventos", .coluna = "LOG_EVENTOS", .menu = {"Extras", "Log Eventos", 1, 5},
-         .criar = janela<TFormLogeventos>()},
+        {.rota = "configurar_conexao",
+            .coluna = "CONF_CONEXAO",
+            .menu = {"Configurações", "Conexão", 1, 1},
+            .criar = janela<TFormConfigurarConexao>()},
+        {.rota = "logEventos",
+            .coluna = "LOG_EVENTOS",
+            .menu = {"Extras", "Log Eventos", 1, 5},
+            .criar = janela<TFormLogeventos>()},
         {.rota = "layoutDoSistema", .coluna = "CONF_LAYOUT", .criar = janela<TFormConfLayoutAplicacao>()},
-        {.rota = "backup", .forma = Forma::Livre, .menu = {"Configurações", "Backup e restauração", 1, 2},
-         .abertura = Abertura::SemRota},
+        {.rota = "backup",
+            .forma = Forma::Livre,
+            .menu = {"Configurações", "Backup e restauração", 1, 2},
+            .abertura = Abertura::SemRota},
     };
 }
 

@@ -21,22 +21,22 @@ class QDialog;
 
 // The shape of a route: how it checks the right before the window shows.
 enum class Forma {
-    Portao,     // create the window, read the right, the gate shows or refuses it
+    Portao, // create the window, read the right, the gate shows or refuses it
     PortaoHoje, // as Portao, with the window's preselection of today run before
                 // the right is read (so it runs even when the right is refused)
-    Livre,      // the gate shows the window without reading a right
-    Direta,     // shown at once: no right, no gate
-    Rapida,     // the right is read first; the window is made, with the
-                // route's arguments, only when it is granted
-    Silenciosa  // as Rapida, but a refusal shows nothing and aborts nothing
+    Livre, // the gate shows the window without reading a right
+    Direta, // shown at once: no right, no gate
+    Rapida, // the right is read first; the window is made, with the
+            // route's arguments, only when it is granted
+    Silenciosa // as Rapida, but a refusal shows nothing and aborts nothing
 };
 
 // Who opens a menu entry.
 enum class Abertura {
-    Rota,           // the entry calls the route
+    Rota, // the entry calls the route
     DireitosDoLogin, // the main window opens the window itself, checked against
-                    // the rights loaded at sign-in (the route reads them afresh)
-    SemRota         // the main window opens the window itself; there is no route
+                     // the rights loaded at sign-in (the route reads them afresh)
+    SemRota // the main window opens the window itself; there is no route
 };
 
 // What the main window does once the route has returned.
@@ -85,17 +85,17 @@ using CriarJanela = std::function<QDialog *(const ArgumentosRota &)>;
 
 struct Tela
 {
-    QString rota;                 // the route's name, unique
-    QString coluna;               // the ACESSO_RECURSOS column that gates it; empty: none
+    QString rota; // the route's name, unique
+    QString coluna; // the ACESSO_RECURSOS column that gates it; empty: none
     Forma forma = Forma::Portao;
     EntradaMenu menu;
     Atalho atalho;
-    QString contador;             // the dashboard tile: its counter label's object name
+    QString contador; // the dashboard tile: its counter label's object name
     AcaoRapida acao;
     GuardaCaixa caixa;
     AposRota apos = AposRota::Nada;
     Abertura abertura = Abertura::Rota;
-    CriarJanela criar;            // empty: the window is not built yet
+    CriarJanela criar; // empty: the window is not built yet
     std::function<void(QDialog &)> preSelecao; // PortaoHoje: filters the report to today
 
     // A screen not built yet has no route; its entries stay visible, disabled.
@@ -103,8 +103,7 @@ struct Tela
 };
 
 // The window of a screen that takes no arguments.
-template <class Janela>
-CriarJanela janela()
+template <class Janela> CriarJanela janela()
 {
     return [](const ArgumentosRota &) -> QDialog * { return new Janela; };
 }
@@ -116,4 +115,4 @@ void registrar(const QList<Tela> &telas);
 const QList<Tela> &telas();
 // The record of a route; null when there is none.
 const Tela *tela(const QString &rota);
-}
+} // namespace RegistroTelas

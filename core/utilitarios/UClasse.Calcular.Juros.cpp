@@ -29,10 +29,7 @@ Money razao(__int128 num, __int128 den)
 
 } // namespace
 
-std::shared_ptr<iCalcularJuros> TCalcularJuros::New()
-{
-    return std::make_shared<TCalcularJuros>();
-}
+std::shared_ptr<iCalcularJuros> TCalcularJuros::New() { return std::make_shared<TCalcularJuros>(); }
 
 iCalcularJuros &TCalcularJuros::getPeriodo(int value)
 {

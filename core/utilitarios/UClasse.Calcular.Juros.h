@@ -17,7 +17,7 @@ public:
     // Capital plus one period's interest: C + C × rate / 100.
     virtual Money CalcularJuros() = 0;
     virtual iCalcularJuros &getPeriodo(int value) = 0;
-    virtual iCalcularJuros &getJuros(Money value) = 0;   // rate in percent
+    virtual iCalcularJuros &getJuros(Money value) = 0; // rate in percent
     virtual iCalcularJuros &getCapital(Money value) = 0;
     // percentualACalular as a percentage of valor.
     virtual Money percentualDeDesconto(Money valor, Money percentualACalular) = 0;

@@ -7,10 +7,10 @@
 
 namespace {
 
-const std::array<QString, 12> Meses{QStringLiteral("Janeiro"),  QStringLiteral("Fevereiro"), QStringLiteral("Março"),
-                                    QStringLiteral("Abril"),    QStringLiteral("Maio"),      QStringLiteral("Junho"),
-                                    QStringLiteral("Julho"),    QStringLiteral("Agosto"),    QStringLiteral("Setembro"),
-                                    QStringLiteral("Outubro"),  QStringLiteral("Novembro"),  QStringLiteral("Dezembro")};
+const std::array<QString, 12> Meses{QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"),
+    QStringLiteral("Abril"), QStringLiteral("Maio"), QStringLiteral("Junho"), QStringLiteral("Julho"),
+    QStringLiteral("Agosto"), QStringLiteral("Setembro"), QStringLiteral("Outubro"), QStringLiteral("Novembro"),
+    QStringLiteral("Dezembro")};
 
 // Reads a date typed the Brazilian way: "5/3/2024", "05/03/24", "05/03"
 // (this year), optionally followed by a time "10:30" or "10:30:15".
@@ -64,7 +64,7 @@ QString horaTexto(const QTime &hora) { return hora.toString(QStringLiteral("hhmm
 
 } // namespace
 
-TObterDataHoraPorExtenso::TObterDataHoraPorExtenso() : FVvalorPorExtenso(TObertValorPorExtenco::New()) {}
+TObterDataHoraPorExtenso::TObterDataHoraPorExtenso() : FVvalorPorExtenso(TObertValorPorExtenco::New()) { }
 
 std::shared_ptr<iObterDataHoraPorExtenso> TObterDataHoraPorExtenso::New()
 {
@@ -86,12 +86,9 @@ QString TObterDataHoraPorExtenso::dataPorExtenso(const QDate &value)
 QString TObterDataHoraPorExtenso::dataTexto(const QDate &value) { return ::dataTexto(value); }
 QString TObterDataHoraPorExtenso::horaTexto(const QTime &value) { return ::horaTexto(value); }
 
-TExtrairDiaData::TExtrairDiaData() : FValorExtenso(TObertValorPorExtenco::New()) {}
+TExtrairDiaData::TExtrairDiaData() : FValorExtenso(TObertValorPorExtenco::New()) { }
 
-std::shared_ptr<iExtrairDiaData> TExtrairDiaData::New()
-{
-    return std::make_shared<TExtrairDiaData>();
-}
+std::shared_ptr<iExtrairDiaData> TExtrairDiaData::New() { return std::make_shared<TExtrairDiaData>(); }
 
 QString TExtrairDiaData::dia(const QString &value) { return ::dia(value); }
 QString TExtrairDiaData::mes(const QString &value) { return ::mes(value); }

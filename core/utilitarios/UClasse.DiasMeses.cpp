@@ -27,8 +27,7 @@ std::optional<double> dias(const QDate &venc, const QDate &atual)
     return dias(venc, QTime(0, 0), atual, QTime(0, 0));
 }
 
-template<typename T>
-int meses(const T &venc, const T &atual)
+template <typename T> int meses(const T &venc, const T &atual)
 {
     const std::optional<double> d = dias(venc, atual);
     if (!d)
@@ -36,8 +35,7 @@ int meses(const T &venc, const T &atual)
     return int(*d / 30);
 }
 
-template<typename T>
-QString diasTexto(const T &venc, const T &atual)
+template <typename T> QString diasTexto(const T &venc, const T &atual)
 {
     const std::optional<double> d = dias(venc, atual);
     if (!d)
@@ -46,8 +44,7 @@ QString diasTexto(const T &venc, const T &atual)
     return QString::number(*d, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-template<typename T>
-QString mesesTexto(const T &venc, const T &atual)
+template <typename T> QString mesesTexto(const T &venc, const T &atual)
 {
     const std::optional<double> d = dias(venc, atual);
     if (!d)

@@ -37,7 +37,8 @@ QString TClasseFormatarValroesRS::formatarValorRS(const QString &value)
     // rounded to two places with ",".
     const Money centavos = valor.roundedToCents();
     const bool negativo = centavos < Money(); // no sign on an amount that rounds to zero
-    return (negativo ? QStringLiteral("-R$  ") : QStringLiteral("R$  ")) + (negativo ? -centavos : centavos).toBrlNumber();
+    return (negativo ? QStringLiteral("-R$  ") : QStringLiteral("R$  "))
+        + (negativo ? -centavos : centavos).toBrlNumber();
 }
 
 iFormatarValores &TClasseFormatarValroesRS::formatarValorRS(QLineEdit *value)

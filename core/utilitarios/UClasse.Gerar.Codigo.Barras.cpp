@@ -8,15 +8,15 @@
 namespace {
 
 // The standard EAN-13 digit patterns: set A (L), set B (G) and set C (R).
-const std::array<const char *, 10> ConjuntoA{"0001101", "0011001", "0010011", "0111101", "0100011",
-                                             "0110001", "0101111", "0111011", "0110111", "0001011"};
-const std::array<const char *, 10> ConjuntoB{"0100111", "0110011", "0011011", "0100001", "0011101",
-                                             "0111001", "0000101", "0010001", "0001001", "0010111"};
-const std::array<const char *, 10> ConjuntoC{"1110010", "1100110", "1101100", "1000010", "1011100",
-                                             "1001110", "1010000", "1000100", "1001000", "1110100"};
+const std::array<const char *, 10> ConjuntoA{
+    "0001101", "0011001", "0010011", "0111101", "0100011", "0110001", "0101111", "0111011", "0110111", "0001011"};
+const std::array<const char *, 10> ConjuntoB{
+    "0100111", "0110011", "0011011", "0100001", "0011101", "0111001", "0000101", "0010001", "0001001", "0010111"};
+const std::array<const char *, 10> ConjuntoC{
+    "1110010", "1100110", "1101100", "1000010", "1011100", "1001110", "1010000", "1000100", "1001000", "1110100"};
 // Sets of digits 2 to 7, chosen by the first digit.
-const std::array<const char *, 10> Paridade{"AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
-                                            "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA"};
+const std::array<const char *, 10> Paridade{
+    "AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB", "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA"};
 
 int digito(const QString &codigo, int posicao)
 {

@@ -65,10 +65,7 @@ constexpr std::array<int, 13> PesosCnpj2{6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
 
 } // namespace
 
-std::shared_ptr<iValidarDocumento> TValidarDocumento::New()
-{
-    return std::make_shared<TValidarDocumento>();
-}
+std::shared_ptr<iValidarDocumento> TValidarDocumento::New() { return std::make_shared<TValidarDocumento>(); }
 
 bool TValidarDocumento::getDocumento(const QString &value)
 {

@@ -7,30 +7,26 @@ namespace {
 enum class Genero { Masculino, Feminino };
 
 const std::array<QString, 10> UnidadesMasculino{QString(), QStringLiteral("um"), QStringLiteral("dois"),
-                                               QStringLiteral("três"), QStringLiteral("quatro"), QStringLiteral("cinco"),
-                                               QStringLiteral("seis"), QStringLiteral("sete"), QStringLiteral("oito"),
-                                               QStringLiteral("nove")};
+    QStringLiteral("três"), QStringLiteral("quatro"), QStringLiteral("cinco"), QStringLiteral("seis"),
+    QStringLiteral("sete"), QStringLiteral("oito"), QStringLiteral("nove")};
 const std::array<QString, 10> UnidadesFeminino{QString(), QStringLiteral("uma"), QStringLiteral("duas"),
-                                              QStringLiteral("três"), QStringLiteral("quatro"), QStringLiteral("cinco"),
-                                              QStringLiteral("seis"), QStringLiteral("sete"), QStringLiteral("oito"),
-                                              QStringLiteral("nove")};
+    QStringLiteral("três"), QStringLiteral("quatro"), QStringLiteral("cinco"), QStringLiteral("seis"),
+    QStringLiteral("sete"), QStringLiteral("oito"), QStringLiteral("nove")};
 const std::array<QString, 10> DezADezenove{QStringLiteral("dez"), QStringLiteral("onze"), QStringLiteral("doze"),
-                                           QStringLiteral("treze"), QStringLiteral("quatorze"), QStringLiteral("quinze"),
-                                           QStringLiteral("dezesseis"), QStringLiteral("dezessete"),
-                                           QStringLiteral("dezoito"), QStringLiteral("dezenove")};
+    QStringLiteral("treze"), QStringLiteral("quatorze"), QStringLiteral("quinze"), QStringLiteral("dezesseis"),
+    QStringLiteral("dezessete"), QStringLiteral("dezoito"), QStringLiteral("dezenove")};
 const std::array<QString, 10> Dezenas{QString(), QString(), QStringLiteral("vinte"), QStringLiteral("trinta"),
-                                      QStringLiteral("quarenta"), QStringLiteral("cinquenta"), QStringLiteral("sessenta"),
-                                      QStringLiteral("setenta"), QStringLiteral("oitenta"), QStringLiteral("noventa")};
+    QStringLiteral("quarenta"), QStringLiteral("cinquenta"), QStringLiteral("sessenta"), QStringLiteral("setenta"),
+    QStringLiteral("oitenta"), QStringLiteral("noventa")};
 const std::array<QString, 10> Centenas{QString(), QStringLiteral("cento"), QStringLiteral("duzentos"),
-                                       QStringLiteral("trezentos"), QStringLiteral("quatrocentos"),
-                                       QStringLiteral("quinhentos"), QStringLiteral("seiscentos"),
-                                       QStringLiteral("setecentos"), QStringLiteral("oitocentos"),
-                                       QStringLiteral("novecentos")};
+    QStringLiteral("trezentos"), QStringLiteral("quatrocentos"), QStringLiteral("quinhentos"),
+    QStringLiteral("seiscentos"), QStringLiteral("setecentos"), QStringLiteral("oitocentos"),
+    QStringLiteral("novecentos")};
 // Index = group position: 1 thousands, 2 millions, 3 billions, 4 trillions.
-const std::array<QString, 5> EscalaSingular{QString(), QStringLiteral("mil"), QStringLiteral("milhão"),
-                                            QStringLiteral("bilhão"), QStringLiteral("trilhão")};
-const std::array<QString, 5> EscalaPlural{QString(), QStringLiteral("mil"), QStringLiteral("milhões"),
-                                          QStringLiteral("bilhões"), QStringLiteral("trilhões")};
+const std::array<QString, 5> EscalaSingular{
+    QString(), QStringLiteral("mil"), QStringLiteral("milhão"), QStringLiteral("bilhão"), QStringLiteral("trilhão")};
+const std::array<QString, 5> EscalaPlural{
+    QString(), QStringLiteral("mil"), QStringLiteral("milhões"), QStringLiteral("bilhões"), QStringLiteral("trilhões")};
 
 constexpr quint64 MaiorValor = 999999999999999ULL; // fifteen digits
 
@@ -161,7 +157,4 @@ QString TObertValorPorExtenco::valorPorExtensoSimples(double valor)
     return inteiro == 0 ? QString() : simples(inteiro, Genero::Masculino);
 }
 
-QString TObertValorPorExtenco::valorPorExtensoSimples(int valor)
-{
-    return simples(valor, Genero::Feminino);
-}
+QString TObertValorPorExtenco::valorPorExtensoSimples(int valor) { return simples(valor, Genero::Feminino); }

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
-void Cadastro::escreverValores(DataSet &ds, const Colunas::Tabela &tabela, const QHash<QString, QVariant> &valores,
-                               bool carimbar)
+void Cadastro::escreverValores(
+    DataSet &ds, const Colunas::Tabela &tabela, const QHash<QString, QVariant> &valores, bool carimbar)
 {
     for (const Colunas::Coluna &c : tabela.colunas()) {
         const auto valor = valores.constFind(c.nome);
@@ -54,8 +54,8 @@ void Cadastro::exportarCsv(DataSet &ds)
             linha += valorCsv(ds.field(i).displayText()) + QLatin1Char(';');
         linhas << linha;
     }
-    QString arquivo = Dialogs::instance().saveFileName(QStringLiteral("Exportar"), QStringLiteral("Formato CSV (*.csv)"),
-                                                       QString());
+    QString arquivo =
+        Dialogs::instance().saveFileName(QStringLiteral("Exportar"), QStringLiteral("Formato CSV (*.csv)"), QString());
     if (arquivo.isEmpty())
         return;
     if (QFileInfo(arquivo).suffix().isEmpty())

@@ -35,8 +35,7 @@ public:
 
 // The operations every entity interface has, in their order; each returns
 // the entity's own interface so calls chain.
-template <class I>
-class iEntidadeCadastro : public iOperacoesCadastro
+template <class I> class iEntidadeCadastro : public iOperacoesCadastro
 {
 public:
     virtual I &getCampo(const QString &campo) = 0;
@@ -73,8 +72,8 @@ namespace Cadastro {
 // typed by its definition (the key column excepted: ids come from the id
 // procedure), then, when asked, stamps the signed-in employee on tables
 // that record who acted.
-void escreverValores(DataSet &ds, const Colunas::Tabela &tabela, const QHash<QString, QVariant> &valores,
-                     bool carimbar);
+void escreverValores(
+    DataSet &ds, const Colunas::Tabela &tabela, const QHash<QString, QVariant> &valores, bool carimbar);
 // Writes the dataset as CSV to a file the user picks (header of every
 // field's label, then each row's display texts, ";" after every value,
 // CR LF line ends). The dataset is left on its last row.
@@ -85,14 +84,17 @@ void ordenar(DataSet &ds, const QString &campo);
 [[noreturn]] void falharNoControle(QLineEdit *controle, const QString &mensagem);
 bool vazio(QLineEdit *controle);
 QString texto(QLineEdit *controle);
-}
+} // namespace Cadastro
 
-template <class I>
-class TEntidadeCadastro : public I
+template <class I> class TEntidadeCadastro : public I
 {
 public:
     // --- searches
-    I &getCampo(const QString &campo) override { FCampo = campo; return self(); }
+    I &getCampo(const QString &campo) override
+    {
+        FCampo = campo;
+        return self();
+    }
     I &getValor(const QString &valor) override
     {
         if (valor.isEmpty())
@@ -102,8 +104,16 @@ public:
     }
     I &getCampo(QLineEdit *campo) override;
     I &getValor(QLineEdit *valor) override;
-    I &getDataInicial(const QString &data) override { lerData(data, FDataInicial); return self(); }
-    I &getDataFinal(const QString &data) override { lerData(data, FDataFinal); return self(); }
+    I &getDataInicial(const QString &data) override
+    {
+        lerData(data, FDataInicial);
+        return self();
+    }
+    I &getDataFinal(const QString &data) override
+    {
+        lerData(data, FDataFinal);
+        return self();
+    }
     I &getDataInicial(QLineEdit *data) override
     {
         lerDataControle(data, FDataInicial, QStringLiteral("Digite una data inicial valida"));
@@ -114,7 +124,11 @@ public:
         lerDataControle(data, FDataFinal, QStringLiteral("Digite uma data final valida"));
         return self();
     }
-    I &ExecuteSql() override { FQuery->executeSQL(FTabela); return self(); }
+    I &ExecuteSql() override
+    {
+        FQuery->executeSQL(FTabela);
+        return self();
+    }
     I &sqlPesquisa() override
     {
         FQuery->getCampo(FCampo).getValor(FValor).sqlPesquisar(FTabela);
@@ -134,22 +148,46 @@ public:
     }
 
     // --- operations
-    I &abrir() override { FQuery->openQuery(FTabela); return self(); }
-    I &inserir() override { dados().append(); return self(); }
+    I &abrir() override
+    {
+        FQuery->openQuery(FTabela);
+        return self();
+    }
+    I &inserir() override
+    {
+        dados().append();
+        return self();
+    }
     I &gravar() override;
     I &deletar() override;
-    I &atualizar() override { dados().refresh(); return self(); }
+    I &atualizar() override
+    {
+        dados().refresh();
+        return self();
+    }
     I &editar() override
     {
         if (!dados().isEmpty())
             dados().edit();
         return self();
     }
-    I &cancelar() override { dados().cancel(); return self(); }
-    I &fecharQuery() override { dados().close(); return self(); }
+    I &cancelar() override
+    {
+        dados().cancel();
+        return self();
+    }
+    I &fecharQuery() override
+    {
+        dados().close();
+        return self();
+    }
     int codigoCadastro() override { return 0; }
     I &listarGrid(GridModel *dataSource) override;
-    I &ordenarGrid(const QString &campo) override { Cadastro::ordenar(dados(), campo); return self(); }
+    I &ordenarGrid(const QString &campo) override
+    {
+        Cadastro::ordenar(dados(), campo);
+        return self();
+    }
     I &exportar() override
     {
         if (FExporta)
@@ -210,9 +248,9 @@ protected:
             FColunas.rotular(ds);
     }
     // Checks before the delete question (throw or abort to refuse).
-    virtual void validarExclusao() {}
+    virtual void validarExclusao() { }
     // Extra writes after a successful post (copies of names, stock).
-    virtual void aposGravar() {}
+    virtual void aposGravar() { }
 
     std::shared_ptr<iQueryFireDac> FQuery;
     QString FTabela;
@@ -230,7 +268,7 @@ protected:
     // employee (the rights of another employee) are not stamped.
     bool FCarimbar = true;
     bool FSucessoInformativo = false; // the success text in an information box
-    bool FRotularGrid = true;          // false: the grid keeps the column names
+    bool FRotularGrid = true; // false: the grid keeps the column names
     int FUltimoIdGravado = 0;
     bool FExcluiu = false; // deletar sets it once the row is gone
 

@@ -6,8 +6,7 @@
 #include "GridModel.h"
 #include <QLineEdit>
 
-template <class I>
-I &TEntidadeCadastro<I>::getCampo(QLineEdit *campo)
+template <class I> I &TEntidadeCadastro<I>::getCampo(QLineEdit *campo)
 {
     if (Cadastro::vazio(campo)) {
         campo->setFocus();
@@ -18,8 +17,7 @@ I &TEntidadeCadastro<I>::getCampo(QLineEdit *campo)
     return self();
 }
 
-template <class I>
-I &TEntidadeCadastro<I>::getValor(QLineEdit *valor)
+template <class I> I &TEntidadeCadastro<I>::getValor(QLineEdit *valor)
 {
     if (Cadastro::vazio(valor))
         Cadastro::falharNoControle(valor, QStringLiteral("ERRO! Digite qual informação deseja buscar"));
@@ -27,8 +25,7 @@ I &TEntidadeCadastro<I>::getValor(QLineEdit *valor)
     return self();
 }
 
-template <class I>
-void TEntidadeCadastro<I>::lerData(const QString &texto, QDate &destino)
+template <class I> void TEntidadeCadastro<I>::lerData(const QString &texto, QDate &destino)
 {
     const QDate data = Datas::deTexto(texto);
     if (!data.isValid()) {
@@ -50,8 +47,7 @@ void TEntidadeCadastro<I>::lerDataControle(QLineEdit *controle, QDate &destino, 
     destino = data;
 }
 
-template <class I>
-I &TEntidadeCadastro<I>::gravar()
+template <class I> I &TEntidadeCadastro<I>::gravar()
 {
     SqlDataSet &ds = dados();
     try {
@@ -83,15 +79,14 @@ I &TEntidadeCadastro<I>::gravar()
     return self();
 }
 
-template <class I>
-I &TEntidadeCadastro<I>::deletar()
+template <class I> I &TEntidadeCadastro<I>::deletar()
 {
     SqlDataSet &ds = dados();
     if (!ds.active() || ds.isEmpty())
         return self();
     validarExclusao();
-    if (!Dialogs::instance().question(QStringLiteral("Pergunta do sistema!"),
-                                      QStringLiteral("Deseja realmente excluir este registro?")))
+    if (!Dialogs::instance().question(
+            QStringLiteral("Pergunta do sistema!"), QStringLiteral("Deseja realmente excluir este registro?")))
         return self();
     try {
         Database::Transaction transacao;
@@ -108,30 +103,26 @@ I &TEntidadeCadastro<I>::deletar()
     return self();
 }
 
-template <class I>
-I &TEntidadeCadastro<I>::listarGrid(GridModel *dataSource)
+template <class I> I &TEntidadeCadastro<I>::listarGrid(GridModel *dataSource)
 {
     rotularGrid(dados());
     dataSource->setDataSet(&dados());
     return self();
 }
 
-template <class I>
-I &TEntidadeCadastro<I>::definir(const QString &coluna, const QVariant &valor)
+template <class I> I &TEntidadeCadastro<I>::definir(const QString &coluna, const QVariant &valor)
 {
     FValores.insert(FColunas[coluna].nome, valor);
     return self();
 }
 
-template <class I>
-I &TEntidadeCadastro<I>::descartar(const QString &coluna)
+template <class I> I &TEntidadeCadastro<I>::descartar(const QString &coluna)
 {
     FValores.remove(FColunas[coluna].nome);
     return self();
 }
 
-template <class I>
-I &TEntidadeCadastro<I>::validarData(QLineEdit *data)
+template <class I> I &TEntidadeCadastro<I>::validarData(QLineEdit *data)
 {
     if (!Datas::deTexto(Cadastro::texto(data)).isValid()) {
         data->setFocus();

@@ -6,7 +6,7 @@
 #include "GridModel.h"
 #include <QComboBox>
 
-TClasseFDTable::TClasseFDTable() : FTable(TclasseQuery::New()) {}
+TClasseFDTable::TClasseFDTable() : FTable(TclasseQuery::New()) { }
 TClasseFDTable::~TClasseFDTable() = default;
 
 std::shared_ptr<iRWTable> TClasseFDTable::New() { return std::make_shared<TClasseFDTable>(); }

@@ -5,7 +5,7 @@
 #include "Errors.h"
 #include <QRegularExpression>
 
-TclasseQuery::TclasseQuery() : F_Query(std::make_unique<SqlDataSet>()) {}
+TclasseQuery::TclasseQuery() : F_Query(std::make_unique<SqlDataSet>()) { }
 TclasseQuery::~TclasseQuery() = default;
 
 std::shared_ptr<iQueryFireDac> TclasseQuery::New() { return std::make_shared<TclasseQuery>(); }
@@ -65,24 +65,24 @@ iQueryFireDac &TclasseQuery::sqlPesquisar(const QString &value)
     if (curinga >= 0)
         prefixo.truncate(curinga);
     abrir(QStringLiteral("select * from ") + identificador(value) + QStringLiteral(" where ") + identificador(FCampo)
-              + QStringLiteral(" LIKE :valor and ") + FCampo + QStringLiteral(" starting with :prefixo"),
-          value, {{QStringLiteral("valor"), FValor + QLatin1Char('%')}, {QStringLiteral("prefixo"), prefixo}});
+            + QStringLiteral(" LIKE :valor and ") + FCampo + QStringLiteral(" starting with :prefixo"),
+        value, {{QStringLiteral("valor"), FValor + QLatin1Char('%')}, {QStringLiteral("prefixo"), prefixo}});
     return *this;
 }
 
 iQueryFireDac &TclasseQuery::sqlPesquisarData(const QString &value)
 {
     abrir(QStringLiteral("select * from ") + identificador(value) + QStringLiteral(" where ") + identificador(FCampo)
-              + QStringLiteral(" between :d1 and :d2"),
-          value, {{QStringLiteral("d1"), FDataInicial}, {QStringLiteral("d2"), FDataFinal}});
+            + QStringLiteral(" between :d1 and :d2"),
+        value, {{QStringLiteral("d1"), FDataInicial}, {QStringLiteral("d2"), FDataFinal}});
     return *this;
 }
 
 iQueryFireDac &TclasseQuery::sqlPesquisaEstatica(const QString &value)
 {
     abrir(QStringLiteral("select * from ") + identificador(value) + QStringLiteral(" where ") + identificador(FCampo)
-              + QStringLiteral(" =:valor"),
-          value, {{QStringLiteral("valor"), FValor}});
+            + QStringLiteral(" =:valor"),
+        value, {{QStringLiteral("valor"), FValor}});
     return *this;
 }
 

@@ -14,14 +14,14 @@ class iQueryFireDac
 {
 public:
     virtual ~iQueryFireDac() = default;
-    virtual iQueryFireDac &openQuery(const QString &value) = 0;            // newest first
-    virtual iQueryFireDac &openQueryCrud(const QString &value) = 0;        // stored order
+    virtual iQueryFireDac &openQuery(const QString &value) = 0; // newest first
+    virtual iQueryFireDac &openQueryCrud(const QString &value) = 0; // stored order
     virtual iQueryFireDac &openQueryCrud(const QString &campo, const QString &tabela) = 0;
     virtual SqlDataSet &TQuery() = 0;
     virtual iQueryFireDac &executeSQL(const QString &value, const QVariantHash &params = {}) = 0;
-    virtual iQueryFireDac &sqlPesquisar(const QString &value) = 0;          // prefix LIKE
-    virtual iQueryFireDac &sqlPesquisarData(const QString &value) = 0;      // between two dates
-    virtual iQueryFireDac &sqlPesquisaEstatica(const QString &value) = 0;   // equality
+    virtual iQueryFireDac &sqlPesquisar(const QString &value) = 0; // prefix LIKE
+    virtual iQueryFireDac &sqlPesquisarData(const QString &value) = 0; // between two dates
+    virtual iQueryFireDac &sqlPesquisaEstatica(const QString &value) = 0; // equality
     virtual iQueryFireDac &getTabela(const QString &value) = 0;
     virtual iQueryFireDac &getCampo(const QString &value) = 0;
     virtual iQueryFireDac &getValor(const QString &value) = 0;

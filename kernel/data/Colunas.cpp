@@ -51,14 +51,14 @@ void Tabela::escrever(DataSet &ds, const QString &coluna, const QVariant &valor)
 void Tabela::limpar(DataSet &ds, const QString &coluna) const { ds.fieldByName((*this)[coluna].nome).clear(); }
 
 namespace {
-QDate comoData(const QVariant &v)
-{
-    return v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
-}
-QTime comoHora(const QVariant &v)
-{
-    return v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().time() : v.toTime();
-}
+    QDate comoData(const QVariant &v)
+    {
+        return v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+    }
+    QTime comoHora(const QVariant &v)
+    {
+        return v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().time() : v.toTime();
+    }
 } // namespace
 
 void escrever(DataSet &ds, const Coluna &coluna, const QVariant &valor)
@@ -72,7 +72,8 @@ void escrever(DataSet &ds, const Coluna &coluna, const QVariant &valor)
         return;
     }
     case FieldType::DateTime: {
-        const QDateTime dt = valor.metaType().id() == QMetaType::QDate ? valor.toDate().startOfDay() : valor.toDateTime();
+        const QDateTime dt =
+            valor.metaType().id() == QMetaType::QDate ? valor.toDate().startOfDay() : valor.toDateTime();
         if (dt.isValid() && !ZeroDate::isNoDate(dt.date()))
             f.setAsDateTime(dt);
         return;
@@ -123,11 +124,11 @@ void limitar(QLineEdit *edit, const Coluna &coluna)
 }
 
 namespace {
-QList<const Tabela *> &registro()
-{
-    static QList<const Tabela *> tabelas;
-    return tabelas;
-}
+    QList<const Tabela *> &registro()
+    {
+        static QList<const Tabela *> tabelas;
+        return tabelas;
+    }
 } // namespace
 
 void registrar(const Tabela &tabela)

@@ -18,10 +18,10 @@ struct Coluna
 {
     QString nome;
     FieldType tipo;
-    int tamanho = 0;   // characters a text column holds (0: no limit)
-    QString rotulo;    // display label; empty shows the column's name
-    int largura = 0;   // grid width in characters; 0 keeps the grid's own
-    QString formato;   // display format; empty uses the type's
+    int tamanho = 0; // characters a text column holds (0: no limit)
+    QString rotulo; // display label; empty shows the column's name
+    int largura = 0; // grid width in characters; 0 keeps the grid's own
+    QString formato; // display format; empty uses the type's
     bool visivel = true;
 
     QString legenda() const { return rotulo.isEmpty() ? nome : rotulo; }

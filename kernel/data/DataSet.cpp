@@ -16,8 +16,7 @@
 
 Field::Field(DataSet *owner, int index, QString name, FieldType type, int size)
     : m_owner(owner), m_index(index), m_name(std::move(name)), m_type(type), m_size(size)
-{
-}
+{ }
 
 QVariant Field::value() const { return m_owner->currentValue(m_index); }
 void Field::setValue(const QVariant &value) { m_owner->setCurrentValue(m_index, coerce(value)); }
@@ -40,17 +39,20 @@ QVariant Field::coerce(const QVariant &v) const
         bool ok = false;
         const int i = v.metaType().id() == QMetaType::QString ? v.toString().trimmed().toInt(&ok) : v.toInt(&ok);
         if (!ok)
-            throw Exception(QStringLiteral("'%1' is not a valid integer value for field '%2'").arg(v.toString(), m_name));
+            throw Exception(
+                QStringLiteral("'%1' is not a valid integer value for field '%2'").arg(v.toString(), m_name));
         return i;
     }
     case FieldType::LargeInt: {
         bool ok = false;
         const qlonglong i = v.toLongLong(&ok);
         if (!ok)
-            throw Exception(QStringLiteral("'%1' is not a valid integer value for field '%2'").arg(v.toString(), m_name));
+            throw Exception(
+                QStringLiteral("'%1' is not a valid integer value for field '%2'").arg(v.toString(), m_name));
         return i;
     }
-    case FieldType::Float: return v.toDouble();
+    case FieldType::Float:
+        return v.toDouble();
     case FieldType::Money: {
         if (v.metaType() == QMetaType::fromType<Money>())
             return v;
@@ -77,8 +79,10 @@ QVariant Field::coerce(const QVariant &v) const
         const QTime t = v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().time() : v.toTime();
         return t.isValid() ? QVariant(t) : QVariant();
     }
-    case FieldType::Boolean: return v.toBool();
-    case FieldType::Blob: return v.toByteArray();
+    case FieldType::Boolean:
+        return v.toBool();
+    case FieldType::Blob:
+        return v.toByteArray();
     }
     return v;
 }
@@ -89,12 +93,18 @@ QString Field::asString() const
     if (v.isNull())
         return {};
     switch (m_type) {
-    case FieldType::Money: return v.value<Money>().toDecimalString();
-    case FieldType::Date: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case FieldType::DateTime: return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    case FieldType::Time: return v.toTime().toString(QStringLiteral("hh:mm:ss"));
-    case FieldType::Blob: return QString::fromUtf8(v.toByteArray());
-    default: return v.toString();
+    case FieldType::Money:
+        return v.value<Money>().toDecimalString();
+    case FieldType::Date:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case FieldType::DateTime:
+        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    case FieldType::Time:
+        return v.toTime().toString(QStringLiteral("hh:mm:ss"));
+    case FieldType::Blob:
+        return QString::fromUtf8(v.toByteArray());
+    default:
+        return v.toString();
     }
 }
 
@@ -102,7 +112,10 @@ void Field::setAsString(const QString &value)
 {
     switch (m_type) {
     case FieldType::Date: {
-        if (value.trimmed().isEmpty()) { clear(); return; }
+        if (value.trimmed().isEmpty()) {
+            clear();
+            return;
+        }
         const QDate d = QDate::fromString(value.trimmed(), QStringLiteral("dd/MM/yyyy"));
         if (!d.isValid())
             throw Exception(QStringLiteral("'%1' is not a valid date").arg(value));
@@ -112,7 +125,10 @@ void Field::setAsString(const QString &value)
     case FieldType::Integer:
     case FieldType::LargeInt:
     case FieldType::Money:
-        if (value.trimmed().isEmpty()) { clear(); return; }
+        if (value.trimmed().isEmpty()) {
+            clear();
+            return;
+        }
         setValue(value);
         return;
     default:
@@ -123,52 +139,66 @@ void Field::setAsString(const QString &value)
 int Field::asInteger() const
 {
     const QVariant v = value();
-    if (v.isNull()) return 0;
-    if (m_type == FieldType::Money) return int(v.value<Money>().units() / Money::Scale);
+    if (v.isNull())
+        return 0;
+    if (m_type == FieldType::Money)
+        return int(v.value<Money>().units() / Money::Scale);
     return v.toInt();
 }
 void Field::setAsInteger(int value) { setValue(value); }
-qint64 Field::asLargeInt() const { const QVariant v = value(); return v.isNull() ? 0 : v.toLongLong(); }
+qint64 Field::asLargeInt() const
+{
+    const QVariant v = value();
+    return v.isNull() ? 0 : v.toLongLong();
+}
 double Field::asFloat() const
 {
     const QVariant v = value();
-    if (v.isNull()) return 0;
-    if (m_type == FieldType::Money) return v.value<Money>().toDouble();
+    if (v.isNull())
+        return 0;
+    if (m_type == FieldType::Money)
+        return v.value<Money>().toDouble();
     return v.toDouble();
 }
 Money Field::asMoney() const
 {
     const QVariant v = value();
-    if (v.isNull()) return {};
-    if (m_type == FieldType::Money) return v.value<Money>();
+    if (v.isNull())
+        return {};
+    if (m_type == FieldType::Money)
+        return v.value<Money>();
     return Money::fromString(v.toString());
 }
 void Field::setAsMoney(Money value) { setValue(QVariant::fromValue(value)); }
 QDate Field::asDate() const
 {
     const QVariant v = value();
-    if (v.isNull()) return {};
+    if (v.isNull())
+        return {};
     return v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
 }
 void Field::setAsDate(const QDate &value) { setValue(value.isValid() ? QVariant(value) : QVariant()); }
 QDateTime Field::asDateTime() const
 {
     const QVariant v = value();
-    if (v.isNull()) return {};
+    if (v.isNull())
+        return {};
     return v.metaType().id() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
 }
 void Field::setAsDateTime(const QDateTime &value) { setValue(value.isValid() ? QVariant(value) : QVariant()); }
 QTime Field::asTime() const
 {
     const QVariant v = value();
-    if (v.isNull()) return {};
+    if (v.isNull())
+        return {};
     return v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().time() : v.toTime();
 }
 void Field::setAsTime(const QTime &value) { setValue(value.isValid() ? QVariant(value) : QVariant()); }
 QByteArray Field::asBytes() const
 {
     const QVariant v = value();
-    if (v.metaType().id() == QMetaType::QString) return v.toString().toUtf8();
+    if (v.metaType().id() == QMetaType::QString)
+        return v.toString().toUtf8();
     return v.toByteArray();
 }
 void Field::setAsBytes(const QByteArray &value) { setValue(value.isNull() ? QVariant() : QVariant(value)); }
@@ -198,7 +228,8 @@ QString Field::displayText(const QVariant &v) const
     case FieldType::Date:
         return v.toDate().toString(m_format.isEmpty() ? QStringLiteral("dd/MM/yyyy") : qtDatePattern(m_format));
     case FieldType::DateTime:
-        return v.toDateTime().toString(m_format.isEmpty() ? QStringLiteral("dd/MM/yyyy hh:mm:ss") : qtDatePattern(m_format));
+        return v.toDateTime().toString(
+            m_format.isEmpty() ? QStringLiteral("dd/MM/yyyy hh:mm:ss") : qtDatePattern(m_format));
     case FieldType::Time:
         return v.toTime().toString(m_format.isEmpty() ? QStringLiteral("hh:mm:ss") : qtDatePattern(m_format));
     case FieldType::Blob:
@@ -212,7 +243,7 @@ QString Field::displayText(const QVariant &v) const
 
 // ---------------------------------------------------------------- DataSet
 
-DataSet::DataSet(QObject *parent) : QObject(parent) {}
+DataSet::DataSet(QObject *parent) : QObject(parent) { }
 DataSet::~DataSet() = default;
 
 Field *DataSet::findField(const QString &name) const
@@ -319,7 +350,8 @@ bool DataSet::ensureFetched(int row)
             // Rows posted here while the result was still being fetched are
             // listed already; the cursor may return them again.
             const Field *key = findField(QStringLiteral("ID"));
-            std::erase_if(batch, [&](const Row &r) { return key && m_insertedKeys.contains(r.at(key->index()).toLongLong()); });
+            std::erase_if(
+                batch, [&](const Row &r) { return key && m_insertedKeys.contains(r.at(key->index()).toLongLong()); });
         }
         if (!batch.empty()) {
             const int first = int(m_rows.size());
@@ -357,7 +389,9 @@ void DataSet::setCurrent(int row)
     m_current = row;
     m_bof = row <= 0;
     m_eof = row < 0 || row >= int(m_rows.size());
-    if (row < 0) { m_bof = m_eof = true; }
+    if (row < 0) {
+        m_bof = m_eof = true;
+    }
     emit currentChanged(row);
 }
 
@@ -390,7 +424,10 @@ void DataSet::first()
 void DataSet::next()
 {
     requireBrowse();
-    if (m_current < 0) { m_eof = true; return; }
+    if (m_current < 0) {
+        m_eof = true;
+        return;
+    }
     if (ensureFetched(m_current + 1)) {
         m_current += 1;
         m_bof = false;
@@ -404,7 +441,10 @@ void DataSet::next()
 void DataSet::prior()
 {
     requireBrowse();
-    if (m_current <= 0) { m_bof = true; return; }
+    if (m_current <= 0) {
+        m_bof = true;
+        return;
+    }
     m_current -= 1;
     m_eof = false;
     m_bof = false;
@@ -500,7 +540,7 @@ void DataSet::edit()
 void DataSet::post()
 {
     if (m_state == State::Insert) {
-        doInsert(m_buffer, m_modified);     // throws: stays in insert state
+        doInsert(m_buffer, m_modified); // throws: stays in insert state
         const Row buffer = m_buffer;
         const QVector<bool> modified = m_modified;
         // The new row joins the end of the rows fetched so far.
@@ -577,7 +617,10 @@ void DataSet::cancel()
 void DataSet::deleteRecord()
 {
     if (m_state == State::Insert || m_state == State::Edit) {
-        if (m_state == State::Insert) { cancel(); return; }
+        if (m_state == State::Insert) {
+            cancel();
+            return;
+        }
         cancel();
     }
     if (!active() || m_current < 0 || m_current >= int(m_rows.size()))
@@ -612,7 +655,8 @@ void DataSet::reopenKeepingPosition()
     // Fields are defined anew by the reopen: keep the key's value, not the field.
     const Field *oldKey = findField(QStringLiteral("ID"));
     const QVariant keyValue = (oldKey && m_current >= 0 && m_current < int(m_rows.size()))
-                                  ? m_rows[size_t(m_current)][oldKey->index()] : QVariant();
+        ? m_rows[size_t(m_current)][oldKey->index()]
+        : QVariant();
     const int oldRow = m_current;
     // The row is looked for among as many rows as had been fetched, never
     // the whole table.
@@ -630,7 +674,10 @@ void DataSet::reopenKeepingPosition()
     const Field *key = findField(QStringLiteral("ID"));
     if (key && keyValue.isValid() && !keyValue.isNull()) {
         for (int r = 0; r < oldFetched && ensureFetched(r); ++r)
-            if (m_rows[size_t(r)][key->index()] == keyValue) { row = r; break; }
+            if (m_rows[size_t(r)][key->index()] == keyValue) {
+                row = r;
+                break;
+            }
     } else if (oldRow >= 0) {
         ensureFetched(oldRow);
         row = std::min(oldRow, int(m_rows.size()) - 1);
@@ -674,13 +721,32 @@ int compareValues(const QVariant &a, const QVariant &b, FieldType type)
         return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
     switch (type) {
     case FieldType::Integer:
-    case FieldType::LargeInt: { const auto x = a.toLongLong(), y = b.toLongLong(); return x < y ? -1 : (x > y); }
-    case FieldType::Float: { const double x = a.toDouble(), y = b.toDouble(); return x < y ? -1 : (x > y); }
-    case FieldType::Money: { const Money x = a.value<Money>(), y = b.value<Money>(); return x < y ? -1 : (x > y); }
-    case FieldType::Date: { const QDate x = a.toDate(), y = b.toDate(); return x < y ? -1 : (x > y); }
-    case FieldType::DateTime: { const QDateTime x = a.toDateTime(), y = b.toDateTime(); return x < y ? -1 : (x > y); }
-    case FieldType::Time: { const QTime x = a.toTime(), y = b.toTime(); return x < y ? -1 : (x > y); }
-    default: return QString::localeAwareCompare(a.toString(), b.toString());
+    case FieldType::LargeInt: {
+        const auto x = a.toLongLong(), y = b.toLongLong();
+        return x < y ? -1 : (x > y);
+    }
+    case FieldType::Float: {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y);
+    }
+    case FieldType::Money: {
+        const Money x = a.value<Money>(), y = b.value<Money>();
+        return x < y ? -1 : (x > y);
+    }
+    case FieldType::Date: {
+        const QDate x = a.toDate(), y = b.toDate();
+        return x < y ? -1 : (x > y);
+    }
+    case FieldType::DateTime: {
+        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        return x < y ? -1 : (x > y);
+    }
+    case FieldType::Time: {
+        const QTime x = a.toTime(), y = b.toTime();
+        return x < y ? -1 : (x > y);
+    }
+    default:
+        return QString::localeAwareCompare(a.toString(), b.toString());
     }
 }
 } // namespace
@@ -689,7 +755,12 @@ void DataSet::applySort()
 {
     if (m_indexFieldNames.isEmpty() || sortsAtSource())
         return;
-    struct Key { int column; FieldType type; bool descending; };
+    struct Key
+    {
+        int column;
+        FieldType type;
+        bool descending;
+    };
     QVector<Key> keys;
     for (QString part : m_indexFieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         part = part.trimmed();
@@ -715,7 +786,7 @@ void DataSet::applySort()
 
 // ---------------------------------------------------------------- SqlDataSet
 
-SqlDataSet::SqlDataSet(QObject *parent) : DataSet(parent) {}
+SqlDataSet::SqlDataSet(QObject *parent) : DataSet(parent) { }
 
 SqlDataSet::~SqlDataSet() { closeCursor(); }
 
@@ -723,8 +794,8 @@ void SqlDataSet::setSQL(const QString &sql)
 {
     m_sql = sql;
     // The base table of a plain "select ... from TABLE" is the update table.
-    static const QRegularExpression fromTable(QStringLiteral("\\bfrom\\s+([A-Za-z_][A-Za-z0-9_$]*)"),
-                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression fromTable(
+        QStringLiteral("\\bfrom\\s+([A-Za-z_][A-Za-z0-9_$]*)"), QRegularExpression::CaseInsensitiveOption);
     const auto match = fromTable.match(sql);
     m_updateTable = match.hasMatch() ? match.captured(1).toUpper() : QString();
 }
@@ -741,12 +812,18 @@ FieldType fieldTypeOf(const QSqlField &f)
         return f.precision() > 0 ? FieldType::Money : FieldType::LargeInt;
     case QMetaType::Double:
         return f.precision() > 0 ? FieldType::Money : FieldType::Float;
-    case QMetaType::QDate: return FieldType::Date;
-    case QMetaType::QTime: return FieldType::Time;
-    case QMetaType::QDateTime: return FieldType::DateTime;
-    case QMetaType::Bool: return FieldType::Boolean;
-    case QMetaType::QByteArray: return FieldType::Blob;
-    default: return FieldType::String;
+    case QMetaType::QDate:
+        return FieldType::Date;
+    case QMetaType::QTime:
+        return FieldType::Time;
+    case QMetaType::QDateTime:
+        return FieldType::DateTime;
+    case QMetaType::Bool:
+        return FieldType::Boolean;
+    case QMetaType::QByteArray:
+        return FieldType::Blob;
+    default:
+        return FieldType::String;
     }
 }
 
@@ -946,13 +1023,20 @@ QVariant SqlDataSet::toSql(int column, const QVariant &value) const
 {
     if (value.isNull()) {
         switch (field(column).dataType()) {
-        case FieldType::Integer: return QVariant(QMetaType::fromType<int>());
-        case FieldType::LargeInt: return QVariant(QMetaType::fromType<qlonglong>());
-        case FieldType::Date: return QVariant(QMetaType::fromType<QDate>());
-        case FieldType::DateTime: return QVariant(QMetaType::fromType<QDateTime>());
-        case FieldType::Time: return QVariant(QMetaType::fromType<QTime>());
-        case FieldType::Blob: return QVariant(QMetaType::fromType<QByteArray>());
-        default: return QVariant(QMetaType::fromType<QString>());
+        case FieldType::Integer:
+            return QVariant(QMetaType::fromType<int>());
+        case FieldType::LargeInt:
+            return QVariant(QMetaType::fromType<qlonglong>());
+        case FieldType::Date:
+            return QVariant(QMetaType::fromType<QDate>());
+        case FieldType::DateTime:
+            return QVariant(QMetaType::fromType<QDateTime>());
+        case FieldType::Time:
+            return QVariant(QMetaType::fromType<QTime>());
+        case FieldType::Blob:
+            return QVariant(QMetaType::fromType<QByteArray>());
+        default:
+            return QVariant(QMetaType::fromType<QString>());
         }
     }
     if (value.metaType() == QMetaType::fromType<Money>())
@@ -972,7 +1056,7 @@ void SqlDataSet::rethrowWriteError(const EDatabaseError &error, const Row &row)
                 throw EDatabaseError(QStringLiteral("ERRO! O campo %1 aceita no máximo %2 caracteres.")
                                          .arg(f.displayLabel())
                                          .arg(f.size()),
-                                     error.codes());
+                    error.codes());
         }
         throw EDatabaseError(QStringLiteral("ERRO! Um dos valores é maior do que o campo aceita."), error.codes());
     }
@@ -1048,7 +1132,7 @@ void SqlDataSet::doDelete(const Row &row)
     if (m_updateTable.isEmpty())
         throw Exception(QStringLiteral("This dataset cannot be modified"));
     write(QStringLiteral("delete from %1 where %2 = :k").arg(m_updateTable, m_keyField),
-          {{QStringLiteral("k"), row.at(keyIndex())}});
+        {{QStringLiteral("k"), row.at(keyIndex())}});
 }
 
 void SqlDataSet::written(std::function<void()> undo)
@@ -1086,7 +1170,7 @@ QVariant SqlDataSet::scalar(const QString &sql, const QVariantHash &params, cons
 
 // ---------------------------------------------------------------- MemDataSet
 
-MemDataSet::MemDataSet(QObject *parent) : DataSet(parent) {}
+MemDataSet::MemDataSet(QObject *parent) : DataSet(parent) { }
 
 void MemDataSet::addField(const QString &name, FieldType type, int size)
 {

@@ -85,7 +85,7 @@ private:
 namespace ZeroDate {
 inline QDate value() { return QDate(1899, 12, 30); }
 inline bool isNoDate(const QDate &d) { return !d.isValid() || d == value(); }
-}
+} // namespace ZeroDate
 
 // Rows with a current position and browse/insert/edit states, in the manner
 // of the old dataset components. Subclasses say where rows come from and
@@ -115,7 +115,7 @@ public:
 
     // Rows and position. recNo() is 1-based; 0 when empty.
     bool isEmpty();
-    int recordCount();            // fetches every row
+    int recordCount(); // fetches every row
     int fetchedCount() const { return int(m_rows.size()); }
     bool allFetched() const { return m_allFetched; }
     void fetchMore(int rows);
@@ -150,19 +150,19 @@ public:
     QString indexFieldNames() const { return m_indexFieldNames; }
 
 signals:
-    void structureChanged();                       // fields defined or cleared
-    void rowsReset();                              // rows replaced or reordered
+    void structureChanged(); // fields defined or cleared
+    void rowsReset(); // rows replaced or reordered
     void rowsAboutToBeAppended(int first, int last);
     void rowsAppended();
     void rowChanged(int row);
-    void currentChanged(int row);                  // after a scroll (-1: none)
+    void currentChanged(int row); // after a scroll (-1: none)
     void stateChanged();
 
 protected:
     // Subclass hooks.
-    virtual void doOpen() = 0;                              // define fields, start fetching
+    virtual void doOpen() = 0; // define fields, start fetching
     virtual bool doFetch(int count, std::vector<Row> &out) = 0; // false: no more rows
-    virtual void doClose() {}
+    virtual void doClose() { }
     virtual void doInsert(const Row &row, const QVector<bool> &assigned) = 0;
     virtual void doUpdate(const Row &oldRow, const Row &newRow, const QVector<bool> &modified) = 0;
     virtual void doDelete(const Row &row) = 0;
@@ -190,8 +190,8 @@ private:
     QHash<QString, int> m_fieldIndex;
     std::vector<Row> m_rows;
     QSet<qint64> m_insertedKeys; // IDs posted while rows were still being fetched
-    Row m_buffer;                // insert/edit buffer
-    QVector<bool> m_modified;    // per field, in the buffer
+    Row m_buffer; // insert/edit buffer
+    QVector<bool> m_modified; // per field, in the buffer
     State m_state = State::Inactive;
     int m_current = -1;
     int m_editRow = -1;
@@ -263,7 +263,7 @@ private:
     QVariantHash m_params;
     QString m_updateTable;
     QString m_keyField = QStringLiteral("ID");
-    std::unique_ptr<QSqlQuery> m_query;     // local settings files
+    std::unique_ptr<QSqlQuery> m_query; // local settings files
     std::unique_ptr<Fb::Comando> m_comando; // school database
     bool m_readHeld = false;
     QVector<FieldType> m_types;
@@ -284,9 +284,9 @@ public:
 protected:
     void doOpen() override;
     bool doFetch(int, std::vector<Row> &) override { return false; }
-    void doInsert(const Row &, const QVector<bool> &) override {}
-    void doUpdate(const Row &, const Row &, const QVector<bool> &) override {}
-    void doDelete(const Row &) override {}
+    void doInsert(const Row &, const QVector<bool> &) override { }
+    void doUpdate(const Row &, const Row &, const QVector<bool> &) override { }
+    void doDelete(const Row &) override { }
 
 private:
     QVector<std::tuple<QString, FieldType, int>> m_defs;

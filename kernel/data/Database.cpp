@@ -78,10 +78,7 @@ Database::Params Database::params()
     return g_params;
 }
 
-QString Database::connectionName()
-{
-    return QStringLiteral("brenvaldor-%1").arg(quintptr(QThread::currentThreadId()));
-}
+QString Database::connectionName() { return QStringLiteral("brenvaldor-%1").arg(quintptr(QThread::currentThreadId())); }
 
 QString Database::errorText(const QSqlError &error)
 {
@@ -111,7 +108,9 @@ void Database::open()
         probe.connectToHost(p.host, quint16(p.port));
         if (!probe.waitForConnected(5000))
             throw EDatabaseError(QStringLiteral("Não foi possível alcançar o servidor %1 na porta %2: %3")
-                                     .arg(p.host).arg(p.port).arg(probe.errorString()));
+                                     .arg(p.host)
+                                     .arg(p.port)
+                                     .arg(probe.errorString()));
         probe.abort();
     }
     e->anexo = std::make_unique<Fb::Anexo>(Fb::Parametros{p.host, p.database, p.user, p.password, p.port});
@@ -247,14 +246,12 @@ Database::Transaction::~Transaction()
     for (qsizetype i = desfazer.size() - 1; i >= 0; --i) {
         try {
             desfazer.at(i)();
-        } catch (...) {
-        }
+        } catch (...) { }
     }
     for (const auto &acao : terminar) {
         try {
             acao();
-        } catch (...) {
-        }
+        } catch (...) { }
     }
 }
 

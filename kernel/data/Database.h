@@ -9,7 +9,7 @@ class QSqlError;
 namespace Fb {
 class Anexo;
 class Transacao;
-}
+} // namespace Fb
 
 // Connections to the school database: one per thread, all opened with the
 // same parameters (a connection must never cross threads).
@@ -27,7 +27,7 @@ namespace Database {
 
 struct Params
 {
-    QString host;     // empty: the file is opened by the embedded engine
+    QString host; // empty: the file is opened by the embedded engine
     QString database; // path of the database file
     QString user;
     QString password;

@@ -8,4 +8,4 @@ namespace Datas {
 QDate deTexto(const QString &texto);
 // "dd/MM/yyyy"; empty for a null or "no date" value.
 QString paraTexto(const QDate &data);
-}
+} // namespace Datas

@@ -84,9 +84,12 @@ qint64 potencia10(int n)
 int bytesPorCaractere(short subtipo)
 {
     switch (subtipo & 0xFF) {
-    case 4: return 4; // UTF8
-    case 3: return 3; // UNICODE_FSS
-    default: return 1;
+    case 4:
+        return 4; // UTF8
+    case 3:
+        return 3; // UNICODE_FSS
+    default:
+        return 1;
     }
 }
 
@@ -102,12 +105,12 @@ Fb::Anexo::Anexo(const Parametros &p)
     adicionar(dpb, isc_dpb_password, p.password.toUtf8());
     adicionar(dpb, isc_dpb_lc_ctype, QByteArrayLiteral("UTF8"));
     adicionarInteiro(dpb, isc_dpb_sql_dialect, 3);
-    const QString nome = p.host.isEmpty() ? p.database
-                                          : QStringLiteral("%1/%2:%3").arg(p.host).arg(p.port).arg(p.database);
+    const QString nome =
+        p.host.isEmpty() ? p.database : QStringLiteral("%1/%2:%3").arg(p.host).arg(p.port).arg(p.database);
     const QByteArray nomeUtf8 = nome.toUtf8();
     ISC_STATUS_ARRAY status;
-    if (isc_attach_database(status, short(nomeUtf8.size()), nomeUtf8.constData(), &m_handle, short(dpb.size()),
-                            dpb.constData())) {
+    if (isc_attach_database(
+            status, short(nomeUtf8.size()), nomeUtf8.constData(), &m_handle, short(dpb.size()), dpb.constData())) {
         m_handle = 0;
         falhar(status);
     }
@@ -191,7 +194,8 @@ QString Fb::posicionais(const QString &sql, QStringList *nomes)
             const qsizetype ate = fim < 0 ? n : fim + 2;
             saida += sql.mid(i, ate - i);
             i = ate;
-        } else if (c == QLatin1Char(':') && i + 1 < n && (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_'))) {
+        } else if (c == QLatin1Char(':') && i + 1 < n
+            && (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_'))) {
             qsizetype j = i + 1;
             while (j < n && (sql.at(j).isLetterOrNumber() || sql.at(j) == QLatin1Char('_')))
                 ++j;
@@ -261,17 +265,35 @@ struct Fb::Comando::Dados
                 }
                 break;
             case SQL_SHORT:
-            case SQL_LONG: c.tipo = v.sqlscale < 0 ? FieldType::Money : FieldType::Integer; break;
-            case SQL_INT64: c.tipo = v.sqlscale < 0 ? FieldType::Money : FieldType::LargeInt; break;
+            case SQL_LONG:
+                c.tipo = v.sqlscale < 0 ? FieldType::Money : FieldType::Integer;
+                break;
+            case SQL_INT64:
+                c.tipo = v.sqlscale < 0 ? FieldType::Money : FieldType::LargeInt;
+                break;
             case SQL_FLOAT:
             case SQL_DOUBLE:
-            case SQL_D_FLOAT: c.tipo = FieldType::Float; break;
-            case SQL_TYPE_DATE: c.tipo = FieldType::Date; break;
-            case SQL_TYPE_TIME: c.tipo = FieldType::Time; break;
-            case SQL_TIMESTAMP: c.tipo = FieldType::DateTime; break;
-            case SQL_BLOB: c.tipo = v.sqlsubtype == 1 ? FieldType::Memo : FieldType::Blob; break;
-            case SQL_BOOLEAN: c.tipo = FieldType::Boolean; break;
-            default: c.tipo = FieldType::String; break;
+            case SQL_D_FLOAT:
+                c.tipo = FieldType::Float;
+                break;
+            case SQL_TYPE_DATE:
+                c.tipo = FieldType::Date;
+                break;
+            case SQL_TYPE_TIME:
+                c.tipo = FieldType::Time;
+                break;
+            case SQL_TIMESTAMP:
+                c.tipo = FieldType::DateTime;
+                break;
+            case SQL_BLOB:
+                c.tipo = v.sqlsubtype == 1 ? FieldType::Memo : FieldType::Blob;
+                break;
+            case SQL_BOOLEAN:
+                c.tipo = FieldType::Boolean;
+                break;
+            default:
+                c.tipo = FieldType::String;
+                break;
             }
             colunas << c;
         }
@@ -410,8 +432,10 @@ struct Fb::Comando::Dados
                 return QString::fromUtf8(dados);
             return dados;
         }
-        case SQL_BOOLEAN: return *reinterpret_cast<const unsigned char *>(p) != 0;
-        default: return {};
+        case SQL_BOOLEAN:
+            return *reinterpret_cast<const unsigned char *>(p) != 0;
+        default:
+            return {};
         }
     }
 
@@ -419,15 +443,19 @@ struct Fb::Comando::Dados
     {
         const bool numerico = tipoDescrito == SQL_SHORT || tipoDescrito == SQL_LONG || tipoDescrito == SQL_INT64;
         switch (v.metaType().id()) {
-        case QMetaType::QDate: return v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
+        case QMetaType::QDate:
+            return v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
         case QMetaType::QDateTime:
             return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toLatin1();
-        case QMetaType::QTime: return v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")).toLatin1();
+        case QMetaType::QTime:
+            return v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")).toLatin1();
         case QMetaType::Bool:
             return numerico ? QByteArray(v.toBool() ? "1" : "0") : QByteArray(v.toBool() ? "TRUE" : "FALSE");
         case QMetaType::Double:
-        case QMetaType::Float: return QByteArray::number(v.toDouble(), 'g', 17);
-        case QMetaType::QByteArray: return v.toByteArray();
+        case QMetaType::Float:
+            return QByteArray::number(v.toDouble(), 'g', 17);
+        case QMetaType::QByteArray:
+            return v.toByteArray();
         default:
             if (v.metaType() == QMetaType::fromType<Money>())
                 return v.value<Money>().toDecimalString().toLatin1();
@@ -451,7 +479,7 @@ struct Fb::Comando::Dados
             QByteArray &buf = bufEntrada[size_t(i)];
             v.sqlind = &indEntrada[size_t(i)];
             const bool nulo = !valor.isValid() || valor.isNull()
-                              || (valor.metaType().id() == QMetaType::QDate && !valor.toDate().isValid());
+                || (valor.metaType().id() == QMetaType::QDate && !valor.toDate().isValid());
             if (nulo) {
                 indEntrada[size_t(i)] = -1;
                 buf = QByteArray(std::max<int>(v.sqllen + 2, 1), '\0');
@@ -466,8 +494,8 @@ struct Fb::Comando::Dados
                 continue;
             }
             if (tipoBase == SQL_BLOB) {
-                const QByteArray bytes = valor.metaType().id() == QMetaType::QByteArray ? valor.toByteArray()
-                                                                                         : textoDe(valor, tipoBase);
+                const QByteArray bytes =
+                    valor.metaType().id() == QMetaType::QByteArray ? valor.toByteArray() : textoDe(valor, tipoBase);
                 const ISC_QUAD id = gravarBlob(bytes);
                 buf = QByteArray(reinterpret_cast<const char *>(&id), sizeof id);
                 v.sqldata = buf.data();
@@ -480,10 +508,10 @@ struct Fb::Comando::Dados
                 // Dates and times go in the engine's own form, whichever of
                 // date, time or both the value and the parameter carry.
                 const QDate data = meta == QMetaType::QDateTime ? valor.toDateTime().date()
-                                   : meta == QMetaType::QDate   ? valor.toDate()
+                    : meta == QMetaType::QDate                  ? valor.toDate()
                                                                 : QDate(1858, 11, 17);
                 const QTime hora = meta == QMetaType::QDateTime ? valor.toDateTime().time()
-                                   : meta == QMetaType::QTime   ? valor.toTime()
+                    : meta == QMetaType::QTime                  ? valor.toTime()
                                                                 : QTime(0, 0);
                 const ISC_DATE d = ISC_DATE(data.toJulianDay() - kDiaZero);
                 const ISC_TIME t = ISC_TIME(hora.msecsSinceStartOfDay()) * 10;
@@ -525,7 +553,8 @@ struct Fb::Comando::Dados
     }
 };
 
-Fb::Comando::Comando(Transacao &transacao, const QString &sql, const QVariantHash &parametros) : d(std::make_unique<Dados>())
+Fb::Comando::Comando(Transacao &transacao, const QString &sql, const QVariantHash &parametros)
+    : d(std::make_unique<Dados>())
 {
     d->transacao = &transacao;
     QStringList nomes;

@@ -16,17 +16,17 @@ namespace Fb {
 
 // Engine error codes the data layer reacts to.
 namespace Codigo {
-constexpr qint64 arith_except = 335544321;
-constexpr qint64 string_truncation = 335544914;
-constexpr qint64 deadlock = 335544336;
-constexpr qint64 lock_conflict = 335544345;
-constexpr qint64 update_conflict = 335544451;
-constexpr qint64 lock_timeout = 335544510;
+    constexpr qint64 arith_except = 335544321;
+    constexpr qint64 string_truncation = 335544914;
+    constexpr qint64 deadlock = 335544336;
+    constexpr qint64 lock_conflict = 335544345;
+    constexpr qint64 update_conflict = 335544451;
+    constexpr qint64 lock_timeout = 335544510;
 } // namespace Codigo
 
 struct Parametros
 {
-    QString host;     // empty: the embedded engine opens the file itself
+    QString host; // empty: the embedded engine opens the file itself
     QString database; // path of the database file
     QString user;
     QString password;
@@ -38,7 +38,7 @@ class Anexo
 {
 public:
     explicit Anexo(const Parametros &p); // throws EDatabaseError
-    ~Anexo();                            // rolls back what is left, then detaches
+    ~Anexo(); // rolls back what is left, then detaches
     Anexo(const Anexo &) = delete;
     Anexo &operator=(const Anexo &) = delete;
     unsigned int *handle() { return &m_handle; }
@@ -49,7 +49,7 @@ private:
 
 enum class Modo {
     Leitura, // READ COMMITTED, record version, READ ONLY, no wait
-    Escrita  // READ COMMITTED, record version, READ WRITE, waits for locks up to a time-out
+    Escrita // READ COMMITTED, record version, READ WRITE, waits for locks up to a time-out
 };
 
 // Seconds a write waits for another transaction's lock before it fails.

@@ -15,15 +15,18 @@ void GridModel::setDataSet(DataSet *dataSet)
     m_ds = dataSet;
     rebuildColumns();
     if (m_ds) {
-        auto reset = [this] { beginResetModel(); rebuildColumns(); endResetModel(); };
+        auto reset = [this] {
+            beginResetModel();
+            rebuildColumns();
+            endResetModel();
+        };
         m_connections << conectar(m_ds.data(), &DataSet::structureChanged, this, reset);
         m_connections << conectar(m_ds.data(), &DataSet::rowsReset, this, reset);
         m_connections << conectar(m_ds.data(), &DataSet::rowsAboutToBeAppended, this,
-                                  [this](int first, int last) { beginInsertRows({}, first, last); });
+            [this](int first, int last) { beginInsertRows({}, first, last); });
         m_connections << conectar(m_ds.data(), &DataSet::rowsAppended, this, [this] { endInsertRows(); });
-        m_connections << conectar(m_ds.data(), &DataSet::rowChanged, this, [this](int row) {
-            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-        });
+        m_connections << conectar(m_ds.data(), &DataSet::rowChanged, this,
+            [this](int row) { emit dataChanged(index(row, 0), index(row, columnCount() - 1)); });
     }
     endResetModel();
 }

@@ -9,10 +9,15 @@ namespace {
 // Rounds num/den to the nearest integer, halves to even.
 qint64 divRoundHalfEven(__int128 num, __int128 den)
 {
-    if (den < 0) { num = -num; den = -den; }
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
     __int128 q = num / den;
     __int128 r = num % den;
-    if (r < 0) { r = -r; }
+    if (r < 0) {
+        r = -r;
+    }
     const __int128 twice = r * 2;
     const bool negative = num < 0;
     if (twice > den || (twice == den && (q % 2 != 0)))
@@ -40,7 +45,8 @@ Money Money::fromDouble(double value)
 Money Money::fromString(const QString &text, bool *ok)
 {
     QString t = text.trimmed();
-    if (ok) *ok = false;
+    if (ok)
+        *ok = false;
     if (t.isEmpty())
         return {};
     t.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -53,13 +59,18 @@ Money Money::fromString(const QString &text, bool *ok)
         // Out of the type's range: refused rather than wrapped.
         if (!good || !(std::fabs(d) < double(std::numeric_limits<qint64>::max() / Scale)))
             return {};
-        if (ok) *ok = true;
+        if (ok)
+            *ok = true;
         return fromDouble(d);
     }
     bool negative = false;
     int pos = 0;
-    if (t.startsWith(QLatin1Char('-'))) { negative = true; pos = 1; }
-    else if (t.startsWith(QLatin1Char('+'))) { pos = 1; }
+    if (t.startsWith(QLatin1Char('-'))) {
+        negative = true;
+        pos = 1;
+    } else if (t.startsWith(QLatin1Char('+'))) {
+        pos = 1;
+    }
     __int128 whole = 0;
     qint64 frac = 0;
     int fracDigits = 0;
@@ -69,17 +80,20 @@ Money Money::fromString(const QString &text, bool *ok)
     for (; pos < t.size(); ++pos) {
         const QChar c = t.at(pos);
         if (c == QLatin1Char('.')) {
-            if (seenDot) return {};
+            if (seenDot)
+                return {};
             seenDot = true;
             continue;
         }
-        if (!c.isDigit()) return {};
+        if (!c.isDigit())
+            return {};
         anyDigit = true;
         const int d = c.digitValue();
         if (!seenDot) {
             whole = whole * 10 + d;
             // More whole units than the type holds: refused rather than wrapped.
-            if (whole > std::numeric_limits<qint64>::max() / Scale) return {};
+            if (whole > std::numeric_limits<qint64>::max() / Scale)
+                return {};
         } else if (fracDigits < 4) {
             frac = frac * 10 + d;
             ++fracDigits;
@@ -89,14 +103,20 @@ Money Money::fromString(const QString &text, bool *ok)
             sticky = true;
         }
     }
-    if (!anyDigit) return {};
-    while (fracDigits < 4) { frac *= 10; ++fracDigits; }
+    if (!anyDigit)
+        return {};
+    while (fracDigits < 4) {
+        frac *= 10;
+        ++fracDigits;
+    }
     __int128 units = whole * Scale + frac;
     // Digits beyond the fourth place: halves to even, like fromDouble.
     if (roundDigit > 5 || (roundDigit == 5 && (sticky || (units % 2 != 0))))
         ++units;
-    if (units > std::numeric_limits<qint64>::max()) return {};
-    if (ok) *ok = true;
+    if (units > std::numeric_limits<qint64>::max())
+        return {};
+    if (ok)
+        *ok = true;
     return fromUnits(qint64(negative ? -units : units));
 }
 
@@ -133,10 +153,7 @@ QString Money::toBrl() const
     return (cents < 0 ? QStringLiteral("-R$ ") : QStringLiteral("R$ ")) + number;
 }
 
-Money Money::operator*(Money o) const
-{
-    return fromUnits(divRoundHalfEven(__int128(m_units) * o.m_units, Scale));
-}
+Money Money::operator*(Money o) const { return fromUnits(divRoundHalfEven(__int128(m_units) * o.m_units, Scale)); }
 
 Money Money::operator/(Money o) const
 {

@@ -12,7 +12,12 @@ public:
     static constexpr qint64 Scale = 10000;
 
     constexpr Money() = default;
-    static constexpr Money fromUnits(qint64 units) { Money m; m.m_units = units; return m; }
+    static constexpr Money fromUnits(qint64 units)
+    {
+        Money m;
+        m.m_units = units;
+        return m;
+    }
     static constexpr Money fromInt(qint64 reais) { return fromUnits(reais * Scale); }
     // Rounds to the nearest 1/10000, halves to even (as the old currency type did).
     static Money fromDouble(double value);
@@ -37,8 +42,16 @@ public:
     constexpr Money operator-() const { return fromUnits(-m_units); }
     constexpr Money operator+(Money o) const { return fromUnits(m_units + o.m_units); }
     constexpr Money operator-(Money o) const { return fromUnits(m_units - o.m_units); }
-    Money &operator+=(Money o) { m_units += o.m_units; return *this; }
-    Money &operator-=(Money o) { m_units -= o.m_units; return *this; }
+    Money &operator+=(Money o)
+    {
+        m_units += o.m_units;
+        return *this;
+    }
+    Money &operator-=(Money o)
+    {
+        m_units -= o.m_units;
+        return *this;
+    }
     constexpr Money operator*(qint64 n) const { return fromUnits(m_units * n); }
     // Product of two amounts (a price times a rate), rounded to four places, halves to even.
     Money operator*(Money o) const;

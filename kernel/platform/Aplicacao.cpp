@@ -18,7 +18,7 @@ namespace {
 bool g_terminated = false;
 }
 
-Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv) {}
+Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv) { }
 
 void Aplicacao::terminate()
 {

@@ -5,7 +5,7 @@
 namespace {
 QMutex g_mutex;
 QString g_override;
-}
+} // namespace
 
 QString AppPaths::programDir()
 {

@@ -4,7 +4,7 @@
 namespace {
 QMutex g_mutex;
 QDateTime g_pinned;
-}
+} // namespace
 
 QDateTime Clock::now()
 {

@@ -10,4 +10,4 @@ inline QDate today() { return now().date(); }
 inline QTime time() { return now().time(); }
 // Pins the clock to a moment (an invalid QDateTime releases it again).
 void pin(const QDateTime &moment);
-}
+} // namespace Clock

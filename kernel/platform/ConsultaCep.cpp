@@ -50,8 +50,11 @@ EnderecoCep ConsultaCep::buscarPorCep(const QString &cep) const
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     const QUrl url(base + QLatin1Char('/') + numero + QStringLiteral("/json/"), QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-        throw Exception(QStringLiteral("ERRO! O endereço do serviço de CEP nas configurações da instalação é inválido: \"%1\".").arg(base));
+    if (!url.isValid() || url.host().isEmpty()
+        || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+        throw Exception(
+            QStringLiteral("ERRO! O endereço do serviço de CEP nas configurações da instalação é inválido: \"%1\".")
+                .arg(base));
 
     QNetworkAccessManager rede;
     QNetworkRequest pedido(url);
@@ -73,7 +76,8 @@ EnderecoCep ConsultaCep::buscarPorCep(const QString &cep) const
     if (!resposta->isFinished()) {
         resposta->abort();
         const int segundos = qMax(1, (m_tempoLimite + 999) / 1000);
-        throw Exception(QStringLiteral("ERRO! O serviço de CEP não respondeu em %1 %2. Verifique a conexão com a internet e tente novamente.")
+        throw Exception(QStringLiteral(
+            "ERRO! O serviço de CEP não respondeu em %1 %2. Verifique a conexão com a internet e tente novamente.")
                             .arg(segundos)
                             .arg(segundos == 1 ? QStringLiteral("segundo") : QStringLiteral("segundos")));
     }
@@ -81,14 +85,17 @@ EnderecoCep ConsultaCep::buscarPorCep(const QString &cep) const
         const int status = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status == 400 || status == 404)
             throw Exception(QStringLiteral("ERRO! CEP %1 não encontrado.").arg(formatado));
-        throw Exception(QStringLiteral("ERRO! Não foi possível consultar o CEP %1: o serviço de CEP não pôde ser acessado (%2).")
-                            .arg(formatado, resposta->errorString()));
+        throw Exception(
+            QStringLiteral("ERRO! Não foi possível consultar o CEP %1: o serviço de CEP não pôde ser acessado (%2).")
+                .arg(formatado, resposta->errorString()));
     }
     const QByteArray corpo = resposta->read(RespostaMaxima + 1);
     QJsonParseError falha;
     const QJsonDocument json = QJsonDocument::fromJson(corpo, &falha);
     if (corpo.size() > RespostaMaxima || falha.error != QJsonParseError::NoError || !json.isObject())
-        throw Exception(QStringLiteral("ERRO! Não foi possível consultar o CEP %1: o serviço de CEP enviou uma resposta inválida.").arg(formatado));
+        throw Exception(
+            QStringLiteral("ERRO! Não foi possível consultar o CEP %1: o serviço de CEP enviou uma resposta inválida.")
+                .arg(formatado));
     const QJsonObject o = json.object();
     const QJsonValue erro = o.value(QLatin1String("erro"));
     if (erro.toBool() || erro.toString() == QLatin1String("true"))
@@ -103,6 +110,8 @@ EnderecoCep ConsultaCep::buscarPorCep(const QString &cep) const
     e.uf = texto(o, "uf");
     e.ibgeMunicipio = texto(o, "ibge");
     if (e.municipio.isEmpty() && e.uf.isEmpty())
-        throw Exception(QStringLiteral("ERRO! Não foi possível consultar o CEP %1: o serviço de CEP enviou uma resposta inválida.").arg(formatado));
+        throw Exception(
+            QStringLiteral("ERRO! Não foi possível consultar o CEP %1: o serviço de CEP enviou uma resposta inválida.")
+                .arg(formatado));
     return e;
 }

@@ -4,12 +4,12 @@
 // An address found by its postal code (CEP).
 struct EnderecoCep
 {
-    QString cep;          // "01001-000"
-    QString logradouro;   // street
+    QString cep; // "01001-000"
+    QString logradouro; // street
     QString complemento;
-    QString bairro;       // district
-    QString municipio;    // city
-    QString uf;           // state, two letters
+    QString bairro; // district
+    QString municipio; // city
+    QString uf; // state, two letters
     QString ibgeMunicipio; // the city's IBGE code
 };
 
@@ -29,7 +29,7 @@ class ConsultaCep
 public:
     static constexpr int TempoLimitePadrao = 10000; // ms
 
-    explicit ConsultaCep(int tempoLimiteMs = TempoLimitePadrao) : m_tempoLimite(tempoLimiteMs) {}
+    explicit ConsultaCep(int tempoLimiteMs = TempoLimitePadrao) : m_tempoLimite(tempoLimiteMs) { }
 
     EnderecoCep buscarPorCep(const QString &cep) const;
 

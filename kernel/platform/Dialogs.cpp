@@ -26,21 +26,28 @@ public:
     {
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         switch (kind) {
-        case Kind::Information: icon = QMessageBox::Information; break;
-        case Kind::Warning: icon = QMessageBox::Warning; break;
-        case Kind::Error: icon = QMessageBox::Critical; break;
-        case Kind::Question: icon = QMessageBox::Question; break;
-        case Kind::Plain: break;
+        case Kind::Information:
+            icon = QMessageBox::Information;
+            break;
+        case Kind::Warning:
+            icon = QMessageBox::Warning;
+            break;
+        case Kind::Error:
+            icon = QMessageBox::Critical;
+            break;
+        case Kind::Question:
+            icon = QMessageBox::Question;
+            break;
+        case Kind::Plain:
+            break;
         }
-        QMessageBox box(icon, title.isEmpty() ? appTitle() : title, text, QMessageBox::Ok,
-                        owner());
+        QMessageBox box(icon, title.isEmpty() ? appTitle() : title, text, QMessageBox::Ok, owner());
         box.exec();
     }
 
     bool question(const QString &title, const QString &text) override
     {
-        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
-                        owner());
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner());
         box.button(QMessageBox::Yes)->setText(QStringLiteral("Sim"));
         box.button(QMessageBox::No)->setText(QStringLiteral("Não"));
         return box.exec() == QMessageBox::Yes;

@@ -25,9 +25,9 @@ public:
 
 // The message shapes the program uses everywhere.
 namespace Msg {
-void plain(const QString &text);                       // ShowMessage-like box
+void plain(const QString &text); // ShowMessage-like box
 void info(const QString &text, const QString &title = QString());
 void warning(const QString &text, const QString &title = QString());
 void error(const QString &text, const QString &title = QString());
 bool ask(const QString &text, const QString &title = QStringLiteral("Pergunta do sistema"));
-}
+} // namespace Msg

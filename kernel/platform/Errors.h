@@ -9,7 +9,7 @@
 class Exception : public std::exception
 {
 public:
-    explicit Exception(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+    explicit Exception(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) { }
     const QString &message() const noexcept { return m_message; }
     const char *what() const noexcept override { return m_utf8.constData(); }
     // Name written to the error log's first "Erro:" line.
@@ -26,7 +26,7 @@ class EDatabaseError : public Exception
 {
 public:
     using Exception::Exception;
-    EDatabaseError(QString message, QList<qint64> codes) : Exception(std::move(message)), m_codes(std::move(codes)) {}
+    EDatabaseError(QString message, QList<qint64> codes) : Exception(std::move(message)), m_codes(std::move(codes)) { }
     QString className() const override { return QStringLiteral("EDatabaseError"); }
     const QList<qint64> &codes() const noexcept { return m_codes; }
     bool hasCode(qint64 code) const noexcept { return m_codes.contains(code); }

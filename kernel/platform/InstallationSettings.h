@@ -22,4 +22,4 @@ struct Values
     QString postalCodeServiceUrl;
 };
 void write(const QString &path, const Values &values);
-}
+} // namespace InstallationSettings

@@ -35,5 +35,5 @@ void Tela::encaixar(QWidget *janela, const QSize &desejado)
     // move() places the frame: centre the framed window in the area.
     const QSize comMoldura = janela->size().grownBy(m);
     janela->move(area.x() + std::max(0, (area.width() - comMoldura.width()) / 2),
-                 area.y() + std::max(0, (area.height() - comMoldura.height()) / 2));
+        area.y() + std::max(0, (area.height() - comMoldura.height()) / 2));
 }

@@ -15,4 +15,4 @@ QMargins moldura(const QWidget *janela);
 // Gives a top-level window the wanted size, capped to the available area,
 // and centres it there.
 void encaixar(QWidget *janela, const QSize &desejado);
-}
+} // namespace Tela

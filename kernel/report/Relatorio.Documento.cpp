@@ -45,8 +45,8 @@ QString formatarNumero(const QVariant &v, const Formato &f)
     bool negativo = false;
     const int id = v.metaType().id();
     const bool dinheiro = v.metaType() == QMetaType::fromType<Money>();
-    if (dinheiro || id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::UInt || id == QMetaType::ULongLong
-        || id == QMetaType::Short) {
+    if (dinheiro || id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::UInt
+        || id == QMetaType::ULongLong || id == QMetaType::Short) {
         __int128 unidades = dinheiro ? __int128(v.value<Money>().units()) : __int128(v.toLongLong()) * Money::Scale;
         negativo = unidades < 0;
         if (negativo)
@@ -168,16 +168,24 @@ DocumentoRelatorio::DocumentoRelatorio(std::shared_ptr<const Modelo> modelo, con
         a.coluna = a.campo.isEmpty() ? -1 : coluna(a.conjunto, a.campo);
         if (a.coluna >= 0) {
             switch (m_conjuntos.at(a.conjunto)->field(a.coluna).dataType()) {
-            case FieldType::Money: tipo = TipoValor::Dinheiro; break;
+            case FieldType::Money:
+                tipo = TipoValor::Dinheiro;
+                break;
             case FieldType::Integer:
-            case FieldType::LargeInt: tipo = TipoValor::Inteiro; break;
-            case FieldType::Float: tipo = TipoValor::Real; break;
-            default: tipo = TipoValor::Outro; break;
+            case FieldType::LargeInt:
+                tipo = TipoValor::Inteiro;
+                break;
+            case FieldType::Float:
+                tipo = TipoValor::Real;
+                break;
+            default:
+                tipo = TipoValor::Outro;
+                break;
             }
             if (tipo == TipoValor::Outro && (a.funcao == Funcao::Soma || a.funcao == Funcao::Media))
                 throw Exception(QStringLiteral("%1 precisa de um campo numérico: \"%2.%3\" (modelo \"%4\")")
                                     .arg(a.funcao == Funcao::Soma ? QStringLiteral("SOMA") : QStringLiteral("MEDIA"),
-                                         m.conjuntos.at(a.conjunto), a.campo, m.arquivo));
+                                        m.conjuntos.at(a.conjunto), a.campo, m.arquivo));
         }
         m_tiposAgregado[id] = tipo;
     }
@@ -213,8 +221,7 @@ bool DocumentoRelatorio::garantirPagina(int indice)
 {
     if (m_modelo->usaTotalPaginas)
         completar();
-    while (m_prontas <= indice && passo()) {
-    }
+    while (m_prontas <= indice && passo()) { }
     return indice >= 0 && indice < m_prontas;
 }
 
@@ -223,15 +230,13 @@ bool DocumentoRelatorio::avancar(int ms)
     QElapsedTimer t;
     t.start();
     while (!m_fim && t.elapsed() < ms)
-        for (int i = 0; i < 64 && passo(); ++i) {
-        }
+        for (int i = 0; i < 64 && passo(); ++i) { }
     return m_fim;
 }
 
 void DocumentoRelatorio::completar()
 {
-    while (passo()) {
-    }
+    while (passo()) { }
 }
 
 int DocumentoRelatorio::totalPaginas()
@@ -463,10 +468,17 @@ void DocumentoRelatorio::acumular(int secao, int linha)
             continue;
         ++ac.n;
         switch (m_tiposAgregado.at(id)) {
-        case TipoValor::Dinheiro: ac.soma += v.value<Money>(); break;
-        case TipoValor::Inteiro: ac.somaInteira += v.toLongLong(); break;
-        case TipoValor::Real: ac.somaReal += v.toDouble(); break;
-        case TipoValor::Outro: break;
+        case TipoValor::Dinheiro:
+            ac.soma += v.value<Money>();
+            break;
+        case TipoValor::Inteiro:
+            ac.somaInteira += v.toLongLong();
+            break;
+        case TipoValor::Real:
+            ac.somaReal += v.toDouble();
+            break;
+        case TipoValor::Outro:
+            break;
         }
         if (a.funcao == Funcao::Minimo && (ac.minimo.isNull() || comparar(v, ac.minimo) < 0))
             ac.minimo = v;
@@ -586,26 +598,34 @@ QString DocumentoRelatorio::formatar(const QVariant &v, const Formato &f) const
     case Formato::Tipo::Data: {
         static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
         switch (v.metaType().id()) {
-        case QMetaType::QDate: return brasil.toString(v.toDate(), f.padrao);
-        case QMetaType::QDateTime: return brasil.toString(v.toDateTime(), f.padrao);
-        case QMetaType::QTime: return brasil.toString(v.toTime(), f.padrao);
-        default: return v.toString();
+        case QMetaType::QDate:
+            return brasil.toString(v.toDate(), f.padrao);
+        case QMetaType::QDateTime:
+            return brasil.toString(v.toDateTime(), f.padrao);
+        case QMetaType::QTime:
+            return brasil.toString(v.toTime(), f.padrao);
+        default:
+            return v.toString();
         }
     }
     }
     if (v.metaType() == QMetaType::fromType<Money>())
         return v.value<Money>().toBrl();
     switch (v.metaType().id()) {
-    case QMetaType::QDate: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    case QMetaType::QTime: return v.toTime().toString(QStringLiteral("hh:mm:ss"));
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("hh:mm:ss"));
     case QMetaType::Double: {
         Formato duasCasas;
         duasCasas.casas = 2;
         duasCasas.milhar = true;
         return formatarNumero(v, duasCasas);
     }
-    default: return v.toString();
+    default:
+        return v.toString();
     }
 }
 
@@ -618,7 +638,9 @@ QString DocumentoRelatorio::textoAgregado(int id, const QVariant &v, const Forma
         if (ds && a.coluna < ds->fieldCount()) {
             const Field &campo = ds->field(a.coluna);
             const FieldType t = campo.dataType();
-            if (t == FieldType::Money || ((t == FieldType::Date || t == FieldType::DateTime || t == FieldType::Time) && a.funcao != Funcao::Media))
+            if (t == FieldType::Money
+                || ((t == FieldType::Date || t == FieldType::DateTime || t == FieldType::Time)
+                    && a.funcao != Funcao::Media))
                 return campo.displayText(campo.coerce(v));
         }
     }
@@ -650,7 +672,8 @@ QString DocumentoRelatorio::avaliar(const Banda &b, const Expressao &e, const Co
                 s += formatar(m_agora.date(), g.formato);
                 break;
             case Sistema::Hora:
-                s += formatar(g.formato.tipo == Formato::Tipo::Nenhum ? QVariant(m_agora.time()) : QVariant(m_agora), g.formato);
+                s += formatar(
+                    g.formato.tipo == Formato::Tipo::Nenhum ? QVariant(m_agora.time()) : QVariant(m_agora), g.formato);
                 break;
             case Sistema::Pagina:
                 s += formatar(c.pagina + 1, g.formato);
@@ -732,7 +755,8 @@ const QImage *DocumentoRelatorio::imagemDoCampo(const Objeto &o, const Contexto 
     return it->isNull() ? nullptr : &*it;
 }
 
-void DocumentoRelatorio::desenharObjeto(QPainter &p, const Banda &b, const Objeto &o, const QRectF &mm, const Contexto &c, qreal sx, qreal sy)
+void DocumentoRelatorio::desenharObjeto(
+    QPainter &p, const Banda &b, const Objeto &o, const QRectF &mm, const Contexto &c, qreal sx, qreal sy)
 {
     const auto px = [&](const QRectF &r) { return QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy); };
     const QRectF r = px(mm);
@@ -752,10 +776,14 @@ void DocumentoRelatorio::desenharObjeto(QPainter &p, const Banda &b, const Objet
             QPen pen(o.corMoldura, std::max<qreal>(0.01, o.espessura * sx));
             pen.setCapStyle(Qt::SquareCap);
             p.setPen(pen);
-            if (o.bordas & Objeto::Esquerda) p.drawLine(r.topLeft(), r.bottomLeft());
-            if (o.bordas & Objeto::Topo) p.drawLine(r.topLeft(), r.topRight());
-            if (o.bordas & Objeto::Direita) p.drawLine(r.topRight(), r.bottomRight());
-            if (o.bordas & Objeto::Base) p.drawLine(r.bottomLeft(), r.bottomRight());
+            if (o.bordas & Objeto::Esquerda)
+                p.drawLine(r.topLeft(), r.bottomLeft());
+            if (o.bordas & Objeto::Topo)
+                p.drawLine(r.topLeft(), r.topRight());
+            if (o.bordas & Objeto::Direita)
+                p.drawLine(r.topRight(), r.bottomRight());
+            if (o.bordas & Objeto::Base)
+                p.drawLine(r.bottomLeft(), r.bottomRight());
         }
         break;
     }
@@ -783,14 +811,19 @@ void DocumentoRelatorio::desenharObjeto(QPainter &p, const Banda &b, const Objet
         if (o.ajuste != Objeto::Ajuste::Esticar) {
             QSizeF tamanho;
             if (o.ajuste == Objeto::Ajuste::Original && img->dotsPerMeterX() > 0 && img->dotsPerMeterY() > 0)
-                tamanho = QSizeF(img->width() * 1000.0 / img->dotsPerMeterX() * sx, img->height() * 1000.0 / img->dotsPerMeterY() * sy);
+                tamanho = QSizeF(img->width() * 1000.0 / img->dotsPerMeterX() * sx,
+                    img->height() * 1000.0 / img->dotsPerMeterY() * sy);
             else
                 tamanho = QSizeF(img->size()).scaled(r.size(), Qt::KeepAspectRatio);
             qreal x = r.left(), y = r.top();
-            if (o.alinhamento & Qt::AlignHCenter) x += (r.width() - tamanho.width()) / 2;
-            else if (o.alinhamento & Qt::AlignRight) x += r.width() - tamanho.width();
-            if (o.alinhamento & Qt::AlignVCenter) y += (r.height() - tamanho.height()) / 2;
-            else if (o.alinhamento & Qt::AlignBottom) y += r.height() - tamanho.height();
+            if (o.alinhamento & Qt::AlignHCenter)
+                x += (r.width() - tamanho.width()) / 2;
+            else if (o.alinhamento & Qt::AlignRight)
+                x += r.width() - tamanho.width();
+            if (o.alinhamento & Qt::AlignVCenter)
+                y += (r.height() - tamanho.height()) / 2;
+            else if (o.alinhamento & Qt::AlignBottom)
+                y += r.height() - tamanho.height();
             alvo = QRectF(QPointF(x, y), tamanho);
         }
         p.save();
@@ -820,7 +853,8 @@ void DocumentoRelatorio::desenharObjeto(QPainter &p, const Banda &b, const Objet
                     int fim = x;
                     while (fim < q.largura && q.escuro(fim, y))
                         ++fim;
-                    caminho.addRect(QRectF(inicio.x() + x * modulo, inicio.y() + y * modulo, (fim - x) * modulo, modulo));
+                    caminho.addRect(
+                        QRectF(inicio.x() + x * modulo, inicio.y() + y * modulo, (fim - x) * modulo, modulo));
                     x = fim;
                 }
             p.save();
@@ -859,7 +893,7 @@ void DocumentoRelatorio::desenharObjeto(QPainter &p, const Banda &b, const Objet
             p.setFont(o.fontePx);
             p.setPen(o.cor);
             p.drawText(QRectF(r.left(), r.top() + alturaBarras, r.width(), r.height() - alturaBarras),
-                       Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, legenda);
+                Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, legenda);
         }
         break;
     }
@@ -878,14 +912,16 @@ QImage DocumentoRelatorio::imagemPagina(int indice, int dpi)
     return img;
 }
 
-void DocumentoRelatorio::desenharTudo(QPagedPaintDevice &dispositivo, const std::function<bool(int, int)> &progresso, int primeira, int ultima)
+void DocumentoRelatorio::desenharTudo(
+    QPagedPaintDevice &dispositivo, const std::function<bool(int, int)> &progresso, int primeira, int ultima)
 {
     completar();
     primeira = std::max(0, primeira);
     ultima = ultima < 0 ? m_prontas - 1 : std::min(ultima, m_prontas - 1);
     QPainter p;
     if (!p.begin(&dispositivo))
-        throw Exception(QStringLiteral("ERRO! Não foi possível iniciar a impressão do relatório \"%1\".").arg(m_modelo->arquivo));
+        throw Exception(
+            QStringLiteral("ERRO! Não foi possível iniciar a impressão do relatório \"%1\".").arg(m_modelo->arquivo));
     for (int i = primeira; i <= ultima; ++i) {
         if (i > primeira)
             dispositivo.newPage();
@@ -896,7 +932,8 @@ void DocumentoRelatorio::desenharTudo(QPagedPaintDevice &dispositivo, const std:
     p.end();
 }
 
-void DocumentoRelatorio::gravarPdf(const QString &arquivo, const QString &titulo, const std::function<bool(int, int)> &progresso)
+void DocumentoRelatorio::gravarPdf(
+    const QString &arquivo, const QString &titulo, const std::function<bool(int, int)> &progresso)
 {
     QPdfWriter pdf(arquivo);
     pdf.setTitle(titulo);

@@ -24,7 +24,7 @@ struct Banda;
 struct Objeto;
 struct Expressao;
 struct Formato;
-}
+} // namespace relatorio
 
 class DocumentoRelatorio
 {
@@ -58,8 +58,8 @@ public:
     // The pages primeira..ultima (0-based; -1: the last) onto a printer or
     // PDF writer laid out as layoutPagina(); `progresso(feitas, total)` may
     // return false to stop.
-    void desenharTudo(QPagedPaintDevice &dispositivo, const std::function<bool(int, int)> &progresso = {}, int primeira = 0,
-                      int ultima = -1);
+    void desenharTudo(QPagedPaintDevice &dispositivo, const std::function<bool(int, int)> &progresso = {},
+        int primeira = 0, int ultima = -1);
     // Every page to a PDF file (Exception when it cannot be written).
     void gravarPdf(const QString &arquivo, const QString &titulo, const std::function<bool(int, int)> &progresso = {});
 
@@ -69,8 +69,8 @@ private:
         int banda;
         float y;
         float altura;
-        int ctx;   // offset into the page's contexts
-        int val;   // offset into the page's aggregate values
+        int ctx; // offset into the page's contexts
+        int val; // offset into the page's aggregate values
     };
     struct Pagina
     {
@@ -115,7 +115,8 @@ private:
     QString formatar(const QVariant &v, const relatorio::Formato &f) const;
     QString textoAgregado(int id, const QVariant &v, const relatorio::Formato &f) const;
     void desenharBanda(QPainter &p, const Colocada &c, const Pagina &pg, int indice, qreal sx, qreal sy);
-    void desenharObjeto(QPainter &p, const relatorio::Banda &b, const relatorio::Objeto &o, const QRectF &r, const Contexto &c, qreal sx, qreal sy);
+    void desenharObjeto(QPainter &p, const relatorio::Banda &b, const relatorio::Objeto &o, const QRectF &r,
+        const Contexto &c, qreal sx, qreal sy);
     const QImage *imagemDoCampo(const relatorio::Objeto &o, const Contexto &c);
 
     std::shared_ptr<const relatorio::Modelo> m_modelo;
@@ -132,9 +133,9 @@ private:
     int m_secao = 0;
     int m_linhaSecao = 0;
     bool m_secaoIniciada = false;
-    QVector<int> m_linhas;         // current row of each dataset slot
-    int m_numeroLinha = 0;         // [LINHA]
-    QVector<QVariant> m_chaves;    // group keys of the running section
+    QVector<int> m_linhas; // current row of each dataset slot
+    int m_numeroLinha = 0; // [LINHA]
+    QVector<QVariant> m_chaves; // group keys of the running section
     std::vector<Acumulador> m_acumuladores;
     QVector<TipoValor> m_tiposAgregado;
     QVector<QVector<int>> m_agregadosPorSecao;

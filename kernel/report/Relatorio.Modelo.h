@@ -26,9 +26,9 @@ struct Formato
     enum class Tipo { Nenhum, Moeda, Numero, Data };
     Tipo tipo = Tipo::Nenhum;
     // Numero: "#,##0.00", "000000", "0.0 %"...
-    int casas = 0;          // decimals
+    int casas = 0; // decimals
     int digitosMinimos = 1; // zero-padded integer part
-    bool milhar = false;    // "." between thousands
+    bool milhar = false; // "." between thousands
     QString prefixo, sufixo;
     // Data: a date/time pattern ("dd/MM/yyyy", "MMMM 'de' yyyy", "hh:mm").
     QString padrao;
@@ -44,9 +44,9 @@ struct Segmento
 {
     enum class Tipo { Literal, Campo, Sistema, Agregado };
     Tipo tipo = Tipo::Literal;
-    QString texto;         // Literal
-    int conjunto = -1;     // Campo: dataset slot
-    QString campo;         // Campo: field name
+    QString texto; // Literal
+    int conjunto = -1; // Campo: dataset slot
+    QString campo; // Campo: field name
     mutable int coluna = -1; // Campo: column in the bound dataset (set per render)
     Sistema sistema = Sistema::Data;
     int agregadoLocal = -1; // Agregado: index among the band's aggregates
@@ -57,7 +57,10 @@ struct Expressao
 {
     QVector<Segmento> segmentos;
     bool vazia() const { return segmentos.isEmpty(); }
-    bool constante() const { return segmentos.size() <= 1 && (segmentos.isEmpty() || segmentos.first().tipo == Segmento::Tipo::Literal); }
+    bool constante() const
+    {
+        return segmentos.size() <= 1 && (segmentos.isEmpty() || segmentos.first().tipo == Segmento::Tipo::Literal);
+    }
 };
 
 struct Objeto
@@ -69,20 +72,20 @@ struct Objeto
 
     Tipo tipo = Tipo::Texto;
     int linhaArquivo = 0;
-    QRectF ret;                // mm, relative to the band; a line runs from topLeft to bottomRight
-    Expressao conteudo;        // text, barcode contents
+    QRectF ret; // mm, relative to the band; a line runs from topLeft to bottomRight
+    Expressao conteudo; // text, barcode contents
     QFont fonte;
-    QFont fontePx;             // the same at its pixel size at DpiReferencia
+    QFont fontePx; // the same at its pixel size at DpiReferencia
     QColor cor = Qt::black;
-    QColor fundo;              // invalid: transparent
+    QColor fundo; // invalid: transparent
     QColor corMoldura = Qt::black;
     int alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
     bool quebrar = true;
     bool esticar = false;
     int bordas = 0;
-    qreal espessura = 0.2;     // mm
+    qreal espessura = 0.2; // mm
     Qt::PenStyle estilo = Qt::SolidLine;
-    qreal recuo = 0.5;         // mm of inner space on each side
+    qreal recuo = 0.5; // mm of inner space on each side
     // Imagem
     int conjuntoImagem = -1;
     QString campoImagem;
@@ -92,39 +95,47 @@ struct Objeto
     // Barras
     Barras barras = Barras::Code128;
     bool mostrarTexto = false;
-    int nivelQr = 1;           // L, M, Q, H = 0..3
+    int nivelQr = 1; // L, M, Q, H = 0..3
 };
 
 enum class TipoBanda {
-    Titulo, CabecalhoPagina, CabecalhoColunas, CabecalhoDados, CabecalhoGrupo,
-    Dados, RodapeGrupo, RodapeDados, Resumo, RodapePagina
+    Titulo,
+    CabecalhoPagina,
+    CabecalhoColunas,
+    CabecalhoDados,
+    CabecalhoGrupo,
+    Dados,
+    RodapeGrupo,
+    RodapeDados,
+    Resumo,
+    RodapePagina
 };
 
 struct Agregado
 {
     Funcao funcao = Funcao::Soma;
-    int conjunto = -1;   // dataset whose rows are counted
-    QString campo;       // empty for a count
+    int conjunto = -1; // dataset whose rows are counted
+    QString campo; // empty for a count
     mutable int coluna = -1;
     Escopo escopo = Escopo::Relatorio;
-    int secao = -1;      // Grupo and Dados: the section
-    int nivel = -1;      // Grupo: group level in the section
+    int secao = -1; // Grupo and Dados: the section
+    int nivel = -1; // Grupo: group level in the section
 };
 
 struct Banda
 {
     TipoBanda tipo = TipoBanda::Dados;
     int linhaArquivo = 0;
-    qreal altura = 0;       // mm
+    qreal altura = 0; // mm
     bool esticar = false;
     bool novaPagina = false;
     bool repetir = false;
     bool primeiraPagina = true;
-    int conjunto = -1;      // Dados: the dataset it runs over
-    QString campoGrupo;     // CabecalhoGrupo: the field whose change starts a group
+    int conjunto = -1; // Dados: the dataset it runs over
+    QString campoGrupo; // CabecalhoGrupo: the field whose change starts a group
     mutable int colunaGrupo = -1;
-    int secao = -1;         // bands of a section
-    int nivel = -1;         // group bands: level, outermost 0
+    int secao = -1; // bands of a section
+    int nivel = -1; // group bands: level, outermost 0
     QVector<Objeto> objetos;
     QVector<int> agregados; // aggregate ids, in the order the texts use them
     bool temEsticavel = false;
@@ -134,31 +145,31 @@ struct Banda
 struct Secao
 {
     int conjunto = -1;
-    int cabecalho = -1;          // CabecalhoDados
+    int cabecalho = -1; // CabecalhoDados
     QVector<int> cabecalhosGrupo; // outermost first
-    QVector<int> rodapesGrupo;   // same levels; -1 when a level has no footer
+    QVector<int> rodapesGrupo; // same levels; -1 when a level has no footer
     int dados = -1;
-    int rodape = -1;             // RodapeDados
+    int rodape = -1; // RodapeDados
 };
 
 struct Modelo
 {
-    QString arquivo;             // where it came from, for messages
-    QString pasta;               // folder of relative image files
+    QString arquivo; // where it came from, for messages
+    QString pasta; // folder of relative image files
     QString titulo;
     QPageSize pagina = QPageSize(QPageSize::A4);
     QPageLayout::Orientation orientacao = QPageLayout::Portrait;
     QMarginsF margens{10, 10, 10, 10}; // mm
     QFont fontePadrao;
-    QStringList conjuntos;       // dataset names the template refers to
+    QStringList conjuntos; // dataset names the template refers to
     QVector<Banda> bandas;
     QVector<Secao> secoes;
     QVector<Agregado> agregados;
     int titulo_ = -1, cabecalhoPagina = -1, cabecalhoColunas = -1, resumo = -1, rodapePagina = -1;
     bool usaTotalPaginas = false;
 
-    QSizeF tamanhoMm() const;    // paper in the chosen orientation
-    QSizeF areaMm() const;       // inside the margins
+    QSizeF tamanhoMm() const; // paper in the chosen orientation
+    QSizeF areaMm() const; // inside the margins
 };
 
 // Reads a template. Throws Exception naming the file (and line) when the

@@ -35,13 +35,15 @@ RelatorioVisualizacao::RelatorioVisualizacao(DocumentoRelatorio &documento, cons
         conectar(a, &QAction::triggered, this, slot);
         return a;
     };
-    acao(QStringLiteral("acImprimir"), QStringLiteral("Imprimir"), QStringLiteral("Imprimir o relatório (Ctrl+P)"), [this] { imprimir(); });
-    acao(QStringLiteral("acExportarPdf"), QStringLiteral("Exportar PDF"), QStringLiteral("Salvar o relatório em um arquivo PDF"),
-         [this] { exportarPdf(); });
+    acao(QStringLiteral("acImprimir"), QStringLiteral("Imprimir"), QStringLiteral("Imprimir o relatório (Ctrl+P)"),
+        [this] { imprimir(); });
+    acao(QStringLiteral("acExportarPdf"), QStringLiteral("Exportar PDF"),
+        QStringLiteral("Salvar o relatório em um arquivo PDF"), [this] { exportarPdf(); });
     barra->addSeparator();
-    m_primeira = acao(QStringLiteral("acPrimeira"), QStringLiteral("|<"), QStringLiteral("Primeira página"), [this] { irParaPagina(0); });
+    m_primeira = acao(QStringLiteral("acPrimeira"), QStringLiteral("|<"), QStringLiteral("Primeira página"),
+        [this] { irParaPagina(0); });
     m_anterior = acao(QStringLiteral("acAnterior"), QStringLiteral("<"), QStringLiteral("Página anterior (Page Up)"),
-                      [this] { irParaPagina(m_pagina - 1); });
+        [this] { irParaPagina(m_pagina - 1); });
     m_numero = new QSpinBox(barra);
     m_numero->setObjectName(QStringLiteral("spPagina"));
     m_numero->setRange(1, 1);
@@ -51,7 +53,7 @@ RelatorioVisualizacao::RelatorioVisualizacao(DocumentoRelatorio &documento, cons
     m_total->setObjectName(QStringLiteral("lblTotalPaginas"));
     barra->addWidget(m_total);
     m_proxima = acao(QStringLiteral("acProxima"), QStringLiteral(">"), QStringLiteral("Próxima página (Page Down)"),
-                     [this] { irParaPagina(m_pagina + 1); });
+        [this] { irParaPagina(m_pagina + 1); });
     m_ultima = acao(QStringLiteral("acUltima"), QStringLiteral(">|"), QStringLiteral("Última página"), [this] {
         m_documento.completar();
         irParaPagina(m_documento.paginasProntas() - 1);
@@ -64,7 +66,8 @@ RelatorioVisualizacao::RelatorioVisualizacao(DocumentoRelatorio &documento, cons
     acao(QStringLiteral("acAumentar"), QStringLiteral("+"), QStringLiteral("Aumentar"), [this] { zoom(1.25); });
     acao(QStringLiteral("acDiminuir"), QStringLiteral("-"), QStringLiteral("Diminuir"), [this] { zoom(0.8); });
     barra->addSeparator();
-    acao(QStringLiteral("acFechar"), QStringLiteral("Fechar"), QStringLiteral("Fechar a visualização"), [this] { reject(); });
+    acao(QStringLiteral("acFechar"), QStringLiteral("Fechar"), QStringLiteral("Fechar a visualização"),
+        [this] { reject(); });
     conectar(m_numero, &QSpinBox::valueChanged, this, [this](int v) {
         if (v - 1 != m_pagina)
             irParaPagina(v - 1);
@@ -197,18 +200,33 @@ void RelatorioVisualizacao::keyPressEvent(QKeyEvent *event)
 bool RelatorioVisualizacao::teclaDeNavegacao(QKeyEvent *event)
 {
     switch (event->key()) {
-    case Qt::Key_PageDown: irParaPagina(m_pagina + 1); return true;
-    case Qt::Key_PageUp: irParaPagina(m_pagina - 1); return true;
+    case Qt::Key_PageDown:
+        irParaPagina(m_pagina + 1);
+        return true;
+    case Qt::Key_PageUp:
+        irParaPagina(m_pagina - 1);
+        return true;
     case Qt::Key_Home:
-        if (event->modifiers() & Qt::ControlModifier) { irParaPagina(0); return true; }
+        if (event->modifiers() & Qt::ControlModifier) {
+            irParaPagina(0);
+            return true;
+        }
         break;
     case Qt::Key_End:
-        if (event->modifiers() & Qt::ControlModifier) { m_documento.completar(); irParaPagina(m_documento.paginasProntas() - 1); return true; }
+        if (event->modifiers() & Qt::ControlModifier) {
+            m_documento.completar();
+            irParaPagina(m_documento.paginasProntas() - 1);
+            return true;
+        }
         break;
     case Qt::Key_P:
-        if (event->modifiers() & Qt::ControlModifier) { imprimir(); return true; }
+        if (event->modifiers() & Qt::ControlModifier) {
+            imprimir();
+            return true;
+        }
         break;
-    default: break;
+    default:
+        break;
     }
     return false;
 }
@@ -227,8 +245,8 @@ std::function<bool(int, int)> progresso(QProgressDialog &janela)
 
 void RelatorioVisualizacao::exportarPdf()
 {
-    QString arquivo = Dialogs::instance().saveFileName(QStringLiteral("Exportar para PDF"), QStringLiteral("Arquivo PDF (*.pdf)"),
-                                                       m_titulo + QStringLiteral(".pdf"));
+    QString arquivo = Dialogs::instance().saveFileName(
+        QStringLiteral("Exportar para PDF"), QStringLiteral("Arquivo PDF (*.pdf)"), m_titulo + QStringLiteral(".pdf"));
     if (arquivo.isEmpty())
         return;
     if (QFileInfo(arquivo).suffix().isEmpty())
@@ -255,6 +273,7 @@ void RelatorioVisualizacao::imprimir()
     QProgressDialog janela(QStringLiteral("Imprimindo..."), QStringLiteral("Cancelar"), 0, 0, this);
     janela.setWindowModality(Qt::WindowModal);
     janela.setMinimumDuration(500);
-    m_documento.desenharTudo(impressora, progresso(janela), faixa ? impressora.fromPage() - 1 : 0, faixa ? impressora.toPage() - 1 : -1);
+    m_documento.desenharTudo(
+        impressora, progresso(janela), faixa ? impressora.fromPage() - 1 : 0, faixa ? impressora.toPage() - 1 : -1);
     atualizarNavegacao();
 }

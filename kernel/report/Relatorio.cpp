@@ -17,7 +17,7 @@ struct Relatorio::Dados
     QHash<QString, QPointer<DataSet>> vinculos;
 };
 
-Relatorio::Relatorio() : d(std::make_unique<Dados>()) {}
+Relatorio::Relatorio() : d(std::make_unique<Dados>()) { }
 
 Relatorio::Relatorio(const QString &nome) : Relatorio()
 {
@@ -79,7 +79,9 @@ void Relatorio::imprimir()
 {
     const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
     if (padrao.isNull())
-        throw Exception(QStringLiteral("ERRO! Nenhuma impressora padrão está configurada para imprimir o relatório \"%1\".").arg(titulo()));
+        throw Exception(
+            QStringLiteral("ERRO! Nenhuma impressora padrão está configurada para imprimir o relatório \"%1\".")
+                .arg(titulo()));
     auto documento = preparar();
     QPrinter impressora(padrao, QPrinter::HighResolution);
     impressora.setDocName(titulo());
@@ -88,7 +90,4 @@ void Relatorio::imprimir()
     documento->desenharTudo(impressora);
 }
 
-void Relatorio::exportarPdf(const QString &arquivo)
-{
-    preparar()->gravarPdf(arquivo, titulo());
-}
+void Relatorio::exportarPdf(const QString &arquivo) { preparar()->gravarPdf(arquivo, titulo()); }

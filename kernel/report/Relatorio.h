@@ -55,8 +55,8 @@ public:
     // are laid out as they are asked for.
     std::unique_ptr<DocumentoRelatorio> preparar() const;
 
-    QString arquivo() const;   // the template's file (or origin)
-    QString titulo() const;    // its title, or its file's base name
+    QString arquivo() const; // the template's file (or origin)
+    QString titulo() const; // its title, or its file's base name
 
     static QString extensao() { return QStringLiteral(".rel"); }
     static QString caminhoModelo(const QString &nome);

@@ -41,7 +41,7 @@ TFormModeloBase::TFormModeloBase(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Formulário modelo base"));
     setAttribute(Qt::WA_DeleteOnClose, false); // the window gate deletes it
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowCloseButtonHint);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

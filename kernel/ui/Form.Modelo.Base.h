@@ -18,12 +18,12 @@ class TFormModeloBase : public QDialog
 public:
     explicit TFormModeloBase(QWidget *parent = nullptr);
 
-    QWidget *Panel1;        // title panel (hidden as designed)
+    QWidget *Panel1; // title panel (hidden as designed)
     QLabel *lblCaption;
-    QLabel *Image_Titulo;   // drag area
+    QLabel *Image_Titulo; // drag area
     QLabel *ImgClose;
     QToolButton *SpeedButton7;
-    QWidget *Panel2;        // bottom button panel
+    QWidget *Panel2; // bottom button panel
 
     // Colours written as the old Windows numbers (blue-green-red bytes).
     static QColor corWindows(int valor);

@@ -97,13 +97,20 @@ TFormModeloBaseCadastros::TFormModeloBaseCadastros(QWidget *parent) : TFormModel
     GridModel::bindSelection(DBGrid2, DataSource1);
     DBGrid2->viewport()->installEventFilter(this);
 
-    sbNovo = botao(Panel2, QStringLiteral("sbNovo"), QStringLiteral("Novo"), QStringLiteral("Insere um novo registro (F2)"));
-    sbSalvar = botao(Panel2, QStringLiteral("sbSalvar"), QStringLiteral("Salvar"), QStringLiteral("Salva as alterações em andamento (F3)"));
-    sbEditar = botao(Panel2, QStringLiteral("sbEditar"), QStringLiteral("Editar"), QStringLiteral("Edita o registro selecionado (F4)"));
-    sbExcluir = botao(Panel2, QStringLiteral("sbExcluir"), QStringLiteral("Excluir"), QStringLiteral("Deleta o registro selecionado (F5)"));
-    sbCancelar = botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"), QStringLiteral("Cancela a operação em andamento (F6)"));
-    SpeedButton1 = botao(Panel2, QStringLiteral("SpeedButton1"), QStringLiteral("Exportar"), QStringLiteral("Exporta os registros para o Excel"));
-    SpeedButton2 = botao(Panel2, QStringLiteral("SpeedButton2"), QStringLiteral("Imprimir"), QStringLiteral("Imprimir os dados selecionados"));
+    sbNovo =
+        botao(Panel2, QStringLiteral("sbNovo"), QStringLiteral("Novo"), QStringLiteral("Insere um novo registro (F2)"));
+    sbSalvar = botao(Panel2, QStringLiteral("sbSalvar"), QStringLiteral("Salvar"),
+        QStringLiteral("Salva as alterações em andamento (F3)"));
+    sbEditar = botao(Panel2, QStringLiteral("sbEditar"), QStringLiteral("Editar"),
+        QStringLiteral("Edita o registro selecionado (F4)"));
+    sbExcluir = botao(Panel2, QStringLiteral("sbExcluir"), QStringLiteral("Excluir"),
+        QStringLiteral("Deleta o registro selecionado (F5)"));
+    sbCancelar = botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"),
+        QStringLiteral("Cancela a operação em andamento (F6)"));
+    SpeedButton1 = botao(Panel2, QStringLiteral("SpeedButton1"), QStringLiteral("Exportar"),
+        QStringLiteral("Exporta os registros para o Excel"));
+    SpeedButton2 = botao(Panel2, QStringLiteral("SpeedButton2"), QStringLiteral("Imprimir"),
+        QStringLiteral("Imprimir os dados selecionados"));
     for (QPushButton *b : {sbNovo, sbSalvar, sbEditar, sbExcluir, sbCancelar})
         layoutBotoes()->addWidget(b);
     layoutBotoes()->addStretch();
@@ -127,13 +134,14 @@ TFormModeloBaseCadastros::TFormModeloBaseCadastros(QWidget *parent) : TFormModel
             SearchBox2->setFocus();
     });
     conectar(SearchBox2, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
-    conectar(DBGrid2->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormModeloBaseCadastros::DBGrid2TitleClick);
+    conectar(
+        DBGrid2->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormModeloBaseCadastros::DBGrid2TitleClick);
     conectar(DataSource1, &QAbstractItemModel::modelReset, this, &TFormModeloBaseCadastros::aplicarLarguras);
 
     // F2 to F6 act on their buttons only while they are enabled; the window
     // sees the keys before its controls.
-    const QList<QPair<Qt::Key, QPushButton *>> teclas{
-        {Qt::Key_F2, sbNovo}, {Qt::Key_F3, sbSalvar}, {Qt::Key_F4, sbEditar}, {Qt::Key_F5, sbExcluir}, {Qt::Key_F6, sbCancelar}};
+    const QList<QPair<Qt::Key, QPushButton *>> teclas{{Qt::Key_F2, sbNovo}, {Qt::Key_F3, sbSalvar},
+        {Qt::Key_F4, sbEditar}, {Qt::Key_F5, sbExcluir}, {Qt::Key_F6, sbCancelar}};
     for (const auto &[tecla, b] : teclas) {
         auto *atalho = new QShortcut(QKeySequence(tecla), this);
         atalho->setContext(Qt::WindowShortcut);
@@ -164,8 +172,8 @@ QLineEdit *TFormModeloBaseCadastros::adicionarCampo(const QString &rotulo, const
     return edit;
 }
 
-QLineEdit *TFormModeloBaseCadastros::adicionarCampo(const QString &rotulo, const QString &nome, const Colunas::Coluna &coluna,
-                                                   bool emMaiusculas)
+QLineEdit *TFormModeloBaseCadastros::adicionarCampo(
+    const QString &rotulo, const QString &nome, const Colunas::Coluna &coluna, bool emMaiusculas)
 {
     QLineEdit *edit = adicionarCampo(rotulo, nome, emMaiusculas);
     Colunas::limitar(edit, coluna);
@@ -229,10 +237,10 @@ void TFormModeloBaseCadastros::ocultarImprimir() { SpeedButton2->hide(); }
 void TFormModeloBaseCadastros::mostrarPagina(bool cadastro)
 {
     PageControl1->setCurrentWidget(cadastro ? tsCadastro : tsConsultar);
-    const QString ativa = QStringLiteral("background-color: %1; border-radius: 3px; padding: 4px 10px;")
-                              .arg(corWindows(15445552).name());
-    const QString inativa = QStringLiteral("background-color: %1; border-radius: 3px; padding: 4px 10px;")
-                                .arg(corWindows(10197915).name());
+    const QString ativa =
+        QStringLiteral("background-color: %1; border-radius: 3px; padding: 4px 10px;").arg(corWindows(15445552).name());
+    const QString inativa =
+        QStringLiteral("background-color: %1; border-radius: 3px; padding: 4px 10px;").arg(corWindows(10197915).name());
     pnlTabCadastro->setStyleSheet(cadastro ? ativa : inativa);
     pnlTabConsultar->setStyleSheet(cadastro ? inativa : ativa);
 }

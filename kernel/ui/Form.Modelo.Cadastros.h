@@ -57,8 +57,8 @@ protected:
     // Adds a labelled edit to the Cadastro page; one that feeds a text
     // column takes no more characters than the column holds.
     QLineEdit *adicionarCampo(const QString &rotulo, const QString &nome, bool emMaiusculas = false);
-    QLineEdit *adicionarCampo(const QString &rotulo, const QString &nome, const Colunas::Coluna &coluna,
-                              bool emMaiusculas = false);
+    QLineEdit *adicionarCampo(
+        const QString &rotulo, const QString &nome, const Colunas::Coluna &coluna, bool emMaiusculas = false);
     // Adds any other control (combo box, picture group) under a label,
     // which it returns.
     QLabel *adicionarControle(const QString &rotulo, QWidget *controle);
@@ -71,7 +71,7 @@ protected:
     void ocultarExportar();
     void ocultarImprimir();
     // Copies the current row into the fields.
-    virtual void preencherCampos() {}
+    virtual void preencherCampos() { }
     // Passes the fields to the entity's setters and saves (entity gravar).
     virtual void gravarRegistro() = 0;
     // Imprimir: the window's template, its dataset bound by the name the

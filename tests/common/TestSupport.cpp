@@ -96,10 +96,11 @@ void TestDatabase::exec(const QString &sql)
 struct OutraEstacao::Dados
 {
     Fb::Anexo anexo;
-    explicit Dados(const Database::Params &p) : anexo(Fb::Parametros{p.host, p.database, p.user, p.password, p.port}) {}
+    explicit Dados(const Database::Params &p)
+        : anexo(Fb::Parametros{p.host, p.database, p.user, p.password, p.port}) { }
 };
 
-OutraEstacao::OutraEstacao() : d(std::make_unique<Dados>(Database::params())) {}
+OutraEstacao::OutraEstacao() : d(std::make_unique<Dados>(Database::params())) { }
 OutraEstacao::~OutraEstacao() = default;
 
 void OutraEstacao::executar(const QString &sql, const QVariantHash &params)
@@ -178,7 +179,4 @@ void TestSupport::telaOffscreen(int largura, int altura)
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + arquivo).toLocal8Bit());
 }
 
-void TestSupport::registrarServicos()
-{
-    Subsistemas::registrar();
-}
+void TestSupport::registrarServicos() { Subsistemas::registrar(); }

@@ -29,9 +29,9 @@ public:
     QString saveFileName(const QString &caption, const QString &filter, const QString &suggestedName) override;
 
     QList<Shown> shown;
-    QQueue<bool> answers;      // questions not answered here fail the test
-    QQueue<QString> files;     // file dialog results (empty: cancelled)
-    QStringList fileFilters;   // filters the file dialogs were opened with
+    QQueue<bool> answers; // questions not answered here fail the test
+    QQueue<QString> files; // file dialog results (empty: cancelled)
+    QStringList fileFilters; // filters the file dialogs were opened with
 
     QStringList texts() const;
     QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
@@ -69,7 +69,7 @@ QString templatePath(bool demo = false);
 QString fresh(bool demo = false);
 // Runs statements (DDL included) on the calling thread's connection.
 void exec(const QString &sql);
-}
+} // namespace TestDatabase
 
 // Another workstation on the same database: an attachment of its own, each
 // call in a transaction of its own (committed), as another desk would.
@@ -97,7 +97,7 @@ QString textoPdf(const QString &pdf);
 // available to windows. Call before the application object exists (see
 // BRV_TEST_MAIN_TELA).
 void telaOffscreen(int largura, int altura);
-}
+} // namespace TestSupport
 
 // A program folder of its own for one test: Config/config.db with a
 // connection row for the given database, and the installation settings.
@@ -115,23 +115,23 @@ private:
 
 // Runs a test class under the program's application object (so errors from
 // handlers reach the handler as in the program).
-#define BRV_TEST_MAIN(TestClass)                                                                                    \
-    int main(int argc, char **argv)                                                                                 \
-    {                                                                                                               \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                                                                    \
-        Aplicacao app(argc, argv);                                                                                  \
-        TestSupport::registrarServicos();                                                                           \
-        TestClass tc;                                                                                               \
-        return QTest::qExec(&tc, argc, argv);                                                                       \
+#define BRV_TEST_MAIN(TestClass)                                                                                       \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                                       \
+        Aplicacao app(argc, argv);                                                                                     \
+        TestSupport::registrarServicos();                                                                              \
+        TestClass tc;                                                                                                  \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }
 
 // The same on a screen of the given size (a small laptop's 1366x768, say).
-#define BRV_TEST_MAIN_TELA(TestClass, largura, altura)                                                              \
-    int main(int argc, char **argv)                                                                                 \
-    {                                                                                                               \
-        TestSupport::telaOffscreen(largura, altura);                                                                \
-        Aplicacao app(argc, argv);                                                                                  \
-        TestSupport::registrarServicos();                                                                           \
-        TestClass tc;                                                                                               \
-        return QTest::qExec(&tc, argc, argv);                                                                       \
+#define BRV_TEST_MAIN_TELA(TestClass, largura, altura)                                                                 \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        TestSupport::telaOffscreen(largura, altura);                                                                   \
+        Aplicacao app(argc, argv);                                                                                     \
+        TestSupport::registrarServicos();                                                                              \
+        TestClass tc;                                                                                                  \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }

@@ -61,7 +61,8 @@ private slots:
         // A second company is refused, and nothing else happens.
         dialogs.clear();
         QTest::keyClick(&janela, Qt::Key_F2);
-        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Não é possível ter mais de uma empresa Cadastrada no sistema")});
+        QCOMPARE(dialogs.texts(),
+            QStringList{QStringLiteral("Não é possível ter mais de uma empresa Cadastrada no sistema")});
         QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Warning);
         QCOMPARE(janela.PageControl1->currentWidget(), janela.tsConsultar);
 
@@ -113,8 +114,10 @@ private slots:
         QVERIFY(janela.Label4->styleSheet().contains(QStringLiteral("red")));
         QTest::keyClick(&janela, Qt::Key_F3);
         QCOMPARE(dialogs.lastText(), QStringLiteral("As informações da empresa foram atualizadas com sucesso!!!"));
-        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select TELEFONE from DADOS_EMPRESA")).toString(), QStringLiteral("(  )    -    "));
-        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select CELULAR from DADOS_EMPRESA")).toString(), QStringLiteral("(  )     -    "));
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select TELEFONE from DADOS_EMPRESA")).toString(),
+            QStringLiteral("(  )    -    "));
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select CELULAR from DADOS_EMPRESA")).toString(),
+            QStringLiteral("(  )     -    "));
         QVERIFY(SqlDataSet::scalar(QStringLiteral("select DATA_ABERTURA from DADOS_EMPRESA")).isNull());
         QCOMPARE(SqlDataSet::scalar(QStringLiteral("select RESPONSAVEL from DADOS_EMPRESA")).toString(), QString());
     }
@@ -135,7 +138,8 @@ private slots:
         janela.edtNumero->setFocus();
         QCOMPARE(janela.Label4->text(), QStringLiteral("CNPJ"));
         QTest::keyClick(&janela, Qt::Key_F3);
-        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select CNPJ from DADOS_EMPRESA")).toString(), QStringLiteral("12.ABC.345/01DE-35"));
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select CNPJ from DADOS_EMPRESA")).toString(),
+            QStringLiteral("12.ABC.345/01DE-35"));
 
         // A letter where a check digit goes is flagged.
         QTest::mouseClick(janela.DBGrid2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -169,8 +173,10 @@ private slots:
         janela.edtDataAbertura->clear();
         QTest::keyClick(&janela, Qt::Key_F3);
         QCOMPARE(SqlDataSet::scalar(QStringLiteral("select LOGO from DADOS_EMPRESA")).toByteArray(), logo);
-        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select DATA_ABERTURA from DADOS_EMPRESA")).toDate(), QDate(2015, 3, 2));
-        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select TELEFONE from DADOS_EMPRESA")).toString(), QStringLiteral("(11)3333-4444"));
+        QCOMPARE(
+            SqlDataSet::scalar(QStringLiteral("select DATA_ABERTURA from DADOS_EMPRESA")).toDate(), QDate(2015, 3, 2));
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select TELEFONE from DADOS_EMPRESA")).toString(),
+            QStringLiteral("(11)3333-4444"));
 
         // A new picture replaces it.
         QTest::keyClick(&janela, Qt::Key_F4);
@@ -189,9 +195,9 @@ private slots:
     void printsTheCompanySheet()
     {
         TestProgramDir programa;
-        SqlDataSet::execute(QStringLiteral(
-            "insert into DADOS_EMPRESA (ID, NOME_FANTASIA, CNPJ, NUMERO, CIDADE, DATA_ABERTURA) "
-            "values (1, 'ESCOLA IMPRESSA', '11.222.333/0001-81', 42, 'CAMPINAS', '2015-02-02')"));
+        SqlDataSet::execute(
+            QStringLiteral("insert into DADOS_EMPRESA (ID, NOME_FANTASIA, CNPJ, NUMERO, CIDADE, DATA_ABERTURA) "
+                           "values (1, 'ESCOLA IMPRESSA', '11.222.333/0001-81', 42, 'CAMPINAS', '2015-02-02')"));
         ScriptedDialogs dialogs;
         TFormCadastroEmpresa janela;
         janela.show();
@@ -204,8 +210,8 @@ private slots:
         relatorio.exportarPdf(pdf);
         const QString texto = TestSupport::textoPdf(pdf);
         for (const QString &esperado : {QStringLiteral("Dados da empresa"), QStringLiteral("ESCOLA IMPRESSA"),
-                                        QStringLiteral("11.222.333/0001-81"), QStringLiteral("02/02/2015"),
-                                        QStringLiteral("CAMPINAS"), QStringLiteral("Página 1 de 1")})
+                 QStringLiteral("11.222.333/0001-81"), QStringLiteral("02/02/2015"), QStringLiteral("CAMPINAS"),
+                 QStringLiteral("Página 1 de 1")})
             QVERIFY2(texto.contains(esperado), qPrintable(esperado + QStringLiteral(" not in:\n") + texto));
     }
 };

@@ -35,11 +35,29 @@ struct Campos
     }
     void gravar(iCadastroFuncionarios &e, const std::optional<QByteArray> &foto = std::nullopt)
     {
-        e.getNOME(&nome).getDATA_NASCIMENTO(&nascimento).getDATA_CADASTRO(&cadastro).getCPF(&cpf)
-            .getENDERECO(&endereco).getBAIRRO(&bairro).getNUMERO(&numero).getCOMPLEMENTO(&complemento).getCEP(&cep)
-            .getCIDADE(&cidade).getESTADO(&estado).getTELEFONE(&telefone).getCELULAR(&celular).getWHATSAPP(&whatsapp)
-            .getEMAIL(&email).getUSUARIO(&usuario).getSENHA(&senha).getDATA_ADMISSAO(&admissao)
-            .getDATA_DEMISSAO(&demissao).getFOTO(foto).getATIVO(&ativo).getOBS(&obs).gravar();
+        e.getNOME(&nome)
+            .getDATA_NASCIMENTO(&nascimento)
+            .getDATA_CADASTRO(&cadastro)
+            .getCPF(&cpf)
+            .getENDERECO(&endereco)
+            .getBAIRRO(&bairro)
+            .getNUMERO(&numero)
+            .getCOMPLEMENTO(&complemento)
+            .getCEP(&cep)
+            .getCIDADE(&cidade)
+            .getESTADO(&estado)
+            .getTELEFONE(&telefone)
+            .getCELULAR(&celular)
+            .getWHATSAPP(&whatsapp)
+            .getEMAIL(&email)
+            .getUSUARIO(&usuario)
+            .getSENHA(&senha)
+            .getDATA_ADMISSAO(&admissao)
+            .getDATA_DEMISSAO(&demissao)
+            .getFOTO(foto)
+            .getATIVO(&ativo)
+            .getOBS(&obs)
+            .gravar();
     }
 };
 
@@ -72,7 +90,8 @@ private slots:
 
     void demoAdministratorHoldsEveryRight()
     {
-        const int admin = coluna(QStringLiteral("select ID from CADASTRO_FUNCIONARIOS where USUARIO = 'ADMIN'")).toInt();
+        const int admin =
+            coluna(QStringLiteral("select ID from CADASTRO_FUNCIONARIOS where USUARIO = 'ADMIN'")).toInt();
         const auto acesso = TAcessoFuncionario::carregar(admin);
         QVERIFY(acesso.possuiRegistro());
         const QStringList &colunas = TClasseEntityNivelAcessoFuncionarios::colunasDireitos();
@@ -126,10 +145,11 @@ private slots:
             acesso.exigir(QStringLiteral("ESTORNAR_MENSALIDADE"), AvisosAcesso::estornarMensalidade);
             QVERIFY(dialogs.shown.isEmpty());
         } else {
-            QVERIFY_THROWS_EXCEPTION(EAbort, acesso.exigir(QStringLiteral("ESTORNAR_MENSALIDADE"),
-                                                           AvisosAcesso::estornarMensalidade));
+            QVERIFY_THROWS_EXCEPTION(
+                EAbort, acesso.exigir(QStringLiteral("ESTORNAR_MENSALIDADE"), AvisosAcesso::estornarMensalidade));
             QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Warning);
-            QCOMPARE(dialogs.lastText(), QStringLiteral("ATENÇÃO! Você não tem autorização para estornar esta mensalidade"));
+            QCOMPARE(
+                dialogs.lastText(), QStringLiteral("ATENÇÃO! Você não tem autorização para estornar esta mensalidade"));
         }
     }
 
@@ -143,13 +163,20 @@ private slots:
         e->inserir();
         e->getID_FUNCIONARIO(id).getNOME_FUNCIONARIO(QStringLiteral("FUNCIONARIO OUTRO")).gravar();
         QCOMPARE(coluna(QStringLiteral("select NOME_FUNCIONARIO from ACESSO_RECURSOS where ID_FUNCIONARIO = :i"),
-                        {{QStringLiteral("i"), id}}).toString(),
-                 QStringLiteral("FUNCIONARIO OUTRO"));
+                     {{QStringLiteral("i"), id}})
+                     .toString(),
+            QStringLiteral("FUNCIONARIO OUTRO"));
         // Found again by the chain the routes use, and edited in place.
         e->getCampo(QStringLiteral("ID_FUNCIONARIO")).getValor(QString::number(id)).sqlPesquisaEstatica();
-        e->editar().getID_FUNCIONARIO(id).getNOME_FUNCIONARIO(QStringLiteral("NOVO NOME")).getCAD_TURMA(QStringLiteral("SIM")).gravar();
+        e->editar()
+            .getID_FUNCIONARIO(id)
+            .getNOME_FUNCIONARIO(QStringLiteral("NOVO NOME"))
+            .getCAD_TURMA(QStringLiteral("SIM"))
+            .gravar();
         QCOMPARE(coluna(QStringLiteral("select count(*) from ACESSO_RECURSOS where ID_FUNCIONARIO = :i"),
-                        {{QStringLiteral("i"), id}}).toInt(), 1);
+                     {{QStringLiteral("i"), id}})
+                     .toInt(),
+            1);
         QVERIFY(TAcessoFuncionario::carregar(id).concede(QStringLiteral("CAD_TURMA")));
     }
 
@@ -159,13 +186,15 @@ private slots:
         auto e = TClasseEntityNivelAcessoFuncionarios::New();
         QVERIFY_THROWS_EXCEPTION(EAbort, e->getID_FUNCIONARIO(0));
         QVERIFY_THROWS_EXCEPTION(EAbort, e->getNOME_FUNCIONARIO(QString()));
-        QCOMPARE(dialogs.texts(), (QStringList{QStringLiteral("ERRO! Informe o Código do Funcionário"),
-                                               QStringLiteral("ERRO! Informe o nome do Funcionário")}));
+        QCOMPARE(dialogs.texts(),
+            (QStringList{QStringLiteral("ERRO! Informe o Código do Funcionário"),
+                QStringLiteral("ERRO! Informe o nome do Funcionário")}));
         // Saving a row that was neither inserted nor edited fails with the save text.
         dialogs.clear();
         QVERIFY_THROWS_EXCEPTION(EAbort, e->getID_FUNCIONARIO(5).getNOME_FUNCIONARIO(QStringLiteral("X")).gravar());
-        QVERIFY2(dialogs.lastText().startsWith(QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ")),
-                 qPrintable(dialogs.lastText()));
+        QVERIFY2(dialogs.lastText().startsWith(
+                     QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ")),
+            qPrintable(dialogs.lastText()));
     }
 
     // ------------------------------------------------------------- staff
@@ -197,10 +226,12 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EAbort, e->validarUsuarioEditando(&usuario));
         usuario.clear();
         QVERIFY_THROWS_EXCEPTION(EAbort, e->validarUsuarioEditando(&usuario));
-        QCOMPARE(dialogs.texts(), (QStringList{kEmUso, QStringLiteral("ATENÇÃO! Informe o nome de usuário do funcionário")}));
+        QCOMPARE(dialogs.texts(),
+            (QStringList{kEmUso, QStringLiteral("ATENÇÃO! Informe o nome de usuário do funcionário")}));
         // The database keeps the rule too.
         QVERIFY_THROWS_EXCEPTION(EDatabaseError,
-                                 SqlDataSet::execute(QStringLiteral("insert into CADASTRO_FUNCIONARIOS (ID, USUARIO) values (999, 'JOSE')")));
+            SqlDataSet::execute(
+                QStringLiteral("insert into CADASTRO_FUNCIONARIOS (ID, USUARIO) values (999, 'JOSE')")));
     }
 
     void passwordRules()
@@ -218,7 +249,8 @@ private slots:
         c.usuario.setText(QStringLiteral("ANA"));
         e->inserir();
         QVERIFY_THROWS_EXCEPTION(EAbort, c.gravar(*e));
-        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Você precisa informar uma senha para este usuário")});
+        QCOMPARE(
+            dialogs.texts(), QStringList{QStringLiteral("ERRO! Você precisa informar uma senha para este usuário")});
         QCOMPARE(e->dados().state(), DataSet::State::Insert); // the user corrects and saves again
         c.senha.setText(QStringLiteral("4321"));
         c.gravar(*e);
@@ -248,14 +280,30 @@ private slots:
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("no name") << "nome" << "" << "ERRO! Informe o nome para o funcionário";
-        QTest::newRow("no login") << "usuario" << "" << "ERRO! Você precisa informar um nome de usuário para o funcionário";
-        QTest::newRow("31 February") << "nascimento" << "31/02/2000" << "ERRO! Informe uma data valida para o campo Data de nascimento";
-        QTest::newRow("bad registration date") << "cadastro" << "99/99/2000" << "ERRO! Informe uma data valida para o campo Data de cadastro";
-        QTest::newRow("bad hiring date") << "admissao" << "32/01/2000" << "ERRO! Informe uma data valida para o campo Data de admissão";
-        QTest::newRow("bad dismissal date") << "demissao" << "00/13/2000" << "ERRO! Informe uma data valida para o campo Data de demissão";
-        QTest::newRow("number with a letter") << "numero" << "12A" << "ERRO! Informe um valor valido para o campo Numero";
-        QTest::newRow("no active flag") << "ativo" << "" << "ERRO! Informe se o usuário esta Ativo ou Inativo no sistema";
+        QTest::newRow("no name") << "nome"
+                                 << ""
+                                 << "ERRO! Informe o nome para o funcionário";
+        QTest::newRow("no login") << "usuario"
+                                  << ""
+                                  << "ERRO! Você precisa informar um nome de usuário para o funcionário";
+        QTest::newRow("31 February") << "nascimento"
+                                     << "31/02/2000"
+                                     << "ERRO! Informe uma data valida para o campo Data de nascimento";
+        QTest::newRow("bad registration date") << "cadastro"
+                                               << "99/99/2000"
+                                               << "ERRO! Informe uma data valida para o campo Data de cadastro";
+        QTest::newRow("bad hiring date") << "admissao"
+                                         << "32/01/2000"
+                                         << "ERRO! Informe uma data valida para o campo Data de admissão";
+        QTest::newRow("bad dismissal date") << "demissao"
+                                            << "00/13/2000"
+                                            << "ERRO! Informe uma data valida para o campo Data de demissão";
+        QTest::newRow("number with a letter") << "numero"
+                                              << "12A"
+                                              << "ERRO! Informe um valor valido para o campo Numero";
+        QTest::newRow("no active flag") << "ativo"
+                                        << ""
+                                        << "ERRO! Informe se o usuário esta Ativo ou Inativo no sistema";
     }
     void fieldRules()
     {
@@ -267,10 +315,10 @@ private slots:
         c.nome.setText(QStringLiteral("ANA"));
         c.usuario.setText(QStringLiteral("ANA"));
         c.senha.setText(QStringLiteral("1234"));
-        const QHash<QString, QLineEdit *> edits{{QStringLiteral("nome"), &c.nome},         {QStringLiteral("usuario"), &c.usuario},
-                                                {QStringLiteral("nascimento"), &c.nascimento}, {QStringLiteral("cadastro"), &c.cadastro},
-                                                {QStringLiteral("admissao"), &c.admissao}, {QStringLiteral("demissao"), &c.demissao},
-                                                {QStringLiteral("numero"), &c.numero}};
+        const QHash<QString, QLineEdit *> edits{{QStringLiteral("nome"), &c.nome},
+            {QStringLiteral("usuario"), &c.usuario}, {QStringLiteral("nascimento"), &c.nascimento},
+            {QStringLiteral("cadastro"), &c.cadastro}, {QStringLiteral("admissao"), &c.admissao},
+            {QStringLiteral("demissao"), &c.demissao}, {QStringLiteral("numero"), &c.numero}};
         if (campo == QLatin1String("ativo"))
             c.ativo.setCurrentIndex(-1);
         else
@@ -279,7 +327,8 @@ private slots:
         e->inserir();
         QVERIFY_THROWS_EXCEPTION(EAbort, c.gravar(*e));
         QCOMPARE(dialogs.texts(), QStringList{mensagem});
-        QCOMPARE(coluna(QStringLiteral("select count(*) from CADASTRO_FUNCIONARIOS")).toInt(), 1); // the demo admin only
+        QCOMPARE(
+            coluna(QStringLiteral("select count(*) from CADASTRO_FUNCIONARIOS")).toInt(), 1); // the demo admin only
     }
 
     void savedRowAndListing()
@@ -299,7 +348,8 @@ private slots:
         QVERIFY(id > 0);
         SqlDataSet lido;
         lido.setSQL(QStringLiteral("select NUMERO, DATA_NASCIMENTO, DATA_CADASTRO, ESTADO, ATIVO, FOTO "
-                                   "from CADASTRO_FUNCIONARIOS where ID = %1").arg(id));
+                                   "from CADASTRO_FUNCIONARIOS where ID = %1")
+                        .arg(id));
         lido.open();
         QCOMPARE(lido.fieldByName(QStringLiteral("NUMERO")).asInteger(), 0);
         QVERIFY(lido.fieldByName(QStringLiteral("DATA_NASCIMENTO")).isNull());
@@ -345,9 +395,10 @@ private slots:
         QCOMPARE(coluna(QStringLiteral("select count(*) from CADASTRO_FUNCIONARIOS where ID = %1").arg(id)).toInt(), 1);
         e->deletar();
         QCOMPARE(coluna(QStringLiteral("select count(*) from CADASTRO_FUNCIONARIOS where ID = %1").arg(id)).toInt(), 0);
-        QCOMPARE(dialogs.texts(), (QStringList{QStringLiteral("Deseja realmente excluir este registro?"),
-                                               QStringLiteral("Deseja realmente excluir este registro?"),
-                                               QStringLiteral("Registro excluido com sucesso")}));
+        QCOMPARE(dialogs.texts(),
+            (QStringList{QStringLiteral("Deseja realmente excluir este registro?"),
+                QStringLiteral("Deseja realmente excluir este registro?"),
+                QStringLiteral("Registro excluido com sucesso")}));
         QCOMPARE(dialogs.shown.first().title, QStringLiteral("Pergunta do sistema!"));
     }
 
@@ -367,10 +418,11 @@ private slots:
         e->exportar();
         QFile f(arquivo + QStringLiteral(".csv"));
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const QStringList linhas = QString::fromLocal8Bit(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList linhas =
+            QString::fromLocal8Bit(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(linhas.size(), 3);
         QVERIFY2(linhas.first().startsWith(QStringLiteral("Código;Nome;Data de nascimento;Data de cadastro;CPF;")),
-                 qPrintable(linhas.first()));
+            qPrintable(linhas.first()));
         QVERIFY(linhas.first().endsWith(QStringLiteral("Usuário;Ativo;Observação;")));
         QVERIFY(!linhas.join(QString()).contains(QStringLiteral("pbkdf2")));
         QVERIFY(linhas.at(1).contains(QStringLiteral("FUNCIONARIO MA")));

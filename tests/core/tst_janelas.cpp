@@ -41,7 +41,8 @@ void botoesAlcancaveis(QWidget *janela)
             if (auto *area = qobject_cast<QScrollArea *>(w))
                 area->ensureWidgetVisible(b);
         QVERIFY2(tela.contains(naTela(b)), qPrintable(b->objectName()));
-        QVERIFY2(b->visibleRegion().boundingRect() == b->rect(), qPrintable(b->objectName() + QStringLiteral(" is cut")));
+        QVERIFY2(
+            b->visibleRegion().boundingRect() == b->rect(), qPrintable(b->objectName() + QStringLiteral(" is cut")));
         ++vistos;
     }
     QVERIFY(vistos > 0);
@@ -49,10 +50,11 @@ void botoesAlcancaveis(QWidget *janela)
 
 void evento(const char *nome, const char *operacao)
 {
-    SqlDataSet::execute(QStringLiteral("insert into LOG_EVENTOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, DATA, HORA, OPERACAO) "
-                                       "select ID, 1, :n, :d, '10:00:00', :o from SP_GEN_LOG_EVENTOS_ID"),
-                        {{QStringLiteral("n"), QString::fromUtf8(nome)}, {QStringLiteral("d"), Clock::today()},
-                         {QStringLiteral("o"), QString::fromUtf8(operacao)}});
+    SqlDataSet::execute(
+        QStringLiteral("insert into LOG_EVENTOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, DATA, HORA, OPERACAO) "
+                       "select ID, 1, :n, :d, '10:00:00', :o from SP_GEN_LOG_EVENTOS_ID"),
+        {{QStringLiteral("n"), QString::fromUtf8(nome)}, {QStringLiteral("d"), Clock::today()},
+            {QStringLiteral("o"), QString::fromUtf8(operacao)}});
 }
 
 } // namespace
@@ -74,7 +76,9 @@ private slots:
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         const QRect tela = janela.screen()->availableGeometry();
-        QVERIFY2(tela.contains(janela.frameGeometry()), qPrintable(QStringLiteral("%1x%2").arg(janela.frameGeometry().width()).arg(janela.frameGeometry().height())));
+        QVERIFY2(tela.contains(janela.frameGeometry()),
+            qPrintable(
+                QStringLiteral("%1x%2").arg(janela.frameGeometry().width()).arg(janela.frameGeometry().height())));
         botoesAlcancaveis(&janela);
 
         // Its fields need more height than the screen has: they scroll, and
@@ -102,7 +106,8 @@ private slots:
         });
         QTest::mouseClick(janela.SpeedButton2, Qt::LeftButton);
         QVERIFY(!preview.isEmpty());
-        QVERIFY2(tela.contains(preview), qPrintable(QStringLiteral("%1x%2").arg(preview.width()).arg(preview.height())));
+        QVERIFY2(
+            tela.contains(preview), qPrintable(QStringLiteral("%1x%2").arg(preview.width()).arg(preview.height())));
         QCOMPARE(foraDaTela, QStringList());
         QVERIFY(dialogs.shown.isEmpty());
     }
@@ -158,7 +163,8 @@ private slots:
                 botoes << b->text();
             box->button(QMessageBox::No)->click();
         });
-        QVERIFY(!Msg::ask(QStringLiteral("Deseja realmente excluir este registro?"), QStringLiteral("Pergunta do sistema!")));
+        QVERIFY(!Msg::ask(
+            QStringLiteral("Deseja realmente excluir este registro?"), QStringLiteral("Pergunta do sistema!")));
         botoes.sort();
         QCOMPARE(botoes, (QStringList{QStringLiteral("Não"), QStringLiteral("Sim")}));
         QCOMPARE(titulo, QStringLiteral("Pergunta do sistema!"));

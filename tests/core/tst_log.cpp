@@ -27,10 +27,11 @@ const QDate HOJE(2025, 3, 12);
 
 void evento(int idFuncionario, const char *nome, const QDate &data, const char *operacao)
 {
-    SqlDataSet::execute(QStringLiteral("insert into LOG_EVENTOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, DATA, HORA, OPERACAO) "
-                                       "select ID, :f, :n, :d, '10:00:00', :o from SP_GEN_LOG_EVENTOS_ID"),
-                        {{QStringLiteral("f"), idFuncionario}, {QStringLiteral("n"), QString::fromUtf8(nome)},
-                         {QStringLiteral("d"), data}, {QStringLiteral("o"), QString::fromUtf8(operacao)}});
+    SqlDataSet::execute(
+        QStringLiteral("insert into LOG_EVENTOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, DATA, HORA, OPERACAO) "
+                       "select ID, :f, :n, :d, '10:00:00', :o from SP_GEN_LOG_EVENTOS_ID"),
+        {{QStringLiteral("f"), idFuncionario}, {QStringLiteral("n"), QString::fromUtf8(nome)},
+            {QStringLiteral("d"), data}, {QStringLiteral("o"), QString::fromUtf8(operacao)}});
 }
 
 // The grid's column of texts, top to bottom.
@@ -99,7 +100,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EAbort, log->gravarLog(QString(1001, QLatin1Char('x'))));
         QCOMPARE(dialogs.shown.size(), 1);
         QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Error);
-        QVERIFY(dialogs.lastText().startsWith(QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ")));
+        QVERIFY(dialogs.lastText().startsWith(
+            QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ")));
         QCOMPARE(SqlDataSet::scalar(QStringLiteral("select count(*) from LOG_EVENTOS")).toInt(), 0);
         // The same writer still works afterwards.
         log->gravarLog(QStringLiteral("Depois da falha"));
@@ -118,11 +120,12 @@ private slots:
             .getOPERACAO(QStringLiteral("Importado"))
             .gravar();
         QVERIFY(dialogs.shown.isEmpty()); // quietly
-        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select count(*) from LOG_EVENTOS where ID_FUNCIONARIO = 12 and "
-                                                   "NOME_FUNCIONARIO = 'JOAO' and DATA = '2024-01-02' and HORA = '08:09:10' "
-                                                   "and OPERACAO = 'Importado'"))
-                     .toInt(),
-                 1);
+        QCOMPARE(
+            SqlDataSet::scalar(QStringLiteral("select count(*) from LOG_EVENTOS where ID_FUNCIONARIO = 12 and "
+                                              "NOME_FUNCIONARIO = 'JOAO' and DATA = '2024-01-02' and HORA = '08:09:10' "
+                                              "and OPERACAO = 'Importado'"))
+                .toInt(),
+            1);
     }
 
     void viewerListsTodayThenSearchesByEmployeeAndPeriod()
@@ -140,20 +143,20 @@ private slots:
         QCOMPARE(janela.DataSource1->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Cód. Funcionário"));
         QCOMPARE(janela.DataSource1->columnCount(), 5); // ID hidden
         QCOMPARE(coluna(janela.DataSource1, QStringLiteral("OPERACAO"), true),
-                 (QStringList{QStringLiteral("Hoje 1"), QStringLiteral("Hoje 10"), QStringLiteral("Hoje 2")}));
+            (QStringList{QStringLiteral("Hoje 1"), QStringLiteral("Hoje 10"), QStringLiteral("Hoje 2")}));
 
         // By login name, typed in lower case, as a prefix.
         QTest::keyClicks(janela.SearchBox1, QStringLiteral("mar"));
         QTest::keyClick(janela.SearchBox1, Qt::Key_Return);
         QCOMPARE(coluna(janela.DataSource1, QStringLiteral("NOME_FUNCIONARIO"), true),
-                 (QStringList{QStringLiteral("MARCOS"), QStringLiteral("MARIA"), QStringLiteral("MARTA")}));
+            (QStringList{QStringLiteral("MARCOS"), QStringLiteral("MARIA"), QStringLiteral("MARTA")}));
 
         // By code: a prefix of the number's digits.
         janela.cbPesquisar->setCurrentIndex(0);
         janela.SearchBox1->setText(QStringLiteral("1"));
         janela.SearchBox1->actions().first()->trigger();
         QCOMPARE(coluna(janela.DataSource1, QStringLiteral("ID_FUNCIONARIO"), true),
-                 (QStringList{QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("100")}));
+            (QStringList{QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("100")}));
 
         // An empty search leaves the list as it was.
         janela.SearchBox1->clear();
@@ -172,7 +175,7 @@ private slots:
         janela.edtDataFinal->setText(QStringLiteral("11/03/2025"));
         QTest::mouseClick(janela.sbPesquisar, Qt::LeftButton);
         QCOMPARE(coluna(janela.DataSource1, QStringLiteral("OPERACAO"), true),
-                 (QStringList{QStringLiteral("Antigo"), QStringLiteral("Ontem 100")}));
+            (QStringList{QStringLiteral("Antigo"), QStringLiteral("Ontem 100")}));
         janela.edtDataInicial->setText(QStringLiteral("12/03/2025"));
         janela.edtDataFinal->setText(QStringLiteral("11/03/2025"));
         QTest::mouseClick(janela.sbPesquisar, Qt::LeftButton);
@@ -210,7 +213,8 @@ private slots:
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Digite uma data valida.")});
         QFile log(erros.logFile());
         QVERIFY(log.open(QIODevice::ReadOnly));
-        const QStringList linhas = QString::fromLocal8Bit(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList linhas =
+            QString::fromLocal8Bit(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(linhas.size(), 5);
         QVERIFY(linhas.at(1).endsWith(QStringLiteral(" - Form: FormLogeventos")));
         QVERIFY(linhas.at(2).endsWith(QStringLiteral(" - Caption: Log do eventos no sistema")));
@@ -240,13 +244,14 @@ private slots:
         ScriptedDialogs dialogs;
         for (const char *d : {"SEGUNDA", "TERÇA"})
             SqlDataSet::execute(QStringLiteral("insert into DIAS (ID, DIAS) select ID, :d from SP_GEN_DIAS_ID"),
-                                {{QStringLiteral("d"), QString::fromUtf8(d)}});
+                {{QStringLiteral("d"), QString::fromUtf8(d)}});
         SqlDataSet::execute(QStringLiteral("insert into DIAS (ID) select ID from SP_GEN_DIAS_ID")); // no name
         QComboBox a, b;
         a.addItem(QStringLiteral("já estava"));
         auto leitor = TFactory::New()->Table();
         leitor->getTabela(QStringLiteral("DIAS")).getCampo(QStringLiteral("DIAS")).getComponenteParaPopular(&a);
-        QCOMPARE(itens(a), (QStringList{QStringLiteral("já estava"), QString(), QStringLiteral("TERÇA"), QStringLiteral("SEGUNDA")}));
+        QCOMPARE(itens(a),
+            (QStringList{QStringLiteral("já estava"), QString(), QStringLiteral("TERÇA"), QStringLiteral("SEGUNDA")}));
         // Filling again repeats every value; two combos get the same list.
         leitor->getComponenteParaPopular(&a, &b);
         QCOMPARE(a.count(), 7);
@@ -267,7 +272,10 @@ private slots:
         // An empty table leaves the combo as it was.
         QComboBox c;
         c.addItem(QStringLiteral("X"));
-        TClasseFDTable::New()->getTabela(QStringLiteral("DIAS")).getCampo(QStringLiteral("DIAS")).getComponenteParaPopular(&c);
+        TClasseFDTable::New()
+            ->getTabela(QStringLiteral("DIAS"))
+            .getCampo(QStringLiteral("DIAS"))
+            .getComponenteParaPopular(&c);
         QCOMPARE(itens(c), QStringList{QStringLiteral("X")});
 
         // No table name: an error box and a silent abort.
@@ -277,9 +285,17 @@ private slots:
         QCOMPARE(dialogs.lastText(), QStringLiteral("Você precisa informar qual tabela deseja abrir."));
 
         // A table or column that does not exist raises an error to the caller.
-        QVERIFY_THROWS_EXCEPTION(Exception, TClasseFDTable::New()->getTabela(QStringLiteral("NAO_EXISTE")).getCampo(QStringLiteral("X")).getComponenteParaPopular(&c));
+        QVERIFY_THROWS_EXCEPTION(Exception,
+            TClasseFDTable::New()
+                ->getTabela(QStringLiteral("NAO_EXISTE"))
+                .getCampo(QStringLiteral("X"))
+                .getComponenteParaPopular(&c));
         SqlDataSet::execute(QStringLiteral("insert into DIAS (ID, DIAS) values (1, 'A')"));
-        QVERIFY_THROWS_EXCEPTION(Exception, TClasseFDTable::New()->getTabela(QStringLiteral("DIAS")).getCampo(QStringLiteral("NOME")).getComponenteParaPopular(&c));
+        QVERIFY_THROWS_EXCEPTION(Exception,
+            TClasseFDTable::New()
+                ->getTabela(QStringLiteral("DIAS"))
+                .getCampo(QStringLiteral("NOME"))
+                .getComponenteParaPopular(&c));
         QCOMPARE(c.count(), 1);
     }
 

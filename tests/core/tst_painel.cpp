@@ -12,26 +12,26 @@ const QDate HOJE(2025, 3, 10);
 
 void inserir(const QString &tabela, const QString &colunas, const QString &valores)
 {
-    TestDatabase::exec(QStringLiteral("insert into %1 (ID, %2) values (next value for GEN_%1_ID, %3)")
-                           .arg(tabela, colunas, valores));
+    TestDatabase::exec(
+        QStringLiteral("insert into %1 (ID, %2) values (next value for GEN_%1_ID, %3)").arg(tabela, colunas, valores));
 }
 
 // Rows that count and rows just beside them that must not.
 void preencher()
 {
     const QString m = QStringLiteral("DATA_VENCIMENTO, SITUACAO");
-    inserir("MENSALIDADES", m, "'2025-03-09', 'Nao'");        // overdue
-    inserir("MENSALIDADES", m, "'2024-12-31', 'Nao'");        // overdue
-    inserir("MENSALIDADES", m, "'2025-03-10', 'Nao'");        // due today
-    inserir("MENSALIDADES", m, "'2025-03-11', 'Nao'");        // not yet due
-    inserir("MENSALIDADES", m, "'2025-03-09', 'Sim'");        // paid
-    inserir("MENSALIDADES", m, "'2025-03-10', 'CANCELADA'");  // cancelled
-    inserir("MENSALIDADES", m, "'2025-03-09', 'NAO'");        // not the stored spelling
+    inserir("MENSALIDADES", m, "'2025-03-09', 'Nao'"); // overdue
+    inserir("MENSALIDADES", m, "'2024-12-31', 'Nao'"); // overdue
+    inserir("MENSALIDADES", m, "'2025-03-10', 'Nao'"); // due today
+    inserir("MENSALIDADES", m, "'2025-03-11', 'Nao'"); // not yet due
+    inserir("MENSALIDADES", m, "'2025-03-09', 'Sim'"); // paid
+    inserir("MENSALIDADES", m, "'2025-03-10', 'CANCELADA'"); // cancelled
+    inserir("MENSALIDADES", m, "'2025-03-09', 'NAO'"); // not the stored spelling
 
     const QString a = QStringLiteral("DIA, MES, ANO, REALIZADO");
     inserir("AGENDA_COMPROMISSOS", a, "'10', '03', '2025', 'Nao'");
-    inserir("AGENDA_COMPROMISSOS", a, "'10', '03', '2025', 'Sim'");   // done counts too
-    inserir("AGENDA_COMPROMISSOS", a, "'10', '3', '2025', 'Nao'");    // month not in two digits
+    inserir("AGENDA_COMPROMISSOS", a, "'10', '03', '2025', 'Sim'"); // done counts too
+    inserir("AGENDA_COMPROMISSOS", a, "'10', '3', '2025', 'Nao'"); // month not in two digits
     inserir("AGENDA_COMPROMISSOS", a, "'10', '04', '2025', 'Nao'");
 
     inserir("MATRICULA", "DATA_MATRICULA", "'2025-03-10'");
@@ -41,9 +41,9 @@ void preencher()
     const QString r = QStringLiteral("DATA_AVISO, VISTO");
     inserir("RECADOS_ALUNOS", r, "'2025-03-10', 'Nao'");
     inserir("RECADOS_ALUNOS", r, "'2025-03-10', 'Nao'");
-    inserir("RECADOS_ALUNOS", r, "'2025-03-10', 'Sim'");   // seen
-    inserir("RECADOS_ALUNOS", r, "'2025-03-11', 'Nao'");   // tomorrow
-    inserir("RECADOS_ALUNOS", r, "'2025-03-09', 'Nao'");   // yesterday
+    inserir("RECADOS_ALUNOS", r, "'2025-03-10', 'Sim'"); // seen
+    inserir("RECADOS_ALUNOS", r, "'2025-03-11', 'Nao'"); // tomorrow
+    inserir("RECADOS_ALUNOS", r, "'2025-03-09', 'Nao'"); // yesterday
 }
 
 QStringList textos(const TTextosPainel &t)
@@ -66,22 +66,22 @@ private slots:
     void emptyDatabaseSaysZero()
     {
         QCOMPARE(textos(PainelContadores::calcular()),
-                 QStringList({QStringLiteral("Há 0 mensalidade(s) atrasada(s)"),
-                              QStringLiteral("Há 0 mensalidade(s) com vencimento  para hoje"),
-                              QStringLiteral("Temos 0 compromissos agendados para hoje"),
-                              QStringLiteral("0 nova(s) matrícula(s) realizada(s) hoje"),
-                              QStringLiteral(" Há 0 recado(s) anotado(s) para hoje")}));
+            QStringList({QStringLiteral("Há 0 mensalidade(s) atrasada(s)"),
+                QStringLiteral("Há 0 mensalidade(s) com vencimento  para hoje"),
+                QStringLiteral("Temos 0 compromissos agendados para hoje"),
+                QStringLiteral("0 nova(s) matrícula(s) realizada(s) hoje"),
+                QStringLiteral(" Há 0 recado(s) anotado(s) para hoje")}));
     }
 
     void countsOnlyTodaysRows()
     {
         preencher();
         QCOMPARE(textos(PainelContadores::calcular()),
-                 QStringList({QStringLiteral("Há 2 mensalidade(s) atrasada(s)"),
-                              QStringLiteral("Há 1 mensalidade(s) com vencimento  para hoje"),
-                              QStringLiteral("Temos 2 compromissos agendados para hoje"),
-                              QStringLiteral("1 nova(s) matrícula(s) realizada(s) hoje"),
-                              QStringLiteral(" Há 2 recado(s) anotado(s) para hoje")}));
+            QStringList({QStringLiteral("Há 2 mensalidade(s) atrasada(s)"),
+                QStringLiteral("Há 1 mensalidade(s) com vencimento  para hoje"),
+                QStringLiteral("Temos 2 compromissos agendados para hoje"),
+                QStringLiteral("1 nova(s) matrícula(s) realizada(s) hoje"),
+                QStringLiteral(" Há 2 recado(s) anotado(s) para hoje")}));
 
         // After midnight the fee due "today" is overdue and tomorrow's is due.
         Clock::pin(QDateTime(HOJE.addDays(1), QTime(0, 0, 1)));

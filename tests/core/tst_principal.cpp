@@ -26,16 +26,16 @@ void funcionario(const QString &cadDias, bool comLinha = true)
 {
     SqlDataSet::execute(QStringLiteral("delete from ACESSO_RECURSOS where ID_FUNCIONARIO = 50"));
     if (comLinha)
-        SqlDataSet::execute(QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, CAD_DIAS) "
-                                           "select ID, 50, 'TESTE', :v from SP_GEN_ACESSO_RECURSOS_ID"),
-                            {{QStringLiteral("v"), cadDias}});
+        SqlDataSet::execute(
+            QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, CAD_DIAS) "
+                           "select ID, 50, 'TESTE', :v from SP_GEN_ACESSO_RECURSOS_ID"),
+            {{QStringLiteral("v"), cadDias}});
     idFuncionarioLogado = 50;
     usuarioLogado = QStringLiteral("TESTE");
 }
 
 // Closes the first modal window of a type that shows; counts the windows seen.
-template <class Janela>
-std::shared_ptr<int> fecharAoMostrar(QObject *dono)
+template <class Janela> std::shared_ptr<int> fecharAoMostrar(QObject *dono)
 {
     auto vistas = std::make_shared<int>(0);
     auto *timer = new QTimer(dono);
@@ -120,7 +120,8 @@ private slots:
         QVERIFY(turmas && !turmas->isEnabled());
         QVERIFY(principal.entrada(QStringLiteral("Configurações"), QStringLiteral("Conexão"))->isEnabled());
         QVERIFY(principal.entrada(QStringLiteral("Extras"), QStringLiteral("Log Eventos"))->isEnabled());
-        QVERIFY(!principal.entrada(QStringLiteral("Configurações"), QStringLiteral("Backup e restauração"))->isEnabled());
+        QVERIFY(
+            !principal.entrada(QStringLiteral("Configurações"), QStringLiteral("Backup e restauração"))->isEnabled());
         QPushButton *vendas = principal.findChild<QPushButton *>(QStringLiteral("Panel10"));
         QCOMPARE(vendas->text(), QStringLiteral("Vendas de produtos"));
         QVERIFY(!vendas->isEnabled());
@@ -130,16 +131,18 @@ private slots:
         QStringList agenda;
         for (QPushButton *b : principal.painel(QStringLiteral("Agenda"))->findChildren<QPushButton *>())
             agenda << b->text();
-        QCOMPARE(agenda, (QStringList{QStringLiteral("Contatos"), QStringLiteral("Feriados"), QStringLiteral("Compromissos"),
-                                      QStringLiteral("________________________"), QStringLiteral("Relatório compromissos")}));
+        QCOMPARE(agenda,
+            (QStringList{QStringLiteral("Contatos"), QStringLiteral("Feriados"), QStringLiteral("Compromissos"),
+                QStringLiteral("________________________"), QStringLiteral("Relatório compromissos")}));
         QStringList acoes;
         for (QAction *a : principal.PopupMenuAluno->actions()) {
             acoes << a->text();
             QVERIFY(!a->isEnabled());
         }
-        QCOMPARE(acoes, (QStringList{QStringLiteral("Finalizar Matrícula"), QStringLiteral("Reativar Matrícula"),
-                                     QStringLiteral("Cancelar Matrícula"), QStringLiteral("Trancar Matrícula"),
-                                     QStringLiteral("Frequência do aluno(a)"), QStringLiteral("Reposição")}));
+        QCOMPARE(acoes,
+            (QStringList{QStringLiteral("Finalizar Matrícula"), QStringLiteral("Reativar Matrícula"),
+                QStringLiteral("Cancelar Matrícula"), QStringLiteral("Trancar Matrícula"),
+                QStringLiteral("Frequência do aluno(a)"), QStringLiteral("Reposição")}));
     }
 
     void oneCategoryPanelAtATime()
@@ -156,7 +159,8 @@ private slots:
         };
         auto abertos = [&] {
             QStringList l;
-            for (const QString &c : {QStringLiteral("Cadastros"), QStringLiteral("Matriculas"), QStringLiteral("Financeiro")})
+            for (const QString &c :
+                {QStringLiteral("Cadastros"), QStringLiteral("Matriculas"), QStringLiteral("Financeiro")})
                 if (!principal.painel(c)->isHidden())
                     l << c;
             return l;
@@ -180,18 +184,22 @@ private slots:
         QTest::addColumn<QString>("texto");
         const int erro = int(Dialogs::Kind::Error);
         QTest::newRow("venda") << "venda" << erro << "ATENÇÃO! O caixa esta fechado. Não é possível realizar vendas";
-        QTest::newRow("estornarVenda") << "estornarVenda" << erro << "ATENÇÃO! O caixa esta fechado. Não é possível estornar vendas";
-        QTest::newRow("reimpressaoReciboVendas") << "reimpressaoReciboVendas" << erro
-                                                 << "ATENÇÃO! O caixa esta fechado. Não é possível reimprimir o recibo da venda";
-        QTest::newRow("pagarMensalidade") << "pagarMensalidade" << erro
-                                          << "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades";
-        QTest::newRow("quitarMensalidade") << "quitarMensalidade" << erro
-                                           << "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades";
+        QTest::newRow("estornarVenda") << "estornarVenda" << erro
+                                       << "ATENÇÃO! O caixa esta fechado. Não é possível estornar vendas";
+        QTest::newRow("reimpressaoReciboVendas")
+            << "reimpressaoReciboVendas" << erro
+            << "ATENÇÃO! O caixa esta fechado. Não é possível reimprimir o recibo da venda";
+        QTest::newRow("pagarMensalidade")
+            << "pagarMensalidade" << erro << "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades";
+        QTest::newRow("quitarMensalidade")
+            << "quitarMensalidade" << erro
+            << "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades";
         QTest::newRow("reimpressaoRecidoMensalidade")
             << "reimpressaoRecidoMensalidade" << erro
             << "ATENÇÃO! O caixa se encontra fechado. Não é possível imprimir o recido da mensalidade";
-        QTest::newRow("saidaDeValores") << "saidaDeValores" << int(Dialogs::Kind::Warning)
-                                        << "ATENÇÃO! Não é possível realizar retirada de valores enquanto o caixa estiver fechado";
+        QTest::newRow("saidaDeValores")
+            << "saidaDeValores" << int(Dialogs::Kind::Warning)
+            << "ATENÇÃO! Não é possível realizar retirada de valores enquanto o caixa estiver fechado";
     }
     void cashGuards()
     {
@@ -207,7 +215,8 @@ private slots:
         QCOMPARE(int(dialogs.shown.first().kind), caixa);
         QCOMPARE(dialogs.lastText(), texto);
         // With today's desk open the route is called.
-        controleCaixaGlobal->iniciarCaixa(Clock::today(), Clock::time(), Money::fromInt(10), Money::fromInt(10), QString());
+        controleCaixaGlobal->iniciarCaixa(
+            Clock::today(), Clock::time(), Money::fromInt(10), Money::fromInt(10), QString());
         dialogs.clear();
         principal.verificarCaixa(rota);
         QVERIFY(dialogs.shown.isEmpty());
@@ -219,13 +228,17 @@ private slots:
         ScriptedDialogs dialogs;
         TformPrincialQuentara principal;
         const QString antes = principal.lblMensalidadeAtrasada->text();
-        QVERIFY(antes.startsWith(QStringLiteral("Há ")) && antes.endsWith(QStringLiteral(" mensalidade(s) atrasada(s)")));
+        QVERIFY(
+            antes.startsWith(QStringLiteral("Há ")) && antes.endsWith(QStringLiteral(" mensalidade(s) atrasada(s)")));
         // A new overdue fee shows at the next refresh; a second tick while
         // the refresh runs starts none.
-        const int atrasadas = SqlDataSet::scalar(QStringLiteral(
-            "select count(*) from MENSALIDADES where DATA_VENCIMENTO < current_date and SITUACAO = 'Nao'")).toInt();
-        SqlDataSet::execute(QStringLiteral("update MENSALIDADES set DATA_VENCIMENTO = current_date - 3 where ID = "
-                                           "(select min(ID) from MENSALIDADES where SITUACAO = 'Nao' and DATA_VENCIMENTO >= current_date)"));
+        const int atrasadas = SqlDataSet::scalar(
+            QStringLiteral(
+                "select count(*) from MENSALIDADES where DATA_VENCIMENTO < current_date and SITUACAO = 'Nao'"))
+                                  .toInt();
+        SqlDataSet::execute(QStringLiteral(
+            "update MENSALIDADES set DATA_VENCIMENTO = current_date - 3 where ID = "
+            "(select min(ID) from MENSALIDADES where SITUACAO = 'Nao' and DATA_VENCIMENTO >= current_date)"));
         QSignalSpy pronto(&principal, &TformPrincialQuentara::painelAtualizado);
         principal.Timer2Timer();
         QVERIFY(principal.atualizandoPainel());
@@ -234,8 +247,9 @@ private slots:
         QCOMPARE(pronto.count(), 1);
         QVERIFY(!principal.atualizandoPainel());
         QCOMPARE(principal.lblMensalidadeAtrasada->text(),
-                 QStringLiteral("Há %1 mensalidade(s) atrasada(s)").arg(atrasadas + 1));
-        QVERIFY(principal.lblMensalidadeHoje->text().endsWith(QStringLiteral(" mensalidade(s) com vencimento  para hoje")));
+            QStringLiteral("Há %1 mensalidade(s) atrasada(s)").arg(atrasadas + 1));
+        QVERIFY(
+            principal.lblMensalidadeHoje->text().endsWith(QStringLiteral(" mensalidade(s) com vencimento  para hoje")));
         QVERIFY(principal.lblTotalRecados->text().startsWith(QStringLiteral(" Há ")));
         QVERIFY(dialogs.shown.isEmpty());
     }
@@ -247,7 +261,8 @@ private slots:
         TformPrincialQuentara principal;
         principal.SearchBox1InvokeSearch();
         QVERIFY(principal.pnlLocalizarAluno->isHidden()); // empty box
-        const QString nome = SqlDataSet::scalar(QStringLiteral("select first 1 NOME from CADASTRO_ALUNO order by ID")).toString();
+        const QString nome =
+            SqlDataSet::scalar(QStringLiteral("select first 1 NOME from CADASTRO_ALUNO order by ID")).toString();
         principal.SearchBox1->setText(nome.mid(2, 5).toLower());
         principal.SearchBox1InvokeSearch();
         QVERIFY(!principal.pnlLocalizarAluno->isHidden());
@@ -256,17 +271,24 @@ private slots:
         QVERIFY(grade->rowCount() <= 100);
 
         // Each action refuses an enrolment whose status does not allow it.
-        const struct { const char *item; const char *situacao; const char *recusa; } casos[] = {
-            {"Finalizar Matrícula", "Trancada", "ATENÇÃO! Não é possível finalizar um aluno que não esteja com a matrícula Ativa"},
+        const struct
+        {
+            const char *item;
+            const char *situacao;
+            const char *recusa;
+        } casos[] = {
+            {"Finalizar Matrícula", "Trancada",
+                "ATENÇÃO! Não é possível finalizar um aluno que não esteja com a matrícula Ativa"},
             {"Reativar Matrícula", "ATIVA", "ATENÇÃO! Não é possível reativar uma matrícula que já esta ativa"},
             {"Reativar Matrícula", "", "ATENÇÃO! Não é possível reativar uma matrícula que já esta ativa"},
             {"Cancelar Matrícula", "Trancada", "ATENÇÃO! Não é possível Cancelar uma matrícula que não esteja ativa"},
             {"Trancar Matrícula", "Cancelada", "ATENÇÃO! Não é possível Trancar uma matrícula que não esteja ativa"},
             {"Reposição", "Finalizada",
-             "ATENÇÃO! Não é possível lançar uma reposição para um aluno que não esteja com matrícula Ativa"},
+                "ATENÇÃO! Não é possível lançar uma reposição para um aluno que não esteja com matrícula Ativa"},
         };
         for (const auto &c : casos) {
-            SqlDataSet::execute(QStringLiteral("update MATRICULA set SITAUCAO_MATRICULA = :s"), {{QStringLiteral("s"), QString::fromUtf8(c.situacao)}});
+            SqlDataSet::execute(QStringLiteral("update MATRICULA set SITAUCAO_MATRICULA = :s"),
+                {{QStringLiteral("s"), QString::fromUtf8(c.situacao)}});
             principal.SearchBox1InvokeSearch();
             dialogs.clear();
             QVERIFY_THROWS_EXCEPTION(EAbort, principal.acaoRapida(QString::fromUtf8(c.item)));

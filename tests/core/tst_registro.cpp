@@ -54,9 +54,9 @@ void registrarTelasDeTeste()
 {
     const CriarJanela criar = [](const ArgumentosRota &a) -> QDialog * { return new JanelaTeste(a); };
     QList<Tela> telas;
-    const std::pair<const char *, Forma> formas[] = {
-        {"teste_portao", Forma::Portao}, {"teste_hoje", Forma::PortaoHoje}, {"teste_livre", Forma::Livre},
-        {"teste_direta", Forma::Direta}, {"teste_rapida", Forma::Rapida}, {"teste_silenciosa", Forma::Silenciosa}};
+    const std::pair<const char *, Forma> formas[] = {{"teste_portao", Forma::Portao}, {"teste_hoje", Forma::PortaoHoje},
+        {"teste_livre", Forma::Livre}, {"teste_direta", Forma::Direta}, {"teste_rapida", Forma::Rapida},
+        {"teste_silenciosa", Forma::Silenciosa}};
     for (const auto &[nome, forma] : formas) {
         Tela t{.rota = QString::fromLatin1(nome), .forma = forma, .criar = criar};
         if (forma != Forma::Livre && forma != Forma::Direta)
@@ -73,7 +73,7 @@ void funcionario(const QString &cadDias)
 {
     SqlDataSet::execute(QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, CAD_DIAS) "
                                        "select ID, 50, 'TESTE', :v from SP_GEN_ACESSO_RECURSOS_ID"),
-                        {{QStringLiteral("v"), cadDias}});
+        {{QStringLiteral("v"), cadDias}});
     idFuncionarioLogado = 50;
 }
 
@@ -117,7 +117,9 @@ private slots:
             QVERIFY2(t.coluna.isEmpty() || colunas.contains(t.coluna), rota);
             if (!t.menu.categoria.isEmpty()) {
                 QVERIFY2(principal.painel(t.menu.categoria), rota);
-                QVERIFY2(lugarUnico(QStringLiteral("%1/%2/%3").arg(t.menu.categoria).arg(t.menu.grupo).arg(t.menu.ordem)), rota);
+                QVERIFY2(
+                    lugarUnico(QStringLiteral("%1/%2/%3").arg(t.menu.categoria).arg(t.menu.grupo).arg(t.menu.ordem)),
+                    rota);
             }
             if (!t.atalho.legenda.isEmpty())
                 QVERIFY2(lugarUnico(QStringLiteral("atalho/%1").arg(t.atalho.ordem)), rota);
@@ -137,16 +139,26 @@ private slots:
         QTest::addColumn<QStringList>("passos");
         QTest::addColumn<bool>("recusa"); // warning and silent abort
         const QStringList mostrada{"criada", "mostrada", "liberada"}, recusada{"criada", "liberada"};
-        QTest::newRow("gate, granted") << "teste_portao" << "SIM" << mostrada << false;
-        QTest::newRow("gate, refused") << "teste_portao" << "NAO" << recusada << true;
-        QTest::newRow("today, granted") << "teste_hoje" << "SIM" << QStringList{"criada", "hoje", "mostrada", "liberada"} << false;
-        QTest::newRow("today, refused") << "teste_hoje" << "NAO" << QStringList{"criada", "hoje", "liberada"} << true;
-        QTest::newRow("unchecked") << "teste_livre" << "NAO" << mostrada << false;
-        QTest::newRow("direct") << "teste_direta" << "NAO" << mostrada << false;
-        QTest::newRow("quick, granted") << "teste_rapida" << "SIM" << mostrada << false;
-        QTest::newRow("quick, refused") << "teste_rapida" << "Sim" << QStringList{} << true;
-        QTest::newRow("silent, granted") << "teste_silenciosa" << "SIM" << mostrada << false;
-        QTest::newRow("silent, refused") << "teste_silenciosa" << "NAO" << QStringList{} << false;
+        QTest::newRow("gate, granted") << "teste_portao"
+                                       << "SIM" << mostrada << false;
+        QTest::newRow("gate, refused") << "teste_portao"
+                                       << "NAO" << recusada << true;
+        QTest::newRow("today, granted") << "teste_hoje"
+                                        << "SIM" << QStringList{"criada", "hoje", "mostrada", "liberada"} << false;
+        QTest::newRow("today, refused") << "teste_hoje"
+                                        << "NAO" << QStringList{"criada", "hoje", "liberada"} << true;
+        QTest::newRow("unchecked") << "teste_livre"
+                                   << "NAO" << mostrada << false;
+        QTest::newRow("direct") << "teste_direta"
+                                << "NAO" << mostrada << false;
+        QTest::newRow("quick, granted") << "teste_rapida"
+                                        << "SIM" << mostrada << false;
+        QTest::newRow("quick, refused") << "teste_rapida"
+                                        << "Sim" << QStringList{} << true;
+        QTest::newRow("silent, granted") << "teste_silenciosa"
+                                         << "SIM" << mostrada << false;
+        QTest::newRow("silent, refused") << "teste_silenciosa"
+                                         << "NAO" << QStringList{} << false;
     }
     void routesApplyTheRecordsShape()
     {
@@ -219,9 +231,9 @@ private slots:
         QVERIFY(tela.contains(principal.frameGeometry()));
         const QSize tamanho = principal.size();
         QList<QWidget *> controles{principal.SearchBox1, principal.findChild<QPushButton *>(QStringLiteral("Panel10")),
-                                   principal.findChild<QPushButton *>(QStringLiteral("Sair"))};
-        for (const char *categoria : {"Cadastros", "Matriculas", "Financeiro", "Estoque", "Relatórios", "Agenda", "Extras",
-                                      "Configurações"}) {
+            principal.findChild<QPushButton *>(QStringLiteral("Sair"))};
+        for (const char *categoria :
+            {"Cadastros", "Matriculas", "Financeiro", "Estoque", "Relatórios", "Agenda", "Extras", "Configurações"}) {
             const QString nome = QString::fromUtf8(categoria);
             QTest::mouseClick(principal.findChild<QPushButton *>(nome), Qt::LeftButton);
             QWidget *painel = principal.painel(nome);
@@ -230,7 +242,8 @@ private slots:
             QCOMPARE(principal.size(), tamanho);
             QVERIFY2(tela.contains(naTela(painel)), categoria);
             for (QWidget *w : controles)
-                QVERIFY2(w->isVisible() && tela.contains(naTela(w)), qPrintable(nome + QLatin1Char(' ') + w->objectName()));
+                QVERIFY2(
+                    w->isVisible() && tela.contains(naTela(w)), qPrintable(nome + QLatin1Char(' ') + w->objectName()));
         }
         QVERIFY(dialogs.shown.isEmpty());
     }

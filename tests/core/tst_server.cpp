@@ -24,8 +24,9 @@ private slots:
 
         // The server (its own user) creates and opens the file.
         QTemporaryDir dir;
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                              | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+        QFile::setPermissions(dir.path(),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                | QFileDevice::WriteOther | QFileDevice::ExeOther);
         const QString banco = dir.filePath(QStringLiteral("servidor.fdb"));
         QProcess criar;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -33,7 +34,8 @@ private slots:
         env.insert(QStringLiteral("ISC_PASSWORD"), password);
         criar.setProcessEnvironment(env);
         criar.setProcessChannelMode(QProcess::MergedChannels);
-        criar.start(QStringLiteral(BRENVALDOR_SOURCE_DIR "/scripts/create-database"), {host + QLatin1Char(':') + banco});
+        criar.start(
+            QStringLiteral(BRENVALDOR_SOURCE_DIR "/scripts/create-database"), {host + QLatin1Char(':') + banco});
         QVERIFY(criar.waitForFinished(120000));
         QVERIFY2(criar.exitCode() == 0, criar.readAll().constData());
 

@@ -63,8 +63,8 @@ QStringList config(const TestProgramDir &programa, const QStringList &sqls)
 
 QString senhaDe(const QString &usuario)
 {
-    return SqlDataSet::scalar(QStringLiteral("select SENHA from CADASTRO_FUNCIONARIOS where USUARIO = :u"),
-                              {{QStringLiteral("u"), usuario}})
+    return SqlDataSet::scalar(
+        QStringLiteral("select SENHA from CADASTRO_FUNCIONARIOS where USUARIO = :u"), {{QStringLiteral("u"), usuario}})
         .toString();
 }
 
@@ -72,10 +72,8 @@ void novoFuncionario(const QString &usuario, const QString &senhaArmazenada, con
 {
     SqlDataSet::execute(QStringLiteral("insert into CADASTRO_FUNCIONARIOS (ID, NOME, USUARIO, SENHA, ATIVO) "
                                        "select ID, :n, :u, :s, :a from SP_GEN_CADASTRO_FUNCIONARIOS_ID"),
-                        {{QStringLiteral("n"), QStringLiteral("FUNCIONARIO ") + usuario},
-                         {QStringLiteral("u"), usuario},
-                         {QStringLiteral("s"), senhaArmazenada},
-                         {QStringLiteral("a"), ativo}});
+        {{QStringLiteral("n"), QStringLiteral("FUNCIONARIO ") + usuario}, {QStringLiteral("u"), usuario},
+            {QStringLiteral("s"), senhaArmazenada}, {QStringLiteral("a"), ativo}});
 }
 
 // A window that, like a desktop's window manager, closes on Alt+F4.
@@ -91,8 +89,7 @@ protected:
 
 // Closes the modal window of the given class as soon as it shows, after
 // running the given steps on it; returns whether it was shown.
-template <class Janela>
-std::shared_ptr<bool> aoMostrar(std::function<void(Janela *)> passos = {})
+template <class Janela> std::shared_ptr<bool> aoMostrar(std::function<void(Janela *)> passos = {})
 {
     auto mostrada = std::make_shared<bool>(false);
     QTimer::singleShot(0, [mostrada, passos] {
@@ -108,7 +105,9 @@ std::shared_ptr<bool> aoMostrar(std::function<void(Janela *)> passos = {})
 
 QStringList linhaConexao(const TestProgramDir &programa)
 {
-    return config(programa, {QStringLiteral("select local_bd || '|' || coalesce(host, '') || '|' || \"user\" || '|' || port from fenwarel")});
+    return config(programa,
+        {QStringLiteral(
+            "select local_bd || '|' || coalesce(host, '') || '|' || \"user\" || '|' || port from fenwarel")});
 }
 } // namespace
 
@@ -180,17 +179,18 @@ private slots:
         // Deciphers a text built independently from the algorithm (start
         // value 3A), so the stored form stays readable by other installs.
         QCOMPARE(c.Criptografia(QStringLiteral("D"), QStringLiteral("3AC173B9709C85E357CD56397314CA")),
-                 QStringLiteral("Senha@2024 ção"));
+            QStringLiteral("Senha@2024 ção"));
         QCOMPARE(c.Criptografia(QStringLiteral("C"), QString()), QString());
         QCOMPARE(c.Criptografia(QStringLiteral("D"), QString()), QString());
         QCOMPARE(c.Criptografia(QStringLiteral("c"), QStringLiteral("abc")), QString());
         QCOMPARE(c.Criptografia(QStringLiteral("d"), QStringLiteral("3AC1")), QString());
-        QVERIFY(c.Criptografia(QStringLiteral("D"), c.Criptografia(QStringLiteral("C"), QStringLiteral("€"))) != QStringLiteral("€"));
+        QVERIFY(c.Criptografia(QStringLiteral("D"), c.Criptografia(QStringLiteral("C"), QStringLiteral("€")))
+            != QStringLiteral("€"));
         QVERIFY_THROWS_EXCEPTION(Exception, c.Criptografia(QStringLiteral("D"), QStringLiteral("3AZZ")));
         // Another key reads something else.
         const QString cifrada = c.Criptografia(QStringLiteral("C"), QStringLiteral("segredo"));
         QVERIFY(TClasseCriptografia(QStringLiteral("OUTRACHAVE")).Criptografia(QStringLiteral("D"), cifrada)
-                != QStringLiteral("segredo"));
+            != QStringLiteral("segredo"));
     }
 
     // ---------------------------------------------------------- passwords
@@ -263,7 +263,7 @@ private slots:
         QVERIFY(!janela->isVisible());
         QCOMPARE(usuarioLogado, QStringLiteral("ADMIN"));
         QCOMPARE(idFuncionarioLogado,
-                 SqlDataSet::scalar(QStringLiteral("select ID from CADASTRO_FUNCIONARIOS where USUARIO = 'ADMIN'")).toInt());
+            SqlDataSet::scalar(QStringLiteral("select ID from CADASTRO_FUNCIONARIOS where USUARIO = 'ADMIN'")).toInt());
         QVERIFY(fotoUsuarioLogado.isNull()); // the demo employee has no photo
     }
 
@@ -275,12 +275,20 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("foco");
         const int erro = int(Dialogs::Kind::Error), aviso = int(Dialogs::Kind::Warning);
-        QTest::newRow("no name") << "" << "admin" << erro << "ATENÇÃO! Informe o usuário" << "edtUsuario";
-        QTest::newRow("no password") << "admin" << "" << erro << "ATENÇÃO! Informe a senha" << "edtSenha";
-        QTest::newRow("wrong password") << "admin" << "Admin" << aviso << kIncorretos << "edtUsuario";
-        QTest::newRow("unknown user") << "ninguem" << "admin" << aviso << kIncorretos << "edtUsuario";
-        QTest::newRow("inactive") << "inativo" << "senha1" << aviso << kInativo << "edtUsuario";
-        QTest::newRow("inactive, wrong password") << "inativo" << "senha2" << aviso << kIncorretos << "edtUsuario";
+        QTest::newRow("no name") << ""
+                                 << "admin" << erro << "ATENÇÃO! Informe o usuário"
+                                 << "edtUsuario";
+        QTest::newRow("no password") << "admin"
+                                     << "" << erro << "ATENÇÃO! Informe a senha"
+                                     << "edtSenha";
+        QTest::newRow("wrong password") << "admin"
+                                        << "Admin" << aviso << kIncorretos << "edtUsuario";
+        QTest::newRow("unknown user") << "ninguem"
+                                      << "admin" << aviso << kIncorretos << "edtUsuario";
+        QTest::newRow("inactive") << "inativo"
+                                  << "senha1" << aviso << kInativo << "edtUsuario";
+        QTest::newRow("inactive, wrong password") << "inativo"
+                                                  << "senha2" << aviso << kIncorretos << "edtUsuario";
     }
     void refusals()
     {
@@ -290,7 +298,8 @@ private slots:
         QFETCH(QString, mensagem);
         QFETCH(QString, foco);
         TestProgramDir programa(TestDatabase::fresh(true));
-        novoFuncionario(QStringLiteral("INATIVO"), TCriptPass().gerarSenha(QStringLiteral("senha1")), QStringLiteral("NAO"));
+        novoFuncionario(
+            QStringLiteral("INATIVO"), TCriptPass().gerarSenha(QStringLiteral("senha1")), QStringLiteral("NAO"));
         ScriptedDialogs dialogs;
         auto janela = entrar(usuario, senha, true);
         QCOMPARE(dialogs.shown.size(), 1);
@@ -346,7 +355,8 @@ private slots:
         ScriptedDialogs dialogs;
         entrar(QStringLiteral("admin"), QStringLiteral("admin"), lembrar);
         QVERIFY(dialogs.shown.isEmpty());
-        const QStringList linha = config(programa, {QStringLiteral("select \"user\" || '|' || password || '|' || lembrar from auxiliar")});
+        const QStringList linha =
+            config(programa, {QStringLiteral("select \"user\" || '|' || password || '|' || lembrar from auxiliar")});
         QCOMPARE(linha.size(), 1);
         const QStringList colunas = linha.first().split(QLatin1Char('|'));
         QCOMPARE(colunas.at(0), QStringLiteral("admin")); // as typed
@@ -453,7 +463,8 @@ private slots:
         QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Question);
         QCOMPARE(dialogs.shown.first().title, QStringLiteral("Pergunta do sistema"));
         QCOMPARE(dialogs.lastText(),
-                 QStringLiteral("O Quentara precisar ser reiniciado após as configurações de conexão Deseja Reiniciar agora?"));
+            QStringLiteral(
+                "O Quentara precisar ser reiniciado após as configurações de conexão Deseja Reiniciar agora?"));
         QCOMPARE(shell.started, reiniciar ? QStringList{QCoreApplication::applicationFilePath()} : QStringList());
         QCOMPARE(janela.isVisible(), !reiniciar);
         QCOMPARE(idFuncionarioLogado, 0);
@@ -463,8 +474,8 @@ private slots:
     {
         TestProgramDir programa(QStringLiteral("/srv/BASE.FDB"), QStringLiteral("antigo"));
         ScriptedDialogs dialogs;
-        const QString sucesso = QStringLiteral(
-            "Alteração de conexão realizada com sucesso. Será necessário reiniciar a aplicação para validar as configurações!!!");
+        const QString sucesso = QStringLiteral("Alteração de conexão realizada com sucesso. Será necessário reiniciar "
+                                               "a aplicação para validar as configurações!!!");
         TFormConfigurarConexao janela;
         janela.show();
         QCOMPARE(janela.windowTitle(), QStringLiteral("Configurar conexão como banco de dados"));
@@ -482,7 +493,8 @@ private slots:
         // Restoring never changes the database location.
         QTest::mouseClick(janela.SpeedButton1, Qt::LeftButton);
         QCOMPARE(linhaConexao(programa), QStringList{QStringLiteral("/srv/BASE.FDB|localhost|sysdba|3050")});
-        QCOMPARE(dialogs.texts(), (QStringList{QStringLiteral("ERRO! Informe o IP de conexão da maquina servidora. "), sucesso, sucesso}));
+        QCOMPARE(dialogs.texts(),
+            (QStringList{QStringLiteral("ERRO! Informe o IP de conexão da maquina servidora. "), sucesso, sucesso}));
 
         // A row without a location cannot be saved here.
         config(programa, {QStringLiteral("update fenwarel set local_bd = ''")});
@@ -527,7 +539,8 @@ private slots:
         QCOMPARE(janela.selecao(), QStringLiteral("Full"));
         QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
         QVERIFY(principal.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(config(programa, {QStringLiteral("select count(*) from mode_form")}), QStringList{QStringLiteral("1")});
+        QCOMPARE(
+            config(programa, {QStringLiteral("select count(*) from mode_form")}), QStringList{QStringLiteral("1")});
         TFormConfLayoutAplicacao normal;
         normal.show();
         QTest::mouseClick(normal.imgNormal, Qt::LeftButton);
@@ -574,12 +587,14 @@ private slots:
     {
         TestProgramDir programa;
         const auto p = QFile::permissions(programa.file(QStringLiteral("Config/config.db")));
-        QCOMPARE(p & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
-                 QFileDevice::Permissions());
-        QCOMPARE(config(programa, {QStringLiteral("select name from sqlite_master where type = 'table' order by name")}),
-                 (QStringList{QStringLiteral("auxiliar"), QStringLiteral("config_img"), QStringLiteral("fenwarel"),
-                              QStringLiteral("fenwarel_Client_RW"), QStringLiteral("frame_mensalidade"),
-                              QStringLiteral("mode_form")}));
+        QCOMPARE(
+            p & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+            QFileDevice::Permissions());
+        QCOMPARE(
+            config(programa, {QStringLiteral("select name from sqlite_master where type = 'table' order by name")}),
+            (QStringList{QStringLiteral("auxiliar"), QStringLiteral("config_img"), QStringLiteral("fenwarel"),
+                QStringLiteral("fenwarel_Client_RW"), QStringLiteral("frame_mensalidade"),
+                QStringLiteral("mode_form")}));
         QFile::remove(programa.file(QStringLiteral("Config/config.db")));
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, TConectionClientRW::New());
         QVERIFY(!QFile::exists(programa.file(QStringLiteral("Config/config.db"))));
@@ -594,7 +609,8 @@ private slots:
         QCOMPARE(modo->ModeForm(), QStringLiteral("Full"));
         TConectionClientRW::New()->configModeForm(QStringLiteral("Normal"));
         QCOMPARE(modo->ModeForm(), QStringLiteral("Normal")); // read afresh each time
-        QCOMPARE(config(programa, {QStringLiteral("select count(*) from mode_form")}), QStringList{QStringLiteral("1")});
+        QCOMPARE(
+            config(programa, {QStringLiteral("select count(*) from mode_form")}), QStringList{QStringLiteral("1")});
         try {
             modo->configModeForm(QString());
             QFAIL("an empty mode must be refused");
@@ -607,11 +623,13 @@ private slots:
     {
         TestProgramDir programa;
         const QString cifrada = TClasseCriptografia().Criptografia(QStringLiteral("C"), QStringLiteral("s3nha"));
-        config(programa, {QStringLiteral("insert into fenwarel_Client_RW values ('conta', '%1', 'servidor', '8084', '000')").arg(cifrada)});
+        config(programa,
+            {QStringLiteral("insert into fenwarel_Client_RW values ('conta', '%1', 'servidor', '8084', '000')")
+                    .arg(cifrada)});
         auto rw = TConectionClientRW::New();
         QCOMPARE(QStringList({rw->Login(), rw->Password(), rw->PoolerName(), rw->PoolerPort(), rw->PoolerService()}),
-                 (QStringList{QStringLiteral("conta"), QStringLiteral("s3nha"), QStringLiteral("servidor"),
-                              QStringLiteral("8084"), QStringLiteral("000")}));
+            (QStringList{QStringLiteral("conta"), QStringLiteral("s3nha"), QStringLiteral("servidor"),
+                QStringLiteral("8084"), QStringLiteral("000")}));
         const QList<std::pair<iConnectionClientRW &(iConnectionClientRW::*)(const QString &), QString>> vazios{
             {&iConnectionClientRW::getLogin, QStringLiteral("ERRO! Informe o login de conexão")},
             {&iConnectionClientRW::getPassword, QStringLiteral("ERRO! Informe a senha de conexão")},
@@ -682,7 +700,7 @@ private slots:
         painel->habilitarDesabilitarPanel(panel);
         QCOMPARE(panel.isVisible(), visivelDepois);
         QCOMPARE(config(programa, {QStringLiteral("select count(*) from frame_mensalidade")}),
-                 QStringList{valor == QLatin1String("-") ? QStringLiteral("0") : QStringLiteral("1")});
+            QStringList{valor == QLatin1String("-") ? QStringLiteral("0") : QStringLiteral("1")});
     }
 };
 

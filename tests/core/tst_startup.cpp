@@ -86,12 +86,14 @@ private slots:
         janela.botao->click(); // a second error appends, also when code clicks (as the F-keys do)
         const QStringList l = lines(log);
         QCOMPARE(l.size(), 10);
-        QCOMPARE(l.mid(0, 5), (QStringList{QStringLiteral("04/03/26 05:06:07 - ") + QString(43, QLatin1Char('=')),
-                                           QStringLiteral("04/03/26 05:06:07 - Form: FormCadastroTeste"),
-                                           QStringLiteral("04/03/26 05:06:07 - Caption: Cadastro de teste"),
-                                           QStringLiteral("04/03/26 05:06:07 - Erro:Exception"),
-                                           QStringLiteral("04/03/26 05:06:07 - Erro:ERRO! Informe o nome")}));
-        QCOMPARE(dialogs.texts(), (QStringList{QStringLiteral("ERRO! Informe o nome"), QStringLiteral("ERRO! Informe o nome")}));
+        QCOMPARE(l.mid(0, 5),
+            (QStringList{QStringLiteral("04/03/26 05:06:07 - ") + QString(43, QLatin1Char('=')),
+                QStringLiteral("04/03/26 05:06:07 - Form: FormCadastroTeste"),
+                QStringLiteral("04/03/26 05:06:07 - Caption: Cadastro de teste"),
+                QStringLiteral("04/03/26 05:06:07 - Erro:Exception"),
+                QStringLiteral("04/03/26 05:06:07 - Erro:ERRO! Informe o nome")}));
+        QCOMPARE(dialogs.texts(),
+            (QStringList{QStringLiteral("ERRO! Informe o nome"), QStringLiteral("ERRO! Informe o nome")}));
 
         // The window keeps working: the next click runs its handler.
         dialogs.clear();
@@ -106,11 +108,12 @@ private slots:
         QTRY_VERIFY(janela.disparos >= 3);
         janela.relogio->stop();
         QCOMPARE(lines(log).size(), 15);
-        QCOMPARE(lines(log).mid(10), (QStringList{QStringLiteral("04/03/26 05:06:07 - ") + QString(43, QLatin1Char('=')),
-                                                  QStringLiteral("04/03/26 05:06:07 - Form: FormCadastroTeste"),
-                                                  QStringLiteral("04/03/26 05:06:07 - Caption: Cadastro de teste"),
-                                                  QStringLiteral("04/03/26 05:06:07 - Erro:std::runtime_error"),
-                                                  QStringLiteral("04/03/26 05:06:07 - Erro:")}));
+        QCOMPARE(lines(log).mid(10),
+            (QStringList{QStringLiteral("04/03/26 05:06:07 - ") + QString(43, QLatin1Char('=')),
+                QStringLiteral("04/03/26 05:06:07 - Form: FormCadastroTeste"),
+                QStringLiteral("04/03/26 05:06:07 - Caption: Cadastro de teste"),
+                QStringLiteral("04/03/26 05:06:07 - Erro:std::runtime_error"),
+                QStringLiteral("04/03/26 05:06:07 - Erro:")}));
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Ocorreu um erro inesperado.")});
 
         // A silent abort reaches nobody.
@@ -164,10 +167,14 @@ private slots:
     {
         QTest::addColumn<QString>("banco");
         QTest::addColumn<QString>("host");
-        QTest::newRow("missing file") << "/tmp/nao-existe/BASE.FDB" << "";
-        QTest::newRow("not a database") << "CONFIG" << "";
-        QTest::newRow("empty row") << "" << "";
-        QTest::newRow("host that does not answer") << "/tmp/x.fdb" << "192.0.2.1";
+        QTest::newRow("missing file") << "/tmp/nao-existe/BASE.FDB"
+                                      << "";
+        QTest::newRow("not a database") << "CONFIG"
+                                        << "";
+        QTest::newRow("empty row") << ""
+                                   << "";
+        QTest::newRow("host that does not answer") << "/tmp/x.fdb"
+                                                   << "192.0.2.1";
     }
     void failedConnectionStartsFenwarelAndEnds()
     {
@@ -199,7 +206,7 @@ private slots:
         QCOMPARE(dialogs.shown.size(), 1);
         QVERIFY2(dialogs.lastText().startsWith(
                      QStringLiteral("ERRO! Não foi possível estabelecer uma conexão com o banco de dados. ")),
-                 qPrintable(dialogs.lastText()));
+            qPrintable(dialogs.lastText()));
         QVERIFY(dialogs.lastText().size() > 70); // the driver's reason follows
         QCOMPARE(shell.started, QStringList{programa.file(QStringLiteral("fenwarel"))});
         QVERIFY(Aplicacao::terminated());

@@ -47,8 +47,8 @@ const QString Limite = QStringLiteral("Erro: valor superior a 999 trilhões.");
 const QString DataInvalida = QStringLiteral("A data data atual não pode ser menor que a data inicial");
 
 // The reference 95 modules of 5901234123457, from the standard's tables.
-const QString Modulos5901234123457 = QStringLiteral(
-    "10100010110100111011001100100110111101001110101010110011011011001000010101110010011101000100101");
+const QString Modulos5901234123457 =
+    QStringLiteral("10100010110100111011001100100110111101001110101010110011011011001000010101110010011101000100101");
 
 } // namespace
 
@@ -110,20 +110,34 @@ private slots:
     {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("esperado"); // empty: the error
-        QTest::newRow("inteiro") << "10" << "R$  10,00";
-        QTest::newRow("milhar") << "1234,5" << "R$  1.234,50";
-        QTest::newRow("milhões") << "1234567,891" << "R$  1.234.567,89";
-        QTest::newRow("meio centavo sobe") << "0,005" << "R$  0,01";
-        QTest::newRow("negativo") << "-5" << "-R$  5,00";
-        QTest::newRow("negativo que arredonda a zero") << "-0,001" << "R$  0,00";
-        QTest::newRow("blancos em volta") << " 7,5 " << "R$  7,50";
-        QTest::newRow("letras") << "abc" << "";
-        QTest::newRow("vazio") << "" << "";
-        QTest::newRow("ponto decimal") << "1.5" << "";
-        QTest::newRow("separador de milhar") << "1.234,56" << "";
-        QTest::newRow("já formatado") << "R$ 10,00" << "";
-        QTest::newRow("além do limite") << "99999999999999999999" << "";
-        QTest::newRow("expoente além do limite") << "1e30" << "";
+        QTest::newRow("inteiro") << "10"
+                                 << "R$  10,00";
+        QTest::newRow("milhar") << "1234,5"
+                                << "R$  1.234,50";
+        QTest::newRow("milhões") << "1234567,891"
+                                 << "R$  1.234.567,89";
+        QTest::newRow("meio centavo sobe") << "0,005"
+                                           << "R$  0,01";
+        QTest::newRow("negativo") << "-5"
+                                  << "-R$  5,00";
+        QTest::newRow("negativo que arredonda a zero") << "-0,001"
+                                                       << "R$  0,00";
+        QTest::newRow("blancos em volta") << " 7,5 "
+                                          << "R$  7,50";
+        QTest::newRow("letras") << "abc"
+                                << "";
+        QTest::newRow("vazio") << ""
+                               << "";
+        QTest::newRow("ponto decimal") << "1.5"
+                                       << "";
+        QTest::newRow("separador de milhar") << "1.234,56"
+                                             << "";
+        QTest::newRow("já formatado") << "R$ 10,00"
+                                      << "";
+        QTest::newRow("além do limite") << "99999999999999999999"
+                                        << "";
+        QTest::newRow("expoente além do limite") << "1e30"
+                                                 << "";
     }
     void formatarValorRS()
     {
@@ -163,24 +177,42 @@ private slots:
     {
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("zero") << "0" << "zero";
-        QTest::newRow("um real") << "1" << "um real";
-        QTest::newRow("dois") << "2" << "dois reais";
-        QTest::newRow("vinte e um") << "21" << "vinte e um reais";
-        QTest::newRow("cem") << "100" << "cem reais";
-        QTest::newRow("cento e dez") << "110" << "cento e dez reais";
-        QTest::newRow("cento e vinte") << "120" << "cento e vinte reais";
-        QTest::newRow("duzentos") << "200" << "duzentos reais";
-        QTest::newRow("com centavos") << "101.50" << "cento e um reais e cinquenta centavos";
-        QTest::newRow("mil") << "1000" << "um mil reais";
-        QTest::newRow("mil e um") << "1001" << "um mil, um real";
-        QTest::newRow("dois mil e quinhentos") << "2500" << "dois mil, quinhentos reais";
-        QTest::newRow("cem mil") << "100000" << "cem mil reais";
-        QTest::newRow("um milhão") << "1000000" << "um milhão de reais";
-        QTest::newRow("dois milhões") << "2000000" << "dois milhões de reais";
-        QTest::newRow("milhão e meio") << "1500000" << "um milhão, quinhentos mil reais";
-        QTest::newRow("milhão e um") << "1000001" << "um milhão, um real";
-        QTest::newRow("bilhão") << "1000000000" << "um bilhão de reais";
+        QTest::newRow("zero") << "0"
+                              << "zero";
+        QTest::newRow("um real") << "1"
+                                 << "um real";
+        QTest::newRow("dois") << "2"
+                              << "dois reais";
+        QTest::newRow("vinte e um") << "21"
+                                    << "vinte e um reais";
+        QTest::newRow("cem") << "100"
+                             << "cem reais";
+        QTest::newRow("cento e dez") << "110"
+                                     << "cento e dez reais";
+        QTest::newRow("cento e vinte") << "120"
+                                       << "cento e vinte reais";
+        QTest::newRow("duzentos") << "200"
+                                  << "duzentos reais";
+        QTest::newRow("com centavos") << "101.50"
+                                      << "cento e um reais e cinquenta centavos";
+        QTest::newRow("mil") << "1000"
+                             << "um mil reais";
+        QTest::newRow("mil e um") << "1001"
+                                  << "um mil, um real";
+        QTest::newRow("dois mil e quinhentos") << "2500"
+                                               << "dois mil, quinhentos reais";
+        QTest::newRow("cem mil") << "100000"
+                                 << "cem mil reais";
+        QTest::newRow("um milhão") << "1000000"
+                                   << "um milhão de reais";
+        QTest::newRow("dois milhões") << "2000000"
+                                      << "dois milhões de reais";
+        QTest::newRow("milhão e meio") << "1500000"
+                                       << "um milhão, quinhentos mil reais";
+        QTest::newRow("milhão e um") << "1000001"
+                                     << "um milhão, um real";
+        QTest::newRow("bilhão") << "1000000000"
+                                << "um bilhão de reais";
         QTest::newRow("grupos") << "123456789.12"
                                 << "cento e vinte e três milhões, quatrocentos e cinquenta e seis mil, setecentos e "
                                    "oitenta e nove reais e doze centavos";
@@ -188,17 +220,28 @@ private slots:
                                      << "novecentos e vinte e dois trilhões, trezentos e trinta e sete bilhões, "
                                         "duzentos e três milhões, seiscentos e oitenta e cinco mil, quatrocentos e "
                                         "setenta e sete reais e cinquenta e oito centavos";
-        QTest::newRow("um centavo") << "0.01" << "um centavo";
-        QTest::newRow("trinta centavos") << "0.30" << "trinta centavos";
-        QTest::newRow("noventa e nove centavos") << "0.99" << "noventa e nove centavos";
-        QTest::newRow("quinze e quinze") << "15.15" << "quinze reais e quinze centavos";
-        QTest::newRow("menos de meio centavo") << "0.004" << "";
-        QTest::newRow("meio centavo, empate ao par 0") << "0.005" << "";
-        QTest::newRow("empate ao par 2") << "0.015" << "dois centavos";
-        QTest::newRow("empate ao par 12") << "1.125" << "um real e doze centavos";
-        QTest::newRow("empate ao par 14") << "1.135" << "um real e quatorze centavos";
-        QTest::newRow("cem centavos viram real") << "1.995" << "dois reais";
-        QTest::newRow("negativo") << "-5.01" << "menos cinco reais e um centavo";
+        QTest::newRow("um centavo") << "0.01"
+                                    << "um centavo";
+        QTest::newRow("trinta centavos") << "0.30"
+                                         << "trinta centavos";
+        QTest::newRow("noventa e nove centavos") << "0.99"
+                                                 << "noventa e nove centavos";
+        QTest::newRow("quinze e quinze") << "15.15"
+                                         << "quinze reais e quinze centavos";
+        QTest::newRow("menos de meio centavo") << "0.004"
+                                               << "";
+        QTest::newRow("meio centavo, empate ao par 0") << "0.005"
+                                                       << "";
+        QTest::newRow("empate ao par 2") << "0.015"
+                                         << "dois centavos";
+        QTest::newRow("empate ao par 12") << "1.125"
+                                          << "um real e doze centavos";
+        QTest::newRow("empate ao par 14") << "1.135"
+                                          << "um real e quatorze centavos";
+        QTest::newRow("cem centavos viram real") << "1.995"
+                                                 << "dois reais";
+        QTest::newRow("negativo") << "-5.01"
+                                  << "menos cinco reais e um centavo";
     }
     void valorPorExtenso()
     {
@@ -257,18 +300,30 @@ private slots:
         QTest::addColumn<QDate>("data");
         QTest::addColumn<QString>("dia");
         QTest::addColumn<QString>("resto");
-        QTest::newRow("janeiro") << QDate(2025, 1, 1) << "um" << " de Janeiro de 2025";
-        QTest::newRow("fevereiro") << QDate(2024, 2, 2) << "dois" << " de Fevereiro de 2024";
-        QTest::newRow("março") << QDate(2024, 3, 5) << "cinco" << " de Março de 2024";
-        QTest::newRow("abril") << QDate(2023, 4, 10) << "dez" << " de Abril de 2023";
-        QTest::newRow("maio") << QDate(2022, 5, 11) << "onze" << " de Maio de 2022";
-        QTest::newRow("junho") << QDate(2021, 6, 15) << "quinze" << " de Junho de 2021";
-        QTest::newRow("julho") << QDate(2020, 7, 16) << "dezesseis" << " de Julho de 2020";
-        QTest::newRow("agosto") << QDate(2019, 8, 20) << "vinte" << " de Agosto de 2019";
-        QTest::newRow("setembro") << QDate(2018, 9, 21) << "vinte e um" << " de Setembro de 2018";
-        QTest::newRow("outubro") << QDate(2017, 10, 22) << "vinte e dois" << " de Outubro de 2017";
-        QTest::newRow("novembro") << QDate(2016, 11, 30) << "trinta" << " de Novembro de 2016";
-        QTest::newRow("dezembro") << QDate(1999, 12, 31) << "trinta e um" << " de Dezembro de 1999";
+        QTest::newRow("janeiro") << QDate(2025, 1, 1) << "um"
+                                 << " de Janeiro de 2025";
+        QTest::newRow("fevereiro") << QDate(2024, 2, 2) << "dois"
+                                   << " de Fevereiro de 2024";
+        QTest::newRow("março") << QDate(2024, 3, 5) << "cinco"
+                               << " de Março de 2024";
+        QTest::newRow("abril") << QDate(2023, 4, 10) << "dez"
+                               << " de Abril de 2023";
+        QTest::newRow("maio") << QDate(2022, 5, 11) << "onze"
+                              << " de Maio de 2022";
+        QTest::newRow("junho") << QDate(2021, 6, 15) << "quinze"
+                               << " de Junho de 2021";
+        QTest::newRow("julho") << QDate(2020, 7, 16) << "dezesseis"
+                               << " de Julho de 2020";
+        QTest::newRow("agosto") << QDate(2019, 8, 20) << "vinte"
+                                << " de Agosto de 2019";
+        QTest::newRow("setembro") << QDate(2018, 9, 21) << "vinte e um"
+                                  << " de Setembro de 2018";
+        QTest::newRow("outubro") << QDate(2017, 10, 22) << "vinte e dois"
+                                 << " de Outubro de 2017";
+        QTest::newRow("novembro") << QDate(2016, 11, 30) << "trinta"
+                                  << " de Novembro de 2016";
+        QTest::newRow("dezembro") << QDate(1999, 12, 31) << "trinta e um"
+                                  << " de Dezembro de 1999";
     }
     void dataPorExtenso()
     {
@@ -285,15 +340,42 @@ private slots:
         QTest::addColumn<QString>("dia");
         QTest::addColumn<QString>("mes");
         QTest::addColumn<QString>("ano");
-        QTest::newRow("completa") << "05/03/2024" << "05" << "03" << "2024";
-        QTest::newRow("sem zeros e com hora") << "5/3/2024 10:30:15" << "05" << "03" << "2024";
-        QTest::newRow("ano de dois dígitos") << "31/12/99" << "31" << "12" << "1999";
-        QTest::newRow("ano de dois dígitos recente") << "01/02/24" << "01" << "02" << "2024";
-        QTest::newRow("sem ano") << "7/8" << "07" << "08" << "2026";
-        QTest::newRow("dia inexistente") << "31/02/2024" << "" << "" << "";
-        QTest::newRow("hora inexistente") << "01/02/2024 25:00" << "" << "" << "";
-        QTest::newRow("ordem americana") << "2024-03-05" << "" << "" << "";
-        QTest::newRow("texto") << "abc" << "" << "" << "";
+        QTest::newRow("completa") << "05/03/2024"
+                                  << "05"
+                                  << "03"
+                                  << "2024";
+        QTest::newRow("sem zeros e com hora") << "5/3/2024 10:30:15"
+                                              << "05"
+                                              << "03"
+                                              << "2024";
+        QTest::newRow("ano de dois dígitos") << "31/12/99"
+                                             << "31"
+                                             << "12"
+                                             << "1999";
+        QTest::newRow("ano de dois dígitos recente") << "01/02/24"
+                                                     << "01"
+                                                     << "02"
+                                                     << "2024";
+        QTest::newRow("sem ano") << "7/8"
+                                 << "07"
+                                 << "08"
+                                 << "2026";
+        QTest::newRow("dia inexistente") << "31/02/2024"
+                                         << ""
+                                         << ""
+                                         << "";
+        QTest::newRow("hora inexistente") << "01/02/2024 25:00"
+                                          << ""
+                                          << ""
+                                          << "";
+        QTest::newRow("ordem americana") << "2024-03-05"
+                                         << ""
+                                         << ""
+                                         << "";
+        QTest::newRow("texto") << "abc"
+                               << ""
+                               << ""
+                               << "";
     }
     void partesDaData()
     {
@@ -332,13 +414,20 @@ private slots:
     {
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("digito"); // empty: conversion error
-        QTest::newRow("5901234123457") << "590123412345" << "7";
-        QTest::newRow("4006381333931") << "400638133393" << "1";
-        QTest::newRow("1234567890128") << "123456789012" << "8";
-        QTest::newRow("soma múltipla de 10 dá 0") << "100000000003" << "0";
-        QTest::newRow("só os doze primeiros contam") << "5901234123450" << "7";
-        QTest::newRow("letra") << "59012341234X" << "";
-        QTest::newRow("curto") << "12345" << "";
+        QTest::newRow("5901234123457") << "590123412345"
+                                       << "7";
+        QTest::newRow("4006381333931") << "400638133393"
+                                       << "1";
+        QTest::newRow("1234567890128") << "123456789012"
+                                       << "8";
+        QTest::newRow("soma múltipla de 10 dá 0") << "100000000003"
+                                                  << "0";
+        QTest::newRow("só os doze primeiros contam") << "5901234123450"
+                                                     << "7";
+        QTest::newRow("letra") << "59012341234X"
+                               << "";
+        QTest::newRow("curto") << "12345"
+                               << "";
     }
     void ean13()
     {
@@ -377,7 +466,9 @@ private slots:
 
         auto modulo = [&](int x, int y) {
             const QRgb p = img.pixel(x, y);
-            return p == qRgb(0, 0, 0) ? QLatin1Char('1') : p == qRgb(255, 255, 255) ? QLatin1Char('0') : QLatin1Char('?');
+            return p == qRgb(0, 0, 0)      ? QLatin1Char('1')
+                : p == qRgb(255, 255, 255) ? QLatin1Char('0')
+                                           : QLatin1Char('?');
         };
         for (int y : {0, 25, 49}) {
             QString lidos;
@@ -427,12 +518,24 @@ private slots:
         QTest::addColumn<int>("periodos");
         QTest::addColumn<QString>("simples");
         QTest::addColumn<QString>("umPeriodo");
-        QTest::newRow("100 a 2% por 3") << "100" << "2" << 3 << "106.0000" << "102.0000";
-        QTest::newRow("sem períodos") << "100" << "2" << 0 << "100.0000" << "102.0000";
-        QTest::newRow("centavos") << "1234.56" << "1.5" << 2 << "1271.5968" << "1253.0784";
-        QTest::newRow("empate ao par acima") << "350.75" << "2.5" << 4 << "385.8250" << "359.5188";
-        QTest::newRow("um só arredondamento") << "0.0003" << "50" << 1 << "0.0004" << "0.0004";
-        QTest::newRow("um só arredondamento, ímpar") << "0.0001" << "50" << 1 << "0.0002" << "0.0002";
+        QTest::newRow("100 a 2% por 3") << "100"
+                                        << "2" << 3 << "106.0000"
+                                        << "102.0000";
+        QTest::newRow("sem períodos") << "100"
+                                      << "2" << 0 << "100.0000"
+                                      << "102.0000";
+        QTest::newRow("centavos") << "1234.56"
+                                  << "1.5" << 2 << "1271.5968"
+                                  << "1253.0784";
+        QTest::newRow("empate ao par acima") << "350.75"
+                                             << "2.5" << 4 << "385.8250"
+                                             << "359.5188";
+        QTest::newRow("um só arredondamento") << "0.0003"
+                                              << "50" << 1 << "0.0004"
+                                              << "0.0004";
+        QTest::newRow("um só arredondamento, ímpar") << "0.0001"
+                                                     << "50" << 1 << "0.0002"
+                                                     << "0.0002";
     }
     void juros()
     {
@@ -458,14 +561,18 @@ private slots:
         j->getPeriodo(0).getJuros(Money::fromInt(1));
         QCOMPARE(erroDe([&] { j->calcularJurosCompostos(); }), QStringLiteral("Divisão por zero"));
 
-        QCOMPARE(j->percentualDeDesconto(Money::fromInt(200), Money::fromInt(50)).toDecimalString(), QStringLiteral("25.0000"));
-        QCOMPARE(j->percentualDeDesconto(Money::fromInt(3), Money::fromInt(1)).toDecimalString(), QStringLiteral("33.3333"));
-        QCOMPARE(erroDe([&] { j->percentualDeDesconto(Money(), Money::fromInt(5)); }), QStringLiteral("Divisão por zero"));
+        QCOMPARE(j->percentualDeDesconto(Money::fromInt(200), Money::fromInt(50)).toDecimalString(),
+            QStringLiteral("25.0000"));
+        QCOMPARE(
+            j->percentualDeDesconto(Money::fromInt(3), Money::fromInt(1)).toDecimalString(), QStringLiteral("33.3333"));
+        QCOMPARE(
+            erroDe([&] { j->percentualDeDesconto(Money(), Money::fromInt(5)); }), QStringLiteral("Divisão por zero"));
         QCOMPARE(j->calcularDiferencaPercentual(Money::fromInt(150), Money::fromInt(120)).toDecimalString(),
-                 QStringLiteral("25.0000"));
+            QStringLiteral("25.0000"));
         QCOMPARE(j->calcularDiferencaPercentual(Money::fromInt(1), Money::fromInt(3)).toDecimalString(),
-                 QStringLiteral("-66.6667"));
-        QCOMPARE(erroDe([&] { j->calcularDiferencaPercentual(Money::fromInt(1), Money()); }), QStringLiteral("Divisão por zero"));
+            QStringLiteral("-66.6667"));
+        QCOMPARE(erroDe([&] { j->calcularDiferencaPercentual(Money::fromInt(1), Money()); }),
+            QStringLiteral("Divisão por zero"));
     }
 
     // ---- States --------------------------------------------------------
@@ -479,7 +586,8 @@ private slots:
         for (int i = 0; i < combo.count(); ++i)
             itens << combo.itemText(i);
         const QStringList esperados = QStringLiteral("Selecione AC AL AP AM BA CE DF ES GO MA MT MS MG PA PB PR PE PI "
-                                                     "RJ RN RS RO RR SC SP SE TO").split(u' ');
+                                                     "RJ RN RS RO RR SC SP SE TO")
+                                          .split(u' ');
         QCOMPARE(itens, esperados);
         uf->preencherCombox(&combo).preencherCombox(&combo);
         QCOMPARE(combo.count(), 1 + 3 * 27);

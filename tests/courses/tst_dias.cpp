@@ -38,17 +38,21 @@ class TEntidadeTeste final : public TEntidadeCadastro<iTeste>
 public:
     static const Colunas::Tabela &colunas()
     {
-        static const Colunas::Tabela tabela(QStringLiteral("TESTE"), {
-            {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer},
-            {.nome = QStringLiteral("NOME"), .tipo = FieldType::String, .tamanho = 60, .rotulo = QStringLiteral("Nome")},
-            {.nome = QStringLiteral("DATA"), .tipo = FieldType::Date},
-            {.nome = QStringLiteral("VALOR"), .tipo = FieldType::Money},
-            {.nome = QStringLiteral("ID_FUNCIONARIO"), .tipo = FieldType::Integer, .visivel = false},
-            {.nome = QStringLiteral("NOME_FUNCIONARIO"), .tipo = FieldType::String, .tamanho = 60},
-        });
+        static const Colunas::Tabela tabela(QStringLiteral("TESTE"),
+            {
+                {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer},
+                {.nome = QStringLiteral("NOME"),
+                    .tipo = FieldType::String,
+                    .tamanho = 60,
+                    .rotulo = QStringLiteral("Nome")},
+                {.nome = QStringLiteral("DATA"), .tipo = FieldType::Date},
+                {.nome = QStringLiteral("VALOR"), .tipo = FieldType::Money},
+                {.nome = QStringLiteral("ID_FUNCIONARIO"), .tipo = FieldType::Integer, .visivel = false},
+                {.nome = QStringLiteral("NOME_FUNCIONARIO"), .tipo = FieldType::String, .tamanho = 60},
+            });
         return tabela;
     }
-    TEntidadeTeste() : TEntidadeCadastro(colunas()) {}
+    TEntidadeTeste() : TEntidadeCadastro(colunas()) { }
     iTeste &getNOME(const QString &v) override { return definir(QStringLiteral("NOME"), v); }
     iTeste &getDATA(const QDate &v) override { return definir(QStringLiteral("DATA"), v); }
     iTeste &getVALOR(Money v) override { return definir(QStringLiteral("VALOR"), QVariant::fromValue(v)); }
@@ -61,8 +65,9 @@ protected:
 
 void criarTabelaTeste()
 {
-    TestDatabase::exec(QStringLiteral("create table TESTE (ID integer not null primary key, NOME varchar(60), "
-                                      "DATA date, VALOR numeric(18,4), ID_FUNCIONARIO integer, NOME_FUNCIONARIO varchar(60))"));
+    TestDatabase::exec(
+        QStringLiteral("create table TESTE (ID integer not null primary key, NOME varchar(60), "
+                       "DATA date, VALOR numeric(18,4), ID_FUNCIONARIO integer, NOME_FUNCIONARIO varchar(60))"));
     TestDatabase::exec(QStringLiteral("create sequence GEN_TESTE_ID"));
     TestDatabase::exec(QStringLiteral("create procedure SP_GEN_TESTE_ID returns (ID integer) as "
                                       "begin ID = next value for GEN_TESTE_ID; suspend; end"));
@@ -75,7 +80,9 @@ QString botoes(TFormModeloBaseCadastros &j)
     QString s;
     for (QPushButton *b : {j.sbNovo, j.sbSalvar, j.sbEditar, j.sbExcluir, j.sbCancelar})
         s += b->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-    return s + (j.PageControl1->currentWidget() == j.tsCadastro ? QStringLiteral(" Cadastro") : QStringLiteral(" Consultar"));
+    return s
+        + (j.PageControl1->currentWidget() == j.tsCadastro ? QStringLiteral(" Cadastro")
+                                                           : QStringLiteral(" Consultar"));
 }
 
 } // namespace
@@ -91,14 +98,30 @@ private slots:
         QTest::addColumn<QString>("teclas");
         QTest::addColumn<QString>("estado");
         QTest::addColumn<QString>("operacao");
-        QTest::newRow("shown") << "" << "10000 Consultar" << "Operação > Consultar";
-        QTest::newRow("F3 when just shown does nothing") << "F3" << "10000 Consultar" << "Operação > Consultar";
-        QTest::newRow("F2 Novo") << "F2" << "01001 Cadastro" << "Operação > Inserindo novo registro";
-        QTest::newRow("F2 F3 saves") << "F2 F3" << "10110 Consultar" << "Operação > Operação realizada com sucesso!";
-        QTest::newRow("F2 F6 cancels") << "F2 F6" << "10000 Consultar" << "Operação > Consultar";
-        QTest::newRow("F2 F3 F4 edits") << "F2 F3 F4" << "01001 Cadastro" << "Operação > Editando registro selecionado";
-        QTest::newRow("F4 while disabled") << "F4" << "10000 Consultar" << "Operação > Consultar";
-        QTest::newRow("F2 F3 F5 deletes") << "F2 F3 F5" << "10000 Consultar" << "Operação > Registro excluído com sucesso";
+        QTest::newRow("shown") << ""
+                               << "10000 Consultar"
+                               << "Operação > Consultar";
+        QTest::newRow("F3 when just shown does nothing") << "F3"
+                                                         << "10000 Consultar"
+                                                         << "Operação > Consultar";
+        QTest::newRow("F2 Novo") << "F2"
+                                 << "01001 Cadastro"
+                                 << "Operação > Inserindo novo registro";
+        QTest::newRow("F2 F3 saves") << "F2 F3"
+                                     << "10110 Consultar"
+                                     << "Operação > Operação realizada com sucesso!";
+        QTest::newRow("F2 F6 cancels") << "F2 F6"
+                                       << "10000 Consultar"
+                                       << "Operação > Consultar";
+        QTest::newRow("F2 F3 F4 edits") << "F2 F3 F4"
+                                        << "01001 Cadastro"
+                                        << "Operação > Editando registro selecionado";
+        QTest::newRow("F4 while disabled") << "F4"
+                                           << "10000 Consultar"
+                                           << "Operação > Consultar";
+        QTest::newRow("F2 F3 F5 deletes") << "F2 F3 F5"
+                                          << "10000 Consultar"
+                                          << "Operação > Registro excluído com sucesso";
     }
     void buttonStatesAndKeys()
     {
@@ -149,8 +172,9 @@ private slots:
         QTest::mouseClick(janela.sbEditar, Qt::LeftButton);
         janela.edtDias->setText(QStringLiteral("SÁBADO"));
         QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
-        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select DIAS from DIAS where ID = :i"), {{QStringLiteral("i"), id}}).toString(),
-                 QStringLiteral("SÁBADO"));
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select DIAS from DIAS where ID = :i"), {{QStringLiteral("i"), id}})
+                     .toString(),
+            QStringLiteral("SÁBADO"));
         QCOMPARE(contar(QStringLiteral("select count(*) from DIAS")), 1);
 
         // The delete question: no keeps the row, yes deletes it.
@@ -184,14 +208,14 @@ private slots:
                                           "begin if (old.DIAS = 'PRESO') then exception E_DIA_EM_USO; end"));
         for (const char *d : {"LIVRE", "PRESO"})
             SqlDataSet::execute(QStringLiteral("insert into DIAS (ID, DIAS) select ID, :d from SP_GEN_DIAS_ID"),
-                                {{QStringLiteral("d"), QString::fromLatin1(d)}});
+                {{QStringLiteral("d"), QString::fromLatin1(d)}});
         ScriptedDialogs dialogs;
         TFormCadastroDias janela;
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         auto excluirLinha = [&](int linha, bool resposta) {
             QTest::mouseClick(janela.DBGrid2->viewport(), Qt::LeftButton, {},
-                              QPoint(5, janela.DBGrid2->rowViewportPosition(linha) + 5));
+                QPoint(5, janela.DBGrid2->rowViewportPosition(linha) + 5));
             QCOMPARE(janela.edtDias->text(), linha == 0 ? QStringLiteral("PRESO") : QStringLiteral("LIVRE"));
             dialogs.clear();
             dialogs.answers << resposta;
@@ -209,7 +233,8 @@ private slots:
         excluirLinha(0, true);
         QCOMPARE(dialogs.shown.size(), 2);
         QCOMPARE(dialogs.shown.last().kind, Dialogs::Kind::Error);
-        QVERIFY(dialogs.lastText().startsWith(QStringLiteral("ERRO! Não foi possível deletar o registro selecionado. ")));
+        QVERIFY(
+            dialogs.lastText().startsWith(QStringLiteral("ERRO! Não foi possível deletar o registro selecionado. ")));
         QVERIFY(dialogs.lastText().contains(QStringLiteral("Dia em uso")));
         QCOMPARE(contar(QStringLiteral("select count(*) from DIAS")), 2);
         QCOMPARE(janela.lblOperacao->text(), QStringLiteral("Operação > Consultar"));
@@ -261,8 +286,9 @@ private slots:
             return;
         }
         QVERIFY_THROWS_EXCEPTION(EAbort, e->gravar());
-        QCOMPARE(dialogs.lastText(), QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. "
-                                                    "ERRO! O campo Dias aceita no máximo 100 caracteres."));
+        QCOMPARE(dialogs.lastText(),
+            QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. "
+                           "ERRO! O campo Dias aceita no máximo 100 caracteres."));
         QCOMPARE(e->dados().state(), DataSet::State::Insert);
         QCOMPARE(contar(QStringLiteral("select count(*) from DIAS")), 0);
     }
@@ -271,14 +297,14 @@ private slots:
     {
         for (const char *d : {"B", "C", "A"})
             SqlDataSet::execute(QStringLiteral("insert into DIAS (ID, DIAS) select ID, :d from SP_GEN_DIAS_ID"),
-                                {{QStringLiteral("d"), QString::fromLatin1(d)}});
+                {{QStringLiteral("d"), QString::fromLatin1(d)}});
         ScriptedDialogs dialogs;
         TFormCadastroDias janela;
         janela.show();
         auto primeiro = [&] { return janela.DataSource1->index(0, 1).data().toString(); };
         QCOMPARE(primeiro(), QStringLiteral("A")); // newest first
         QTest::mouseClick(janela.DBGrid2->horizontalHeader()->viewport(), Qt::LeftButton, {},
-                          QPoint(janela.DBGrid2->horizontalHeader()->sectionViewportPosition(1) + 5, 5));
+            QPoint(janela.DBGrid2->horizontalHeader()->sectionViewportPosition(1) + 5, 5));
         QCOMPARE(primeiro(), QStringLiteral("A"));
         QCOMPARE(janela.DataSource1->index(2, 1).data().toString(), QStringLiteral("C"));
         janela.DBGrid2->horizontalHeader()->sectionClicked(1);
@@ -297,16 +323,22 @@ private slots:
         usuarioLogado = QStringLiteral("admin");
         ScriptedDialogs dialogs;
         TEntidadeTeste e;
-        e.inserir().getNOME(QStringLiteral("MARIA; \"SILVA\"")).getDATA(ZeroDate::value())
-            .getVALOR(Money::fromString(QStringLiteral("1234.5"))).gravar();
+        e.inserir()
+            .getNOME(QStringLiteral("MARIA; \"SILVA\""))
+            .getDATA(ZeroDate::value())
+            .getVALOR(Money::fromString(QStringLiteral("1234.5")))
+            .gravar();
         e.inserir().getNOME(QStringLiteral("MARCOS")).getDATA(QDate(2024, 2, 29)).getVALOR(Money()).gravar();
         QCOMPARE(contar(QStringLiteral("select count(*) from TESTE where DATA is null")), 1);
-        QCOMPARE(contar(QStringLiteral("select count(*) from TESTE where ID_FUNCIONARIO = 7 and NOME_FUNCIONARIO = 'admin'")), 2);
+        QCOMPARE(contar(QStringLiteral(
+                     "select count(*) from TESTE where ID_FUNCIONARIO = 7 and NOME_FUNCIONARIO = 'admin'")),
+            2);
 
         // An edit with "no date" keeps the stored date.
         e.abrir();
         e.editar().getNOME(QStringLiteral("MARCOS")).getDATA(QDate()).gravar();
-        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select DATA from TESTE where NOME = 'MARCOS'")).toDate(), QDate(2024, 2, 29));
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select DATA from TESTE where NOME = 'MARCOS'")).toDate(),
+            QDate(2024, 2, 29));
 
         // A value typed in lower case is searched upper-cased, by prefix.
         e.getCampo(QStringLiteral("NOME")).getValor(QStringLiteral("mar")).sqlPesquisa();
@@ -315,8 +347,9 @@ private slots:
         // A failed save shows the entity's text and leaves the row pending.
         e.inserir().getNOME(QString(300, QLatin1Char('X')));
         QVERIFY_THROWS_EXCEPTION(EAbort, e.gravar());
-        QCOMPARE(dialogs.lastText(), QStringLiteral("ERRO! Não foi possível salvar as informações. "
-                                                    "ERRO! O campo Nome aceita no máximo 60 caracteres."));
+        QCOMPARE(dialogs.lastText(),
+            QStringLiteral("ERRO! Não foi possível salvar as informações. "
+                           "ERRO! O campo Nome aceita no máximo 60 caracteres."));
         QCOMPARE(e.dados().state(), DataSet::State::Insert);
         e.cancelar();
 
@@ -340,9 +373,9 @@ private slots:
         QFile f(dir.filePath(QStringLiteral("lista.csv")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(f.readAll()),
-                 QStringLiteral("ID;Nome;DATA;VALOR;ID_FUNCIONARIO;NOME_FUNCIONARIO;\r\n"
-                                "2;MARCOS;29/02/2024;R$ 0,00;7;admin;\r\n"
-                                "1;\"MARIA; \"\"SILVA\"\"\";;R$ 1.234,50;7;admin;\r\n"));
+            QStringLiteral("ID;Nome;DATA;VALOR;ID_FUNCIONARIO;NOME_FUNCIONARIO;\r\n"
+                           "2;MARCOS;29/02/2024;R$ 0,00;7;admin;\r\n"
+                           "1;\"MARIA; \"\"SILVA\"\"\";;R$ 1.234,50;7;admin;\r\n"));
         QVERIFY(e.dados().eof());
     }
 
@@ -353,7 +386,8 @@ private slots:
         auto e = TClasseEntityCadastroDias::New();
         e->inserir().getDias(QStringLiteral("SEXTA"));
         QVERIFY_THROWS_EXCEPTION(EAbort, e->gravar());
-        QVERIFY(dialogs.lastText().startsWith(QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ")));
+        QVERIFY(dialogs.lastText().startsWith(
+            QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ")));
         QVERIFY(dialogs.lastText().contains(QStringLiteral("SP_GEN_DIAS_ID")));
         QCOMPARE(contar(QStringLiteral("select count(*) from DIAS")), 0);
     }

@@ -25,16 +25,20 @@ int aluno(const QString &nome, const QString &cpf = QString())
 
 int matricula(int idAluno, const QString &situacao = QStringLiteral("ATIVA"))
 {
-    TestDatabase::exec(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, SITAUCAO_MATRICULA) "
-                                      "select next value for GEN_MATRICULA_ID, ID, NOME, '%2' from CADASTRO_ALUNO where ID = %1")
-                           .arg(idAluno).arg(situacao));
+    TestDatabase::exec(
+        QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, SITAUCAO_MATRICULA) "
+                       "select next value for GEN_MATRICULA_ID, ID, NOME, '%2' from CADASTRO_ALUNO where ID = %1")
+            .arg(idAluno)
+            .arg(situacao));
     return SqlDataSet::scalar(QStringLiteral("select max(ID) from MATRICULA")).toInt();
 }
 
 void responsavel(int idAluno, const QString &nome)
 {
     TestDatabase::exec(QStringLiteral("insert into RESPONSAVEL_ALUNO (ID, ID_ALUNO, NOME) values "
-                                      "(next value for GEN_RESPONSAVEL_ALUNO_ID, %1, '%2')").arg(idAluno).arg(nome));
+                                      "(next value for GEN_RESPONSAVEL_ALUNO_ID, %1, '%2')")
+                           .arg(idAluno)
+                           .arg(nome));
 }
 
 QStringList coluna(DataSet &ds, const QString &campo)
@@ -80,14 +84,20 @@ private slots:
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QStringList>("achados");
-        QTest::newRow("lower case, anywhere in the name")
-            << "NOME_ALUNO" << "mar" << QStringList{"ANA MARTINS", "MARIA SILVA"};
-        QTest::newRow("a quote is a letter") << "NOME_ALUNO" << "d'á" << QStringList{"JOANA D'ÁVILA"};
-        QTest::newRow("% is a percent sign") << "NOME_ALUNO" << "100%" << QStringList{"TURMA 100% NOITE"};
-        QTest::newRow("_ is an underscore") << "NOME_ALUNO" << "O_P" << QStringList{"JOAO_PEDRO"};
-        QTest::newRow("backslash is a backslash") << "NOME_ALUNO" << "\\" << QStringList{"BARRA \\ INVERTIDA"};
-        QTest::newRow("nothing found") << "NOME_ALUNO" << "xyz" << QStringList{};
-        QTest::newRow("digits inside the CPF") << "CPF_ALUNO" << "456" << QStringList{"123.456.789-00"};
+        QTest::newRow("lower case, anywhere in the name") << "NOME_ALUNO"
+                                                          << "mar" << QStringList{"ANA MARTINS", "MARIA SILVA"};
+        QTest::newRow("a quote is a letter") << "NOME_ALUNO"
+                                             << "d'á" << QStringList{"JOANA D'ÁVILA"};
+        QTest::newRow("% is a percent sign") << "NOME_ALUNO"
+                                             << "100%" << QStringList{"TURMA 100% NOITE"};
+        QTest::newRow("_ is an underscore") << "NOME_ALUNO"
+                                            << "O_P" << QStringList{"JOAO_PEDRO"};
+        QTest::newRow("backslash is a backslash") << "NOME_ALUNO"
+                                                  << "\\" << QStringList{"BARRA \\ INVERTIDA"};
+        QTest::newRow("nothing found") << "NOME_ALUNO"
+                                       << "xyz" << QStringList{};
+        QTest::newRow("digits inside the CPF") << "CPF_ALUNO"
+                                               << "456" << QStringList{"123.456.789-00"};
     }
     void quickSearchFindsTheTextAnywhereNewestFirst()
     {
@@ -119,7 +129,7 @@ private slots:
         QStringList matriculas = coluna(ds, QStringLiteral("MATRICULA"));
         QCOMPARE(matriculas.first(), QString());
         QCOMPARE(QSet<QString>(matriculas.begin() + 1, matriculas.end()),
-                 QSet<QString>({QString::number(m1), QString::number(m2)}));
+            QSet<QString>({QString::number(m1), QString::number(m2)}));
         QCOMPARE(coluna(ds, QStringLiteral("NOME_RESPONSAVEL")), QStringList({"", "JOSÉ", "JOSÉ"}));
 
         // The enrolment number is searched as text too.
@@ -156,8 +166,12 @@ private slots:
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("column") << "" << "MAR" << "ERRO! Informe por qual campo deseja pesquiar";
-        QTest::newRow("value") << "NOME_ALUNO" << "" << "ERRO! Informe o valor que deseja pesquisar";
+        QTest::newRow("column") << ""
+                                << "MAR"
+                                << "ERRO! Informe por qual campo deseja pesquiar";
+        QTest::newRow("value") << "NOME_ALUNO"
+                               << ""
+                               << "ERRO! Informe o valor que deseja pesquisar";
     }
     void quickSearchRefusesAnEmptyColumnOrValue()
     {
@@ -192,7 +206,7 @@ private slots:
 
             clicarLinha(janela.DBGrid1, 0);
             QCOMPARE(coluna(*janela.DataSource2->dataSet(), QStringLiteral("ID")),
-                     QStringList({QString::number(m1), QString::number(m2)}));
+                QStringList({QString::number(m1), QString::number(m2)}));
             clicarLinha(janela.DBGrid2, 1);
             janela.sbSelecionar->click();
             QVERIFY(!janela.isVisible());

@@ -38,30 +38,29 @@ QList<Coluna> colunasDe(const QString &tabela)
 {
     if (tabela == QLatin1String("MENSALIDADES"))
         return {{"ID", I}, {"ID_ALUNO", I}, {"NOME_ALUNO", T}, {"ID_MATRICULA", I}, {"QUANTIDADE_PARCELAS", I},
-                {"VALOR_PARCELA", M}, {"NUMERO_PARCELA", I}, {"DATA_VENCIMENTO", D}, {"JUROS", M}, {"MULTA", M},
-                {"DESCONTO", M}, {"ACRESCIMO", M}, {"MOTIVO_DESCONTO", T}, {"MOTIVO_ACRESCIMO", T}, {"VALOR_PAGO", M},
-                {"DATA_PAGAMENTO", D}, {"HORARIO", H}, {"FORMA_PAGAMENTO", T}, {"PAGAMENTO_FEITO_POR", T},
-                {"SITUACAO", T}, {"ID_FUNCIONARIO", I}, {"NOME_FUNCIONARIO", T}, {"OBS", T}};
+            {"VALOR_PARCELA", M}, {"NUMERO_PARCELA", I}, {"DATA_VENCIMENTO", D}, {"JUROS", M}, {"MULTA", M},
+            {"DESCONTO", M}, {"ACRESCIMO", M}, {"MOTIVO_DESCONTO", T}, {"MOTIVO_ACRESCIMO", T}, {"VALOR_PAGO", M},
+            {"DATA_PAGAMENTO", D}, {"HORARIO", H}, {"FORMA_PAGAMENTO", T}, {"PAGAMENTO_FEITO_POR", T}, {"SITUACAO", T},
+            {"ID_FUNCIONARIO", I}, {"NOME_FUNCIONARIO", T}, {"OBS", T}};
     if (tabela == QLatin1String("CONTAS_A_PAGAR"))
         return {{"ID", I}, {"CONTA", T}, {"DATA_CADASTRO", D}, {"VENCIMENTO", D}, {"VALOR", M}, {"JUROS", F},
-                {"MULTA", M}, {"DESCONTO", M}, {"ACRESCIMO", M}, {"VALOR_TOTAL", M}, {"SITUACAO", T},
-                {"DATA_PAGAMENTO", D}, {"ID_FUNCIONARIO", I}, {"NOME_FUNCIONARIO", T}, {"OBS", T}};
+            {"MULTA", M}, {"DESCONTO", M}, {"ACRESCIMO", M}, {"VALOR_TOTAL", M}, {"SITUACAO", T}, {"DATA_PAGAMENTO", D},
+            {"ID_FUNCIONARIO", I}, {"NOME_FUNCIONARIO", T}, {"OBS", T}};
     if (tabela == QLatin1String("SAIDA_VALORES"))
         return {{"ID", I}, {"ID_TIPO", I}, {"TIPO", T}, {"VALOR", M}, {"MOTIVO", T}, {"DATA", D}, {"HORA", H},
-                {"ID_FUNCIONARIO", I}, {"NOME_FUNCIONARIO", T}, {"OBS", T}};
+            {"ID_FUNCIONARIO", I}, {"NOME_FUNCIONARIO", T}, {"OBS", T}};
     if (tabela == QLatin1String("CADASTRO_TIPO_SAIDA"))
         return {{"ID", I}, {"SAIDA", T}};
     if (tabela == QLatin1String("CONTROLE_CAIXA"))
         return {{"ID", I}, {"DATA_ABERTURA", D}, {"HORA_ABERTURA", H}, {"ID_FUNCIONARIO_ABERTURA", I},
-                {"FUNCIONARIO_ABERTURA", T}, {"VALOR_CAIXA", M}, {"VALOR_INFORMADO", M}, {"SITUACAO", T}, {"OBS", T},
-                {"DATA_ENCERRAMENTO", D}, {"HORA_ENCERRAMETO", H}, {"ID_FUNCIONARIO_ENCERRAMENTO", I},
-                {"FUNCIONARIO_ENCERRAMENTO", T}, {"VALOR_CAIXA_ENCERRAMENTO", M}};
+            {"FUNCIONARIO_ABERTURA", T}, {"VALOR_CAIXA", M}, {"VALOR_INFORMADO", M}, {"SITUACAO", T}, {"OBS", T},
+            {"DATA_ENCERRAMENTO", D}, {"HORA_ENCERRAMETO", H}, {"ID_FUNCIONARIO_ENCERRAMENTO", I},
+            {"FUNCIONARIO_ENCERRAMENTO", T}, {"VALOR_CAIXA_ENCERRAMENTO", M}};
     if (tabela == QLatin1String("PARCELAS_VENDAS"))
         return {{"ID", I}, {"ID_VENDA", I}, {"ID_CLIENTE", I}, {"NOME_CLIENTE", T}, {"QUANTIDADE_PARCELAS", I},
-                {"NUMERO_PARCELAS", I}, {"VALOR_PARCELA", M}, {"JUROS", M}, {"MULTA", M}, {"ACRESCIMO", M},
-                {"DESCONTO", M}, {"VALOR_TOTAL_PAGAMENTO", M}, {"ID_FORMA_PAGAMENTO", I}, {"FORMA_PAGAMENTO", T},
-                {"SITUACAO", T}, {"ID_FUNCIONARIO", I}, {"NOME_FUNCIONARIO", T}, {"OBS", T}, {"DATA_VENCIMENTO", D},
-                {"DATA_PAGAMENTO", D}};
+            {"NUMERO_PARCELAS", I}, {"VALOR_PARCELA", M}, {"JUROS", M}, {"MULTA", M}, {"ACRESCIMO", M}, {"DESCONTO", M},
+            {"VALOR_TOTAL_PAGAMENTO", M}, {"ID_FORMA_PAGAMENTO", I}, {"FORMA_PAGAMENTO", T}, {"SITUACAO", T},
+            {"ID_FUNCIONARIO", I}, {"NOME_FUNCIONARIO", T}, {"OBS", T}, {"DATA_VENCIMENTO", D}, {"DATA_PAGAMENTO", D}};
     return {};
 }
 
@@ -85,46 +84,50 @@ QVariant textoOuNulo(const char *texto)
 int caixa(const QDate &abertura, const char *situacao, const char *informado, const char *encerramento = nullptr)
 {
     const int id = novoId(QStringLiteral("CONTROLE_CAIXA"));
-    SqlDataSet::execute(QStringLiteral("insert into CONTROLE_CAIXA (ID, DATA_ABERTURA, HORA_ABERTURA, ID_FUNCIONARIO_ABERTURA, "
-                                       "FUNCIONARIO_ABERTURA, VALOR_CAIXA, VALOR_INFORMADO, SITUACAO, OBS, "
-                                       "VALOR_CAIXA_ENCERRAMENTO) values (:i, :d, '08:00:00', 1, 'ANA', :v, :v, :s, 'TROCO', :e)"),
-                        {{QStringLiteral("i"), id},
-                         {QStringLiteral("d"), abertura.isValid() ? QVariant(abertura) : QVariant(QMetaType::fromType<QDate>())},
-                         {QStringLiteral("v"), QVariant::fromValue(R(informado))},
-                         {QStringLiteral("s"), textoOuNulo(situacao)},
-                         {QStringLiteral("e"), encerramento ? QVariant::fromValue(R(encerramento)) : QVariant(QMetaType::fromType<QString>())}});
+    SqlDataSet::execute(
+        QStringLiteral("insert into CONTROLE_CAIXA (ID, DATA_ABERTURA, HORA_ABERTURA, ID_FUNCIONARIO_ABERTURA, "
+                       "FUNCIONARIO_ABERTURA, VALOR_CAIXA, VALOR_INFORMADO, SITUACAO, OBS, "
+                       "VALOR_CAIXA_ENCERRAMENTO) values (:i, :d, '08:00:00', 1, 'ANA', :v, :v, :s, 'TROCO', :e)"),
+        {{QStringLiteral("i"), id},
+            {QStringLiteral("d"), abertura.isValid() ? QVariant(abertura) : QVariant(QMetaType::fromType<QDate>())},
+            {QStringLiteral("v"), QVariant::fromValue(R(informado))}, {QStringLiteral("s"), textoOuNulo(situacao)},
+            {QStringLiteral("e"),
+                encerramento ? QVariant::fromValue(R(encerramento)) : QVariant(QMetaType::fromType<QString>())}});
     return id;
 }
 
 void mensalidade(const QDate &pagamento, const char *situacao, const char *valor)
 {
-    SqlDataSet::execute(QStringLiteral("insert into MENSALIDADES (ID, DATA_PAGAMENTO, SITUACAO, VALOR_PAGO, VALOR_PARCELA) "
-                                       "values (:i, :d, :s, :v, :v)"),
-                        {{QStringLiteral("i"), novoId(QStringLiteral("MENSALIDADES"))}, {QStringLiteral("d"), pagamento},
-                         {QStringLiteral("s"), textoOuNulo(situacao)}, {QStringLiteral("v"), QVariant::fromValue(R(valor))}});
+    SqlDataSet::execute(
+        QStringLiteral("insert into MENSALIDADES (ID, DATA_PAGAMENTO, SITUACAO, VALOR_PAGO, VALOR_PARCELA) "
+                       "values (:i, :d, :s, :v, :v)"),
+        {{QStringLiteral("i"), novoId(QStringLiteral("MENSALIDADES"))}, {QStringLiteral("d"), pagamento},
+            {QStringLiteral("s"), textoOuNulo(situacao)}, {QStringLiteral("v"), QVariant::fromValue(R(valor))}});
 }
 
 void parcelaVenda(const QDate &pagamento, const char *situacao, const char *valor)
 {
-    SqlDataSet::execute(QStringLiteral("insert into PARCELAS_VENDAS (ID, DATA_PAGAMENTO, SITUACAO, VALOR_TOTAL_PAGAMENTO) "
-                                       "values (:i, :d, :s, :v)"),
-                        {{QStringLiteral("i"), novoId(QStringLiteral("PARCELAS_VENDAS"))}, {QStringLiteral("d"), pagamento},
-                         {QStringLiteral("s"), textoOuNulo(situacao)}, {QStringLiteral("v"), QVariant::fromValue(R(valor))}});
+    SqlDataSet::execute(
+        QStringLiteral("insert into PARCELAS_VENDAS (ID, DATA_PAGAMENTO, SITUACAO, VALOR_TOTAL_PAGAMENTO) "
+                       "values (:i, :d, :s, :v)"),
+        {{QStringLiteral("i"), novoId(QStringLiteral("PARCELAS_VENDAS"))}, {QStringLiteral("d"), pagamento},
+            {QStringLiteral("s"), textoOuNulo(situacao)}, {QStringLiteral("v"), QVariant::fromValue(R(valor))}});
 }
 
 void conta(const QDate &pagamento, const char *situacao, const char *valor)
 {
     SqlDataSet::execute(QStringLiteral("insert into CONTAS_A_PAGAR (ID, DATA_PAGAMENTO, SITUACAO, VALOR, VALOR_TOTAL) "
                                        "values (:i, :d, :s, :v, :v)"),
-                        {{QStringLiteral("i"), novoId(QStringLiteral("CONTAS_A_PAGAR"))}, {QStringLiteral("d"), pagamento},
-                         {QStringLiteral("s"), textoOuNulo(situacao)}, {QStringLiteral("v"), QVariant::fromValue(R(valor))}});
+        {{QStringLiteral("i"), novoId(QStringLiteral("CONTAS_A_PAGAR"))}, {QStringLiteral("d"), pagamento},
+            {QStringLiteral("s"), textoOuNulo(situacao)}, {QStringLiteral("v"), QVariant::fromValue(R(valor))}});
 }
 
 void saida(const QDate &data, const char *valor)
 {
-    SqlDataSet::execute(QStringLiteral("insert into SAIDA_VALORES (ID, DATA, VALOR, MOTIVO) values (:i, :d, :v, 'SANGRIA')"),
-                        {{QStringLiteral("i"), novoId(QStringLiteral("SAIDA_VALORES"))}, {QStringLiteral("d"), data},
-                         {QStringLiteral("v"), QVariant::fromValue(R(valor))}});
+    SqlDataSet::execute(
+        QStringLiteral("insert into SAIDA_VALORES (ID, DATA, VALOR, MOTIVO) values (:i, :d, :v, 'SANGRIA')"),
+        {{QStringLiteral("i"), novoId(QStringLiteral("SAIDA_VALORES"))}, {QStringLiteral("d"), data},
+            {QStringLiteral("v"), QVariant::fromValue(R(valor))}});
 }
 
 // A desk row as stored now.
@@ -168,8 +171,7 @@ void recusarAlteracoesDoCaixa()
 
 // Runs `acao` on the modal window of type T once it is shown; the window is
 // closed afterwards whatever `acao` did. Watches until it goes out of scope.
-template <class T>
-class AoMostrar
+template <class T> class AoMostrar
 {
 public:
     explicit AoMostrar(std::function<void(T *)> acao)
@@ -212,8 +214,8 @@ private slots:
     void financeTablesHaveEveryColumnAndIdProcedure_data()
     {
         QTest::addColumn<QString>("tabela");
-        for (const char *t : {"MENSALIDADES", "CONTAS_A_PAGAR", "SAIDA_VALORES", "CADASTRO_TIPO_SAIDA", "CONTROLE_CAIXA",
-                              "PARCELAS_VENDAS"})
+        for (const char *t : {"MENSALIDADES", "CONTAS_A_PAGAR", "SAIDA_VALORES", "CADASTRO_TIPO_SAIDA",
+                 "CONTROLE_CAIXA", "PARCELAS_VENDAS"})
             QTest::newRow(t) << QString::fromLatin1(t);
     }
     void financeTablesHaveEveryColumnAndIdProcedure()
@@ -262,19 +264,31 @@ private slots:
         QTest::addColumn<int>("dias"); // kept date, days from today; 99: none
         QTest::addColumn<QString>("amanha"); // the same desks after midnight
 
-        QTest::newRow("no desk ever") << QStringList{} << "nao iniciado" << "0" << 99 << "nao iniciado";
-        QTest::newRow("closed today") << QStringList{"0,fechado,100,130.45"} << "fechado" << "130.45" << 99 << "iniciar caixa";
-        QTest::newRow("closed yesterday") << QStringList{"-1,fechado,100,130.45"} << "iniciar caixa" << "130.45" << 99 << "iniciar caixa";
-        QTest::newRow("closed with nothing stored") << QStringList{"-3,fechado,100,~"} << "iniciar caixa" << "0" << 99 << "iniciar caixa";
-        QTest::newRow("open yesterday") << QStringList{"-1,aberto,250.10,~"} << "nao foi fechado" << "250.10" << -1 << "nao foi fechado";
-        QTest::newRow("open today") << QStringList{"0,aberto,250.10,~"} << "aberto" << "250.10" << 0 << "nao foi fechado";
-        QTest::newRow("today, other case") << QStringList{"0,ABERTO,80,~"} << "aberto" << "80" << 0 << "aberto";
-        QTest::newRow("earlier day, no state") << QStringList{"-2,~,80,~"} << "aberto" << "80" << -2 << "aberto";
-        QTest::newRow("open, no opening date") << QStringList{"-,aberto,80,~"} << "nao foi fechado" << "80" << 99 << "nao foi fechado";
-        QTest::newRow("opened tomorrow") << QStringList{"1,aberto,80,~"} << "nao foi fechado" << "80" << 1 << "aberto";
+        QTest::newRow("no desk ever") << QStringList{} << "nao iniciado"
+                                      << "0" << 99 << "nao iniciado";
+        QTest::newRow("closed today") << QStringList{"0,fechado,100,130.45"} << "fechado"
+                                      << "130.45" << 99 << "iniciar caixa";
+        QTest::newRow("closed yesterday") << QStringList{"-1,fechado,100,130.45"} << "iniciar caixa"
+                                          << "130.45" << 99 << "iniciar caixa";
+        QTest::newRow("closed with nothing stored") << QStringList{"-3,fechado,100,~"} << "iniciar caixa"
+                                                    << "0" << 99 << "iniciar caixa";
+        QTest::newRow("open yesterday") << QStringList{"-1,aberto,250.10,~"} << "nao foi fechado"
+                                        << "250.10" << -1 << "nao foi fechado";
+        QTest::newRow("open today") << QStringList{"0,aberto,250.10,~"} << "aberto"
+                                    << "250.10" << 0 << "nao foi fechado";
+        QTest::newRow("today, other case") << QStringList{"0,ABERTO,80,~"} << "aberto"
+                                           << "80" << 0 << "aberto";
+        QTest::newRow("earlier day, no state") << QStringList{"-2,~,80,~"} << "aberto"
+                                               << "80" << -2 << "aberto";
+        QTest::newRow("open, no opening date") << QStringList{"-,aberto,80,~"} << "nao foi fechado"
+                                               << "80" << 99 << "nao foi fechado";
+        QTest::newRow("opened tomorrow") << QStringList{"1,aberto,80,~"} << "nao foi fechado"
+                                         << "80" << 1 << "aberto";
         // Two desks open at once: only the newest counts.
-        QTest::newRow("two open desks") << QStringList{"0,aberto,10,~", "-1,aberto,20,~"} << "nao foi fechado" << "20" << -1 << "nao foi fechado";
-        QTest::newRow("older closed, newer open") << QStringList{"0,fechado,10,15", "0,aberto,20,~"} << "aberto" << "20" << 0 << "nao foi fechado";
+        QTest::newRow("two open desks") << QStringList{"0,aberto,10,~", "-1,aberto,20,~"} << "nao foi fechado"
+                                        << "20" << -1 << "nao foi fechado";
+        QTest::newRow("older closed, newer open") << QStringList{"0,fechado,10,15", "0,aberto,20,~"} << "aberto"
+                                                  << "20" << 0 << "nao foi fechado";
     }
     void statusFromTheNewestDesk()
     {
@@ -286,8 +300,8 @@ private slots:
             const QStringList p = c.split(QLatin1Char(','));
             const QByteArray situacao = p.at(1).toUtf8(), informado = p.at(2).toUtf8(), encerramento = p.at(3).toUtf8();
             caixa(p.at(0) == QLatin1String("-") ? QDate() : HOJE.addDays(p.at(0).toInt()),
-                  situacao == "~" ? nullptr : situacao.constData(), informado.constData(),
-                  encerramento == "~" ? nullptr : encerramento.constData());
+                situacao == "~" ? nullptr : situacao.constData(), informado.constData(),
+                encerramento == "~" ? nullptr : encerramento.constData());
         }
         auto cc = TClasseEntityContrleCaixa::New();
         QCOMPARE(cc->statusCaixa(), status);
@@ -304,9 +318,9 @@ private slots:
     {
         mensalidade(HOJE, "Sim", "150.55");
         mensalidade(HOJE, "Sim", "99.9999");
-        mensalidade(HOJE, "Nao", "10.00");      // open again after a reversal
+        mensalidade(HOJE, "Nao", "10.00"); // open again after a reversal
         mensalidade(HOJE, "CANCELADA", "7.00");
-        mensalidade(HOJE, "sim", "1.00");       // the state is compared exactly
+        mensalidade(HOJE, "sim", "1.00"); // the state is compared exactly
         mensalidade(ONTEM, "Sim", "20.00");
         parcelaVenda(HOJE, "Pago", "35.10");
         parcelaVenda(HOJE, "Pago", "0.0001");
@@ -331,8 +345,8 @@ private slots:
         QCOMPARE(cc->somarSaidas(), R("8.00"));
         QCOMPARE(cc->somarSaidas(ONTEM), R("1"));
         const QDate vazio = HOJE.addDays(-30);
-        for (Money m : {cc->somarMensalidades(vazio), cc->somarVendas(vazio), cc->somarContas(vazio), cc->somarSaidas(vazio),
-                        cc->somarMensalidades(QDate())})
+        for (Money m : {cc->somarMensalidades(vazio), cc->somarVendas(vazio), cc->somarContas(vazio),
+                 cc->somarSaidas(vazio), cc->somarMensalidades(QDate())})
             QCOMPARE(m, Money());
     }
 
@@ -384,7 +398,8 @@ private slots:
         QCOMPARE(dialogs.shown.size(), 1);
         QCOMPARE(dialogs.shown.first().title, QStringLiteral("Pergunta do sistema"));
         QCOMPARE(dialogs.shown.first().text,
-                 QStringLiteral("Deseja encerrar o caixa em andamento? Não será possível realizar vendas e nem quitar mensalidades"));
+            QStringLiteral(
+                "Deseja encerrar o caixa em andamento? Não será possível realizar vendas e nem quitar mensalidades"));
         QCOMPARE(Linha(id).texto("SITUACAO"), QStringLiteral("aberto"));
 
         // Yes: 100 + 50,25 + 20 − (30,10 + 10,05) = 130,10.
@@ -463,7 +478,8 @@ private slots:
         QCOMPARE(dialogs.shown.size(), 1);
         QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Warning);
         QCOMPARE(dialogs.lastText(),
-                 QStringLiteral("AVISO! O caixa anterior não foi encerrado. O sistema irá encerrar o caixa automaticamente"));
+            QStringLiteral(
+                "AVISO! O caixa anterior não foi encerrado. O sistema irá encerrar o caixa automaticamente"));
         const Linha l(id);
         QCOMPARE(l.valor("VALOR_CAIXA_ENCERRAMENTO"), R("225.00"));
         QCOMPARE(l.data("DATA_ENCERRAMENTO"), HOJE); // the moment of the closing, not the desk's day
@@ -493,10 +509,15 @@ private slots:
         QTest::addColumn<QString>("operacao");
         QTest::addColumn<QString>("situacao");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("closing") << "encerrar" << "aberto" << "ERRO! Não foi possível atualzar as informações do caixa. ";
-        QTest::newRow("automatic closing") << "encerrarUltimo" << "aberto"
+        QTest::newRow("closing") << "encerrar"
+                                 << "aberto"
+                                 << "ERRO! Não foi possível atualzar as informações do caixa. ";
+        QTest::newRow("automatic closing") << "encerrarUltimo"
+                                           << "aberto"
                                            << "ERRO! Não foi possível salvar as informações no banco de dados. ";
-        QTest::newRow("reopening") << "reabrir" << "fechado" << "ERRO! Não foi possível reabrir o caixa selecionado. ";
+        QTest::newRow("reopening") << "reabrir"
+                                   << "fechado"
+                                   << "ERRO! Não foi possível reabrir o caixa selecionado. ";
     }
     void failedWritesSayWhichAndLeaveTheDeskAsItWas()
     {
@@ -558,8 +579,8 @@ private slots:
         for (ds.first(); !ds.eof(); ds.next()) {
             const QDate dia = ds.fieldByName(QStringLiteral("DATA_ABERTURA")).asDate();
             QCOMPARE(ds.fieldByName(QStringLiteral("VALOR_CAIXA")).asMoney(), anterior);
-            const Money esperado = ds.fieldByName(QStringLiteral("VALOR_INFORMADO")).asMoney() + cc->somarMensalidades(dia)
-                                   + cc->somarVendas(dia) - (cc->somarContas(dia) + cc->somarSaidas(dia));
+            const Money esperado = ds.fieldByName(QStringLiteral("VALOR_INFORMADO")).asMoney()
+                + cc->somarMensalidades(dia) + cc->somarVendas(dia) - (cc->somarContas(dia) + cc->somarSaidas(dia));
             anterior = ds.fieldByName(QStringLiteral("VALOR_CAIXA_ENCERRAMENTO")).asMoney();
             QCOMPARE(anterior, esperado);
         }
@@ -602,10 +623,12 @@ private slots:
             j->edtOBS->setText(QStringLiteral("CONFERIDO"));
             QTest::mouseClick(j->sbIniciarCaixa, Qt::LeftButton);
         });
-        QCOMPARE(TFormAberturaCaixa::verificarCaixaNaInicializacao(&principal, global), QStringLiteral("nao foi fechado"));
+        QCOMPARE(
+            TFormAberturaCaixa::verificarCaixaNaInicializacao(&principal, global), QStringLiteral("nao foi fechado"));
         QVERIFY(vigia.mostrada);
-        QCOMPARE(vistos, QStringList{QStringLiteral(
-                             "AVISO! O caixa anterior não foi encerrado. O sistema irá encerrar o caixa automaticamente")});
+        QCOMPARE(vistos,
+            QStringList{QStringLiteral(
+                "AVISO! O caixa anterior não foi encerrado. O sistema irá encerrar o caixa automaticamente")});
         QCOMPARE(dialogs.lastText(), QStringLiteral("Caixa iniciado com sucesso!"));
         QVERIFY(principal.findChildren<TFormAberturaCaixa *>().isEmpty()); // freed
         QCOMPARE(Linha(antigo).valor("VALOR_CAIXA_ENCERRAMENTO"), R("225.00"));
@@ -624,9 +647,18 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("proposta");
         QTest::addColumn<QString>("dataAnterior");
-        QTest::newRow("closed yesterday") << "310.2" << "iniciar caixa" << "310,20" << "11/03/2025";
-        QTest::newRow("closed at zero") << "0" << "iniciar caixa" << "0,00" << "11/03/2025";
-        QTest::newRow("empty database") << "" << "nao iniciado" << "0,00" << "";
+        QTest::newRow("closed yesterday") << "310.2"
+                                          << "iniciar caixa"
+                                          << "310,20"
+                                          << "11/03/2025";
+        QTest::newRow("closed at zero") << "0"
+                                        << "iniciar caixa"
+                                        << "0,00"
+                                        << "11/03/2025";
+        QTest::newRow("empty database") << ""
+                                        << "nao iniciado"
+                                        << "0,00"
+                                        << "";
     }
     void startUpOffersTheLastClosingOrNothing()
     {
@@ -638,7 +670,7 @@ private slots:
         if (!encerramento.isEmpty()) {
             const int id = caixa(ONTEM.addDays(-1), "fechado", "50", encerramento.toLatin1().constData());
             SqlDataSet::execute(QStringLiteral("update CONTROLE_CAIXA set DATA_ENCERRAMENTO = :d where ID = :i"),
-                                {{QStringLiteral("d"), ONTEM}, {QStringLiteral("i"), id}});
+                {{QStringLiteral("d"), ONTEM}, {QStringLiteral("i"), id}});
         }
         QString visto, vistoInformado, vistoData;
         AoMostrar<TFormAberturaCaixa> vigia([&](TFormAberturaCaixa *j) {
@@ -653,7 +685,8 @@ private slots:
         QCOMPARE(vistoInformado, proposta);
         QCOMPARE(vistoData.remove(QLatin1Char('/')), dataAnterior.remove(QLatin1Char('/')));
         QVERIFY(dialogs.shown.isEmpty());
-        QCOMPARE(contar(QStringLiteral("select count(*) from CONTROLE_CAIXA")), encerramento.isEmpty() ? 0 : 1); // cancelled
+        QCOMPARE(
+            contar(QStringLiteral("select count(*) from CONTROLE_CAIXA")), encerramento.isEmpty() ? 0 : 1); // cancelled
     }
 
     void startUpShowsNothingWhileTodaysDeskExists_data()
@@ -668,7 +701,8 @@ private slots:
         ScriptedDialogs dialogs;
         caixa(HOJE, situacao.toLatin1().constData(), "10", "10");
         AoMostrar<TFormAberturaCaixa> vigia([](TFormAberturaCaixa *) {});
-        QCOMPARE(TFormAberturaCaixa::verificarCaixaNaInicializacao(nullptr, TClasseEntityContrleCaixa::New()), situacao);
+        QCOMPARE(
+            TFormAberturaCaixa::verificarCaixaNaInicializacao(nullptr, TClasseEntityContrleCaixa::New()), situacao);
         QCoreApplication::processEvents();
         QVERIFY(!vigia.mostrada);
         QVERIFY(dialogs.shown.isEmpty());
@@ -681,11 +715,13 @@ private slots:
         recusarAlteracoesDoCaixa();
         QWidget principal;
         AoMostrar<TFormAberturaCaixa> vigia([](TFormAberturaCaixa *) {});
-        QVERIFY_THROWS_EXCEPTION(EAbort, TFormAberturaCaixa::verificarCaixaNaInicializacao(&principal, TClasseEntityContrleCaixa::New()));
+        QVERIFY_THROWS_EXCEPTION(
+            EAbort, TFormAberturaCaixa::verificarCaixaNaInicializacao(&principal, TClasseEntityContrleCaixa::New()));
         QCoreApplication::processEvents();
         QVERIFY(!vigia.mostrada);
         QVERIFY(principal.findChildren<TFormAberturaCaixa *>().isEmpty());
-        QVERIFY(dialogs.lastText().startsWith(QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ")));
+        QVERIFY(dialogs.lastText().startsWith(
+            QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ")));
         QCOMPARE(contar(QStringLiteral("select count(*) from CONTROLE_CAIXA")), 1);
     }
 
@@ -696,11 +732,16 @@ private slots:
         QTest::addColumn<bool>("iniciar");
         QTest::addColumn<bool>("reabrir");
         QTest::addColumn<QString>("valor");
-        QTest::newRow("closed yesterday") << "-1,fechado,10,77.7" << "Abertura de caixa (O caixa não foi iniciado)" << true << false << "77,70";
-        QTest::newRow("closed today") << "0,fechado,10,55" << "Abertura de caixa (O caixa esta fechado)" << false << true << "55,00";
-        QTest::newRow("open today") << "0,aberto,10,~" << "Abertura de caixa (O caixa esta aberto)" << false << false << "0,00";
-        QTest::newRow("never opened") << "" << "Abertura de caixa (O caixa esta aberto)" << false << false << "0,00";
-        QTest::newRow("left open") << "-1,aberto,10,~" << "Abertura de caixa (O caixa esta aberto)" << false << false << "0,00";
+        QTest::newRow("closed yesterday") << "-1,fechado,10,77.7"
+                                          << "Abertura de caixa (O caixa não foi iniciado)" << true << false << "77,70";
+        QTest::newRow("closed today") << "0,fechado,10,55"
+                                      << "Abertura de caixa (O caixa esta fechado)" << false << true << "55,00";
+        QTest::newRow("open today") << "0,aberto,10,~"
+                                    << "Abertura de caixa (O caixa esta aberto)" << false << false << "0,00";
+        QTest::newRow("never opened") << ""
+                                      << "Abertura de caixa (O caixa esta aberto)" << false << false << "0,00";
+        QTest::newRow("left open") << "-1,aberto,10,~"
+                                   << "Abertura de caixa (O caixa esta aberto)" << false << false << "0,00";
     }
     void manualOpeningOffersWhatTheStatusAllows()
     {
@@ -877,16 +918,26 @@ private slots:
     {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("valor"); // empty: not an amount
-        QTest::newRow("comma") << "1234,56" << "1234.56";
-        QTest::newRow("grouped") << "1.234,56" << "1234.56";
-        QTest::newRow("with symbol") << "R$ 1.234,5" << "1234.5";
-        QTest::newRow("point decimal") << "10.5" << "10.5";
-        QTest::newRow("point thousands") << "1.234" << "1234";
-        QTest::newRow("millions") << "1.234.567" << "1234567";
-        QTest::newRow("negative") << "-3,25" << "-3.25";
-        QTest::newRow("blank") << "" << "";
-        QTest::newRow("letters") << "dez" << "";
-        QTest::newRow("two commas") << "1,2,3" << "";
+        QTest::newRow("comma") << "1234,56"
+                               << "1234.56";
+        QTest::newRow("grouped") << "1.234,56"
+                                 << "1234.56";
+        QTest::newRow("with symbol") << "R$ 1.234,5"
+                                     << "1234.5";
+        QTest::newRow("point decimal") << "10.5"
+                                       << "10.5";
+        QTest::newRow("point thousands") << "1.234"
+                                         << "1234";
+        QTest::newRow("millions") << "1.234.567"
+                                  << "1234567";
+        QTest::newRow("negative") << "-3,25"
+                                  << "-3.25";
+        QTest::newRow("blank") << ""
+                               << "";
+        QTest::newRow("letters") << "dez"
+                                 << "";
+        QTest::newRow("two commas") << "1,2,3"
+                                    << "";
     }
     void currencyEditReadsWhatPeopleType()
     {

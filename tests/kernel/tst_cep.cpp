@@ -28,8 +28,9 @@ public:
                     m_pedido.clear();
                     if (calado)
                         return;
-                    s->write("HTTP/1.1 " + status + "\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: "
-                             + QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo);
+                    s->write("HTTP/1.1 " + status
+                        + "\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: "
+                        + QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo);
                     s->disconnectFromHost();
                 });
                 connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
@@ -79,8 +80,10 @@ private slots:
         TestProgramDir dir;
         ServidorCep servidor;
         usarServico(dir, servidor.url() + QLatin1Char('/'));
-        servidor.corpo = QStringLiteral(R"({"cep": "01001-000", "logradouro": "Praça da Sé", "complemento": "lado ímpar",
-            "bairro": "Sé", "localidade": "São Paulo", "uf": "SP", "ibge": "3550308", "gia": "1004", "ddd": "11"})").toUtf8();
+        servidor.corpo =
+            QStringLiteral(R"({"cep": "01001-000", "logradouro": "Praça da Sé", "complemento": "lado ímpar",
+            "bairro": "Sé", "localidade": "São Paulo", "uf": "SP", "ibge": "3550308", "gia": "1004", "ddd": "11"})")
+                .toUtf8();
         const EnderecoCep e = ConsultaCep().buscarPorCep(QStringLiteral(" 01.001-000 "));
         QCOMPARE(servidor.pedidos, QStringList{QStringLiteral("GET /ws/01001000/json/ HTTP/1.1")});
         QCOMPARE(e.cep, QStringLiteral("01001-000"));
@@ -99,18 +102,40 @@ private slots:
         QTest::addColumn<QByteArray>("corpo");
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<bool>("consultou");
-        QTest::newRow("curto") << QStringLiteral("0100100") << QByteArray("200 OK") << QByteArray() << QStringLiteral("ERRO! CEP inválido: \"0100100\". Informe os 8 dígitos do CEP.") << false;
-        QTest::newRow("letras") << QStringLiteral("01001-00A") << QByteArray("200 OK") << QByteArray() << QStringLiteral("ERRO! CEP inválido: \"01001-00A\". Informe os 8 dígitos do CEP.") << false;
-        QTest::newRow("caminho") << QStringLiteral("../../01001000") << QByteArray("200 OK") << QByteArray() << QStringLiteral("ERRO! CEP inválido: \"../../01001000\". Informe os 8 dígitos do CEP.") << false;
-        QTest::newRow("desconhecido") << QStringLiteral("99999-999") << QByteArray("200 OK") << QByteArray(R"({"erro": true})") << QStringLiteral("ERRO! CEP 99999-999 não encontrado.") << true;
-        QTest::newRow("desconhecido texto") << QStringLiteral("99999999") << QByteArray("200 OK") << QByteArray(R"({"erro": "true"})") << QStringLiteral("ERRO! CEP 99999-999 não encontrado.") << true;
-        QTest::newRow("recusado") << QStringLiteral("99999999") << QByteArray("400 Bad Request") << QByteArray("<html></html>") << QStringLiteral("ERRO! CEP 99999-999 não encontrado.") << true;
-        QTest::newRow("erro do servidor") << QStringLiteral("01001000") << QByteArray("500 Internal Server Error") << QByteArray("{}")
-                                          << QStringLiteral("ERRO! Não foi possível consultar o CEP 01001-000: o serviço de CEP não pôde ser acessado") << true;
-        QTest::newRow("json quebrado") << QStringLiteral("01001000") << QByteArray("200 OK") << QByteArray("<html>manutenção</html>")
-                                       << QStringLiteral("ERRO! Não foi possível consultar o CEP 01001-000: o serviço de CEP enviou uma resposta inválida.") << true;
-        QTest::newRow("sem cidade") << QStringLiteral("01001000") << QByteArray("200 OK") << QByteArray(R"({"cep": "01001-000"})")
-                                    << QStringLiteral("ERRO! Não foi possível consultar o CEP 01001-000: o serviço de CEP enviou uma resposta inválida.") << true;
+        QTest::newRow("curto") << QStringLiteral("0100100") << QByteArray("200 OK") << QByteArray()
+                               << QStringLiteral("ERRO! CEP inválido: \"0100100\". Informe os 8 dígitos do CEP.")
+                               << false;
+        QTest::newRow("letras") << QStringLiteral("01001-00A") << QByteArray("200 OK") << QByteArray()
+                                << QStringLiteral("ERRO! CEP inválido: \"01001-00A\". Informe os 8 dígitos do CEP.")
+                                << false;
+        QTest::newRow("caminho") << QStringLiteral("../../01001000") << QByteArray("200 OK") << QByteArray()
+                                 << QStringLiteral(
+                                        "ERRO! CEP inválido: \"../../01001000\". Informe os 8 dígitos do CEP.")
+                                 << false;
+        QTest::newRow("desconhecido") << QStringLiteral("99999-999") << QByteArray("200 OK")
+                                      << QByteArray(R"({"erro": true})")
+                                      << QStringLiteral("ERRO! CEP 99999-999 não encontrado.") << true;
+        QTest::newRow("desconhecido texto")
+            << QStringLiteral("99999999") << QByteArray("200 OK") << QByteArray(R"({"erro": "true"})")
+            << QStringLiteral("ERRO! CEP 99999-999 não encontrado.") << true;
+        QTest::newRow("recusado") << QStringLiteral("99999999") << QByteArray("400 Bad Request")
+                                  << QByteArray("<html></html>")
+                                  << QStringLiteral("ERRO! CEP 99999-999 não encontrado.") << true;
+        QTest::newRow("erro do servidor")
+            << QStringLiteral("01001000") << QByteArray("500 Internal Server Error") << QByteArray("{}")
+            << QStringLiteral(
+                   "ERRO! Não foi possível consultar o CEP 01001-000: o serviço de CEP não pôde ser acessado")
+            << true;
+        QTest::newRow("json quebrado")
+            << QStringLiteral("01001000") << QByteArray("200 OK") << QByteArray("<html>manutenção</html>")
+            << QStringLiteral(
+                   "ERRO! Não foi possível consultar o CEP 01001-000: o serviço de CEP enviou uma resposta inválida.")
+            << true;
+        QTest::newRow("sem cidade")
+            << QStringLiteral("01001000") << QByteArray("200 OK") << QByteArray(R"({"cep": "01001-000"})")
+            << QStringLiteral(
+                   "ERRO! Não foi possível consultar o CEP 01001-000: o serviço de CEP enviou uma resposta inválida.")
+            << true;
     }
 
     void falhas()
@@ -139,7 +164,9 @@ private slots:
         QElapsedTimer t;
         t.start();
         const QString m = mensagemDe([] { ConsultaCep(300).buscarPorCep(QStringLiteral("01001000")); });
-        QCOMPARE(m, QStringLiteral("ERRO! O serviço de CEP não respondeu em 1 segundo. Verifique a conexão com a internet e tente novamente."));
+        QCOMPARE(m,
+            QStringLiteral("ERRO! O serviço de CEP não respondeu em 1 segundo. Verifique a conexão com a internet e "
+                           "tente novamente."));
         QVERIFY(t.elapsed() < 5000);
         QCOMPARE(servidor.pedidos.size(), 1);
     }
@@ -153,7 +180,9 @@ private slots:
         fechado.close();
         usarServico(dir, QStringLiteral("http://127.0.0.1:%1/ws").arg(porta));
         const QString m = mensagemDe([] { ConsultaCep().buscarPorCep(QStringLiteral("01001000")); });
-        QVERIFY2(m.startsWith(QStringLiteral("ERRO! Não foi possível consultar o CEP 01001-000: o serviço de CEP não pôde ser acessado (")), qPrintable(m));
+        QVERIFY2(m.startsWith(QStringLiteral(
+                     "ERRO! Não foi possível consultar o CEP 01001-000: o serviço de CEP não pôde ser acessado (")),
+            qPrintable(m));
     }
 
     void enderecoDoServico()
@@ -162,7 +191,8 @@ private slots:
         QCOMPARE(ConsultaCep::urlServico(), QStringLiteral("https://viacep.com.br/ws"));
         usarServico(dir, QStringLiteral("file:///etc"));
         QCOMPARE(mensagemDe([] { ConsultaCep().buscarPorCep(QStringLiteral("01001000")); }),
-                 QStringLiteral("ERRO! O endereço do serviço de CEP nas configurações da instalação é inválido: \"file:///etc\"."));
+            QStringLiteral(
+                "ERRO! O endereço do serviço de CEP nas configurações da instalação é inválido: \"file:///etc\"."));
     }
 };
 

@@ -51,13 +51,19 @@ Catalogada catalogada(int tipo, int subtipo, int caracteres, int precisao, int e
             return {numerico, FieldType::Money};
         return {numerico, {}};
     case 10:
-    case 27: return {QStringLiteral("DOUBLE PRECISION"), FieldType::Float};
-    case 12: return {QStringLiteral("DATE"), FieldType::Date};
-    case 13: return {QStringLiteral("TIME"), FieldType::Time};
-    case 35: return {QStringLiteral("TIMESTAMP"), FieldType::DateTime};
-    case 23: return {QStringLiteral("BOOLEAN"), FieldType::Boolean};
+    case 27:
+        return {QStringLiteral("DOUBLE PRECISION"), FieldType::Float};
+    case 12:
+        return {QStringLiteral("DATE"), FieldType::Date};
+    case 13:
+        return {QStringLiteral("TIME"), FieldType::Time};
+    case 35:
+        return {QStringLiteral("TIMESTAMP"), FieldType::DateTime};
+    case 23:
+        return {QStringLiteral("BOOLEAN"), FieldType::Boolean};
     case 14:
-    case 37: return {QStringLiteral("VARCHAR(%1)").arg(caracteres), FieldType::String, caracteres, charset == 4};
+    case 37:
+        return {QStringLiteral("VARCHAR(%1)").arg(caracteres), FieldType::String, caracteres, charset == 4};
     case 261:
         if (subtipo == 1)
             return {QStringLiteral("BLOB SUB_TYPE TEXT"), FieldType::Memo, 0, charset == 4};
@@ -68,10 +74,9 @@ Catalogada catalogada(int tipo, int subtipo, int caracteres, int precisao, int e
 
 QString nomeTipo(FieldType t)
 {
-    static const QStringList nomes{QStringLiteral("String"), QStringLiteral("Memo"),     QStringLiteral("Integer"),
-                                   QStringLiteral("LargeInt"), QStringLiteral("Float"),  QStringLiteral("Money"),
-                                   QStringLiteral("Date"),   QStringLiteral("Time"),     QStringLiteral("DateTime"),
-                                   QStringLiteral("Boolean"), QStringLiteral("Blob")};
+    static const QStringList nomes{QStringLiteral("String"), QStringLiteral("Memo"), QStringLiteral("Integer"),
+        QStringLiteral("LargeInt"), QStringLiteral("Float"), QStringLiteral("Money"), QStringLiteral("Date"),
+        QStringLiteral("Time"), QStringLiteral("DateTime"), QStringLiteral("Boolean"), QStringLiteral("Blob")};
     return nomes.value(int(t));
 }
 
@@ -93,8 +98,9 @@ QStringList diferencas(const Colunas::Tabela &tabela)
     for (q.first(); !q.eof(); q.next()) {
         const QString nome = q.field(0).asString();
         ordem << nome;
-        banco.insert(nome, catalogada(q.field(1).asInteger(), q.field(2).asInteger(), q.field(3).asInteger(),
-                                      q.field(4).asInteger(), q.field(5).asInteger(), q.field(6).asInteger()));
+        banco.insert(nome,
+            catalogada(q.field(1).asInteger(), q.field(2).asInteger(), q.field(3).asInteger(), q.field(4).asInteger(),
+                q.field(5).asInteger(), q.field(6).asInteger()));
     }
     if (ordem.isEmpty())
         return {tabela.nome() + QStringLiteral(": no such table")};
@@ -112,7 +118,10 @@ QStringList diferencas(const Colunas::Tabela &tabela)
             d << c.nome + QStringLiteral(": %1 in the database, %2 in the definition").arg(it->ddl, nomeTipo(c.tipo));
         } else {
             if (it->caracteres != c.tamanho)
-                d << c.nome + QStringLiteral(": %1 characters in the database, %2 in the definition").arg(it->caracteres).arg(c.tamanho);
+                d << c.nome
+                        + QStringLiteral(": %1 characters in the database, %2 in the definition")
+                              .arg(it->caracteres)
+                              .arg(c.tamanho);
             if (!it->utf8)
                 d << c.nome + QStringLiteral(": text not in UTF8");
         }
@@ -169,7 +178,8 @@ private slots:
             QVERIFY2(d.isEmpty(), qPrintable(t->nome() + QStringLiteral(" - ") + d.join(QStringLiteral("; "))));
         }
         // Every table an entity writes or lists is in the catalogue.
-        for (const char *t : {"DIAS", "DADOS_EMPRESA", "CADASTRO_FUNCIONARIOS", "ACESSO_RECURSOS", "LOG_EVENTOS", "CONTROLE_CAIXA"})
+        for (const char *t :
+            {"DIAS", "DADOS_EMPRESA", "CADASTRO_FUNCIONARIOS", "ACESSO_RECURSOS", "LOG_EVENTOS", "CONTROLE_CAIXA"})
             QVERIFY2(nomes.contains(QLatin1String(t)), t);
     }
 
@@ -178,11 +188,12 @@ private slots:
     void comparisonNamesEveryDrift()
     {
         const FieldType I = FieldType::Integer, T = FieldType::String;
-        const QString colunas = QStringLiteral("ID integer not null primary key, NOME varchar(20), VALOR %1, "
-                                               "DIA date, HORA time, FOTO blob sub_type binary, TEXTO blob sub_type text");
+        const QString colunas =
+            QStringLiteral("ID integer not null primary key, NOME varchar(20), VALOR %1, "
+                           "DIA date, HORA time, FOTO blob sub_type binary, TEXTO blob sub_type text");
         const QList<Colunas::Coluna> certas{col("ID", I), col("NOME", T, 20), col("VALOR", FieldType::Money),
-                                            col("DIA", FieldType::Date), col("HORA", FieldType::Time),
-                                            col("FOTO", FieldType::Blob), col("TEXTO", FieldType::Memo)};
+            col("DIA", FieldType::Date), col("HORA", FieldType::Time), col("FOTO", FieldType::Blob),
+            col("TEXTO", FieldType::Memo)};
         auto trocar = [&](int i, const Colunas::Coluna &c) {
             QList<Colunas::Coluna> l = certas;
             l[i] = c;
@@ -191,8 +202,8 @@ private slots:
         struct Caso
         {
             const char *nome;
-            QString valor;                       // the VALOR column's DDL type
-            QString charsetNome;                 // appended to NOME's type
+            QString valor; // the VALOR column's DDL type
+            QString charsetNome; // appended to NOME's type
             QList<Colunas::Coluna> definicao;
             QSet<QString> citadas;
         };
@@ -200,7 +211,8 @@ private slots:
         const QList<Caso> casos{
             {"matching", dinheiro, {}, certas, {}},
             {"resized text", dinheiro, {}, trocar(1, col("NOME", T, 30)), {QStringLiteral("NOME")}},
-            {"misspelt column", dinheiro, {}, trocar(1, col("NOMES", T, 20)), {QStringLiteral("NOMES"), QStringLiteral("NOME")}},
+            {"misspelt column", dinheiro, {}, trocar(1, col("NOMES", T, 20)),
+                {QStringLiteral("NOMES"), QStringLiteral("NOME")}},
             {"money of another scale", QStringLiteral("numeric(15,2)"), {}, certas, {QStringLiteral("VALOR")}},
             {"money as a double", QStringLiteral("double precision"), {}, certas, {QStringLiteral("VALOR")}},
             {"text not in UTF8", dinheiro, QStringLiteral(" character set win1252"), certas, {QStringLiteral("NOME")}},
@@ -214,7 +226,8 @@ private slots:
             ddl.replace(QStringLiteral("varchar(20)"), QStringLiteral("varchar(20)") + caso.charsetNome);
             TestDatabase::exec(QStringLiteral("create table %1 (%2)").arg(tabela, ddl));
             const QStringList d = diferencas(Colunas::Tabela(tabela, caso.definicao));
-            QVERIFY2(colunasCitadas(d) == caso.citadas, qPrintable(QLatin1String(caso.nome) + QStringLiteral(": ") + d.join(QStringLiteral("; "))));
+            QVERIFY2(colunasCitadas(d) == caso.citadas,
+                qPrintable(QLatin1String(caso.nome) + QStringLiteral(": ") + d.join(QStringLiteral("; "))));
         }
         QCOMPARE(diferencas(Colunas::Tabela(QStringLiteral("NAO_EXISTE"), certas)).size(), 1);
     }

@@ -48,7 +48,7 @@ private slots:
         for (const char *dia : {"SEGUNDA", "TERÇA", "QUARTA"}) {
             const int id = q->codigoCadatro(QStringLiteral("SP_GEN_DIAS_ID"));
             SqlDataSet::execute(QStringLiteral("insert into DIAS (ID, DIAS) values (:id, :d)"),
-                                {{QStringLiteral("id"), id}, {QStringLiteral("d"), QString::fromUtf8(dia)}});
+                {{QStringLiteral("id"), id}, {QStringLiteral("d"), QString::fromUtf8(dia)}});
         }
         q->openQuery(QStringLiteral("DIAS"));
         QCOMPARE(q->TQuery().fieldByName(QStringLiteral("DIAS")).asString(), QStringLiteral("QUARTA"));
@@ -74,22 +74,25 @@ private slots:
     {
         criarTabelaMista();
         const QList<std::tuple<int, QString, QDate>> linhas{{1, QStringLiteral("MARIA"), QDate(2024, 3, 1)},
-                                                            {2, QStringLiteral("MARCOS"), QDate(2024, 3, 10)},
-                                                            {3, QStringLiteral("ANA MARIA"), QDate(2024, 3, 11)},
-                                                            {4, QStringLiteral("50%"), QDate(2024, 2, 29)}};
+            {2, QStringLiteral("MARCOS"), QDate(2024, 3, 10)}, {3, QStringLiteral("ANA MARIA"), QDate(2024, 3, 11)},
+            {4, QStringLiteral("50%"), QDate(2024, 2, 29)}};
         for (const auto &[id, nome, data] : linhas)
             SqlDataSet::execute(QStringLiteral("insert into MISTA (ID, NOME, DATA) values (:i, :n, :d)"),
-                                {{QStringLiteral("i"), id}, {QStringLiteral("n"), nome}, {QStringLiteral("d"), data}});
+                {{QStringLiteral("i"), id}, {QStringLiteral("n"), nome}, {QStringLiteral("d"), data}});
         auto q = TclasseQuery::New();
         q->getCampo(QStringLiteral("NOME")).getValor(QStringLiteral("MAR")).sqlPesquisar(QStringLiteral("MISTA"));
         QCOMPARE(q->TQuery().recordCount(), 2); // prefix: ANA MARIA is not found
-        q->getCampo(QStringLiteral("NOME")).getValor(QStringLiteral("MARIA")).sqlPesquisaEstatica(QStringLiteral("MISTA"));
+        q->getCampo(QStringLiteral("NOME"))
+            .getValor(QStringLiteral("MARIA"))
+            .sqlPesquisaEstatica(QStringLiteral("MISTA"));
         QCOMPARE(q->TQuery().recordCount(), 1);
         q->getCampo(QStringLiteral("DATA")).getDataInicial(QDate(2024, 3, 1)).getDataFinal(QDate(2024, 3, 10));
         q->sqlPesquisarData(QStringLiteral("MISTA"));
         QCOMPARE(q->TQuery().recordCount(), 2); // both ends included
         // A value is data, never SQL.
-        q->getCampo(QStringLiteral("NOME")).getValor(QStringLiteral("' or 1=1 --")).sqlPesquisaEstatica(QStringLiteral("MISTA"));
+        q->getCampo(QStringLiteral("NOME"))
+            .getValor(QStringLiteral("' or 1=1 --"))
+            .sqlPesquisaEstatica(QStringLiteral("MISTA"));
         QCOMPARE(q->TQuery().recordCount(), 0);
     }
 
@@ -97,10 +100,18 @@ private slots:
     {
         ScriptedDialogs dialogs;
         auto q = TclasseQuery::New();
-        try { q->getCampo(QString()); QFAIL("no error"); }
-        catch (const Exception &e) { QCOMPARE(e.message(), QStringLiteral("ERRO! Informe o campo que deseja pesquisar")); }
-        try { q->getValor(QString()); QFAIL("no error"); }
-        catch (const Exception &e) { QCOMPARE(e.message(), QStringLiteral("ERRO! Informe um valor para a pesquisa")); }
+        try {
+            q->getCampo(QString());
+            QFAIL("no error");
+        } catch (const Exception &e) {
+            QCOMPARE(e.message(), QStringLiteral("ERRO! Informe o campo que deseja pesquisar"));
+        }
+        try {
+            q->getValor(QString());
+            QFAIL("no error");
+        } catch (const Exception &e) {
+            QCOMPARE(e.message(), QStringLiteral("ERRO! Informe um valor para a pesquisa"));
+        }
         QVERIFY_THROWS_EXCEPTION(EAbort, q->getTabela(QString()));
         QCOMPARE(dialogs.lastText(), QStringLiteral("Você precisa informar qual tabela deseja abrir."));
         // A column name that is not a plain identifier never reaches SQL.
@@ -138,7 +149,8 @@ private slots:
         ds.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("NOVO"));
         gravar(ds);
         QCOMPARE(SqlDataSet::scalar(QStringLiteral("select DATA from MISTA where ID = 7")).toDate(), QDate(2024, 5, 6));
-        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select NOME from MISTA where ID = 7")).toString(), QStringLiteral("NOVO"));
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select NOME from MISTA where ID = 7")).toString(),
+            QStringLiteral("NOVO"));
 
         // Cancel drops the edit; delete removes the row.
         ds.edit();
@@ -168,9 +180,9 @@ private slots:
 
     void lazyFetchSortAndRefresh()
     {
-        TestDatabase::exec(QStringLiteral(
-            "execute block as declare i integer = 1; begin while (i <= 5000) do begin "
-            "insert into DIAS (ID, DIAS) values (:i, 'DIA ' || lpad(:i, 5, '0')); i = i + 1; end end"));
+        TestDatabase::exec(
+            QStringLiteral("execute block as declare i integer = 1; begin while (i <= 5000) do begin "
+                           "insert into DIAS (ID, DIAS) values (:i, 'DIA ' || lpad(:i, 5, '0')); i = i + 1; end end"));
         auto q = TclasseQuery::New();
         q->openQuery(QStringLiteral("DIAS"));
         SqlDataSet &ds = q->TQuery();
@@ -200,7 +212,8 @@ private slots:
         q->openQuery(QStringLiteral("DIAS"));
         ds.setRecNo(120);
         const int id = ds.fieldByName(QStringLiteral("ID")).asInteger();
-        SqlDataSet::execute(QStringLiteral("update DIAS set DIAS = 'MUDOU' where ID = :i"), {{QStringLiteral("i"), id}});
+        SqlDataSet::execute(
+            QStringLiteral("update DIAS set DIAS = 'MUDOU' where ID = :i"), {{QStringLiteral("i"), id}});
         ds.refresh();
         QCOMPARE(ds.fieldByName(QStringLiteral("ID")).asInteger(), id);
         QCOMPARE(ds.fieldByName(QStringLiteral("DIAS")).asString(), QStringLiteral("MUDOU"));
@@ -272,7 +285,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, falhaDepois([&] { ds.deleteRecord(); }));
         QCOMPARE(ds.recordCount(), 1);
         QCOMPARE(ds.fieldByName(QStringLiteral("DIAS")).asString(), QStringLiteral("SEGUNDA"));
-        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select DIAS from DIAS where ID = 1")).toString(), QStringLiteral("SEGUNDA"));
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select DIAS from DIAS where ID = 1")).toString(),
+            QStringLiteral("SEGUNDA"));
         QCOMPARE(SqlDataSet::scalar(QStringLiteral("select count(*) from DIAS")).toInt(), 1);
     }
 
@@ -324,15 +338,16 @@ private slots:
     // show at the next refresh.
     void anIdleDataSetHoldsBackNothing()
     {
-        TestDatabase::exec(QStringLiteral(
-            "execute block as declare i integer = 1; begin while (i <= 10000) do begin "
-            "insert into DIAS (ID, DIAS) values (:i, 'DIA ' || lpad(:i, 5, '0')); i = i + 1; end end"));
-        const qlonglong eu = SqlDataSet::scalar(QStringLiteral("select current_connection from rdb$database")).toLongLong();
+        TestDatabase::exec(
+            QStringLiteral("execute block as declare i integer = 1; begin while (i <= 10000) do begin "
+                           "insert into DIAS (ID, DIAS) values (:i, 'DIA ' || lpad(:i, 5, '0')); i = i + 1; end end"));
+        const qlonglong eu =
+            SqlDataSet::scalar(QStringLiteral("select current_connection from rdb$database")).toLongLong();
         OutraEstacao outra;
         auto transacoes = [&] {
             return outra.linhas(QStringLiteral("select MON$ISOLATION_MODE, MON$READ_ONLY from MON$TRANSACTIONS "
                                                "where MON$ATTACHMENT_ID = :a"),
-                                {{QStringLiteral("a"), eu}});
+                {{QStringLiteral("a"), eu}});
         };
         QVERIFY(transacoes().isEmpty());
 
@@ -369,8 +384,8 @@ private slots:
         mem.addField(QStringLiteral("NOME"), FieldType::String, 50);
         mem.addField(QStringLiteral("VALOR"), FieldType::Money);
         mem.createDataSet();
-        for (const auto &[nome, valor] : QList<std::pair<QString, QString>>{{QStringLiteral("B"), QStringLiteral("2.5")},
-                                                                            {QStringLiteral("A"), QStringLiteral("1")}}) {
+        for (const auto &[nome, valor] : QList<std::pair<QString, QString>>{
+                 {QStringLiteral("B"), QStringLiteral("2.5")}, {QStringLiteral("A"), QStringLiteral("1")}}) {
             mem.append();
             mem.fieldByName(QStringLiteral("NOME")).setAsString(nome);
             mem.fieldByName(QStringLiteral("VALOR")).setAsString(valor);
@@ -392,9 +407,8 @@ private slots:
 
     void gridFollowsTheDataSet()
     {
-        TestDatabase::exec(QStringLiteral(
-            "execute block as declare i integer = 1; begin while (i <= 300) do begin "
-            "insert into DIAS (ID, DIAS) values (:i, 'D' || :i); i = i + 1; end end"));
+        TestDatabase::exec(QStringLiteral("execute block as declare i integer = 1; begin while (i <= 300) do begin "
+                                          "insert into DIAS (ID, DIAS) values (:i, 'D' || :i); i = i + 1; end end"));
         auto q = TclasseQuery::New();
         q->openQuery(QStringLiteral("DIAS"));
         SqlDataSet &ds = q->TQuery();
@@ -415,12 +429,24 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("decimal");
         QTest::addColumn<QString>("brl");
-        QTest::newRow("grouping") << "1234567.891" << "1234567.8910" << "R$ 1.234.567,89";
-        QTest::newRow("half up to cents") << "0.005" << "0.0050" << "R$ 0,01";
-        QTest::newRow("negative") << "-1234.5" << "-1234.5000" << "-R$ 1.234,50";
-        QTest::newRow("comma") << "12,3" << "12.3000" << "R$ 12,30";
-        QTest::newRow("driver exponent") << "-1e-04" << "-0.0001" << "R$ 0,00";
-        QTest::newRow("fifth place, half even") << "0.00005" << "0.0000" << "R$ 0,00";
+        QTest::newRow("grouping") << "1234567.891"
+                                  << "1234567.8910"
+                                  << "R$ 1.234.567,89";
+        QTest::newRow("half up to cents") << "0.005"
+                                          << "0.0050"
+                                          << "R$ 0,01";
+        QTest::newRow("negative") << "-1234.5"
+                                  << "-1234.5000"
+                                  << "-R$ 1.234,50";
+        QTest::newRow("comma") << "12,3"
+                               << "12.3000"
+                               << "R$ 12,30";
+        QTest::newRow("driver exponent") << "-1e-04"
+                                         << "-0.0001"
+                                         << "R$ 0,00";
+        QTest::newRow("fifth place, half even") << "0.00005"
+                                                << "0.0000"
+                                                << "R$ 0,00";
     }
     void moneyArithmetic()
     {

@@ -28,7 +28,10 @@
 
 namespace {
 
-QString modeloTeste(const QString &nome) { return QStringLiteral(BRENVALDOR_SOURCE_DIR "/tests/kernel/relatorios/") + nome; }
+QString modeloTeste(const QString &nome)
+{
+    return QStringLiteral(BRENVALDOR_SOURCE_DIR "/tests/kernel/relatorios/") + nome;
+}
 
 QString lerArquivo(const QString &caminho)
 {
@@ -48,7 +51,10 @@ QString executar(const QString &programa, const QStringList &argumentos)
 }
 
 // The PDF's text, pages separated by form feeds, laid out as on the page.
-QString textoPdf(const QString &pdf) { return executar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}); }
+QString textoPdf(const QString &pdf)
+{
+    return executar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
 
 int paginasPdf(const QString &pdf)
 {
@@ -61,8 +67,10 @@ int paginasPdf(const QString &pdf)
 QStringList codigosNaPagina(const QString &pdf, int pagina, const QString &pasta)
 {
     const QString prefixo = pasta + QStringLiteral("/pagina");
-    executar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                          QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"), QString::number(pagina), pdf, prefixo});
+    executar(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+            QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"), QString::number(pagina), pdf,
+            prefixo});
     QProcess p;
     p.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), prefixo + QStringLiteral(".png")});
     p.waitForFinished(60000);
@@ -106,21 +114,29 @@ class TestRelatorio : public QObject
     QTemporaryDir m_tmp;
 
     // Instalments of a few rooms in a real database table.
-    struct Parcela { int id; QString aluno; QString sala; Money valor; QDate vencimento; };
+    struct Parcela
+    {
+        int id;
+        QString aluno;
+        QString sala;
+        Money valor;
+        QDate vencimento;
+    };
     QList<Parcela> criarParcelas(int quantidade)
     {
-        TestDatabase::exec(QStringLiteral(
-            "create table PARCELAS_TESTE (ID integer not null primary key, ID_MATRICULA integer, NOME_ALUNO varchar(60), "
-            "SALA varchar(30), VALOR_PARCELA numeric(18,4), DATA_VENCIMENTO date, QUANTIDADE_PARCELAS integer, NUMERO_PARCELA integer)"));
+        TestDatabase::exec(QStringLiteral("create table PARCELAS_TESTE (ID integer not null primary key, ID_MATRICULA "
+                                          "integer, NOME_ALUNO varchar(60), "
+                                          "SALA varchar(30), VALOR_PARCELA numeric(18,4), DATA_VENCIMENTO date, "
+                                          "QUANTIDADE_PARCELAS integer, NUMERO_PARCELA integer)"));
         QList<Parcela> parcelas;
         const QStringList salas{QStringLiteral("AZUL"), QStringLiteral("VERDE"), QStringLiteral("ROXA")};
         for (int id = 1; id <= quantidade; ++id) {
             const Parcela p{id, QStringLiteral("ALUNO %1").arg(id, 3, 10, QLatin1Char('0')), salas.at(id % 3),
-                            Money::fromUnits(9500000 + qint64(id) * 73155), QDate(2024, 1, 10).addMonths(id % 12)};
+                Money::fromUnits(9500000 + qint64(id) * 73155), QDate(2024, 1, 10).addMonths(id % 12)};
             SqlDataSet::execute(QStringLiteral("insert into PARCELAS_TESTE values (:id, :m, :n, :s, :v, :d, 12, :np)"),
-                                {{QStringLiteral("id"), p.id}, {QStringLiteral("m"), 40 + id % 2}, {QStringLiteral("n"), p.aluno},
-                                 {QStringLiteral("s"), p.sala}, {QStringLiteral("v"), QVariant::fromValue(p.valor)},
-                                 {QStringLiteral("d"), p.vencimento}, {QStringLiteral("np"), (id - 1) % 12 + 1}});
+                {{QStringLiteral("id"), p.id}, {QStringLiteral("m"), 40 + id % 2}, {QStringLiteral("n"), p.aluno},
+                    {QStringLiteral("s"), p.sala}, {QStringLiteral("v"), QVariant::fromValue(p.valor)},
+                    {QStringLiteral("d"), p.vencimento}, {QStringLiteral("np"), (id - 1) % 12 + 1}});
             parcelas << p;
         }
         return parcelas;
@@ -171,8 +187,9 @@ private slots:
         QVERIFY(!paginas.first().contains(QStringLiteral("ESCOLA PRIMEIRA")));
         QVERIFY(paginas.first().contains(QStringLiteral("Emitido em 05/03/2024 às 14:30")));
 
-        static const QRegularExpression linha(QStringLiteral("^\\s*(\\d+)\\s+(ALUNO \\d+)\\s+(\\d\\d/\\d\\d/\\d{4})\\s+(R\\$ [\\d.]+,\\d\\d)\\s*$"),
-                                              QRegularExpression::MultilineOption);
+        static const QRegularExpression linha(
+            QStringLiteral("^\\s*(\\d+)\\s+(ALUNO \\d+)\\s+(\\d\\d/\\d\\d/\\d{4})\\s+(R\\$ [\\d.]+,\\d\\d)\\s*$"),
+            QRegularExpression::MultilineOption);
         static const QRegularExpression totalPagina(QStringLiteral("Total da página: (R\\$ [\\d.]+,\\d\\d)"));
         QList<int> idsImpressos;
         for (int i = 0; i < total; ++i) {
@@ -206,7 +223,8 @@ private slots:
         QCOMPARE(idsImpressos, ordem);
 
         const QString tudo = paginas.join(QLatin1Char('\n'));
-        static const QRegularExpression totalSala(QStringLiteral("Total da sala (\\S+): (\\d+) parcelas, (R\\$ [\\d.]+,\\d\\d)"));
+        static const QRegularExpression totalSala(
+            QStringLiteral("Total da sala (\\S+): (\\d+) parcelas, (R\\$ [\\d.]+,\\d\\d)"));
         int salas = 0;
         Money geral;
         for (auto it = totalSala.globalMatch(tudo); it.hasNext(); ++salas) {
@@ -223,7 +241,8 @@ private slots:
             geral += soma;
         }
         QCOMPARE(salas, 3);
-        QVERIFY2(tudo.contains(QStringLiteral("Total geral: 130 parcelas, ") + geral.toBrl()), qPrintable(paginas.last()));
+        QVERIFY2(
+            tudo.contains(QStringLiteral("Total geral: 130 parcelas, ") + geral.toBrl()), qPrintable(paginas.last()));
     }
 
     // How values are written: field defaults and the named and pattern formats.
@@ -239,9 +258,10 @@ private slots:
         v.addField(QStringLiteral("TEXTO"), FieldType::String, 60);
         v.addField(QStringLiteral("NULO"), FieldType::Money);
         v.createDataSet();
-        linhaMem(v, {QVariant::fromValue(Money::fromString(QStringLiteral("1234567.8951"))),
-                     QVariant::fromValue(Money::fromString(QStringLiteral("-1500.255"))), 42, 3.14159, QDate(2024, 3, 5),
-                     QDateTime(QDate(2024, 3, 5), QTime(9, 7, 0)), QStringLiteral("Ação & Cia"), QVariant()});
+        linhaMem(v,
+            {QVariant::fromValue(Money::fromString(QStringLiteral("1234567.8951"))),
+                QVariant::fromValue(Money::fromString(QStringLiteral("-1500.255"))), 42, 3.14159, QDate(2024, 3, 5),
+                QDateTime(QDate(2024, 3, 5), QTime(9, 7, 0)), QStringLiteral("Ação & Cia"), QVariant()});
 
         const QList<QPair<QString, QString>> casos{
             {QStringLiteral("[frxDB_V.DINHEIRO]"), QStringLiteral("R$ 1.234.567,90")},
@@ -263,7 +283,10 @@ private slots:
         };
         QString modelo = QStringLiteral("relatorio fonte=\"Arial,9\"\nbanda titulo altura=%1\n").arg(casos.size() * 7);
         for (int i = 0; i < casos.size(); ++i)
-            modelo += QStringLiteral("    texto 0 %1 190 6 \"C%2=%3\"\n").arg(i * 7).arg(i).arg(QString(casos.at(i).first).replace(QLatin1Char('"'), QStringLiteral("\\\"")));
+            modelo += QStringLiteral("    texto 0 %1 190 6 \"C%2=%3\"\n")
+                          .arg(i * 7)
+                          .arg(i)
+                          .arg(QString(casos.at(i).first).replace(QLatin1Char('"'), QStringLiteral("\\\"")));
         Relatorio r = Relatorio::doTexto(modelo, QStringLiteral("formatos.rel"));
         r.vincular(QStringLiteral("frxDB_V"), &v);
         const QString pdf = m_tmp.filePath(QStringLiteral("formatos.pdf"));
@@ -285,14 +308,15 @@ private slots:
         obs.addField(QStringLiteral("ID"), FieldType::Integer);
         obs.addField(QStringLiteral("OBS"), FieldType::Memo);
         obs.createDataSet();
-        const QString longo = QStringLiteral("Observação longa que não cabe numa linha só e precisa quebrar em várias linhas. ").repeated(8);
+        const QString longo =
+            QStringLiteral("Observação longa que não cabe numa linha só e precisa quebrar em várias linhas. ")
+                .repeated(8);
         for (int i = 1; i <= 30; ++i)
             linhaMem(obs, {i, longo + QStringLiteral("FIM%1").arg(i)});
-        const QString modelo = QStringLiteral(
-            "banda dados altura=11 dados=frxDB_Obs esticar\n"
-            "    texto 0 0 20 6 \"[frxDB_Obs.ID]\"\n"
-            "    texto 20 0 170 6 \"[frxDB_Obs.OBS]\" esticar moldura=todas\n"
-            "    texto 20 6 170 5 \"depois [frxDB_Obs.ID]\"\n");
+        const QString modelo = QStringLiteral("banda dados altura=11 dados=frxDB_Obs esticar\n"
+                                              "    texto 0 0 20 6 \"[frxDB_Obs.ID]\"\n"
+                                              "    texto 20 0 170 6 \"[frxDB_Obs.OBS]\" esticar moldura=todas\n"
+                                              "    texto 20 6 170 5 \"depois [frxDB_Obs.ID]\"\n");
         Relatorio r = Relatorio::doTexto(modelo, QStringLiteral("esticar.rel"));
         r.vincular(QStringLiteral("frxDB_Obs"), &obs);
         auto doc = r.preparar();
@@ -329,8 +353,9 @@ private slots:
         empresa.addField(QStringLiteral("CELULAR"), FieldType::String, 20);
         empresa.addField(QStringLiteral("LOGO"), FieldType::Blob);
         empresa.createDataSet();
-        linhaMem(empresa, {QStringLiteral("ESCOLA MODELO"), QStringLiteral("12.345.678/0001-90"), QStringLiteral("(11)3333-4444"),
-                           QStringLiteral("(11)98888-7777"), logotipoPng()});
+        linhaMem(empresa,
+            {QStringLiteral("ESCOLA MODELO"), QStringLiteral("12.345.678/0001-90"), QStringLiteral("(11)3333-4444"),
+                QStringLiteral("(11)98888-7777"), logotipoPng()});
         MemDataSet juros;
         juros.addField(QStringLiteral("MENSAGEM"), FieldType::String, 255);
         juros.createDataSet();
@@ -345,7 +370,9 @@ private slots:
         matricula.addField(QStringLiteral("VALOR_TOTAL"), FieldType::Money);
         matricula.addField(QStringLiteral("CODIGO_PRODUTO"), FieldType::String, 13);
         matricula.createDataSet();
-        linhaMem(matricula, {41, QStringLiteral("INGLÊS COMPLETO"), QVariant::fromValue(Money::fromInt(1890)), QStringLiteral("789123456789")});
+        linhaMem(matricula,
+            {41, QStringLiteral("INGLÊS COMPLETO"), QVariant::fromValue(Money::fromInt(1890)),
+                QStringLiteral("789123456789")});
 
         Relatorio r = Relatorio::doArquivo(modeloTeste(QStringLiteral("carne.rel")));
         r.vincular(QStringLiteral("frxDB_ImprimirMensalidades"), &parcelas)
@@ -369,15 +396,17 @@ private slots:
 
         QStringList primeira = codigosNaPagina(pdf, 1, m_tmp.path());
         primeira.sort();
-        QCOMPARE(primeira, (QStringList{QStringLiteral("CODE-128:000001"), QStringLiteral("CODE-128:000002"), QStringLiteral("CODE-128:000003"),
-                                        QStringLiteral("CODE-128:000004"), QStringLiteral("QR-Code:pix@escolamodelo.com.br"),
-                                        QStringLiteral("QR-Code:pix@escolamodelo.com.br"), QStringLiteral("QR-Code:pix@escolamodelo.com.br"),
-                                        QStringLiteral("QR-Code:pix@escolamodelo.com.br")}));
+        QCOMPARE(primeira,
+            (QStringList{QStringLiteral("CODE-128:000001"), QStringLiteral("CODE-128:000002"),
+                QStringLiteral("CODE-128:000003"), QStringLiteral("CODE-128:000004"),
+                QStringLiteral("QR-Code:pix@escolamodelo.com.br"), QStringLiteral("QR-Code:pix@escolamodelo.com.br"),
+                QStringLiteral("QR-Code:pix@escolamodelo.com.br"), QStringLiteral("QR-Code:pix@escolamodelo.com.br")}));
         QStringList segunda = codigosNaPagina(pdf, 2, m_tmp.path());
         segunda.sort();
-        QCOMPARE(segunda, (QStringList{QStringLiteral("CODE-128:000005"), QStringLiteral("CODE-128:000006"),
-                                       QStringLiteral("CODE-128:MAT-000041/2024"), QStringLiteral("EAN-13:7891234567895"),
-                                       QStringLiteral("QR-Code:pix@escolamodelo.com.br"), QStringLiteral("QR-Code:pix@escolamodelo.com.br")}));
+        QCOMPARE(segunda,
+            (QStringList{QStringLiteral("CODE-128:000005"), QStringLiteral("CODE-128:000006"),
+                QStringLiteral("CODE-128:MAT-000041/2024"), QStringLiteral("EAN-13:7891234567895"),
+                QStringLiteral("QR-Code:pix@escolamodelo.com.br"), QStringLiteral("QR-Code:pix@escolamodelo.com.br")}));
 
         // Without the PIX dataset (the renegotiation's booklet) there is no QR.
         r.vincular(QStringLiteral("frxDB_PIX"), nullptr);
@@ -389,11 +418,10 @@ private slots:
     void ean13()
     {
         const QList<QPair<QString, QString>> casos{{QStringLiteral("400638133393"), QStringLiteral("4006381333931")},
-                                                   {QStringLiteral("978020137962"), QStringLiteral("9780201379624")},
-                                                   {QStringLiteral("5901234123457"), QStringLiteral("5901234123457")},
-                                                   {QStringLiteral("5901234123458"), QString()}, // wrong check digit
-                                                   {QStringLiteral("59012341234"), QString()},
-                                                   {QStringLiteral("59012341234A"), QString()}};
+            {QStringLiteral("978020137962"), QStringLiteral("9780201379624")},
+            {QStringLiteral("5901234123457"), QStringLiteral("5901234123457")},
+            {QStringLiteral("5901234123458"), QString()}, // wrong check digit
+            {QStringLiteral("59012341234"), QString()}, {QStringLiteral("59012341234A"), QString()}};
         for (const auto &[entrada, esperado] : casos) {
             QCOMPARE(relatorio::barras::ean13Texto(entrada), esperado);
             QCOMPARE(relatorio::barras::ean13(entrada).size(), esperado.isEmpty() ? size_t(0) : size_t(95));
@@ -422,24 +450,29 @@ private slots:
             Relatorio r(QStringLiteral("latin1"));
             QFAIL("a template not in UTF-8 must raise an error");
         } catch (const Exception &e) {
-            QVERIFY2(e.message().contains(QStringLiteral("latin1.rel")) && e.message().contains(QStringLiteral("UTF-8")), qPrintable(e.message()));
+            QVERIFY2(
+                e.message().contains(QStringLiteral("latin1.rel")) && e.message().contains(QStringLiteral("UTF-8")),
+                qPrintable(e.message()));
         }
         // A field the template names must be in the bound dataset.
         MemDataSet ds;
         ds.addField(QStringLiteral("NOME"), FieldType::String, 10);
         ds.createDataSet();
-        Relatorio r = Relatorio::doTexto(QStringLiteral("banda dados altura=5 dados=frxDB_X\n    texto 0 0 50 5 \"[frxDB_X.NOEM]\"\n"),
-                                         QStringLiteral("campo.rel"));
+        Relatorio r = Relatorio::doTexto(
+            QStringLiteral("banda dados altura=5 dados=frxDB_X\n    texto 0 0 50 5 \"[frxDB_X.NOEM]\"\n"),
+            QStringLiteral("campo.rel"));
         r.vincular(QStringLiteral("frxDB_X"), &ds);
         try {
             r.exportarPdf(m_tmp.filePath(QStringLiteral("campo.pdf")));
             QFAIL("an unknown field must raise an error");
         } catch (const Exception &e) {
-            QCOMPARE(e.message(), QStringLiteral("O campo \"NOEM\" não existe no conjunto de dados \"frxDB_X\" (modelo \"campo.rel\")"));
+            QCOMPARE(e.message(),
+                QStringLiteral("O campo \"NOEM\" não existe no conjunto de dados \"frxDB_X\" (modelo \"campo.rel\")"));
         }
         const QString semPasta = programa.filePath(QStringLiteral("nao/existe/saida.pdf"));
         try {
-            Relatorio::doTexto(QStringLiteral("banda titulo altura=5\n"), QStringLiteral("titulo.rel")).exportarPdf(semPasta);
+            Relatorio::doTexto(QStringLiteral("banda titulo altura=5\n"), QStringLiteral("titulo.rel"))
+                .exportarPdf(semPasta);
             QFAIL("a PDF that cannot be written must raise an error");
         } catch (const Exception &e) {
             QCOMPARE(e.message(), QStringLiteral("ERRO! Não foi possível gravar o arquivo PDF \"%1\".").arg(semPasta));
@@ -452,26 +485,37 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         const QString b = QStringLiteral("banda titulo altura=10\n");
         QTest::newRow("vazio") << QString() << QStringLiteral("não tem nenhuma banda");
-        QTest::newRow("aspas") << b + QStringLiteral("    texto 0 0 10 5 \"sem fim\n") << QStringLiteral("linha 2: aspas não fechadas");
-        QTest::newRow("banda") << QStringLiteral("banda rodape altura=5\n") << QStringLiteral("linha 1: tipo de banda desconhecido");
+        QTest::newRow("aspas") << b + QStringLiteral("    texto 0 0 10 5 \"sem fim\n")
+                               << QStringLiteral("linha 2: aspas não fechadas");
+        QTest::newRow("banda") << QStringLiteral("banda rodape altura=5\n")
+                               << QStringLiteral("linha 1: tipo de banda desconhecido");
         QTest::newRow("altura") << QStringLiteral("banda titulo\n") << QStringLiteral("precisa de altura");
-        QTest::newRow("colchete") << b + QStringLiteral("    texto 0 0 10 5 \"[frxDB_X.NOME\"\n") << QStringLiteral("\"[\" sem \"]\"");
-        QTest::newRow("expressao") << b + QStringLiteral("    texto 0 0 10 5 \"[AGORA]\"\n") << QStringLiteral("expressão desconhecida: [AGORA]");
-        QTest::newRow("formato") << b + QStringLiteral("    texto 0 0 10 5 \"[DATA:abc]\"\n") << QStringLiteral("formato desconhecido");
+        QTest::newRow("colchete") << b + QStringLiteral("    texto 0 0 10 5 \"[frxDB_X.NOME\"\n")
+                                  << QStringLiteral("\"[\" sem \"]\"");
+        QTest::newRow("expressao") << b + QStringLiteral("    texto 0 0 10 5 \"[AGORA]\"\n")
+                                   << QStringLiteral("expressão desconhecida: [AGORA]");
+        QTest::newRow("formato") << b + QStringLiteral("    texto 0 0 10 5 \"[DATA:abc]\"\n")
+                                 << QStringLiteral("formato desconhecido");
         QTest::newRow("medidas") << b + QStringLiteral("    texto 0 0 10\n") << QStringLiteral("quatro medidas");
         QTest::newRow("numero") << b + QStringLiteral("    texto 0 0 abc 5\n") << QStringLiteral("deve ser um número");
-        QTest::newRow("objeto solto") << QStringLiteral("texto 0 0 10 5\n") << QStringLiteral("esperava \"relatorio\" ou \"banda\"");
-        QTest::newRow("opcao") << b + QStringLiteral("    linha 0 0 10 0 fonte=Arial\n") << QStringLiteral("opção desconhecida para linha");
+        QTest::newRow("objeto solto") << QStringLiteral("texto 0 0 10 5\n")
+                                      << QStringLiteral("esperava \"relatorio\" ou \"banda\"");
+        QTest::newRow("opcao") << b + QStringLiteral("    linha 0 0 10 0 fonte=Arial\n")
+                               << QStringLiteral("opção desconhecida para linha");
         QTest::newRow("alta demais") << QStringLiteral("banda titulo altura=500\n") << QStringLiteral("a página só");
         QTest::newRow("duas vezes") << b + b << QStringLiteral("banda titulo repetida");
-        QTest::newRow("grupo sem dados") << QStringLiteral("banda cabecalho_grupo altura=5 grupo=frxDB_X.A\nbanda resumo altura=5\n")
+        QTest::newRow("grupo sem dados") << QStringLiteral(
+            "banda cabecalho_grupo altura=5 grupo=frxDB_X.A\nbanda resumo altura=5\n")
                                          << QStringLiteral("cabeçalho sem a sua banda de dados");
-        QTest::newRow("rodape sem grupo") << QStringLiteral("banda dados altura=5 dados=frxDB_X\nbanda rodape_grupo altura=5\n")
-                                          << QStringLiteral("rodape_grupo sem cabecalho_grupo");
+        QTest::newRow("rodape sem grupo")
+            << QStringLiteral("banda dados altura=5 dados=frxDB_X\nbanda rodape_grupo altura=5\n")
+            << QStringLiteral("rodape_grupo sem cabecalho_grupo");
         QTest::newRow("total sem dados") << b + QStringLiteral("    texto 0 0 10 5 \"[SOMA(frxDB_Y.VALOR)]\"\n")
                                          << QStringLiteral("\"frxDB_Y\", que não tem banda de dados");
-        QTest::newRow("imagem") << b + QStringLiteral("    imagem 0 0 10 5 arquivo=nada.png\n") << QStringLiteral("imagem não encontrada");
-        QTest::newRow("controle") << b + QStringLiteral("    texto 0 0 10 5 \"a\x01b\"\n") << QStringLiteral("caractere de controle");
+        QTest::newRow("imagem") << b + QStringLiteral("    imagem 0 0 10 5 arquivo=nada.png\n")
+                                << QStringLiteral("imagem não encontrada");
+        QTest::newRow("controle") << b + QStringLiteral("    texto 0 0 10 5 \"a\x01b\"\n")
+                                  << QStringLiteral("caractere de controle");
     }
 
     void modelosMalFormados()
@@ -482,7 +526,8 @@ private slots:
             Relatorio::doTexto(texto, QStringLiteral("quebrado.rel"), m_tmp.path());
             QFAIL("a malformed template must raise an error");
         } catch (const Exception &e) {
-            QVERIFY2(e.message().startsWith(QStringLiteral("Modelo de relatório inválido \"quebrado.rel\"")), qPrintable(e.message()));
+            QVERIFY2(e.message().startsWith(QStringLiteral("Modelo de relatório inválido \"quebrado.rel\"")),
+                qPrintable(e.message()));
             QVERIFY2(e.message().contains(mensagem), qPrintable(e.message()));
         }
     }
@@ -494,7 +539,8 @@ private slots:
         MemDataSet ds;
         for (const char *nome : {"ID", "QUANTIDADE_PARCELAS", "NUMERO_PARCELA", "ID_MATRICULA"})
             ds.addField(QString::fromLatin1(nome), FieldType::Integer);
-        for (const char *nome : {"NOME_ALUNO", "SALA", "NOME_FANTASIA", "CNPJ", "TELEFONE", "CELULAR", "MENSAGEM", "PIX_PAGAMENTO", "PACOTE", "CODIGO_PRODUTO"})
+        for (const char *nome : {"NOME_ALUNO", "SALA", "NOME_FANTASIA", "CNPJ", "TELEFONE", "CELULAR", "MENSAGEM",
+                 "PIX_PAGAMENTO", "PACOTE", "CODIGO_PRODUTO"})
             ds.addField(QString::fromLatin1(nome), FieldType::String, 60);
         ds.addField(QStringLiteral("VALOR_PARCELA"), FieldType::Money);
         ds.addField(QStringLiteral("VALOR_TOTAL"), FieldType::Money);
@@ -502,12 +548,14 @@ private slots:
         ds.addField(QStringLiteral("LOGO"), FieldType::Blob);
         ds.createDataSet();
         for (int i = 0; i < 40; ++i)
-            linhaMem(ds, {i, 12, i % 12, 7, QStringLiteral("ALUNO %1").arg(i), QStringLiteral("SALA %1").arg(i / 10), QStringLiteral("ESCOLA"),
-                          QString(), QString(), QString(), QStringLiteral("msg"), QStringLiteral("pix"), QStringLiteral("P"),
-                          QStringLiteral("789123456789"), QVariant::fromValue(Money::fromInt(i)), QVariant::fromValue(Money::fromInt(10)),
-                          QDate(2024, 1, 1).addDays(i), logotipoPng()});
+            linhaMem(ds,
+                {i, 12, i % 12, 7, QStringLiteral("ALUNO %1").arg(i), QStringLiteral("SALA %1").arg(i / 10),
+                    QStringLiteral("ESCOLA"), QString(), QString(), QString(), QStringLiteral("msg"),
+                    QStringLiteral("pix"), QStringLiteral("P"), QStringLiteral("789123456789"),
+                    QVariant::fromValue(Money::fromInt(i)), QVariant::fromValue(Money::fromInt(10)),
+                    QDate(2024, 1, 1).addDays(i), logotipoPng()});
         const QStringList originais{lerArquivo(modeloTeste(QStringLiteral("lista_parcelas.rel"))),
-                                    lerArquivo(modeloTeste(QStringLiteral("carne.rel")))};
+            lerArquivo(modeloTeste(QStringLiteral("carne.rel")))};
         const QString especiais = QStringLiteral("[]\"=#,.:()\t\n-09xX ç\x01");
         QRandomGenerator aleatorio(20240305);
         int validos = 0, recusados = 0;
@@ -517,9 +565,15 @@ private slots:
             for (int d = 0; d < danos && !t.isEmpty(); ++d) {
                 const int pos = int(aleatorio.bounded(int(t.size())));
                 switch (aleatorio.bounded(5)) {
-                case 0: t.remove(pos, 1 + int(aleatorio.bounded(12))); break;
-                case 1: t.insert(pos, especiais.at(int(aleatorio.bounded(int(especiais.size()))))); break;
-                case 2: t.truncate(pos); break;
+                case 0:
+                    t.remove(pos, 1 + int(aleatorio.bounded(12)));
+                    break;
+                case 1:
+                    t.insert(pos, especiais.at(int(aleatorio.bounded(int(especiais.size())))));
+                    break;
+                case 2:
+                    t.truncate(pos);
+                    break;
                 case 3: {
                     QStringList linhas = t.split(QLatin1Char('\n'));
                     const int l = int(aleatorio.bounded(int(linhas.size())));
@@ -527,12 +581,15 @@ private slots:
                     t = linhas.join(QLatin1Char('\n'));
                     break;
                 }
-                default: t[pos] = QChar(ushort(aleatorio.bounded(0x20, 0x250))); break;
+                default:
+                    t[pos] = QChar(ushort(aleatorio.bounded(0x20, 0x250)));
+                    break;
                 }
             }
             try {
                 Relatorio r = Relatorio::doTexto(t, QStringLiteral("danificado.rel"), m_tmp.path());
-                for (const char *nome : {"frxDB_Parcelas", "frxDB_Empresa", "frxDB_ImprimirMensalidades", "frxDB_ConfigJuros", "frxDB_PIX", "frxDB_Matricula"})
+                for (const char *nome : {"frxDB_Parcelas", "frxDB_Empresa", "frxDB_ImprimirMensalidades",
+                         "frxDB_ConfigJuros", "frxDB_PIX", "frxDB_Matricula"})
                     r.vincular(QString::fromLatin1(nome), &ds);
                 auto doc = r.preparar();
                 doc->imagemPagina(0, 20);
@@ -563,7 +620,7 @@ private slots:
                                                         "    texto 30 0 100 5 \"[frxDB_Lista.NOME]\"\n"
                                                         "banda rodape_pagina altura=6\n"
                                                         "    texto 0 0 190 6 \"Página [PAGINA]\" alinhar=direita\n"),
-                                         QStringLiteral("lista.rel"));
+            QStringLiteral("lista.rel"));
         r.vincular(QStringLiteral("frxDB_Lista"), &lista);
         auto doc = r.preparar();
         RelatorioVisualizacao janela(*doc, r.titulo());
@@ -594,12 +651,15 @@ private slots:
     {
         if (!QPrinterInfo::defaultPrinter().isNull())
             QSKIP("this machine has a default printer");
-        Relatorio r = Relatorio::doTexto(QStringLiteral("relatorio titulo=\"Turmas\"\nbanda titulo altura=10\n"), QStringLiteral("turmas.rel"));
+        Relatorio r = Relatorio::doTexto(
+            QStringLiteral("relatorio titulo=\"Turmas\"\nbanda titulo altura=10\n"), QStringLiteral("turmas.rel"));
         try {
             r.imprimir();
             QFAIL("printing without a printer must raise an error");
         } catch (const Exception &e) {
-            QCOMPARE(e.message(), QStringLiteral("ERRO! Nenhuma impressora padrão está configurada para imprimir o relatório \"Turmas\"."));
+            QCOMPARE(e.message(),
+                QStringLiteral(
+                    "ERRO! Nenhuma impressora padrão está configurada para imprimir o relatório \"Turmas\"."));
         }
     }
 };

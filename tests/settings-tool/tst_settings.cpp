@@ -13,8 +13,8 @@
 #include <QTest>
 
 namespace {
-const QString kSucesso = QStringLiteral(
-    "Alteração de conexão realizada com sucesso. Será necessário reiniciar a aplicação para validar as configurações!!!");
+const QString kSucesso = QStringLiteral("Alteração de conexão realizada com sucesso. Será necessário reiniciar a "
+                                        "aplicação para validar as configurações!!!");
 
 // Every row of the fenwarel table, columns joined with "|".
 QStringList linhas(const TestProgramDir &programa)
@@ -27,7 +27,8 @@ QStringList linhas(const TestProgramDir &programa)
         QSqlQuery q(QStringLiteral("select local_bd, host, \"user\", password, port from fenwarel"), db);
         while (q.next())
             result << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                                  q.value(3).toString(), q.value(4).toString()}.join(QLatin1Char('|'));
+                q.value(3).toString(), q.value(4).toString()}
+                          .join(QLatin1Char('|'));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("leitura"));
     return result;
