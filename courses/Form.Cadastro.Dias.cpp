@@ -30,10 +30,5 @@ void TFormCadastroDias::preencherCampos()
 
 void TFormCadastroDias::gravarRegistro()
 {
-    const bool edicao = FEntity->dados().state() == DataSet::State::Edit;
     FEntity->getDias(edtDias->text()).gravar();
-    if (edicao) {
-        // An edited day's text is copied into the classes and the enrolments'
-        // class rows; that rewrite comes with the classes register.
-    }
 }
