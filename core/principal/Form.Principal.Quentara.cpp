@@ -51,18 +51,6 @@ QLabel *rotulo(QWidget *pai, const QString &nome, const QString &texto = QString
     return l;
 }
 
-QWidget *painelFundo(QWidget *pai, const QString &nome, const QColor &cor)
-{
-    auto *w = new QWidget(pai);
-    w->setObjectName(nome);
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, cor);
-    p.setColor(QPalette::WindowText, Qt::white);
-    w->setPalette(p);
-    return w;
-}
-
 } // namespace
 
 TformPrincialQuentara::TformPrincialQuentara(QWidget *parent) : QMainWindow(parent)
@@ -99,7 +87,7 @@ TformPrincialQuentara::TformPrincialQuentara(QWidget *parent) : QMainWindow(pare
     meioLayout->addWidget(m_corpo, 1);
     layout->addWidget(meio, 1);
 
-    pnlFooter = painelFundo(centro, QStringLiteral("pnlFooter"), QColor(74, 74, 74));
+    pnlFooter = MenuTelas::fundo(centro, QStringLiteral("pnlFooter"), QColor(74, 74, 74));
     pnlFooter->setFixedHeight(23);
     auto *rodape = new QHBoxLayout(pnlFooter);
     rodape->setContentsMargins(8, 0, 8, 0);
@@ -300,7 +288,7 @@ TformPrincialQuentara::~TformPrincialQuentara()
 
 void TformPrincialQuentara::montarTopo()
 {
-    pnlTopo = painelFundo(this, QStringLiteral("pnlTopo"), QColor(74, 74, 74));
+    pnlTopo = MenuTelas::fundo(this, QStringLiteral("pnlTopo"), QColor(74, 74, 74));
     pnlTopo->setFixedHeight(44);
     pnlTopo->installEventFilter(this);
     auto *topo = new QHBoxLayout(pnlTopo);
@@ -359,7 +347,7 @@ void TformPrincialQuentara::montarCorpo(QWidget *corpo)
     linha1->addStretch();
     auto tile = [](QWidget *pai, QLayout *linha, const QString &painelNome, const QString &rotuloNome,
                     const QString &texto, const QColor &cor) {
-        QWidget *p = painelFundo(pai, painelNome, cor);
+        QWidget *p = MenuTelas::fundo(pai, painelNome, cor);
         p->setMinimumSize(190, 70);
         auto *l = new QVBoxLayout(p);
         QLabel *r = rotulo(p, rotuloNome, texto);

@@ -27,17 +27,6 @@ template <class Tem, class Ordem> QList<Tela> telasCom(Tem tem, Ordem ordem)
     return l;
 }
 
-QWidget *fundo(QWidget *pai, const QString &nome, const QColor &cor)
-{
-    auto *w = new QWidget(pai);
-    w->setObjectName(nome);
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, cor);
-    p.setColor(QPalette::WindowText, Qt::white);
-    w->setPalette(p);
-    return w;
-}
 
 // The menu bar's categories, each with its panel.
 struct Categoria
@@ -59,6 +48,18 @@ const Categoria categorias[] = {
 };
 
 } // namespace
+
+QWidget *MenuTelas::fundo(QWidget *pai, const QString &nome, const QColor &cor)
+{
+    auto *w = new QWidget(pai);
+    w->setObjectName(nome);
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, cor);
+    p.setColor(QPalette::WindowText, Qt::white);
+    w->setPalette(p);
+    return w;
+}
 
 void MenuTelas::atalhos(QWidget *pai, QBoxLayout *linha, QObject *contexto, Abrir abrir)
 {
@@ -168,7 +169,7 @@ QWidget *TMenuPrincipal::montarPainel(
     const QString &categoria, const QString &nome, int largura, const MenuTelas::Abrir &abrir)
 {
     const QColor cor(60, 60, 60);
-    QWidget *painel = fundo(parentWidget(), nome, cor);
+    QWidget *painel = MenuTelas::fundo(parentWidget(), nome, cor);
     painel->setProperty("categoria", categoria);
     painel->setFixedWidth(largura);
     auto *moldura = new QVBoxLayout(painel);
@@ -177,7 +178,7 @@ QWidget *TMenuPrincipal::montarPainel(
     rolagem->setFrameShape(QFrame::NoFrame);
     rolagem->setWidgetResizable(true);
     rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QWidget *conteudo = fundo(rolagem, QString(), cor);
+    QWidget *conteudo = MenuTelas::fundo(rolagem, QString(), cor);
     auto *coluna = new QVBoxLayout(conteudo);
     coluna->setContentsMargins(4, 4, 4, 4);
     coluna->setSpacing(0);

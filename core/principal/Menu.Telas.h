@@ -5,6 +5,7 @@
 #include <functional>
 
 class QBoxLayout;
+class QColor;
 class QMenu;
 class QPushButton;
 class iControleCaixa;
@@ -18,6 +19,10 @@ struct Tela;
 namespace MenuTelas {
 
 using Abrir = std::function<void(const QString &rota)>;
+
+// A panel painted in one colour, with white text (the main window's bars,
+// tiles and category panels).
+QWidget *fundo(QWidget *pai, const QString &nome, const QColor &cor);
 
 // The shortcut tiles, in order, added to `linha` ("Panel4", "Panel5", ...).
 void atalhos(QWidget *pai, QBoxLayout *linha, QObject *contexto, Abrir abrir);
