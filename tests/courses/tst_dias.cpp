@@ -293,6 +293,45 @@ private slots:
         QCOMPARE(contar(QStringLiteral("select count(*) from DIAS")), 0);
     }
 
+    // A register open on a big table and left alone holds back nothing: its
+    // connection keeps at most the read-only read-committed transaction of
+    // the rows not fetched yet, and a save in between commits and ends.
+    void anIdleRegisterHoldsNoTransaction()
+    {
+        TestDatabase::exec(QStringLiteral(
+            "execute block as declare i integer = 1; begin while (i <= 10000) do begin "
+            "insert into DIAS (ID, DIAS) values (next value for GEN_DIAS_ID, 'DIA ' || :i); i = i + 1; end end"));
+        const qlonglong eu =
+            SqlDataSet::scalar(QStringLiteral("select current_connection from rdb$database")).toLongLong();
+        OutraEstacao outra;
+        auto transacoes = [&] {
+            return outra.linhas(QStringLiteral("select MON$ISOLATION_MODE, MON$READ_ONLY from MON$TRANSACTIONS "
+                                               "where MON$ATTACHMENT_ID = :a"),
+                {{QStringLiteral("a"), eu}});
+        };
+        ScriptedDialogs dialogs;
+        TFormCadastroDias janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        auto somenteLeitura = [&] {
+            for (const auto &t : transacoes())
+                if ((t.at(0).toInt() != 2 && t.at(0).toInt() != 3) || t.at(1).toInt() != 1)
+                    return false;
+            return true;
+        };
+        QTest::qWait(50);
+        QVERIFY(somenteLeitura());
+        QVERIFY(janela.DataSource1->rowCount() < 10000);
+
+        QTest::keyClick(&janela, Qt::Key_F2);
+        janela.edtDias->setText(QStringLiteral("SÁBADO"));
+        QTest::keyClick(&janela, Qt::Key_F3);
+        QCOMPARE(dialogs.lastText(), QStringLiteral("Operação realizada com sucesso!!!"));
+        QCOMPARE(outra.valor(QStringLiteral("select count(*) from DIAS where DIAS = 'SÁBADO'")).toInt(), 1);
+        QTest::qWait(50);
+        QVERIFY(somenteLeitura());
+    }
+
     void titleClicksSortAscendingThenDescending()
     {
         for (const char *d : {"B", "C", "A"})
