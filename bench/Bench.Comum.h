@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "Firebird.h"
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -12,19 +13,33 @@
 
 namespace Bench {
 
-// Creates the database in `dir` and points this thread's connection at it.
+// Creates the database in `dir` and points this thread's connection at it:
+// the embedded engine, or the Firebird server named by BRV_BENCH_HOST (with
+// the SYSDBA password in BRV_BENCH_PASSWORD) to measure through the network.
 inline bool criarBanco(const QTemporaryDir &dir)
 {
+    const QString host = qEnvironmentVariable("BRV_BENCH_HOST");
+    const QString password = host.isEmpty() ? QStringLiteral("masterkey") : qEnvironmentVariable("BRV_BENCH_PASSWORD");
+    // The server runs as a user of its own: it must reach the folder.
+    QFile::setPermissions(dir.path(),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+            | QFileDevice::WriteOther | QFileDevice::ExeOther);
     const QString path = dir.filePath(QStringLiteral("bench.fdb"));
     QProcess create;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA"));
+    env.insert(QStringLiteral("ISC_PASSWORD"), password);
+    create.setProcessEnvironment(env);
     create.setProcessChannelMode(QProcess::ForwardedChannels);
-    create.start(QStringLiteral(BRENVALDOR_SOURCE_DIR "/scripts/create-database"), {path});
+    create.start(QStringLiteral(BRENVALDOR_SOURCE_DIR "/scripts/create-database"),
+        {host.isEmpty() ? path : host + QLatin1Char(':') + path});
     if (!create.waitForFinished(300000) || create.exitCode() != 0)
         return false;
     Database::Params params;
+    params.host = host;
     params.database = path;
     params.user = QStringLiteral("SYSDBA");
-    params.password = QStringLiteral("masterkey");
+    params.password = password;
     Database::configure(params);
     return true;
 }

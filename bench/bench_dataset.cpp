@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -174,6 +176,58 @@ int main(int argc, char **argv)
         t.commit();
     });
     report("save one row and its log line, one transaction", saveDs, saveRaw);
+
+    // An edit saved with its check that nobody changed the row meanwhile,
+    // beside the plain update by key.
+    q->openQuery(QStringLiteral("DIAS"));
+    int volta = 0;
+    const double updateDs = Bench::medianMs(runs, [&] {
+        Database::Transaction operacao;
+        SqlDataSet &ds = q->TQuery();
+        ds.edit();
+        ds.fieldByName(QStringLiteral("DIAS")).setAsString(QStringLiteral("EDITADO %1").arg(++volta));
+        ds.post();
+        operacao.commit();
+    });
+    const int chave = q->TQuery().fieldByName(QStringLiteral("ID")).asInteger();
+    const double updateRaw = Bench::medianMs(runs, [&] {
+        Fb::Transacao t(Database::connection(), Fb::Modo::Escrita);
+        {
+            Fb::Comando c(t, QStringLiteral("update DIAS set DIAS = :d where ID = :k"),
+                {{QStringLiteral("d"), QStringLiteral("EDITADO %1").arg(++volta)}, {QStringLiteral("k"), chave}});
+            c.executar();
+        }
+        t.commit();
+    });
+    report("update one column, checked against the row read", updateDs, updateRaw);
+
+    // The attachment dropped under the program (as a server restart does):
+    // the next statement reconnects and runs.
+    {
+        const Database::Params p = Database::params();
+        Fb::Anexo outra(Fb::Parametros{p.host, p.database, p.user, p.password, p.port});
+        std::vector<double> tempos;
+        for (int i = 0; i < 9; ++i) {
+            const qlonglong eu =
+                SqlDataSet::scalar(QStringLiteral("select current_connection from rdb$database")).toLongLong();
+            {
+                Fb::Transacao t(outra, Fb::Modo::Escrita);
+                {
+                    Fb::Comando c(t, QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = :a"),
+                        {{QStringLiteral("a"), eu}});
+                    c.executar();
+                }
+                t.commit();
+            }
+            QElapsedTimer t;
+            t.start();
+            (void)SqlDataSet::scalar(QStringLiteral("select count(*) from rdb$database"));
+            tempos.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        std::sort(tempos.begin(), tempos.end());
+        std::printf("%-52s dataset %8.3f ms   (goal < 200 ms; %s)\n", "reconnect after a dropped attachment",
+            tempos[tempos.size() / 2], p.host.isEmpty() ? "embedded engine" : "through the server");
+    }
     q.reset();
     Database::closeThreadConnection();
     return 0;

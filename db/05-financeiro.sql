@@ -102,3 +102,8 @@ CREATE TABLE CONTROLE_CAIXA (
     VALOR_CAIXA_ENCERRAMENTO    NUMERIC(18,4)
 );
 CREATE INDEX CONTROLE_CAIXA_ABERTURA ON CONTROLE_CAIXA (DATA_ABERTURA);
+-- One open desk a day: two workstations opening at once cannot both insert
+-- an "aberto" desk for the same day (other states leave the key NULL, and a
+-- unique index admits any number of NULLs).
+CREATE UNIQUE INDEX UQ_CONTROLE_CAIXA_ABERTO ON CONTROLE_CAIXA
+    COMPUTED BY (CASE WHEN SITUACAO = 'aberto' THEN DATA_ABERTURA END);

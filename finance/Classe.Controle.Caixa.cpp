@@ -1,5 +1,6 @@
 #include "Classe.Controle.Caixa.h"
 #include "Database.h"
+#include "Classe.Entity.Cadastro.h"
 #include "Classe.Query.h"
 #include "Clock.h"
 #include "Colunas.h"
@@ -8,9 +9,14 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Factory.h"
+#include "Firebird.h"
 #include "GridModel.h"
 
 namespace {
+
+// Opening or reopening a desk on a day whose desk another workstation has
+// just opened: the database keeps one open desk a day.
+QString caixaJaAberto() { return QStringLiteral("ATENÇÃO! O caixa de hoje já foi aberto em outro computador."); }
 
 // The factory hands out this cash control wherever this subsystem is linked.
 const bool g_registrado = (TFactory::registrarControleCaixa(&TClasseEntityContrleCaixa::New), true);
@@ -167,8 +173,16 @@ iControleCaixa &TClasseEntityContrleCaixa::iniciarCaixa(
         ds.post();
         Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Caixa iniciado com sucesso!")); });
         operacao.commit();
+    } catch (const EDatabaseError &e) {
+        // Another workstation opened today's desk first: there is one a day.
+        if (e.hasCode(Fb::Codigo::unique_key_violation) || e.hasCode(Fb::Codigo::no_dup)) {
+            Database::Transaction::afterEnd([] { Msg::warning(caixaJaAberto()); });
+            Abort();
+        }
+        Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível inicar o caixa. "), e);
+        Abort();
     } catch (const Exception &e) {
-        Msg::error(QStringLiteral("ERRO! Não foi possível inicar o caixa. ") + e.message());
+        Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível inicar o caixa. "), e);
         Abort();
     }
     return *this;
@@ -213,7 +227,7 @@ iControleCaixa &TClasseEntityContrleCaixa::encerrarUltimoCaixa()
     try {
         gravarEncerramento(valor);
     } catch (const Exception &e) {
-        Msg::error(QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ") + e.message());
+        Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. "), e);
         Abort();
     }
     return *this;
@@ -238,7 +252,7 @@ iControleCaixa &TClasseEntityContrleCaixa::encerrarCaixa()
         Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Operação realizada com sucesso!!!")); });
         operacao.commit();
     } catch (const Exception &e) {
-        Msg::error(QStringLiteral("ERRO! Não foi possível atualzar as informações do caixa. ") + e.message());
+        Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível atualzar as informações do caixa. "), e);
         Abort();
     }
     return *this;
@@ -260,9 +274,17 @@ iControleCaixa &TClasseEntityContrleCaixa::reaberturaDeCaixa()
         ds.post();
         Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Caixa reaberto com sucesso!")); });
         operacao.commit();
+    } catch (const EDatabaseError &e) {
+        ds.cancel();
+        if (e.hasCode(Fb::Codigo::unique_key_violation) || e.hasCode(Fb::Codigo::no_dup)) {
+            Database::Transaction::afterEnd([] { Msg::warning(caixaJaAberto()); });
+            Abort();
+        }
+        Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível reabrir o caixa selecionado. "), e);
+        Abort();
     } catch (const Exception &e) {
         ds.cancel();
-        Msg::error(QStringLiteral("ERRO! Não foi possível reabrir o caixa selecionado. ") + e.message());
+        Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível reabrir o caixa selecionado. "), e);
         Abort();
     }
     return *this;

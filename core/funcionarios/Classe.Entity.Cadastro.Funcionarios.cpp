@@ -329,7 +329,7 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::deletar()
         operacao.commit();
         FExcluiu = true;
     } catch (const Exception &e) {
-        Msg::error(QStringLiteral("ERRO! Não foi possível deletar o registro selecionado. ") + e.message());
+        Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível deletar o registro selecionado. "), e);
         Abort();
     }
     return *this;

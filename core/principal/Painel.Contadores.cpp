@@ -51,14 +51,25 @@ public:
     {
         try {
             const TTextosPainel t = PainelContadores::calcular();
+            m_emFalha = false;
             emit calculado(QStringList{t.lblMensalidadeAtrasada, t.lblMensalidadeHoje, t.lblCompromissos,
                 t.lblTotalMatricula, t.lblTotalRecados});
         } catch (const std::exception &e) {
-            // A failed refresh keeps the last texts; the error goes to the log only.
-            TException::instance().RegistrarErro(QStringLiteral("formPrincialQuentara"), QStringLiteral("Painel"), e);
+            // A failed refresh keeps the last texts; the error goes to the log
+            // only, once per outage: the refreshes that fail after it (every
+            // ten seconds while the server is away) add nothing.
+            if (!m_emFalha)
+                TException::instance().RegistrarErro(
+                    QStringLiteral("formPrincialQuentara"), QStringLiteral("Painel"), e);
+            m_emFalha = true;
             emit falhou();
         }
     }
+
+private:
+    bool m_emFalha = false;
+
+public:
 signals:
     void calculado(const QStringList &textos);
     void falhou();

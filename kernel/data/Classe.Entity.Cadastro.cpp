@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.h"
+#include "Database.h"
 #include "Sessao.h"
 #include "Dialogs.h"
 #include "Errors.h"
@@ -73,6 +74,17 @@ void Cadastro::ordenar(DataSet &ds, const QString &campo)
         ds.setIndexFieldNames(campo);
     else
         ds.setIndexFieldNames(campo + QStringLiteral(":D"));
+}
+
+void Cadastro::relatarFalha(const QString &prefixo, const Exception &erro)
+{
+    if (dynamic_cast<const EConcorrencia *>(&erro)) {
+        const QString texto = erro.message();
+        Database::Transaction::afterEnd([texto] { Msg::warning(texto); });
+        return;
+    }
+    const QString texto = prefixo + erro.message();
+    Database::Transaction::afterEnd([texto] { Msg::error(texto); });
 }
 
 void Cadastro::falharNoControle(QLineEdit *controle, const QString &mensagem)

@@ -80,6 +80,11 @@ void escreverValores(
 void exportarCsv(DataSet &ds);
 // Sorts by a grid column: ascending, or descending when already ascending on it.
 void ordenar(DataSet &ds, const QString &campo);
+// Reports a failed save or delete once the running operation has ended (no
+// box while it holds locks): another desk's change in the way is a warning
+// of its own; anything else an error box, the operation's text before the
+// reason.
+void relatarFalha(const QString &prefixo, const Exception &erro);
 // Raises the error of an empty control: focuses it first.
 [[noreturn]] void falharNoControle(QLineEdit *controle, const QString &mensagem);
 bool vazio(QLineEdit *controle);

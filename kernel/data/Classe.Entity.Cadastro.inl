@@ -72,8 +72,7 @@ template <class I> I &TEntidadeCadastro<I>::gravar()
         });
         transacao.commit();
     } catch (const Exception &e) {
-        const QString texto = FTextoFalhaGravar + e.message();
-        Database::Transaction::afterEnd([texto] { Msg::error(texto); });
+        Cadastro::relatarFalha(FTextoFalhaGravar, e);
         Abort();
     }
     return self();
@@ -96,8 +95,7 @@ template <class I> I &TEntidadeCadastro<I>::deletar()
         transacao.commit();
         FExcluiu = true;
     } catch (const Exception &e) {
-        const QString texto = QStringLiteral("ERRO! Não foi possível deletar o registro selecionado. ") + e.message();
-        Database::Transaction::afterEnd([texto] { Msg::error(texto); });
+        Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível deletar o registro selecionado. "), e);
         Abort();
     }
     return self();

@@ -861,6 +861,13 @@ QSqlQuery prepared(QSqlDatabase db, const QString &sql, const QVariantHash &para
     return q;
 }
 
+// A cursor of a lost attachment cannot go on.
+QString textoReconectado()
+{
+    return QStringLiteral("ATENÇÃO! A conexão com o banco de dados foi refeita. Atualize a pesquisa para ver todos os "
+                          "registros.");
+}
+
 const QString &identificador(const QString &name)
 {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
@@ -909,7 +916,7 @@ void SqlDataSet::closeCursor() noexcept
     m_comando.reset();
     if (m_readHeld) {
         m_readHeld = false;
-        Database::releaseRead();
+        Database::releaseRead(m_geracao);
     }
 }
 
@@ -939,17 +946,19 @@ void SqlDataSet::doOpen()
         defineFields(defs);
         return;
     }
-    closeCursor();
-    Fb::Transacao &leitura = Database::acquireRead();
-    m_readHeld = true;
-    try {
-        const QString sql = indexFieldNames().isEmpty() ? m_sql : orderedSql(m_sql, indexFieldNames());
-        m_comando = std::make_unique<Fb::Comando>(leitura, sql, paraBanco(m_params));
-        m_comando->executar();
-    } catch (...) {
+    const QString sql = indexFieldNames().isEmpty() ? m_sql : orderedSql(m_sql, indexFieldNames());
+    Database::retrying([&] {
         closeCursor();
-        throw;
-    }
+        Fb::Transacao &leitura = Database::acquireRead(&m_geracao);
+        m_readHeld = true;
+        try {
+            m_comando = std::make_unique<Fb::Comando>(leitura, sql, paraBanco(m_params));
+            m_comando->executar();
+        } catch (...) {
+            closeCursor();
+            throw;
+        }
+    });
     for (const Fb::Coluna &c : m_comando->colunas()) {
         defs.push_back({c.nome, c.tipo, c.tamanho});
         m_types.push_back(c.tipo);
@@ -979,11 +988,21 @@ bool SqlDataSet::doFetch(int count, std::vector<Row> &out)
     }
     if (!m_comando)
         return false;
+    if (m_geracao != Database::generation()) {
+        // The attachment this cursor read from was lost and replaced.
+        closeCursor();
+        throw Exception(textoReconectado());
+    }
     for (int n = 0; n < count; ++n) {
         Row row;
         bool more;
         try {
             more = m_comando->proxima(row);
+        } catch (const EDatabaseError &e) {
+            closeCursor();
+            if (Fb::conexaoPerdida(e))
+                throw Exception(textoReconectado());
+            throw;
         } catch (...) {
             closeCursor();
             throw;
@@ -1063,19 +1082,31 @@ void SqlDataSet::rethrowWriteError(const EDatabaseError &error, const Row &row)
     throw error;
 }
 
-void SqlDataSet::write(const QString &sql, const QVariantHash &params)
+qint64 SqlDataSet::write(const QString &sql, const QVariantHash &params)
 {
     if (!nativo()) {
         QSqlQuery q = prepared(QSqlDatabase::database(m_connectionName), sql, params);
         if (!q.exec())
             Database::raise(q.lastError());
-        return;
+        return q.numRowsAffected();
     }
-    Fb::Transacao *t = Database::currentWrite();
-    if (!t)
+    if (!Database::currentWrite())
         throw Exception(QStringLiteral("ERRO! Gravação fora de uma operação: nada foi gravado."));
-    Fb::Comando c(*t, sql, paraBanco(params));
-    c.executar();
+    qint64 linhas = 0;
+    try {
+        Database::retrying([&] {
+            Fb::Comando c(*Database::currentWrite(), sql, paraBanco(params));
+            c.executar();
+            linhas = c.linhasAfetadas();
+        });
+    } catch (const EDatabaseError &e) {
+        // Another desk's change, committed or still open, stands in the way.
+        if (Fb::conflito(e))
+            throw EConcorrencia();
+        throw;
+    }
+    Database::wrote();
+    return linhas;
 }
 
 void SqlDataSet::doInsert(const Row &row, const QVector<bool> &assigned)
@@ -1107,32 +1138,56 @@ void SqlDataSet::doUpdate(const Row &oldRow, const Row &newRow, const QVector<bo
     if (m_updateTable.isEmpty())
         throw Exception(QStringLiteral("This dataset cannot be modified"));
     const int key = keyIndex();
-    QStringList sets;
+    QStringList sets, conferir;
     QVariantHash params;
     for (int c = 0; c < fieldCount(); ++c) {
         if (!modified.value(c))
             continue;
-        sets << QStringLiteral("%1 = :p%2").arg(field(c).fieldName()).arg(c);
+        const QString nome = field(c).fieldName();
+        sets << QStringLiteral("%1 = :p%2").arg(nome).arg(c);
         params.insert(QStringLiteral("p%1").arg(c), toSql(c, newRow.at(c)));
+        if (!nativo())
+            continue;
+        // The row is written only if what it changes still holds what this
+        // window read: another desk's change in between is never overwritten.
+        const QVariant &antes = oldRow.at(c);
+        const FieldType tipo = field(c).dataType();
+        if (!antes.isNull()) {
+            conferir << QStringLiteral("%1 = :o%2").arg(nome).arg(c);
+            params.insert(QStringLiteral("o%1").arg(c), toSql(c, antes));
+        } else if (tipo == FieldType::Date || tipo == FieldType::DateTime) {
+            // The old "no date" was read as no date.
+            conferir << QStringLiteral("(%1 is null or cast(%1 as date) = '1899-12-30')").arg(nome);
+        } else {
+            conferir << QStringLiteral("%1 is null").arg(nome);
+        }
     }
     if (sets.isEmpty())
         return;
     params.insert(QStringLiteral("k"), oldRow.at(key));
-    const QString sql = QStringLiteral("update %1 set %2 where %3 = :k")
-                            .arg(m_updateTable, sets.join(QStringLiteral(", ")), m_keyField);
+    conferir.prepend(QStringLiteral("%1 = :k").arg(m_keyField));
+    const QString sql =
+        QStringLiteral("update %1 set %2 where %3")
+            .arg(m_updateTable, sets.join(QStringLiteral(", ")), conferir.join(QStringLiteral(" and ")));
+    qint64 linhas = 0;
     try {
-        write(sql, params);
+        linhas = write(sql, params);
     } catch (const EDatabaseError &e) {
         rethrowWriteError(e, newRow);
     }
+    if (nativo() && linhas == 0)
+        throw EConcorrencia();
 }
 
 void SqlDataSet::doDelete(const Row &row)
 {
     if (m_updateTable.isEmpty())
         throw Exception(QStringLiteral("This dataset cannot be modified"));
-    write(QStringLiteral("delete from %1 where %2 = :k").arg(m_updateTable, m_keyField),
+    const qint64 linhas = write(QStringLiteral("delete from %1 where %2 = :k").arg(m_updateTable, m_keyField),
         {{QStringLiteral("k"), row.at(keyIndex())}});
+    // The row was gone already: another desk deleted it.
+    if (nativo() && linhas == 0)
+        throw EConcorrencia();
 }
 
 void SqlDataSet::written(std::function<void()> undo)

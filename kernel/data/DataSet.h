@@ -252,8 +252,9 @@ private:
     bool nativo() const { return m_connectionName.isEmpty(); }
     int keyIndex() const;
     QVariant toSql(int column, const QVariant &value) const;
-    // Runs a write of this dataset's table in the running operation.
-    void write(const QString &sql, const QVariantHash &params);
+    // Runs a write of this dataset's table in the running operation; the
+    // rows it changed.
+    qint64 write(const QString &sql, const QVariantHash &params);
     void closeCursor() noexcept;
     // A refused text value gets the field's label and its length.
     [[noreturn]] void rethrowWriteError(const class EDatabaseError &error, const Row &row);
@@ -266,6 +267,7 @@ private:
     std::unique_ptr<QSqlQuery> m_query; // local settings files
     std::unique_ptr<Fb::Comando> m_comando; // school database
     bool m_readHeld = false;
+    int m_geracao = -1; // the attachment the cursor reads from
     QVector<FieldType> m_types;
 };
 

@@ -19,6 +19,8 @@ struct Estado
     std::unique_ptr<Fb::Transacao> escrita;
     int niveis = 0;
     bool condenada = false;
+    bool escreveu = false; // the running operation has written something
+    int geracao = 0; // counts the attachments: a cursor of an older one is dead
     QList<std::function<void()>> aposConfirmar;
     QList<std::function<void()>> aoDesfazer;
     QList<std::function<void()>> aoTerminar;
@@ -58,13 +60,78 @@ std::shared_ptr<Estado> estadoDaThread(bool criar)
     return e;
 }
 
+const QString &textoPerdida()
+{
+    static const QString t = QStringLiteral(
+        "ERRO! A conexão com o banco de dados foi perdida durante a operação e nada foi gravado. Tente novamente.");
+    return t;
+}
+
+// Opens a new attachment in place of a lost one. An operation that had
+// written nothing yet goes on in a new transaction on it.
+void reconectar(Estado &e)
+{
+    if (e.anexo)
+        e.anexo->marcarPerdido();
+    e.leitura.reset();
+    e.leitores = 0;
+    e.escrita.reset();
+    e.anexo.reset();
+    ++e.geracao;
+    const Database::Params p = Database::params();
+    e.anexo = std::make_unique<Fb::Anexo>(Fb::Parametros{p.host, p.database, p.user, p.password, p.port});
+    if (e.niveis > 0)
+        e.escrita = std::make_unique<Fb::Transacao>(*e.anexo, Fb::Modo::Escrita);
+}
+
 Estado &aberto()
 {
     Database::open();
-    return *estadoDaThread(false);
+    Estado &e = *estadoDaThread(false);
+    if (!e.anexo->vivo()) {
+        if (e.niveis > 0 && (e.escreveu || e.condenada))
+            throw EDatabaseError(textoPerdida());
+        reconectar(e);
+    }
+    return e;
 }
 
 } // namespace
+
+void Database::retrying(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const EDatabaseError &erro) {
+        if (!Fb::conexaoPerdida(erro))
+            throw;
+        const std::shared_ptr<Estado> e = estadoDaThread(false);
+        if (!e)
+            throw;
+        if (e->anexo)
+            e->anexo->marcarPerdido();
+        if (e->niveis > 0 && e->escreveu) {
+            // Something was written on the lost attachment: it is gone with
+            // it, and the operation must not go on half-done.
+            e->condenada = true;
+            throw EDatabaseError(textoPerdida(), erro.codes());
+        }
+        reconectar(*e);
+        work();
+    }
+}
+
+void Database::wrote()
+{
+    if (const std::shared_ptr<Estado> e = estadoDaThread(false); e && e->niveis > 0)
+        e->escreveu = true;
+}
+
+int Database::generation()
+{
+    const std::shared_ptr<Estado> e = estadoDaThread(false);
+    return e ? e->geracao : -1;
+}
 
 void Database::configure(const Params &params)
 {
@@ -140,19 +207,21 @@ void Database::closeThreadConnection()
     // The state (and its attachment) goes with the last reference.
 }
 
-Fb::Transacao &Database::acquireRead()
+Fb::Transacao &Database::acquireRead(int *generation)
 {
     Estado &e = aberto();
     if (!e.leitura)
         e.leitura = std::make_unique<Fb::Transacao>(*e.anexo, Fb::Modo::Leitura);
     ++e.leitores;
+    if (generation)
+        *generation = e.geracao;
     return *e.leitura;
 }
 
-void Database::releaseRead() noexcept
+void Database::releaseRead(int generation) noexcept
 {
     const std::shared_ptr<Estado> e = estadoDaThread(false);
-    if (!e || e->leitores <= 0)
+    if (!e || e->leitores <= 0 || (generation >= 0 && generation != e->geracao))
         return;
     if (--e->leitores == 0 && e->leitura) {
         try {
@@ -172,48 +241,56 @@ Fb::Transacao *Database::currentWrite()
 
 void Database::execute(const QString &sql, const QVariantHash &params)
 {
-    if (Fb::Transacao *t = currentWrite()) {
-        Fb::Comando c(*t, sql, params);
-        c.executar();
-        return;
-    }
-    Transaction t;
-    {
+    const bool propria = !currentWrite();
+    std::unique_ptr<Transaction> t;
+    if (propria)
+        t = std::make_unique<Transaction>();
+    retrying([&] {
         Fb::Comando c(*currentWrite(), sql, params);
         c.executar();
-    }
-    t.commit();
+    });
+    wrote();
+    if (t)
+        t->commit();
 }
 
 QVariant Database::scalar(const QString &sql, const QVariantHash &params)
 {
-    Fb::Transacao *t = currentWrite();
-    const bool propria = !t;
-    if (propria)
-        t = &acquireRead();
-    struct Liberar
-    {
-        bool ativo;
-        ~Liberar()
+    QVariant valor;
+    retrying([&] {
+        Fb::Transacao *t = currentWrite();
+        const bool propria = !t;
+        int geracao = -1;
+        if (propria)
+            t = &acquireRead(&geracao);
+        struct Liberar
         {
-            if (ativo)
-                releaseRead();
-        }
-    } liberar{propria};
-    Fb::Comando c(*t, sql, params);
-    c.executar();
-    QVector<QVariant> linha;
-    if (!c.proxima(linha) || linha.isEmpty())
-        return {};
-    return linha.at(0);
+            bool ativo;
+            int geracao;
+            ~Liberar()
+            {
+                if (ativo)
+                    releaseRead(geracao);
+            }
+        } liberar{propria, geracao};
+        Fb::Comando c(*t, sql, params);
+        c.executar();
+        QVector<QVariant> linha;
+        valor = c.proxima(linha) && !linha.isEmpty() ? linha.at(0) : QVariant();
+    });
+    return valor;
 }
 
 Database::Transaction::Transaction()
 {
     Estado &e = aberto();
     if (e.niveis == 0) {
-        e.escrita = std::make_unique<Fb::Transacao>(*e.anexo, Fb::Modo::Escrita);
+        retrying([] {
+            Estado &atual = *estadoDaThread(false);
+            atual.escrita = std::make_unique<Fb::Transacao>(*atual.anexo, Fb::Modo::Escrita);
+        });
         e.condenada = false;
+        e.escreveu = false;
         e.aposConfirmar.clear();
         e.aoDesfazer.clear();
         e.aoTerminar.clear();
@@ -268,7 +345,16 @@ void Database::Transaction::commit()
     }
     if (e->condenada)
         throw EDatabaseError(QStringLiteral("ERRO! A operação não foi concluída e nada foi gravado."));
-    e->escrita->commit(); // a failed commit rolls back in the destructor
+    try {
+        e->escrita->commit(); // a failed commit rolls back in the destructor
+    } catch (const EDatabaseError &erro) {
+        if (!Fb::conexaoPerdida(erro))
+            throw;
+        if (e->anexo)
+            e->anexo->marcarPerdido();
+        e->condenada = true;
+        throw EDatabaseError(textoPerdida(), erro.codes());
+    }
     m_done = true;
     e->aoDesfazer.clear();
     const QList<std::function<void()>> acoes = std::exchange(e->aposConfirmar, {});

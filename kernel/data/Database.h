@@ -54,9 +54,22 @@ QString connectionName();
 bool isOpen(const QString &name);
 
 // The connection's shared read transaction (datasets' cursors); each acquire
-// is paired with a release, and the last release ends it.
-Fb::Transacao &acquireRead();
-void releaseRead() noexcept;
+// is paired with a release, and the last release ends it. The generation
+// names the attachment the transaction belongs to (see generation()).
+Fb::Transacao &acquireRead(int *generation = nullptr);
+void releaseRead(int generation = -1) noexcept;
+// Counts the calling thread's attachments: a cursor opened under another
+// generation belongs to an attachment that was lost and replaced.
+int generation();
+
+// Runs work that uses the calling thread's connection. When the attachment
+// turns out to be gone (network, server restart, attachment killed) and the
+// running operation has written nothing yet, the connection is reopened and
+// the work runs once more; otherwise the operation fails with a clear
+// message and nothing it did is kept.
+void retrying(const std::function<void()> &work);
+// Tells the running operation that a statement wrote (see retrying).
+void wrote();
 // The running write transaction of the calling thread, or null.
 Fb::Transacao *currentWrite();
 

@@ -95,6 +95,21 @@ int bytesPorCaractere(short subtipo)
 
 } // namespace
 
+bool Fb::conexaoPerdida(const EDatabaseError &erro)
+{
+    for (const qint64 c : {isc_network_error, isc_net_read_err, isc_net_write_err, isc_conn_lost,
+             isc_lost_db_connection, isc_shutdown, isc_att_shutdown, isc_net_server_shutdown, isc_bad_db_handle})
+        if (erro.hasCode(c))
+            return true;
+    return false;
+}
+
+bool Fb::conflito(const EDatabaseError &erro)
+{
+    return erro.hasCode(Codigo::lock_conflict) || erro.hasCode(Codigo::update_conflict)
+        || erro.hasCode(Codigo::deadlock) || erro.hasCode(Codigo::lock_timeout);
+}
+
 // ---------------------------------------------------------------- Anexo
 
 Fb::Anexo::Anexo(const Parametros &p)
@@ -126,7 +141,7 @@ Fb::Anexo::~Anexo()
 
 // ---------------------------------------------------------------- Transacao
 
-Fb::Transacao::Transacao(Anexo &anexo, Modo modo) : m_anexo(&anexo), m_modo(modo)
+Fb::Transacao::Transacao(Anexo &anexo, Modo modo) : m_anexo(&anexo), m_vivo(anexo.sinalVivo()), m_modo(modo)
 {
     QByteArray tpb;
     tpb.append(char(isc_tpb_version3));
@@ -165,6 +180,10 @@ void Fb::Transacao::rollback() noexcept
 {
     if (!m_handle)
         return;
+    if (!*m_vivo) {
+        m_handle = 0; // died with its attachment
+        return;
+    }
     ISC_STATUS_ARRAY status;
     if (isc_rollback_transaction(status, &m_handle))
         m_handle = 0; // a lost attachment takes its transactions with it
@@ -216,6 +235,7 @@ QString Fb::posicionais(const QString &sql, QStringList *nomes)
 struct Fb::Comando::Dados
 {
     Transacao *transacao = nullptr;
+    std::shared_ptr<bool> vivo;
     isc_stmt_handle stmt = 0;
     XSQLDA *entrada = nullptr;
     XSQLDA *saida = nullptr;
@@ -230,7 +250,7 @@ struct Fb::Comando::Dados
 
     ~Dados()
     {
-        if (stmt) {
+        if (stmt && *vivo) {
             ISC_STATUS_ARRAY status;
             isc_dsql_free_statement(status, &stmt, DSQL_drop);
         }
@@ -557,6 +577,7 @@ Fb::Comando::Comando(Transacao &transacao, const QString &sql, const QVariantHas
     : d(std::make_unique<Dados>())
 {
     d->transacao = &transacao;
+    d->vivo = transacao.anexo().sinalVivo();
     QStringList nomes;
     const QByteArray texto = (parametros.isEmpty() ? sql : posicionais(sql, &nomes)).toUtf8();
     ISC_STATUS_ARRAY status;
@@ -643,6 +664,8 @@ void Fb::Comando::fechar() noexcept
     if (!d->cursor)
         return;
     d->cursor = false;
+    if (!*d->vivo)
+        return;
     ISC_STATUS_ARRAY status;
     isc_dsql_free_statement(status, &d->stmt, DSQL_close);
 }

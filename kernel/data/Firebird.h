@@ -6,6 +6,8 @@
 #include <QVector>
 #include <memory>
 
+class EDatabaseError;
+
 // A thin layer over Firebird's own client API. QtSql's driver cannot choose
 // a transaction's parameters, and the data layer needs to: windows browse in
 // READ COMMITTED READ ONLY transactions (which never hold back the engine's
@@ -22,7 +24,16 @@ namespace Codigo {
     constexpr qint64 lock_conflict = 335544345;
     constexpr qint64 update_conflict = 335544451;
     constexpr qint64 lock_timeout = 335544510;
+    constexpr qint64 unique_key_violation = 335544665;
+    constexpr qint64 no_dup = 335544349;
 } // namespace Codigo
+
+// True when the error says the attachment itself is gone (network failure,
+// server shut down or restarted, attachment killed), not that a statement
+// was refused.
+bool conexaoPerdida(const EDatabaseError &erro);
+// True when the error is another transaction's lock or change in the way.
+bool conflito(const EDatabaseError &erro);
 
 struct Parametros
 {
@@ -43,8 +54,15 @@ public:
     Anexo &operator=(const Anexo &) = delete;
     unsigned int *handle() { return &m_handle; }
 
+    // A lost attachment: its transactions and statements are not touched
+    // again (their handles died with it), and it is only let go.
+    void marcarPerdido() { *m_vivo = false; }
+    bool vivo() const { return *m_vivo; }
+    const std::shared_ptr<bool> &sinalVivo() const { return m_vivo; }
+
 private:
     unsigned int m_handle = 0;
+    std::shared_ptr<bool> m_vivo = std::make_shared<bool>(true);
 };
 
 enum class Modo {
@@ -71,6 +89,7 @@ public:
 
 private:
     Anexo *m_anexo;
+    std::shared_ptr<bool> m_vivo;
     Modo m_modo;
     unsigned int m_handle = 0;
 };

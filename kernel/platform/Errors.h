@@ -35,6 +35,18 @@ private:
     QList<qint64> m_codes;
 };
 
+// Another workstation changed or deleted the row this window was writing,
+// or holds it in a change not committed yet: nothing was written.
+class EConcorrencia : public Exception
+{
+public:
+    EConcorrencia()
+        : Exception(QStringLiteral("ATENÇÃO! Este registro foi alterado ou excluído em outro computador. "
+                                   "Atualize a pesquisa e tente novamente."))
+    { }
+    QString className() const override { return QStringLiteral("EConcorrencia"); }
+};
+
 // A silent abort: ends the current action; the handler drops it.
 class EAbort : public std::exception
 {

@@ -96,6 +96,7 @@ void TestDatabase::exec(const QString &sql)
 struct OutraEstacao::Dados
 {
     Fb::Anexo anexo;
+    std::unique_ptr<Fb::Transacao> segura;
     explicit Dados(const Database::Params &p)
         : anexo(Fb::Parametros{p.host, p.database, p.user, p.password, p.port}) { }
 };
@@ -127,6 +128,16 @@ QList<QVector<QVariant>> OutraEstacao::linhas(const QString &sql, const QVariant
     t.commit();
     return todas;
 }
+
+void OutraEstacao::segurar(const QString &sql, const QVariantHash &params)
+{
+    if (!d->segura)
+        d->segura = std::make_unique<Fb::Transacao>(d->anexo, Fb::Modo::Escrita);
+    Fb::Comando c(*d->segura, sql, params);
+    c.executar();
+}
+
+void OutraEstacao::soltar() { d->segura.reset(); }
 
 QVariant OutraEstacao::valor(const QString &sql, const QVariantHash &params)
 {

@@ -81,6 +81,10 @@ public:
     void executar(const QString &sql, const QVariantHash &params = {});
     QList<QVector<QVariant>> linhas(const QString &sql, const QVariantHash &params = {});
     QVariant valor(const QString &sql, const QVariantHash &params = {});
+    // Runs a statement in a transaction left open (its locks held) until
+    // soltar() rolls it back.
+    void segurar(const QString &sql, const QVariantHash &params = {});
+    void soltar();
 
 private:
     struct Dados;

@@ -2,8 +2,12 @@
 #include "Aplicacao.h"
 #include "Painel.Contadores.h"
 #include "Clock.h"
+#include "DataSet.h"
 #include "Database.h"
+#include "UClasse.CapturarErro.h"
 #include "TestSupport.h"
+#include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <thread>
 
@@ -112,6 +116,55 @@ private slots:
         QVERIFY(conexaoDoWorker != principal);
         QVERIFY(!Database::isOpen(conexaoDoWorker)); // closed when the task ended
         QCOMPARE(textos(noWorker), textos(PainelContadores::calcular()));
+    }
+
+    // While the database is away the ten-second refresh fails every time:
+    // the log gets one entry per outage, not one per refresh.
+    void anOutageIsLoggedOnce()
+    {
+        const QString log = TException::instance().logFile();
+        QFile::remove(log);
+        auto entradas = [&] {
+            QFile f(log);
+            return f.open(QIODevice::ReadOnly)
+                ? QString::fromLocal8Bit(f.readAll()).count(QStringLiteral("Caption: Painel"))
+                : 0;
+        };
+        const Database::Params bom = Database::params();
+        Database::Params ruim = bom;
+        ruim.database = QStringLiteral("/nao/existe/banco.fdb");
+        TAtualizacaoPainel painel;
+        QSignalSpy fim(&painel, &TAtualizacaoPainel::terminou);
+        QSignalSpy calculado(&painel, &TAtualizacaoPainel::calculado);
+        auto atualizar = [&] {
+            const qsizetype antes = fim.size();
+            painel.iniciar();
+            QTRY_VERIFY_WITH_TIMEOUT(fim.size() > antes, 20000);
+        };
+
+        Database::configure(ruim);
+        for (int i = 0; i < 3; ++i)
+            atualizar();
+        QCOMPARE(entradas(), 1);
+        QCOMPARE(calculado.size(), 0);
+
+        Database::configure(bom);
+        atualizar();
+        QCOMPARE(calculado.size(), 1);
+
+        // A second outage: the refresh's attachment is killed and cannot be
+        // made again.
+        const qlonglong eu =
+            SqlDataSet::scalar(QStringLiteral("select current_connection from rdb$database")).toLongLong();
+        OutraEstacao outra;
+        Database::configure(ruim);
+        outra.executar(QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID <> :eu "
+                                      "and MON$ATTACHMENT_ID <> current_connection"),
+            {{QStringLiteral("eu"), eu}});
+        atualizar();
+        atualizar();
+        QCOMPARE(entradas(), 2);
+        Database::configure(bom);
     }
 };
 

@@ -296,6 +296,33 @@ private slots:
     // A register open on a big table and left alone holds back nothing: its
     // connection keeps at most the read-only read-committed transaction of
     // the rows not fetched yet, and a save in between commits and ends.
+    // Two desks on one row: the one that saves last is told, keeps its
+    // typed value in the edit, and overwrites nothing.
+    void anotherDesksChangeIsNotOverwritten()
+    {
+        SqlDataSet::execute(QStringLiteral("insert into DIAS (ID, DIAS) values (1, 'SEGUNDA')"));
+        ScriptedDialogs dialogs;
+        TFormCadastroDias janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QTest::mouseClick(
+            janela.DBGrid2->viewport(), Qt::LeftButton, {}, QPoint(5, janela.DBGrid2->rowViewportPosition(0) + 5));
+        QTest::keyClick(&janela, Qt::Key_F4);
+        janela.edtDias->setText(QStringLiteral("TERÇA"));
+        OutraEstacao outra;
+        outra.executar(QStringLiteral("update DIAS set DIAS = 'QUARTA' where ID = 1"));
+        QTest::keyClick(&janela, Qt::Key_F3);
+        QCOMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Warning);
+        QCOMPARE(dialogs.lastText(),
+            QStringLiteral("ATENÇÃO! Este registro foi alterado ou excluído em outro "
+                           "computador. Atualize a pesquisa e tente novamente."));
+        QVERIFY(janela.sbSalvar->isEnabled());
+        QCOMPARE(janela.edtDias->text(), QStringLiteral("TERÇA"));
+        QCOMPARE(
+            outra.valor(QStringLiteral("select DIAS from DIAS where ID = 1")).toString(), QStringLiteral("QUARTA"));
+    }
+
     void anIdleRegisterHoldsNoTransaction()
     {
         TestDatabase::exec(QStringLiteral(
