@@ -1,5 +1,9 @@
 // Creates the local settings files of an installation:
-//   brenvaldor-instalar --pasta DIR --banco FILE [--host HOST] [--senha-banco PASS]
+//   brenvaldor-instalar --pasta DIR --banco FILE [--host HOST] [--senha-stdin]
+// The database account's password is never an argument (every local user
+// can read a program's arguments): it comes from the environment variable
+// BRENVALDOR_SENHA_BANCO, or from the first line of standard input with
+// --senha-stdin; without either it is Firebird's default, masterkey.
 // Files that exist already are left as they are (missing tables are added).
 #include "Arquivos.Configuracao.h"
 #include "Errors.h"
@@ -8,21 +12,43 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSettings>
+#include <QTextStream>
 #include <cstdio>
 
 namespace {
-// The installation's cipher key for the passwords kept in the local settings
-// file. Texts enciphered with one key read back only with the same key, so
-// an installation keeps it for good once written.
-const char kChaveCriptografiaPadrao[] = "LTXRMYTCDTORCIRABOWPQDBBETORNGFAJXERUQPPUOTE";
+// A new installation's own key for the passwords kept in the local settings
+// file: 44 upper-case letters from the system's cryptographic source. Texts
+// enciphered with one key read back only with the same key, so a key once
+// written is never replaced.
+QString novaChave()
+{
+    QString chave;
+    for (int i = 0; i < 44; ++i)
+        chave += QLatin1Char(char('A' + QRandomGenerator::system()->bounded(26)));
+    return chave;
+}
+
+QString senhaDoBanco(bool daEntrada)
+{
+    if (daEntrada) {
+        QTextStream entrada(stdin);
+        return entrada.readLine();
+    }
+    const QString doAmbiente = qEnvironmentVariable("BRENVALDOR_SENHA_BANCO");
+    return doAmbiente.isEmpty() ? QStringLiteral("masterkey") : doAmbiente;
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Cria os arquivos de configuração locais"));
+    parser.setApplicationDescription(QStringLiteral(
+        "Cria os arquivos de configuração locais. A senha da conta do banco vem da variável de ambiente "
+        "BRENVALDOR_SENHA_BANCO ou, com --senha-stdin, da primeira linha da entrada padrão (sem nenhuma das duas: "
+        "masterkey)."));
     parser.addHelpOption();
     const QCommandLineOption pasta(
         QStringLiteral("pasta"), QStringLiteral("Pasta do programa"), QStringLiteral("pasta"));
@@ -30,31 +56,32 @@ int main(int argc, char **argv)
         QStringLiteral("banco"), QStringLiteral("Arquivo do banco de dados"), QStringLiteral("arquivo"));
     const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Servidor (vazio: neste computador)"),
         QStringLiteral("host"), QString());
-    const QCommandLineOption senha(QStringLiteral("senha-banco"), QStringLiteral("Senha da conta do banco"),
-        QStringLiteral("senha"), QStringLiteral("masterkey"));
-    parser.addOptions({pasta, banco, host, senha});
+    const QCommandLineOption senhaStdin(QStringLiteral("senha-stdin"),
+        QStringLiteral("Lê a senha da conta do banco da primeira linha da entrada padrão"));
+    parser.addOptions({pasta, banco, host, senhaStdin});
     parser.process(app);
     if (!parser.isSet(pasta) || !parser.isSet(banco)) {
         std::fputs("--pasta e --banco são obrigatórios\n", stderr);
         return 2;
     }
     const QString dir = QDir(parser.value(pasta)).absolutePath();
+    const QString senha = senhaDoBanco(parser.isSet(senhaStdin));
     try {
         QDir().mkpath(dir + QStringLiteral("/Config"));
         const QString instalacao = dir + QStringLiteral("/Config/instalacao.conf");
         if (!QFile::exists(instalacao)) {
             InstallationSettings::Values v;
-            v.databasePassword = parser.value(senha);
+            v.databasePassword = senha;
             v.postalCodeServiceUrl = QStringLiteral("https://viacep.com.br/ws");
-            v.cipherKey = QString::fromLatin1(kChaveCriptografiaPadrao);
+            v.cipherKey = novaChave();
             InstallationSettings::write(instalacao, v);
             QSettings extra(instalacao, QSettings::IniFormat);
             extra.setValue(QStringLiteral("empresa/contato"), QStringLiteral("contato@brenvaldor.com.br"));
         } else {
-            // Files of earlier installations: add the key they lack.
+            // A file without a key enciphered nothing yet: it gets one.
             QSettings existente(instalacao, QSettings::IniFormat);
             if (existente.value(QStringLiteral("cripto/chave")).toString().isEmpty()) {
-                existente.setValue(QStringLiteral("cripto/chave"), QString::fromLatin1(kChaveCriptografiaPadrao));
+                existente.setValue(QStringLiteral("cripto/chave"), novaChave());
                 existente.sync();
                 QFile::setPermissions(instalacao, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             }
@@ -62,7 +89,7 @@ int main(int argc, char **argv)
         ArquivosConfiguracao::Conexao c;
         c.localBd = parser.value(banco);
         c.host = parser.value(host);
-        c.password = parser.value(senha);
+        c.password = senha;
         ArquivosConfiguracao::criarConfigDb(dir, c);
         ArquivosConfiguracao::criarConfigBackup(dir, c);
     } catch (const Exception &e) {

@@ -5,15 +5,49 @@
 #include "GridModel.h"
 
 namespace {
-const QString ALUNOS = QStringLiteral("VISUALIZAR_ALUNOS_PESQ");
-const QString MATRICULAS = QStringLiteral("VISUALIZAR_MATRICULAS_PESQ");
+Colunas::Coluna coluna(const char *nome, FieldType tipo, int tamanho, const char *rotulo, int largura = 0)
+{
+    return {.nome = QString::fromLatin1(nome),
+        .tipo = tipo,
+        .tamanho = tamanho,
+        .rotulo = QString::fromUtf8(rotulo),
+        .largura = largura};
+}
 } // namespace
+
+const Colunas::Tabela &TClasseEntityLocalizarAlunoMatricula::alunosTabela()
+{
+    const FieldType T = FieldType::String, I = FieldType::Integer;
+    static const Colunas::Tabela t(QStringLiteral("VISUALIZAR_ALUNOS_PESQ"),
+        {
+            coluna("ID", I, 0, "Código"),
+            coluna("NOME", T, 100, "Nome", 30),
+            coluna("CPF", T, 20, "CPF"),
+            {.nome = QStringLiteral("ID_RESPONSAVEL"), .tipo = I, .visivel = false},
+            coluna("NOME_RESPONSAVEL", T, 100, "Responsável", 30),
+            coluna("CPF_RESPONSAVEL", T, 20, "CPF do responsável"),
+        });
+    return t;
+}
+
+const Colunas::Tabela &TClasseEntityLocalizarAlunoMatricula::matriculasTabela()
+{
+    const FieldType T = FieldType::String, I = FieldType::Integer;
+    static const Colunas::Tabela t(QStringLiteral("VISUALIZAR_MATRICULAS_PESQ"),
+        {
+            coluna("ID", I, 0, "Matrícula"),
+            coluna("ID_ALUNO", I, 0, "Cód. Aluno(a)"),
+            coluna("NOME", T, 100, "Nome", 30),
+            coluna("SITUACAO", T, 20, "Situação"),
+        });
+    return t;
+}
 
 TClasseEntityLocalizarAlunoMatricula::TClasseEntityLocalizarAlunoMatricula()
     : FQueryAlunos(TclasseQuery::New()), FQueryMatriculas(TclasseQuery::New())
 {
-    FQueryAlunos->openQueryCrud(ALUNOS);
-    FQueryMatriculas->openQueryCrud(MATRICULAS);
+    FQueryAlunos->openQueryCrud(alunosTabela().nome());
+    FQueryMatriculas->openQueryCrud(matriculasTabela().nome());
 }
 
 std::shared_ptr<iLocalizarAlunosMatriculas> TClasseEntityLocalizarAlunoMatricula::New()
@@ -39,32 +73,18 @@ iLocalizarAlunosMatriculas &TClasseEntityLocalizarAlunoMatricula::getValor(const
 
 iLocalizarAlunosMatriculas &TClasseEntityLocalizarAlunoMatricula::localizarAluno(GridModel *dataSource)
 {
-    FQueryAlunos->getCampo(FCampo).getValor(FValor).sqlPesquisar(ALUNOS);
+    FQueryAlunos->getCampo(FCampo).getValor(FValor).sqlPesquisar(alunosTabela().nome());
     SqlDataSet &ds = alunos();
-    ds.fieldByName(QStringLiteral("ID")).setDisplayLabel(QStringLiteral("Código"));
-    Field &nome = ds.fieldByName(QStringLiteral("NOME"));
-    nome.setDisplayLabel(QStringLiteral("Nome"));
-    nome.setDisplayWidth(30);
-    ds.fieldByName(QStringLiteral("CPF")).setDisplayLabel(QStringLiteral("CPF"));
-    ds.fieldByName(QStringLiteral("ID_RESPONSAVEL")).setVisible(false);
-    Field &responsavel = ds.fieldByName(QStringLiteral("NOME_RESPONSAVEL"));
-    responsavel.setDisplayLabel(QStringLiteral("Responsável"));
-    responsavel.setDisplayWidth(30);
-    ds.fieldByName(QStringLiteral("CPF_RESPONSAVEL")).setDisplayLabel(QStringLiteral("CPF do responsável"));
+    alunosTabela().rotular(ds);
     dataSource->setDataSet(&ds);
     return *this;
 }
 
 iLocalizarAlunosMatriculas &TClasseEntityLocalizarAlunoMatricula::localizarMatricula(GridModel *dataSource)
 {
-    FQueryMatriculas->getCampo(FCampo).getValor(FValor).sqlPesquisaEstatica(MATRICULAS);
+    FQueryMatriculas->getCampo(FCampo).getValor(FValor).sqlPesquisaEstatica(matriculasTabela().nome());
     SqlDataSet &ds = matriculas();
-    ds.fieldByName(QStringLiteral("ID")).setDisplayLabel(QStringLiteral("Matrícula"));
-    ds.fieldByName(QStringLiteral("ID_ALUNO")).setDisplayLabel(QStringLiteral("Cód. Aluno(a)"));
-    Field &nome = ds.fieldByName(QStringLiteral("NOME"));
-    nome.setDisplayLabel(QStringLiteral("Nome"));
-    nome.setDisplayWidth(30);
-    ds.fieldByName(QStringLiteral("SITUACAO")).setDisplayLabel(QStringLiteral("Situação"));
+    matriculasTabela().rotular(ds);
     dataSource->setDataSet(&ds);
     return *this;
 }

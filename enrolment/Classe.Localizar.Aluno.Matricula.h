@@ -1,5 +1,6 @@
 #pragma once
 #include "Classe.Query.h"
+#include "Colunas.h"
 #include <QString>
 #include <memory>
 
@@ -33,6 +34,10 @@ public:
     iLocalizarAlunosMatriculas &localizarMatricula(GridModel *dataSource) override;
     SqlDataSet &alunos() override;
     SqlDataSet &matriculas() override;
+
+    // The two views' definitions.
+    static const Colunas::Tabela &alunosTabela();
+    static const Colunas::Tabela &matriculasTabela();
 
 private:
     std::shared_ptr<iQueryFireDac> FQueryAlunos;

@@ -5,9 +5,34 @@
 #include "Errors.h"
 #include "GridModel.h"
 
+const Colunas::Tabela &TEntityPesquisarAluno::tabela()
+{
+    auto coluna = [](const char *nome, FieldType tipo, int tamanho, const char *rotulo, int largura = 0) {
+        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
+            .tipo = tipo,
+            .tamanho = tamanho,
+            .rotulo = QString::fromUtf8(rotulo),
+            .largura = largura};
+    };
+    const FieldType T = FieldType::String, I = FieldType::Integer;
+    static const Colunas::Tabela t(QStringLiteral("V_ALUNO_MATR_RESP3"),
+        {
+            coluna("ID", I, 0, "Código"),
+            coluna("MATRICULA", I, 0, "Matrícula"),
+            coluna("NOME_ALUNO", T, 100, "Aluno", 30),
+            coluna("CPF_ALUNO", T, 20, "CPF do aluno"),
+            coluna("ID_RESPONSAVEL", I, 0, "Cód. Resp"),
+            coluna("NOME_RESPONSAVEL", T, 100, "Responsável", 30),
+            coluna("CPF_RESPONSAVEL", T, 20, "CPF do responsável"),
+            coluna("SITUACAO_MATRICULA", T, 20, "Situação"),
+        });
+    return t;
+}
+
 TEntityPesquisarAluno::TEntityPesquisarAluno(std::shared_ptr<iQueryFireDac> query) : FQuery(std::move(query))
 {
-    FQuery->executeSQL(QStringLiteral("SELECT first 100 * FROM ") + FView + QStringLiteral(" order by id desc"));
+    FQuery->executeSQL(
+        QStringLiteral("SELECT first 100 * FROM ") + tabela().nome() + QStringLiteral(" order by id desc"));
 }
 
 std::shared_ptr<iPesquisarAlunos> TEntityPesquisarAluno::New() { return std::make_shared<TEntityPesquisarAluno>(); }
@@ -49,9 +74,14 @@ iPesquisarAlunos &TEntityPesquisarAluno::sqlPesquiar()
     // The text is a value, never a pattern: a name with "%" or "_" is found
     // as typed. The view is read through the students' descending ID index,
     // so the search stops at the 100th match instead of sorting every match.
-    FQuery->executeSQL(QStringLiteral("SELECT FIRST 100 * FROM ") + FView + QStringLiteral(" WHERE ")
-            + TclasseQuery::identificador(FCampo) + QStringLiteral(" LIKE :V ESCAPE '\\' ORDER BY ID DESC"),
-        {{QStringLiteral("V"), padraoContem(FValor)}});
+    // The pattern is longer than the text (and may be longer than the
+    // column): the parameter takes its own length, never the column's.
+    const QString padrao = padraoContem(FValor);
+    FQuery->executeSQL(QStringLiteral("SELECT FIRST 100 * FROM ") + tabela().nome() + QStringLiteral(" WHERE ")
+            + TclasseQuery::identificador(FCampo)
+            + QStringLiteral(" LIKE CAST(:V AS VARCHAR(%1)) ESCAPE '\\' ORDER BY ID DESC")
+                  .arg(Colunas::caracteres(padrao)),
+        {{QStringLiteral("V"), padrao}});
     return *this;
 }
 
@@ -70,16 +100,7 @@ iPesquisarAlunos &TEntityPesquisarAluno::ordenarGrid(const QString &campo)
 iPesquisarAlunos &TEntityPesquisarAluno::listarDataSource(GridModel *dataSource)
 {
     SqlDataSet &ds = dados();
-    const QList<std::tuple<const char *, const char *, int>> rotulos{{"ID", "Código", 0}, {"MATRICULA", "Matrícula", 0},
-        {"NOME_ALUNO", "Aluno", 30}, {"CPF_ALUNO", "CPF do aluno", 0}, {"ID_RESPONSAVEL", "Cód. Resp", 0},
-        {"NOME_RESPONSAVEL", "Responsável", 30}, {"CPF_RESPONSAVEL", "CPF do responsável", 0},
-        {"SITUACAO_MATRICULA", "Situação", 0}};
-    for (const auto &[campo, rotulo, largura] : rotulos) {
-        Field &f = ds.fieldByName(QString::fromLatin1(campo));
-        f.setDisplayLabel(QString::fromUtf8(rotulo));
-        if (largura > 0)
-            f.setDisplayWidth(largura);
-    }
+    tabela().rotular(ds);
     dataSource->setDataSet(&ds);
     return *this;
 }

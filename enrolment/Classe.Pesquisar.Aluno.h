@@ -1,5 +1,6 @@
 #pragma once
 #include "Classe.Query.h"
+#include "Colunas.h"
 #include "Interfaces.h"
 #include <QString>
 #include <memory>
@@ -22,13 +23,16 @@ public:
     iPesquisarAlunos &ordenarGrid(const QString &campo) override;
     iPesquisarAlunos &listarDataSource(GridModel *dataSource) override;
     SqlDataSet &dados() override;
+    const Colunas::Tabela &colunas() const override { return tabela(); }
+
+    // The view's definition.
+    static const Colunas::Tabela &tabela();
 
     // The LIKE pattern that finds a text anywhere in a column, its own "%",
     // "_" and "\" taken literally (the statement says ESCAPE '\').
     static QString padraoContem(const QString &texto);
 
 private:
-    QString FView = QStringLiteral("V_ALUNO_MATR_RESP3");
     std::shared_ptr<iQueryFireDac> FQuery;
     QString FCampo;
     QString FValor;

@@ -1,5 +1,7 @@
 #include "Form.Localizar.Aluno.Matricula.h"
+#include "Caixa.Pesquisa.h"
 #include "Classe.Localizar.Aluno.Matricula.h"
+#include "Colunas.h"
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "GridModel.h"
@@ -154,7 +156,19 @@ TFormLocalizarAlunoMatricula::TFormLocalizarAlunoMatricula(QWidget *parent) : QD
     botoes->addWidget(sbVoltar);
     layout->addLayout(botoes);
 
-    connect(cbPesquisar, &QComboBox::currentIndexChanged, this, [this] { SearchBox1->setFocus(); });
+    auto limitarPesquisa = [this] {
+        const QString item = cbPesquisar->currentText();
+        if (item.isEmpty())
+            return;
+        CaixaPesquisa::limitar(SearchBox1,
+            item == MATRICULA ? TClasseEntityLocalizarAlunoMatricula::matriculasTabela()[QStringLiteral("ID")]
+                              : TClasseEntityLocalizarAlunoMatricula::alunosTabela()[colunaDoItem(item)]);
+    };
+    limitarPesquisa();
+    connect(cbPesquisar, &QComboBox::currentIndexChanged, this, [this, limitarPesquisa] {
+        limitarPesquisa();
+        SearchBox1->setFocus();
+    });
     conectar(SearchBox1, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
     conectar(buscar, &QAction::triggered, this, [this] { pesquisar(); });
     conectar(DBGrid1, &QTableView::clicked, this, [this] { DBGrid1CellClick(); });

@@ -1,5 +1,7 @@
 #include "Registro.Matriculas.h"
+#include "Classe.Localizar.Aluno.Matricula.h"
 #include "Classe.Pesquisar.Aluno.h"
+#include "Colunas.h"
 #include "Registro.Telas.h"
 #include "Servicos.h"
 
@@ -61,4 +63,7 @@ void Matriculas::registrar()
 {
     RegistroTelas::registrar(telas());
     Servicos::registrar<iPesquisarAlunos>(&TEntityPesquisarAluno::New);
+    Colunas::registrar(TEntityPesquisarAluno::tabela());
+    Colunas::registrar(TClasseEntityLocalizarAlunoMatricula::alunosTabela());
+    Colunas::registrar(TClasseEntityLocalizarAlunoMatricula::matriculasTabela());
 }

@@ -65,8 +65,11 @@ iLembrarSenha &TEntityLempbrarSenha::returnPassword(QLineEdit &value)
 iLembrarSenha &TEntityLempbrarSenha::confirmar()
 {
     try {
-        // An empty text, not NULL, when the password is not remembered.
-        QString cifrada = FLembrar ? FCriptogragia->Criptografia(QStringLiteral("C"), FPassword) : QString();
+        // An empty text, not NULL, when the password is not remembered. A
+        // password the cipher would give back changed is not kept either:
+        // the employee types it at the next sign-in.
+        const bool guardar = FLembrar && TClasseCriptografia::reversivel(FPassword);
+        QString cifrada = guardar ? FCriptogragia->Criptografia(QStringLiteral("C"), FPassword) : QString();
         if (cifrada.isNull())
             cifrada = QStringLiteral("");
         FQuery->gravarPrimeiraLinha(kTabela,

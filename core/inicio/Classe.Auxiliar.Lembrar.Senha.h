@@ -21,8 +21,9 @@ public:
     // deciphered counts as none.
     virtual iLembrarSenha &returnPassword(QLineEdit &value) = 0;
     virtual bool lembrarSenha() = 0;
-    // Writes the row; a failure shows "ERRO! Não foi possível atualizar os
-    // dados. " and aborts silently.
+    // Writes the row, the password enciphered only when it is to be
+    // remembered and every character survives the cipher; a failure shows
+    // "ERRO! Não foi possível atualizar os dados. " and aborts silently.
     virtual iLembrarSenha &confirmar() = 0;
 };
 

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 
 namespace {
+const QString kIncorretos = QStringLiteral("ATENÇÃO! Usuário ou Senha incorretos");
+
 [[noreturn]] void recusar(QLineEdit &usuario, const QString &texto)
 {
     usuario.setFocus();
@@ -27,31 +29,48 @@ bool TEntityLogin::login(QLineEdit &usuario, QLineEdit &senha)
 {
     // The employee is found by name and the password checked here, not in
     // the statement: stored values are salted, and older digests are
-    // replaced by the salted form at this sign-in.
+    // replaced by their salted form at this sign-in.
     auto cript = TFactory::New()->cript();
     const Colunas::Tabela &funcionarios = TClasseEntityCadastroFuncinarios::colunas();
+    const Colunas::Coluna &colunaUsuario = funcionarios[QStringLiteral("USUARIO")];
+    const QString nome = usuario.text().toUpper();
+    // A name longer than the column is no one's; it is refused like any
+    // unknown name, after the same work.
+    if (Colunas::caracteres(nome) > colunaUsuario.tamanho) {
+        cript->conferirNenhuma(senha.text());
+        recusar(usuario, kIncorretos);
+    }
     auto query = TclasseQuery::New();
-    query->executeSQL(QStringLiteral("SELECT * FROM ") + funcionarios.nome() + QStringLiteral(" WHERE USUARIO =:U"),
-        {{QStringLiteral("U"), usuario.text().toUpper()}});
+    query->executeSQL(QStringLiteral("SELECT * FROM ") + funcionarios.nome() + QStringLiteral(" WHERE ")
+            + colunaUsuario.nome + QStringLiteral(" =:U"),
+        {{QStringLiteral("U"), nome}});
     SqlDataSet &q = query->TQuery();
     bool encontrado = false;
+    bool algum = false;
     for (q.first(); !q.eof(); q.next()) {
+        algum = true;
         if (cript->conferirSenha(senha.text(), q.fieldByName(QStringLiteral("SENHA")).asString())) {
             encontrado = true;
             break;
         }
     }
+    if (!algum)
+        cript->conferirNenhuma(senha.text()); // an unknown name answers as late as a wrong password
     if (!encontrado)
-        recusar(usuario, QStringLiteral("ATENÇÃO! Usuário ou Senha incorretos"));
+        recusar(usuario, kIncorretos);
     if (q.fieldByName(QStringLiteral("ATIVO")).asString() != QLatin1String("SIM"))
         recusar(usuario,
             QStringLiteral(
                 "ATENÇÃO! O usuário inforamdo não esta ativo. Entre em contato com o Adminstrador do sistema"));
 
     const int id = q.fieldByName(QStringLiteral("ID")).asInteger();
-    if (cript->senhaLegada(q.fieldByName(QStringLiteral("SENHA")).asString())) {
+    const QString armazenada = q.fieldByName(QStringLiteral("SENHA")).asString();
+    if (cript->senhaLegada(armazenada)) {
+        // The digest itself is stretched, not the password typed: the digest
+        // covers only the first half of the password, and the owner may know
+        // the password by another second half than the one typed today.
         const Colunas::Coluna &coluna = funcionarios[QStringLiteral("SENHA")];
-        const QString nova = cript->gerarSenha(senha.text());
+        const QString nova = cript->protegerLegada(armazenada);
         Colunas::conferirTamanho(coluna, nova);
         SqlDataSet::execute(
             QStringLiteral("update %1 set %2 = :s where ID = :id").arg(funcionarios.nome(), coluna.nome),

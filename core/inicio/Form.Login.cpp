@@ -2,7 +2,9 @@
 #include "AppPaths.h"
 #include "Aplicacao.h"
 #include "Classe.Auxiliar.Lembrar.Senha.h"
+#include "Classe.Entity.Cadastro.Funcionarios.h"
 #include "Classe.Login.h"
+#include "Colunas.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Factory.h"
@@ -134,6 +136,7 @@ TFormLogin::TFormLogin(QWidget *parent) : QDialog(parent)
     campos->addWidget(lblUsuario);
     edtUsuario = new QLineEdit(this);
     edtUsuario->setObjectName(QStringLiteral("edtUsuario"));
+    Colunas::limitar(edtUsuario, TClasseEntityCadastroFuncinarios::colunas()[QStringLiteral("USUARIO")]);
     campos->addWidget(edtUsuario);
     campos->addSpacing(8);
     auto *lblSenha = new QLabel(QStringLiteral("Senha"), this);

@@ -3,9 +3,13 @@
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <optional>
 
 namespace {
+// Over the whole password.
 const QString kPrefixo = QStringLiteral("pbkdf2_sha256$");
+// Over an earlier digest (the text of its 32 hexadecimal digits).
+const QString kPrefixoLegada = QStringLiteral("pbkdf2_sha256_md5$");
 constexpr int kBytesSal = 16;
 constexpr int kBytesChave = 32;
 
@@ -25,6 +29,43 @@ QByteArray derivar(const QString &senha, const QByteArray &sal, int iteracoes)
 {
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, senha.toUtf8(), sal, iteracoes, kBytesChave);
 }
+
+QString armazenar(const QString &prefixo, const QString &senha)
+{
+    QByteArray sal(kBytesSal, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(sal.data()), kBytesSal / int(sizeof(quint32)));
+    const QByteArray chave = derivar(senha, sal, TCriptPass::kIteracoes);
+    return prefixo + QString::number(TCriptPass::kIteracoes) + QLatin1Char('$') + QString::fromLatin1(sal.toBase64())
+        + QLatin1Char('$') + QString::fromLatin1(chave.toBase64());
+}
+
+struct Esticada
+{
+    int iteracoes = 0;
+    QByteArray sal;
+    QByteArray chave;
+};
+
+// The parts of a stretched value after its prefix; none when damaged.
+// Bounds keep a damaged value from costing minutes or matching trivially.
+std::optional<Esticada> partes(const QString &resto)
+{
+    const QStringList p = resto.split(QLatin1Char('$'));
+    if (p.size() != 3)
+        return std::nullopt;
+    bool ok = false;
+    Esticada e{
+        p.at(0).toInt(&ok), QByteArray::fromBase64(p.at(1).toLatin1()), QByteArray::fromBase64(p.at(2).toLatin1())};
+    if (!ok || e.iteracoes < 1000 || e.iteracoes > 10000000 || e.sal.isEmpty() || e.chave.size() != kBytesChave)
+        return std::nullopt;
+    return e;
+}
+
+const QByteArray &salFicticio()
+{
+    static const QByteArray sal(kBytesSal, 's');
+    return sal;
+}
 } // namespace
 
 std::shared_ptr<iCriptPasss> TCriptPass::New() { return std::make_shared<TCriptPass>(); }
@@ -37,14 +78,9 @@ QString TCriptPass::md5(const QString &Input)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()).toLower();
 }
 
-QString TCriptPass::gerarSenha(const QString &senha)
-{
-    QByteArray sal(kBytesSal, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(sal.data()), kBytesSal / int(sizeof(quint32)));
-    const QByteArray chave = derivar(senha, sal, kIteracoes);
-    return kPrefixo + QString::number(kIteracoes) + QLatin1Char('$') + QString::fromLatin1(sal.toBase64())
-        + QLatin1Char('$') + QString::fromLatin1(chave.toBase64());
-}
+QString TCriptPass::gerarSenha(const QString &senha) { return armazenar(kPrefixo, senha); }
+
+QString TCriptPass::protegerLegada(const QString &digest) { return armazenar(kPrefixoLegada, digest.toLower()); }
 
 bool TCriptPass::senhaLegada(const QString &armazenada)
 {
@@ -52,21 +88,25 @@ bool TCriptPass::senhaLegada(const QString &armazenada)
     return hex32.match(armazenada).hasMatch();
 }
 
+void TCriptPass::conferirNenhuma(const QString &senha) { derivar(md5(senha), salFicticio(), kIteracoes); }
+
 bool TCriptPass::conferirSenha(const QString &senha, const QString &armazenada)
 {
-    if (senhaLegada(armazenada))
+    if (senhaLegada(armazenada)) {
+        // As long as one check of the stretched forms, so that a
+        // not-yet-replaced digest cannot be told apart by its answer time.
+        conferirNenhuma(senha);
         return iguais(md5(senha).toLatin1(), armazenada.toLower().toLatin1());
-    if (!armazenada.startsWith(kPrefixo))
+    }
+    const bool legada = armazenada.startsWith(kPrefixoLegada);
+    if (!legada && !armazenada.startsWith(kPrefixo)) {
+        conferirNenhuma(senha);
         return false;
-    const QStringList partes = armazenada.mid(kPrefixo.size()).split(QLatin1Char('$'));
-    if (partes.size() != 3)
+    }
+    const auto e = partes(armazenada.mid(legada ? kPrefixoLegada.size() : kPrefixo.size()));
+    if (!e) {
+        conferirNenhuma(senha);
         return false;
-    bool ok = false;
-    const int iteracoes = partes.at(0).toInt(&ok);
-    const QByteArray sal = QByteArray::fromBase64(partes.at(1).toLatin1());
-    const QByteArray chave = QByteArray::fromBase64(partes.at(2).toLatin1());
-    // Bounds keep a damaged value from costing minutes or matching trivially.
-    if (!ok || iteracoes < 1000 || iteracoes > 10000000 || sal.isEmpty() || chave.size() != kBytesChave)
-        return false;
-    return iguais(derivar(senha, sal, iteracoes), chave);
+    }
+    return iguais(derivar(legada ? md5(senha) : senha, e->sal, e->iteracoes), e->chave);
 }

@@ -2,6 +2,7 @@
 #include "Errors.h"
 #include "InstallationSettings.h"
 #include <QRandomGenerator>
+#include <algorithm>
 
 TClasseCriptografia::TClasseCriptografia() : FChave(InstallationSettings::cipherKey()) { }
 
@@ -28,6 +29,11 @@ int lerHex(const QString &src, int pos)
     return v;
 }
 } // namespace
+
+bool TClasseCriptografia::reversivel(const QString &texto)
+{
+    return std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.unicode() >= 1 && c.unicode() <= 255; });
+}
 
 QString TClasseCriptografia::Criptografia(const QString &Action, const QString &Src)
 {

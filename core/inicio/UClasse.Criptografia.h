@@ -25,6 +25,9 @@ public:
     static std::shared_ptr<iCriptografia> New();
 
     QString Criptografia(const QString &Action, const QString &Src) override;
+    // Whether a text comes back whole from enciphering and deciphering:
+    // only characters with codes 1 to 255 do.
+    static bool reversivel(const QString &texto);
 
 private:
     QString FChave;

@@ -1,4 +1,5 @@
 #include "Form.Log.Eventos.h"
+#include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
 #include "Datas.h"
@@ -73,6 +74,14 @@ TFormLogeventos::TFormLogeventos(QWidget *parent) : TFormModeloBase(parent)
     layoutBotoes()->addStretch();
     layoutBotoes()->addWidget(sbExportar);
 
+    // The box takes what the chosen column holds.
+    auto limitarPesquisa = [this] {
+        CaixaPesquisa::limitar(SearchBox1,
+            TClasseEntityLogEventos::colunas()[cbPesquisar->currentIndex() == 0 ? QStringLiteral("ID_FUNCIONARIO")
+                                                                                : QStringLiteral("NOME_FUNCIONARIO")]);
+    };
+    limitarPesquisa();
+    connect(cbPesquisar, &QComboBox::currentIndexChanged, this, limitarPesquisa);
     conectar(SearchBox1, &QLineEdit::returnPressed, this, &TFormLogeventos::SearchBox1InvokeSearch);
     conectar(buscar, &QAction::triggered, this, &TFormLogeventos::SearchBox1InvokeSearch);
     conectar(sbPesquisar, &QToolButton::clicked, this, &TFormLogeventos::sbPesquisarClick);

@@ -29,8 +29,16 @@ QWidget *windowOf(QObject *sender)
 
 TException::TException() : TException(defaultLogFile()) { }
 
+namespace {
+// The log holds what users typed and the database said: its owner's only.
+constexpr QFileDevice::Permissions kSoDoDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+} // namespace
+
 TException::TException(const QString &logFile) : FLogFile(logFile)
 {
+    // A log left readable by an earlier version is closed to others.
+    if (QFile::exists(FLogFile))
+        QFile::setPermissions(FLogFile, kSoDoDono);
     Aplicacao::setHandler([this](QObject *sender, const std::exception &error) { TrataException(sender, error); });
 }
 
@@ -50,7 +58,7 @@ void TException::GravarLog(const QString &Value) const
 {
     QMutexLocker lock(&g_log);
     QFile file(FLogFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append, kSoDoDono))
         return; // a log that cannot be written never hides the user's message
     const QString line = Clock::now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")) + QStringLiteral(" - ") + Value
         + QStringLiteral("\r\n");

@@ -4,6 +4,7 @@
 #include "Classe.Criar.Janela.h"
 #include "Classe.Entity.Cadastro.Empresa.h"
 #include "Clock.h"
+#include "Colunas.h"
 #include "Data.Module.h"
 #include "DataSet.h"
 #include "Dialogs.h"
@@ -123,8 +124,8 @@ TformPrincialQuentara::TformPrincialQuentara(QWidget *parent) : QMainWindow(pare
     } catch (const std::exception &e) {
         Aplicacao::report(this, e);
     }
+    esconderDadosEscola();
     Timer1->start();
-    Timer2->start();
 }
 
 void TformPrincialQuentara::montarMenusUsuario()
@@ -161,7 +162,9 @@ void TformPrincialQuentara::trocarDeUsuario()
     if (!Dialogs::instance().question(
             QStringLiteral("Pergunta do sistema"), QStringLiteral("Deseja realmente trocar de usuário>")))
         return;
-    // A new process shows the login again; this one ends.
+    // A new process shows the login again; this one ends, showing nothing
+    // of the school meanwhile.
+    esconderDadosEscola();
     Shell::instance().startProgram(QCoreApplication::applicationFilePath());
     Aplicacao::terminate();
 }
@@ -182,6 +185,8 @@ void TformPrincialQuentara::selecionarLogomarca()
 
 void TformPrincialQuentara::SearchBox1InvokeSearch()
 {
+    if (!m_entrou)
+        return;
     if (SearchBox1->text().isEmpty()) {
         pnlLocalizarAluno->hide();
         return;
@@ -199,6 +204,8 @@ void TformPrincialQuentara::SearchBox1InvokeSearch()
 
 void TformPrincialQuentara::visualizarAluno()
 {
+    if (!FEntityPesquisarAluno)
+        return;
     DataSet &ds = FEntityPesquisarAluno->dados();
     const Tela *tela = RegistroTelas::tela(QStringLiteral("cadastroMatriculas:aluno"));
     if (!ds.active() || ds.isEmpty() || !tela || !tela->construida())
@@ -212,6 +219,8 @@ void TformPrincialQuentara::visualizarAluno()
 
 void TformPrincialQuentara::acaoRapida(const QString &item)
 {
+    if (!FEntityPesquisarAluno)
+        return;
     DataSet &ds = FEntityPesquisarAluno->dados();
     if (!ds.active() || ds.isEmpty())
         return;
@@ -272,12 +281,31 @@ void TformPrincialQuentara::FormCreate()
     FConfigImg->getImagemBD(*Image4);
     FConfigPanel = TClasseConfigPanelMensalidade::New();
     FConfigPanel->habilitarDesabilitarPanel(*pnlStatusMensalidade);
-    atualizarContadores(PainelContadores::calcular());
+    // The counters and the student search read the school's data: they are
+    // filled once someone has signed in (FormShow).
     controleCaixaGlobal = TFactory::New()->controleCaixa();
     FDataSource_PesquisarAluno = new GridModel(nullptr, this);
-    FEntityPesquisarAluno = Servicos::criar<iPesquisarAlunos>();
     FEntityEmpresa = TClasseEntityCadastroEmpresa::New();
     FDataSource_Empresa = new GridModel(nullptr, this);
+}
+
+void TformPrincialQuentara::esconderDadosEscola()
+{
+    m_entrou = false;
+    Timer2->stop();
+    for (QLabel *l : {lblMensalidadeAtrasada, lblMensalidadeHoje, lblTotalMatricula, lblTotalRecados, lblCompromissos,
+             lblUsuario, lblTituloEmpersa})
+        l->clear();
+    Image1->clear();
+    SearchBox1->clear();
+    SearchBox1->setEnabled(false);
+    pnlLocalizarAluno->hide();
+    if (FDataSource_PesquisarAluno)
+        FDataSource_PesquisarAluno->setDataSet(nullptr);
+    if (FDataSource_Empresa)
+        FDataSource_Empresa->setDataSet(nullptr);
+    FEntityPesquisarAluno.reset();
+    acessoFuncionarioLogado = TAcessoFuncionario();
 }
 
 TformPrincialQuentara::~TformPrincialQuentara()
@@ -487,6 +515,7 @@ bool TformPrincialQuentara::entrar()
 
 void TformPrincialQuentara::FormShow()
 {
+    m_entrou = true;
     lblUsuario->setText(usuarioLogado);
     setWindowTitle(QStringLiteral("Brenvaldor") + QStringLiteral(BRENVALDOR_VERSION));
     acessoFuncionarioLogado = TAcessoFuncionario::carregar(idFuncionarioLogado);
@@ -494,6 +523,11 @@ void TformPrincialQuentara::FormShow()
         Image1->setPixmap(QPixmap::fromImage(fotoUsuarioLogado));
     // A desk left from an earlier day is dealt with before anything else.
     FStatusCaixa = AberturaCaixaInicio::verificar(this, controleCaixaGlobal);
+    atualizarContadores(PainelContadores::calcular());
+    Timer2->start();
+    SearchBox1->setEnabled(true);
+    FEntityPesquisarAluno = Servicos::criar<iPesquisarAlunos>();
+    Colunas::limitar(SearchBox1, FEntityPesquisarAluno->colunas()[QStringLiteral("NOME_ALUNO")]);
     FEntityPesquisarAluno->listarDataSource(FDataSource_PesquisarAluno);
     FEntityEmpresa->listarGrid(FDataSource_Empresa);
     DataSet &empresa = FEntityEmpresa->dados();
@@ -510,11 +544,17 @@ void TformPrincialQuentara::Timer1Timer()
     lblHora->setText(agora.time().toString(QStringLiteral("hh:mm:ss")));
 }
 
-void TformPrincialQuentara::Timer2Timer() { m_painel->iniciar(); }
+void TformPrincialQuentara::Timer2Timer()
+{
+    if (m_entrou)
+        m_painel->iniciar();
+}
 bool TformPrincialQuentara::atualizandoPainel() const { return m_painel->atualizando(); }
 
 void TformPrincialQuentara::atualizarContadores(const TTextosPainel &textos)
 {
+    if (!m_entrou)
+        return; // a refresh that ends after the user left shows nothing
     lblMensalidadeAtrasada->setText(textos.lblMensalidadeAtrasada);
     lblMensalidadeHoje->setText(textos.lblMensalidadeHoje);
     lblCompromissos->setText(textos.lblCompromissos);

@@ -96,6 +96,9 @@ public:
     // Starts a dashboard refresh unless one is running (the ten-second timer).
     void Timer2Timer();
     bool atualizandoPainel() const;
+    // Whether an employee has signed in on this window: until then, and
+    // again once the user is being changed, it shows no school data.
+    bool entrou() const { return m_entrou; }
 
     QString FStatusCaixa;
     QTimer *Timer1;
@@ -122,10 +125,12 @@ private:
     void montarMenusUsuario();
     void trocarDeUsuario();
     void selecionarLogomarca();
+    void esconderDadosEscola();
 
     TMenuPrincipal *m_menu = nullptr;
     QWidget *m_corpo = nullptr;
     bool m_mostrada = false;
+    bool m_entrou = false;
     TAtualizacaoPainel *m_painel = nullptr;
     std::shared_ptr<iConfigImagemLogo> FConfigImg;
     std::shared_ptr<iConfigPanelMensalidades> FConfigPanel;

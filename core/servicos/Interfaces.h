@@ -5,6 +5,9 @@
 
 class GridModel;
 class SqlDataSet;
+namespace Colunas {
+class Tabela;
+}
 
 // The student quick search: students with their enrolments and guardian
 // (view V_ALUNO_MATR_RESP3), newest first, at most 100 rows. Unlike the
@@ -23,6 +26,8 @@ public:
     virtual iPesquisarAlunos &listarDataSource(GridModel *dataSource) = 0;
     // The rows of the last search.
     virtual SqlDataSet &dados() = 0;
+    // The view's columns: the grid's labels and what a search box takes.
+    virtual const Colunas::Tabela &colunas() const = 0;
 };
 
 // The overdue-fee report's query class over MENSALIDADES. An unpaid fee has

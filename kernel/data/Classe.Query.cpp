@@ -1,9 +1,11 @@
 #include "Classe.Query.h"
+#include "Colunas.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include <QRegularExpression>
+#include <algorithm>
 
 TclasseQuery::TclasseQuery() : F_Query(std::make_unique<SqlDataSet>()) { }
 TclasseQuery::~TclasseQuery() = default;
@@ -64,9 +66,14 @@ iQueryFireDac &TclasseQuery::sqlPesquisar(const QString &value)
     const qsizetype curinga = prefixo.indexOf(QRegularExpression(QStringLiteral("[%_]")));
     if (curinga >= 0)
         prefixo.truncate(curinga);
+    // Each parameter takes its own length: the pattern is one character
+    // longer than the text, which may fill the column.
+    const QString padrao = FValor + QLatin1Char('%');
     abrir(QStringLiteral("select * from ") + identificador(value) + QStringLiteral(" where ") + identificador(FCampo)
-            + QStringLiteral(" LIKE :valor and ") + FCampo + QStringLiteral(" starting with :prefixo"),
-        value, {{QStringLiteral("valor"), FValor + QLatin1Char('%')}, {QStringLiteral("prefixo"), prefixo}});
+            + QStringLiteral(" LIKE CAST(:valor AS VARCHAR(%1)) and ").arg(Colunas::caracteres(padrao)) + FCampo
+            + QStringLiteral(" starting with CAST(:prefixo AS VARCHAR(%1))")
+                  .arg(std::max(1, Colunas::caracteres(prefixo))),
+        value, {{QStringLiteral("valor"), padrao}, {QStringLiteral("prefixo"), prefixo}});
     return *this;
 }
 

@@ -1,11 +1,18 @@
 #include "TestSupport.h"
+#include "Form.Abertura.Caixa.h"
+#include "Form.Login.h"
+#include "Form.Principal.Quentara.h"
 #include "Registro.Subsistemas.h"
 #include "AppPaths.h"
 #include "Arquivos.Configuracao.h"
 #include "Database.h"
 #include "Firebird.h"
 #include "InstallationSettings.h"
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSqlError>
@@ -188,6 +195,29 @@ void TestSupport::telaOffscreen(int largura, int altura)
                 .toUtf8());
     f.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + arquivo).toLocal8Bit());
+}
+
+bool TestSupport::entrarNaPrincipal(TformPrincialQuentara &principal, const QString &usuario, const QString &senha,
+    const std::function<void()> &antesDeEntrar)
+{
+    QTimer usuarioTecla;
+    bool viuLogin = false;
+    QObject::connect(&usuarioTecla, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *login = qobject_cast<TFormLogin *>(modal)) {
+            if (!viuLogin && antesDeEntrar)
+                antesDeEntrar();
+            viuLogin = true;
+            login->edtUsuario->setText(usuario);
+            login->edtSenha->setText(senha);
+            QTest::mouseClick(login->pnlLogin, Qt::LeftButton);
+        } else if (auto *abertura = qobject_cast<TFormAberturaCaixa *>(modal)) {
+            abertura->done(QDialog::Rejected);
+        }
+    });
+    usuarioTecla.start(20);
+    principal.show();
+    return QTest::qWaitFor([&] { return principal.entrou() && !QApplication::activeModalWidget(); }, 30000);
 }
 
 void TestSupport::registrarServicos() { Subsistemas::registrar(); }

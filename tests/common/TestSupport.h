@@ -8,7 +8,10 @@
 #include <QTemporaryDir>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
+
+class TformPrincialQuentara;
 
 // Records every box and answers questions and file dialogs from queues.
 class ScriptedDialogs : public Dialogs
@@ -97,6 +100,13 @@ namespace TestSupport {
 void registrarServicos();
 // The text of a PDF file (pdftotext, page layout kept).
 QString textoPdf(const QString &pdf);
+// Shows the main window and signs in through its login window as a user
+// would; the cash-desk opening offered after it is closed without opening a
+// desk. Returns once the window is ready (false if it never got there).
+// antesDeEntrar runs once while the login window is up, before anything is
+// typed.
+bool entrarNaPrincipal(TformPrincialQuentara &principal, const QString &usuario = QStringLiteral("ADMIN"),
+    const QString &senha = QStringLiteral("admin"), const std::function<void()> &antesDeEntrar = {});
 // Gives the offscreen platform one screen of the given size, all of it
 // available to windows. Call before the application object exists (see
 // BRV_TEST_MAIN_TELA).

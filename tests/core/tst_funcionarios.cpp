@@ -273,6 +273,8 @@ private slots:
         c.gravar(*e);
         QVERIFY(cript.conferirSenha(QStringLiteral("9999"), senhaDe()));
         QVERIFY(!cript.conferirSenha(QStringLiteral("4321"), senhaDe()));
+        // Over the whole password: the second half counts too.
+        QVERIFY(!cript.conferirSenha(QStringLiteral("9900"), senhaDe()));
     }
 
     void fieldRules_data()

@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <sys/stat.h>
 
 namespace {
 
@@ -227,6 +228,73 @@ private slots:
         QTest::mouseClick(janela.sbPesquisar, Qt::LeftButton);
         QCOMPARE(coluna(janela.DataSource1, QStringLiteral("OPERACAO")), QStringList{QStringLiteral("Ontem")});
         QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    void viewerSearchBoxTakesWhatTheColumnHolds()
+    {
+        ScriptedDialogs dialogs;
+        evento(1, "MARIA", HOJE, "Hoje");
+        TFormLogeventos janela;
+        janela.show();
+        // By name: the column's 100 characters, and a full box is searched.
+        QTest::keyClicks(janela.SearchBox1, QString(110, QLatin1Char('M')));
+        QCOMPARE(janela.SearchBox1->text(), QString(100, QLatin1Char('M')));
+        QTest::keyClick(janela.SearchBox1, Qt::Key_Return);
+        QCOMPARE(janela.DataSource1->rowCount(), 0);
+        // By code: digits only, as many as a code has.
+        janela.cbPesquisar->setCurrentIndex(0);
+        janela.SearchBox1->clear();
+        QTest::keyClicks(janela.SearchBox1, QStringLiteral("1a2"));
+        QCOMPARE(janela.SearchBox1->text(), QStringLiteral("12"));
+        janela.SearchBox1->clear();
+        QTest::keyClicks(janela.SearchBox1, QStringLiteral("99999999999"));
+        QTest::keyClick(janela.SearchBox1, Qt::Key_Return);
+        QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
+        // Back to the name, the box takes letters again.
+        janela.cbPesquisar->setCurrentIndex(1);
+        janela.SearchBox1->clear();
+        QTest::keyClicks(janela.SearchBox1, QStringLiteral("mar"));
+        QTest::keyClick(janela.SearchBox1, Qt::Key_Return);
+        QCOMPARE(coluna(janela.DataSource1, QStringLiteral("OPERACAO")), QStringList{QStringLiteral("Hoje")});
+    }
+
+    void errorLogIsTheOwnersOnly()
+    {
+        ScriptedDialogs dialogs;
+        QTemporaryDir dir;
+        auto modo = [](const QString &arquivo) {
+            struct stat st
+            { };
+            return ::stat(QFile::encodeName(arquivo).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+        };
+        const mode_t mascara = ::umask(022); // the usual: new files readable by all
+        const QString novo = dir.filePath(QStringLiteral("novo.log"));
+        {
+            TException erros(novo);
+            Aplicacao::report(nullptr, Exception(QStringLiteral("ERRO! Primeiro")));
+        }
+        QCOMPARE(modo(novo), 0600);
+        // One left readable by an earlier version is closed, and kept.
+        const QString antigo = dir.filePath(QStringLiteral("antigo.log"));
+        {
+            QFile f(antigo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("linha antiga\r\n");
+        }
+        QFile::setPermissions(
+            antigo, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        QCOMPARE(modo(antigo), 0644);
+        {
+            TException erros(antigo);
+            QCOMPARE(modo(antigo), 0600);
+            Aplicacao::report(nullptr, Exception(QStringLiteral("ERRO! Segundo")));
+        }
+        ::umask(mascara);
+        QFile f(antigo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromLocal8Bit(f.readAll());
+        QVERIFY(texto.startsWith(QStringLiteral("linha antiga")));
+        QVERIFY(texto.contains(QStringLiteral("Erro:ERRO! Segundo")));
     }
 
     void viewerOnADayWithoutEventsIsEmpty()

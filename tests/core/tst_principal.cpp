@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -227,6 +228,7 @@ private slots:
         TestProgramDir programa(m_banco);
         ScriptedDialogs dialogs;
         TformPrincialQuentara principal;
+        QVERIFY(TestSupport::entrarNaPrincipal(principal));
         const QString antes = principal.lblMensalidadeAtrasada->text();
         QVERIFY(
             antes.startsWith(QStringLiteral("Há ")) && antes.endsWith(QStringLiteral(" mensalidade(s) atrasada(s)")));
@@ -259,6 +261,7 @@ private slots:
         TestProgramDir programa(m_banco);
         ScriptedDialogs dialogs;
         TformPrincialQuentara principal;
+        QVERIFY(TestSupport::entrarNaPrincipal(principal));
         principal.SearchBox1InvokeSearch();
         QVERIFY(principal.pnlLocalizarAluno->isHidden()); // empty box
         const QString nome =
@@ -295,6 +298,80 @@ private slots:
             QCOMPARE(dialogs.lastText(), QString::fromUtf8(c.recusa));
             QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Warning);
         }
+    }
+
+    void quickSearchTakesWhatItsColumnHolds()
+    {
+        TestProgramDir programa(m_banco);
+        ScriptedDialogs dialogs;
+        TformPrincialQuentara principal;
+        QVERIFY(TestSupport::entrarNaPrincipal(principal));
+        principal.SearchBox1->setFocus();
+        QTest::keyClicks(principal.SearchBox1, QString(120, QLatin1Char('A')));
+        QCOMPARE(principal.SearchBox1->text(), QString(100, QLatin1Char('A')));
+        QTest::keyClick(principal.SearchBox1, Qt::Key_Return);
+        // A full box of characters the search takes literally: a longer
+        // pattern than the column, still no driver's text.
+        principal.SearchBox1->setText(QString(100, QLatin1Char('%')));
+        QTest::keyClick(principal.SearchBox1, Qt::Key_Return);
+        QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
+        QVERIFY(!principal.pnlLocalizarAluno->isHidden());
+        QCOMPARE(principal.DBGrid1->model()->rowCount(), 0);
+    }
+
+    void schoolDataOnlyWhileSignedIn()
+    {
+        TestProgramDir programa(m_banco);
+        ScriptedDialogs dialogs;
+        RecordingShell shell;
+        TformPrincialQuentara principal;
+        auto contadores = [&principal] {
+            return QStringList{principal.lblMensalidadeAtrasada->text(), principal.lblMensalidadeHoje->text(),
+                principal.lblTotalMatricula->text(), principal.lblTotalRecados->text(),
+                principal.lblCompromissos->text()};
+        };
+        auto nadaDaEscola = [&] {
+            QCOMPARE(contadores(), QStringList(5, QString()));
+            QVERIFY(!principal.SearchBox1->isEnabled());
+            QVERIFY(principal.pnlLocalizarAluno->isHidden());
+            QVERIFY(!principal.DBGrid1->model() || principal.DBGrid1->model()->rowCount() == 0);
+            QVERIFY(principal.lblTituloEmpersa->text().isEmpty());
+            QVERIFY(!principal.Timer2->isActive());
+            principal.Timer2Timer(); // a tick, had it come, reads nothing
+            QVERIFY(!principal.atualizandoPainel());
+            principal.SearchBox1->setText(QStringLiteral("A"));
+            principal.SearchBox1InvokeSearch();
+            QVERIFY(principal.pnlLocalizarAluno->isHidden());
+            principal.SearchBox1->clear();
+        };
+        bool conferido = false;
+        QVERIFY(TestSupport::entrarNaPrincipal(principal, QStringLiteral("ADMIN"), QStringLiteral("admin"), [&] {
+            nadaDaEscola(); // behind the login window
+            conferido = true;
+        }));
+        QVERIFY(conferido);
+        QVERIFY(!QTest::currentTestFailed());
+
+        for (const QString &t : contadores())
+            QVERIFY2(t.contains(QRegularExpression(QStringLiteral("\\d"))), qPrintable(t));
+        QVERIFY(principal.Timer2->isActive());
+        QVERIFY(principal.SearchBox1->isEnabled());
+        principal.SearchBox1->setText(QStringLiteral("A"));
+        QTest::keyClick(principal.SearchBox1, Qt::Key_Return);
+        QVERIFY(principal.DBGrid1->model()->rowCount() > 0);
+
+        // Changing user hides it all at once, even from a refresh that was
+        // running when the user asked.
+        // (It ends the program: this case runs last but one.)
+        principal.Timer2Timer();
+        QVERIFY(principal.atualizandoPainel());
+        dialogs.answers << true;
+        principal.findChild<QMenu *>(QStringLiteral("PopupMenuUsuario"))->actions().at(0)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!principal.atualizandoPainel(), 20000);
+        nadaDaEscola();
+        QVERIFY(principal.lblUsuario->text().isEmpty());
+        QCOMPARE(shell.started, QStringList{QCoreApplication::applicationFilePath()});
+        QVERIFY(dialogs.texts().size() == 1); // the question only
     }
 
     void changeOfUserAsksAndRestarts()

@@ -19,7 +19,9 @@
 #include "UClasse.Cript.password.h"
 #include "UClasse.Criptografia.h"
 #include "UClasse.Fenwarel.Client.RW.h"
+#include "Classe.Login.h"
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -187,6 +189,9 @@ private slots:
         QVERIFY(c.Criptografia(QStringLiteral("D"), c.Criptografia(QStringLiteral("C"), QStringLiteral("€")))
             != QStringLiteral("€"));
         QVERIFY_THROWS_EXCEPTION(Exception, c.Criptografia(QStringLiteral("D"), QStringLiteral("3AZZ")));
+        QVERIFY(TClasseCriptografia::reversivel(QStringLiteral("Senha ção ÿ")));
+        QVERIFY(!TClasseCriptografia::reversivel(QStringLiteral("€")));
+        QVERIFY(!TClasseCriptografia::reversivel(QString(1, QChar(0))));
         // Another key reads something else.
         const QString cifrada = c.Criptografia(QStringLiteral("C"), QStringLiteral("segredo"));
         QVERIFY(TClasseCriptografia(QStringLiteral("OUTRACHAVE")).Criptografia(QStringLiteral("D"), cifrada)
@@ -225,6 +230,14 @@ private slots:
         QVERIFY(!p.conferirSenha(QString(), QString()));
         QVERIFY(!p.conferirSenha(QStringLiteral("123456"), a.left(a.size() - 4)));
         QVERIFY(!p.conferirSenha(QStringLiteral("123456"), QStringLiteral("pbkdf2_sha256$1$AAAA$AAAA")));
+        // An earlier digest, protected: the same passwords as the digest.
+        const QString protegida = p.protegerLegada(p.md5(QStringLiteral("1234")));
+        QVERIFY(!p.senhaLegada(protegida));
+        QVERIFY(protegida != p.protegerLegada(p.md5(QStringLiteral("1234"))));
+        QVERIFY(p.conferirSenha(QStringLiteral("1234"), protegida));
+        QVERIFY(p.conferirSenha(QStringLiteral("12ab"), protegida));
+        QVERIFY(!p.conferirSenha(QStringLiteral("1x34"), protegida));
+        QVERIFY(!p.conferirSenha(QStringLiteral("1234"), p.gerarSenha(p.md5(QStringLiteral("1234")))));
     }
 
     // -------------------------------------------------------------- login
@@ -345,23 +358,32 @@ private slots:
     void rememberedLogin_data()
     {
         QTest::addColumn<bool>("lembrar");
-        QTest::newRow("box ticked") << true;
-        QTest::newRow("box unticked") << false;
+        QTest::addColumn<QString>("senha");
+        QTest::newRow("box ticked") << true << "admin";
+        QTest::newRow("box unticked") << false << "admin";
+        // A character the cipher cannot carry: nothing kept, typed next time.
+        QTest::newRow("password beyond the cipher") << true << "sénha€";
     }
     void rememberedLogin()
     {
         QFETCH(bool, lembrar);
+        QFETCH(QString, senha);
         TestProgramDir programa(TestDatabase::fresh(true));
+        const bool guardada = lembrar && senha == QLatin1String("admin");
+        if (senha != QLatin1String("admin"))
+            SqlDataSet::execute(QStringLiteral("update CADASTRO_FUNCIONARIOS set SENHA = :s where USUARIO = 'ADMIN'"),
+                {{QStringLiteral("s"), TCriptPass().gerarSenha(senha)}});
         ScriptedDialogs dialogs;
-        entrar(QStringLiteral("admin"), QStringLiteral("admin"), lembrar);
+        entrar(QStringLiteral("admin"), senha, lembrar);
         QVERIFY(dialogs.shown.isEmpty());
+        QCOMPARE(usuarioLogado, QStringLiteral("ADMIN"));
         const QStringList linha =
             config(programa, {QStringLiteral("select \"user\" || '|' || password || '|' || lembrar from auxiliar")});
         QCOMPARE(linha.size(), 1);
         const QStringList colunas = linha.first().split(QLatin1Char('|'));
         QCOMPARE(colunas.at(0), QStringLiteral("admin")); // as typed
         QCOMPARE(colunas.at(2), lembrar ? QStringLiteral("1") : QStringLiteral("0"));
-        if (lembrar) {
+        if (guardada) {
             QCOMPARE(colunas.at(1).size(), 2 + 2 * 5);
             QVERIFY(!colunas.at(1).contains(QStringLiteral("admin")));
         } else {
@@ -372,8 +394,8 @@ private slots:
         proxima.show();
         QCOMPARE(proxima.CheckBox1->isChecked(), lembrar);
         QCOMPARE(proxima.edtUsuario->text(), lembrar ? QStringLiteral("admin") : QString());
-        QCOMPARE(proxima.edtSenha->text(), lembrar ? QStringLiteral("admin") : QString());
-        if (lembrar) { // the prefilled login signs in as it stands
+        QCOMPARE(proxima.edtSenha->text(), guardada ? QStringLiteral("admin") : QString());
+        if (guardada) { // the prefilled login signs in as it stands
             QTest::mouseClick(proxima.pnlLogin, Qt::LeftButton);
             QVERIFY(dialogs.shown.isEmpty());
             QVERIFY(!proxima.isVisible());
@@ -418,25 +440,77 @@ private slots:
         QVERIFY(!janela->isVisible());
     }
 
-    void legacyDigestIsReplacedAtSignIn()
+    void legacyDigestIsProtectedWithoutLockingItsOwnerOut()
     {
+        // An earlier digest of "abcd1234" covers "abcd" only: "abcdZZZZ" has
+        // always signed in with it, and may be what the employee types today.
         TestProgramDir programa(TestDatabase::fresh(true));
-        novoFuncionario(QStringLiteral("ANTIGO"), TCriptPass().md5(QStringLiteral("1234")), QStringLiteral("SIM"));
+        const QString digest = TCriptPass().md5(QStringLiteral("abcd1234"));
+        novoFuncionario(QStringLiteral("ANTIGO"), digest, QStringLiteral("SIM"));
         ScriptedDialogs dialogs;
-        entrar(QStringLiteral("antigo"), QStringLiteral("1234"));
+        entrar(QStringLiteral("antigo"), QStringLiteral("abcdZZZZ"));
         QVERIFY(dialogs.shown.isEmpty());
         QCOMPARE(usuarioLogado, QStringLiteral("ANTIGO"));
         const QString armazenada = senhaDe(QStringLiteral("ANTIGO"));
-        QVERIFY2(armazenada.startsWith(QStringLiteral("pbkdf2_sha256$")), qPrintable(armazenada));
+        QVERIFY2(armazenada.startsWith(QStringLiteral("pbkdf2_sha256_md5$")), qPrintable(armazenada));
+        QVERIFY(!armazenada.contains(digest));
 
-        idFuncionarioLogado = 0;
-        entrar(QStringLiteral("ANTIGO"), QStringLiteral("1234"));
-        QVERIFY(dialogs.shown.isEmpty());
-        QVERIFY(idFuncionarioLogado > 0);
+        for (const QString &senha : {QStringLiteral("abcd1234"), QStringLiteral("abcdZZZZ")}) {
+            idFuncionarioLogado = 0;
+            entrar(QStringLiteral("ANTIGO"), senha);
+            QVERIFY2(dialogs.shown.isEmpty(), qPrintable(senha));
+            QVERIFY(idFuncionarioLogado > 0);
+        }
         QCOMPARE(senhaDe(QStringLiteral("ANTIGO")), armazenada); // replaced once only
-        // The half that the old digest ignored is now checked.
-        entrar(QStringLiteral("ANTIGO"), QStringLiteral("12ab"));
+        entrar(QStringLiteral("ANTIGO"), QStringLiteral("abcX1234"));
         QCOMPARE(dialogs.texts(), QStringList{kIncorretos});
+    }
+
+    void unknownAndOverlongNamesAnswerAsAWrongPassword()
+    {
+        TestProgramDir programa(TestDatabase::fresh(true));
+        ScriptedDialogs dialogs;
+        // The box takes what the column holds; a longer name from elsewhere
+        // is no one's. Never the driver's text.
+        auto janela = std::make_unique<TFormLogin>();
+        janela->show();
+        QApplication::setActiveWindow(janela.get());
+        janela->edtUsuario->setFocus();
+        QTest::keyClicks(janela->edtUsuario, QString(60, QLatin1Char('A')));
+        QCOMPARE(janela->edtUsuario->text().size(), 50);
+        janela->edtSenha->setText(QStringLiteral("admin"));
+        QTest::mouseClick(janela->pnlLogin, Qt::LeftButton);
+        QLineEdit longo, senha;
+        longo.setText(QString(51, QLatin1Char('A')));
+        senha.setText(QStringLiteral("admin"));
+        QVERIFY_THROWS_EXCEPTION(EAbort, TEntityLogin().login(longo, senha));
+        QCOMPARE(dialogs.texts(), (QStringList{kIncorretos, kIncorretos}));
+        QCOMPARE(idFuncionarioLogado, 0);
+
+        // An unknown name takes as long to refuse as a known name with a
+        // wrong password (the same stretching), within a broad margin.
+        auto tempo = [&](const QString &usuario) -> qint64 {
+            qint64 menor = std::numeric_limits<qint64>::max();
+            for (int i = 0; i < 3; ++i) {
+                QLineEdit u, s;
+                u.setText(usuario);
+                s.setText(QStringLiteral("errada"));
+                QElapsedTimer t;
+                t.start();
+                try {
+                    TEntityLogin().login(u, s);
+                    return -1; // signed in: not what is measured
+                } catch (const EAbort &) { }
+                menor = std::min(menor, t.nsecsElapsed());
+            }
+            return menor;
+        };
+        const qint64 conhecido = tempo(QStringLiteral("ADMIN"));
+        const qint64 desconhecido = tempo(QStringLiteral("NINGUEM"));
+        const qint64 longoDemais = tempo(QString(51, QLatin1Char('B')));
+        QVERIFY(conhecido > 0 && desconhecido > 0 && longoDemais > 0);
+        QVERIFY2(desconhecido * 5 > conhecido && longoDemais * 5 > conhecido,
+            qPrintable(QStringLiteral("%1 / %2 / %3 ns").arg(conhecido).arg(desconhecido).arg(longoDemais)));
     }
 
     // ------------------------------------------------- windows around it

@@ -269,6 +269,40 @@ private slots:
         QVERIFY(dialogs.shown.isEmpty());
     }
 
+    void lookupBoxTakesWhatTheChosenColumnHolds_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("fica");
+        const QString longo = QString(110, QLatin1Char('M'));
+        QTest::newRow("student name") << "Nome do aluno" << longo << QString(100, QLatin1Char('M'));
+        QTest::newRow("guardian name") << "Nome do responsável" << longo << QString(100, QLatin1Char('M'));
+        QTest::newRow("CPF") << "CPF" << QString(30, QLatin1Char('1')) << QString(20, QLatin1Char('1'));
+        QTest::newRow("student code") << "Código do aluno"
+                                      << "12ab3"
+                                      << "123";
+        QTest::newRow("enrolment") << "Matrícula"
+                                   << "x45"
+                                   << "45";
+    }
+    void lookupBoxTakesWhatTheChosenColumnHolds()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, digitado);
+        QFETCH(QString, fica);
+        aluno(QStringLiteral("MARIA SILVA"), QStringLiteral("111"));
+        ScriptedDialogs dialogs;
+        TFormLocalizarAlunoMatricula janela;
+        janela.show();
+        janela.cbPesquisar->setCurrentText(item);
+        janela.SearchBox1->setFocus();
+        QTest::keyClicks(janela.SearchBox1, digitado);
+        QCOMPARE(janela.SearchBox1->text(), fica);
+        QTest::keyClick(janela.SearchBox1, Qt::Key_Return); // a full box is searched, and finds nothing
+        QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
+        QVERIFY(janela.DataSource1->dataSet()->isEmpty());
+    }
+
     void lookupWithoutAFieldChosen()
     {
         ScriptedDialogs dialogs;

@@ -1,0 +1,13 @@
+#pragma once
+
+class QLineEdit;
+namespace Colunas {
+struct Coluna;
+}
+
+// A search box takes no more than the column it searches holds: a text
+// column's length, an integer column's digits. Call again when the box is
+// switched to another column.
+namespace CaixaPesquisa {
+void limitar(QLineEdit *caixa, const Colunas::Coluna &coluna);
+}
