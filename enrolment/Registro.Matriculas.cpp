@@ -1,5 +1,7 @@
 #include "Registro.Matriculas.h"
+#include "Classe.Entity.Cadastro.Matricula.h"
 #include "Classe.Pesquisar.Aluno.h"
+#include "Colunas.h"
 #include "Registro.Telas.h"
 #include "Servicos.h"
 
@@ -61,4 +63,6 @@ void Matriculas::registrar()
 {
     RegistroTelas::registrar(telas());
     Servicos::registrar<iPesquisarAlunos>(&TEntityPesquisarAluno::New);
+    Servicos::registrar<iCadastroMatricula>(&TClasseEntityCadastroMatricula::New);
+    Colunas::registrar(TClasseEntityCadastroMatricula::colunas());
 }
