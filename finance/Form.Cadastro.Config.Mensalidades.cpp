@@ -36,7 +36,8 @@ void TFormConfiguracoesMensalidades::preencherCampos()
     auto campo = [&](const char *nome) -> Field * {
         return linha ? &ds.fieldByName(QString::fromLatin1(nome)) : nullptr;
     };
-    Field *id = campo("ID"), *juros = campo("JUROS_ATRASO"), *multa = campo("MULTA_ATRASO"), *pix = campo("PIX_PAGAMENTO");
+    Field *id = campo("ID"), *juros = campo("JUROS_ATRASO"), *multa = campo("MULTA_ATRASO"),
+          *pix = campo("PIX_PAGAMENTO");
     edtCodigo->setText(id ? id->asString() : QString());
     edtJuros->setText(
         juros && !juros->isNull() ? TClasseEntityCadastroConfMensalidade::textoTaxa(juros->asFloat()) : QString());

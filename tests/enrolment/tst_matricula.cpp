@@ -289,7 +289,9 @@ private slots:
         QTest::addColumn<QString>("carneGravado");
         QTest::addColumn<int>("diasHorasGravados");
         QTest::addColumn<QDate>("vencimentoGravado");
-        QTest::newRow("blanks") << "" << 0 << "" << "" << "ATIVA"
+        QTest::newRow("blanks") << "" << 0 << ""
+                                << ""
+                                << "ATIVA"
                                 << "NAO" << 0 << HOJE;
         QTest::newRow("filled") << "Trancada" << 1 << "3"
                                 << "20/03/2025"
@@ -384,23 +386,26 @@ private slots:
         QTest::newRow("package name empty") << "PACOTE"
                                             << "" << pacote;
         QTest::newRow("enrolment date blank") << "DATA_MATRICULA"
-                                              << "" << "ERRO! Informe a data de matrícula do aluno";
+                                              << ""
+                                              << "ERRO! Informe a data de matrícula do aluno";
         QTest::newRow("enrolment date 31/02") << "DATA_MATRICULA"
                                               << "31/02/2025"
                                               << "ERRO! Informe um valor valido para o campo Data de matricula";
         QTest::newRow("package total empty") << "VALOR_TOTAL_PACOTE"
-                                             << "" << "ERRO! Informe o valor total do pacote";
+                                             << ""
+                                             << "ERRO! Informe o valor total do pacote";
         QTest::newRow("package total 12,3,4") << "VALOR_TOTAL_PACOTE"
                                               << "12,3,4"
                                               << "ERRO! Informe um valor valido para o total do pacote";
         QTest::newRow("discounted total empty") << "VALOR_TOTAL_PACOTE_DESCONTO"
-                                                << "" << "ERRO! Informe um valor para o total do pacote com desconto";
-        QTest::newRow("discounted total text")
-            << "VALOR_TOTAL_PACOTE_DESCONTO"
-            << "mil"
-            << "ERRO! Informe um valor valido para o total do pacote com desconto";
+                                                << ""
+                                                << "ERRO! Informe um valor para o total do pacote com desconto";
+        QTest::newRow("discounted total text") << "VALOR_TOTAL_PACOTE_DESCONTO"
+                                               << "mil"
+                                               << "ERRO! Informe um valor valido para o total do pacote com desconto";
         QTest::newRow("instalment total empty") << "VALOR_TOTAL_PARCELADO"
-                                                << "" << "Erro! Você deve informar o valor da parcela";
+                                                << ""
+                                                << "Erro! Você deve informar o valor da parcela";
         QTest::newRow("instalment total text") << "VALOR_TOTAL_PARCELADO"
                                                << "1,2,3"
                                                << "ERRO! Informe um valor valido para o campo Valor da parcela";
@@ -411,17 +416,20 @@ private slots:
                                          << "x"
                                          << "ERRO! Infome uma valor valido para o campo Valor da parcela com desconto";
         QTest::newRow("start blank") << "DATA_INICIO_CURSO"
-                                     << "" << "ERRO! Informe a data de inicio do curso";
+                                     << ""
+                                     << "ERRO! Informe a data de inicio do curso";
         QTest::newRow("start 31/02") << "DATA_INICIO_CURSO"
                                      << "31/02/2025"
                                      << "ERRO! Informe uma data de início valida ";
         QTest::newRow("end blank") << "DATA_TERMINO_CURSO"
-                                   << "" << "ERRO! Informe a data de previsão de término do curso";
+                                   << ""
+                                   << "ERRO! Informe a data de previsão de término do curso";
         QTest::newRow("end 00/13") << "DATA_TERMINO_CURSO"
                                    << "00/13/2025"
                                    << "ERRO! Informe um valor valido para o campo Previsão de término";
         QTest::newRow("fee empty") << "VALOR_MATRICULA"
-                                   << "" << "ERRO! Informe um valor valido para o campo Valor da matricula";
+                                   << ""
+                                   << "ERRO! Informe um valor valido para o campo Valor da matricula";
         QTest::newRow("fee due 31/02") << "DATA_VENCIMENTO_MATRICULA"
                                        << "31/02/2025"
                                        << "ERRO! Informe uma data valida para o campo Vencimento da matricula";
@@ -462,7 +470,8 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("instalments empty") << "QUANTIDADE_PARCELAS"
-                                           << "" << "'' não é um valor inteiro válido";
+                                           << ""
+                                           << "'' não é um valor inteiro válido";
         QTest::newRow("instalments text") << "QUANTIDADE_PARCELAS"
                                           << "doze"
                                           << "'doze' não é um valor inteiro válido";
@@ -470,7 +479,8 @@ private slots:
                                          << "4a"
                                          << "'4a' não é um valor inteiro válido";
         QTest::newRow("duration empty") << "DURACAO_MEDIA_CURSO"
-                                        << "" << "'' não é um valor de ponto flutuante válido";
+                                        << ""
+                                        << "'' não é um valor de ponto flutuante válido";
         QTest::newRow("duration 1,2,3") << "DURACAO_MEDIA_CURSO"
                                         << "1,2,3"
                                         << "'1,2,3' não é um valor de ponto flutuante válido";
@@ -544,9 +554,8 @@ private slots:
             .gravar();
         const int id = nova->dados().fieldByName(QStringLiteral("ID")).asInteger();
         QVariantHash r = linha(id);
-        for (const char *d :
-            {"DATA_MATRICULA", "DATA_INICIO_CURSO", "DATA_TERMINO_CURSO", "VENCIMENTO_A_PARTIR",
-                "DATA_VENCIMENTO_MATRICULA"})
+        for (const char *d : {"DATA_MATRICULA", "DATA_INICIO_CURSO", "DATA_TERMINO_CURSO", "VENCIMENTO_A_PARTIR",
+                 "DATA_VENCIMENTO_MATRICULA"})
             QVERIFY2(r[QString::fromLatin1(d)].isNull(), d);
         QCOMPARE(r[QStringLiteral("ID_FUNCIONARIO")].toInt(), 3);
         SqlDataSet::execute(QStringLiteral("update MATRICULA set DATA_MATRICULA = '2025-03-01', "
@@ -614,7 +623,8 @@ private slots:
 
         TestDatabase::exec(QStringLiteral("insert into MATRICULA (ID, NOME_ALUNO) values (1, 'PRESA')"));
         TestDatabase::exec(QStringLiteral("insert into MATRICULA (ID, NOME_ALUNO) values (2, 'LIVRE')"));
-        TestDatabase::exec(QStringLiteral("insert into MENSALIDADES (ID, ID_MATRICULA, SITUACAO) values (1, 2, 'Nao')"));
+        TestDatabase::exec(
+            QStringLiteral("insert into MENSALIDADES (ID, ID_MATRICULA, SITUACAO) values (1, 2, 'Nao')"));
         TestDatabase::exec(QStringLiteral("create exception E_PRESA 'Matrícula presa'"));
         TestDatabase::exec(QStringLiteral("create trigger TR_PRESA for MATRICULA before delete as "
                                           "begin if (old.NOME_ALUNO = 'PRESA') then exception E_PRESA; end"));

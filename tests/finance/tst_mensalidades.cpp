@@ -363,8 +363,7 @@ private slots:
             gerar(3, 4, QStringLiteral("10/04/2025"));
             operacao.commit();
             QFAIL("the series must fail");
-        } catch (const EAbort &) {
-        }
+        } catch (const EAbort &) { }
         QCOMPARE(dialogs.shown.size(), 1);
         QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA")), 0);
         QCOMPARE(contar(QStringLiteral("select count(*) from MENSALIDADES where ID_MATRICULA = 3")), 0);
@@ -405,8 +404,9 @@ private slots:
 
         // Not chosen (not in edit state): refused, nothing written.
         QVERIFY_THROWS_EXCEPTION(EAbort, quitar(*e, p));
-        QCOMPARE(dialogs.lastText(), QStringLiteral("ERRO! Não foi possível quitar a mensalidade selecionada. "
-                                                    "Nenhuma parcela foi selecionada."));
+        QCOMPARE(dialogs.lastText(),
+            QStringLiteral("ERRO! Não foi possível quitar a mensalidade selecionada. "
+                           "Nenhuma parcela foi selecionada."));
         QCOMPARE(linha(primeira)[QStringLiteral("SITUACAO")].toString(), QStringLiteral("Nao"));
 
         dialogs.clear();
@@ -596,8 +596,7 @@ private slots:
         } else {
             QVERIFY(dialogs.shown.isEmpty());
         }
-        QCOMPARE(rotas->abertas,
-            abre ? QStringList{QStringLiteral("form_FinalizarAlunoAcessoRapido")} : QStringList());
+        QCOMPARE(rotas->abertas, abre ? QStringList{QStringLiteral("form_FinalizarAlunoAcessoRapido")} : QStringList());
         QCOMPARE(rotas->matriculas, abre ? QList<int>{44} : QList<int>());
     }
 
@@ -696,20 +695,46 @@ private slots:
         QTest::addColumn<QString>("juros");
         QTest::addColumn<QString>("multa");
         QTest::addColumn<QString>("aPagar");
-        QTest::newRow("45 days") << "150" << 2.0 << 45 << "Nao" << true << 1 << "3" << "10" << "163";
-        QTest::newRow("75 days") << "150" << 2.0 << 75 << "Nao" << true << 2 << "6" << "10" << "166";
-        QTest::newRow("59 days") << "150" << 2.0 << 59 << "Nao" << true << 1 << "3" << "10" << "163";
-        QTest::newRow("60 days") << "150" << 2.0 << 60 << "Nao" << true << 2 << "6" << "10" << "166";
-        QTest::newRow("90 days") << "150" << 2.0 << 90 << "Nao" << true << 3 << "9" << "10" << "169";
-        QTest::newRow("due yesterday") << "150" << 2.0 << 1 << "Nao" << true << 1 << "3" << "10" << "163";
-        QTest::newRow("due today") << "150" << 2.0 << 0 << "Nao" << true << 0 << "0" << "0" << "150";
-        QTest::newRow("due tomorrow") << "150" << 2.0 << -1 << "Nao" << true << 0 << "0" << "0" << "150";
-        QTest::newRow("paid") << "150" << 2.0 << 45 << "Sim" << true << 0 << "0" << "0" << "150";
-        QTest::newRow("cancelled") << "150" << 2.0 << 45 << "CANCELADA" << true << 0 << "0" << "0" << "150";
-        QTest::newRow("no settings") << "150" << 2.0 << 45 << "Nao" << false << 1 << "0" << "0" << "150";
+        QTest::newRow("45 days") << "150" << 2.0 << 45 << "Nao" << true << 1 << "3"
+                                 << "10"
+                                 << "163";
+        QTest::newRow("75 days") << "150" << 2.0 << 75 << "Nao" << true << 2 << "6"
+                                 << "10"
+                                 << "166";
+        QTest::newRow("59 days") << "150" << 2.0 << 59 << "Nao" << true << 1 << "3"
+                                 << "10"
+                                 << "163";
+        QTest::newRow("60 days") << "150" << 2.0 << 60 << "Nao" << true << 2 << "6"
+                                 << "10"
+                                 << "166";
+        QTest::newRow("90 days") << "150" << 2.0 << 90 << "Nao" << true << 3 << "9"
+                                 << "10"
+                                 << "169";
+        QTest::newRow("due yesterday") << "150" << 2.0 << 1 << "Nao" << true << 1 << "3"
+                                       << "10"
+                                       << "163";
+        QTest::newRow("due today") << "150" << 2.0 << 0 << "Nao" << true << 0 << "0"
+                                   << "0"
+                                   << "150";
+        QTest::newRow("due tomorrow") << "150" << 2.0 << -1 << "Nao" << true << 0 << "0"
+                                      << "0"
+                                      << "150";
+        QTest::newRow("paid") << "150" << 2.0 << 45 << "Sim" << true << 0 << "0"
+                              << "0"
+                              << "150";
+        QTest::newRow("cancelled") << "150" << 2.0 << 45 << "CANCELADA" << true << 0 << "0"
+                                   << "0"
+                                   << "150";
+        QTest::newRow("no settings") << "150" << 2.0 << 45 << "Nao" << false << 1 << "0"
+                                     << "0"
+                                     << "150";
         // 133,33 x 2,5% = 3,33325 and 133,35 x 2,5% = 3,33375: ties, to even.
-        QTest::newRow("tie down") << "133.33" << 2.5 << 45 << "Nao" << true << 1 << "3.3332" << "10" << "146.6632";
-        QTest::newRow("tie up") << "133.35" << 2.5 << 45 << "Nao" << true << 1 << "3.3338" << "10" << "146.6838";
+        QTest::newRow("tie down") << "133.33" << 2.5 << 45 << "Nao" << true << 1 << "3.3332"
+                                  << "10"
+                                  << "146.6632";
+        QTest::newRow("tie up") << "133.35" << 2.5 << 45 << "Nao" << true << 1 << "3.3338"
+                                << "10"
+                                << "146.6838";
     }
     void lateCharges()
     {
@@ -733,7 +758,8 @@ private slots:
         }
         auto config = TClasseEntityCadastroConfMensalidade::New();
         const TCalcularEncargosAtraso regra(config->returnJurosAtraso(), config->returMultaAtraso());
-        const EncargosAtraso e = regra.calcular(reais(capital.toLatin1().constData()), HOJE.addDays(-diasAtraso), situacao);
+        const EncargosAtraso e =
+            regra.calcular(reais(capital.toLatin1().constData()), HOJE.addDays(-diasAtraso), situacao);
         QCOMPARE(e.atrasada, periodos > 0);
         QCOMPARE(e.periodos, periodos);
         QCOMPARE(e.juros, reais(juros.toLatin1().constData()));
