@@ -305,6 +305,32 @@ private slots:
         QVERIFY(dialogs.shown.isEmpty());
     }
 
+    // A series needs its enrolment and its first due date: without them it
+    // is refused with the setters' own texts and writes nothing.
+    void aSeriesWithoutEnrolmentOrFirstDueDateIsRefused_data()
+    {
+        QTest::addColumn<bool>("comMatricula");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("no enrolment") << false << "ERRO! Nenhuma matricula foi localizado para a parcela";
+        QTest::newRow("no first due date") << true << "ERRO! Informe uma data de vencimento valida";
+    }
+    void aSeriesWithoutEnrolmentOrFirstDueDateIsRefused()
+    {
+        QFETCH(bool, comMatricula);
+        QFETCH(QString, mensagem);
+        ScriptedDialogs dialogs;
+        auto e = TClasseEntityMensalidadeMatriculas::New();
+        e->getQUANTIDADE_PARCELAS(3).getVALOR_PARCELA(reais("150"));
+        if (comMatricula)
+            e->getID_MATRICULA(1);
+        else
+            e->getDATA_VENCIMENTO(QStringLiteral("10/04/2025"));
+        QVERIFY_THROWS_EXCEPTION(EAbort, e->gerarParcelas());
+        QCOMPARE(dialogs.texts(), QStringList{mensagem});
+        QVERIFY_THROWS_EXCEPTION(EAbort, e->gerarParcelas(2));
+        QCOMPARE(contar(), 0);
+    }
+
     // Added after the ten an enrolment has: numbered 11 on, each counting
     // 13; the ten keep their 10.
     void appendingAfterTheExistingInstalments()
