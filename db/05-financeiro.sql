@@ -107,3 +107,18 @@ CREATE INDEX CONTROLE_CAIXA_ABERTURA ON CONTROLE_CAIXA (DATA_ABERTURA);
 -- unique index admits any number of NULLs).
 CREATE UNIQUE INDEX UQ_CONTROLE_CAIXA_ABERTO ON CONTROLE_CAIXA
     COMPUTED BY (CASE WHEN SITUACAO = 'aberto' THEN DATA_ABERTURA END);
+
+-- The school's fee settings: one row in use (the newest counts). Interest
+-- is a percentage per 30 days late, the fine a fixed amount.
+CREATE TABLE CONFIGURAR_MENSALIDADES (
+    ID            INTEGER NOT NULL PRIMARY KEY,
+    JUROS_ATRASO  DOUBLE PRECISION,
+    MULTA_ATRASO  NUMERIC(18,4),
+    PIX_PAGAMENTO VARCHAR(150)
+);
+
+-- The payment methods offered when money comes in; payments keep the name.
+CREATE TABLE FORMAS_PAGAMENTOS (
+    ID              INTEGER NOT NULL PRIMARY KEY,
+    FORMA_PAGAMENTO VARCHAR(100)
+);

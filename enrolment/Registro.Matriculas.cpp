@@ -1,5 +1,6 @@
 #include "Registro.Matriculas.h"
 #include "Classe.Localizar.Aluno.Matricula.h"
+#include "Classe.Entity.Cadastro.Matricula.h"
 #include "Classe.Pesquisar.Aluno.h"
 #include "Colunas.h"
 #include "Registro.Telas.h"
@@ -66,4 +67,6 @@ void Matriculas::registrar()
     Colunas::registrar(TEntityPesquisarAluno::tabela());
     Colunas::registrar(TClasseEntityLocalizarAlunoMatricula::alunosTabela());
     Colunas::registrar(TClasseEntityLocalizarAlunoMatricula::matriculasTabela());
+    Servicos::registrar<iCadastroMatricula>(&TClasseEntityCadastroMatricula::New);
+    Colunas::registrar(TClasseEntityCadastroMatricula::colunas());
 }

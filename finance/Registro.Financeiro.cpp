@@ -1,12 +1,18 @@
 #include "Registro.Financeiro.h"
 #include "Classe.Controle.Caixa.h"
+#include "Classe.Entity.Cadastro.Config.Mensalidades.h"
+#include "Classe.Entity.Cadastro.Forma.Pagamento.h"
+#include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
 #include "Colunas.h"
 #include "Factory.h"
 #include "Form.Abertura.Caixa.h"
+#include "Form.Cadastro.Config.Mensalidades.h"
+#include "Form.Cadastro.Formas.Pagamento.h"
 #include "Form.Caixa.Abertura.Manual.h"
 #include "Form.Caixa.Fechamento.Manual.h"
 #include "Interface.Controle.Caixa.h"
 #include "Registro.Telas.h"
+#include "Servicos.h"
 
 namespace {
 
@@ -16,14 +22,16 @@ QList<Tela> telas()
     return {
         {.rota = "FormasPagamento",
             .coluna = "CAD_FORMAS_PAGAMENTO",
-            .menu = {"Cadastros", "Formas de pagamentos", 3, 1}},
+            .menu = {"Cadastros", "Formas de pagamentos", 3, 1},
+            .criar = janela<TFormCadastroFormasPagamento>()},
         {.rota = "abeturaCaixa",
             .coluna = "FIN_ABERTURA_CAIXA",
             .menu = {"Financeiro", "Abertura de caixa", 3, 3},
             .criar = janela<TFormAberturaCaixaManual>()},
         {.rota = "configurar_mensalidade",
             .coluna = "CAD_CONFIG_MENSALIDADES",
-            .menu = {"Cadastros", "Config. Mensalidades", 3, 5}},
+            .menu = {"Cadastros", "Config. Mensalidades", 3, 5},
+            .criar = janela<TFormConfiguracoesMensalidades>()},
         {.rota = "fluxoCaixa", .coluna = "FIN_FLUXO_CAIXA", .menu = {"Financeiro", "Fluxo Caixa", 4, 4}},
         {.rota = "contasAPagar", .coluna = "FIN_CONTAS_A_PAGAR", .menu = {"Financeiro", "Contas a pagar", 3, 1}},
         {.rota = "encerramentoCaixa",
@@ -73,4 +81,9 @@ void Financeiro::registrar()
     TFactory::registrarControleCaixa(&TClasseEntityContrleCaixa::New);
     AberturaCaixaInicio::registrar(&TFormAberturaCaixa::verificarCaixaNaInicializacao);
     Colunas::registrar(TClasseEntityContrleCaixa::colunas());
+    Servicos::registrar<iCadastroMatriculaParcelas>(&TClasseEntityMensalidadeMatriculas::New);
+    Servicos::registrar<iCadastroConfigurarMensalidades>(&TClasseEntityCadastroConfMensalidade::New);
+    Colunas::registrar(TClasseEntityMensalidadeMatriculas::colunas());
+    Colunas::registrar(TClasseEntityCadastroConfMensalidade::colunas());
+    Colunas::registrar(TClasseEntityCadastroFormaPagamento::colunas());
 }

@@ -101,3 +101,5 @@ void TRoutes::logEventos() { abrir(QStringLiteral("logEventos")); }
 void TRoutes::encerramentoCaixa() { abrir(QStringLiteral("encerramentoCaixa")); }
 void TRoutes::configurar_conexao() { abrir(QStringLiteral("configurar_conexao")); }
 void TRoutes::layoutDoSistema() { abrir(QStringLiteral("layoutDoSistema")); }
+void TRoutes::FormasPagamento() { abrir(QStringLiteral("FormasPagamento")); }
+void TRoutes::configurar_mensalidade() { abrir(QStringLiteral("configurar_mensalidade")); }

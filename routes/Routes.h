@@ -27,6 +27,8 @@ public:
     void encerramentoCaixa() override;
     void configurar_conexao() override;
     void layoutDoSistema() override;
+    void FormasPagamento() override;
+    void configurar_mensalidade() override;
 
     // The right stored in a column of the employee's row ("" without a row).
     QString acesso(const QString &coluna) const;

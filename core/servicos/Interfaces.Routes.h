@@ -28,6 +28,9 @@ public:
     // name that is no route or a screen not built yet.
     virtual void abrir(const QString &rota, const ArgumentosRota &argumentos) = 0;
     void abrir(const QString &rota) { abrir(rota, ArgumentosRota()); }
+    // Whether the route's window is part of this program (what a caller
+    // checks before offering it).
+    virtual bool construida(const QString &rota) const;
 
     virtual void CadastroDias() = 0;
     virtual void CadastroEmpresa() = 0;
@@ -36,6 +39,8 @@ public:
     virtual void encerramentoCaixa() = 0;
     virtual void configurar_conexao() = 0;
     virtual void layoutDoSistema() = 0;
+    virtual void FormasPagamento() = 0;
+    virtual void configurar_mensalidade() = 0;
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -19,3 +19,9 @@ const Tela *RegistroTelas::tela(const QString &rota)
             return &t;
     return nullptr;
 }
+
+bool iRoutes::construida(const QString &rota) const
+{
+    const Tela *t = RegistroTelas::tela(rota);
+    return t && t->construida() && t->abertura != Abertura::SemRota;
+}

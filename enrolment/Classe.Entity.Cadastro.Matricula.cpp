@@ -1,0 +1,399 @@
+#include "Classe.Entity.Cadastro.Matricula.h"
+#include "Clock.h"
+#include "Database.h"
+#include "Datas.h"
+#include "Dialogs.h"
+#include "Edit.Moeda.h"
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QUuid>
+
+namespace {
+
+const QString kSemAluno = QStringLiteral("ERRO! Nenhum aluno foi selecionado para a matricula");
+const QString kSemPacote = QStringLiteral("ERRO!, Você deve informar o pacote para para a matricula do aluno");
+
+[[noreturn]] void recusar(QWidget *controle, const QString &texto)
+{
+    if (controle)
+        controle->setFocus();
+    Msg::error(texto);
+    Abort();
+}
+
+// Text that is no whole number where one is expected: a conversion error,
+// which the handler logs and shows.
+int inteiro(const QString &texto)
+{
+    bool ok = false;
+    const int valor = texto.trimmed().toInt(&ok);
+    if (!ok)
+        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+    return valor;
+}
+
+// A real number as typed here: one decimal comma (or point), no grouping.
+double real(const QString &texto)
+{
+    static const QRegularExpression numero(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    const QString t = texto.trimmed();
+    bool ok = numero.match(t).hasMatch();
+    const double valor = ok ? QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) : 0.0;
+    if (!ok)
+        throw Exception(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(texto));
+    return valor;
+}
+
+} // namespace
+
+const Colunas::Tabela &TClasseEntityCadastroMatricula::colunas()
+{
+    auto coluna = [](const char *nome, FieldType tipo, int tamanho = 0, const char *rotulo = "") {
+        return Colunas::Coluna{
+            .nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho, .rotulo = QString::fromUtf8(rotulo)};
+    };
+    auto oculta = [](const char *nome, FieldType tipo, int tamanho = 0) {
+        return Colunas::Coluna{.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho, .visivel = false};
+    };
+    const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date, M = FieldType::Money;
+    // In the order a save writes them: the dates last. Columns without a
+    // label keep their name in the grid.
+    static const Colunas::Tabela tabela(QStringLiteral("MATRICULA"),
+        {
+            coluna("ID", I, 0, "Código"),
+            oculta("ID_ALUNO", I),
+            oculta("NOME_ALUNO", T, 100),
+            coluna("TIPO_MATRICULA", T, 100, "Tipo de matricula"),
+            oculta("ID_PACOTE", I),
+            coluna("PACOTE", T, 100, "Pacote"),
+            coluna("VALOR_TOTAL_PACOTE", M, 0, "Valor total do pacote"),
+            coluna("VALOR_TOTAL_PACOTE_DESCONTO", M, 0, "Vlr do pacote com desconto"),
+            coluna("VALOR_TOTAL_PARCELADO", M, 0, "Valor da parcela"),
+            coluna("VALOR_POR_PARCELA", M, 0, "valor parcela com desconto"),
+            coluna("QUANTIDADE_PARCELAS", I, 0, "Quantidade de parcelas"),
+            coluna("DURACAO_MEDIA_CURSO", FieldType::Float, 0, "Duração média do curso"),
+            coluna("SITAUCAO_MATRICULA", T, 20, "Situação da matricula"),
+            oculta("ID_CONSULTOR", I),
+            coluna("CONSULTOR", T, 100, "Consultor"),
+            coluna("NUMERO_CONTRATO", T, 40, "Número do contrato"),
+            coluna("PEDIDO_CERTIFICADO", T, 100, "Pedido de certificado"),
+            coluna("NUMERO_CERTIFICADO", T, 100, "Número do certificado"),
+            oculta("ID_FUNCIONARIO", I),
+            oculta("NOME_FUNCIONARIO", T, 100),
+            coluna("OBS", T, 1000, "Observação"),
+            coluna("VALOR_MATRICULA", M),
+            coluna("QTDE_DIAS_SEMANA", I),
+            coluna("QTDE_HORAS_SEMANA", I),
+            coluna("CARNE_ENTREGUE", T, 3, "Carnê entregue"),
+            coluna("DATA_MATRICULA", D, 0, "Data de matricula"),
+            coluna("DATA_INICIO_CURSO", D, 0, "Data de início"),
+            coluna("DATA_TERMINO_CURSO", D, 0, "Previsão de término"),
+            coluna("VENCIMENTO_A_PARTIR", D, 0, "Vencimento a partir de"),
+            coluna("DATA_VENCIMENTO_MATRICULA", D),
+        });
+    return tabela;
+}
+
+TClasseEntityCadastroMatricula::TClasseEntityCadastroMatricula() : TEntidadeCadastro(colunas())
+{
+    FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar os dados. ");
+    FTextoExcluido = QStringLiteral("Registro deletado com sucesso!!!");
+    FSucessoInformativo = true;
+    FExporta = false;
+    // A new enrolment starts with every value zero or empty, so a save
+    // writes every column; a date never set is not written at all.
+    for (const Colunas::Coluna &c : colunas().colunas()) {
+        if (c.nome == QLatin1String("ID") || c.nome == QLatin1String("ID_FUNCIONARIO")
+            || c.nome == QLatin1String("NOME_FUNCIONARIO"))
+            continue;
+        switch (c.tipo) {
+        case FieldType::String:
+            definir(c.nome, QStringLiteral(""));
+            break;
+        case FieldType::Integer:
+            definir(c.nome, 0);
+            break;
+        case FieldType::Float:
+            definir(c.nome, 0.0);
+            break;
+        case FieldType::Money:
+            definir(c.nome, QVariant::fromValue(Money()));
+            break;
+        default:
+            definir(c.nome, ZeroDate::value());
+        }
+    }
+}
+
+std::shared_ptr<iCadastroMatricula> TClasseEntityCadastroMatricula::New()
+{
+    return std::make_shared<TClasseEntityCadastroMatricula>();
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::deletar()
+{
+    SqlDataSet &ds = dados();
+    if (!ds.active() || ds.isEmpty())
+        return *this;
+    if (!Dialogs::instance().question(
+            QStringLiteral("Pergunta do sistema!"), QStringLiteral("Deseja realmente excluir este registro?")))
+        Abort();
+    // Only the enrolment's own row goes; its instalments, modules, classes
+    // and materials stay.
+    try {
+        Database::Transaction operacao;
+        ds.deleteRecord();
+        Database::Transaction::afterCommit([texto = FTextoExcluido] { Msg::plain(texto); });
+        operacao.commit();
+        FExcluiu = true;
+    } catch (const EConcorrencia &e) {
+        Cadastro::relatarFalha(QString(), e);
+        Abort();
+    } catch (const Exception &e) {
+        throw Exception(QStringLiteral("Não foi possível deletar o registro selecionado. ") + e.message());
+    }
+    return *this;
+}
+
+// ------------------------------------------------------------ setters
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::texto(const QString &coluna, QLineEdit *controle)
+{
+    return definir(coluna, Cadastro::texto(controle));
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::data(
+    const QString &coluna, QLineEdit *controle, const QString &vazia, const QString &invalida)
+{
+    if (Cadastro::vazio(controle))
+        recusar(controle, vazia);
+    const QDate d = Datas::deTexto(Cadastro::texto(controle));
+    if (!d.isValid())
+        recusar(controle, invalida);
+    return definir(coluna, d);
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::valor(
+    const QString &coluna, TEditMoeda *controle, const QString &vazio, const QString &invalido)
+{
+    if (!vazio.isEmpty() && (!controle || controle->text().trimmed().isEmpty()))
+        recusar(controle, vazio);
+    Money m;
+    if (!controle || !TEditMoeda::lerValor(controle->text(), &m))
+        recusar(controle, invalido);
+    return definir(coluna, QVariant::fromValue(controle->valor()));
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::inteiroOuZero(
+    const QString &coluna, QLineEdit *controle, const QString &invalido)
+{
+    const QString t = Cadastro::texto(controle).trimmed();
+    if (t.isEmpty())
+        return definir(coluna, 0);
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    if (!ok)
+        recusar(controle, invalido);
+    return definir(coluna, n);
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getID(QLineEdit *) { return *this; }
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getID_ALUNO(int value)
+{
+    if (value == 0)
+        recusar(nullptr, kSemAluno);
+    return definir(QStringLiteral("ID_ALUNO"), value);
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getNOME_ALUNO(const QString &value)
+{
+    if (value.isEmpty())
+        recusar(nullptr, kSemAluno);
+    return definir(QStringLiteral("NOME_ALUNO"), value);
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getTIPO_MATRICULA(QComboBox *aValue)
+{
+    return definir(QStringLiteral("TIPO_MATRICULA"), aValue ? aValue->currentText() : QString());
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getID_PACOTE(QLineEdit *aValue)
+{
+    if (Cadastro::texto(aValue).isEmpty())
+        recusar(aValue, kSemPacote);
+    return getID_PACOTE(inteiro(Cadastro::texto(aValue)));
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getID_PACOTE(int value)
+{
+    if (value == 0)
+        recusar(nullptr, kSemPacote);
+    return definir(QStringLiteral("ID_PACOTE"), value);
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getPACOTE(QLineEdit *aValue)
+{
+    if (Cadastro::texto(aValue).isEmpty())
+        recusar(aValue, kSemPacote);
+    return texto(QStringLiteral("PACOTE"), aValue);
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getDATA_MATRICULA(QLineEdit *aValue)
+{
+    return data(QStringLiteral("DATA_MATRICULA"), aValue, QStringLiteral("ERRO! Informe a data de matrícula do aluno"),
+        QStringLiteral("ERRO! Informe um valor valido para o campo Data de matricula"));
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getVALOR_TOTAL_PACOTE(TEditMoeda *aValue)
+{
+    return valor(QStringLiteral("VALOR_TOTAL_PACOTE"), aValue, QStringLiteral("ERRO! Informe o valor total do pacote"),
+        QStringLiteral("ERRO! Informe um valor valido para o total do pacote"));
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getVALOR_TOTAL_PACOTE_DESCONTO(TEditMoeda *aValue)
+{
+    return valor(QStringLiteral("VALOR_TOTAL_PACOTE_DESCONTO"), aValue,
+        QStringLiteral("ERRO! Informe um valor para o total do pacote com desconto"),
+        QStringLiteral("ERRO! Informe um valor valido para o total do pacote com desconto"));
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getVALOR_TOTAL_PARCELADO(TEditMoeda *aValue)
+{
+    return valor(QStringLiteral("VALOR_TOTAL_PARCELADO"), aValue,
+        QStringLiteral("Erro! Você deve informar o valor da parcela"),
+        QStringLiteral("ERRO! Informe um valor valido para o campo Valor da parcela"));
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getVALOR_POR_PARCELA(TEditMoeda *aValue)
+{
+    return valor(QStringLiteral("VALOR_POR_PARCELA"), aValue,
+        QStringLiteral("ERRO! Informe um valor para o campo Valor da parcela com desconto"),
+        QStringLiteral("ERRO! Infome uma valor valido para o campo Valor da parcela com desconto"));
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getQUANTIDADE_PARCELAS(QLineEdit *aValue)
+{
+    return definir(QStringLiteral("QUANTIDADE_PARCELAS"), inteiro(Cadastro::texto(aValue)));
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getDATA_INICIO_CURSO(QLineEdit *aValue)
+{
+    return data(QStringLiteral("DATA_INICIO_CURSO"), aValue, QStringLiteral("ERRO! Informe a data de inicio do curso"),
+        QStringLiteral("ERRO! Informe uma data de início valida "));
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getDATA_TERMINO_CURSO(QLineEdit *aValue)
+{
+    return data(QStringLiteral("DATA_TERMINO_CURSO"), aValue,
+        QStringLiteral("ERRO! Informe a data de previsão de término do curso"),
+        QStringLiteral("ERRO! Informe um valor valido para o campo Previsão de término"));
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getVENCIMENTO_A_PARTIR(QDateEdit *aValue)
+{
+    return definir(QStringLiteral("VENCIMENTO_A_PARTIR"), aValue ? aValue->date() : QDate());
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getDURACAO_MEDIA_CURSO(QLineEdit *aValue)
+{
+    return definir(QStringLiteral("DURACAO_MEDIA_CURSO"), real(Cadastro::texto(aValue)));
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getSITAUCAO_MATRICULA(QLineEdit *aValue)
+{
+    const QString situacao = Cadastro::texto(aValue);
+    return definir(QStringLiteral("SITAUCAO_MATRICULA"), situacao.isEmpty() ? SituacaoMatricula::ativa() : situacao);
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getID_CONSULTOR(QLineEdit *aValue)
+{
+    return getID_CONSULTOR(Cadastro::texto(aValue));
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getID_CONSULTOR(const QString &value)
+{
+    return definir(QStringLiteral("ID_CONSULTOR"), inteiro(value));
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getCONSULTOR(QLineEdit *aValue)
+{
+    return texto(QStringLiteral("CONSULTOR"), aValue);
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getNUMERO_CONTRATO(QLineEdit *aValue)
+{
+    FNUMERO_CONTRATO = Cadastro::texto(aValue);
+    return definir(QStringLiteral("NUMERO_CONTRATO"), FNUMERO_CONTRATO);
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getNUMERO_CONTRATO()
+{
+    // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", 38 characters.
+    FNUMERO_CONTRATO = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+    return definir(QStringLiteral("NUMERO_CONTRATO"), FNUMERO_CONTRATO);
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getPEDIDO_CERTIFICADO(QLineEdit *aValue)
+{
+    return texto(QStringLiteral("PEDIDO_CERTIFICADO"), aValue);
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getNUMERO_CERTIFICADO(QLineEdit *aValue)
+{
+    return texto(QStringLiteral("NUMERO_CERTIFICADO"), aValue);
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getID_FUNCIONARIO(QLineEdit *aValue)
+{
+    FID_FUNCIONARIO = inteiro(Cadastro::texto(aValue));
+    return *this;
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getNOME_FUNCIONARIO(QLineEdit *aValue)
+{
+    FNOME_FUNCIONARIO = Cadastro::texto(aValue);
+    return *this;
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getOBS(QLineEdit *aValue)
+{
+    return texto(QStringLiteral("OBS"), aValue);
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getVALOR_MATRICULA(TEditMoeda *aValue)
+{
+    // The empty text is no amount either.
+    return valor(QStringLiteral("VALOR_MATRICULA"), aValue, QString(),
+        QStringLiteral("ERRO! Informe um valor valido para o campo Valor da matricula"));
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getDATA_VENCIMENTO_MATRICULA(QLineEdit *aValue)
+{
+    if (Cadastro::vazio(aValue))
+        return definir(QStringLiteral("DATA_VENCIMENTO_MATRICULA"), Clock::today());
+    const QDate d = Datas::deTexto(Cadastro::texto(aValue));
+    if (!d.isValid())
+        recusar(aValue, QStringLiteral("ERRO! Informe uma data valida para o campo Vencimento da matricula"));
+    return definir(QStringLiteral("DATA_VENCIMENTO_MATRICULA"), d);
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getQTDE_DIAS_SEMANA(QLineEdit *aValue)
+{
+    return inteiroOuZero(QStringLiteral("QTDE_DIAS_SEMANA"), aValue,
+        QStringLiteral("ERRO! Informe um valor valido para o campo Qtde. Dias por semana."));
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getQTDE_HORAS_SEMANA(QLineEdit *aValue)
+{
+    return inteiroOuZero(QStringLiteral("QTDE_HORAS_SEMANA"), aValue,
+        QStringLiteral("ERRO! Informe um valor valido para o campo Qtde Horas por semana "));
+}
+
+iCadastroMatricula &TClasseEntityCadastroMatricula::getCARNE_ENTREGUE(QComboBox *aValue)
+{
+    const QString texto = aValue ? aValue->currentText() : QString();
+    return definir(QStringLiteral("CARNE_ENTREGUE"), texto.isEmpty() ? QStringLiteral("NAO") : texto);
+}

@@ -1,0 +1,112 @@
+#include "Classe.Entity.Cadastro.Config.Mensalidades.h"
+#include "Dialogs.h"
+#include "Edit.Moeda.h"
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace {
+[[noreturn]] void recusar(QWidget *controle, const QString &texto)
+{
+    if (controle)
+        controle->setFocus();
+    Msg::error(texto);
+    Abort();
+}
+} // namespace
+
+const Colunas::Tabela &TClasseEntityCadastroConfMensalidade::colunas()
+{
+    static const Colunas::Tabela tabela(QStringLiteral("CONFIGURAR_MENSALIDADES"),
+        {
+            {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Código")},
+            {.nome = QStringLiteral("JUROS_ATRASO"),
+                .tipo = FieldType::Float,
+                .rotulo = QStringLiteral("Juros por atraso")},
+            {.nome = QStringLiteral("MULTA_ATRASO"),
+                .tipo = FieldType::Money,
+                .rotulo = QStringLiteral("Multa por atraso")},
+            {.nome = QStringLiteral("PIX_PAGAMENTO"),
+                .tipo = FieldType::String,
+                .tamanho = 150,
+                .rotulo = QStringLiteral("Chave PIX"),
+                .largura = 30},
+        });
+    return tabela;
+}
+
+TClasseEntityCadastroConfMensalidade::TClasseEntityCadastroConfMensalidade() : TEntidadeCadastro(colunas())
+{
+    FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
+    FExporta = false;
+    // A new row with nothing typed has no interest, no fine and no key.
+    definir(QStringLiteral("JUROS_ATRASO"), 0.0);
+    definir(QStringLiteral("MULTA_ATRASO"), QVariant::fromValue(Money()));
+    definir(QStringLiteral("PIX_PAGAMENTO"), QStringLiteral(""));
+}
+
+std::shared_ptr<iCadastroConfigurarMensalidades> TClasseEntityCadastroConfMensalidade::New()
+{
+    return std::make_shared<TClasseEntityCadastroConfMensalidade>();
+}
+
+bool TClasseEntityCadastroConfMensalidade::lerTaxa(const QString &texto, double *taxa)
+{
+    static const QRegularExpression numero(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    const QString t = texto.trimmed();
+    if (!numero.match(t).hasMatch())
+        return false;
+    bool ok = false;
+    const double v = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (ok && taxa)
+        *taxa = v;
+    return ok;
+}
+
+QString TClasseEntityCadastroConfMensalidade::textoTaxa(double taxa)
+{
+    return QString::number(taxa, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+iCadastroConfigurarMensalidades &TClasseEntityCadastroConfMensalidade::getID(QLineEdit *) { return *this; }
+
+iCadastroConfigurarMensalidades &TClasseEntityCadastroConfMensalidade::getJUROS_ATRASO(QLineEdit *value)
+{
+    const QString texto = Cadastro::texto(value);
+    if (texto.trimmed().isEmpty())
+        return definir(QStringLiteral("JUROS_ATRASO"), 0.0);
+    double taxa = 0;
+    if (!lerTaxa(texto, &taxa))
+        recusar(value, QStringLiteral("ERRO! Informe um valor valido para o campo Juros por atraso"));
+    return definir(QStringLiteral("JUROS_ATRASO"), taxa);
+}
+
+iCadastroConfigurarMensalidades &TClasseEntityCadastroConfMensalidade::getMULTA_ATRASO(TEditMoeda *value)
+{
+    if (!value || value->text().trimmed().isEmpty())
+        return definir(QStringLiteral("MULTA_ATRASO"), QVariant::fromValue(Money()));
+    Money multa;
+    if (!TEditMoeda::lerValor(value->text(), &multa))
+        recusar(value, QStringLiteral("ERRO! Informe um valor valido para o campo Multa por atraso"));
+    return definir(QStringLiteral("MULTA_ATRASO"), QVariant::fromValue(value->valor()));
+}
+
+iCadastroConfigurarMensalidades &TClasseEntityCadastroConfMensalidade::getPIX_PAGAMENTO(QLineEdit *value)
+{
+    return definir(QStringLiteral("PIX_PAGAMENTO"), Cadastro::texto(value));
+}
+
+double TClasseEntityCadastroConfMensalidade::returnJurosAtraso()
+{
+    SqlDataSet &ds = dados();
+    if (!ds.active() || ds.isEmpty())
+        return 0;
+    return ds.fieldByName(QStringLiteral("JUROS_ATRASO")).asFloat();
+}
+
+Money TClasseEntityCadastroConfMensalidade::returMultaAtraso()
+{
+    SqlDataSet &ds = dados();
+    if (!ds.active() || ds.isEmpty())
+        return Money();
+    return ds.fieldByName(QStringLiteral("MULTA_ATRASO")).asMoney();
+}

@@ -1,0 +1,559 @@
+#include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
+#include "Clock.h"
+#include "Database.h"
+#include "Datas.h"
+#include "Dialogs.h"
+#include "Edit.Moeda.h"
+#include "Factory.h"
+#include "GridModel.h"
+#include "Interfaces.Routes.h"
+#include "Sessao.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace {
+
+const QString kSemAluno = QStringLiteral("ERRO! Nenhum aluno foi localizado para a parcela");
+const QString kSemMatricula = QStringLiteral("ERRO! Nenhuma matricula foi localizado para a parcela");
+const QString kVencimentoInvalido = QStringLiteral("ERRO! Informe uma data de vencimento valida");
+const QString kValorInvalido = QStringLiteral("ERRO! Infomer um valor valido para o campo Valor da parcela");
+const QString kNenhumaParcela = QStringLiteral("Nenhuma parcela foi selecionada.");
+
+[[noreturn]] void recusar(QWidget *controle, const QString &texto)
+{
+    if (controle)
+        controle->setFocus();
+    Msg::error(texto);
+    Abort();
+}
+
+// "hh:mm:ss" or "hh:mm"; an invalid time for anything else (a blank mask too).
+QTime lerHora(const QString &texto)
+{
+    const QStringList partes = texto.trimmed().split(QLatin1Char(':'));
+    if (partes.size() < 2 || partes.size() > 3)
+        return {};
+    int valores[3] = {0, 0, 0};
+    for (int i = 0; i < partes.size(); ++i) {
+        bool ok = false;
+        valores[i] = partes.at(i).trimmed().toInt(&ok);
+        if (!ok)
+            return {};
+    }
+    return QTime(valores[0], valores[1], valores[2]);
+}
+
+} // namespace
+
+const Colunas::Tabela &TClasseEntityMensalidadeMatriculas::colunas()
+{
+    auto coluna = [](const char *nome, FieldType tipo, int tamanho = 0, const char *rotulo = "", int largura = 0) {
+        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
+            .tipo = tipo,
+            .tamanho = tamanho,
+            .rotulo = QString::fromUtf8(rotulo),
+            .largura = largura};
+    };
+    auto oculta = [](const char *nome, FieldType tipo, int tamanho = 0) {
+        return Colunas::Coluna{.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho, .visivel = false};
+    };
+    const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date, M = FieldType::Money;
+    // The instalment lists' columns (the payment windows also show the student).
+    static const Colunas::Tabela tabela(QStringLiteral("MENSALIDADES"),
+        {
+            coluna("ID", I, 0, "Parcela"),
+            oculta("ID_ALUNO", I),
+            oculta("NOME_ALUNO", T, 150),
+            coluna("ID_MATRICULA", I, 0, "Matricula"),
+            coluna("QUANTIDADE_PARCELAS", I, 0, "Qtde de parcelas"),
+            coluna("VALOR_PARCELA", M, 0, "Valor da parcela"),
+            coluna("NUMERO_PARCELA", I, 0, "Parcelas"),
+            coluna("DATA_VENCIMENTO", D, 0, "Vencimento"),
+            coluna("JUROS", M, 0, "Juros"),
+            coluna("MULTA", M, 0, "Multa"),
+            coluna("DESCONTO", M, 0, "Desconto"),
+            coluna("ACRESCIMO", M, 0, "Acréscimo"),
+            oculta("MOTIVO_DESCONTO", T, 200),
+            oculta("MOTIVO_ACRESCIMO", T, 200),
+            coluna("VALOR_PAGO", M, 0, "Valor pago"),
+            coluna("DATA_PAGAMENTO", D, 0, "Data de pagamento"),
+            coluna("HORARIO", FieldType::Time, 0, "Horário"),
+            coluna("FORMA_PAGAMENTO", T, 100, "Forma de pagamento"),
+            coluna("PAGAMENTO_FEITO_POR", T, 150, "Pagamento feito por"),
+            coluna("SITUACAO", T, 20, "Situação"),
+            oculta("ID_FUNCIONARIO", I),
+            oculta("NOME_FUNCIONARIO", T, 100),
+            coluna("OBS", T, 500, "OBS", 30),
+        });
+    return tabela;
+}
+
+TClasseEntityMensalidadeMatriculas::TClasseEntityMensalidadeMatriculas() : TEntidadeCadastro(colunas())
+{
+    FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
+    FExporta = false;
+    FQuery->getCampo(QStringLiteral("SITUACAO")).getValor(SituacaoParcela::paga()).sqlPesquisar(FTabela);
+    // The finalise offer after the last payment goes through the routes,
+    // with the rights of whoever is signed in now.
+    FEntityRoutes = TFactory::New()->Routes();
+}
+
+TClasseEntityMensalidadeMatriculas::~TClasseEntityMensalidadeMatriculas() = default;
+
+std::shared_ptr<iCadastroMatriculaParcelas> TClasseEntityMensalidadeMatriculas::New()
+{
+    return std::make_shared<TClasseEntityMensalidadeMatriculas>();
+}
+
+void TClasseEntityMensalidadeMatriculas::escrever(DataSet &ds, const QString &coluna, const QVariant &valor)
+{
+    colunas().escrever(ds, coluna, valor);
+}
+
+void TClasseEntityMensalidadeMatriculas::carimbar(DataSet &ds)
+{
+    escrever(ds, QStringLiteral("ID_FUNCIONARIO"), idFuncionarioLogado);
+    escrever(ds, QStringLiteral("NOME_FUNCIONARIO"), usuarioLogado);
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::listarGridQuitar(GridModel *dataSource)
+{
+    SqlDataSet &ds = dados();
+    rotularGrid(ds);
+    for (const auto &[nome, rotulo, largura] : {std::tuple{"ID_ALUNO", "Cód. Aluno", 0}, {"NOME_ALUNO", "Nome", 30}}) {
+        if (Field *f = ds.findField(QString::fromLatin1(nome))) {
+            f->setDisplayLabel(QString::fromUtf8(rotulo));
+            if (largura > 0)
+                f->setDisplayWidth(largura);
+            f->setVisible(true);
+        }
+    }
+    dataSource->setDataSet(&ds);
+    return *this;
+}
+
+// ------------------------------------------------------------ setters
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getID(int value)
+{
+    FID = value;
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getID_ALUNO(int value)
+{
+    if (value == 0)
+        recusar(nullptr, kSemAluno);
+    FID_ALUNO = value;
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getNOME_ALUNO(const QString &value)
+{
+    if (value.isEmpty())
+        recusar(nullptr, kSemAluno);
+    FNOME_ALUNO = value;
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getID_MATRICULA(int value)
+{
+    if (value == 0)
+        recusar(nullptr, kSemMatricula);
+    FID_MATRICULA = value;
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getQUANTIDADE_PARCELAS(int value)
+{
+    FQUANTIDADE_PARCELAS = value;
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getVALOR_PARCELA(Money value)
+{
+    FVALOR_PARCELA = value;
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getNUMERO_PARCELA(int value)
+{
+    if (value == 0)
+        recusar(nullptr, QStringLiteral("ERRO! Informe o número de parcelas maior que 0(zero)"));
+    FNUMERO_PARCELA = value;
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getDATA_VENCIMENTO(const QString &value)
+{
+    const QDate d = Datas::deTexto(value);
+    if (!d.isValid())
+        recusar(nullptr, kVencimentoInvalido);
+    FDATA_VENCIMENTO = d;
+    return *this;
+}
+
+Money TClasseEntityMensalidadeMatriculas::lerValor(TEditMoeda *controle, const QString &mensagem)
+{
+    Money m;
+    if (!controle || !TEditMoeda::lerValor(controle->text(), &m))
+        recusar(controle, mensagem);
+    return controle->valor();
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getJUROS(TEditMoeda *value)
+{
+    FJUROS = lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Juros"));
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getMULTA(TEditMoeda *value)
+{
+    FMULTA = lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Multa"));
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getDESCONTO(TEditMoeda *value)
+{
+    FDESCONTO = lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Desconto"));
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getACRESCIMO(TEditMoeda *value)
+{
+    FACRESCIMO = lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo acréscimo"));
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getMOTIVO_DESCONTO(QLineEdit *value)
+{
+    FMOTIVO_DESCONTO = Cadastro::texto(value);
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getMOTIVO_ACRESCIMO(QLineEdit *value)
+{
+    FMOTIVO_ACRESCIMO = Cadastro::texto(value);
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getVALOR_PAGO(TEditMoeda *value)
+{
+    FVALOR_PAGO = lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Valor a ser pago"));
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getDATA_PAGAMENTO(QLineEdit *value)
+{
+    if (Cadastro::vazio(value)) {
+        FDATA_PAGAMENTO = Clock::today();
+        return *this;
+    }
+    const QDate d = Datas::deTexto(Cadastro::texto(value));
+    if (!d.isValid())
+        recusar(value, QStringLiteral("ERRO! Informe um data de pagamento valida"));
+    FDATA_PAGAMENTO = d;
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getHORARIO(QLineEdit *value)
+{
+    const QTime hora = lerHora(Cadastro::texto(value));
+    if (!hora.isValid())
+        recusar(value, QStringLiteral("ERRO! Informe um horário de pagamento valido"));
+    FHORARIO = hora;
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getFORMA_PAGAMENTO(QComboBox *value)
+{
+    const QString forma = value ? value->currentText() : QString();
+    if (forma.isEmpty())
+        recusar(value, QStringLiteral("ERRO! Escolha um forma de pagamento da mensalidade"));
+    FFORMA_PAGAMENTO = forma;
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getPAGAMENTO_FEITO_POR(QLineEdit *value)
+{
+    FPAGAMENTO_FEITO_POR = Cadastro::texto(value);
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getSITUACAO(QLineEdit *value)
+{
+    FSITUACAO = Cadastro::texto(value);
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getID_FUNCIONARIO(QLineEdit *) { return *this; }
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getNOME_FUNCIONARIO(QLineEdit *) { return *this; }
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getOBS(QLineEdit *value)
+{
+    FOBS = Cadastro::texto(value);
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getOBS(const QString &value)
+{
+    FOBS = value;
+    return *this;
+}
+
+// ------------------------------------------------------------ writing
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::gravar()
+{
+    SqlDataSet &ds = dados();
+    try {
+        Database::Transaction operacao;
+        if (ds.state() == DataSet::State::Insert)
+            ds.fieldByName(QStringLiteral("ID")).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
+        // Every column but the id and the time of payment, from the values set.
+        escrever(ds, QStringLiteral("ID_ALUNO"), FID_ALUNO);
+        escrever(ds, QStringLiteral("NOME_ALUNO"), FNOME_ALUNO);
+        escrever(ds, QStringLiteral("ID_MATRICULA"), FID_MATRICULA);
+        escrever(ds, QStringLiteral("QUANTIDADE_PARCELAS"), FQUANTIDADE_PARCELAS);
+        escrever(ds, QStringLiteral("VALOR_PARCELA"), QVariant::fromValue(FVALOR_PARCELA));
+        escrever(ds, QStringLiteral("NUMERO_PARCELA"), FNUMERO_PARCELA);
+        escrever(ds, QStringLiteral("DATA_VENCIMENTO"), FDATA_VENCIMENTO);
+        escrever(ds, QStringLiteral("JUROS"), QVariant::fromValue(FJUROS));
+        escrever(ds, QStringLiteral("MULTA"), QVariant::fromValue(FMULTA));
+        escrever(ds, QStringLiteral("DESCONTO"), QVariant::fromValue(FDESCONTO));
+        escrever(ds, QStringLiteral("ACRESCIMO"), QVariant::fromValue(FACRESCIMO));
+        escrever(ds, QStringLiteral("MOTIVO_DESCONTO"), FMOTIVO_DESCONTO);
+        escrever(ds, QStringLiteral("MOTIVO_ACRESCIMO"), FMOTIVO_ACRESCIMO);
+        escrever(ds, QStringLiteral("VALOR_PAGO"), QVariant::fromValue(FVALOR_PAGO));
+        escrever(ds, QStringLiteral("DATA_PAGAMENTO"), FDATA_PAGAMENTO);
+        escrever(ds, QStringLiteral("FORMA_PAGAMENTO"), FFORMA_PAGAMENTO);
+        escrever(ds, QStringLiteral("PAGAMENTO_FEITO_POR"), FPAGAMENTO_FEITO_POR);
+        escrever(ds, QStringLiteral("SITUACAO"), FSITUACAO);
+        carimbar(ds);
+        escrever(ds, QStringLiteral("OBS"), FOBS);
+        ds.post();
+        Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Operação realizada com sucesso!!!")); });
+        operacao.commit();
+    } catch (const Exception &e) {
+        Cadastro::relatarFalha(FTextoFalhaGravar, e);
+        Abort();
+    }
+    return *this;
+}
+
+void TClasseEntityMensalidadeMatriculas::escreverSerie(int quantidade, int numeroAntes, int total, const QString &falha)
+{
+    SqlDataSet &ds = dados();
+    try {
+        // The series is one operation, the caller's when it runs in one (the
+        // enrolment save): every instalment of it is kept, or none.
+        Database::Transaction operacao;
+        // Undone rows go back to being typed; a series has no one to retype
+        // them, so the list is left browsing (registered first: runs last).
+        Database::Transaction::onRollback([lista = QPointer<SqlDataSet>(&ds)] {
+            if (lista)
+                lista->cancel();
+        });
+        QDate vencimento = FDATA_VENCIMENTO;
+        for (int k = 1; k <= quantidade; ++k) {
+            ds.append();
+            ds.fieldByName(QStringLiteral("ID")).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
+            escrever(ds, QStringLiteral("ID_ALUNO"), FID_ALUNO);
+            escrever(ds, QStringLiteral("NOME_ALUNO"), FNOME_ALUNO);
+            escrever(ds, QStringLiteral("ID_MATRICULA"), FID_MATRICULA);
+            escrever(ds, QStringLiteral("QUANTIDADE_PARCELAS"), total);
+            escrever(ds, QStringLiteral("VALOR_PARCELA"), QVariant::fromValue(FVALOR_PARCELA));
+            escrever(ds, QStringLiteral("NUMERO_PARCELA"), numeroAntes + k);
+            escrever(ds, QStringLiteral("DATA_VENCIMENTO"), vencimento);
+            escrever(ds, QStringLiteral("SITUACAO"), SituacaoParcela::aberta());
+            escrever(ds, QStringLiteral("OBS"), FOBS);
+            // One calendar month on from the previous due date, not from the
+            // first: a day a month lacks becomes that month's last day and
+            // stays so (31/01, 28/02, 28/03 ...).
+            vencimento = vencimento.addMonths(1);
+            ds.post();
+        }
+        operacao.commit();
+    } catch (const Exception &e) {
+        Cadastro::relatarFalha(falha, e);
+        Abort();
+    }
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::gerarParcelas()
+{
+    // The list holds only the new series (nothing is deleted).
+    FQuery->executeSQL(QStringLiteral("SELECT * FROM MENSALIDADES WHERE ID IS NULL"));
+    if (FQUANTIDADE_PARCELAS <= 0)
+        return *this;
+    if (FID_MATRICULA == 0)
+        recusar(nullptr, kSemMatricula);
+    if (ZeroDate::isNoDate(FDATA_VENCIMENTO))
+        recusar(nullptr, kVencimentoInvalido);
+    escreverSerie(FQUANTIDADE_PARCELAS, FNUMERO_PARCELA, FQUANTIDADE_PARCELAS,
+        QStringLiteral("ERRO! Não foi possível salvar as informações. "));
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::gerarParcelas(int qtde)
+{
+    if (FQUANTIDADE_PARCELAS <= 0)
+        return *this;
+    if (FID_MATRICULA == 0)
+        recusar(nullptr, kSemMatricula);
+    if (ZeroDate::isNoDate(FDATA_VENCIMENTO))
+        recusar(nullptr, kVencimentoInvalido);
+    // The instalments already there keep the count they were made with.
+    escreverSerie(FQUANTIDADE_PARCELAS, qtde, qtde + FQUANTIDADE_PARCELAS,
+        QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. "));
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::quitarParcela()
+{
+    SqlDataSet &ds = dados();
+    try {
+        Database::Transaction operacao;
+        // The caller chose the row and put it in edit state.
+        if (ds.state() != DataSet::State::Edit)
+            throw Exception(kNenhumaParcela);
+        escrever(ds, QStringLiteral("JUROS"), QVariant::fromValue(FJUROS));
+        escrever(ds, QStringLiteral("MULTA"), QVariant::fromValue(FMULTA));
+        escrever(ds, QStringLiteral("DESCONTO"), QVariant::fromValue(FDESCONTO));
+        escrever(ds, QStringLiteral("ACRESCIMO"), QVariant::fromValue(FACRESCIMO));
+        escrever(ds, QStringLiteral("MOTIVO_DESCONTO"), FMOTIVO_DESCONTO);
+        escrever(ds, QStringLiteral("MOTIVO_ACRESCIMO"), FMOTIVO_ACRESCIMO);
+        escrever(ds, QStringLiteral("VALOR_PAGO"), QVariant::fromValue(FVALOR_PAGO));
+        // Paid with no date given: paid today.
+        escrever(ds, QStringLiteral("DATA_PAGAMENTO"),
+            ZeroDate::isNoDate(FDATA_PAGAMENTO) ? Clock::today() : FDATA_PAGAMENTO);
+        escrever(ds, QStringLiteral("HORARIO"), FHORARIO);
+        escrever(ds, QStringLiteral("FORMA_PAGAMENTO"), FFORMA_PAGAMENTO);
+        escrever(ds, QStringLiteral("PAGAMENTO_FEITO_POR"), FPAGAMENTO_FEITO_POR);
+        escrever(ds, QStringLiteral("SITUACAO"), SituacaoParcela::paga());
+        carimbar(ds);
+        escrever(ds, QStringLiteral("OBS"), FOBS);
+        ds.post();
+        Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Mensalidade quitada com sucesso!!!")); });
+        operacao.commit();
+    } catch (const Exception &e) {
+        Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível quitar a mensalidade selecionada. "), e);
+        Abort();
+    }
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::estornarParcela()
+{
+    SqlDataSet &ds = dados();
+    const Colunas::Tabela &t = colunas();
+    try {
+        Database::Transaction operacao;
+        if (!ds.active() || ds.isEmpty())
+            throw Exception(kNenhumaParcela);
+        ds.edit();
+        for (const char *c : {"JUROS", "MULTA", "DESCONTO", "ACRESCIMO", "VALOR_PAGO"})
+            escrever(ds, QString::fromLatin1(c), QVariant::fromValue(Money()));
+        for (const char *c : {"MOTIVO_DESCONTO", "MOTIVO_ACRESCIMO", "FORMA_PAGAMENTO", "PAGAMENTO_FEITO_POR", "OBS"})
+            escrever(ds, QString::fromLatin1(c), QStringLiteral(""));
+        // No date, no employee: empty, not zero. The time of payment stays.
+        for (const char *c : {"DATA_PAGAMENTO", "ID_FUNCIONARIO", "NOME_FUNCIONARIO"})
+            t.limpar(ds, QString::fromLatin1(c));
+        escrever(ds, QStringLiteral("SITUACAO"), SituacaoParcela::aberta());
+        ds.post();
+        Database::Transaction::afterCommit(
+            [] { Msg::plain(QStringLiteral("O pagamento da parcela foi cancelado / estornado com sucesso!!!")); });
+        operacao.commit();
+    } catch (const Exception &e) {
+        Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível alterar as informações da parcela. "), e);
+        Abort();
+    }
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::editarParcela(
+    const QString &valor, const QString &vencimento, const QString &obs)
+{
+    Money novoValor;
+    if (!TEditMoeda::lerValor(valor, &novoValor)) {
+        Msg::error(kValorInvalido);
+        return *this;
+    }
+    const QDate novoVencimento = Datas::deTexto(vencimento);
+    if (!novoVencimento.isValid()) {
+        Msg::error(QStringLiteral("ERRO! Informe uma data valida para o campo Data de vencimento"));
+        return *this;
+    }
+    SqlDataSet &ds = dados();
+    try {
+        Database::Transaction operacao;
+        if (ds.state() != DataSet::State::Edit)
+            throw Exception(kNenhumaParcela);
+        escrever(ds, QStringLiteral("VALOR_PARCELA"), QVariant::fromValue(novoValor));
+        escrever(ds, QStringLiteral("DATA_VENCIMENTO"), novoVencimento);
+        escrever(ds, QStringLiteral("OBS"), obs);
+        ds.post();
+        Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Parcela alterada com sucesso!!!")); });
+        operacao.commit();
+    } catch (const Exception &e) {
+        Cadastro::relatarFalha(
+            QStringLiteral("ERRO! Não foi possível alterar as informações da parcela no banco de dados. "), e);
+        Abort();
+    }
+    return *this;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::editarParcela(const QString &valor, const QString &obs)
+{
+    Money novoValor;
+    if (!TEditMoeda::lerValor(valor, &novoValor)) {
+        Msg::error(kValorInvalido);
+        return *this;
+    }
+    SqlDataSet &ds = dados();
+    try {
+        Database::Transaction operacao;
+        if (ds.state() != DataSet::State::Edit)
+            throw Exception(kNenhumaParcela);
+        escrever(ds, QStringLiteral("VALOR_PARCELA"), QVariant::fromValue(novoValor));
+        escrever(ds, QStringLiteral("OBS"), obs);
+        ds.post();
+        operacao.commit();
+    } catch (const Exception &e) {
+        Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. "), e);
+        Abort();
+    }
+    return *this;
+}
+
+// ------------------------------------------------------------ questions
+
+QString TClasseEntityMensalidadeMatriculas::retornarNomePacote(int matricula)
+{
+    return SqlDataSet::scalar(
+        QStringLiteral("SELECT PACOTE FROM MATRICULA WHERE ID = :m"), {{QStringLiteral("m"), matricula}})
+        .toString();
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::verificarUltimaParcelaQuitada(int matricula)
+{
+    // Instalments of a cancelled or locked enrolment ("CANCELADA") are not open.
+    const QVariant aberta = SqlDataSet::scalar(
+        QStringLiteral("SELECT FIRST 1 ID FROM MENSALIDADES WHERE ID_MATRICULA = :i AND SITUACAO = :s"),
+        {{QStringLiteral("i"), matricula}, {QStringLiteral("s"), SituacaoParcela::aberta()}});
+    if (!aberta.isNull())
+        return *this;
+    // Offered only where the program has the finalise dialog.
+    const QString rota = QStringLiteral("form_FinalizarAlunoAcessoRapido");
+    if (!FEntityRoutes->construida(rota))
+        return *this;
+    if (!Msg::ask(QStringLiteral("Este aluno já quitou todas as mensalidades. Deseja finalizar este aluno?"),
+            QStringLiteral("Pergunta do sistema")))
+        return *this;
+    ArgumentosRota argumentos;
+    argumentos.matricula = matricula;
+    FEntityRoutes->abrir(rota, argumentos);
+    return *this;
+}

@@ -1,0 +1,88 @@
+#pragma once
+#include "Interface.Mensalidades.h"
+#include <QTime>
+
+class iRoutes;
+
+// Instalments of enrolments (table MENSALIDADES): series, payment, reversal
+// and changes of single instalments.
+class TClasseEntityMensalidadeMatriculas final : public TEntidadeCadastro<iCadastroMatriculaParcelas>
+{
+public:
+    // Lists every paid instalment until a search replaces them.
+    TClasseEntityMensalidadeMatriculas();
+    ~TClasseEntityMensalidadeMatriculas() override;
+    static std::shared_ptr<iCadastroMatriculaParcelas> New();
+    static const Colunas::Tabela &colunas();
+
+    iCadastroMatriculaParcelas &gravar() override;
+    iCadastroMatriculaParcelas &listarGridQuitar(GridModel *dataSource) override;
+
+    iCadastroMatriculaParcelas &getID(int value) override;
+    iCadastroMatriculaParcelas &getID_ALUNO(int value) override;
+    iCadastroMatriculaParcelas &getNOME_ALUNO(const QString &value) override;
+    iCadastroMatriculaParcelas &getID_MATRICULA(int value) override;
+    iCadastroMatriculaParcelas &getQUANTIDADE_PARCELAS(int value) override;
+    iCadastroMatriculaParcelas &getVALOR_PARCELA(Money value) override;
+    iCadastroMatriculaParcelas &getNUMERO_PARCELA(int value) override;
+    iCadastroMatriculaParcelas &getDATA_VENCIMENTO(const QString &value) override;
+    iCadastroMatriculaParcelas &getJUROS(TEditMoeda *value) override;
+    iCadastroMatriculaParcelas &getMULTA(TEditMoeda *value) override;
+    iCadastroMatriculaParcelas &getDESCONTO(TEditMoeda *value) override;
+    iCadastroMatriculaParcelas &getACRESCIMO(TEditMoeda *value) override;
+    iCadastroMatriculaParcelas &getMOTIVO_DESCONTO(QLineEdit *value) override;
+    iCadastroMatriculaParcelas &getMOTIVO_ACRESCIMO(QLineEdit *value) override;
+    iCadastroMatriculaParcelas &getVALOR_PAGO(TEditMoeda *value) override;
+    iCadastroMatriculaParcelas &getDATA_PAGAMENTO(QLineEdit *value) override;
+    iCadastroMatriculaParcelas &getHORARIO(QLineEdit *value) override;
+    iCadastroMatriculaParcelas &getFORMA_PAGAMENTO(QComboBox *value) override;
+    iCadastroMatriculaParcelas &getPAGAMENTO_FEITO_POR(QLineEdit *value) override;
+    iCadastroMatriculaParcelas &getSITUACAO(QLineEdit *value) override;
+    iCadastroMatriculaParcelas &getID_FUNCIONARIO(QLineEdit *value) override;
+    iCadastroMatriculaParcelas &getNOME_FUNCIONARIO(QLineEdit *value) override;
+    iCadastroMatriculaParcelas &getOBS(QLineEdit *value) override;
+    iCadastroMatriculaParcelas &getOBS(const QString &value) override;
+
+    iCadastroMatriculaParcelas &gerarParcelas() override;
+    iCadastroMatriculaParcelas &gerarParcelas(int qtde) override;
+    iCadastroMatriculaParcelas &quitarParcela() override;
+    iCadastroMatriculaParcelas &estornarParcela() override;
+    iCadastroMatriculaParcelas &editarParcela(
+        const QString &valor, const QString &vencimento, const QString &obs) override;
+    iCadastroMatriculaParcelas &editarParcela(const QString &valor, const QString &obs) override;
+    QString retornarNomePacote(int matricula) override;
+    iCadastroMatriculaParcelas &verificarUltimaParcelaQuitada(int matricula) override;
+
+protected:
+    QString procedimentoId() const override { return QStringLiteral("SP_GEN_MENSALIDADES_ID"); }
+
+private:
+    // Writes count instalments numbered first + 1 on, each counting total.
+    void escreverSerie(int quantidade, int numeroAntes, int total, const QString &falha);
+    void escrever(DataSet &ds, const QString &coluna, const QVariant &valor);
+    void carimbar(DataSet &ds);
+    Money lerValor(TEditMoeda *controle, const QString &mensagem);
+
+    int FID = 0;
+    int FID_ALUNO = 0;
+    QString FNOME_ALUNO;
+    int FID_MATRICULA = 0;
+    int FQUANTIDADE_PARCELAS = 0;
+    Money FVALOR_PARCELA;
+    int FNUMERO_PARCELA = 0;
+    QDate FDATA_VENCIMENTO;
+    Money FJUROS;
+    Money FMULTA;
+    Money FDESCONTO;
+    Money FACRESCIMO;
+    QString FMOTIVO_DESCONTO;
+    QString FMOTIVO_ACRESCIMO;
+    Money FVALOR_PAGO;
+    QDate FDATA_PAGAMENTO;
+    QTime FHORARIO = QTime(0, 0);
+    QString FFORMA_PAGAMENTO;
+    QString FPAGAMENTO_FEITO_POR;
+    QString FSITUACAO;
+    QString FOBS;
+    std::shared_ptr<iRoutes> FEntityRoutes;
+};

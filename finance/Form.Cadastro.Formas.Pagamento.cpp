@@ -1,0 +1,45 @@
+#include "Form.Cadastro.Formas.Pagamento.h"
+#include "Classe.Entity.Cadastro.Forma.Pagamento.h"
+#include "DataSet.h"
+#include <QLineEdit>
+
+TFormCadastroFormasPagamento::TFormCadastroFormasPagamento(QWidget *parent) : TFormModeloBaseCadastros(parent)
+{
+    setObjectName(QStringLiteral("FormCadastroFormasPagamento"));
+    setWindowTitle(QStringLiteral("Cadastro de Formas de pagamento"));
+    edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
+    edtFormaPagamento = adicionarCampo(QStringLiteral("Forma de pagamento"), QStringLiteral("edtFormaPagamento"),
+        TClasseEntityCadastroFormaPagamento::colunas()[QStringLiteral("FORMA_PAGAMENTO")], true);
+    definirPrimeiroCampo(edtFormaPagamento);
+    definirPesquisa({});
+    ocultarExportar();
+    ocultarImprimir();
+    FEntity = TClasseEntityCadastroFormaPagamento::New();
+    vincularEntidade(FEntity.get());
+}
+
+TFormCadastroFormasPagamento::~TFormCadastroFormasPagamento() = default;
+
+void TFormCadastroFormasPagamento::preencherCampos()
+{
+    DataSet &ds = FEntity->dados();
+    // While inserting or editing: the row as typed so far.
+    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    edtCodigo->setText(linha ? ds.fieldByName(QStringLiteral("ID")).asString() : QString());
+    edtFormaPagamento->setText(linha ? ds.fieldByName(QStringLiteral("FORMA_PAGAMENTO")).asString() : QString());
+}
+
+// The code is the database's: never typed.
+void TFormCadastroFormasPagamento::sbNovoClick()
+{
+    TFormModeloBaseCadastros::sbNovoClick();
+    edtCodigo->setReadOnly(true);
+}
+
+void TFormCadastroFormasPagamento::sbEditarClick()
+{
+    TFormModeloBaseCadastros::sbEditarClick();
+    edtCodigo->setReadOnly(true);
+}
+
+void TFormCadastroFormasPagamento::gravarRegistro() { FEntity->getFORMA_PAGAMENTO(edtFormaPagamento).gravar(); }
