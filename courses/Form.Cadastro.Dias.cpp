@@ -7,7 +7,7 @@ TFormCadastroDias::TFormCadastroDias(QWidget *parent) : TFormModeloBaseCadastros
     setObjectName(QStringLiteral("FormCadastroDias"));
     setWindowTitle(QStringLiteral("Cadastrando os dias de aula"));
     edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
-    edtCodigo->setReadOnly(true);
+    somenteLeitura(edtCodigo);
     edtDias = adicionarCampo(QStringLiteral("Digite o(s) dia(s) "), QStringLiteral("edtDias"),
         TClasseEntityCadastroDias::colunas()[QStringLiteral("DIAS")], true);
     edtDias->setToolTip(QStringLiteral("Digite os dias de aulas"));
@@ -28,7 +28,4 @@ void TFormCadastroDias::preencherCampos()
     edtDias->setText(ds.active() ? ds.fieldByName(QStringLiteral("DIAS")).asString() : QString());
 }
 
-void TFormCadastroDias::gravarRegistro()
-{
-    FEntity->getDias(edtDias->text()).gravar();
-}
+void TFormCadastroDias::gravarRegistro() { FEntity->getDias(edtDias->text()).gravar(); }

@@ -8,6 +8,7 @@ TFormCadastroFormasPagamento::TFormCadastroFormasPagamento(QWidget *parent) : TF
     setObjectName(QStringLiteral("FormCadastroFormasPagamento"));
     setWindowTitle(QStringLiteral("Cadastro de Formas de pagamento"));
     edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
+    somenteLeitura(edtCodigo);
     edtFormaPagamento = adicionarCampo(QStringLiteral("Forma de pagamento"), QStringLiteral("edtFormaPagamento"),
         TClasseEntityCadastroFormaPagamento::colunas()[QStringLiteral("FORMA_PAGAMENTO")], true);
     definirPrimeiroCampo(edtFormaPagamento);
@@ -27,19 +28,6 @@ void TFormCadastroFormasPagamento::preencherCampos()
     const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
     edtCodigo->setText(linha ? ds.fieldByName(QStringLiteral("ID")).asString() : QString());
     edtFormaPagamento->setText(linha ? ds.fieldByName(QStringLiteral("FORMA_PAGAMENTO")).asString() : QString());
-}
-
-// The code is the database's: never typed.
-void TFormCadastroFormasPagamento::sbNovoClick()
-{
-    TFormModeloBaseCadastros::sbNovoClick();
-    edtCodigo->setReadOnly(true);
-}
-
-void TFormCadastroFormasPagamento::sbEditarClick()
-{
-    TFormModeloBaseCadastros::sbEditarClick();
-    edtCodigo->setReadOnly(true);
 }
 
 void TFormCadastroFormasPagamento::gravarRegistro() { FEntity->getFORMA_PAGAMENTO(edtFormaPagamento).gravar(); }

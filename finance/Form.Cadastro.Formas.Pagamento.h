@@ -18,8 +18,6 @@ public:
 protected:
     void preencherCampos() override;
     void gravarRegistro() override;
-    void sbNovoClick() override;
-    void sbEditarClick() override;
 
 private:
     std::shared_ptr<iCadastroFormaPagamento> FEntity;

@@ -28,6 +28,7 @@ TFormCadastroEmpresa::TFormCadastroEmpresa(QWidget *parent) : TFormModeloBaseCad
     resize(820, 640);
     const Colunas::Tabela &empresa = TClasseEntityCadastroEmpresa::colunas();
     edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
+    somenteLeitura(edtCodigo);
     edtNomeFantasia = adicionarCampo(QStringLiteral("Nome fantasia"), QStringLiteral("edtNomeFantasia"),
         empresa[QStringLiteral("NOME_FANTASIA")], true);
     edtRazaoSocial = adicionarCampo(QStringLiteral("Razão social"), QStringLiteral("edtRazaoSocial"),

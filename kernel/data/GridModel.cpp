@@ -27,6 +27,8 @@ void GridModel::setDataSet(DataSet *dataSet)
         m_connections << conectar(m_ds.data(), &DataSet::rowsAppended, this, [this] { endInsertRows(); });
         m_connections << conectar(m_ds.data(), &DataSet::rowChanged, this,
             [this](int row) { emit dataChanged(index(row, 0), index(row, columnCount() - 1)); });
+        m_connections << conectar(
+            m_ds.data(), &DataSet::currentChanged, this, [this](int row) { emit currentRowChanged(row); });
     }
     endResetModel();
 }
@@ -109,13 +111,12 @@ void GridModel::bindSelection(QAbstractItemView *view, GridModel *model)
             ds->setRecNo(idx.row() + 1);
     };
     conectar(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view, follow);
-    // A dataset that moves (search, sort, delete) moves the view's selection.
-    if (DataSet *ds = model->dataSet()) {
-        conectar(ds, &DataSet::currentChanged, view, [view, model](int row) {
-            if (row < 0 || row >= model->rowCount())
-                return;
-            if (view->currentIndex().row() != row)
-                view->setCurrentIndex(model->index(row, std::max(0, view->currentIndex().column())));
-        });
-    }
+    // A dataset that moves (search, sort, save, delete) moves the view's
+    // selection, even one the model is given after this call.
+    conectar(model, &GridModel::currentRowChanged, view, [view, model](int row) {
+        if (row < 0 || row >= model->rowCount())
+            return;
+        if (view->currentIndex().row() != row)
+            view->setCurrentIndex(model->index(row, std::max(0, view->currentIndex().column())));
+    });
 }

@@ -26,8 +26,13 @@ public:
     bool canFetchMore(const QModelIndex &parent) const override;
     void fetchMore(const QModelIndex &parent) override;
 
-    // Keeps the dataset's current row and the view's selection in step.
+    // Keeps the dataset's current row and the view's selection in step,
+    // whichever dataset the model shows, now or later.
     static void bindSelection(QAbstractItemView *view, GridModel *model);
+
+signals:
+    // The shown dataset moved to another row (-1: none).
+    void currentRowChanged(int row);
 
 private:
     void rebuildColumns();

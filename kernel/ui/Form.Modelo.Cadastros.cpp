@@ -254,12 +254,18 @@ void TFormModeloBaseCadastros::definirBotoes(bool novo, bool salvar, bool editar
     sbCancelar->setEnabled(cancelar);
 }
 
+void TFormModeloBaseCadastros::somenteLeitura(QLineEdit *edit)
+{
+    edit->setReadOnly(true);
+    edit->setProperty("somenteLeitura", true);
+}
+
 void TFormModeloBaseCadastros::definirEdicao(bool editavel)
 {
     for (QLineEdit *e : tsCadastro->findChildren<QLineEdit *>()) {
         if (qobject_cast<QComboBox *>(e->parentWidget()))
             continue; // a combo box's own edit
-        e->setReadOnly(!editavel);
+        e->setReadOnly(!editavel || e->property("somenteLeitura").toBool());
     }
 }
 

@@ -62,6 +62,9 @@ protected:
     // Adds any other control (combo box, picture group) under a label,
     // which it returns.
     QLabel *adicionarControle(const QString &rotulo, QWidget *controle);
+    // An edit the user never types in (the code the database gives): it
+    // stays read-only while the others are edited.
+    static void somenteLeitura(QLineEdit *edit);
     // Makes an edit type in upper case.
     static void maiusculas(QLineEdit *edit);
     // The edit Novo clears and focuses (and Editar focuses).

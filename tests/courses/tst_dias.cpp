@@ -296,6 +296,32 @@ private slots:
     // A register open on a big table and left alone holds back nothing: its
     // connection keeps at most the read-only read-committed transaction of
     // the rows not fetched yet, and a save in between commits and ends.
+    // Saving one new day after another: the fields show the day just saved
+    // (the grid follows the dataset), and the code is never typed.
+    void consecutiveSavesShowTheRowJustSaved()
+    {
+        ScriptedDialogs dialogs;
+        TFormCadastroDias janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        for (const char *dia : {"SEGUNDA", "TERCA", "QUARTA"}) {
+            QTest::keyClick(&janela, Qt::Key_F2);
+            QVERIFY(janela.edtCodigo->isReadOnly());
+            QVERIFY(!janela.edtDias->isReadOnly());
+            QTest::keyClicks(janela.edtDias, QString::fromLatin1(dia));
+            QTest::keyClick(&janela, Qt::Key_F3);
+            QCOMPARE(janela.edtDias->text(), QString::fromLatin1(dia));
+            QCOMPARE(janela.edtCodigo->text(),
+                SqlDataSet::scalar(QStringLiteral("select ID from DIAS where DIAS = :d"),
+                    {{QStringLiteral("d"), QString::fromLatin1(dia)}})
+                    .toString());
+            QCOMPARE(janela.DataSource1->dataSet()->fieldByName(QStringLiteral("DIAS")).asString(),
+                QString::fromLatin1(dia));
+        }
+        QTest::keyClick(&janela, Qt::Key_F4);
+        QVERIFY(janela.edtCodigo->isReadOnly());
+    }
+
     // Two desks on one row: the one that saves last is told, keeps its
     // typed value in the edit, and overwrites nothing.
     void anotherDesksChangeIsNotOverwritten()
