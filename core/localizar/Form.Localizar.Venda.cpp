@@ -29,7 +29,7 @@ QString colunaDoItem(const QString &item)
 {
     if (item == QLatin1String("Venda"))
         return QStringLiteral("ID");
-    if (item == QLatin1String("Cód. Aluno"))
+    if (item == QStringLiteral("Cód. Aluno"))
         return QStringLiteral("ID_CLIENTE_ALUNO");
     if (item == QLatin1String("Nome"))
         return QStringLiteral("ALUNO_CLIENTE");
