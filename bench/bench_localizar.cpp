@@ -88,6 +88,10 @@ int main(int argc, char **argv)
         Bench::medianMs(runs, [] { listar(QStringLiteral("Nome do aluno"), QStringLiteral("mar")); }),
         Bench::medianMs(runs, [] { plano(QStringLiteral("MAR")); }));
 
+    // Of which the lookup object's own opening of its view.
+    const double abrir = Bench::medianMs(runs, [] { (void)TEntityPesquisarAlunos::New(); });
+    std::printf("%-50s lookup %8.3f ms\n", "of which the new lookup's own newest-first open", abrir);
+
     // The window itself: created, prepared and shown until its grid has
     // painted the first screenful; then a search typed in the open window.
     const double janela = Bench::medianMs(runs, [] {

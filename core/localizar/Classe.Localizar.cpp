@@ -31,6 +31,20 @@ QString maiusculas(const QString &texto)
     return r;
 }
 
+void abrirTabela(iQueryFireDac &query, const QString &tabela)
+{
+    SqlDataSet &ds = query.TQuery();
+    const int tela = ds.primeiraLeitura();
+    ds.setPrimeiraLeitura(1);
+    try {
+        query.openQuery(tabela);
+    } catch (...) {
+        ds.setPrimeiraLeitura(tela);
+        throw;
+    }
+    ds.setPrimeiraLeitura(tela);
+}
+
 void lerData(const QString &texto, QDate &destino, const QString &mensagem)
 {
     const QDate data = Datas::deTexto(texto);

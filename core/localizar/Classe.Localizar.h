@@ -34,6 +34,10 @@ struct Definicao
     Mensagens mensagens = Mensagens::Localizacao;
 };
 
+// The whole table, newest first. Its rows are replaced by the first search,
+// so the open reads no screenful ahead.
+void abrirTabela(iQueryFireDac &query, const QString &tabela);
+
 // A column of a lookup's grid: shown under its title (its own name when it
 // has none) and width in characters, or hidden.
 Colunas::Coluna mostrar(const char *nome, FieldType tipo, int tamanho = 0, const char *titulo = "", int largura = 0);
@@ -213,7 +217,7 @@ protected:
         : FQuery(TclasseQuery::New()), FTabela(definicao.tabela), FDefinicao(definicao)
     {
         if (abrirTabela)
-            FQuery->openQuery(FTabela);
+            Localizar::abrirTabela(*FQuery, FTabela);
     }
 
     std::shared_ptr<iQueryFireDac> FQuery;

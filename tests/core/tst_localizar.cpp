@@ -336,6 +336,20 @@ private slots:
         QCOMPARE(r, achados);
     }
 
+    void theLookupsOwnOpenReadsNoScreenfulAhead()
+    {
+        TestDatabase::exec(QStringLiteral("execute block as declare i integer = 1; begin while (i <= 120) do begin "
+                                          "insert into DIAS (ID, DIAS) values (:i, 'DIA ' || :i); i = i + 1; end end"));
+        auto dias = TEntityPesquisarDias::New();
+        SqlDataSet &ds = dias->dados();
+        QCOMPARE(ds.fetchedCount(), 1);
+        QCOMPARE(ds.fieldByName(QStringLiteral("ID")).asInteger(), 120); // newest first
+        // A search brings its first screenful, as every list does.
+        dias->getCampo(QStringLiteral("Dia")).getValor(QStringLiteral("%")).sqlPesquisa();
+        QCOMPARE(ds.fetchedCount(), 50);
+        QCOMPARE(ds.recordCount(), 120);
+    }
+
     void aCaptionOfNoColumnIsRefusedAndTheWindowStaysOpen()
     {
         cadastros();
