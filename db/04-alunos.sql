@@ -155,3 +155,19 @@ SELECT A.ID, A.NOME, A.CPF, R.ID, R.NOME, R.CPF
 CREATE VIEW VISUALIZAR_MATRICULAS_PESQ (ID, ID_ALUNO, NOME, SITUACAO) AS
 SELECT M.ID, M.ID_ALUNO, M.NOME_ALUNO, M.SITAUCAO_MATRICULA
   FROM MATRICULA M;
+
+-- One row per enrolment with its student, for the student lookup. Written
+-- as a left join from the students (the enrolment required) so that the
+-- lookup's newest-first listing walks the students' descending index: an
+-- inner join is sorted whole before its first row.
+CREATE VIEW VISUALIZAR_ALUNOS_MATRIC_001 (ID, NOME, CPF, RG, MATRICULAS, SITAUCAO_MATRICULA, ID_PACOTE) AS
+SELECT A.ID, A.NOME, A.CPF, A.RG, M.ID, M.SITAUCAO_MATRICULA, M.ID_PACOTE
+  FROM CADASTRO_ALUNO A
+  LEFT JOIN MATRICULA M ON M.ID_ALUNO = A.ID
+ WHERE M.ID IS NOT NULL;
+
+-- Reasons for dropping out, cancelling and locking an enrolment.
+CREATE TABLE MOTIVOS_CANC_DESIST (
+    ID      INTEGER NOT NULL PRIMARY KEY,
+    MOTIVO  VARCHAR(200)
+);

@@ -16,3 +16,79 @@ CREATE TABLE AGENDA_COMPROMISSOS (
     OBS               VARCHAR(500)
 );
 CREATE INDEX AGENDA_COMPROMISSOS_DATA ON AGENDA_COMPROMISSOS (ANO, MES, DIA);
+
+-- The channels through which students and prospects came to the school.
+CREATE TABLE MARKETING (
+    ID         INTEGER NOT NULL PRIMARY KEY,
+    MARKETING  VARCHAR(100)
+);
+
+-- Sales consultants, credited with enrolments. APLICAR_COMISSAO "Sim" or
+-- "Nao"; COMISSAO_POR_VENDA in percent.
+CREATE TABLE CONSULTORES (
+    ID                  INTEGER NOT NULL PRIMARY KEY,
+    NOME                VARCHAR(100),
+    CPF                 VARCHAR(20),
+    ENDERECO            VARCHAR(150),
+    BAIRRO              VARCHAR(100),
+    NUMERO              INTEGER,
+    COMPLEMENTO         VARCHAR(100),
+    CEP                 VARCHAR(10),
+    CIDADE              VARCHAR(100),
+    ESTADO              VARCHAR(30),
+    TELEFONE            VARCHAR(20),
+    CELULAR             VARCHAR(20),
+    WHATSAPP            VARCHAR(20),
+    EMAIL               VARCHAR(150),
+    APLICAR_COMISSAO    VARCHAR(3),
+    COMISSAO_POR_VENDA  DOUBLE PRECISION,
+    OBS                 VARCHAR(500),
+    DATA_NASCIMENTO     DATE,
+    DATA_CADASTRO       DATE
+);
+CREATE INDEX CONSULTORES_NOME ON CONSULTORES (NOME);
+
+-- Prospects: people who asked about the courses and did not enrol yet, with
+-- the package and classes that interest them and the quotation given.
+CREATE TABLE INTERESSADOS (
+    ID                           INTEGER NOT NULL PRIMARY KEY,
+    NOME                         VARCHAR(100),
+    DATA_NASCIMENTO              DATE,
+    ENDERECO                     VARCHAR(150),
+    BAIRRO                       VARCHAR(100),
+    COMPLEMENTO                  VARCHAR(100),
+    NUMERO                       INTEGER,
+    CEP                          VARCHAR(10),
+    CIDADE                       VARCHAR(100),
+    ESTADO                       VARCHAR(30),
+    CPF                          VARCHAR(20),
+    RG                           VARCHAR(20),
+    ID_PACOTE                    INTEGER,
+    PACOTE                       VARCHAR(100),
+    ID_MARKETING                 INTEGER,
+    MARKETING                    VARCHAR(100),
+    ID_SITUACAO                  INTEGER,
+    SITUACAO                     VARCHAR(100),
+    TELEFONE                     VARCHAR(20),
+    CELULAR                      VARCHAR(20),
+    WHATSAPP                     VARCHAR(20),
+    EMAIL                        VARCHAR(150),
+    DATA_CADASTRO                DATE,
+    HORA_CADASTRO                TIME,
+    GRAU_INTERESSE               VARCHAR(20),
+    TURNO_PREFERENCIAL           VARCHAR(20),
+    TURMAR_INTERESSE1            VARCHAR(100),
+    TURMAR_INTERESSE2            VARCHAR(100),
+    TURMAR_INTERESSE3            VARCHAR(100),
+    MEIO_PAGAMENTO               VARCHAR(100),
+    VALOR_DO_ORCAMENTO           NUMERIC(18,4),
+    VALOR_DO_ORCAMENTO_DESCONTO  NUMERIC(18,4),
+    QUANTIDADE_PARCELAS          INTEGER,
+    VALOR_PARCELADO              NUMERIC(18,4),
+    RESPONSAVEL                  VARCHAR(100),
+    ID_FUNCIONARIO               INTEGER,
+    NOME_FUNCIONARIO             VARCHAR(100),
+    OBS                          VARCHAR(500)
+);
+CREATE INDEX INTERESSADOS_NOME ON INTERESSADOS (NOME);
+CREATE INDEX INTERESSADOS_CPF ON INTERESSADOS (CPF);

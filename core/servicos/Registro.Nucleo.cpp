@@ -7,6 +7,7 @@
 #include "Form.Config.Inicio.Aplicacao.h"
 #include "Form.Configurar.Conexao.h"
 #include "Form.Log.Eventos.h"
+#include "Registro.Localizar.h"
 #include "Registro.Telas.h"
 
 namespace {
@@ -44,5 +45,6 @@ void Nucleo::registrar()
     Colunas::registrar(TClasseEntityNivelAcessoFuncionarios::colunas());
     Colunas::registrar(TClasseEntityCadastroEmpresa::colunas());
     Colunas::registrar(TClasseEntityLogEventos::colunas());
+    Localizar::registrar();
     RegistroTelas::registrar(telas());
 }

@@ -343,7 +343,7 @@ bool DataSet::ensureFetched(int row)
         // The first read brings a screenful; after that only the rows asked
         // for (a grid asks for its next screenful itself), so stepping through
         // rows never reads past the last one wanted.
-        const int want = std::max(m_rows.empty() ? 50 : 1, row + 1 - int(m_rows.size()));
+        const int want = std::max(m_rows.empty() ? m_primeiraLeitura : 1, row + 1 - int(m_rows.size()));
         if (!doFetch(want, batch))
             m_allFetched = true;
         if (!m_insertedKeys.isEmpty()) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -120,6 +121,10 @@ public:
     bool allFetched() const { return m_allFetched; }
     void fetchMore(int rows);
     void fetchAll();
+    // Rows the first read after opening brings: a screenful, unless the
+    // dataset is opened only to be replaced at once (then one).
+    int primeiraLeitura() const { return m_primeiraLeitura; }
+    void setPrimeiraLeitura(int linhas) { m_primeiraLeitura = std::max(1, linhas); }
     int recNo() const { return m_current < 0 ? 0 : m_current + 1; }
     void setRecNo(int recNo);
     void first();
@@ -198,6 +203,7 @@ private:
     bool m_eof = true;
     bool m_bof = true;
     bool m_allFetched = true;
+    int m_primeiraLeitura = 50;
     QString m_indexFieldNames;
 };
 

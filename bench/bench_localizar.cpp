@@ -1,0 +1,118 @@
+// The student lookup over 100 000 enrolments: showing the window (the
+// lookup opens its view newest first, then lists every row) and one search
+// by name, each beside the plain select of the same rows through the same
+// client library, reading the first screenful.
+#include "Bench.Comum.h"
+#include "Classe.Localizar.Alunos.h"
+#include "DataSet.h"
+#include "Form.Localizar.h"
+#include "GridModel.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+const int kTela = 50; // rows of a first screenful
+
+void report(const char *what, double lookup, double raw)
+{
+    std::printf("%-50s lookup %8.3f ms   raw %8.3f ms   ratio %5.2f (goal <= 1.5; < 100 ms)\n", what, lookup, raw,
+        lookup / raw);
+}
+
+// The lookup as the window drives it: a new object, then the search.
+void listar(const QString &legenda, const QString &valor)
+{
+    GridModel grade(nullptr);
+    auto alunos = TEntityPesquisarAlunos::New();
+    alunos->getCampo(legenda).getValor(valor).sqlPesquisa().listarGrid(&grade);
+    SqlDataSet &ds = alunos->dados();
+    int n = 0;
+    for (ds.first(); !ds.eof() && n < kTela; ds.next(), ++n)
+        (void)ds.fieldByName(QStringLiteral("NOME")).asString();
+}
+
+void plano(const QString &valor)
+{
+    Bench::ler(QStringLiteral("select * from VISUALIZAR_ALUNOS_MATRIC_001 where NOME LIKE :valor and NOME starting "
+                              "with :prefixo"),
+        {{QStringLiteral("valor"), valor + QLatin1Char('%')},
+            {QStringLiteral("prefixo"), QString(valor).remove(QLatin1Char('%'))}},
+        kTela, 7);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!Bench::criarBanco(dir))
+        return 1;
+
+    const int alunos = 50000; // two enrolments each
+    {
+        QElapsedTimer t;
+        t.start();
+        Bench::executar(QStringLiteral(
+            "execute block as declare i integer = 1; declare a integer; begin while (i <= %1) do begin "
+            "insert into CADASTRO_ALUNO (ID, NOME, CPF, RG) values (next value for GEN_CADASTRO_ALUNO_ID, "
+            "decode(mod(:i, 8), 0, 'ANA', 1, 'BRUNO', 2, 'CARLA', 3, 'DANIEL', 4, 'JOÃO', 5, 'MARIA', 6, 'PAULO', "
+            "'SOFIA') || ' ' || decode(mod(:i * 7, 5), 0, 'SILVA', 1, 'SOUZA', 2, 'LIMA', 3, 'COSTA', 'ROCHA') || "
+            "' ' || :i, lpad(:i, 11, '0'), lpad(:i, 8, '0')) returning ID into :a; "
+            "insert into MATRICULA (ID, ID_ALUNO, ID_PACOTE, SITAUCAO_MATRICULA) "
+            "values (next value for GEN_MATRICULA_ID, :a, 1, 'ATIVA'); "
+            "insert into MATRICULA (ID, ID_ALUNO, ID_PACOTE, SITAUCAO_MATRICULA) "
+            "values (next value for GEN_MATRICULA_ID, :a, 2, 'Finalizada'); "
+            "i = i + 1; end end")
+                            .arg(alunos));
+        std::printf("seeded %lld enrolments of %d students in %.0f ms\n",
+            Bench::contar(QStringLiteral("select count(*) from VISUALIZAR_ALUNOS_MATRIC_001")), alunos,
+            double(t.elapsed()));
+    }
+
+    const int runs = 25;
+    // Warm the page cache once for both sides.
+    listar(QStringLiteral("Nome do aluno"), QStringLiteral("%"));
+    plano(QStringLiteral("%"));
+
+    report("open the student lookup, list every row",
+        Bench::medianMs(runs, [] { listar(QStringLiteral("Nome do aluno"), QStringLiteral("%")); }),
+        Bench::medianMs(runs, [] { plano(QStringLiteral("%")); }));
+    report("search by name (mar)",
+        Bench::medianMs(runs, [] { listar(QStringLiteral("Nome do aluno"), QStringLiteral("mar")); }),
+        Bench::medianMs(runs, [] { plano(QStringLiteral("MAR")); }));
+
+    // Of which the lookup object's own opening of its view.
+    const double abrir = Bench::medianMs(runs, [] { (void)TEntityPesquisarAlunos::New(); });
+    std::printf("%-50s lookup %8.3f ms\n", "of which the new lookup's own newest-first open", abrir);
+
+    // The window itself: created, prepared and shown until its grid has
+    // painted the first screenful; then a search typed in the open window.
+    const double janela = Bench::medianMs(runs, [] {
+        TFormLocalizarRegistro j;
+        j.prepararTabelaAlunos(QStringLiteral("Código"), QStringLiteral("Nome do aluno"), QStringLiteral("CPF"),
+            QStringLiteral("Matricula"), QStringLiteral("CADASTRO_ALUNO"));
+        j.show();
+        QApplication::processEvents();
+        j.DBGrid1->repaint();
+    });
+    std::printf("%-50s window %8.3f ms   (goal < 100 ms)\n", "show the student lookup window", janela);
+    TFormLocalizarRegistro j;
+    j.prepararTabelaAlunos(QStringLiteral("Código"), QStringLiteral("Nome do aluno"), QStringLiteral("CPF"),
+        QStringLiteral("Matricula"), QStringLiteral("CADASTRO_ALUNO"));
+    j.show();
+    QApplication::processEvents();
+    const double busca = Bench::medianMs(runs, [&j] {
+        j.SearchBox2->setText(QStringLiteral("mar"));
+        emit j.SearchBox2->returnPressed();
+        j.DBGrid1->repaint();
+    });
+    std::printf("%-50s window %8.3f ms   (goal < 100 ms)\n", "search by name in the open window", busca);
+    return 0;
+}

@@ -1,0 +1,28 @@
+#include "Classe.Localizar.Alunos.h"
+
+const Localizar::Definicao &TEntityPesquisarAlunos::definicao()
+{
+    using namespace Localizar;
+    static const Colunas::Tabela colunas(QStringLiteral("VISUALIZAR_ALUNOS_MATRIC_001"),
+        {
+            mostrar("ID", FieldType::Integer, 0, "Código"),
+            mostrar("NOME", FieldType::String, 100, "Nome do aluno", 50),
+            mostrar("CPF", FieldType::String, 20, "CPF", 30),
+            ocultar("RG", FieldType::String, 20),
+            mostrar("MATRICULAS", FieldType::Integer, 0, "Matricula"),
+            mostrar("SITAUCAO_MATRICULA", FieldType::String, 20, "Situação"),
+            ocultar("ID_PACOTE", FieldType::Integer),
+        });
+    static const Definicao definicao{.tabela = QStringLiteral("VISUALIZAR_ALUNOS_MATRIC_001"),
+        .colunas = colunas,
+        .legendas = {{QStringLiteral("Código"), QStringLiteral("ID")},
+            {QStringLiteral("Nome do aluno"), QStringLiteral("NOME")}, {QStringLiteral("CPF"), QStringLiteral("CPF")},
+            {QStringLiteral("Matricula"), QStringLiteral("MATRICULAS")}},
+        .colunaNome = QStringLiteral("NOME"),
+        .mensagens = Mensagens::Localizacao};
+    return definicao;
+}
+
+TEntityPesquisarAlunos::TEntityPesquisarAlunos() : TLocalizar(definicao()) { }
+
+std::shared_ptr<iLocalizarAluno> TEntityPesquisarAlunos::New() { return std::make_shared<TEntityPesquisarAlunos>(); }

@@ -1,0 +1,21 @@
+#pragma once
+#include "Classe.Localizar.h"
+
+// Students with each of their enrolments.
+class iLocalizarAluno : public iLocalizar<iLocalizarAluno>
+{
+public:
+    virtual QString resultCPF() = 0;
+    virtual int resultMatricula() = 0;
+};
+
+class TEntityPesquisarAlunos final : public TLocalizar<iLocalizarAluno>
+{
+public:
+    TEntityPesquisarAlunos();
+    static std::shared_ptr<iLocalizarAluno> New();
+    static const Localizar::Definicao &definicao();
+
+    QString resultCPF() override { return Localizar::texto(dados(), QStringLiteral("CPF")); }
+    int resultMatricula() override { return Localizar::inteiro(dados(), QStringLiteral("MATRICULAS")); }
+};

@@ -1,0 +1,39 @@
+#include "Classe.Localizar.Modulos.Pacotes.h"
+#include "DataSet.h"
+
+const Localizar::Definicao &TEntityPesquisarModulosPacotes::definicao()
+{
+    using namespace Localizar;
+    static const Colunas::Tabela colunas(QStringLiteral("MODULOS_PACOTES"),
+        {
+            mostrar("ID", FieldType::Integer, 0, "Código"),
+            ocultar("ID_PACOTE", FieldType::Integer),
+            ocultar("PACOTE", FieldType::String, 100),
+            mostrar("ID_MODULO", FieldType::Integer, 0, "Cód. Módulo"),
+            mostrar("MODULO", FieldType::String, 100, "Módulo", 30),
+        });
+    static const Definicao definicao{.tabela = QStringLiteral("MODULOS_PACOTES"),
+        .colunas = colunas,
+        .legendas = {{QStringLiteral("Código"), QStringLiteral("ID")},
+            {QStringLiteral("Módulo"), QStringLiteral("MODULO")}},
+        .colunaNome = QStringLiteral("MODULO"),
+        .mensagens = Mensagens::Localizacao};
+    return definicao;
+}
+
+TEntityPesquisarModulosPacotes::TEntityPesquisarModulosPacotes() : TLocalizar(definicao()) { }
+
+std::shared_ptr<iLocalizarModulosPacotes> TEntityPesquisarModulosPacotes::New()
+{
+    return std::make_shared<TEntityPesquisarModulosPacotes>();
+}
+
+iLocalizarModulosPacotes &TEntityPesquisarModulosPacotes::preencherDataSource(
+    MemDataSet *value1, MemDataSet *value2, int codigo)
+{
+    FQuery->executeSQL(
+        QStringLiteral("SELECT * FROM ") + FTabela + QStringLiteral(" WHERE ID_PACOTE =:I\nOrder by id_modulo desc"),
+        {{QStringLiteral("I"), codigo}});
+    Localizar::copiarModulos(dados(), QStringLiteral("ID_MODULO"), value1, value2);
+    return *this;
+}

@@ -1,0 +1,42 @@
+#include "Classe.Localizar.Modulos.h"
+#include "DataSet.h"
+
+const Localizar::Definicao &TEntityPesquisarModulos::definicao()
+{
+    using namespace Localizar;
+    static const Colunas::Tabela colunas(QStringLiteral("MODULOS"),
+        {
+            mostrar("ID", FieldType::Integer, 0, "Código"),
+            mostrar("MODULO", FieldType::String, 100, "Modulo"),
+            ocultar("DURACAO_MEDIA_MESES", FieldType::Float),
+            ocultar("DURACAO_MEDIA_HORAS", FieldType::Float),
+            ocultar("VALOR_MODULO_AVISTA", FieldType::Money),
+            ocultar("VALOR_MODULO_DESCONTO", FieldType::Money),
+            ocultar("VALOR_PARCELADO", FieldType::Money),
+            ocultar("VALOR_POR_PARCELA", FieldType::Money),
+            ocultar("OBS", FieldType::String, 500),
+        });
+    static const Definicao definicao{.tabela = QStringLiteral("MODULOS"),
+        .colunas = colunas,
+        .legendas = {{QStringLiteral("Código"), QStringLiteral("ID")},
+            {QStringLiteral("Módulo"), QStringLiteral("MODULO")}},
+        .colunaNome = QStringLiteral("MODULO"),
+        .mensagens = Mensagens::Localizacao};
+    return definicao;
+}
+
+TEntityPesquisarModulos::TEntityPesquisarModulos() : TLocalizar(definicao()) { }
+
+std::shared_ptr<iLocalizarModulos> TEntityPesquisarModulos::New()
+{
+    return std::make_shared<TEntityPesquisarModulos>();
+}
+
+// The one module of the code, in the shape of the package-modules lists.
+iLocalizarModulos &TEntityPesquisarModulos::preencherDataSource(MemDataSet *value1, MemDataSet *value2, int codigo)
+{
+    FQuery->executeSQL(
+        QStringLiteral("SELECT * FROM ") + FTabela + QStringLiteral(" WHERE ID =:I"), {{QStringLiteral("I"), codigo}});
+    Localizar::copiarModulos(dados(), QStringLiteral("ID"), value1, value2);
+    return *this;
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include "Classe.Localizar.h"
+
+// Rooms.
+class iLocalizarSala : public iLocalizar<iLocalizarSala>
+{ };
+
+class TEntityPesquisarSala final : public TLocalizar<iLocalizarSala>
+{
+public:
+    TEntityPesquisarSala();
+    static std::shared_ptr<iLocalizarSala> New();
+    static const Localizar::Definicao &definicao();
+};

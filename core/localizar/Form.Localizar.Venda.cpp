@@ -1,0 +1,222 @@
+#include "Form.Localizar.Venda.h"
+#include "Classe.Entity.Localizar.Venda.h"
+#include "DataSet.h"
+#include "Datas.h"
+#include "Dialogs.h"
+#include "Errors.h"
+#include "Form.Modelo.Base.h"
+#include "GridModel.h"
+#include "Sinais.h"
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+// The field list's items and the column each searches.
+QString colunaDoItem(const QString &item)
+{
+    if (item == QLatin1String("Venda"))
+        return QStringLiteral("ID");
+    if (item == QStringLiteral("Cód. Aluno"))
+        return QStringLiteral("ID_CLIENTE_ALUNO");
+    if (item == QLatin1String("Nome"))
+        return QStringLiteral("ALUNO_CLIENTE");
+    if (item == QLatin1String("CPF"))
+        return QStringLiteral("CPF");
+    return {}; // refused by the search
+}
+
+QLineEdit *caixaData(QWidget *pai, const QString &nome)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setInputMask(QStringLiteral("00/00/0000"));
+    e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+    return e;
+}
+
+QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+TFormLocalizarVenda::TFormLocalizarVenda(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormLocalizarVenda"));
+    setWindowTitle(QStringLiteral("Localizar venda"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowOpacity(250.0 / 255.0);
+    resize(900, 560);
+
+    auto *layout = new QVBoxLayout(this);
+
+    pnlTitulo = new QFrame(this);
+    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
+    pnlTitulo->installEventFilter(this);
+    auto *titulo = new QHBoxLayout(pnlTitulo);
+    titulo->setContentsMargins(0, 0, 0, 0);
+    lblCaption = new QLabel(pnlTitulo);
+    lblCaption->setObjectName(QStringLiteral("lblCaption"));
+    QFont fonte = lblCaption->font();
+    fonte.setPixelSize(16);
+    fonte.setBold(true);
+    lblCaption->setFont(fonte);
+    sbVoltar = botao(pnlTitulo, QStringLiteral("sbVoltar"), QStringLiteral("Voltar"));
+    titulo->addWidget(lblCaption, 1);
+    titulo->addWidget(sbVoltar);
+    layout->addWidget(pnlTitulo);
+
+    auto *barra = new QHBoxLayout;
+    cbPesquisar = new QComboBox(this);
+    cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
+    cbPesquisar->setEditable(true);
+    cbPesquisar->setInsertPolicy(QComboBox::NoInsert);
+    cbPesquisar->addItems(
+        {QStringLiteral("Venda"), QStringLiteral("Cód. Aluno"), QStringLiteral("Nome"), QStringLiteral("CPF")});
+    cbPesquisar->setCurrentIndex(0);
+    SearchBox1 = new QLineEdit(this);
+    SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
+    SearchBox1->setToolTip(QStringLiteral("Digite o que deseja pesquisar"));
+    QAction *buscar =
+        SearchBox1->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+    buscar->setObjectName(QStringLiteral("actPesquisar"));
+    edtDataInicial = caixaData(this, QStringLiteral("edtDataInicial"));
+    edtDataFinal = caixaData(this, QStringLiteral("edtDataFinal"));
+    sbPesquisarData = botao(this, QStringLiteral("sbPesquisarData"), QString());
+    sbPesquisarData->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    sbPesquisarData->setToolTip(QStringLiteral("Pesquisar pelo período"));
+    barra->addWidget(cbPesquisar);
+    barra->addWidget(SearchBox1, 1);
+    barra->addWidget(edtDataInicial);
+    barra->addWidget(edtDataFinal);
+    barra->addWidget(sbPesquisarData);
+    layout->addLayout(barra);
+
+    DataSource1 = new GridModel(nullptr, this);
+    DataSource1->setObjectName(QStringLiteral("DataSource1"));
+    DBGrid1 = TFormModeloBase::criarGrade(this, QStringLiteral("DBGrid1"));
+    DBGrid1->horizontalHeader()->setSectionsClickable(false);
+    DBGrid1->setModel(DataSource1);
+    GridModel::bindSelection(DBGrid1, DataSource1);
+    connect(DataSource1, &QAbstractItemModel::modelReset, DBGrid1, [this] {
+        DataSet *ds = DataSource1->dataSet();
+        if (!ds)
+            return;
+        const int letra = DBGrid1->fontMetrics().averageCharWidth();
+        for (int c = 0; c < DataSource1->columnCount(); ++c) {
+            const int largura = ds->field(DataSource1->fieldIndex(c)).displayWidth();
+            if (largura > 0)
+                DBGrid1->setColumnWidth(c, largura * letra);
+            else
+                DBGrid1->resizeColumnToContents(c);
+        }
+    });
+    layout->addWidget(DBGrid1, 1);
+
+    auto *botoes = new QHBoxLayout;
+    sbConfirmar = botao(this, QStringLiteral("sbConfirmar"), QStringLiteral("Confirmar"));
+    sbCancelar = botao(this, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
+    botoes->addStretch();
+    botoes->addWidget(sbConfirmar);
+    botoes->addWidget(sbCancelar);
+    layout->addLayout(botoes);
+
+    connect(cbPesquisar, &QComboBox::currentIndexChanged, this, [this] { SearchBox1->setFocus(); });
+    conectar(SearchBox1, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
+    conectar(buscar, &QAction::triggered, this, [this] { pesquisar(); });
+    conectar(sbPesquisarData, &QPushButton::clicked, this, [this] { pesquisarPeriodo(); });
+    conectar(DBGrid1, &QTableView::doubleClicked, this, [this] { selecionar(); });
+    conectar(sbConfirmar, &QPushButton::clicked, this, [this] { selecionar(); });
+    connect(sbVoltar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(sbCancelar, &QPushButton::clicked, this, &QDialog::reject);
+
+    FEntity = TEntityLocalizarVenda::New();
+}
+
+TFormLocalizarVenda::~TFormLocalizarVenda()
+{
+    // The grid's model points into the lookup's dataset.
+    DataSource1->setDataSet(nullptr);
+}
+
+void TFormLocalizarVenda::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    Sinais::executar(this, [this] {
+        FEntity->listarGrid(DataSource1);
+        lblCaption->setText(windowTitle());
+        SearchBox1->setFocus();
+    });
+}
+
+bool TFormLocalizarVenda::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window has no frame: its title bar drags it.
+    if (watched == pnlTitulo && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && windowHandle()) {
+        windowHandle()->startSystemMove();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFormLocalizarVenda::pesquisar()
+{
+    const QString texto = SearchBox1->text();
+    if (texto.isEmpty())
+        return;
+    FEntity->getCampo(colunaDoItem(cbPesquisar->currentText())).getValor(texto).pesquisar().listarGrid(DataSource1);
+}
+
+void TFormLocalizarVenda::pesquisarPeriodo()
+{
+    const QDate inicio = Datas::deTexto(edtDataInicial->text());
+    if (!inicio.isValid()) {
+        edtDataInicial->setFocus();
+        Msg::error(QStringLiteral("ERRO! Informe uma data de início valida"));
+        return;
+    }
+    const QDate termino = Datas::deTexto(edtDataFinal->text());
+    if (!termino.isValid()) {
+        edtDataFinal->setFocus();
+        Msg::error(QStringLiteral("ERRO! Informe uma data de término valida"));
+        return;
+    }
+    FEntity->getDataPesquisar(inicio, termino).pesquisarData().listarGrid(DataSource1);
+}
+
+void TFormLocalizarVenda::selecionar()
+{
+    DataSet *ds = DataSource1->dataSet();
+    if (!ds || !ds->active() || ds->isEmpty())
+        return;
+    // A sale already reversed cannot be reversed again.
+    if (ds->fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("Cancelada")) {
+        Msg::warning(QStringLiteral("ATENÇÃO! Esta venda já foi estornada"));
+        Abort();
+    }
+    FCodigoVenda = ds->fieldByName(QStringLiteral("ID")).asInteger();
+    FValorVenda = ds->fieldByName(QStringLiteral("VALOR_TOTAL_VENDA")).asMoney();
+    accept();
+}
