@@ -83,6 +83,8 @@ public:
     virtual QString resultName() = 0;
     // getCampo with the caption, getValor, sqlPesquisa and listarGrid, chained.
     virtual void pesquisarLegenda(const QString &legenda, const QString &valor, GridModel *dataSource) = 0;
+    // The column a caption of the field chooser searches (null: no such caption).
+    virtual const Colunas::Coluna *colunaDaLegenda(const QString &legenda) const = 0;
 };
 
 // The operations every lookup interface has, in their order; each but the
@@ -205,6 +207,13 @@ public:
     SqlDataSet &dados() override { return FQuery->TQuery(); }
     int resultCodigo() override { return Localizar::inteiro(dados(), QStringLiteral("ID")); }
     QString resultName() override { return Localizar::texto(dados(), FDefinicao.colunaNome); }
+    const Colunas::Coluna *colunaDaLegenda(const QString &legenda) const override
+    {
+        for (const auto &[l, coluna] : FDefinicao.legendas)
+            if (l == legenda)
+                return FDefinicao.colunas.procurar(coluna);
+        return nullptr;
+    }
     void pesquisarLegenda(const QString &legenda, const QString &valor, GridModel *dataSource) override
     {
         getCampo(legenda).getValor(valor).sqlPesquisa().listarGrid(dataSource);

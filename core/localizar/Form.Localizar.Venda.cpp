@@ -1,4 +1,6 @@
 #include "Form.Localizar.Venda.h"
+#include "Caixa.Pesquisa.h"
+#include "Colunas.h"
 #include "Classe.Entity.Localizar.Venda.h"
 #include "DataSet.h"
 #include "Datas.h"
@@ -138,7 +140,17 @@ TFormLocalizarVenda::TFormLocalizarVenda(QWidget *parent) : QDialog(parent)
     botoes->addWidget(sbCancelar);
     layout->addLayout(botoes);
 
-    connect(cbPesquisar, &QComboBox::currentIndexChanged, this, [this] { SearchBox1->setFocus(); });
+    // The search box takes what the chosen field's column holds.
+    auto limitar = [this] {
+        if (const Colunas::Coluna *coluna =
+                TEntityLocalizarVenda::colunas().procurar(colunaDoItem(cbPesquisar->currentText())))
+            CaixaPesquisa::limitar(SearchBox1, *coluna);
+    };
+    limitar();
+    connect(cbPesquisar, &QComboBox::currentIndexChanged, this, [this, limitar] {
+        limitar();
+        SearchBox1->setFocus();
+    });
     conectar(SearchBox1, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
     conectar(buscar, &QAction::triggered, this, [this] { pesquisar(); });
     conectar(sbPesquisarData, &QPushButton::clicked, this, [this] { pesquisarPeriodo(); });

@@ -21,6 +21,8 @@
 #include "GridModel.h"
 #include "Sinais.h"
 #include <QAction>
+#include "Caixa.Pesquisa.h"
+#include "Colunas.h"
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -201,8 +203,10 @@ TFormLocalizarRegistro::TFormLocalizarRegistro(QWidget *parent) : QDialog(parent
     FImage->setObjectName(QStringLiteral("FImage"));
     FImage->hide();
 
-    // Choosing a field takes the user on to the search box.
+    // Choosing a field takes the user on to the search box, which then
+    // takes no more than that field's column holds.
     connect(cbPesquisar, &QComboBox::currentIndexChanged, this, [this] {
+        limitarPesquisa();
         if (!cbPesquisar->currentText().isEmpty())
             SearchBox2->setFocus();
     });
@@ -290,6 +294,7 @@ void TFormLocalizarRegistro::listar()
     std::shared_ptr<iLocalizacao> entidade = tabela->criar();
     DataSource1->setDataSet(nullptr);
     FEntity = std::move(entidade);
+    limitarPesquisa();
     QString valor = SearchBox2->text();
     if (valor.isEmpty()) {
         // Prospects and guardians are listed only when asked for.
@@ -298,6 +303,13 @@ void TFormLocalizarRegistro::listar()
         valor = QStringLiteral("%");
     }
     FEntity->pesquisarLegenda(cbPesquisar->currentText(), valor, DataSource1);
+}
+
+void TFormLocalizarRegistro::limitarPesquisa()
+{
+    if (FEntity)
+        if (const Colunas::Coluna *coluna = FEntity->colunaDaLegenda(cbPesquisar->currentText()))
+            CaixaPesquisa::limitar(SearchBox2, *coluna);
 }
 
 DataSet *TFormLocalizarRegistro::linhaAtual() const

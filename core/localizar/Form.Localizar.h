@@ -90,6 +90,8 @@ private:
     QString FTabela;
     // The lookup of the last listing; each listing replaces it, and with it
     // the list shown.
+    // The search box takes what the chosen field's column holds.
+    void limitarPesquisa();
     std::shared_ptr<iLocalizacao> FEntity;
     int FRetornoCodigo = 0;
     QString FRetornoNome;

@@ -350,6 +350,22 @@ private slots:
         QCOMPARE(ds.recordCount(), 120);
     }
 
+    // The search box takes what the chosen field's column holds: a name's
+    // length, a code's digits.
+    void theSearchBoxFollowsTheChosenColumn()
+    {
+        cadastros();
+        TFormLocalizarRegistro janela;
+        janela.prepararTabelaAlunos(QStringLiteral("Código"), QStringLiteral("Nome do aluno"), QStringLiteral("CPF"),
+            QStringLiteral("Matricula"), QStringLiteral("CADASTRO_ALUNO"));
+        janela.show();
+        janela.cbPesquisar->setCurrentIndex(janela.cbPesquisar->findText(QStringLiteral("Nome do aluno")));
+        QCOMPARE(janela.SearchBox2->maxLength(), 100);
+        janela.cbPesquisar->setCurrentIndex(janela.cbPesquisar->findText(QStringLiteral("Código")));
+        QTest::keyClicks(janela.SearchBox2, QStringLiteral("12a3"));
+        QCOMPARE(janela.SearchBox2->text(), QStringLiteral("123"));
+    }
+
     void aCaptionOfNoColumnIsRefusedAndTheWindowStaysOpen()
     {
         cadastros();
