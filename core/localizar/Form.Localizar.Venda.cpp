@@ -145,12 +145,12 @@ TFormLocalizarVenda::TFormLocalizarVenda(QWidget *parent) : QDialog(parent)
         if (const Colunas::Coluna *coluna =
                 TEntityLocalizarVenda::colunas().procurar(colunaDoItem(cbPesquisar->currentText())))
             CaixaPesquisa::limitar(SearchBox1, *coluna);
+        else
+            CaixaPesquisa::liberar(SearchBox1);
     };
     limitar();
-    connect(cbPesquisar, &QComboBox::currentIndexChanged, this, [this, limitar] {
-        limitar();
-        SearchBox1->setFocus();
-    });
+    connect(cbPesquisar, &QComboBox::currentTextChanged, this, limitar);
+    connect(cbPesquisar, &QComboBox::currentIndexChanged, this, [this] { SearchBox1->setFocus(); });
     conectar(SearchBox1, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
     conectar(buscar, &QAction::triggered, this, [this] { pesquisar(); });
     conectar(sbPesquisarData, &QPushButton::clicked, this, [this] { pesquisarPeriodo(); });

@@ -205,8 +205,8 @@ TFormLocalizarRegistro::TFormLocalizarRegistro(QWidget *parent) : QDialog(parent
 
     // Choosing a field takes the user on to the search box, which then
     // takes no more than that field's column holds.
+    connect(cbPesquisar, &QComboBox::currentTextChanged, this, [this] { limitarPesquisa(); });
     connect(cbPesquisar, &QComboBox::currentIndexChanged, this, [this] {
-        limitarPesquisa();
         if (!cbPesquisar->currentText().isEmpty())
             SearchBox2->setFocus();
     });
@@ -307,9 +307,11 @@ void TFormLocalizarRegistro::listar()
 
 void TFormLocalizarRegistro::limitarPesquisa()
 {
-    if (FEntity)
-        if (const Colunas::Coluna *coluna = FEntity->colunaDaLegenda(cbPesquisar->currentText()))
-            CaixaPesquisa::limitar(SearchBox2, *coluna);
+    const Colunas::Coluna *coluna = FEntity ? FEntity->colunaDaLegenda(cbPesquisar->currentText()) : nullptr;
+    if (coluna)
+        CaixaPesquisa::limitar(SearchBox2, *coluna);
+    else
+        CaixaPesquisa::liberar(SearchBox2);
 }
 
 DataSet *TFormLocalizarRegistro::linhaAtual() const

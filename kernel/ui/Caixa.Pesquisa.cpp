@@ -6,14 +6,18 @@
 #include <QRegularExpressionValidator>
 #include <limits>
 
-void CaixaPesquisa::limitar(QLineEdit *caixa, const Colunas::Coluna &coluna)
+void CaixaPesquisa::liberar(QLineEdit *caixa)
 {
     const QValidator *anterior = caixa->validator();
     caixa->setValidator(nullptr);
     if (anterior && anterior->parent() == caixa)
-        delete anterior; // one this function set
-
+        delete anterior; // one this namespace set
     caixa->setMaxLength(32767); // the edit's own limit
+}
+
+void CaixaPesquisa::limitar(QLineEdit *caixa, const Colunas::Coluna &coluna)
+{
+    liberar(caixa);
     switch (coluna.tipo) {
     case FieldType::Integer:
         caixa->setValidator(new QIntValidator(0, std::numeric_limits<int>::max(), caixa));

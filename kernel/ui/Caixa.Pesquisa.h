@@ -10,4 +10,7 @@ struct Coluna;
 // switched to another column.
 namespace CaixaPesquisa {
 void limitar(QLineEdit *caixa, const Colunas::Coluna &coluna);
-}
+// No column chosen (a text that names none): the box takes anything, and
+// the search says what is missing.
+void liberar(QLineEdit *caixa);
+} // namespace CaixaPesquisa
