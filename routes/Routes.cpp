@@ -95,6 +95,9 @@ void TRoutes::silenciosa(const Tela &tela, const ArgumentosRota &argumentos)
 }
 
 void TRoutes::CadastroDias() { abrir(QStringLiteral("CadastroDias")); }
+void TRoutes::cadastroHorarios() { abrir(QStringLiteral("cadastroHorarios")); }
+void TRoutes::CadastroSalas() { abrir(QStringLiteral("CadastroSalas")); }
+void TRoutes::cadastro_Turmas() { abrir(QStringLiteral("cadastro_Turmas")); }
 void TRoutes::CadastroEmpresa() { abrir(QStringLiteral("CadastroEmpresa")); }
 void TRoutes::abeturaCaixa() { abrir(QStringLiteral("abeturaCaixa")); }
 void TRoutes::logEventos() { abrir(QStringLiteral("logEventos")); }

@@ -21,6 +21,9 @@ public:
     void abrir(const QString &rota, const ArgumentosRota &argumentos) override;
 
     void CadastroDias() override;
+    void cadastroHorarios() override;
+    void CadastroSalas() override;
+    void cadastro_Turmas() override;
     void CadastroEmpresa() override;
     void abeturaCaixa() override;
     void logEventos() override;

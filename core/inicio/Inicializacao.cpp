@@ -3,6 +3,7 @@
 #include "Data.Module.h"
 #include "Form.Principal.Quentara.h"
 #include "Form.Splash.h"
+#include "Segundo.Plano.h"
 #include "UClasse.CapturarErro.h"
 #include <QApplication>
 #include <memory>
@@ -37,5 +38,11 @@ int Inicializacao::executar()
     if (Aplicacao::terminated())
         return 0;
     principal->show();
-    return QApplication::exec();
+    const int codigo = QApplication::exec();
+    // The teardown, in order: the main window and what it owns; then the
+    // writes still waiting in the background finish and the worker ends;
+    // the data module goes last, with the program.
+    dono.reset();
+    SegundoPlano::encerrar();
+    return codigo;
 }

@@ -33,6 +33,9 @@ public:
     virtual bool construida(const QString &rota) const;
 
     virtual void CadastroDias() = 0;
+    virtual void cadastroHorarios() = 0;
+    virtual void CadastroSalas() = 0;
+    virtual void cadastro_Turmas() = 0;
     virtual void CadastroEmpresa() = 0;
     virtual void abeturaCaixa() = 0;
     virtual void logEventos() = 0;

@@ -170,6 +170,9 @@ public:
         return comFinalizar && rota == QLatin1String("form_FinalizarAlunoAcessoRapido");
     }
     void CadastroDias() override { }
+    void cadastroHorarios() override { }
+    void CadastroSalas() override { }
+    void cadastro_Turmas() override { }
     void CadastroEmpresa() override { }
     void abeturaCaixa() override { }
     void logEventos() override { }
