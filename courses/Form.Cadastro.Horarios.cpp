@@ -72,8 +72,11 @@ void TFormCadastroHorarios::preencherCampos()
     edtCodigo->setText(ds.active() ? ds.fieldByName(QStringLiteral("ID")).asString() : QString());
     const auto [inicio, termino] =
         dividir(ds.active() ? ds.fieldByName(QStringLiteral("HORARIOS")).asString() : QString());
-    edtInicio->setText(inicio);
-    edtTermino->setText(termino);
+    // Typing starts at the first digit of each mask, not past its end.
+    for (const auto &[edit, texto] : {std::pair{edtInicio, inicio}, {edtTermino, termino}}) {
+        edit->setText(texto);
+        edit->setCursorPosition(0);
+    }
 }
 
 void TFormCadastroHorarios::validarHorarios()
