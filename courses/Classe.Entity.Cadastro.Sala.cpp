@@ -35,7 +35,10 @@ TClasseEntityCadastroSala::TClasseEntityCadastroSala() : TEntidadeCadastro(colun
     FExporta = false;
 }
 
-std::shared_ptr<iCadastroSala> TClasseEntityCadastroSala::New() { return std::make_shared<TClasseEntityCadastroSala>(); }
+std::shared_ptr<iCadastroSala> TClasseEntityCadastroSala::New()
+{
+    return std::make_shared<TClasseEntityCadastroSala>();
+}
 
 iCadastroSala &TClasseEntityCadastroSala::getID(int value) { return definir(QStringLiteral("ID"), value); }
 

@@ -122,8 +122,7 @@ iCadastroTurma &TClasseEntityCadastroTurmas::getID_HORARIO(const QString &value)
 
 iCadastroTurma &TClasseEntityCadastroTurmas::getHORARIOS(QLineEdit *value)
 {
-    return nome(
-        QStringLiteral("HORARIOS"), value, QStringLiteral("Você precisa informar o horário de aula da turma."));
+    return nome(QStringLiteral("HORARIOS"), value, QStringLiteral("Você precisa informar o horário de aula da turma."));
 }
 
 iCadastroTurma &TClasseEntityCadastroTurmas::getID_SALA(QLineEdit *value)

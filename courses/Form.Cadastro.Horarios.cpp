@@ -91,8 +91,7 @@ void TFormCadastroHorarios::gravarRegistro()
 {
     validarHorarios();
     // The masks' texts as shown, literals and blanks included.
-    FEntityHorarios->getHorario(edtInicio->displayText() + QStringLiteral(" - ") + edtTermino->displayText())
-        .gravar();
+    FEntityHorarios->getHorario(edtInicio->displayText() + QStringLiteral(" - ") + edtTermino->displayText()).gravar();
 }
 
 void TFormCadastroHorarios::sbSalvarClick()

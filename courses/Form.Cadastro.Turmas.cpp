@@ -32,20 +32,22 @@ TFormCadastrandoTurmas::TFormCadastrandoTurmas(QWidget *parent) : TFormModeloBas
     const Colunas::Tabela &colunas = TClasseEntityCadastroTurmas::colunas();
     edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
     somenteLeitura(edtCodigo);
-    edtNomeTurma = adicionarCampo(
-        QStringLiteral("Nome para a  turma"), QStringLiteral("edtNomeTurma"), colunas[QStringLiteral("NOME_TURMA")], true);
+    edtNomeTurma = adicionarCampo(QStringLiteral("Nome para a  turma"), QStringLiteral("edtNomeTurma"),
+        colunas[QStringLiteral("NOME_TURMA")], true);
     edtDiasAula = campoLocalizado(QStringLiteral("Dias de aula da turma"), QStringLiteral("edtDiasAula"),
         QStringLiteral("sbPesquisarDias"), &sbPesquisarDias, QStringLiteral("Dia"), QStringLiteral("DIAS"), &FCod_Dia);
     edtHorarioAula = campoLocalizado(QStringLiteral("Horários de aula da turma"), QStringLiteral("edtHorarioAula"),
         QStringLiteral("sbPesquisarHorario"), &sbPesquisarHorario, QStringLiteral("Horário"),
         QStringLiteral("HORARIOS_AULAS"), &FCod_Horario);
     edtSala = campoLocalizado(QStringLiteral("Sala de aula da turma"), QStringLiteral("edtSala"),
-        QStringLiteral("sbPesquisarSala"), &sbPesquisarSala, QStringLiteral("Sala"), QStringLiteral("SALA"), &FCod_Sala);
+        QStringLiteral("sbPesquisarSala"), &sbPesquisarSala, QStringLiteral("Sala"), QStringLiteral("SALA"),
+        &FCod_Sala);
     edtProfessor = campoLocalizado(QStringLiteral("Professor (Opcional)"), QStringLiteral("edtProfessor"),
         QStringLiteral("sbPesquisarProfessor"), &sbPesquisarProfessor, QStringLiteral("Professor"),
         QStringLiteral("CADASTRO_PROFESSORES"), &FCod_Professor);
     edtTurno = combo(QStringLiteral("edtTurno"),
-        {QStringLiteral("Matutino"), QStringLiteral("Vespertino"), QStringLiteral("Noturno"), QStringLiteral("Nenhum")});
+        {QStringLiteral("Matutino"), QStringLiteral("Vespertino"), QStringLiteral("Noturno"),
+            QStringLiteral("Nenhum")});
     edtTurno->setCurrentIndex(-1);
     adicionarControle(QStringLiteral("Turno"), edtTurno);
     edtObservacao = adicionarCampo(
@@ -54,14 +56,16 @@ TFormCadastrandoTurmas::TFormCadastrandoTurmas(QWidget *parent) : TFormModeloBas
     adicionarControle(QStringLiteral("Turma ativa"), edtTurmaAtiva);
     definirPrimeiroCampo(edtNomeTurma);
 
-    definirPesquisa({{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Turma"), QStringLiteral("NOME_TURMA")}});
+    definirPesquisa(
+        {{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Turma"), QStringLiteral("NOME_TURMA")}});
     // The search box takes what the column searched holds.
     conectar(cbPesquisar, &QComboBox::currentIndexChanged, this, [this](int item) {
         if (item < 0)
             CaixaPesquisa::liberar(SearchBox2);
         else
             CaixaPesquisa::limitar(SearchBox2,
-                TClasseEntityCadastroTurmas::colunas()[item == 0 ? QStringLiteral("ID") : QStringLiteral("NOME_TURMA")]);
+                TClasseEntityCadastroTurmas::colunas()[item == 0 ? QStringLiteral("ID")
+                                                                 : QStringLiteral("NOME_TURMA")]);
     });
     cbPesquisar->setCurrentIndex(1);
     definirImpressao(QStringLiteral("turmas"), QStringLiteral("frxDB_Turmas"));
@@ -72,8 +76,8 @@ TFormCadastrandoTurmas::TFormCadastrandoTurmas(QWidget *parent) : TFormModeloBas
 
 TFormCadastrandoTurmas::~TFormCadastrandoTurmas() = default;
 
-QLineEdit *TFormCadastrandoTurmas::campoLocalizado(const QString &rotulo, const QString &nome,
-    const QString &nomeBotao, QToolButton **botao, const QString &legenda, const QString &tabela, int *codigo)
+QLineEdit *TFormCadastrandoTurmas::campoLocalizado(const QString &rotulo, const QString &nome, const QString &nomeBotao,
+    QToolButton **botao, const QString &legenda, const QString &tabela, int *codigo)
 {
     auto *linha = new QWidget;
     auto *layout = new QHBoxLayout(linha);
@@ -197,9 +201,9 @@ void TFormCadastrandoTurmas::pesquisar()
 {
     // With no field chosen the column stays empty and the search says so.
     QString campo;
-    if (cbPesquisar->currentText() == QLatin1String("Código"))
+    if (cbPesquisar->currentText() == QStringLiteral("Código"))
         campo = QStringLiteral("ID");
-    else if (cbPesquisar->currentText() == QLatin1String("Turma"))
+    else if (cbPesquisar->currentText() == QStringLiteral("Turma"))
         campo = QStringLiteral("NOME_TURMA");
     const QString valor = SearchBox2->text().isEmpty() ? QStringLiteral("%") : SearchBox2->text();
     FEntityTurmas->getCampo(campo).getValor(valor).sqlPesquisa().listarGrid(DataSource1);

@@ -86,10 +86,7 @@ QStringList ordem(int linha = 0)
 
 // Another desk holds the class rows in a change not committed yet: the
 // worker's rewrite waits for them.
-void segurarLinhas(OutraEstacao &outra)
-{
-    outra.segurar(QStringLiteral("update MATRICULAS_TURMAS set DIAS = DIAS"));
-}
+void segurarLinhas(OutraEstacao &outra) { outra.segurar(QStringLiteral("update MATRICULAS_TURMAS set DIAS = DIAS")); }
 
 void mostrar(QWidget &janela)
 {
@@ -97,8 +94,8 @@ void mostrar(QWidget &janela)
     QVERIFY(QTest::qWaitForWindowExposed(&janela));
 }
 
-void salvarEdicao(TFormModeloBaseCadastros &janela, const QString &titulo, const QString &linha,
-    const std::function<void()> &editar)
+void salvarEdicao(
+    TFormModeloBaseCadastros &janela, const QString &titulo, const QString &linha, const std::function<void()> &editar)
 {
     QVERIFY(selecionar(janela, titulo, linha));
     QTest::keyClick(&janela, Qt::Key_F4);
@@ -140,7 +137,8 @@ private slots:
             QStringLiteral("3 TERÇA E QUINTA")};
         QCOMPARE(linhas(diasDasTurmas), esperadas);
         // Another desk still reads the old name in every class row of the day.
-        const auto guardadas = outra.linhas(QStringLiteral("select distinct DIAS from MATRICULAS_TURMAS where ID_DIA = 1"));
+        const auto guardadas =
+            outra.linhas(QStringLiteral("select distinct DIAS from MATRICULAS_TURMAS where ID_DIA = 1"));
         QCOMPARE(guardadas.size(), 1);
         QCOMPARE(guardadas.first().first().toString(), QStringLiteral("SEGUNDA E QUARTA"));
 
@@ -200,16 +198,19 @@ private slots:
             QCOMPARE(janela.edtSala->text(), QStringLiteral("SALA 02"));
         });
         QCOMPARE(dialogs.texts(), QStringList{kSucesso});
-        const QString movida = QStringLiteral("%1|1|SEGUNDA E QUARTA|1|08:00:00 - 09:30:00|2|SALA 02|1|INGLÊS AVANÇADO");
+        const QString movida =
+            QStringLiteral("%1|1|SEGUNDA E QUARTA|1|08:00:00 - 09:30:00|2|SALA 02|1|INGLÊS AVANÇADO");
         QCOMPARE(copias().mid(0, 3), (QStringList{movida.arg(1), movida.arg(2), movida.arg(3)}));
-        QCOMPARE(turmas().first(), QStringLiteral("1|1|SEGUNDA E QUARTA|1|08:00:00 - 09:30:00|2|SALA 02|INGLÊS AVANÇADO"));
+        QCOMPARE(
+            turmas().first(), QStringLiteral("1|1|SEGUNDA E QUARTA|1|08:00:00 - 09:30:00|2|SALA 02|INGLÊS AVANÇADO"));
         QCOMPARE(copias().mid(3),
             (QStringList{"4|1|SEGUNDA E QUARTA|2|10:00:00 - 11:30:00|2|SALA 02|2|ESPANHOL B",
                 "5|1|SEGUNDA E QUARTA|2|10:00:00 - 11:30:00|2|SALA 02|2|ESPANHOL B",
                 "6|2|TERÇA E QUINTA|1|08:00:00 - 09:30:00|1|SALA 01|3|EXCEL C",
                 "7|2|TERÇA E QUINTA|1|08:00:00 - 09:30:00|1|SALA 01|3|EXCEL C"}));
 
-        SqlDataSet::execute(QStringLiteral("update MATRICULAS_TURMAS set SALA = 'VELHA', TURMA = 'VELHA' where ID = 6"));
+        SqlDataSet::execute(
+            QStringLiteral("update MATRICULAS_TURMAS set SALA = 'VELHA', TURMA = 'VELHA' where ID = 6"));
         salvarEdicao(janela, QStringLiteral("Nome da turma"), QStringLiteral("EXCEL C"),
             [&] { janela.edtObservacao->setText(QStringLiteral("LEVAR APOSTILA")); });
         QCOMPARE(copias().at(5), QStringLiteral("6|2|TERÇA E QUINTA|1|08:00:00 - 09:30:00|1|SALA 01|3|EXCEL C"));
@@ -313,7 +314,8 @@ private slots:
         SegundoPlano::aguardar();
         QCOMPARE(dialogs.texts().size(), 2);
         QCOMPARE(dialogs.texts().first(), kSucesso);
-        QVERIFY2(dialogs.lastText().contains(QStringLiteral("FALHA FORCADA NAS TURMAS")), qPrintable(dialogs.lastText()));
+        QVERIFY2(
+            dialogs.lastText().contains(QStringLiteral("FALHA FORCADA NAS TURMAS")), qPrintable(dialogs.lastText()));
         QCOMPARE(SqlDataSet::scalar(QStringLiteral("select HORARIOS from HORARIOS_AULAS where ID = 1")).toString(),
             QStringLiteral("08:00:00 - 09:45:00"));
         QCOMPARE(turmas(), antes);
