@@ -49,10 +49,12 @@ TFormCadastrandoTurmas::TFormCadastrandoTurmas(QWidget *parent) : TFormModeloBas
         {QStringLiteral("Matutino"), QStringLiteral("Vespertino"), QStringLiteral("Noturno"),
             QStringLiteral("Nenhum")});
     edtTurno->setCurrentIndex(-1);
+    Colunas::limitar(edtTurno->lineEdit(), colunas[QStringLiteral("TURNO")]);
     adicionarControle(QStringLiteral("Turno"), edtTurno);
     edtObservacao = adicionarCampo(
         QStringLiteral("Observação"), QStringLiteral("edtObservacao"), colunas[QStringLiteral("OBS")], true);
     edtTurmaAtiva = combo(QStringLiteral("edtTurmaAtiva"), {QStringLiteral("Sim"), QStringLiteral("Nao")});
+    Colunas::limitar(edtTurmaAtiva->lineEdit(), colunas[QStringLiteral("ATIVA")]);
     adicionarControle(QStringLiteral("Turma ativa"), edtTurmaAtiva);
     definirPrimeiroCampo(edtNomeTurma);
 

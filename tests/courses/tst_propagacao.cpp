@@ -181,6 +181,33 @@ private slots:
         QCOMPARE(ordem(6), (QStringList{"6: TERÇA E QUINTA / SALA A"}));
     }
 
+    // Another desk changes a class row and commits while the worker's
+    // rewrite waits for it: the rewrite runs again and reaches every row,
+    // the other desk's change kept beside it.
+    void aRewriteThatMeetsAnotherDesksChangeRunsAgain()
+    {
+        const QString log = TException::instance().logFile();
+        QFile::remove(log);
+        OutraEstacao outra;
+        outra.segurar(QStringLiteral("update MATRICULAS_TURMAS set NOME_ALUNO = 'OUTRA MESA' where ID = 1"));
+        TEntityAtualizarDadosTurmas::New()->atualizarSalaTurmas(QStringLiteral("SALA VERDE"), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            outra.valor(QStringLiteral("select count(*) from MON$STATEMENTS where MON$STATE = 1 and "
+                                       "MON$ATTACHMENT_ID <> CURRENT_CONNECTION and "
+                                       "MON$SQL_TEXT containing 'update MATRICULAS_TURMAS set SALA'"))
+                    .toInt()
+                == 1,
+            4000);
+        outra.confirmar();
+        SegundoPlano::aguardar();
+        QCOMPARE(linhas(QStringLiteral("select ID || ' ' || NOME_ALUNO || ' ' || SALA from MATRICULAS_TURMAS "
+                                       "where ID_SALA = 1 order by ID")),
+            (QStringList{"1 OUTRA MESA SALA VERDE", "2 ALUNO SALA VERDE", "3 ALUNO SALA VERDE", "6 ALUNO SALA VERDE",
+                "7 ALUNO SALA VERDE"}));
+        QFile f(log);
+        QVERIFY(!f.open(QIODevice::ReadOnly) || !f.readAll().contains("atualizarDadosMatriculasTurmasSala"));
+    }
+
     // A class moved to another room (and renamed) through the window: its
     // enrolment class rows take the new names and ids before the save
     // returns, so its students follow it in the timetable. An edit of the
