@@ -10,6 +10,9 @@
 #include <QProcess>
 #include <QTcpSocket>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <iconv.h>
 #include <map>
 #include <optional>
@@ -129,12 +132,22 @@ public:
     CanalArquivo(QString caminho, bool dispositivo) : m_arquivo(std::move(caminho)), m_dispositivo(dispositivo) { }
     void abrir() override
     {
-        QIODevice::OpenMode modo = QIODevice::WriteOnly | QIODevice::Append;
-        if (m_dispositivo)
-            modo |= QIODevice::ExistingOnly | QIODevice::Unbuffered;
-        if (!m_arquivo.open(modo))
+        bool aberto;
+        QString erro;
+        if (m_dispositivo) {
+            // Opened as it is: never created, never truncated.
+            const int fd = ::open(QFile::encodeName(m_arquivo.fileName()).constData(),
+                O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
+            erro = QString::fromLocal8Bit(std::strerror(errno));
+            aberto = fd >= 0
+                && m_arquivo.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+        } else {
+            aberto = m_arquivo.open(QIODevice::WriteOnly | QIODevice::Append);
+            erro = m_arquivo.errorString();
+        }
+        if (!aberto)
             throw Exception(QStringLiteral("ERRO! Não foi possível abrir a porta da impressora \"%1\": %2")
-                                .arg(m_arquivo.fileName(), m_arquivo.errorString()));
+                                .arg(m_arquivo.fileName(), erro));
     }
     bool aberto() const override { return m_arquivo.isOpen(); }
     void enviar(const QByteArray &dados) override
