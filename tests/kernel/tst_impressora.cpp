@@ -67,38 +67,6 @@ QByteArray receber(QTcpSocket &s)
     return dados + s.readAll();
 }
 
-// A stand-in for CUPS' lp: writes its arguments, one a line, and the job it
-// read to files in its folder; fails with a message when asked to.
-class LpGravador
-{
-public:
-    explicit LpGravador(bool falhar = false) : m_path(qgetenv("PATH"))
-    {
-        QFile s(m_dir.filePath(QStringLiteral("lp")));
-        s.open(QIODevice::WriteOnly);
-        s.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1'\ncat > '%2'\n")
-                    .arg(argumentos(), m_dir.filePath(QStringLiteral("trabalho")))
-                    .toUtf8());
-        if (falhar)
-            s.write("echo 'lp: The printer or class does not exist.' >&2\nexit 1\n");
-        s.close();
-        s.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("PATH", m_dir.path().toUtf8() + ':' + m_path);
-    }
-    ~LpGravador() { qputenv("PATH", m_path); }
-    QString argumentos() const { return m_dir.filePath(QStringLiteral("argumentos")); }
-    QStringList recebidos() const
-    {
-        return QString::fromUtf8(lerArquivo(argumentos())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-    QByteArray trabalho() const { return lerArquivo(m_dir.filePath(QStringLiteral("trabalho"))); }
-    QString pasta() const { return m_dir.path(); }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_path;
-};
-
 } // namespace
 
 class TestImpressora : public QObject
@@ -359,7 +327,7 @@ private slots:
         p.ativar();
         p.buffer() << QStringLiteral("<n>um</n>");
         p.imprimir();
-        QCOMPARE(lp.recebidos(), (QStringList{"-d", fila, "-o", "raw"}));
+        QCOMPARE(lp.argumentos(), (QStringList{"-d", fila, "-o", "raw"}));
         QCOMPARE(lp.trabalho(), kZera850 + b({ESC, 'E', 1}) + "um" + b({ESC, 'E', 0}) + "\n");
         QVERIFY(!QFile::exists(marca));
 
