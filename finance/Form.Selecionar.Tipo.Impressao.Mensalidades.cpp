@@ -110,8 +110,8 @@ void TFormSelecionarTipoImpressaoMensalidade::preencherDadosImpressao(
         {"juros", "JUROS"}, {"multa", "MULTA"}, {"desconto", "DESCONTO"}, {"acrescimo", "ACRESCIMO"},
         {"valor_pago", "VALOR_PAGO"}, {"data_pagamento", "DATA_PAGAMENTO"}, {"forma_pagamento", "FORMA_PAGAMENTO"},
         {"pagamento_efetuado_por", "PAGAMENTO_FEITO_POR"}};
-    const std::pair<const char *, const char *> daEmpresa[] = {{"empresa", "NOME_FANTASIA"},
-        {"cnpj_empresa", "CNPJ"}, {"telefone_empresa", "TELEFONE"}, {"celular_empresa", "CELULAR"}};
+    const std::pair<const char *, const char *> daEmpresa[] = {{"empresa", "NOME_FANTASIA"}, {"cnpj_empresa", "CNPJ"},
+        {"telefone_empresa", "TELEFONE"}, {"celular_empresa", "CELULAR"}};
     registro.append();
     for (const auto &[destino, origem] : daParcela)
         registro.fieldByName(QLatin1String(destino)).setValue(parcela.fieldByName(QLatin1String(origem)).value());
@@ -182,8 +182,7 @@ void TFormSelecionarTipoImpressaoMensalidade::FormShow()
     // "Imprimir" prepares it again and says what is wrong.
     try {
         prepararImpressoraCupom(*ACBrPosPrinter1, *FConf);
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 QStringList TFormSelecionarTipoImpressaoMensalidade::linhasCupom() const

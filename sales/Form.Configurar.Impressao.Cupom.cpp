@@ -321,9 +321,8 @@ void TFormConfigurarImpressaoCupom::mostrarLog()
     const QString caminho = arquivoLog();
     const QFileInfo info(caminho);
     if (!info.exists()) {
-        Msg::warning(
-            QStringLiteral("ATENÇÃO! O arquivo de log \"%1\" não existe. Ele é criado na primeira impressão.")
-                .arg(caminho));
+        Msg::warning(QStringLiteral("ATENÇÃO! O arquivo de log \"%1\" não existe. Ele é criado na primeira impressão.")
+                         .arg(caminho));
         return;
     }
     QFile arquivo(caminho);

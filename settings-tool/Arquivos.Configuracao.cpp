@@ -120,11 +120,10 @@ void ArquivosConfiguracao::criarTabelas(const QString &nomeConexao)
 
 void ArquivosConfiguracao::criarConfigDb(const QString &pastaPrograma, const Conexao &conexao)
 {
-    criarArquivo(pastaPrograma + QStringLiteral("/Config/config.db"), kTabelasConfig,
-        [&](QSqlDatabase &db) {
-            linhaConexao(db, conexao);
-            linhaImpressora(db);
-        });
+    criarArquivo(pastaPrograma + QStringLiteral("/Config/config.db"), kTabelasConfig, [&](QSqlDatabase &db) {
+        linhaConexao(db, conexao);
+        linhaImpressora(db);
+    });
 }
 
 void ArquivosConfiguracao::criarConfigBackup(const QString &pastaPrograma, const Conexao &conexao)

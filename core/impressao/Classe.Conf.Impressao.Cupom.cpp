@@ -34,8 +34,9 @@ int numero(const QString &valor, const char *ajuste)
     bool ok = false;
     const int n = valor.trimmed().toInt(&ok);
     if (!ok)
-        throw Exception(QStringLiteral("ERRO! A configuração %1 da impressora de cupom não é um número inteiro: \"%2\".")
-                            .arg(QLatin1String(ajuste), valor));
+        throw Exception(
+            QStringLiteral("ERRO! A configuração %1 da impressora de cupom não é um número inteiro: \"%2\".")
+                .arg(QLatin1String(ajuste), valor));
     return n;
 }
 
@@ -105,9 +106,8 @@ void TClasseConfImpressaoCupom::salvarAlteracoes()
                 {QStringLiteral("CortarPapel"), FCortarPapel}, {QStringLiteral("ControlePorta"), FControlePorta},
                 {QStringLiteral("TraduzirTags"), FTraduzirTags}, {QStringLiteral("IgnorarTags"), FIgnorarTags},
                 {QStringLiteral("ArqLog"), FArqLog}, {QStringLiteral("PaginaDeCodigo"), FPaginaDeCodigo},
-                {QStringLiteral("Barras_Largura"), FBarras_Largura},
-                {QStringLiteral("Barras_Altura"), FBarras_Altura}, {QStringLiteral("Barras_HRI"), FBarras_HRI},
-                {QStringLiteral("QRCode_Tipo"), FQRCode_Tipo},
+                {QStringLiteral("Barras_Largura"), FBarras_Largura}, {QStringLiteral("Barras_Altura"), FBarras_Altura},
+                {QStringLiteral("Barras_HRI"), FBarras_HRI}, {QStringLiteral("QRCode_Tipo"), FQRCode_Tipo},
                 {QStringLiteral("QRCode_LarguraModulo"), FQRCode_LarguraModulo},
                 {QStringLiteral("QRCode_ErrorLevel"), FQRCode_ErrorLevel}, {QStringLiteral("Logo_KC1"), FLogo_KC1},
                 {QStringLiteral("Logo_KC2"), FLogo_KC2}, {QStringLiteral("Logo_FatorX"), FLogo_FatorX},

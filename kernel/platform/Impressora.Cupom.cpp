@@ -136,8 +136,8 @@ public:
         QString erro;
         if (m_dispositivo) {
             // Opened as it is: never created, never truncated.
-            const int fd = ::open(QFile::encodeName(m_arquivo.fileName()).constData(),
-                O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
+            const int fd =
+                ::open(QFile::encodeName(m_arquivo.fileName()).constData(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
             erro = QString::fromLocal8Bit(std::strerror(errno));
             aberto = fd >= 0
                 && m_arquivo.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
@@ -167,8 +167,8 @@ private:
     {
         const QString erro = m_arquivo.errorString();
         m_arquivo.close();
-        throw Exception(QStringLiteral("ERRO! Não foi possível enviar o cupom para \"%1\": %2")
-                            .arg(m_arquivo.fileName(), erro));
+        throw Exception(
+            QStringLiteral("ERRO! Não foi possível enviar o cupom para \"%1\": %2").arg(m_arquivo.fileName(), erro));
     }
     QFile m_arquivo;
     bool m_dispositivo;
@@ -256,24 +256,22 @@ public:
         QProcess lp;
         lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), m_fila, QStringLiteral("-o"), QStringLiteral("raw")});
         if (!lp.waitForStarted(kEsperaFila))
-            throw Exception(
-                QStringLiteral("ERRO! Não foi possível executar o programa lp para a fila \"%1\": %2")
-                    .arg(m_fila, lp.errorString()));
+            throw Exception(QStringLiteral("ERRO! Não foi possível executar o programa lp para a fila \"%1\": %2")
+                                .arg(m_fila, lp.errorString()));
         lp.write(trabalho);
         lp.closeWriteChannel();
         if (!lp.waitForFinished(kEsperaFila)) {
             lp.kill();
             lp.waitForFinished(1000);
-            throw Exception(
-                QStringLiteral("ERRO! A fila de impressão \"%1\" não respondeu em %2 segundos.")
-                    .arg(m_fila)
-                    .arg(kEsperaFila / 1000));
+            throw Exception(QStringLiteral("ERRO! A fila de impressão \"%1\" não respondeu em %2 segundos.")
+                                .arg(m_fila)
+                                .arg(kEsperaFila / 1000));
         }
         if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
             const QString motivo = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-            throw Exception(QStringLiteral("ERRO! A fila de impressão \"%1\" recusou o cupom: %2")
-                                .arg(m_fila, motivo.isEmpty() ? QStringLiteral("código %1").arg(lp.exitCode())
-                                                              : motivo));
+            throw Exception(
+                QStringLiteral("ERRO! A fila de impressão \"%1\" recusou o cupom: %2")
+                    .arg(m_fila, motivo.isEmpty() ? QStringLiteral("código %1").arg(lp.exitCode()) : motivo));
         }
     }
     void fechar() override
@@ -418,8 +416,7 @@ TImpressoraCupom::~TImpressoraCupom()
 {
     try {
         desativar();
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 void TImpressoraCupom::Porta(const QString &value) { d->porta = value.trimmed(); }
@@ -582,8 +579,7 @@ void TImpressoraCupom::imprimir()
                                      .arg(cupom.size())
                                      .toUtf8();
         if (!log.open(QIODevice::WriteOnly | QIODevice::Append) || log.write(linha) != linha.size())
-            throw Exception(
-                QStringLiteral("ERRO! O cupom foi impresso, mas não foi possível gravar o log \"%1\": %2")
-                    .arg(log.fileName(), log.errorString()));
+            throw Exception(QStringLiteral("ERRO! O cupom foi impresso, mas não foi possível gravar o log \"%1\": %2")
+                                .arg(log.fileName(), log.errorString()));
     }
 }

@@ -54,7 +54,7 @@ QByteArray reciboEsperado()
         + b({GS, '!', 0x10}) + " COMPROVANTE DE PAGAMENTO" + b({GS, '!', 0}) + "\n" //
         + kIgual //
         + "Aluno(a): JO\xc7O DA SILVA\n" //
-        + "Matr\xa1" "cula: 12\n" //
+        + "Matr" + b({0xa1}) + "cula: 12\n" // í in 850
         + "N\xa7 da parcela: 41\n" //
         + "Parcela: 3\n" //
         + "Data de Vencimento: 10/02/2025\n" //
@@ -126,12 +126,12 @@ private slots:
         QCOMPARE(m_registro->fieldNames(),
             (QStringList{"PARCELA", "CODIGO_ALUNO", "MATRICULA", "NOME", "PACOTE", "QUANTIDADE_PARCELA",
                 "VALOR_PARCELA", "NUMERO_PARCELA", "VENCIMENTO", "JUROS", "MULTA", "DESCONTO", "ACRESCIMO",
-                "VALOR_PAGO", "DATA_PAGAMENTO", "FORMA_PAGAMENTO", "PAGAMENTO_EFETUADO_POR", "EMPRESA",
-                "CNPJ_EMPRESA", "TELEFONE_EMPRESA", "CELULAR_EMPRESA"}));
+                "VALOR_PAGO", "DATA_PAGAMENTO", "FORMA_PAGAMENTO", "PAGAMENTO_EFETUADO_POR", "EMPRESA", "CNPJ_EMPRESA",
+                "TELEFONE_EMPRESA", "CELULAR_EMPRESA"}));
         QCOMPARE(m_registro->recordCount(), 1);
         QCOMPARE(m_registro->fieldByName(QStringLiteral("pacote")).asString(), QStringLiteral("INGLÊS KIDS"));
-        QCOMPARE(m_registro->fieldByName(QStringLiteral("celular_empresa")).asString(),
-            QStringLiteral("(11)98888-7777"));
+        QCOMPARE(
+            m_registro->fieldByName(QStringLiteral("celular_empresa")).asString(), QStringLiteral("(11)98888-7777"));
     }
 
     // Only the exact laser text preselects the laser printer.
@@ -309,12 +309,12 @@ private slots:
         QVERIFY(janela.isVisible());
         QVERIFY(!QFile::exists(programa.file(QStringLiteral("cupom.txt"))));
         const QString texto = TestSupport::textoPdf(pdf);
-        for (const QString &esperado :
-            {QStringLiteral("ESCOLA AURORA"), QStringLiteral("Comprovante de pagamento"), QStringLiteral("JOÃO DA SILVA"),
-                QStringLiteral("INGLÊS KIDS"), QStringLiteral("R$ 1.234,50"), QStringLiteral("R$ 10,00"),
-                QStringLiteral("R$ 3,00"), QStringLiteral("R$ 1.084,50"), QStringLiteral("R$ 163,00"),
-                QStringLiteral("10/02/2025"), QStringLiteral("05/03/2025"), QStringLiteral("MARIA PAGADORA"),
-                QStringLiteral("Pagamento efetuado por:"), QStringLiteral("Página 1 de 1")})
+        for (const QString &esperado : {QStringLiteral("ESCOLA AURORA"), QStringLiteral("Comprovante de pagamento"),
+                 QStringLiteral("JOÃO DA SILVA"), QStringLiteral("INGLÊS KIDS"), QStringLiteral("R$ 1.234,50"),
+                 QStringLiteral("R$ 10,00"), QStringLiteral("R$ 3,00"), QStringLiteral("R$ 1.084,50"),
+                 QStringLiteral("R$ 163,00"), QStringLiteral("10/02/2025"), QStringLiteral("05/03/2025"),
+                 QStringLiteral("MARIA PAGADORA"), QStringLiteral("Pagamento efetuado por:"),
+                 QStringLiteral("Página 1 de 1")})
             QVERIFY2(texto.contains(esperado), qPrintable(esperado + QStringLiteral(" in\n") + texto));
         QCOMPARE(texto.count(QStringLiteral("Comprovante de pagamento")), 2);
         QCOMPARE(texto.count(QStringLiteral("Pacote / Curso:")), 1);

@@ -117,7 +117,7 @@ private slots:
         linha("invertido", p850, "<in>A</in>", z + b({GS, 'B', 1, 'A', GS, 'B', 0}));
         linha("corte", p850, "A\n</corte_total>", z + b({'A', '\n', GS, 'V', 0}));
         linha("desconhecidas", p850, "<b>x</N> 1 < 2 >", z + "<b>x</N> 1 < 2 >");
-        linha("í 850", p850, "Matrícula", z + "Matr\xa1" "cula");
+        linha("í 850", p850, "Matrícula", z + "Matr" + b({0xa1}) + "cula");
         linha("ã 437", TImpressoraCupom::pc437, "ã", zera(0) + "?");
         linha("ã 850", p850, "ã", z + "\xc6");
         linha("ç 860", TImpressoraCupom::pc860, "ç", zera(3) + "\x87");
@@ -214,12 +214,13 @@ private slots:
         configurar(semPasta, m_pasta.filePath(QStringLiteral("nao/existe/cupom.txt")));
         QVERIFY(erroDe([&] { semPasta.ativar(); })
                     .startsWith(QStringLiteral("ERRO! Não foi possível abrir a porta da impressora \"%1\": ")
-                            .arg(m_pasta.filePath(QStringLiteral("nao/existe/cupom.txt")))));
+                                    .arg(m_pasta.filePath(QStringLiteral("nao/existe/cupom.txt")))));
         QVERIFY(!semPasta.ativo());
         semPasta.ControlePorta(true);
         semPasta.ativar();
         semPasta.buffer() << QStringLiteral("x");
-        QVERIFY(erroDe([&] { semPasta.imprimir(); }).startsWith(QStringLiteral("ERRO! Não foi possível abrir a porta")));
+        QVERIFY(
+            erroDe([&] { semPasta.imprimir(); }).startsWith(QStringLiteral("ERRO! Não foi possível abrir a porta")));
         QVERIFY(semPasta.ativo());
     }
 
@@ -245,8 +246,9 @@ private slots:
 
         TImpressoraCupom ausente;
         configurar(ausente, QStringLiteral("/dev/usb/lp9"));
-        QVERIFY(erroDe([&] { ausente.ativar(); })
-                    .startsWith(QStringLiteral("ERRO! Não foi possível abrir a porta da impressora \"/dev/usb/lp9\": ")));
+        QVERIFY(erroDe([&] {
+            ausente.ativar();
+        }).startsWith(QStringLiteral("ERRO! Não foi possível abrir a porta da impressora \"/dev/usb/lp9\": ")));
         QVERIFY(!ausente.ativo());
         QVERIFY(!QFile::exists(QStringLiteral("/dev/usb/lp9")));
     }

@@ -157,8 +157,7 @@ private slots:
             (QStringList{"Modelo", "Porta", "Device params", "Colunas", "Espaço entre linhas", "Linha Buffer",
                 "Pular linha", "Cortar papel", "Controle porta", "Traduzir tags", "Ignorar tags", "Arquivo log",
                 "Página de código", "Largura da barras", "Altura da barras", "HRI barras", "Tipo QrCode",
-                "QrCode largura modulo", "QrCode Erro Level", "Logo KC1", "Logo KC2", "Logo Fator X",
-                "Logo Fator Y"}));
+                "QrCode largura modulo", "QrCode Erro Level", "Logo KC1", "Logo KC2", "Logo Fator X", "Logo Fator Y"}));
     }
 
     // "Exibir números" only for exactly "sim"; a model or code page outside
@@ -183,16 +182,16 @@ private slots:
         QFETCH(bool, marcado);
         QFETCH(QString, salvo);
         TestProgramDir programa;
-        programa.config(
-            {QStringLiteral("update conf_impressao set Barras_HRI = '%1', Modelo = %2, PaginaDeCodigo = %3")
-                    .arg(hri)
-                    .arg(modelo)
-                    .arg(pagina)});
+        programa.config({QStringLiteral("update conf_impressao set Barras_HRI = '%1', Modelo = %2, PaginaDeCodigo = %3")
+                             .arg(hri)
+                             .arg(modelo)
+                             .arg(pagina)});
         ScriptedDialogs dialogs;
         TFormConfigurarImpressaoCupom janela;
         mostrar(janela);
         QCOMPARE(janela.chkExibirNumeros->isChecked(), marcado);
-        QCOMPARE(QStringLiteral("%1|%2").arg(janela.cbModelo->currentIndex()).arg(janela.cbPaginaCodigo->currentIndex()),
+        QCOMPARE(
+            QStringLiteral("%1|%2").arg(janela.cbModelo->currentIndex()).arg(janela.cbPaginaCodigo->currentIndex()),
             salvo.section(QLatin1Char('|'), 0, 1));
         janela.btnSalvar->click();
         QCOMPARE(programa.config({QStringLiteral("select Modelo, PaginaDeCodigo, Barras_HRI from conf_impressao")}),
@@ -223,7 +222,8 @@ private slots:
         janela.btnSalvar->click();
         QCOMPARE(dialogs.shown.size(), 1);
         QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Error);
-        QVERIFY2(dialogs.lastText().startsWith(QStringLiteral("ERRO! Não foi possível gravar os dados de configurações "))
+        QVERIFY2(
+            dialogs.lastText().startsWith(QStringLiteral("ERRO! Não foi possível gravar os dados de configurações "))
                 && dialogs.lastText().contains(QStringLiteral("conf_impressao")),
             qPrintable(dialogs.lastText()));
         QVERIFY(janela.isVisible());
@@ -237,7 +237,8 @@ private slots:
         QTest::addColumn<QString>("arquivo");
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<bool>("imagem");
-        QTest::newRow("vazio") << "" << "" << false;
+        QTest::newRow("vazio") << ""
+                               << "" << false;
         QTest::newRow("ilegível") << "/nao/existe/logo.png"
                                   << "ERRO! Não foi possível carregar a imagem do logo \"/nao/existe/logo.png\"."
                                   << false;
@@ -312,8 +313,9 @@ private slots:
         QCOMPARE(janela.arquivoLog(), programa.file(QStringLiteral("cupom.log")));
         janela.btnArqLog->click();
         QCOMPARE(dialogs.texts(),
-            QStringList{QStringLiteral("ATENÇÃO! O arquivo de log \"%1\" não existe. Ele é criado na primeira impressão.")
-                            .arg(programa.file(QStringLiteral("cupom.log")))});
+            QStringList{
+                QStringLiteral("ATENÇÃO! O arquivo de log \"%1\" não existe. Ele é criado na primeira impressão.")
+                    .arg(programa.file(QStringLiteral("cupom.log")))});
         QVERIFY(QFile(programa.file(QStringLiteral("cupom.log"))).open(QIODevice::WriteOnly));
         mostrado = QStringLiteral("nada");
         lerJanela();
@@ -340,8 +342,8 @@ private slots:
                 janela.cbImpressora->setEditText(tipo);
                 janela.btnSalvar->click();
                 QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Operação realizada com sucesso")});
-                QCOMPARE(programa.config({QStringLiteral("select impressora from impressora_padrao")}),
-                    QStringList{tipo});
+                QCOMPARE(
+                    programa.config({QStringLiteral("select impressora from impressora_padrao")}), QStringList{tipo});
             }
             QVERIFY(janela.isVisible());
         }
