@@ -103,3 +103,5 @@ void TRoutes::configurar_conexao() { abrir(QStringLiteral("configurar_conexao"))
 void TRoutes::layoutDoSistema() { abrir(QStringLiteral("layoutDoSistema")); }
 void TRoutes::FormasPagamento() { abrir(QStringLiteral("FormasPagamento")); }
 void TRoutes::configurar_mensalidade() { abrir(QStringLiteral("configurar_mensalidade")); }
+void TRoutes::configurar_Cupom() { abrir(QStringLiteral("configurar_Cupom")); }
+void TRoutes::impressoraPadrao() { abrir(QStringLiteral("impressoraPadrao")); }

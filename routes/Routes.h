@@ -29,6 +29,8 @@ public:
     void layoutDoSistema() override;
     void FormasPagamento() override;
     void configurar_mensalidade() override;
+    void configurar_Cupom() override;
+    void impressoraPadrao() override;
 
     // The right stored in a column of the employee's row ("" without a row).
     QString acesso(const QString &coluna) const;

@@ -41,6 +41,8 @@ public:
     virtual void layoutDoSistema() = 0;
     virtual void FormasPagamento() = 0;
     virtual void configurar_mensalidade() = 0;
+    virtual void configurar_Cupom() = 0;
+    virtual void impressoraPadrao() = 0;
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 bool ScriptedDialogs::question(const QString &title, const QString &text)
@@ -48,6 +49,39 @@ QStringList ScriptedDialogs::texts() const
         list << s.text;
     return list;
 }
+
+namespace {
+QByteArray lerTudo(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+LpGravador::LpGravador(bool falhar) : m_path(qgetenv("PATH"))
+{
+    QFile s(m_dir.filePath(QStringLiteral("lp")));
+    if (!s.open(QIODevice::WriteOnly))
+        qFatal("could not write the lp stand-in");
+    s.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1'\ncat > '%2'\n")
+                .arg(m_dir.filePath(QStringLiteral("argumentos")), m_dir.filePath(QStringLiteral("trabalho")))
+                .toUtf8());
+    if (falhar)
+        s.write("echo 'lp: The printer or class does not exist.' >&2\nexit 1\n");
+    s.close();
+    s.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("PATH", m_dir.path().toUtf8() + ':' + m_path);
+}
+
+LpGravador::~LpGravador() { qputenv("PATH", m_path); }
+
+QStringList LpGravador::argumentos() const
+{
+    return QString::fromUtf8(lerTudo(m_dir.filePath(QStringLiteral("argumentos"))))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QByteArray LpGravador::trabalho() const { return lerTudo(m_dir.filePath(QStringLiteral("trabalho"))); }
 
 namespace {
 QTemporaryDir &workDir()
@@ -178,6 +212,32 @@ QString TestSupport::textoPdf(const QString &pdf)
 }
 
 TestProgramDir::~TestProgramDir() { AppPaths::setProgramDir(QString()); }
+
+QStringList TestProgramDir::config(const QStringList &sqls) const
+{
+    QStringList linhas;
+    const QString nome = QStringLiteral("teste-programa-config");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+        db.setDatabaseName(file(QStringLiteral("Config/config.db")));
+        if (!db.open())
+            qFatal("could not open the settings file");
+        QSqlQuery q(db);
+        for (const QString &sql : sqls) {
+            linhas.clear();
+            if (!q.exec(sql))
+                qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+            while (q.next()) {
+                QStringList colunas;
+                for (int i = 0; i < q.record().count(); ++i)
+                    colunas << q.value(i).toString();
+                linhas << colunas.join(QLatin1Char('|'));
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(nome);
+    return linhas;
+}
 
 void TestSupport::telaOffscreen(int largura, int altura)
 {

@@ -63,6 +63,23 @@ public:
     QStringList opened;
 };
 
+// A stand-in for CUPS' lp, first in PATH while it lives: writes its
+// arguments (one a line) and the job it read to files of its own; when told
+// to fail, refuses like lp does for an unknown queue.
+class LpGravador
+{
+public:
+    explicit LpGravador(bool falhar = false);
+    ~LpGravador();
+    QStringList argumentos() const;
+    QByteArray trabalho() const;
+    QString pasta() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_path;
+};
+
 namespace TestDatabase {
 // Path of a database built once per test program from db/ (with the demo
 // data when asked), shared read-only by every test case.
@@ -122,6 +139,9 @@ public:
     ~TestProgramDir();
     QString path() const { return m_dir.path(); }
     QString file(const QString &relative) const { return m_dir.filePath(relative); }
+    // Runs statements on this folder's Config/config.db; the rows of the
+    // last one, each row's columns joined by "|".
+    QStringList config(const QStringList &sqls) const;
 
 private:
     QTemporaryDir m_dir;

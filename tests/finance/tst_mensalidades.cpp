@@ -178,6 +178,8 @@ public:
     void layoutDoSistema() override { }
     void FormasPagamento() override { }
     void configurar_mensalidade() override { }
+    void configurar_Cupom() override { }
+    void impressoraPadrao() override { }
 };
 
 using Setter = std::function<void(iCadastroMatriculaParcelas &, Pagamento &, const QString &, QWidget *&)>;
