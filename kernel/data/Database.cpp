@@ -140,6 +140,17 @@ void Database::closeThreadConnection()
     // The state (and its attachment) goes with the last reference.
 }
 
+void Database::closeAll()
+{
+    QHash<QString, std::shared_ptr<Estado>> todos;
+    {
+        QMutexLocker lock(&g_mutex);
+        todos.swap(g_estados);
+    }
+    t_estado.reset();
+    todos.clear(); // each state rolls back and detaches
+}
+
 Fb::Transacao &Database::acquireRead()
 {
     Estado &e = aberto();

@@ -153,10 +153,9 @@ private slots:
             QSqlQuery(db).exec(QStringLiteral("update fenwarel set port = 'abc'"));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("porta"));
-        TformPrincialQuentara *principal = nullptr;
-        QVERIFY(Inicializacao::preparar(&principal));
-        std::unique_ptr<TformPrincialQuentara> dono(principal);
-        QVERIFY(principal);
+        Inicializacao::Programa inicio;
+        QVERIFY(Inicializacao::preparar(inicio));
+        QVERIFY(inicio.principal);
         QVERIFY(dialogs.shown.isEmpty());
         QVERIFY(shell.started.isEmpty());
         QCOMPARE(Database::params().port, 3050);
@@ -200,9 +199,9 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("linha"));
         ScriptedDialogs dialogs;
         RecordingShell shell;
-        TformPrincialQuentara *principal = nullptr;
-        QVERIFY(!Inicializacao::preparar(&principal));
-        QVERIFY(!principal);
+        Inicializacao::Programa inicio;
+        QVERIFY(!Inicializacao::preparar(inicio));
+        QVERIFY(!inicio.principal);
         QCOMPARE(dialogs.shown.size(), 1);
         QVERIFY2(dialogs.lastText().startsWith(
                      QStringLiteral("ERRO! Não foi possível estabelecer uma conexão com o banco de dados. ")),
@@ -220,8 +219,8 @@ private slots:
         RecordingShell shell;
         QTemporaryDir dir;
         TException handler(dir.filePath(QStringLiteral("b.log")));
-        TformPrincialQuentara *principal = nullptr;
-        QVERIFY(!Inicializacao::preparar(&principal));
+        Inicializacao::Programa inicio;
+        QVERIFY(!Inicializacao::preparar(inicio));
         QCOMPARE(lines(dir.filePath(QStringLiteral("b.log"))).size(), 5);
         QCOMPARE(dialogs.shown.size(), 1);
         QVERIFY(dialogs.lastText().contains(QStringLiteral("config.db")));
