@@ -10,6 +10,7 @@
 #include "InstallationSettings.h"
 #include "Shell.h"
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
 
@@ -73,12 +74,15 @@ void TDataModule1::iniciarFenwarel()
 
 QString TDataModule1::esperarServidor(const Database::Params &params)
 {
-    // The client library waits for a server that accepts the connection and
-    // says nothing up to its own time-out; the waiting happens on a worker
-    // thread, with a throwaway attachment, while this thread's loop keeps
-    // the splash painting.
+    // The client library gives up on a server that accepts the connection
+    // and says nothing only after its time-out; the waiting happens on a
+    // worker thread, with a throwaway attachment, while this thread's loop
+    // keeps the splash painting.
     QString erro;
-    QThread *tentativa = QThread::create([&erro, params] {
+    bool semResposta = false;
+    QThread *tentativa = QThread::create([&erro, &semResposta, params] {
+        QElapsedTimer relogio;
+        relogio.start();
         try {
             Fb::Anexo anexo(Fb::Parametros{params.host, params.database, params.user, params.password, params.port});
         } catch (const Exception &e) {
@@ -86,6 +90,7 @@ QString TDataModule1::esperarServidor(const Database::Params &params)
         } catch (const std::exception &e) {
             erro = QString::fromLocal8Bit(e.what());
         }
+        semResposta = !erro.isEmpty() && relogio.elapsed() >= (Fb::kEsperaConexao - 1) * 1000;
     });
     bool terminou = false;
     QObject::connect(
@@ -95,6 +100,11 @@ QString TDataModule1::esperarServidor(const Database::Params &params)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     tentativa->wait();
     delete tentativa;
+    if (semResposta)
+        return QStringLiteral("O servidor %1 não respondeu em %2 segundos (%3).")
+            .arg(params.host)
+            .arg(Fb::kEsperaConexao)
+            .arg(erro);
     return erro;
 }
 

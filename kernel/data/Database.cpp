@@ -1,12 +1,14 @@
 #include "Database.h"
 #include "Errors.h"
 #include "Firebird.h"
+#include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QSqlError>
 #include <QTcpSocket>
 #include <QThread>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,6 +24,12 @@ struct Estado
     QList<std::function<void()>> aposConfirmar;
     QList<std::function<void()>> aoDesfazer;
     QList<std::function<void()>> aoTerminar;
+    // The file the embedded engine opened: removed or replaced while the
+    // program runs, the engine would go on with the old one (and what it
+    // wrote would be lost with it), so no operation starts then.
+    QByteArray arquivo;
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
 
     ~Estado()
     {
@@ -58,10 +66,25 @@ std::shared_ptr<Estado> estadoDaThread(bool criar)
     return e;
 }
 
+void verificarArquivo(const Estado &e)
+{
+    if (e.arquivo.isEmpty())
+        return;
+    struct stat st;
+    if (::stat(e.arquivo.constData(), &st) == 0 && st.st_dev == e.dispositivo && st.st_ino == e.inode)
+        return;
+    throw EDatabaseError(
+        QStringLiteral("ERRO! O arquivo do banco de dados %1 foi removido ou substituído enquanto o "
+                       "programa estava aberto. Nada foi gravado. Feche o programa e abra-o novamente.")
+            .arg(QFile::decodeName(e.arquivo)));
+}
+
 Estado &aberto()
 {
     Database::open();
-    return *estadoDaThread(false);
+    Estado &e = *estadoDaThread(false);
+    verificarArquivo(e);
+    return e;
 }
 
 } // namespace
@@ -114,6 +137,12 @@ void Database::open()
         probe.abort();
     }
     e->anexo = std::make_unique<Fb::Anexo>(Fb::Parametros{p.host, p.database, p.user, p.password, p.port});
+    struct stat st;
+    if (p.host.isEmpty() && ::stat(QFile::encodeName(p.database).constData(), &st) == 0) {
+        e->arquivo = QFile::encodeName(p.database);
+        e->dispositivo = st.st_dev;
+        e->inode = st.st_ino;
+    }
 }
 
 bool Database::isOpen()
