@@ -30,6 +30,7 @@ struct Estado
     QByteArray arquivo;
     dev_t dispositivo = 0;
     ino_t inode = 0;
+    QByteArray carimbo;
 
     ~Estado()
     {
@@ -66,12 +67,25 @@ std::shared_ptr<Estado> estadoDaThread(bool criar)
     return e;
 }
 
+// The creation stamp in the database file's header page: another database
+// copied over the file in place brings its own. (The engine locks the file
+// with flock, which another descriptor's close leaves alone.)
+QByteArray carimbo(const QByteArray &arquivo)
+{
+    constexpr qint64 kPosicao = 44;
+    QFile f(QFile::decodeName(arquivo));
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(kPosicao))
+        return {};
+    return f.read(8);
+}
+
 void verificarArquivo(const Estado &e)
 {
     if (e.arquivo.isEmpty())
         return;
     struct stat st;
-    if (::stat(e.arquivo.constData(), &st) == 0 && st.st_dev == e.dispositivo && st.st_ino == e.inode)
+    if (::stat(e.arquivo.constData(), &st) == 0 && st.st_dev == e.dispositivo && st.st_ino == e.inode
+        && carimbo(e.arquivo) == e.carimbo)
         return;
     throw EDatabaseError(
         QStringLiteral("ERRO! O arquivo do banco de dados %1 foi removido ou substituído enquanto o "
@@ -142,6 +156,7 @@ void Database::open()
         e->arquivo = QFile::encodeName(p.database);
         e->dispositivo = st.st_dev;
         e->inode = st.st_ino;
+        e->carimbo = carimbo(e->arquivo);
     }
 }
 

@@ -349,21 +349,27 @@ private slots:
 
     void aDatabaseFileRemovedOrReplacedIsSaidAtTheNextStatement_data()
     {
-        QTest::addColumn<bool>("substituido");
-        QTest::newRow("removed") << false;
-        QTest::newRow("replaced") << true;
+        QTest::addColumn<QString>("como");
+        QTest::newRow("removed") << "removed";
+        QTest::newRow("replaced") << "replaced"; // another file renamed over it
+        QTest::newRow("overwritten") << "overwritten"; // another database copied into it
     }
     void aDatabaseFileRemovedOrReplacedIsSaidAtTheNextStatement()
     {
-        QFETCH(bool, substituido);
+        QFETCH(QString, como);
         const QString banco = TestDatabase::fresh(true);
-        QCOMPARE(Database::scalar(QStringLiteral("select count(*) from DIAS")).toInt() > 0, true);
-        if (substituido) {
+        QVERIFY(Database::scalar(QStringLiteral("select count(*) from DIAS")).toInt() > 0);
+        if (como == QLatin1String("removed")) {
+            QVERIFY(QFile::remove(banco));
+        } else if (como == QLatin1String("replaced")) {
             const QString outro = banco + QStringLiteral(".outro");
             QVERIFY(QFile::copy(TestDatabase::templatePath(false), outro));
             QCOMPARE(::rename(QFile::encodeName(outro).constData(), QFile::encodeName(banco).constData()), 0);
         } else {
-            QVERIFY(QFile::remove(banco));
+            QFile modelo(TestDatabase::templatePath(false));
+            QFile arquivo(banco);
+            QVERIFY(modelo.open(QIODevice::ReadOnly) && arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            arquivo.write(modelo.readAll());
         }
         const QString mensagem = QStringLiteral("ERRO! O arquivo do banco de dados %1 foi removido ou substituído "
                                                 "enquanto o programa estava aberto.")
