@@ -159,6 +159,9 @@ private slots:
         for (const char *queda :
             {"AddressSanitizer", "LeakSanitizer", "runtime error", "Segmentation", "terminate called"})
             QVERIFY2(!saida.contains(QLatin1String(queda)), qPrintable(saida));
+        // No error on the way out either (the error log is written on the first).
+        QFile log(pasta.arquivo(QStringLiteral("brenvaldor.log")));
+        QVERIFY2(!log.exists(), log.open(QIODevice::ReadOnly) ? log.readAll().constData() : "");
         if (falhaNoInicio)
             QTRY_VERIFY(QFile::exists(pasta.arquivo(QStringLiteral("fenwarel-iniciado"))));
     }
