@@ -65,35 +65,36 @@ class TestSaida : public QObject
 {
     Q_OBJECT
 private slots:
-    void todoCaminhoTerminaComZero_data()
+    void everyWayOutEndsWithZero_data()
     {
         QTest::addColumn<bool>("servidor");
         QTest::addColumn<QString>("roteiro");
         QTest::addColumn<int>("sinal");
         QTest::addColumn<bool>("falhaNoInicio");
         for (const bool servidor : {false, true}) {
-            const char *motor = servidor ? "servidor" : "embutido";
+            const char *motor = servidor ? "server" : "embedded";
             auto linha = [&](const char *caminho) -> QTestData & { return QTest::addRow("%s: %s", motor, caminho); };
-            linha("SAIR no login") << servidor << QStringLiteral("clicar img_btn_sair\n") << 0 << false;
-            linha("Sair na barra") << servidor << kEntrar + QStringLiteral("clicar Sair\n") << 0 << false;
-            linha("Sair no menu do usuário")
+            linha("SAIR at the login") << servidor << QStringLiteral("clicar img_btn_sair\n") << 0 << false;
+            linha("Sair on the menu bar") << servidor << kEntrar + QStringLiteral("clicar Sair\n") << 0 << false;
+            linha("Sair on the user menu")
                 << servidor << kEntrar + QStringLiteral("menu lblUsuario\nescolher PopupMenuUsuario Sair\n") << 0
                 << false;
-            linha("Encerrar") << servidor
-                              << kEntrar
+            linha("Encerrar, answered Sim") << servidor
+                                            << kEntrar
                     + QStringLiteral("menu lblUsuario\nescolher PopupMenuUsuario Encerrar\n"
                                      "botao Sim\n")
-                              << 0 << false;
-            linha("fechar a janela") << servidor << kEntrar + QStringLiteral("fechar formPrincialQuentara\n") << 0
-                                     << false;
+                                            << 0 << false;
+            linha("the window closed") << servidor << kEntrar + QStringLiteral("fechar formPrincialQuentara\n") << 0
+                                       << false;
             linha("SIGTERM") << servidor << kEntrar << int(SIGTERM) << false;
             linha("SIGINT") << servidor << kEntrar << int(SIGINT) << false;
-            linha("SIGTERM no login") << servidor << QStringLiteral("esperar edtUsuario\n") << int(SIGTERM) << false;
-            linha("falha no início") << servidor << QStringLiteral("botao OK\n") << 0 << true;
+            linha("SIGTERM at the login")
+                << servidor << QStringLiteral("esperar edtUsuario\n") << int(SIGTERM) << false;
+            linha("failed start, its box closed") << servidor << QStringLiteral("botao OK\n") << 0 << true;
         }
     }
 
-    void todoCaminhoTerminaComZero()
+    void everyWayOutEndsWithZero()
     {
         QFETCH(bool, servidor);
         QFETCH(QString, roteiro);
@@ -113,12 +114,14 @@ private slots:
                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
                     | QFileDevice::WriteOther | QFileDevice::ExeOther);
         }
-        QVERIFY(QFile::copy(TestDatabase::templatePath(true), banco));
-        QFile::setPermissions(banco,
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                | (servidor ? QFileDevice::ReadOther | QFileDevice::WriteOther : QFileDevice::Permissions()));
-        if (falhaNoInicio)
+        if (falhaNoInicio) {
             banco = pastaBanco.filePath(QStringLiteral("nao-existe.fdb"));
+        } else {
+            QVERIFY(QFile::copy(TestDatabase::templatePath(true), banco));
+            QFile::setPermissions(banco,
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                    | (servidor ? QFileDevice::ReadOther | QFileDevice::WriteOther : QFileDevice::Permissions()));
+        }
         PastaPrograma pasta(banco, host, senha);
 
         QProcess programa;
