@@ -5,6 +5,7 @@
 #include "Registro.Subsistemas.h"
 #include "AppPaths.h"
 #include "Arquivos.Configuracao.h"
+#include "DataSet.h"
 #include "Database.h"
 #include "Firebird.h"
 #include "InstallationSettings.h"
@@ -184,6 +185,19 @@ QVariant OutraEstacao::valor(const QString &sql, const QVariantHash &params)
 {
     const auto todas = linhas(sql, params);
     return todas.isEmpty() || todas.first().isEmpty() ? QVariant() : todas.first().first();
+}
+
+QVariantHash TestDatabase::linha(const QString &tabela, int id)
+{
+    SqlDataSet ds;
+    ds.setSQL(QStringLiteral("select * from %1 where ID = :id").arg(tabela));
+    ds.setParam(QStringLiteral("id"), id);
+    ds.open();
+    QVariantHash h;
+    if (!ds.isEmpty())
+        for (int i = 0; i < ds.fieldCount(); ++i)
+            h.insert(ds.field(i).fieldName(), ds.field(i).value());
+    return h;
 }
 
 TestProgramDir::TestProgramDir(const QString &database, const QString &host)

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <QVariantHash>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -89,6 +90,8 @@ QString templatePath(bool demo = false);
 QString fresh(bool demo = false);
 // Runs statements (DDL included) on the calling thread's connection.
 void exec(const QString &sql);
+// Every column of a table's row by ID (empty when there is no such row).
+QVariantHash linha(const QString &tabela, int id);
 } // namespace TestDatabase
 
 // Another workstation on the same database: an attachment of its own, each

@@ -68,18 +68,7 @@ QStringList parcelas(int matricula)
     return l;
 }
 
-QVariantHash linha(int id)
-{
-    SqlDataSet ds;
-    ds.setSQL(QStringLiteral("select * from MENSALIDADES where ID = :id"));
-    ds.setParam(QStringLiteral("id"), id);
-    ds.open();
-    QVariantHash h;
-    if (!ds.isEmpty())
-        for (int i = 0; i < ds.fieldCount(); ++i)
-            h.insert(ds.field(i).fieldName(), ds.field(i).value());
-    return h;
-}
+QVariantHash linha(int id) { return TestDatabase::linha(QStringLiteral("MENSALIDADES"), id); }
 
 int contar(const QString &sql = QStringLiteral("select count(*) from MENSALIDADES"))
 {
