@@ -103,3 +103,6 @@ void TRoutes::configurar_conexao() { abrir(QStringLiteral("configurar_conexao"))
 void TRoutes::layoutDoSistema() { abrir(QStringLiteral("layoutDoSistema")); }
 void TRoutes::FormasPagamento() { abrir(QStringLiteral("FormasPagamento")); }
 void TRoutes::configurar_mensalidade() { abrir(QStringLiteral("configurar_mensalidade")); }
+void TRoutes::cadastro_Professores() { abrir(QStringLiteral("cadastro_Professores")); }
+void TRoutes::modulos() { abrir(QStringLiteral("modulos")); }
+void TRoutes::inserirDisciplinaProfessor() { abrir(QStringLiteral("inserirDisciplinaProfessor")); }

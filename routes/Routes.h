@@ -29,6 +29,9 @@ public:
     void layoutDoSistema() override;
     void FormasPagamento() override;
     void configurar_mensalidade() override;
+    void cadastro_Professores() override;
+    void modulos() override;
+    void inserirDisciplinaProfessor() override;
 
     // The right stored in a column of the employee's row ("" without a row).
     QString acesso(const QString &coluna) const;

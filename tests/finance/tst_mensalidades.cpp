@@ -178,6 +178,9 @@ public:
     void layoutDoSistema() override { }
     void FormasPagamento() override { }
     void configurar_mensalidade() override { }
+    void cadastro_Professores() override { }
+    void modulos() override { }
+    void inserirDisciplinaProfessor() override { }
 };
 
 using Setter = std::function<void(iCadastroMatriculaParcelas &, Pagamento &, const QString &, QWidget *&)>;
