@@ -82,7 +82,8 @@ iCadastroModulos &TClasseEntityCadastroModuloas::getMODULO(QLineEdit *value)
     return definir(QStringLiteral("MODULO"), Cadastro::texto(value));
 }
 
-iCadastroModulos &TClasseEntityCadastroModuloas::duracao(const QString &coluna, QLineEdit *controle, const QString &campo)
+iCadastroModulos &TClasseEntityCadastroModuloas::duracao(
+    const QString &coluna, QLineEdit *controle, const QString &campo)
 {
     const QString texto = Cadastro::texto(controle);
     if (texto.isEmpty())
@@ -103,7 +104,8 @@ iCadastroModulos &TClasseEntityCadastroModuloas::getDURACAO_MEDIA_HORAS(QLineEdi
     return duracao(QStringLiteral("DURACAO_MEDIA_HORAS"), value, QStringLiteral("Duração média em horas "));
 }
 
-iCadastroModulos &TClasseEntityCadastroModuloas::valor(const QString &coluna, TEditMoeda *controle, const QString &campo)
+iCadastroModulos &TClasseEntityCadastroModuloas::valor(
+    const QString &coluna, TEditMoeda *controle, const QString &campo)
 {
     if (!controle || controle->text().isEmpty())
         return definir(coluna, QVariant::fromValue(Money()));

@@ -185,8 +185,8 @@ iCadastroProfessores &TClasseEntityCadastroProfessores::retonarFoto(int id, QLab
     // query is not disturbed by looking at another one's photo.
     QImage foto;
     foto.loadFromData(SqlDataSet::scalar(QStringLiteral("select FOTO from CADASTRO_PROFESSORES where ID = :id"),
-        {{QStringLiteral("id"), id}})
-                          .toByteArray());
+        {{QStringLiteral("id"),
+            id}}).toByteArray());
     TPainelFoto::mostrarEm(imagem, foto);
     return *this;
 }

@@ -105,8 +105,8 @@ iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::verificarDisciplina
         return *this;
     for (ds->first(); !ds->eof(); ds->next())
         if (ds->fieldByName(QStringLiteral("ID_MODULO")).asInteger() == idModulo)
-            recusar(QStringLiteral(
-                "Esta disciplina / modulo já esta na grade do(a) professor(a) e não pode ser inserida"));
+            recusar(
+                QStringLiteral("Esta disciplina / modulo já esta na grade do(a) professor(a) e não pode ser inserida"));
     return *this;
 }
 

@@ -32,7 +32,8 @@ TFormCadastroModulos::TFormCadastroModulos(QWidget *parent) : TFormModeloBaseCad
     edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
     somenteLeitura(edtCodigo);
     edtCodigo->setFocusPolicy(Qt::ClickFocus);
-    edtModulo = adicionarCampo(QStringLiteral("Modulo"), QStringLiteral("edtModulo"), tabela[QStringLiteral("MODULO")], true);
+    edtModulo =
+        adicionarCampo(QStringLiteral("Modulo"), QStringLiteral("edtModulo"), tabela[QStringLiteral("MODULO")], true);
     edtDuracaoMeses =
         adicionarCampo(QStringLiteral("Duração média em meses (Somente números)"), QStringLiteral("edtDuracaoMeses"));
     edtDuracaoHoras =
@@ -78,15 +79,16 @@ void TFormCadastroModulos::preencherCampos()
     auto campo = [&ds, linha](const char *coluna) -> Field * {
         return linha ? &ds.fieldByName(QLatin1String(coluna)) : nullptr;
     };
+    // A new row's empty durations stay empty (no months: no instalment proposed).
     auto numero = [&campo](const char *coluna) {
         Field *f = campo(coluna);
-        return f ? TClasseEntityCadastroModuloas::textoNumero(f->asFloat()) : QString();
+        return f && !f->isNull() ? TClasseEntityCadastroModuloas::textoNumero(f->asFloat()) : QString();
     };
     auto dinheiro = [&campo](const char *coluna) {
         Field *f = campo(coluna);
         return f ? f->asMoney() : Money();
     };
-    edtCodigo->setText(campo("ID") ? QString::number(campo("ID")->asInteger()) : QString());
+    edtCodigo->setText(campo("ID") ? campo("ID")->asString() : QString());
     edtModulo->setText(campo("MODULO") ? campo("MODULO")->asString() : QString());
     edtDuracaoMeses->setText(numero("DURACAO_MEDIA_MESES"));
     edtDuracaoHoras->setText(numero("DURACAO_MEDIA_HORAS"));

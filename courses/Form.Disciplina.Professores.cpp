@@ -74,8 +74,8 @@ TFormInserirDisciplinasProfessores::TFormInserirDisciplinasProfessores(QWidget *
     rotulos->addWidget(new QLabel(QStringLiteral("Localizar professor(a) por"), pnlPequisar));
     rotulos->addWidget(new QLabel(QStringLiteral("Qual professor(a) deseja localizar"), pnlPequisar), 1);
     qobject_cast<QVBoxLayout *>(tsConsultar->layout())->insertLayout(0, rotulos);
-    definirPesquisa({{QStringLiteral("Código"), QStringLiteral("ID")},
-        {QStringLiteral("Professor"), QStringLiteral("NOME")}});
+    definirPesquisa(
+        {{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Professor"), QStringLiteral("NOME")}});
     conectar(cbPesquisar, &QComboBox::currentIndexChanged, this, [this](int item) {
         if (item >= 0 && item < 2)
             CaixaPesquisa::limitar(SearchBox2,

@@ -28,7 +28,8 @@ public:
             [this](int, const QImage &imagem) { emit capturada(imagem); });
         connect(&m_captura, &QImageCapture::errorOccurred, this, [this](int, QImageCapture::Error, const QString &t) {
             emit capturada(QImage());
-            Aplicacao::report(this, Exception(QStringLiteral("ERRO! Não foi possível capturar a imagem da câmera. ") + t));
+            Aplicacao::report(
+                this, Exception(QStringLiteral("ERRO! Não foi possível capturar a imagem da câmera. ") + t));
         });
     }
     ~TCameraQt() override { parar(); }

@@ -191,7 +191,7 @@ private slots:
                    j.edtNumero->setText(QStringLiteral("12A"));
                })
             << QStringList{QStringLiteral(
-                                 "ERRO! Informe o número da residência valido. '12A' não é um número inteiro válido"),
+                               "ERRO! Informe o número da residência valido. '12A' não é um número inteiro válido"),
                    ok}
             << QVariantHash{{"NUMERO", 0}};
         QTest::newRow("an empty pay per hour") << Preencher([nome](TFormCadastroProfessores &j) {
@@ -209,26 +209,21 @@ private slots:
             << QStringList{QStringLiteral(
                    "ERRO! Informe um data de nascimento valida valida. '31/02/1990' não é uma data válida")}
             << QVariantHash();
-        QTest::newRow("a registration date half typed")
-            << Preencher([nome](TFormCadastroProfessores &j) {
-                   nome(j);
-                   j.edtDataCadastro->setText(QStringLiteral("1202"));
-               })
-            << QStringList{QStringLiteral("ERRO! Informe uma data de cadastro valida. '12/02/' não é uma data válida")}
-            << QVariantHash();
-        QTest::newRow("a pay per hour that is no amount")
-            << Preencher([nome](TFormCadastroProfessores &j) {
-                   nome(j);
-                   j.edtValorHoraAula->setText(QStringLiteral("abc"));
-               })
-            << QStringList{QStringLiteral("ERRO! Informe um valor para hora válido. 'abc' não é um valor válido")}
-            << QVariantHash();
-        QTest::newRow("a pay per student that is no amount")
-            << Preencher([nome](TFormCadastroProfessores &j) {
-                   nome(j);
-                   j.edtValorPorAluno->clear();
-               })
-            << QStringList{QStringLiteral("'' não é um valor válido")} << QVariantHash();
+        QTest::newRow("a registration date half typed") << Preencher([nome](TFormCadastroProfessores &j) {
+            nome(j);
+            j.edtDataCadastro->setText(QStringLiteral("1202"));
+        }) << QStringList{QStringLiteral("ERRO! Informe uma data de cadastro valida. '12/02/' não é uma data válida")}
+                                                        << QVariantHash();
+        QTest::newRow("a pay per hour that is no amount") << Preencher([nome](TFormCadastroProfessores &j) {
+            nome(j);
+            j.edtValorHoraAula->setText(QStringLiteral("abc"));
+        }) << QStringList{QStringLiteral("ERRO! Informe um valor para hora válido. 'abc' não é um valor válido")}
+                                                          << QVariantHash();
+        QTest::newRow("a pay per student that is no amount") << Preencher([nome](TFormCadastroProfessores &j) {
+            nome(j);
+            j.edtValorPorAluno->clear();
+        }) << QStringList{QStringLiteral("'' não é um valor válido")}
+                                                             << QVariantHash();
     }
     void whatASaveStores()
     {
@@ -274,8 +269,8 @@ private slots:
         QTest::mouseClick(janela.sbNovo, Qt::LeftButton);
         janela.edtNome->setText(QStringLiteral("SEM DATA"));
         QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
-        QVERIFY(valor(QStringLiteral("select DATA_NASCIMENTO from CADASTRO_PROFESSORES where NOME = 'SEM DATA'"))
-                    .isNull());
+        QVERIFY(
+            valor(QStringLiteral("select DATA_NASCIMENTO from CADASTRO_PROFESSORES where NOME = 'SEM DATA'")).isNull());
         QCOMPARE(valor(QStringLiteral("select NUMERO from CADASTRO_PROFESSORES where NOME = 'SEM DATA'")).toInt(), 0);
 
         janela.cbPesquisar->setCurrentIndex(1); // Novo emptied the chooser too
@@ -286,8 +281,8 @@ private slots:
         QTest::mouseClick(janela.sbEditar, Qt::LeftButton);
         janela.edtDataNascimento->clear();
         QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
-        QCOMPARE(valor(QStringLiteral("select DATA_NASCIMENTO from CADASTRO_PROFESSORES where NOME = 'COM DATA'"))
-                     .toDate(),
+        QCOMPARE(
+            valor(QStringLiteral("select DATA_NASCIMENTO from CADASTRO_PROFESSORES where NOME = 'COM DATA'")).toDate(),
             QDate(1990, 9, 3));
         QCOMPARE(dialogs.texts().count(QStringLiteral("Operação realizada com sucesso!!!")), 3);
         QCOMPARE(dialogs.texts().size(), 3);
@@ -492,8 +487,8 @@ private slots:
         QTemporaryDir dir;
         const QString texto =
             TestSupport::imprimirEmPdf(janela.SpeedButton2, dialogs, dir.filePath(QStringLiteral("p.pdf")));
-        for (const char *esperado : {"Cadastro de professores", "BRUNO", "12/04/1985", "Valor por aluno(a):",
-                 "R$ 12,50", "Observação:", "Página 1 de 1"})
+        for (const char *esperado : {"Cadastro de professores", "BRUNO", "12/04/1985",
+                 "Valor por aluno(a):", "R$ 12,50", "Observação:", "Página 1 de 1"})
             QVERIFY2(texto.contains(QString::fromUtf8(esperado)), qPrintable(texto));
         QVERIFY(!texto.contains(QStringLiteral("CARLA"))); // the grid's search only
     }
