@@ -147,6 +147,7 @@ private slots:
                 QStringLiteral("Registro excluido com sucesso")}));
         QCOMPARE(coluna(janela.s_DisciplinaProfessor, 1), QStringList{QStringLiteral("WORD")});
         QCOMPARE(contar(QStringLiteral("select count(*) from DISCIPLINAS_PROFESSOR where ID_MODULO = 2")), 0);
+        QCOMPARE(contar(QStringLiteral("select count(*) from LOG_EVENTOS")), 0); // this window writes none
     }
 
     // Removing with no modules listed asks nothing; the search only shows

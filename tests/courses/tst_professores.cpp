@@ -470,6 +470,7 @@ private slots:
         QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
         QCOMPARE(contar(QStringLiteral("select count(FOTO) from CADASTRO_PROFESSORES")), 0);
         QCOMPARE(dialogs.texts().count(QStringLiteral("Operação realizada com sucesso!!!")), dialogs.texts().size());
+        QCOMPARE(contar(QStringLiteral("select count(*) from LOG_EVENTOS")), 0); // this window writes none
     }
 
     void printsTheGridsTeachers()
