@@ -105,3 +105,6 @@ void TRoutes::FormasPagamento() { abrir(QStringLiteral("FormasPagamento")); }
 void TRoutes::configurar_mensalidade() { abrir(QStringLiteral("configurar_mensalidade")); }
 void TRoutes::configurar_Cupom() { abrir(QStringLiteral("configurar_Cupom")); }
 void TRoutes::impressoraPadrao() { abrir(QStringLiteral("impressoraPadrao")); }
+void TRoutes::cadastro_Professores() { abrir(QStringLiteral("cadastro_Professores")); }
+void TRoutes::modulos() { abrir(QStringLiteral("modulos")); }
+void TRoutes::inserirDisciplinaProfessor() { abrir(QStringLiteral("inserirDisciplinaProfessor")); }

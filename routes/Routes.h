@@ -31,6 +31,9 @@ public:
     void configurar_mensalidade() override;
     void configurar_Cupom() override;
     void impressoraPadrao() override;
+    void cadastro_Professores() override;
+    void modulos() override;
+    void inserirDisciplinaProfessor() override;
 
     // The right stored in a column of the employee's row ("" without a row).
     QString acesso(const QString &coluna) const;

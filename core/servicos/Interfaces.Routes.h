@@ -43,6 +43,9 @@ public:
     virtual void configurar_mensalidade() = 0;
     virtual void configurar_Cupom() = 0;
     virtual void impressoraPadrao() = 0;
+    virtual void cadastro_Professores() = 0;
+    virtual void modulos() = 0;
+    virtual void inserirDisciplinaProfessor() = 0;
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -169,6 +169,9 @@ public:
     void configurar_mensalidade() override { }
     void configurar_Cupom() override { }
     void impressoraPadrao() override { }
+    void cadastro_Professores() override { }
+    void modulos() override { }
+    void inserirDisciplinaProfessor() override { }
 };
 
 using Setter = std::function<void(iCadastroMatriculaParcelas &, Pagamento &, const QString &, QWidget *&)>;
