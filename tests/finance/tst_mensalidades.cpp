@@ -158,20 +158,6 @@ public:
     {
         return comFinalizar && rota == QLatin1String("form_FinalizarAlunoAcessoRapido");
     }
-    void CadastroDias() override { }
-    void CadastroEmpresa() override { }
-    void abeturaCaixa() override { }
-    void logEventos() override { }
-    void encerramentoCaixa() override { }
-    void configurar_conexao() override { }
-    void layoutDoSistema() override { }
-    void FormasPagamento() override { }
-    void configurar_mensalidade() override { }
-    void configurar_Cupom() override { }
-    void impressoraPadrao() override { }
-    void cadastro_Professores() override { }
-    void modulos() override { }
-    void inserirDisciplinaProfessor() override { }
 };
 
 using Setter = std::function<void(iCadastroMatriculaParcelas &, Pagamento &, const QString &, QWidget *&)>;
