@@ -51,6 +51,8 @@ public:
     void cadastro_Professores() { abrir(QStringLiteral("cadastro_Professores")); }
     void modulos() { abrir(QStringLiteral("modulos")); }
     void inserirDisciplinaProfessor() { abrir(QStringLiteral("inserirDisciplinaProfessor")); }
+    void tipo_Matricula() { abrir(QStringLiteral("tipo_Matricula")); }
+    void cadastroMotivoDesistencia() { abrir(QStringLiteral("cadastroMotivoDesistencia")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program
