@@ -408,14 +408,16 @@ private slots:
         outra.segurar(QStringLiteral("update MATERIAIS_ESCOLARES set QUANTIDADE = QUANTIDADE - 1 where ID = 2"));
         QString erro;
         std::thread desk([&erro] {
+            ScriptedDialogs nenhum;
             try {
                 Database::ThreadConnection conexao;
-                ScriptedDialogs nenhum;
                 TClasseEntityMatriculaMateriais::New()->decrementarEstoque(2, 2);
-                erro = nenhum.texts().join(QLatin1Char('|'));
+            } catch (const EAbort &) {
+                erro = QStringLiteral("aborted: ");
             } catch (const Exception &e) {
                 erro = e.message();
             }
+            erro += nenhum.texts().join(QLatin1Char('|'));
         });
         QTest::qWait(1000);
         outra.confirmar();
