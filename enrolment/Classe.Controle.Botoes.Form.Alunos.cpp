@@ -88,7 +88,8 @@ TClasseControleBotoesFormAlunos::Grupo TClasseControleBotoesFormAlunos::grupo(in
     case Aluno:
         return {FBtAlunoNovo, FBtAlunoSalvar, FBtAlunoEditar, FBtAlunoExcluir, FBtAlunoCancelar};
     case Responsavel:
-        return {FBtResponsavelNovo, FBtResponsavelSalvar, FBtResponsavelEditar, FBtResponsavelExcluir, FBtResponsavelCancelar};
+        return {FBtResponsavelNovo, FBtResponsavelSalvar, FBtResponsavelEditar, FBtResponsavelExcluir,
+            FBtResponsavelCancelar};
     case Matricula:
         return {FBtMatriculaNovo, FBtMatriculaSalvar, FBtMatriculaEditar, FBtMatriculaExcluir, FBtMatriculaCancelar};
     case Parcela:
@@ -98,41 +99,76 @@ TClasseControleBotoesFormAlunos::Grupo TClasseControleBotoesFormAlunos::grupo(in
     case Recado:
         return {FBtRecadoNovo, FBtRecadoSalvar, FBtRecadoEditar, FBtRecadoExcluir, FBtRecadoCancelar};
     case Comportamento:
-        return {FBtComportamentoNovo, FBtComportamentoSalvar, FBtComportamentoEditar, FBtComportamentoExcluir, FBtComportamentoCancelar};
+        return {FBtComportamentoNovo, FBtComportamentoSalvar, FBtComportamentoEditar, FBtComportamentoExcluir,
+            FBtComportamentoCancelar};
     case RespFinanceiro:
-        return {FBtRespFinanceiroNovo, FBtRespFinanceiroSalvar, FBtRespFinanceiroEditar, FBtRespFinanceiroExcluir, FBtRespFinanceiroCancelar};
+        return {FBtRespFinanceiroNovo, FBtRespFinanceiroSalvar, FBtRespFinanceiroEditar, FBtRespFinanceiroExcluir,
+            FBtRespFinanceiroCancelar};
     case RespPedagogico:
-        return {FBtRespPedagogicoNovo, FBtRespPedagogicoSalvar, FBtRespPedagogicoEditar, FBtRespPedagogicoExcluir, FBtRespPedagogicoCancelar};
+        return {FBtRespPedagogicoNovo, FBtRespPedagogicoSalvar, FBtRespPedagogicoEditar, FBtRespPedagogicoExcluir,
+            FBtRespPedagogicoCancelar};
     case ContatoAdicional:
-        return {FBtContatoAdicionalNovo, FBtContatoAdicionalSalvar, FBtContatoAdicionalEditar, FBtContatoAdicionalExcluir, FBtContatoAdicionalCancelar};
+        return {FBtContatoAdicionalNovo, FBtContatoAdicionalSalvar, FBtContatoAdicionalEditar,
+            FBtContatoAdicionalExcluir, FBtContatoAdicionalCancelar};
     case RestricoesMedicas:
-        return {FBtRestricoesMedicasNovo, FBtRestricoesMedicasSalvar, FBtRestricoesMedicasEditar, FBtRestricoesMedicasExcluir, FBtRestricoesMedicasCancelar};
+        return {FBtRestricoesMedicasNovo, FBtRestricoesMedicasSalvar, FBtRestricoesMedicasEditar,
+            FBtRestricoesMedicasExcluir, FBtRestricoesMedicasCancelar};
     default:
         return {};
     }
 }
 
-void TClasseControleBotoesFormAlunos::controleBotoesAlunos(const QString &acao) { aplicar(grupo(Aluno), kCadastro, acao); }
+void TClasseControleBotoesFormAlunos::controleBotoesAlunos(const QString &acao)
+{
+    aplicar(grupo(Aluno), kCadastro, acao);
+}
 
-void TClasseControleBotoesFormAlunos::controleBotoesResponsavel(const QString &acao) { aplicar(grupo(Responsavel), kCadastro, acao); }
+void TClasseControleBotoesFormAlunos::controleBotoesResponsavel(const QString &acao)
+{
+    aplicar(grupo(Responsavel), kCadastro, acao);
+}
 
-void TClasseControleBotoesFormAlunos::controleBotoesMatricula(const QString &acao) { aplicar(grupo(Matricula), kCadastro, acao); }
+void TClasseControleBotoesFormAlunos::controleBotoesMatricula(const QString &acao)
+{
+    aplicar(grupo(Matricula), kCadastro, acao);
+}
 
-void TClasseControleBotoesFormAlunos::controleBotoesParcela(const QString &acao) { aplicar(grupo(Parcela), kParcelas, acao); }
+void TClasseControleBotoesFormAlunos::controleBotoesParcela(const QString &acao)
+{
+    aplicar(grupo(Parcela), kParcelas, acao);
+}
 
 void TClasseControleBotoesFormAlunos::controleBotoesContrato(const QString &) { }
 
-void TClasseControleBotoesFormAlunos::controleBotoesRecados(const QString &acao) { aplicar(grupo(Recado), kCadastro, acao); }
+void TClasseControleBotoesFormAlunos::controleBotoesRecados(const QString &acao)
+{
+    aplicar(grupo(Recado), kCadastro, acao);
+}
 
-void TClasseControleBotoesFormAlunos::controleBotoesComportamento(const QString &acao) { aplicar(grupo(Comportamento), kCadastro, acao); }
+void TClasseControleBotoesFormAlunos::controleBotoesComportamento(const QString &acao)
+{
+    aplicar(grupo(Comportamento), kCadastro, acao);
+}
 
-void TClasseControleBotoesFormAlunos::controleBotoesRespFinanceiro(const QString &acao) { aplicar(grupo(RespFinanceiro), kCadastro, acao); }
+void TClasseControleBotoesFormAlunos::controleBotoesRespFinanceiro(const QString &acao)
+{
+    aplicar(grupo(RespFinanceiro), kCadastro, acao);
+}
 
-void TClasseControleBotoesFormAlunos::controleBotoesRespPedagogico(const QString &acao) { aplicar(grupo(RespPedagogico), kCadastro, acao); }
+void TClasseControleBotoesFormAlunos::controleBotoesRespPedagogico(const QString &acao)
+{
+    aplicar(grupo(RespPedagogico), kCadastro, acao);
+}
 
-void TClasseControleBotoesFormAlunos::controleBotoesContatoAdicionais(const QString &acao) { aplicar(grupo(ContatoAdicional), kCadastro, acao); }
+void TClasseControleBotoesFormAlunos::controleBotoesContatoAdicionais(const QString &acao)
+{
+    aplicar(grupo(ContatoAdicional), kCadastro, acao);
+}
 
-void TClasseControleBotoesFormAlunos::controleBotoesRestricoesMedicas(const QString &acao) { aplicar(grupo(RestricoesMedicas), kCadastro, acao); }
+void TClasseControleBotoesFormAlunos::controleBotoesRestricoesMedicas(const QString &acao)
+{
+    aplicar(grupo(RestricoesMedicas), kCadastro, acao);
+}
 
 void TClasseControleBotoesFormAlunos::TeclaDeAtalho(quint16 tecla, const QString &aba)
 {

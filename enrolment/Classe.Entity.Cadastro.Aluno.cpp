@@ -172,7 +172,8 @@ void TClasseEntityCadastroAluno::validarExclusao()
 {
     const int id = dados().fieldByName(QStringLiteral("ID")).asInteger();
     if (RegistrosVinculados::alunoPossui(id)) {
-        Msg::warning(QStringLiteral("ATENÇÃO! Este aluno possui matrículas ou outros registros e não pode ser excluído."));
+        Msg::warning(
+            QStringLiteral("ATENÇÃO! Este aluno possui matrículas ou outros registros e não pode ser excluído."));
         Abort();
     }
 }
@@ -273,10 +274,7 @@ iCadastroAluno &TClasseEntityCadastroAluno::getORGAO_EXPEDIDOR(QLineEdit *value)
     return texto("ORGAO_EXPEDIDOR", value);
 }
 
-iCadastroAluno &TClasseEntityCadastroAluno::getNACIONALIDADE(QLineEdit *value)
-{
-    return texto("NACIONALIDADE", value);
-}
+iCadastroAluno &TClasseEntityCadastroAluno::getNACIONALIDADE(QLineEdit *value) { return texto("NACIONALIDADE", value); }
 
 iCadastroAluno &TClasseEntityCadastroAluno::getENDERECO(QLineEdit *value) { return texto("ENDERECO", value); }
 iCadastroAluno &TClasseEntityCadastroAluno::getBAIRRO(QLineEdit *value) { return texto("BAIRRO", value); }
@@ -355,10 +353,7 @@ iCadastroAluno &TClasseEntityCadastroAluno::getRG_PAI(QLineEdit *value) { return
 iCadastroAluno &TClasseEntityCadastroAluno::getCPF_PAI(QLineEdit *value) { return texto("CPF_PAI", value); }
 iCadastroAluno &TClasseEntityCadastroAluno::getPROFISSAO(QLineEdit *value) { return texto("PROFISSAO", value); }
 
-iCadastroAluno &TClasseEntityCadastroAluno::getESTADO_CIVIL(QComboBox *value)
-{
-    return escolha("ESTADO_CIVIL", value);
-}
+iCadastroAluno &TClasseEntityCadastroAluno::getESTADO_CIVIL(QComboBox *value) { return escolha("ESTADO_CIVIL", value); }
 
 iCadastroAluno &TClasseEntityCadastroAluno::getALERGIAS(QLineEdit *value) { return texto("ALERGIAS", value); }
 iCadastroAluno &TClasseEntityCadastroAluno::getFOBIAS(QLineEdit *value) { return texto("FOBIAS", value); }

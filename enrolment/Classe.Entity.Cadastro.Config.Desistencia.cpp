@@ -23,9 +23,13 @@ TClasseEntityCadatroConfifDesistencia::TClasseEntityCadatroConfifDesistencia() :
     FExporta = false;
 }
 
-std::shared_ptr<iCadastroConfigDeistenciaCanceladosAlunos> TClasseEntityCadatroConfifDesistencia::New() { return std::make_shared<TClasseEntityCadatroConfifDesistencia>(); }
+std::shared_ptr<iCadastroConfigDeistenciaCanceladosAlunos> TClasseEntityCadatroConfifDesistencia::New()
+{
+    return std::make_shared<TClasseEntityCadatroConfifDesistencia>();
+}
 
-iCadastroConfigDeistenciaCanceladosAlunos &TClasseEntityCadatroConfifDesistencia::getID(QLineEdit *value) {
+iCadastroConfigDeistenciaCanceladosAlunos &TClasseEntityCadatroConfifDesistencia::getID(QLineEdit *value)
+{
     // Kept only; nothing reads it.
     bool ok = false;
     const QString texto = Cadastro::texto(value);

@@ -118,15 +118,15 @@ I &TClasseEntityMatriculaMateriais::decrementarEstoque(int produto, int quantida
                     params);
                 break;
             } catch (const EDatabaseError &e) {
-                const bool outraMudou =
-                    e.hasCode(Fb::Codigo::update_conflict) && !e.hasCode(Fb::Codigo::lock_timeout);
+                const bool outraMudou = e.hasCode(Fb::Codigo::update_conflict) && !e.hasCode(Fb::Codigo::lock_timeout);
                 if (!outraMudou || tentativa == 3)
                     throw;
             }
         }
         operacao.commit();
     } catch (const Exception &e) {
-        RegistrosMatricula::relatarFalha(QStringLiteral("ERRO! Não foi possível atualizar a quantidade no estoque. "), e);
+        RegistrosMatricula::relatarFalha(
+            QStringLiteral("ERRO! Não foi possível atualizar a quantidade no estoque. "), e);
         Abort();
     }
     return *this;

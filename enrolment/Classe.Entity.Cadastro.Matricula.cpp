@@ -141,8 +141,9 @@ iCadastroMatricula &TClasseEntityCadastroMatricula::deletar()
     // An enrolment that other rows still point to stays: deleting it would
     // leave them pointing at nothing.
     if (RegistrosVinculados::matriculaPossui(ds.fieldByName(QStringLiteral("ID")).asInteger())) {
-        Msg::warning(QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados (módulos, turmas, materiais ou "
-                                    "mensalidades) e não pode ser excluída."));
+        Msg::warning(
+            QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados (módulos, turmas, materiais ou "
+                           "mensalidades) e não pode ser excluída."));
         Abort();
     }
     if (!Dialogs::instance().question(

@@ -73,7 +73,8 @@ iCadastrarMatriculasModulos &TClasseEntityModulosMatriculas::removerModulo(const
 iCadastrarMatriculasModulos &TClasseEntityModulosMatriculas::preencherDataSet(MemDataSet *aValue)
 {
     RegistrosMatricula::copiarLinhas(dados(), aValue,
-        {{QStringLiteral("ID_MODULO"), QStringLiteral("id_modulo")}, {QStringLiteral("MODULO"), QStringLiteral("modulo")}},
+        {{QStringLiteral("ID_MODULO"), QStringLiteral("id_modulo")},
+            {QStringLiteral("MODULO"), QStringLiteral("modulo")}},
         false);
     return *this;
 }

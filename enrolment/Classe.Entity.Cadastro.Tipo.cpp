@@ -16,12 +16,12 @@ const Colunas::Tabela &TClasseEntityCadastroTipo::colunas()
     return tabela;
 }
 
-TClasseEntityCadastroTipo::TClasseEntityCadastroTipo() : TEntidadeCadastro(colunas())
-{
-    FExporta = false;
-}
+TClasseEntityCadastroTipo::TClasseEntityCadastroTipo() : TEntidadeCadastro(colunas()) { FExporta = false; }
 
-std::shared_ptr<iCadastroTipoMatricula> TClasseEntityCadastroTipo::New() { return std::make_shared<TClasseEntityCadastroTipo>(); }
+std::shared_ptr<iCadastroTipoMatricula> TClasseEntityCadastroTipo::New()
+{
+    return std::make_shared<TClasseEntityCadastroTipo>();
+}
 
 iCadastroTipoMatricula &TClasseEntityCadastroTipo::getID(QLineEdit *) { return *this; }
 

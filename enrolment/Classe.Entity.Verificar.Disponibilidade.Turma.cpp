@@ -148,8 +148,9 @@ void TEntityVerificarDisponibilidadeTurma::contar(int &vagas, int &ocupadas)
     bool numero = false;
     FValor.toInt(&numero);
     const QString valor = numero ? FValor : QStringLiteral("0");
-    FQueryTurma->getCampo(QStringLiteral("ID")).getValor(valor).sqlPesquisaEstatica(
-        QStringLiteral("VISUALIZAR_TURMA_SALA"));
+    FQueryTurma->getCampo(QStringLiteral("ID"))
+        .getValor(valor)
+        .sqlPesquisaEstatica(QStringLiteral("VISUALIZAR_TURMA_SALA"));
     SqlDataSet &turma = FQueryTurma->TQuery();
     vagas = turma.isEmpty() ? 0 : turma.fieldByName(QStringLiteral("VAGAS")).asInteger();
     FQuery->getCampo(QStringLiteral("id_turma")).getValor(valor).sqlPesquisaEstatica(FTabela);

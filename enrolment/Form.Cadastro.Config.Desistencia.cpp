@@ -8,8 +8,8 @@ TFormCadastroConfigDesistencia::TFormCadastroConfigDesistencia(QWidget *parent) 
     setWindowTitle(QStringLiteral("Configurações motivos Desistência, Cancelados, Trancados"));
     edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
     somenteLeitura(edtCodigo);
-    edtMotivo = adicionarCampo(
-        QStringLiteral("Motivo"), QStringLiteral("edtMotivo"), TClasseEntityCadatroConfifDesistencia::colunas()[QStringLiteral("MOTIVO")]);
+    edtMotivo = adicionarCampo(QStringLiteral("Motivo"), QStringLiteral("edtMotivo"),
+        TClasseEntityCadatroConfifDesistencia::colunas()[QStringLiteral("MOTIVO")]);
     definirPrimeiroCampo(edtMotivo);
     definirPesquisa({}); // no search, export or print on this register
     ocultarExportar();

@@ -8,8 +8,8 @@ TFormCadastroTipoMatriculas::TFormCadastroTipoMatriculas(QWidget *parent) : TFor
     setWindowTitle(QStringLiteral("Cadastro tipos de matricula"));
     edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
     somenteLeitura(edtCodigo);
-    edtTipo = adicionarCampo(
-        QStringLiteral("Tipo"), QStringLiteral("edtTipo"), TClasseEntityCadastroTipo::colunas()[QStringLiteral("TIPO")]);
+    edtTipo = adicionarCampo(QStringLiteral("Tipo"), QStringLiteral("edtTipo"),
+        TClasseEntityCadastroTipo::colunas()[QStringLiteral("TIPO")]);
     definirPrimeiroCampo(edtTipo);
     definirPesquisa({}); // no search, export or print on this register
     ocultarExportar();

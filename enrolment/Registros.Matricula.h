@@ -39,13 +39,12 @@ void relatarFalha(const QString &prefixo, const Exception &erro);
 // Deletes every row of the enrolment whose key column holds one of the
 // values, as one operation (all of them or none). A failure is told with
 // the prefix before the reason, once the operation has ended, then aborts.
-void removerPorChave(const QString &tabela, const QString &coluna, const QList<int> &valores, int matricula,
-    const QString &prefixo);
+void removerPorChave(
+    const QString &tabela, const QString &coluna, const QList<int> &valores, int matricula, const QString &prefixo);
 
 // Appends every listed row to the window's list (opened when closed),
 // copying each (column, field) pair; the list is emptied first only when
 // asked. The listed rows end on their last row.
-void copiarLinhas(
-    SqlDataSet &origem, MemDataSet *destino, const QList<QPair<QString, QString>> &campos, bool esvaziar);
+void copiarLinhas(SqlDataSet &origem, MemDataSet *destino, const QList<QPair<QString, QString>> &campos, bool esvaziar);
 
 } // namespace RegistrosMatricula

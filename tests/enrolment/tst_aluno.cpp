@@ -186,19 +186,26 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("no name") << "nome"
-                                 << "" << "ERRO! Você precisa informar o nome do aluno";
+                                 << ""
+                                 << "ERRO! Você precisa informar o nome do aluno";
         QTest::newRow("31/02/2000") << "nascimento"
-                                    << "31/02/2000" << "ERRO! Informe um data de nascimento valida";
+                                    << "31/02/2000"
+                                    << "ERRO! Informe um data de nascimento valida";
         QTest::newRow("no birth date") << "nascimento"
-                                       << "" << "ERRO! Informe um data de nascimento valida";
+                                       << ""
+                                       << "ERRO! Informe um data de nascimento valida";
         QTest::newRow("no registration date") << "cadastro"
-                                              << "" << "ERRO! Informe um data de cadastro valida";
+                                              << ""
+                                              << "ERRO! Informe um data de cadastro valida";
         QTest::newRow("25:00:00") << "hora"
-                                  << "25:00:00" << "ERRO! Informe um horário de cadastro valido";
+                                  << "25:00:00"
+                                  << "ERRO! Informe um horário de cadastro valido";
         QTest::newRow("no number") << "numero"
-                                   << "" << "ERRO! Informe uma valor para o Número valido";
+                                   << ""
+                                   << "ERRO! Informe uma valor para o Número valido";
         QTest::newRow("12A") << "numero"
-                             << "12A" << "ERRO! Informe uma valor para o Número valido";
+                             << "12A"
+                             << "ERRO! Informe uma valor para o Número valido";
     }
     void refusedValuesWriteNothing()
     {

@@ -59,14 +59,12 @@ const std::array<Grupo, 11> kGrupos{{
             &Controle::btRespPedagogicoExcluir, &Controle::btRespPedagogicoCancelar},
         &Controle::controleBotoesRespPedagogico},
     {"contato_adicional",
-        {&Controle::btContatoAdicionalNovo, &Controle::btContatoAdicionalSalvar,
-            &Controle::btContatoAdicionalEditar, &Controle::btContatoAdicionalExcluir,
-            &Controle::btContatoAdicionalCancelar},
+        {&Controle::btContatoAdicionalNovo, &Controle::btContatoAdicionalSalvar, &Controle::btContatoAdicionalEditar,
+            &Controle::btContatoAdicionalExcluir, &Controle::btContatoAdicionalCancelar},
         &Controle::controleBotoesContatoAdicionais},
     {"restricoes_medicas",
-        {&Controle::btRestricoesMedicasNovo, &Controle::btRestricoesMedicasSalvar,
-            &Controle::btRestricoesMedicasEditar, &Controle::btRestricoesMedicasExcluir,
-            &Controle::bbtRestricoesMedicasCancelar},
+        {&Controle::btRestricoesMedicasNovo, &Controle::btRestricoesMedicasSalvar, &Controle::btRestricoesMedicasEditar,
+            &Controle::btRestricoesMedicasExcluir, &Controle::bbtRestricoesMedicasCancelar},
         &Controle::controleBotoesRestricoesMedicas},
 }};
 
@@ -78,7 +76,8 @@ struct Janela
         for (size_t g = 0; g < kGrupos.size(); ++g)
             for (size_t b = 0; b < 5; ++b) {
                 auto *botao = new QPushButton(&dono);
-                QObject::connect(botao, &QPushButton::clicked, [this, g, b] { cliques << QStringLiteral("%1:%2").arg(g).arg(b); });
+                QObject::connect(
+                    botao, &QPushButton::clicked, [this, g, b] { cliques << QStringLiteral("%1:%2").arg(g).arg(b); });
                 botoes[g][b] = botao;
                 (controle.*kGrupos[g].setters[b])(botao);
             }
@@ -132,9 +131,8 @@ private slots:
             const bool contrato = qstrcmp(kGrupos[g].nome, "contrato") == 0;
             const auto &tabela = qstrcmp(kGrupos[g].nome, "parcela") == 0 ? parcelas : cadastro;
             for (const auto &[acao, estados] : tabela)
-                QTest::addRow("%s %s", kGrupos[g].nome, acao)
-                    << int(g) << QString::fromLatin1(acao)
-                    << (contrato ? QStringLiteral("-") : QString::fromLatin1(estados));
+                QTest::addRow("%s %s", kGrupos[g].nome, acao) << int(
+                    g) << QString::fromLatin1(acao) << (contrato ? QStringLiteral("-") : QString::fromLatin1(estados));
         }
     }
     void stateTables()

@@ -71,7 +71,8 @@ void linhaMaterial(int id, int matricula, int produto)
 QList<int> chaves(const QString &tabela, const QString &coluna, int matricula)
 {
     SqlDataSet ds;
-    ds.setSQL(QStringLiteral("select %1 from %2 where ID_MATRICULA = %3 order by ID").arg(coluna, tabela).arg(matricula));
+    ds.setSQL(
+        QStringLiteral("select %1 from %2 where ID_MATRICULA = %3 order by ID").arg(coluna, tabela).arg(matricula));
     ds.open();
     QList<int> lista;
     for (ds.first(); !ds.eof(); ds.next())
@@ -230,7 +231,8 @@ private slots:
         QCOMPARE(lista.recordCount(), 3);
         QStringList lidos;
         for (lista.first(); !lista.eof(); lista.next())
-            lidos << lista.fieldByName("id_modulo").asString() + QLatin1Char(' ') + lista.fieldByName("modulo").asString();
+            lidos << lista.fieldByName("id_modulo").asString() + QLatin1Char(' ')
+                    + lista.fieldByName("modulo").asString();
         lidos.sort();
         QCOMPARE(lidos, (QStringList{QStringLiteral("1 "), QStringLiteral("5 M5"), QStringLiteral("6 M6")}));
     }
@@ -393,7 +395,8 @@ private slots:
         }
         QCOMPARE(dialogs.shown.size(), 1);
         QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Error);
-        QVERIFY(dialogs.lastText().startsWith(QStringLiteral("ERRO! Não foi possível atualizar a quantidade no estoque. ")));
+        QVERIFY(dialogs.lastText().startsWith(
+            QStringLiteral("ERRO! Não foi possível atualizar a quantidade no estoque. ")));
         QVERIFY(dialogs.lastText().contains(QStringLiteral("Estoque travado")));
         QCOMPARE(contar(QStringLiteral("select count(*) from MATERIAIS_ESC_ALUNO")), 0);
         QCOMPARE(estoque(1), 3);
@@ -523,9 +526,10 @@ private slots:
         auto e = TClasseEntityCadastroMatricula::New();
         e->getCampo(QStringLiteral("ID")).getValor(QStringLiteral("10")).sqlPesquisaEstatica();
         QVERIFY_THROWS_EXCEPTION(EAbort, e->deletar());
-        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados "
-                                                             "(módulos, turmas, materiais ou mensalidades) e não pode "
-                                                             "ser excluída.")});
+        QCOMPARE(dialogs.texts(),
+            QStringList{QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados "
+                                       "(módulos, turmas, materiais ou mensalidades) e não pode "
+                                       "ser excluída.")});
         QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Warning);
         QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA")), 2);
         QCOMPARE(contar(QStringLiteral("select count(*) from %1").arg(tabela)), 1);
@@ -554,8 +558,9 @@ private slots:
         auto e = TClasseEntityCadastroAluno::New();
         e->getCampo(QStringLiteral("ID")).getValor(QStringLiteral("3")).sqlPesquisaEstatica();
         QVERIFY_THROWS_EXCEPTION(EAbort, e->deletar());
-        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ATENÇÃO! Este aluno possui matrículas ou outros registros "
-                                                             "e não pode ser excluído.")});
+        QCOMPARE(dialogs.texts(),
+            QStringList{QStringLiteral("ATENÇÃO! Este aluno possui matrículas ou outros registros "
+                                       "e não pode ser excluído.")});
         QCOMPARE(contar(QStringLiteral("select count(*) from CADASTRO_ALUNO where ID = 3")), 1);
 
         sql(QStringLiteral("delete from %1 where ID = 77").arg(tabela));

@@ -142,11 +142,13 @@ private slots:
         dialogs.clear();
         dialogs.answers << false << true;
         j->DBGrid2->setFocus();
-        QTest::mouseClick(j->DBGrid2->viewport(), Qt::LeftButton, {}, j->DBGrid2->visualRect(j->DBGrid2->model()->index(0, 0)).center());
+        QTest::mouseClick(j->DBGrid2->viewport(), Qt::LeftButton, {},
+            j->DBGrid2->visualRect(j->DBGrid2->model()->index(0, 0)).center());
         tecla(j.get(), 5);
         QCOMPARE(linhas(r).size(), 2);
         j->DBGrid2->setFocus();
-        QTest::mouseClick(j->DBGrid2->viewport(), Qt::LeftButton, {}, j->DBGrid2->visualRect(j->DBGrid2->model()->index(0, 0)).center());
+        QTest::mouseClick(j->DBGrid2->viewport(), Qt::LeftButton, {},
+            j->DBGrid2->visualRect(j->DBGrid2->model()->index(0, 0)).center());
         tecla(j.get(), 5);
         QCOMPARE(linhas(r).size(), 1);
         QCOMPARE(dialogs.shown.last().text, r.excluido);
