@@ -35,6 +35,9 @@ public:
     // The screens' own operations: each opens its route (a screen gets one
     // when its window is built).
     void CadastroDias() { abrir(QStringLiteral("CadastroDias")); }
+    void cadastroHorarios() { abrir(QStringLiteral("cadastroHorarios")); }
+    void CadastroSalas() { abrir(QStringLiteral("CadastroSalas")); }
+    void cadastro_Turmas() { abrir(QStringLiteral("cadastro_Turmas")); }
     void CadastroEmpresa() { abrir(QStringLiteral("CadastroEmpresa")); }
     void abeturaCaixa() { abrir(QStringLiteral("abeturaCaixa")); }
     void logEventos() { abrir(QStringLiteral("logEventos")); }

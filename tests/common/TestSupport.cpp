@@ -234,6 +234,13 @@ void OutraEstacao::segurar(const QString &sql, const QVariantHash &params)
 
 void OutraEstacao::soltar() { d->segura.reset(); }
 
+void OutraEstacao::confirmar()
+{
+    if (d->segura)
+        d->segura->commit();
+    d->segura.reset();
+}
+
 QVariant OutraEstacao::valor(const QString &sql, const QVariantHash &params)
 {
     const auto todas = linhas(sql, params);
