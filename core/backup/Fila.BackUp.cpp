@@ -80,6 +80,12 @@ public:
         return tarefa;
     }
 
+    void aguardar()
+    {
+        std::unique_lock<std::mutex> l(m_mutex);
+        m_ocioso.wait(l, [this] { return m_fila.empty() && !m_executando; });
+    }
+
     void parar()
     {
         std::deque<Item> descartados;
@@ -89,6 +95,7 @@ public:
             descartados.swap(m_fila);
             m_sinal.notify_one();
         }
+        m_ocioso.notify_all();
         for (Item &item : descartados)
             marcar(*item.tarefa, TarefaBackUp::Estado::Descartada);
         if (m_thread.joinable())
@@ -121,6 +128,7 @@ private:
                     return;
                 item = std::move(m_fila.front());
                 m_fila.pop_front();
+                m_executando = true;
             }
             fazer(item.pedido, *item.tarefa);
             if (item.aoTerminar) {
@@ -130,6 +138,11 @@ private:
                     // what runs after a backup never stops the worker
                 }
             }
+            {
+                std::lock_guard<std::mutex> l(m_mutex);
+                m_executando = false;
+            }
+            m_ocioso.notify_all();
         }
     }
 
@@ -174,6 +187,8 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_sinal;
+    std::condition_variable m_ocioso; // the queue empty and nothing running
+    bool m_executando = false;
     std::deque<Item> m_fila;
     bool m_parar = false;
     std::thread m_thread;
@@ -201,5 +216,7 @@ std::shared_ptr<const TarefaBackUp> FilaBackUp::enfileirar(
 {
     return TrabalhadorBackUp::instancia().enfileirar(pedido, std::move(aoTerminar));
 }
+
+void FilaBackUp::aguardar() { TrabalhadorBackUp::instancia().aguardar(); }
 
 void FilaBackUp::encerrar() { TrabalhadorBackUp::instancia().parar(); }

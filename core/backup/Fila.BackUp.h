@@ -61,6 +61,9 @@ bool arquivoNestaMaquina(const QString &host);
 std::shared_ptr<const TarefaBackUp> enfileirar(
     const PedidoBackUp &pedido, std::function<void(const TarefaBackUp &)> aoTerminar = {});
 
+// Returns once every backup queued so far has ended.
+void aguardar();
+
 // The program's end: the backups still waiting are dropped, the one running
 // is let finish (a backup file is never left half written by us), and the
 // worker stops. A later request starts it again.

@@ -297,9 +297,12 @@ private slots:
     {
         TestDatabase::fresh();
         TestProgramDir programa;
-        configBackup(programa, {QStringLiteral("update fenwarel set password = 'errada'")});
         QTemporaryDir destino;
-        configBackup(programa, {QStringLiteral("update local_backup set LOCAL = '%1'").arg(destino.path())});
+        // A folder that cannot be made: its parent is a file.
+        QFile arquivo(destino.filePath(QStringLiteral("arquivo")));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.close();
+        configBackup(programa, {QStringLiteral("update local_backup set LOCAL = '%1/sub'").arg(arquivo.fileName())});
         ScriptedDialogs dialogs;
         TException log(destino.filePath(QStringLiteral("erros.log")));
         TFormConfigBackRestauracao janela;
@@ -353,9 +356,10 @@ private slots:
             Clock::pin(QDateTime(QDate::currentDate(), t));
             principal.Timer3Timer();
         }
-        FilaBackUp::encerrar(); // waits for the backup under way
+        FilaBackUp::aguardar();
         QCOMPARE(arquivosDeBackUp(destino.path()),
-            QStringList{QStringLiteral("BackUp_%1103002.fbk").arg(QDate::currentDate().toString(QStringLiteral("ddMMyy")))});
+            QStringList{QStringLiteral("BackUp_") + QDate::currentDate().toString(QStringLiteral("ddMMyy"))
+                + QStringLiteral("103002.fbk")});
     }
 
     void manualBackupThroughTheServer()
