@@ -128,13 +128,12 @@ void ArquivosConfiguracao::criarConfigDb(const QString &pastaPrograma, const Con
 
 void ArquivosConfiguracao::criarConfigBackup(const QString &pastaPrograma, const Conexao &conexao)
 {
-    criarArquivo(pastaPrograma + QStringLiteral("/config.db"), kTabelasBackup,
-        [&](QSqlDatabase &db) {
-            linhaConexao(db, conexao);
-            if (vazia(db, QStringLiteral("local_backup")))
-                executar(db, QStringLiteral("insert into local_backup (LOCAL) values (?)"),
-                    {pastaPrograma + QStringLiteral("/backup")});
-        });
+    criarArquivo(pastaPrograma + QStringLiteral("/config.db"), kTabelasBackup, [&](QSqlDatabase &db) {
+        linhaConexao(db, conexao);
+        if (vazia(db, QStringLiteral("local_backup")))
+            executar(db, QStringLiteral("insert into local_backup (LOCAL) values (?)"),
+                {pastaPrograma + QStringLiteral("/backup")});
+    });
 }
 
 namespace {

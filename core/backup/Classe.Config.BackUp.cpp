@@ -159,7 +159,8 @@ QString TClasseConfigBackUp::retornarLocalBackUp()
 
 void TClasseConfigBackUp::incluirLocalDosBackUps(const QString &local)
 {
-    ArquivosConfiguracao::gravarPrimeiraLinha(FConexao, QStringLiteral("local_backup"), {{QStringLiteral("LOCAL"), local}});
+    ArquivosConfiguracao::gravarPrimeiraLinha(
+        FConexao, QStringLiteral("local_backup"), {{QStringLiteral("LOCAL"), local}});
     abrir(*FQueryLocalBackUP);
     Msg::plain(QStringLiteral("A localização dos arquivos de backup foi alterada com sucesso!"));
 }
@@ -173,5 +174,5 @@ QString TClasseConfigBackUp::retornarLocalBancoDeDados() const
 void TClasseConfigBackUp::RealizarRestauracao()
 {
     Msg::plain(QStringLiteral("Para realizar a restauração você deve parar o Servidor e utilizar o utilitário  de "
-                             "Restauração para restaurar o base de dados"));
+                              "Restauração para restaurar o base de dados"));
 }

@@ -103,8 +103,8 @@ TFormConfigBackRestauracao::TFormConfigBackRestauracao(QWidget *parent)
         [this] { FBackUp->incluirLocalDosBackUps(edtLocalBackUp->text()); });
     conectar(btnIniciarBackUp, &QPushButton::clicked, this, [this] { FBackUp->RealizarBackUp(this); });
     conectar(btnCancelar, &QPushButton::clicked, this, [this] { close(); });
-    conectar(btnIniciarRestauracao, &QPushButton::clicked, this,
-        &TFormConfigBackRestauracao::btnIniciarRestauracaoClick);
+    conectar(
+        btnIniciarRestauracao, &QPushButton::clicked, this, &TFormConfigBackRestauracao::btnIniciarRestauracaoClick);
     conectar(sbNovo, &QPushButton::clicked, this, &TFormConfigBackRestauracao::sbNovoClick);
     conectar(sbSalvar, &QPushButton::clicked, this, &TFormConfigBackRestauracao::sbSalvarClick);
     conectar(sbEditar, &QPushButton::clicked, this, &TFormConfigBackRestauracao::sbEditarClick);
@@ -113,10 +113,7 @@ TFormConfigBackRestauracao::TFormConfigBackRestauracao(QWidget *parent)
     conectar(DBGrid1, &QTableView::clicked, this, &TFormConfigBackRestauracao::DBGrid1CellClick);
 }
 
-TFormConfigBackRestauracao::~TFormConfigBackRestauracao()
-{
-    DataSource1->setDataSet(nullptr);
-}
+TFormConfigBackRestauracao::~TFormConfigBackRestauracao() { DataSource1->setDataSet(nullptr); }
 
 void TFormConfigBackRestauracao::FormShow()
 {
@@ -194,8 +191,8 @@ void TFormConfigBackRestauracao::DBGrid1CellClick()
 {
     SqlDataSet &q = FBackUp->queryHorarios();
     const bool vazia = q.isEmpty();
-    DateTimePicker1->setTime(vazia ? QTime(0, 0, 0)
-                                   : QTime::fromString(q.fieldByName(QStringLiteral("HORARIO")).asString(), kFormatoHora));
+    DateTimePicker1->setTime(
+        vazia ? QTime(0, 0, 0) : QTime::fromString(q.fieldByName(QStringLiteral("HORARIO")).asString(), kFormatoHora));
     sbEditar->setEnabled(!vazia);
     sbExcluir->setEnabled(!vazia);
 }

@@ -761,8 +761,8 @@ void Fb::copiarBanco(const Copia &copia, const std::function<void(const QString 
     const char item = isc_info_svc_line;
     std::vector<char> resposta(16384);
     for (;;) {
-        if (isc_service_query(status, &anexo.handle, nullptr, 0, nullptr, 1, &item, (unsigned short)resposta.size(),
-                resposta.data()))
+        if (isc_service_query(
+                status, &anexo.handle, nullptr, 0, nullptr, 1, &item, (unsigned short)resposta.size(), resposta.data()))
             falhar(status);
         const char *p = resposta.data();
         if (*p != isc_info_svc_line)
@@ -776,4 +776,3 @@ void Fb::copiarBanco(const Copia &copia, const std::function<void(const QString 
             linha(QString::fromUtf8(p, tamanho).trimmed());
     }
 }
-

@@ -76,8 +76,8 @@ QString restaurarELer(const QString &fbk, const QString &pasta)
     const QString novo = pasta + QStringLiteral("/restaurado.fdb");
     QFile::remove(novo);
     const QString restauracao = rodar(QStringLiteral("gbak"),
-        {QStringLiteral("-c"), fbk, novo, QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-password"),
-            QStringLiteral("masterkey")});
+        {QStringLiteral("-c"), fbk, novo, QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+            QStringLiteral("-password"), QStringLiteral("masterkey")});
     if (!QFile::exists(novo))
         return restauracao;
     return rodar(QStringLiteral("isql-fb"),
@@ -107,13 +107,14 @@ private slots:
     {
         QTemporaryDir pasta;
         const QDateTime momento(QDate(2024, 3, 5), QTime(14, 7, 9));
-        QCOMPARE(FilaBackUp::nomeArquivo(pasta.path(), momento), pasta.filePath(QStringLiteral("BackUp_050324140709.fbk")));
+        QCOMPARE(
+            FilaBackUp::nomeArquivo(pasta.path(), momento), pasta.filePath(QStringLiteral("BackUp_050324140709.fbk")));
         for (const char *existente : {"BackUp_050324140709.fbk", "BackUp_050324140709_1.fbk"}) {
             QFile f(pasta.filePath(QLatin1String(existente)));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        QCOMPARE(
-            FilaBackUp::nomeArquivo(pasta.path(), momento), pasta.filePath(QStringLiteral("BackUp_050324140709_2.fbk")));
+        QCOMPARE(FilaBackUp::nomeArquivo(pasta.path(), momento),
+            pasta.filePath(QStringLiteral("BackUp_050324140709_2.fbk")));
     }
 
     void schedule_data()
@@ -126,20 +127,20 @@ private slots:
         const QStringList umaHora{QStringLiteral("13:30:00")};
         QTest::newRow("o segundo exato") << umaHora << "13:29:58" << QStringList{"13:29:59", "13:30:00", "13:30:01"}
                                          << "0,1,0";
-        QTest::newRow("três segundos sem tick") << umaHora << "13:29:58"
-                                                << QStringList{"13:29:59", "13:30:02", "13:30:03"} << "0,1,0";
-        QTest::newRow("iniciado depois do horário") << umaHora << "13:31:00"
-                                                    << QStringList{"13:31:01", "13:31:02", "+1 13:30:00"} << "0,0,1";
+        QTest::newRow("três segundos sem tick")
+            << umaHora << "13:29:58" << QStringList{"13:29:59", "13:30:02", "13:30:03"} << "0,1,0";
+        QTest::newRow("iniciado depois do horário")
+            << umaHora << "13:31:00" << QStringList{"13:31:01", "13:31:02", "+1 13:30:00"} << "0,0,1";
         QTest::newRow("meia-noite") << QStringList{"00:00:00"} << "23:59:58"
                                     << QStringList{"23:59:59", "+1 00:00:01", "+1 00:00:02"} << "0,1,0";
         QTest::newRow("um horário em duas linhas")
             << QStringList{"13:30:00", "13:30:00"} << "13:29:58" << QStringList{"13:29:59", "13:30:00"} << "0,1";
         QTest::newRow("linha que não é horário")
             << QStringList{"abc", "13:30:00"} << "13:29:58" << QStringList{"13:29:59", "13:30:00"} << "0,1";
-        QTest::newRow("relógio atrasado") << umaHora << "13:29:58"
-                                          << QStringList{"13:30:00", "13:29:59", "13:30:00", "13:30:01"} << "1,0,0,0";
-        QTest::newRow("dois horários num tick") << QStringList{"13:30:00", "13:30:01"} << "13:29:58"
-                                                << QStringList{"13:29:59", "13:30:02"} << "0,2";
+        QTest::newRow("relógio atrasado")
+            << umaHora << "13:29:58" << QStringList{"13:30:00", "13:29:59", "13:30:00", "13:30:01"} << "1,0,0,0";
+        QTest::newRow("dois horários num tick")
+            << QStringList{"13:30:00", "13:30:01"} << "13:29:58" << QStringList{"13:29:59", "13:30:02"} << "0,2";
     }
 
     void schedule()
@@ -179,7 +180,8 @@ private slots:
         QVERIFY(!janela.DateTimePicker1->isEnabled());
         const auto estados = [&] {
             QString s;
-            for (QPushButton *b : {janela.sbNovo, janela.sbSalvar, janela.sbEditar, janela.sbExcluir, janela.sbCancelar})
+            for (QPushButton *b :
+                {janela.sbNovo, janela.sbSalvar, janela.sbEditar, janela.sbExcluir, janela.sbCancelar})
                 s += b->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
             return s;
         };
@@ -202,7 +204,8 @@ private slots:
 
         // A click on the row puts its time in the picker.
         janela.DateTimePicker1->setTime(QTime(0, 0));
-        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(grade->model()->index(0, 0)).center());
+        QTest::mouseClick(
+            grade->viewport(), Qt::LeftButton, {}, grade->visualRect(grade->model()->index(0, 0)).center());
         QCOMPARE(janela.DateTimePicker1->time(), QTime(13, 30));
 
         // Excluir with one row does nothing and asks nothing (an unanswered
@@ -260,7 +263,8 @@ private slots:
         for (const QString &local : {QStringLiteral("/srv/copias"), QString()}) {
             janela.edtLocalBackUp->setText(local);
             QTest::mouseClick(janela.btnSalvarLocal, Qt::LeftButton);
-            QCOMPARE(dialogs.lastText(), QStringLiteral("A localização dos arquivos de backup foi alterada com sucesso!"));
+            QCOMPARE(
+                dialogs.lastText(), QStringLiteral("A localização dos arquivos de backup foi alterada com sucesso!"));
             QCOMPARE(configBackup(programa, {QStringLiteral("select count(*), max(LOCAL) from local_backup")}),
                 QStringList{QStringLiteral("1|") + local});
         }
@@ -335,7 +339,8 @@ private slots:
             QFile f(logFile);
             return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("Erro:Ocorreu um erro ao tentar realizar o BackUp")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            log().contains(QStringLiteral("Erro:Ocorreu um erro ao tentar realizar o BackUp")), 20000);
         QVERIFY(log().contains(QStringLiteral("Caption: Backup automático")));
         QVERIFY(dialogs.shown.isEmpty());
     }
@@ -345,9 +350,10 @@ private slots:
         const QString banco = TestDatabase::fresh(true);
         TestProgramDir programa(banco);
         QTemporaryDir destino;
-        configBackup(programa, {QStringLiteral("update local_backup set LOCAL = '%1'").arg(destino.path()),
-                                   QStringLiteral("insert into horarios_backup (HORARIO) values ('10:30:00')"),
-                                   QStringLiteral("insert into horarios_backup (HORARIO) values ('10:30:00')")});
+        configBackup(programa,
+            {QStringLiteral("update local_backup set LOCAL = '%1'").arg(destino.path()),
+                QStringLiteral("insert into horarios_backup (HORARIO) values ('10:30:00')"),
+                QStringLiteral("insert into horarios_backup (HORARIO) values ('10:30:00')")});
         Clock::pin(QDateTime(QDate::currentDate(), QTime(10, 29, 58)));
         ScriptedDialogs dialogs;
         TformPrincialQuentara principal;
@@ -392,8 +398,9 @@ private slots:
         const QString pasta = dir.filePath(QStringLiteral("copias"));
         QDir().mkpath(pasta);
         QFile::setPermissions(pasta, aberta);
-        configBackup(programa, {QStringLiteral("update fenwarel set password = '%1'").arg(password),
-                                   QStringLiteral("update local_backup set LOCAL = '%1'").arg(pasta)});
+        configBackup(programa,
+            {QStringLiteral("update fenwarel set password = '%1'").arg(password),
+                QStringLiteral("update local_backup set LOCAL = '%1'").arg(pasta)});
 
         ScriptedDialogs dialogs;
         RecordingShell shell;
