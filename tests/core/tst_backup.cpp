@@ -7,13 +7,16 @@
 #include "Clock.h"
 #include "Data.Module.h"
 #include "Database.h"
+#include "Errors.h"
 #include "Fila.BackUp.h"
 #include "Form.Config.Back.Restauracao.h"
 #include "Form.Principal.Quentara.h"
 #include "InstallationSettings.h"
 #include "TestSupport.h"
 #include "UClasse.CapturarErro.h"
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -345,6 +348,27 @@ private slots:
         QVERIFY(dialogs.shown.isEmpty());
     }
 
+    void missingSettingsFile()
+    {
+        TestDatabase::fresh();
+        TestProgramDir programa;
+        QVERIFY(QFile::remove(programa.file(QStringLiteral("config.db"))));
+        ScriptedDialogs dialogs;
+        {
+            // Said once at start; the program runs on without automatic backups.
+            TformPrincialQuentara principal;
+            QCOMPARE(dialogs.shown.size(), 1);
+            QVERIFY2(dialogs.lastText().contains(QStringLiteral("config.db")), qPrintable(dialogs.lastText()));
+            principal.Timer3Timer();
+        }
+        // The window cannot open without it.
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, TFormConfigBackRestauracao());
+        QVERIFY(!QFile::exists(programa.file(QStringLiteral("config.db"))));
+        // Nor without one of its tables.
+        configBackup(programa, {QStringLiteral("create table fenwarel (\"user\" text, password text)")});
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, TFormConfigBackRestauracao());
+    }
+
     void scheduledTimeMakesOneFile()
     {
         const QString banco = TestDatabase::fresh(true);
@@ -420,6 +444,24 @@ private slots:
         QCOMPARE(arquivos.size(), 1);
         const QString lido = restaurarELer(pasta + QLatin1Char('/') + arquivos.first(), dir.path());
         QVERIFY2(lido.contains(QStringLiteral("PELO SERVIDOR")), qPrintable(lido));
+    }
+
+    void menuEntryOpensTheWindow()
+    {
+        const QString banco = TestDatabase::fresh(true);
+        TestProgramDir programa(banco);
+        ScriptedDialogs dialogs;
+        TformPrincialQuentara principal;
+        QString titulo;
+        QTimer::singleShot(0, this, [&] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                titulo = w->windowTitle();
+                w->close();
+            }
+        });
+        principal.entrada(QStringLiteral("Configurações"), QStringLiteral("Backup e restauração"))->click();
+        QCOMPARE(titulo, QStringLiteral("BackUp e Restauração"));
+        QVERIFY(dialogs.shown.isEmpty());
     }
 
     // Last: the program is asked to end.
