@@ -105,3 +105,13 @@ void TRoutes::FormasPagamento() { abrir(QStringLiteral("FormasPagamento")); }
 void TRoutes::configurar_mensalidade() { abrir(QStringLiteral("configurar_mensalidade")); }
 void TRoutes::configurar_Cupom() { abrir(QStringLiteral("configurar_Cupom")); }
 void TRoutes::impressoraPadrao() { abrir(QStringLiteral("impressoraPadrao")); }
+void TRoutes::quitarMensalidade() { abrir(QStringLiteral("quitarMensalidade")); }
+void TRoutes::pagarMensalidade() { abrir(QStringLiteral("pagarMensalidade")); }
+void TRoutes::reimpressaoRecidoMensalidade() { abrir(QStringLiteral("reimpressaoRecidoMensalidade")); }
+void TRoutes::form_QuitarMensalidadeAcessoRapido(int parcela, const QString &nomePacote)
+{
+    ArgumentosRota argumentos;
+    argumentos.parcela = parcela;
+    argumentos.nomePacote = nomePacote;
+    abrir(QStringLiteral("form_QuitarMensalidadeAcessoRapido"), argumentos);
+}

@@ -31,6 +31,10 @@ public:
     void configurar_mensalidade() override;
     void configurar_Cupom() override;
     void impressoraPadrao() override;
+    void quitarMensalidade() override;
+    void pagarMensalidade() override;
+    void reimpressaoRecidoMensalidade() override;
+    void form_QuitarMensalidadeAcessoRapido(int parcela, const QString &nomePacote) override;
 
     // The right stored in a column of the employee's row ("" without a row).
     QString acesso(const QString &coluna) const;

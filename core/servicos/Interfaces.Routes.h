@@ -43,6 +43,11 @@ public:
     virtual void configurar_mensalidade() = 0;
     virtual void configurar_Cupom() = 0;
     virtual void impressoraPadrao() = 0;
+    virtual void quitarMensalidade() = 0;
+    virtual void pagarMensalidade() = 0;
+    virtual void reimpressaoRecidoMensalidade() = 0;
+    // The quick payment of one instalment, its package named on the receipt.
+    virtual void form_QuitarMensalidadeAcessoRapido(int parcela, const QString &nomePacote) = 0;
 };
 
 // The routes live where every subsystem's windows are visible; the program

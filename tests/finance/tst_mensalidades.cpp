@@ -180,6 +180,10 @@ public:
     void configurar_mensalidade() override { }
     void configurar_Cupom() override { }
     void impressoraPadrao() override { }
+    void quitarMensalidade() override { }
+    void pagarMensalidade() override { }
+    void reimpressaoRecidoMensalidade() override { }
+    void form_QuitarMensalidadeAcessoRapido(int, const QString &) override { }
 };
 
 using Setter = std::function<void(iCadastroMatriculaParcelas &, Pagamento &, const QString &, QWidget *&)>;
