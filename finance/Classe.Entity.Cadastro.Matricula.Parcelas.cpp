@@ -443,8 +443,7 @@ void TClasseEntityMensalidadeMatriculas::conferirParcela(SqlDataSet &ds, const Q
     const QVariantHash id{{QStringLiteral("id"), lido(ds, "ID")}};
     QVariant guardada;
     try {
-        guardada =
-            SqlDataSet::scalar(QStringLiteral("select SITUACAO from MENSALIDADES where ID = :id with lock"), id);
+        guardada = SqlDataSet::scalar(QStringLiteral("select SITUACAO from MENSALIDADES where ID = :id with lock"), id);
     } catch (const EDatabaseError &e) {
         if (Fb::conflito(e))
             throw EConcorrencia();
@@ -618,7 +617,6 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::verificarUltimaP
     // that led here goes on to its receipt.
     try {
         FEntityRoutes->abrir(rota, argumentos);
-    } catch (const EAbort &) {
-    }
+    } catch (const EAbort &) { }
     return *this;
 }

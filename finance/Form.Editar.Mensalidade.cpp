@@ -41,7 +41,8 @@ TFormEditarMensalidade::TFormEditarMensalidade(std::shared_ptr<iCadastroMatricul
     auto *campos = new QGridLayout;
     edtValorDaParcela = CaixaUi::campoMoeda(corpo(), QStringLiteral("edtValorDaParcela"), false);
     edtValorDaParcela->setReadOnly(true); // until "Editar"
-    edtDataVencimento = CaixaUi::campo(corpo(), QStringLiteral("edtDataVencimento"), false, QStringLiteral("00/00/0000"));
+    edtDataVencimento =
+        CaixaUi::campo(corpo(), QStringLiteral("edtDataVencimento"), false, QStringLiteral("00/00/0000"));
     CheckBox1 = new QCheckBox(QStringLiteral("Alterar os valores de todas as parcelas"), corpo());
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     edtObs = CaixaUi::campo(corpo(), QStringLiteral("edtObs"), false);

@@ -25,8 +25,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
-TFormPagamentoMensalidadeAcessoRapido::TFormPagamentoMensalidadeAcessoRapido(QWidget *parent)
-    : TFormModeloBase(parent)
+TFormPagamentoMensalidadeAcessoRapido::TFormPagamentoMensalidadeAcessoRapido(QWidget *parent) : TFormModeloBase(parent)
 {
     setObjectName(QStringLiteral("FormPagamentoMensalidadeAcessoRapido"));
     setWindowTitle(QStringLiteral("Quitar Mensalidade"));
@@ -65,14 +64,13 @@ TFormPagamentoMensalidadeAcessoRapido::TFormPagamentoMensalidadeAcessoRapido(QWi
 
     auto *campos = new QGridLayout(c);
     const QList<QPair<const char *, QWidget *>> ordem{{"Parcela", edtParcelaNumero},
-        {"Valor da parcela", edtParcelaValor}, {"Data de vencimento", edtParcelaVencimento},
-        {"Juros", edtParcelaJuros}, {"Multa", edtParcelaMulta}, {"Valor a ser pago", edtParcelaValorPago},
-        {"Desconto", edtParcelaDesconto}, {"Motivo do desconto", edtParcelaMotivoDesconto}, {nullptr, nullptr},
-        {"Acréscimo", edtParcelaAcrescimo}, {"Motivo do acréscimo", edtParcelaMotivoAcrescimo}, {nullptr, nullptr},
+        {"Valor da parcela", edtParcelaValor}, {"Data de vencimento", edtParcelaVencimento}, {"Juros", edtParcelaJuros},
+        {"Multa", edtParcelaMulta}, {"Valor a ser pago", edtParcelaValorPago}, {"Desconto", edtParcelaDesconto},
+        {"Motivo do desconto", edtParcelaMotivoDesconto}, {nullptr, nullptr}, {"Acréscimo", edtParcelaAcrescimo},
+        {"Motivo do acréscimo", edtParcelaMotivoAcrescimo}, {nullptr, nullptr},
         {"Data de pagamento", edtParcelaDataPagamento}, {"Horário", edtHorario},
         {"Forma de pagamento", edtParcelaFormaPagamento}, {"Pago", edtParcelaSituacao},
-        {"Pagamento efetuado por:", edtParcelaPagamentoEfeutadoPor}, {nullptr, nullptr},
-        {"OBS", edtParcelaObservacao}};
+        {"Pagamento efetuado por:", edtParcelaPagamentoEfeutadoPor}, {nullptr, nullptr}, {"OBS", edtParcelaObservacao}};
     int i = 0;
     for (const auto &[rotulo, campo] : ordem) {
         const int linha = i / 3, coluna = i % 3;
@@ -98,7 +96,8 @@ TFormPagamentoMensalidadeAcessoRapido::TFormPagamentoMensalidadeAcessoRapido(QWi
     layoutBotoes()->addWidget(sbParcelaCancelar);
     layoutBotoes()->addStretch();
     layoutBotoes()->addWidget(sbVoltar);
-    conectar(sbParcelaQuitar, &QPushButton::clicked, this, &TFormPagamentoMensalidadeAcessoRapido::sbParcelaQuitarClick);
+    conectar(
+        sbParcelaQuitar, &QPushButton::clicked, this, &TFormPagamentoMensalidadeAcessoRapido::sbParcelaQuitarClick);
     connect(sbVoltar, &QPushButton::clicked, this, &QDialog::close);
     // The window sees these keys before any of its controls.
     for (const auto &[tecla, botao] : {std::pair{Qt::Key_F2, sbParcelaQuitar}, {Qt::Key_F6, sbParcelaCancelar}}) {

@@ -232,9 +232,9 @@ void TFormQuitarMensalidade::DBGrid1CellClick(const QModelIndex &indice)
     edtTotalDaParcela->setValor(valor);
     edtDataDePagamento->setText(Datas::paraTexto(Clock::today()));
     edtHorario->setText(Clock::time().toString(QStringLiteral("hh:mm:ss")));
-    const EncargosAtraso encargos = TCalcularEncargosAtraso(FJurosAtraso, FMultaAtraso)
-                                        .calcular(valor, ds.fieldByName(QStringLiteral("DATA_VENCIMENTO")).asDate(),
-                                            SituacaoParcela::aberta());
+    const EncargosAtraso encargos =
+        TCalcularEncargosAtraso(FJurosAtraso, FMultaAtraso)
+            .calcular(valor, ds.fieldByName(QStringLiteral("DATA_VENCIMENTO")).asDate(), SituacaoParcela::aberta());
     if (encargos.atrasada) {
         edtJuros->setValor(encargos.juros);
         edtMulta->setValor(encargos.multa);
@@ -245,8 +245,8 @@ void TFormQuitarMensalidade::DBGrid1CellClick(const QModelIndex &indice)
 
 void TFormQuitarMensalidade::atualizarTotal()
 {
-    edtTotalDaParcela->setValor(MensalidadesUi::somarTotal(
-        {edtValorDaParcela, edtJuros, edtMulta, edtDesconto, edtAcrescimo}));
+    edtTotalDaParcela->setValor(
+        MensalidadesUi::somarTotal({edtValorDaParcela, edtJuros, edtMulta, edtDesconto, edtAcrescimo}));
 }
 
 void TFormQuitarMensalidade::sbQuitarClick()
@@ -297,8 +297,8 @@ void TFormQuitarMensalidade::sbCancelarPagamentoClick()
         Database::Transaction operacao;
         FEntityMensalidade->estornarParcela();
         TFactory::New()->logEventos()->gravarLog(QStringLiteral("Cancelou o pagamento da parcela: ")
-            + edtParcela->text() + QStringLiteral(" da Matrícula: ") + edtMatricula->text()
-            + QStringLiteral(" Aluno: ") + edtNome->text());
+            + edtParcela->text() + QStringLiteral(" da Matrícula: ") + edtMatricula->text() + QStringLiteral(" Aluno: ")
+            + edtNome->text());
         operacao.commit();
     }
     botoes(true, false, false, false);

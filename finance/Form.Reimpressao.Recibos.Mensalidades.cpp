@@ -16,8 +16,7 @@
 #include <QPushButton>
 #include <QTableView>
 
-TFormReimpressaoRecibosMensalidades::TFormReimpressaoRecibosMensalidades(QWidget *parent)
-    : TFormModeloRelatorio(parent)
+TFormReimpressaoRecibosMensalidades::TFormReimpressaoRecibosMensalidades(QWidget *parent) : TFormModeloRelatorio(parent)
 {
     setObjectName(QStringLiteral("FormReimpressaoRecibosMensalidades"));
     setWindowTitle(QStringLiteral("Reimpressão de recibo - Mensalidades"));

@@ -73,7 +73,7 @@ int digitosDaColuna(const QString &tabela, const QString &campo)
             if (c->tipo == FieldType::Integer)
                 return 10;
             if (c->tipo == FieldType::LargeInt)
-                return 18; // what the search boxes let through
+                return 19;
         }
     }
     return 0;
@@ -89,14 +89,17 @@ QString faixasDoPrefixo(const QString &campo, const QString &digitos, int maximo
     if (maximo == 0 || digitos.size() > maximo || !soDigitos.match(digitos).hasMatch())
         return {};
     const qint64 limite = maximo == 10 ? std::numeric_limits<qint32>::max() : std::numeric_limits<qint64>::max();
-    const qint64 base = digitos.toLongLong();
+    bool ok = false;
+    const qint64 base = digitos.toLongLong(&ok);
+    if (!ok)
+        return {};
     QStringList faixas;
-    qint64 escala = 1;
+    qint64 escala = 1; // 10 to the number of digits after the prefix
     for (int casas = int(digitos.size()); casas <= maximo; ++casas) {
-        const qint64 de = base * escala;
-        if (de > limite)
+        if (base > limite / escala)
             break;
-        const qint64 ate = std::min(limite, de + (escala - 1));
+        const qint64 de = base * escala;
+        const qint64 ate = escala - 1 > limite - de ? limite : de + (escala - 1);
         const QString n = QString::number(faixas.size());
         params.insert(QStringLiteral("de") + n, de);
         params.insert(QStringLiteral("ate") + n, ate);
@@ -136,7 +139,8 @@ iQueryFireDac &TclasseQuery::sqlPesquisar(const QString &value)
 {
     QVariantHash params;
     const QString condicao = condicaoPrefixo(value, FCampo, FValor, params);
-    abrir(QStringLiteral("select * from ") + identificador(value) + QStringLiteral(" where ") + condicao, value, params);
+    abrir(
+        QStringLiteral("select * from ") + identificador(value) + QStringLiteral(" where ") + condicao, value, params);
     return *this;
 }
 

@@ -397,8 +397,8 @@ private slots:
         Clock::pin(QDateTime(HOJE, QTime(9, 30)));
         entrar(QStringLiteral("SIM"));
         abrirCaixa();
-        SqlDataSet::execute(QStringLiteral(
-            "insert into CONFIGURAR_MENSALIDADES (ID, JUROS_ATRASO, MULTA_ATRASO) values (1, 2, 10)"));
+        SqlDataSet::execute(
+            QStringLiteral("insert into CONFIGURAR_MENSALIDADES (ID, JUROS_ATRASO, MULTA_ATRASO) values (1, 2, 10)"));
         SqlDataSet::execute(QStringLiteral("insert into FORMAS_PAGAMENTOS (ID, FORMA_PAGAMENTO) values (1, 'PIX')"));
         SqlDataSet::execute(
             QStringLiteral("insert into FORMAS_PAGAMENTOS (ID, FORMA_PAGAMENTO) values (2, 'DINHEIRO')"));
@@ -496,19 +496,20 @@ private slots:
         const QString nenhuma =
             QStringLiteral("ERRO! Não foi possível quitar a mensalidade selecionada. Nenhuma parcela foi selecionada.");
         QTest::newRow("quick, desk closed")
-            << true << "caixa" << "ATENÇÃO! Não é possível quitar mensalidades enquanto o caixa estiver fechado";
-        QTest::newRow("quick, no right")
-            << true << "direito" << "ATENÇÃO! Você não tem autorização para quitar esta mensalidade";
-        QTest::newRow("settle, no right")
-            << false << "direito" << "ATENÇÃO! Você não possui acesso a este recurso do sistema!";
-        QTest::newRow("quick, interest not an amount")
-            << true << "juros" << "ERRO! Informe um valor valido para o campo juros";
-        QTest::newRow("settle, fine not an amount")
-            << false << "multa" << "ERRO! Informe um valor valido para o campo multa";
-        QTest::newRow("quick, no payment method")
-            << true << "forma" << "ERRO! Escolha um forma de pagamento da mensalidade";
-        QTest::newRow("settle, no payment method")
-            << false << "forma" << "ERRO! Escolha um forma de pagamento da mensalidade";
+            << true << "caixa"
+            << "ATENÇÃO! Não é possível quitar mensalidades enquanto o caixa estiver fechado";
+        QTest::newRow("quick, no right") << true << "direito"
+                                         << "ATENÇÃO! Você não tem autorização para quitar esta mensalidade";
+        QTest::newRow("settle, no right") << false << "direito"
+                                          << "ATENÇÃO! Você não possui acesso a este recurso do sistema!";
+        QTest::newRow("quick, interest not an amount") << true << "juros"
+                                                       << "ERRO! Informe um valor valido para o campo juros";
+        QTest::newRow("settle, fine not an amount") << false << "multa"
+                                                    << "ERRO! Informe um valor valido para o campo multa";
+        QTest::newRow("quick, no payment method") << true << "forma"
+                                                  << "ERRO! Escolha um forma de pagamento da mensalidade";
+        QTest::newRow("settle, no payment method") << false << "forma"
+                                                   << "ERRO! Escolha um forma de pagamento da mensalidade";
         QTest::newRow("quick, paid row") << true << "Sim" << nenhuma;
         QTest::newRow("quick, CANCELADA row") << true << "CANCELADA" << nenhuma;
     }
@@ -547,8 +548,8 @@ private slots:
     {
         parcela(901, 44, "Nao", HOJE.addDays(-45));
         TestDatabase::exec(QStringLiteral("create exception SEM_LOG 'registro de eventos indisponível'"));
-        TestDatabase::exec(
-            QStringLiteral("create trigger LOG_RECUSADO for LOG_EVENTOS before insert as begin exception SEM_LOG; end"));
+        TestDatabase::exec(QStringLiteral(
+            "create trigger LOG_RECUSADO for LOG_EVENTOS before insert as begin exception SEM_LOG; end"));
         ScriptedDialogs dialogs;
         Janela j(true);
         j.forma()->setCurrentText(QStringLiteral("PIX"));
@@ -683,8 +684,8 @@ private slots:
         TFormQuitarMensalidade j;
         mostrar(j);
         auto botoes = [&j] {
-            return QList<bool>{j.sbLocalizar->isEnabled(), j.sbQuitar->isEnabled(),
-                j.sbCancelarPagamento->isEnabled(), j.sbCancelar->isEnabled()};
+            return QList<bool>{j.sbLocalizar->isEnabled(), j.sbQuitar->isEnabled(), j.sbCancelarPagamento->isEnabled(),
+                j.sbCancelar->isEnabled()};
         };
         QCOMPARE(botoes(), (QList<bool>{true, false, false, false}));
         QCOMPARE(j.lblOperacao->text(), QStringLiteral("Operação -> Mensalidades"));
@@ -780,7 +781,8 @@ private slots:
         j.SelecionarMensalidade(QStringLiteral("902"));
         clicarLinha(j.DBGrid1, 0);
         j.sbCancelarPagamento->click();
-        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso do sistema!")});
+        QCOMPARE(
+            dialogs.texts(), QStringList{QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso do sistema!")});
         QCOMPARE(situacao(902), QStringLiteral("Sim"));
     }
 
@@ -855,11 +857,10 @@ private slots:
         QCOMPARE(legenda, QStringLiteral("Quitar Mensalidade -> PRONTO PARA QUITAR A MENSALIDADE**"));
         QCOMPARE(juros, QStringLiteral("3,00"));
         QCOMPARE(pacote, QStringLiteral("INGLÊS KIDS"));
-        const QString cupom = QString::fromLatin1(
-            [&] {
-                QFile f(m_programa->file(QStringLiteral("cupom.txt")));
-                return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-            }());
+        const QString cupom = QString::fromLatin1([&] {
+            QFile f(m_programa->file(QStringLiteral("cupom.txt")));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }());
         QVERIFY2(cupom.contains(QStringLiteral("Total R$: 163,00")), qPrintable(cupom));
         QVERIFY(cupom.contains(QStringLiteral("da parcela: 901")));
         QCOMPARE(linha(901)[QStringLiteral("PAGAMENTO_FEITO_POR")].toString(), QStringLiteral("João Pai"));
@@ -1006,16 +1007,16 @@ private slots:
     {
         ScriptedDialogs dialogs;
         auto rotas = TFactory::New()->Routes();
-        for (const char *rota :
-            {"quitarMensalidade", "pagarMensalidade", "reimpressaoRecidoMensalidade", "form_QuitarMensalidadeAcessoRapido"})
+        for (const char *rota : {"quitarMensalidade", "pagarMensalidade", "reimpressaoRecidoMensalidade",
+                 "form_QuitarMensalidadeAcessoRapido"})
             QVERIFY2(rotas->construida(QString::fromLatin1(rota)), rota);
         {
-            AoAbrir<TFormPagarMensalidade> lista([](TFormPagarMensalidade *) { });
+            AoAbrir<TFormPagarMensalidade> lista([](TFormPagarMensalidade *) {});
             rotas->pagarMensalidade();
             QCOMPARE(lista.vezes, 1);
         }
         {
-            AoAbrir<TFormQuitarMensalidade> quitar([](TFormQuitarMensalidade *) { });
+            AoAbrir<TFormQuitarMensalidade> quitar([](TFormQuitarMensalidade *) {});
             rotas->quitarMensalidade();
             QCOMPARE(quitar.vezes, 1);
         }

@@ -119,10 +119,10 @@ private slots:
         const QString matricula = atrasada.fieldByName(QStringLiteral("ID_MATRICULA")).asString();
         const QString nome = atrasada.fieldByName(QStringLiteral("NOME_ALUNO")).asString();
         auto config = TClasseEntityCadastroConfMensalidade::New();
-        const EncargosAtraso devido = TCalcularEncargosAtraso(config->returnJurosAtraso(), config->returMultaAtraso())
-                                          .calcular(atrasada.fieldByName(QStringLiteral("VALOR_PARCELA")).asMoney(),
-                                              atrasada.fieldByName(QStringLiteral("DATA_VENCIMENTO")).asDate(),
-                                              QStringLiteral("Nao"));
+        const EncargosAtraso devido =
+            TCalcularEncargosAtraso(config->returnJurosAtraso(), config->returMultaAtraso())
+                .calcular(atrasada.fieldByName(QStringLiteral("VALOR_PARCELA")).asMoney(),
+                    atrasada.fieldByName(QStringLiteral("DATA_VENCIMENTO")).asDate(), QStringLiteral("Nao"));
         QVERIFY(devido.atrasada && !devido.multa.isZero());
         const qint64 pagoAntes = SqlDataSet::scalar(QStringLiteral("select count(*) from MENSALIDADES where "
                                                                    "SITUACAO = 'Sim'"))
@@ -151,8 +151,8 @@ private slots:
         QCOMPARE(paga.fieldByName(QStringLiteral("VALOR_PAGO")).asMoney(), devido.valorAPagar);
         QCOMPARE(paga.fieldByName(QStringLiteral("JUROS")).asMoney(), devido.juros);
         QCOMPARE(paga.fieldByName(QStringLiteral("MULTA")).asMoney(), devido.multa);
-        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select count(*) from MENSALIDADES where SITUACAO = 'Sim'"))
-                     .toLongLong(),
+        QCOMPARE(
+            SqlDataSet::scalar(QStringLiteral("select count(*) from MENSALIDADES where SITUACAO = 'Sim'")).toLongLong(),
             pagoAntes + 1);
         const QString totalImpresso = QStringLiteral("Total R$: ") + devido.valorAPagar.toBrlNumber();
         QFile cupom(programa.file(QStringLiteral("cupom.txt")));
@@ -175,7 +175,8 @@ private slots:
         QVERIFY(QString::fromLatin1(cupom.readAll()).contains(totalImpresso));
 
         SqlDataSet log;
-        log.setSQL(QStringLiteral("select OPERACAO from LOG_EVENTOS where OPERACAO starting with 'Quitou' order by ID"));
+        log.setSQL(
+            QStringLiteral("select OPERACAO from LOG_EVENTOS where OPERACAO starting with 'Quitou' order by ID"));
         log.open();
         QStringList linhas;
         for (log.first(); !log.eof(); log.next())

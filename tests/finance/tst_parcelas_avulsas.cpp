@@ -197,8 +197,8 @@ private slots:
     {
         serie(10);
         TestDatabase::exec(QStringLiteral("create exception SEM_LOG 'registro de eventos indisponível'"));
-        TestDatabase::exec(
-            QStringLiteral("create trigger LOG_RECUSADO for LOG_EVENTOS before insert as begin exception SEM_LOG; end"));
+        TestDatabase::exec(QStringLiteral(
+            "create trigger LOG_RECUSADO for LOG_EVENTOS before insert as begin exception SEM_LOG; end"));
         ScriptedDialogs dialogs;
         TFormAdicionarMensalidades j(daMatricula());
         j.dadosAluno(7, 44, 10, QStringLiteral("MARIA DA SILVA"), Money::fromInt(150));
@@ -277,7 +277,8 @@ private slots:
         j.edtValorDaParcela->setText(QStringLiteral("175,50"));
         j.sbSalvar->click();
         QCOMPARE(dialogs.shown.size(), 1);
-        QVERIFY2(dialogs.lastText().contains(QStringLiteral("quinta parcela bloqueada")), qPrintable(dialogs.lastText()));
+        QVERIFY2(
+            dialogs.lastText().contains(QStringLiteral("quinta parcela bloqueada")), qPrintable(dialogs.lastText()));
         for (const QString &p : parcelas())
             QVERIFY2(p.contains(QLatin1String(":150,00:")), qPrintable(p));
         QVERIFY(logs().isEmpty());
@@ -299,10 +300,10 @@ private slots:
                               << "2:15/02:3:99,90:Nao:AJUSTE" << true;
         QTest::newRow("paid") << 3 << "99,90"
                               << "15/02/2025" << QStringList{} << "3:10/03:3:150,00:Sim:MENSALIDADE" << false;
-        QTest::newRow("amount 12,3,4")
-            << 2 << "12,3,4"
-            << "15/02/2025" << QStringList{"ERRO! Infomer um valor valido para o campo Valor da parcela"}
-            << "2:10/02:3:150,00:Nao:MENSALIDADE" << false;
+        QTest::newRow("amount 12,3,4") << 2 << "12,3,4"
+                                       << "15/02/2025"
+                                       << QStringList{"ERRO! Infomer um valor valido para o campo Valor da parcela"}
+                                       << "2:10/02:3:150,00:Nao:MENSALIDADE" << false;
         QTest::newRow("due 31/02") << 2 << "99,90"
                                    << "31/02/2025"
                                    << QStringList{"ERRO! Informe uma data valida para o campo Data de vencimento"}

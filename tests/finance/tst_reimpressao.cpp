@@ -49,8 +49,9 @@ QStringList logs()
 
 void entrar(const QString &direito)
 {
-    SqlDataSet::execute(QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, "
-                                       "FIN_QUITAR_MENSALIDADE) select ID, 3, 'ANA', :v from SP_GEN_ACESSO_RECURSOS_ID"),
+    SqlDataSet::execute(
+        QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, "
+                       "FIN_QUITAR_MENSALIDADE) select ID, 3, 'ANA', :v from SP_GEN_ACESSO_RECURSOS_ID"),
         {{QStringLiteral("v"), direito}});
     idFuncionarioLogado = 3;
     usuarioLogado = QStringLiteral("ANA");
@@ -203,7 +204,8 @@ private slots:
         QCOMPARE(dialogs.shown.first().title, QStringLiteral("Pergunta do sistema"));
         if (sim) {
             QCOMPARE(recibo, (QStringList{"120", "12", "MARIA DA SILVA", "INGLÊS KIDS", "163.0000", "ESCOLA AURORA"}));
-            QCOMPARE(logs(), QStringList{QStringLiteral("Quitou a parcela: 120 da Matrícula: 12 Aluno: MARIA DA SILVA")});
+            QCOMPARE(
+                logs(), QStringList{QStringLiteral("Quitou a parcela: 120 da Matrícula: 12 Aluno: MARIA DA SILVA")});
         } else {
             QVERIFY(recibo.isEmpty());
             QVERIFY(logs().isEmpty());
@@ -244,7 +246,8 @@ private slots:
         TFormReimpressaoRecibosMensalidades j;
         mostrar(j);
         j.sbexportar->click();
-        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso do sistema!")});
+        QCOMPARE(
+            dialogs.texts(), QStringList{QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso do sistema!")});
         QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Warning);
         QVERIFY(logs().isEmpty());
     }
