@@ -1,6 +1,12 @@
 #include "Registro.Cursos.h"
 #include "Classe.Entity.Cadastro.Dias.h"
+#include "Classe.Entity.Cadastro.Modulos.h"
+#include "Classe.Entity.Cadastro.Professores.h"
+#include "Classe.Entity.Disciplina.Professores.h"
 #include "Form.Cadastro.Dias.h"
+#include "Form.Cadastro.Modulos.h"
+#include "Form.Cadastro.Professores.h"
+#include "Form.Disciplina.Professores.h"
 #include "Registro.Telas.h"
 
 namespace {
@@ -20,7 +26,10 @@ QList<Tela> telas()
             .menu = {"Matriculas", "Alunos por turma", 2, 2},
             .atalho = {"Alunos por turmas", 5}},
         {.rota = "cadastro_Pacote", .coluna = "CAD_PACOTES", .menu = {"Cadastros", "Cursos ou pacotes", 1, 6}},
-        {.rota = "cadastro_Professores", .coluna = "CAD_PROFESSOR", .menu = {"Cadastros", "Professores", 2, 1}},
+        {.rota = "cadastro_Professores",
+            .coluna = "CAD_PROFESSOR",
+            .menu = {"Cadastros", "Professores", 2, 1},
+            .criar = janela<TFormCadastroProfessores>()},
         {.rota = "cadastro_Turmas", .coluna = "CAD_TURMA", .menu = {"Cadastros", "Turmas", 1, 4}},
         {.rota = "horas_Trabalhadas",
             .coluna = "FIN_HORAS_PROFESSOR",
@@ -34,8 +43,12 @@ QList<Tela> telas()
             .menu = {"Cadastros", "Horas professor(a)", 2, 3}},
         {.rota = "inserirDisciplinaProfessor",
             .coluna = "CAD_DISCIPLINA_PROFESSOR",
-            .menu = {"Cadastros", "Disciplinas professores", 2, 2}},
-        {.rota = "modulos", .coluna = "CAD_MODULOS", .menu = {"Cadastros", "Disciplinas ou modulos", 1, 5}},
+            .menu = {"Cadastros", "Disciplinas professores", 2, 2},
+            .criar = janela<TFormInserirDisciplinasProfessores>()},
+        {.rota = "modulos",
+            .coluna = "CAD_MODULOS",
+            .menu = {"Cadastros", "Disciplinas ou modulos", 1, 5},
+            .criar = janela<TFormCadastroModulos>()},
     };
 }
 
@@ -44,5 +57,10 @@ QList<Tela> telas()
 void Cursos::registrar()
 {
     Colunas::registrar(TClasseEntityCadastroDias::colunas());
+    Colunas::registrar(TClasseEntityCadastroProfessores::colunas());
+    Colunas::registrar(TClasseEntityCadastroModuloas::colunas());
+    Colunas::registrar(TClasseEntityDisciplinaProfessores::colunas());
+    Colunas::registrar(TClasseEntityDisciplinaProfessores::colunasProfessores());
+    Colunas::registrar(TClasseEntityDisciplinaProfessores::colunasDisciplinas());
     RegistroTelas::registrar(telas());
 }

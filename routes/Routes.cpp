@@ -94,24 +94,3 @@ void TRoutes::silenciosa(const Tela &tela, const ArgumentosRota &argumentos)
     janela->exec();
 }
 
-void TRoutes::CadastroDias() { abrir(QStringLiteral("CadastroDias")); }
-void TRoutes::CadastroEmpresa() { abrir(QStringLiteral("CadastroEmpresa")); }
-void TRoutes::abeturaCaixa() { abrir(QStringLiteral("abeturaCaixa")); }
-void TRoutes::logEventos() { abrir(QStringLiteral("logEventos")); }
-void TRoutes::encerramentoCaixa() { abrir(QStringLiteral("encerramentoCaixa")); }
-void TRoutes::configurar_conexao() { abrir(QStringLiteral("configurar_conexao")); }
-void TRoutes::layoutDoSistema() { abrir(QStringLiteral("layoutDoSistema")); }
-void TRoutes::FormasPagamento() { abrir(QStringLiteral("FormasPagamento")); }
-void TRoutes::configurar_mensalidade() { abrir(QStringLiteral("configurar_mensalidade")); }
-void TRoutes::configurar_Cupom() { abrir(QStringLiteral("configurar_Cupom")); }
-void TRoutes::impressoraPadrao() { abrir(QStringLiteral("impressoraPadrao")); }
-void TRoutes::quitarMensalidade() { abrir(QStringLiteral("quitarMensalidade")); }
-void TRoutes::pagarMensalidade() { abrir(QStringLiteral("pagarMensalidade")); }
-void TRoutes::reimpressaoRecidoMensalidade() { abrir(QStringLiteral("reimpressaoRecidoMensalidade")); }
-void TRoutes::form_QuitarMensalidadeAcessoRapido(int parcela, const QString &nomePacote)
-{
-    ArgumentosRota argumentos;
-    argumentos.parcela = parcela;
-    argumentos.nomePacote = nomePacote;
-    abrir(QStringLiteral("form_QuitarMensalidadeAcessoRapido"), argumentos);
-}

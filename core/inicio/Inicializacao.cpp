@@ -1,28 +1,36 @@
 #include "Inicializacao.h"
 #include "Aplicacao.h"
 #include "Data.Module.h"
+#include "Database.h"
+#include "Encerramento.h"
 #include "Form.Principal.Quentara.h"
 #include "Form.Splash.h"
 #include "UClasse.CapturarErro.h"
 #include <QApplication>
-#include <memory>
 
-bool Inicializacao::preparar(TformPrincialQuentara **principal)
+Inicializacao::Programa::Programa() = default;
+
+Inicializacao::Programa::~Programa()
 {
-    *principal = nullptr;
+    principal.reset();
+    modulo.reset();
+    Database::closeAll();
+}
+
+bool Inicializacao::preparar(Programa &programa)
+{
     TException::instance(); // before any window exists
 
     auto splash = std::make_unique<TformSplash>();
     splash->show();
     splash->repaint();
 
-    static TDataModule1 dataModule;
-    DataModule1 = &dataModule;
-    if (!dataModule.DataModuleCreate()) {
+    programa.modulo = std::make_unique<TDataModule1>();
+    if (!programa.modulo->DataModuleCreate()) {
         Aplicacao::terminate();
         return false;
     }
-    *principal = new TformPrincialQuentara;
+    programa.principal = std::make_unique<TformPrincialQuentara>();
     splash->hide();
     splash.reset();
     return true;
@@ -30,12 +38,11 @@ bool Inicializacao::preparar(TformPrincialQuentara **principal)
 
 int Inicializacao::executar()
 {
-    TformPrincialQuentara *principal = nullptr;
-    if (!preparar(&principal))
+    Aplicacao::encerrarComSinais();
+    Encerramento::recusarDesligamentoPorSinal(&Aplicacao::pedirEncerramento);
+    Programa programa;
+    if (!preparar(programa) || Aplicacao::terminated())
         return 0;
-    std::unique_ptr<TformPrincialQuentara> dono(principal);
-    if (Aplicacao::terminated())
-        return 0;
-    principal->show();
+    programa.principal->show();
     return QApplication::exec();
 }

@@ -32,22 +32,33 @@ public:
     // checks before offering it).
     virtual bool construida(const QString &rota) const;
 
-    virtual void CadastroDias() = 0;
-    virtual void CadastroEmpresa() = 0;
-    virtual void abeturaCaixa() = 0;
-    virtual void logEventos() = 0;
-    virtual void encerramentoCaixa() = 0;
-    virtual void configurar_conexao() = 0;
-    virtual void layoutDoSistema() = 0;
-    virtual void FormasPagamento() = 0;
-    virtual void configurar_mensalidade() = 0;
-    virtual void configurar_Cupom() = 0;
-    virtual void impressoraPadrao() = 0;
-    virtual void quitarMensalidade() = 0;
-    virtual void pagarMensalidade() = 0;
-    virtual void reimpressaoRecidoMensalidade() = 0;
+    // The screens' own operations: each opens its route (a screen gets one
+    // when its window is built).
+    void CadastroDias() { abrir(QStringLiteral("CadastroDias")); }
+    void CadastroEmpresa() { abrir(QStringLiteral("CadastroEmpresa")); }
+    void abeturaCaixa() { abrir(QStringLiteral("abeturaCaixa")); }
+    void logEventos() { abrir(QStringLiteral("logEventos")); }
+    void encerramentoCaixa() { abrir(QStringLiteral("encerramentoCaixa")); }
+    void configurar_conexao() { abrir(QStringLiteral("configurar_conexao")); }
+    void layoutDoSistema() { abrir(QStringLiteral("layoutDoSistema")); }
+    void FormasPagamento() { abrir(QStringLiteral("FormasPagamento")); }
+    void configurar_mensalidade() { abrir(QStringLiteral("configurar_mensalidade")); }
+    void configurar_Cupom() { abrir(QStringLiteral("configurar_Cupom")); }
+    void impressoraPadrao() { abrir(QStringLiteral("impressoraPadrao")); }
+    void cadastro_Professores() { abrir(QStringLiteral("cadastro_Professores")); }
+    void modulos() { abrir(QStringLiteral("modulos")); }
+    void inserirDisciplinaProfessor() { abrir(QStringLiteral("inserirDisciplinaProfessor")); }
+    void quitarMensalidade() { abrir(QStringLiteral("quitarMensalidade")); }
+    void pagarMensalidade() { abrir(QStringLiteral("pagarMensalidade")); }
+    void reimpressaoRecidoMensalidade() { abrir(QStringLiteral("reimpressaoRecidoMensalidade")); }
     // The quick payment of one instalment, its package named on the receipt.
-    virtual void form_QuitarMensalidadeAcessoRapido(int parcela, const QString &nomePacote) = 0;
+    void form_QuitarMensalidadeAcessoRapido(int parcela, const QString &nomePacote)
+    {
+        ArgumentosRota argumentos;
+        argumentos.parcela = parcela;
+        argumentos.nomePacote = nomePacote;
+        abrir(QStringLiteral("form_QuitarMensalidadeAcessoRapido"), argumentos);
+    }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -5,9 +5,13 @@
 #include "Registro.Subsistemas.h"
 #include "AppPaths.h"
 #include "Arquivos.Configuracao.h"
+#include "DataSet.h"
 #include "Database.h"
 #include "Firebird.h"
 #include "InstallationSettings.h"
+#include "Relatorio.Visualizar.h"
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -40,6 +44,56 @@ QString ScriptedDialogs::saveFileName(const QString &, const QString &filter, co
 {
     fileFilters << filter;
     return files.isEmpty() ? QString() : files.dequeue();
+}
+
+class CamerasDeTeste::Camera final : public iCamera
+{
+public:
+    explicit Camera(CamerasDeTeste &dono) : m_dono(dono) { m_dono.m_cameras << this; }
+    ~Camera() override { m_dono.m_cameras.removeOne(this); }
+    QStringList dispositivos() const override { return m_dono.dispositivos; }
+    void iniciar() override
+    {
+        ++m_dono.iniciadas;
+        if (!m_dono.recusa.isEmpty()) {
+            emit erro(m_dono.recusa);
+            return;
+        }
+        m_ativa = true;
+    }
+    void parar() override { m_ativa = false; }
+    bool ativa() const override { return m_ativa; }
+    void capturar() override { emit capturada(m_dono.still); }
+    void alimentar(const QImage &quadro)
+    {
+        if (m_ativa)
+            emit this->quadro(quadro);
+    }
+
+private:
+    CamerasDeTeste &m_dono;
+    bool m_ativa = false;
+};
+
+CamerasDeTeste::CamerasDeTeste()
+{
+    Cameras::instalar([this] { return std::make_unique<Camera>(*this); });
+}
+
+CamerasDeTeste::~CamerasDeTeste() { Cameras::instalar({}); }
+
+void CamerasDeTeste::alimentar(const QImage &quadro)
+{
+    for (Camera *c : m_cameras)
+        c->alimentar(quadro);
+}
+
+bool CamerasDeTeste::algumaAtiva() const
+{
+    for (const Camera *c : m_cameras)
+        if (c->ativa())
+            return true;
+    return false;
 }
 
 QStringList ScriptedDialogs::texts() const
@@ -186,6 +240,19 @@ QVariant OutraEstacao::valor(const QString &sql, const QVariantHash &params)
     return todas.isEmpty() || todas.first().isEmpty() ? QVariant() : todas.first().first();
 }
 
+QVariantHash TestDatabase::linha(const QString &tabela, int id)
+{
+    SqlDataSet ds;
+    ds.setSQL(QStringLiteral("select * from %1 where ID = :id").arg(tabela));
+    ds.setParam(QStringLiteral("id"), id);
+    ds.open();
+    QVariantHash h;
+    if (!ds.isEmpty())
+        for (int i = 0; i < ds.fieldCount(); ++i)
+            h.insert(ds.field(i).fieldName(), ds.field(i).value());
+    return h;
+}
+
 TestProgramDir::TestProgramDir(const QString &database, const QString &host)
 {
     QDir().mkpath(m_dir.filePath(QStringLiteral("Config")));
@@ -209,6 +276,24 @@ QString TestSupport::textoPdf(const QString &pdf)
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString TestSupport::imprimirEmPdf(QAbstractButton *botao, ScriptedDialogs &dialogs, const QString &pdf)
+{
+    bool visto = false;
+    QTimer espera;
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        auto *v = qobject_cast<RelatorioVisualizacao *>(QApplication::activeModalWidget());
+        if (!v || visto)
+            return;
+        visto = true;
+        dialogs.files.enqueue(pdf);
+        v->findChild<QAction *>(QStringLiteral("acExportarPdf"))->trigger();
+        v->findChild<QAction *>(QStringLiteral("acFechar"))->trigger();
+    });
+    espera.start(10);
+    QTest::mouseClick(botao, Qt::LeftButton);
+    return visto ? textoPdf(pdf) : QString();
 }
 
 TestProgramDir::~TestProgramDir() { AppPaths::setProgramDir(QString()); }

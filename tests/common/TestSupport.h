@@ -1,4 +1,5 @@
 #pragma once
+#include "Camera.h"
 #include "Dialogs.h"
 #include "Shell.h"
 #include <QList>
@@ -7,10 +8,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <QVariantHash>
 #include <QVector>
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
 class TformPrincialQuentara;
 
 // Records every box and answers questions and file dialogs from queues.
@@ -80,6 +83,27 @@ private:
     QByteArray m_path;
 };
 
+// Cameras fed by the test, installed for its lifetime: the devices they
+// list, whether they start (an error text refuses), the still a capture
+// gives; alimentar() sends a live frame to the cameras made.
+class CamerasDeTeste
+{
+public:
+    CamerasDeTeste();
+    ~CamerasDeTeste();
+    void alimentar(const QImage &quadro);
+
+    QStringList dispositivos{QStringLiteral("Câmera de teste")};
+    QString recusa; // not empty: the camera will not start, and says this
+    QImage still; // what a capture gives
+    int iniciadas = 0; // how many times a camera was started
+    bool algumaAtiva() const;
+
+private:
+    class Camera;
+    QList<Camera *> m_cameras; // the cameras made and not yet destroyed
+};
+
 namespace TestDatabase {
 // Path of a database built once per test program from db/ (with the demo
 // data when asked), shared read-only by every test case.
@@ -89,6 +113,8 @@ QString templatePath(bool demo = false);
 QString fresh(bool demo = false);
 // Runs statements (DDL included) on the calling thread's connection.
 void exec(const QString &sql);
+// Every column of a table's row by ID (empty when there is no such row).
+QVariantHash linha(const QString &tabela, int id);
 } // namespace TestDatabase
 
 // Another workstation on the same database: an attachment of its own, each
@@ -117,6 +143,10 @@ namespace TestSupport {
 void registrarServicos();
 // The text of a PDF file (pdftotext, page layout kept).
 QString textoPdf(const QString &pdf);
+// Presses a window's print button and, in the preview that opens, saves the
+// report as a PDF file (through the scripted save dialog) and closes it.
+// Returns the PDF's text; empty when no preview opened.
+QString imprimirEmPdf(QAbstractButton *botao, ScriptedDialogs &dialogs, const QString &pdf);
 // Shows the main window and signs in through its login window as a user
 // would; the cash-desk opening offered after it is closed without opening a
 // desk. Returns once the window is ready (false if it never got there).

@@ -230,21 +230,6 @@ public:
     {
         return rota == QLatin1String("form_FinalizarAlunoAcessoRapido") || iRoutes::construida(rota);
     }
-    void CadastroDias() override { }
-    void CadastroEmpresa() override { }
-    void abeturaCaixa() override { }
-    void logEventos() override { }
-    void encerramentoCaixa() override { }
-    void configurar_conexao() override { }
-    void layoutDoSistema() override { }
-    void FormasPagamento() override { }
-    void configurar_mensalidade() override { }
-    void configurar_Cupom() override { }
-    void impressoraPadrao() override { }
-    void quitarMensalidade() override { }
-    void pagarMensalidade() override { }
-    void reimpressaoRecidoMensalidade() override { }
-    void form_QuitarMensalidadeAcessoRapido(int, const QString &) override { }
 };
 
 // A payment as the settle or the quick window takes it, on instalment 901.
