@@ -53,6 +53,17 @@ public:
     void inserirDisciplinaProfessor() { abrir(QStringLiteral("inserirDisciplinaProfessor")); }
     void tipo_Matricula() { abrir(QStringLiteral("tipo_Matricula")); }
     void cadastroMotivoDesistencia() { abrir(QStringLiteral("cadastroMotivoDesistencia")); }
+    void quitarMensalidade() { abrir(QStringLiteral("quitarMensalidade")); }
+    void pagarMensalidade() { abrir(QStringLiteral("pagarMensalidade")); }
+    void reimpressaoRecidoMensalidade() { abrir(QStringLiteral("reimpressaoRecidoMensalidade")); }
+    // The quick payment of one instalment, its package named on the receipt.
+    void form_QuitarMensalidadeAcessoRapido(int parcela, const QString &nomePacote)
+    {
+        ArgumentosRota argumentos;
+        argumentos.parcela = parcela;
+        argumentos.nomePacote = nomePacote;
+        abrir(QStringLiteral("form_QuitarMensalidadeAcessoRapido"), argumentos);
+    }
 };
 
 // The routes live where every subsystem's windows are visible; the program
