@@ -36,6 +36,7 @@ public:
     // when its window is built).
     void CadastroDias() { abrir(QStringLiteral("CadastroDias")); }
     void CadastroEmpresa() { abrir(QStringLiteral("CadastroEmpresa")); }
+    void CadastroFuncionarios() { abrir(QStringLiteral("CadastroFuncionarios")); }
     void abeturaCaixa() { abrir(QStringLiteral("abeturaCaixa")); }
     void logEventos() { abrir(QStringLiteral("logEventos")); }
     void encerramentoCaixa() { abrir(QStringLiteral("encerramentoCaixa")); }
