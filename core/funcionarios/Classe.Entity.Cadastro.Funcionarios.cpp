@@ -224,6 +224,10 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getNUMERO(QLineEdit *va
 
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::guardarTexto(const QString &coluna, QLineEdit *value)
 {
+    // A masked field as it shows, blanks included: an empty phone is kept
+    // as "(  )    -    ", not as its bare literals.
+    if (value && !value->inputMask().isEmpty())
+        return definir(coluna, value->displayText());
     return definir(coluna, texto(value));
 }
 
