@@ -35,6 +35,9 @@ public:
     // The screens' own operations: each opens its route (a screen gets one
     // when its window is built).
     void CadastroDias() { abrir(QStringLiteral("CadastroDias")); }
+    void cadastroHorarios() { abrir(QStringLiteral("cadastroHorarios")); }
+    void CadastroSalas() { abrir(QStringLiteral("CadastroSalas")); }
+    void cadastro_Turmas() { abrir(QStringLiteral("cadastro_Turmas")); }
     void CadastroEmpresa() { abrir(QStringLiteral("CadastroEmpresa")); }
     void CadastroFuncionarios() { abrir(QStringLiteral("CadastroFuncionarios")); }
     void abeturaCaixa() { abrir(QStringLiteral("abeturaCaixa")); }
@@ -49,6 +52,17 @@ public:
     void cadastro_Professores() { abrir(QStringLiteral("cadastro_Professores")); }
     void modulos() { abrir(QStringLiteral("modulos")); }
     void inserirDisciplinaProfessor() { abrir(QStringLiteral("inserirDisciplinaProfessor")); }
+    void quitarMensalidade() { abrir(QStringLiteral("quitarMensalidade")); }
+    void pagarMensalidade() { abrir(QStringLiteral("pagarMensalidade")); }
+    void reimpressaoRecidoMensalidade() { abrir(QStringLiteral("reimpressaoRecidoMensalidade")); }
+    // The quick payment of one instalment, its package named on the receipt.
+    void form_QuitarMensalidadeAcessoRapido(int parcela, const QString &nomePacote)
+    {
+        ArgumentosRota argumentos;
+        argumentos.parcela = parcela;
+        argumentos.nomePacote = nomePacote;
+        abrir(QStringLiteral("form_QuitarMensalidadeAcessoRapido"), argumentos);
+    }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -5,6 +5,7 @@
 #include "Classe.Nivel.Acesso.Funcionarios.h"
 #include "Form.Cadastro.Empresa.h"
 #include "Form.Cadastro.Funcionarios.h"
+#include "Form.Config.Back.Restauracao.h"
 #include "Form.Config.Inicio.Aplicacao.h"
 #include "Form.Configurar.Conexao.h"
 #include "Form.Log.Eventos.h"
@@ -37,7 +38,8 @@ QList<Tela> telas()
         {.rota = "backup",
             .forma = Forma::Livre,
             .menu = {"Configurações", "Backup e restauração", 1, 2},
-            .abertura = Abertura::SemRota},
+            .abertura = Abertura::SemRota,
+            .criar = janela<TFormConfigBackRestauracao>()},
     };
 }
 
