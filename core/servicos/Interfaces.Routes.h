@@ -39,6 +39,7 @@ public:
     void CadastroSalas() { abrir(QStringLiteral("CadastroSalas")); }
     void cadastro_Turmas() { abrir(QStringLiteral("cadastro_Turmas")); }
     void CadastroEmpresa() { abrir(QStringLiteral("CadastroEmpresa")); }
+    void CadastroFuncionarios() { abrir(QStringLiteral("CadastroFuncionarios")); }
     void abeturaCaixa() { abrir(QStringLiteral("abeturaCaixa")); }
     void logEventos() { abrir(QStringLiteral("logEventos")); }
     void encerramentoCaixa() { abrir(QStringLiteral("encerramentoCaixa")); }
