@@ -2,12 +2,18 @@
 #include "Classe.Atualizar.Dados.Turmas.h"
 #include "Classe.Entity.Cadastro.Dias.h"
 #include "Classe.Entity.Cadastro.Horarios.h"
+#include "Classe.Entity.Cadastro.Modulos.h"
+#include "Classe.Entity.Cadastro.Professores.h"
 #include "Classe.Entity.Cadastro.Sala.h"
 #include "Classe.Entity.Cadastro.Turmas.h"
+#include "Classe.Entity.Disciplina.Professores.h"
 #include "Form.Cadastro.Dias.h"
 #include "Form.Cadastro.Horarios.h"
+#include "Form.Cadastro.Modulos.h"
+#include "Form.Cadastro.Professores.h"
 #include "Form.Cadastro.Salas.h"
 #include "Form.Cadastro.Turmas.h"
+#include "Form.Disciplina.Professores.h"
 #include "Registro.Telas.h"
 
 namespace {
@@ -33,7 +39,10 @@ QList<Tela> telas()
             .menu = {"Matriculas", "Alunos por turma", 2, 2},
             .atalho = {"Alunos por turmas", 5}},
         {.rota = "cadastro_Pacote", .coluna = "CAD_PACOTES", .menu = {"Cadastros", "Cursos ou pacotes", 1, 6}},
-        {.rota = "cadastro_Professores", .coluna = "CAD_PROFESSOR", .menu = {"Cadastros", "Professores", 2, 1}},
+        {.rota = "cadastro_Professores",
+            .coluna = "CAD_PROFESSOR",
+            .menu = {"Cadastros", "Professores", 2, 1},
+            .criar = janela<TFormCadastroProfessores>()},
         {.rota = "cadastro_Turmas",
             .coluna = "CAD_TURMA",
             .menu = {"Cadastros", "Turmas", 1, 4},
@@ -50,8 +59,12 @@ QList<Tela> telas()
             .menu = {"Cadastros", "Horas professor(a)", 2, 3}},
         {.rota = "inserirDisciplinaProfessor",
             .coluna = "CAD_DISCIPLINA_PROFESSOR",
-            .menu = {"Cadastros", "Disciplinas professores", 2, 2}},
-        {.rota = "modulos", .coluna = "CAD_MODULOS", .menu = {"Cadastros", "Disciplinas ou modulos", 1, 5}},
+            .menu = {"Cadastros", "Disciplinas professores", 2, 2},
+            .criar = janela<TFormInserirDisciplinasProfessores>()},
+        {.rota = "modulos",
+            .coluna = "CAD_MODULOS",
+            .menu = {"Cadastros", "Disciplinas ou modulos", 1, 5},
+            .criar = janela<TFormCadastroModulos>()},
     };
 }
 
@@ -64,5 +77,10 @@ void Cursos::registrar()
     Colunas::registrar(TClasseEntityCadastroSala::colunas());
     Colunas::registrar(TClasseEntityCadastroTurmas::colunas());
     Colunas::registrar(TEntityAtualizarDadosTurmas::colunasMatriculasTurmas());
+    Colunas::registrar(TClasseEntityCadastroProfessores::colunas());
+    Colunas::registrar(TClasseEntityCadastroModuloas::colunas());
+    Colunas::registrar(TClasseEntityDisciplinaProfessores::colunas());
+    Colunas::registrar(TClasseEntityDisciplinaProfessores::colunasProfessores());
+    Colunas::registrar(TClasseEntityDisciplinaProfessores::colunasDisciplinas());
     RegistroTelas::registrar(telas());
 }

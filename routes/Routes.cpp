@@ -94,15 +94,3 @@ void TRoutes::silenciosa(const Tela &tela, const ArgumentosRota &argumentos)
     janela->exec();
 }
 
-void TRoutes::CadastroDias() { abrir(QStringLiteral("CadastroDias")); }
-void TRoutes::cadastroHorarios() { abrir(QStringLiteral("cadastroHorarios")); }
-void TRoutes::CadastroSalas() { abrir(QStringLiteral("CadastroSalas")); }
-void TRoutes::cadastro_Turmas() { abrir(QStringLiteral("cadastro_Turmas")); }
-void TRoutes::CadastroEmpresa() { abrir(QStringLiteral("CadastroEmpresa")); }
-void TRoutes::abeturaCaixa() { abrir(QStringLiteral("abeturaCaixa")); }
-void TRoutes::logEventos() { abrir(QStringLiteral("logEventos")); }
-void TRoutes::encerramentoCaixa() { abrir(QStringLiteral("encerramentoCaixa")); }
-void TRoutes::configurar_conexao() { abrir(QStringLiteral("configurar_conexao")); }
-void TRoutes::layoutDoSistema() { abrir(QStringLiteral("layoutDoSistema")); }
-void TRoutes::FormasPagamento() { abrir(QStringLiteral("FormasPagamento")); }
-void TRoutes::configurar_mensalidade() { abrir(QStringLiteral("configurar_mensalidade")); }

@@ -20,18 +20,6 @@ public:
     using iRoutes::abrir;
     void abrir(const QString &rota, const ArgumentosRota &argumentos) override;
 
-    void CadastroDias() override;
-    void cadastroHorarios() override;
-    void CadastroSalas() override;
-    void cadastro_Turmas() override;
-    void CadastroEmpresa() override;
-    void abeturaCaixa() override;
-    void logEventos() override;
-    void encerramentoCaixa() override;
-    void configurar_conexao() override;
-    void layoutDoSistema() override;
-    void FormasPagamento() override;
-    void configurar_mensalidade() override;
 
     // The right stored in a column of the employee's row ("" without a row).
     QString acesso(const QString &coluna) const;

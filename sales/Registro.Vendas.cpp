@@ -1,4 +1,6 @@
 #include "Registro.Vendas.h"
+#include "Form.Configurar.Impressao.Cupom.h"
+#include "Form.Configurar.Impressora.Padrao.h"
 #include "Registro.Telas.h"
 
 namespace {
@@ -24,8 +26,14 @@ QList<Tela> telas()
             .menu = {"Estoque", "Venda", 1, 4},
             .atalho = {"Vendas de produtos", 7},
             .caixa = {Dialogs::Kind::Error, "ATENÇÃO! O caixa esta fechado. Não é possível realizar vendas"}},
-        {.rota = "impressoraPadrao", .coluna = "EXTRA_IMP_PADRAO", .menu = {"Extras", "Impressora padrão", 1, 4}},
-        {.rota = "configurar_Cupom", .coluna = "EXTRA_CONFIG_CUPOM", .menu = {"Extras", "Config. Cupom", 1, 3}},
+        {.rota = "impressoraPadrao",
+            .coluna = "EXTRA_IMP_PADRAO",
+            .menu = {"Extras", "Impressora padrão", 1, 4},
+            .criar = janela<TFormConfigurarImpressoraPadrao>()},
+        {.rota = "configurar_Cupom",
+            .coluna = "EXTRA_CONFIG_CUPOM",
+            .menu = {"Extras", "Config. Cupom", 1, 3},
+            .criar = janela<TFormConfigurarImpressaoCupom>()},
         {.rota = "pedidoCompra", .coluna = "FIN_PEDIDO_COMPRA", .menu = {"Financeiro", "Pedido de compra", 1, 1}},
         {.rota = "reimpressaoReciboVendas",
             .coluna = "REIMPRESSAORECIBOVENDAS",

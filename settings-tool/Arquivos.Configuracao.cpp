@@ -25,6 +25,13 @@ const char *const kTabelasConfig[] = {
     "create table if not exists auxiliar (\"user\" text, password text, lembrar boolean)",
     "create table if not exists config_img (id integer, img blob)",
     "create table if not exists frame_mensalidade (visible text)",
+    // The receipt printer of this machine and its default printer kind.
+    "create table if not exists conf_impressao (id integer, Modelo integer, Porta text, DeviceParams text, "
+    "Colunas text, EspacoEntreLinhas text, LinhasBuffer text, LinhasPular text, CortarPapel boolean, "
+    "ControlePorta boolean, TraduzirTags boolean, IgnorarTags boolean, ArqLog text, PaginaDeCodigo integer, "
+    "Barras_Largura text, Barras_Altura text, Barras_HRI text, QRCode_Tipo text, QRCode_LarguraModulo text, "
+    "QRCode_ErrorLevel text, Logo_KC1 text, Logo_KC2 text, Logo_FatorX text, Logo_FatorY text, Logo text)",
+    "create table if not exists impressora_padrao (impressora text)",
 };
 
 const char *const kTabelasBackup[] = {
@@ -86,6 +93,22 @@ void linhaConexao(QSqlDatabase &db, const ArquivosConfiguracao::Conexao &c)
             {c.localBd, c.host, c.user, c.password, c.port});
 }
 
+// A first receipt printer that prints to the file "cupom.txt" beside the
+// program (ESC/POS, 32 columns of 58 mm paper, code page 850), so that a
+// receipt can be printed before a printer is set up.
+void linhaImpressora(QSqlDatabase &db)
+{
+    if (!vazia(db, QStringLiteral("conf_impressao")))
+        return;
+    executar(db,
+        QStringLiteral("insert into conf_impressao (id, Modelo, Porta, DeviceParams, Colunas, EspacoEntreLinhas, "
+                       "LinhasBuffer, LinhasPular, CortarPapel, ControlePorta, TraduzirTags, IgnorarTags, ArqLog, "
+                       "PaginaDeCodigo, Barras_Largura, Barras_Altura, Barras_HRI, QRCode_Tipo, QRCode_LarguraModulo, "
+                       "QRCode_ErrorLevel, Logo_KC1, Logo_KC2, Logo_FatorX, Logo_FatorY, Logo) "
+                       "values (1, 1, 'cupom.txt', '', '32', '30', '0', '3', 1, 1, 1, 0, 'cupom.log', 2, '2', '50', "
+                       "'sim', '2', '4', '0', '32', '32', '1', '1', '')"));
+}
+
 } // namespace
 
 void ArquivosConfiguracao::criarTabelas(const QString &nomeConexao)
@@ -97,8 +120,10 @@ void ArquivosConfiguracao::criarTabelas(const QString &nomeConexao)
 
 void ArquivosConfiguracao::criarConfigDb(const QString &pastaPrograma, const Conexao &conexao)
 {
-    criarArquivo(pastaPrograma + QStringLiteral("/Config/config.db"), kTabelasConfig,
-        [&](QSqlDatabase &db) { linhaConexao(db, conexao); });
+    criarArquivo(pastaPrograma + QStringLiteral("/Config/config.db"), kTabelasConfig, [&](QSqlDatabase &db) {
+        linhaConexao(db, conexao);
+        linhaImpressora(db);
+    });
 }
 
 void ArquivosConfiguracao::criarConfigBackup(const QString &pastaPrograma, const Conexao &conexao)

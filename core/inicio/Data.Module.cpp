@@ -2,17 +2,69 @@
 #include "AppPaths.h"
 #include "Aplicacao.h"
 #include "Classe.Configurar.Conexao.h"
+#include "DataSet.h"
 #include "Database.h"
 #include "Dialogs.h"
 #include "Errors.h"
+#include "Firebird.h"
 #include "InstallationSettings.h"
 #include "Shell.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
 
 TDataModule1 *DataModule1 = nullptr;
 
-TDataModule1::TDataModule1() = default;
+namespace {
 
-TDataModule1::~TDataModule1() { DataModuleDestroy(); }
+const QString kFalhaConexao = QStringLiteral("ERRO! Não foi possível estabelecer uma conexão com o banco de dados. ");
+const QString kInstalador = QStringLiteral("brenvaldor-instalar");
+
+// What is wrong with a settings file that could not be read, and what to do
+// about it. conexao is the settings object when the file could be opened.
+QString explicarArquivo(const QString &arquivo, TClasseConfigurarConexao *conexao)
+{
+    if (!QFileInfo(arquivo).isFile())
+        return QStringLiteral("ERRO! O arquivo de configuração da conexão %1 não existe. Execute o instalador (%2) "
+                              "para criá-lo.")
+            .arg(arquivo, kInstalador);
+    bool temTabela = false;
+    bool legivel = false;
+    if (conexao) {
+        try {
+            SqlDataSet &q = conexao->retornarQuery();
+            q.close();
+            q.setSQL(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = 'fenwarel'"));
+            q.open();
+            temTabela = q.fieldCount() > 0 && q.field(0).asInteger() > 0;
+            legivel = true;
+        } catch (const std::exception &) {
+            // not a settings file at all
+        }
+    }
+    if (legivel && !temTabela)
+        return QStringLiteral("ERRO! O arquivo de configuração da conexão %1 não tem a tabela da conexão. Execute o "
+                              "instalador (%2) para completá-lo.")
+            .arg(arquivo, kInstalador);
+    return QStringLiteral("ERRO! O arquivo de configuração da conexão %1 está danificado ou não é um arquivo de "
+                          "configuração. Apague-o ou renomeie-o e execute o instalador (%2) para criá-lo de novo.")
+        .arg(arquivo, kInstalador);
+}
+
+// A host name longer than any the network allows cannot be a server.
+constexpr qsizetype kMaiorNomeServidor = 253;
+
+} // namespace
+
+TDataModule1::TDataModule1() { DataModule1 = this; }
+
+TDataModule1::~TDataModule1()
+{
+    DataModuleDestroy();
+    if (DataModule1 == this)
+        DataModule1 = nullptr;
+}
 
 void TDataModule1::iniciarFenwarel()
 {
@@ -20,36 +72,89 @@ void TDataModule1::iniciarFenwarel()
     Shell::instance().startProgram(AppPaths::file(QStringLiteral("fenwarel")));
 }
 
+QString TDataModule1::esperarServidor(const Database::Params &params)
+{
+    // The client library gives up on a server that accepts the connection
+    // and says nothing only after its time-out; the waiting happens on a
+    // worker thread, with a throwaway attachment, while this thread's loop
+    // keeps the splash painting.
+    QString erro;
+    bool semResposta = false;
+    QThread *tentativa = QThread::create([&erro, &semResposta, params] {
+        QElapsedTimer relogio;
+        relogio.start();
+        try {
+            Fb::Anexo anexo(Fb::Parametros{params.host, params.database, params.user, params.password, params.port});
+        } catch (const Exception &e) {
+            erro = e.message();
+        } catch (const std::exception &e) {
+            erro = QString::fromLocal8Bit(e.what());
+        }
+        semResposta = !erro.isEmpty() && relogio.elapsed() >= (Fb::kEsperaConexao - 1) * 1000;
+    });
+    bool terminou = false;
+    QObject::connect(
+        tentativa, &QThread::finished, tentativa, [&terminou] { terminou = true; }, Qt::QueuedConnection);
+    tentativa->start();
+    while (!terminou)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    tentativa->wait();
+    delete tentativa;
+    if (semResposta)
+        return QStringLiteral("O servidor %1 não respondeu em %2 segundos (%3).")
+            .arg(params.host)
+            .arg(Fb::kEsperaConexao)
+            .arg(erro);
+    return erro;
+}
+
 bool TDataModule1::DataModuleCreate()
 {
     fotoUsuarioLogado = QImage();
+    const QString arquivo = AppPaths::configDb();
     try {
         FEntityConexao = std::make_unique<TClasseConfigurarConexao>(TClasseConfigurarConexao::Variante::Programa);
         FEntityConexao->abrirTabela();
-    } catch (const std::exception &e) {
-        // An unreadable settings row is logged and shown like any error;
-        // with no row there is nothing to connect to, so the settings tool
-        // is started as for a failed connection.
-        Aplicacao::report(nullptr, e);
+    } catch (const std::exception &) {
+        // An unreadable settings file is logged and shown like any error,
+        // in words that say which file and what to do; with no settings
+        // there is nothing to connect to, so the settings tool is started
+        // as for a failed connection.
+        Aplicacao::report(nullptr, EDatabaseError(explicarArquivo(arquivo, FEntityConexao.get())));
+        FEntityConexao.reset();
         iniciarFenwarel();
         return false;
     }
 
-    try {
-        Database::closeThreadConnection();
-        Database::Params params;
-        params.host = FEntityConexao->hostName();
-        params.port = 3050; // the row's port is not used
-        params.database = FEntityConexao->localBancoDados();
-        params.user = InstallationSettings::databaseUser();
-        params.password = InstallationSettings::databasePassword();
-        Database::configure(params);
-        Database::open();
-    } catch (const Exception &e) {
-        Msg::error(
-            QStringLiteral("ERRO! Não foi possível estabelecer uma conexão com o banco de dados. ") + e.message());
+    auto falhar = [this](const QString &motivo) {
+        Msg::error(Msg::abreviar(kFalhaConexao + motivo));
         iniciarFenwarel();
         return false;
+    };
+    Database::Params params;
+    params.host = FEntityConexao->hostName();
+    params.port = 3050; // the row's port is not used
+    params.database = FEntityConexao->localBancoDados();
+    params.user = InstallationSettings::databaseUser();
+    params.password = InstallationSettings::databasePassword();
+    if (params.database.trimmed().isEmpty())
+        return falhar(QStringLiteral("O arquivo de configuração %1 não informa o banco de dados. Use \"Restaurar "
+                                     "Conexão\" no Fenwarel ou execute o instalador (%2).")
+                          .arg(arquivo, kInstalador));
+    if (params.host.size() > kMaiorNomeServidor)
+        return falhar(QStringLiteral("O nome do servidor no arquivo de configuração %1 não é válido: %2")
+                          .arg(arquivo, params.host));
+    try {
+        Database::closeThreadConnection();
+        Database::configure(params);
+        if (!params.host.isEmpty()) {
+            const QString erro = esperarServidor(params);
+            if (!erro.isEmpty())
+                throw EDatabaseError(erro);
+        }
+        Database::open();
+    } catch (const Exception &e) {
+        return falhar(e.message());
     }
     return true;
 }

@@ -2,7 +2,11 @@
 #include "Sessao.h"
 #include <memory>
 
+class QString;
 class TClasseConfigurarConexao;
+namespace Database {
+struct Params;
+}
 
 // Owns the connection to the school database for the life of the program.
 class TDataModule1
@@ -20,6 +24,9 @@ public:
 
 private:
     void iniciarFenwarel();
+    // Waits for the server to answer a throwaway attachment, keeping the
+    // event loop running; returns the failure's text, empty when it answered.
+    static QString esperarServidor(const Database::Params &params);
     std::unique_ptr<TClasseConfigurarConexao> FEntityConexao;
 };
 

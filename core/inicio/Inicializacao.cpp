@@ -1,29 +1,40 @@
 #include "Inicializacao.h"
 #include "Aplicacao.h"
 #include "Data.Module.h"
+#include "Database.h"
+#include "Encerramento.h"
 #include "Form.Principal.Quentara.h"
 #include "Form.Splash.h"
 #include "Segundo.Plano.h"
 #include "UClasse.CapturarErro.h"
 #include <QApplication>
-#include <memory>
 
-bool Inicializacao::preparar(TformPrincialQuentara **principal)
+Inicializacao::Programa::Programa() = default;
+
+Inicializacao::Programa::~Programa()
 {
-    *principal = nullptr;
+    principal.reset();
+    // The writes still waiting in the background finish and the worker
+    // ends before the data module and the connections go.
+    SegundoPlano::encerrar();
+    modulo.reset();
+    Database::closeAll();
+}
+
+bool Inicializacao::preparar(Programa &programa)
+{
     TException::instance(); // before any window exists
 
     auto splash = std::make_unique<TformSplash>();
     splash->show();
     splash->repaint();
 
-    static TDataModule1 dataModule;
-    DataModule1 = &dataModule;
-    if (!dataModule.DataModuleCreate()) {
+    programa.modulo = std::make_unique<TDataModule1>();
+    if (!programa.modulo->DataModuleCreate()) {
         Aplicacao::terminate();
         return false;
     }
-    *principal = new TformPrincialQuentara;
+    programa.principal = std::make_unique<TformPrincialQuentara>();
     splash->hide();
     splash.reset();
     return true;
@@ -31,18 +42,11 @@ bool Inicializacao::preparar(TformPrincialQuentara **principal)
 
 int Inicializacao::executar()
 {
-    TformPrincialQuentara *principal = nullptr;
-    if (!preparar(&principal))
+    Aplicacao::encerrarComSinais();
+    Encerramento::recusarDesligamentoPorSinal(&Aplicacao::pedirEncerramento);
+    Programa programa;
+    if (!preparar(programa) || Aplicacao::terminated())
         return 0;
-    std::unique_ptr<TformPrincialQuentara> dono(principal);
-    if (Aplicacao::terminated())
-        return 0;
-    principal->show();
-    const int codigo = QApplication::exec();
-    // The teardown, in order: the main window and what it owns; then the
-    // writes still waiting in the background finish and the worker ends;
-    // the data module goes last, with the program.
-    dono.reset();
-    SegundoPlano::encerrar();
-    return codigo;
+    programa.principal->show();
+    return QApplication::exec();
 }

@@ -1,4 +1,5 @@
 #include "Form.Localizar.Venda.h"
+#include "Controles.h"
 #include "Caixa.Pesquisa.h"
 #include "Colunas.h"
 #include "Classe.Entity.Localizar.Venda.h"
@@ -49,14 +50,6 @@ QLineEdit *caixaData(QWidget *pai, const QString &nome)
     return e;
 }
 
-QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 TFormLocalizarVenda::TFormLocalizarVenda(QWidget *parent) : QDialog(parent)
@@ -80,7 +73,7 @@ TFormLocalizarVenda::TFormLocalizarVenda(QWidget *parent) : QDialog(parent)
     fonte.setPixelSize(16);
     fonte.setBold(true);
     lblCaption->setFont(fonte);
-    sbVoltar = botao(pnlTitulo, QStringLiteral("sbVoltar"), QStringLiteral("Voltar"));
+    sbVoltar = Controles::botao(pnlTitulo, QStringLiteral("sbVoltar"), QStringLiteral("Voltar"));
     titulo->addWidget(lblCaption, 1);
     titulo->addWidget(sbVoltar);
     layout->addWidget(pnlTitulo);
@@ -101,7 +94,7 @@ TFormLocalizarVenda::TFormLocalizarVenda(QWidget *parent) : QDialog(parent)
     buscar->setObjectName(QStringLiteral("actPesquisar"));
     edtDataInicial = caixaData(this, QStringLiteral("edtDataInicial"));
     edtDataFinal = caixaData(this, QStringLiteral("edtDataFinal"));
-    sbPesquisarData = botao(this, QStringLiteral("sbPesquisarData"), QString());
+    sbPesquisarData = Controles::botao(this, QStringLiteral("sbPesquisarData"), QString());
     sbPesquisarData->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     sbPesquisarData->setToolTip(QStringLiteral("Pesquisar pelo período"));
     barra->addWidget(cbPesquisar);
@@ -133,8 +126,8 @@ TFormLocalizarVenda::TFormLocalizarVenda(QWidget *parent) : QDialog(parent)
     layout->addWidget(DBGrid1, 1);
 
     auto *botoes = new QHBoxLayout;
-    sbConfirmar = botao(this, QStringLiteral("sbConfirmar"), QStringLiteral("Confirmar"));
-    sbCancelar = botao(this, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
+    sbConfirmar = Controles::botao(this, QStringLiteral("sbConfirmar"), QStringLiteral("Confirmar"));
+    sbCancelar = Controles::botao(this, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
     botoes->addStretch();
     botoes->addWidget(sbConfirmar);
     botoes->addWidget(sbCancelar);

@@ -1,4 +1,5 @@
 #include "Form.Localizar.h"
+#include "Controles.h"
 #include "Classe.Dados.Responsavel.Temporario.h"
 #include "Classe.Entity.Cadastro.Aluno.Dados.Interessados.h"
 #include "Classe.Localizar.Alunos.h"
@@ -106,14 +107,6 @@ QFrame *painel(QWidget *pai, const QString &nome)
     return p;
 }
 
-QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 TFormLocalizarRegistro::TFormLocalizarRegistro(QWidget *parent) : QDialog(parent)
@@ -142,7 +135,7 @@ TFormLocalizarRegistro::TFormLocalizarRegistro(QWidget *parent) : QDialog(parent
     QPalette cor = lblCaption->palette();
     cor.setColor(QPalette::WindowText, QColor(215, 26, 73));
     lblCaption->setPalette(cor);
-    SpeedButton1 = botao(Panel1, QStringLiteral("SpeedButton1"), QStringLiteral("Voltar"));
+    SpeedButton1 = Controles::botao(Panel1, QStringLiteral("SpeedButton1"), QStringLiteral("Voltar"));
     topo->addWidget(lblCaption, 1);
     topo->addWidget(SpeedButton1);
     layout->addLayout(topo);
@@ -192,8 +185,8 @@ TFormLocalizarRegistro::TFormLocalizarRegistro(QWidget *parent) : QDialog(parent
     Panel3 = painel(Panel1, QStringLiteral("Panel3"));
     auto *botoes = new QHBoxLayout(Panel3);
     botoes->setContentsMargins(0, 0, 0, 0);
-    SpeedButton2 = botao(Panel3, QStringLiteral("SpeedButton2"), QStringLiteral("Selecionar"));
-    SpeedButton3 = botao(Panel3, QStringLiteral("SpeedButton3"), QStringLiteral("Cancelar"));
+    SpeedButton2 = Controles::botao(Panel3, QStringLiteral("SpeedButton2"), QStringLiteral("Selecionar"));
+    SpeedButton3 = Controles::botao(Panel3, QStringLiteral("SpeedButton3"), QStringLiteral("Cancelar"));
     botoes->addStretch();
     botoes->addWidget(SpeedButton2);
     botoes->addWidget(SpeedButton3);

@@ -310,8 +310,12 @@ void TformPrincialQuentara::esconderDadosEscola()
 
 TformPrincialQuentara::~TformPrincialQuentara()
 {
-    if (formPrincialQuentara == this)
-        formPrincialQuentara = nullptr;
+    if (formPrincialQuentara != this)
+        return;
+    formPrincialQuentara = nullptr;
+    // The cash control made at creation holds statements of the database
+    // connection: it goes with the window, before the connections do.
+    controleCaixaGlobal.reset();
 }
 
 void TformPrincialQuentara::montarTopo()

@@ -32,18 +32,25 @@ public:
     // checks before offering it).
     virtual bool construida(const QString &rota) const;
 
-    virtual void CadastroDias() = 0;
-    virtual void cadastroHorarios() = 0;
-    virtual void CadastroSalas() = 0;
-    virtual void cadastro_Turmas() = 0;
-    virtual void CadastroEmpresa() = 0;
-    virtual void abeturaCaixa() = 0;
-    virtual void logEventos() = 0;
-    virtual void encerramentoCaixa() = 0;
-    virtual void configurar_conexao() = 0;
-    virtual void layoutDoSistema() = 0;
-    virtual void FormasPagamento() = 0;
-    virtual void configurar_mensalidade() = 0;
+    // The screens' own operations: each opens its route (a screen gets one
+    // when its window is built).
+    void CadastroDias() { abrir(QStringLiteral("CadastroDias")); }
+    void cadastroHorarios() { abrir(QStringLiteral("cadastroHorarios")); }
+    void CadastroSalas() { abrir(QStringLiteral("CadastroSalas")); }
+    void cadastro_Turmas() { abrir(QStringLiteral("cadastro_Turmas")); }
+    void CadastroEmpresa() { abrir(QStringLiteral("CadastroEmpresa")); }
+    void abeturaCaixa() { abrir(QStringLiteral("abeturaCaixa")); }
+    void logEventos() { abrir(QStringLiteral("logEventos")); }
+    void encerramentoCaixa() { abrir(QStringLiteral("encerramentoCaixa")); }
+    void configurar_conexao() { abrir(QStringLiteral("configurar_conexao")); }
+    void layoutDoSistema() { abrir(QStringLiteral("layoutDoSistema")); }
+    void FormasPagamento() { abrir(QStringLiteral("FormasPagamento")); }
+    void configurar_mensalidade() { abrir(QStringLiteral("configurar_mensalidade")); }
+    void configurar_Cupom() { abrir(QStringLiteral("configurar_Cupom")); }
+    void impressoraPadrao() { abrir(QStringLiteral("impressoraPadrao")); }
+    void cadastro_Professores() { abrir(QStringLiteral("cadastro_Professores")); }
+    void modulos() { abrir(QStringLiteral("modulos")); }
+    void inserirDisciplinaProfessor() { abrir(QStringLiteral("inserirDisciplinaProfessor")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -160,7 +160,7 @@ public:
     }
     I &inserir() override
     {
-        dados().append();
+        registro().append();
         return self();
     }
     I &gravar() override;
@@ -172,13 +172,13 @@ public:
     }
     I &editar() override
     {
-        if (!dados().isEmpty())
-            dados().edit();
+        if (!registro().isEmpty())
+            registro().edit();
         return self();
     }
     I &cancelar() override
     {
-        dados().cancel();
+        registro().cancel();
         return self();
     }
     I &fecharQuery() override
@@ -238,6 +238,10 @@ protected:
 
     // What each entity supplies.
     virtual QString procedimentoId() const = 0; // id procedure of the table
+    // The rows inserir, editar, cancelar, gravar and deletar work on: the
+    // listed rows, unless the entity keeps the row being changed in a query
+    // of its own (the list then need not carry every column).
+    virtual SqlDataSet &registro() { return dados(); }
 
     // A setter's value for its column, kept for every later save until it is
     // set again or dropped. A column the table lacks fails at once.
@@ -254,6 +258,11 @@ protected:
     }
     // Checks before the delete question (throw or abort to refuse).
     virtual void validarExclusao() { }
+    // How a failed delete is told (once the operation has ended).
+    virtual void relatarFalhaExclusao(const Exception &erro)
+    {
+        Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível deletar o registro selecionado. "), erro);
+    }
     // Extra writes after a successful post (copies of names, stock).
     virtual void aposGravar() { }
 

@@ -49,7 +49,7 @@ void TEntidadeCadastro<I>::lerDataControle(QLineEdit *controle, QDate &destino, 
 
 template <class I> I &TEntidadeCadastro<I>::gravar()
 {
-    SqlDataSet &ds = dados();
+    SqlDataSet &ds = registro();
     try {
         // The id, the row and whatever follows it (copies, the window's
         // event-log line) are one operation: all of it is kept or none.
@@ -80,7 +80,7 @@ template <class I> I &TEntidadeCadastro<I>::gravar()
 
 template <class I> I &TEntidadeCadastro<I>::deletar()
 {
-    SqlDataSet &ds = dados();
+    SqlDataSet &ds = registro();
     if (!ds.active() || ds.isEmpty())
         return self();
     validarExclusao();
@@ -95,7 +95,7 @@ template <class I> I &TEntidadeCadastro<I>::deletar()
         transacao.commit();
         FExcluiu = true;
     } catch (const Exception &e) {
-        Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível deletar o registro selecionado. "), e);
+        relatarFalhaExclusao(e);
         Abort();
     }
     return self();

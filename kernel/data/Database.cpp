@@ -1,12 +1,14 @@
 #include "Database.h"
 #include "Errors.h"
 #include "Firebird.h"
+#include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QSqlError>
 #include <QTcpSocket>
 #include <QThread>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -24,6 +26,13 @@ struct Estado
     QList<std::function<void()>> aposConfirmar;
     QList<std::function<void()>> aoDesfazer;
     QList<std::function<void()>> aoTerminar;
+    // The file the embedded engine opened: removed or replaced while the
+    // program runs, the engine would go on with the old one (and what it
+    // wrote would be lost with it), so no operation starts then.
+    QByteArray arquivo;
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
+    QByteArray carimbo;
 
     ~Estado()
     {
@@ -84,10 +93,37 @@ void reconectar(Estado &e)
         e.escrita = std::make_unique<Fb::Transacao>(*e.anexo, Fb::Modo::Escrita);
 }
 
+// The creation stamp in the database file's header page: another database
+// copied over the file in place brings its own. (The engine locks the file
+// with flock, which another descriptor's close leaves alone.)
+QByteArray carimbo(const QByteArray &arquivo)
+{
+    constexpr qint64 kPosicao = 44;
+    QFile f(QFile::decodeName(arquivo));
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(kPosicao))
+        return {};
+    return f.read(8);
+}
+
+void verificarArquivo(const Estado &e)
+{
+    if (e.arquivo.isEmpty())
+        return;
+    struct stat st;
+    if (::stat(e.arquivo.constData(), &st) == 0 && st.st_dev == e.dispositivo && st.st_ino == e.inode
+        && carimbo(e.arquivo) == e.carimbo)
+        return;
+    throw EDatabaseError(
+        QStringLiteral("ERRO! O arquivo do banco de dados %1 foi removido ou substituído enquanto o "
+                       "programa estava aberto. Nada foi gravado. Feche o programa e abra-o novamente.")
+            .arg(QFile::decodeName(e.arquivo)));
+}
+
 Estado &aberto()
 {
     Database::open();
     Estado &e = *estadoDaThread(false);
+    verificarArquivo(e);
     if (!e.anexo->vivo()) {
         if (e.niveis > 0 && (e.escreveu || e.condenada))
             throw EDatabaseError(textoPerdida());
@@ -181,6 +217,13 @@ void Database::open()
         probe.abort();
     }
     e->anexo = std::make_unique<Fb::Anexo>(Fb::Parametros{p.host, p.database, p.user, p.password, p.port});
+    struct stat st;
+    if (p.host.isEmpty() && ::stat(QFile::encodeName(p.database).constData(), &st) == 0) {
+        e->arquivo = QFile::encodeName(p.database);
+        e->dispositivo = st.st_dev;
+        e->inode = st.st_ino;
+        e->carimbo = carimbo(e->arquivo);
+    }
 }
 
 bool Database::isOpen()
@@ -205,6 +248,17 @@ void Database::closeThreadConnection()
     }
     t_estado.reset();
     // The state (and its attachment) goes with the last reference.
+}
+
+void Database::closeAll()
+{
+    QHash<QString, std::shared_ptr<Estado>> todos;
+    {
+        QMutexLocker lock(&g_mutex);
+        todos.swap(g_estados);
+    }
+    t_estado.reset();
+    todos.clear(); // each state rolls back and detaches
 }
 
 Fb::Transacao &Database::acquireRead(int *generation)

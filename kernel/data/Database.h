@@ -48,6 +48,9 @@ bool isOpen();
 // Closes and forgets the calling thread's connection (what it had not
 // committed is rolled back).
 void closeThreadConnection();
+// Closes every thread's connection: the program's end, before the client
+// library goes. No other thread may be using the database then.
+void closeAll();
 // Name of the calling thread's connection (for messages and tests).
 QString connectionName();
 // Whether a connection of that name is open (tests).

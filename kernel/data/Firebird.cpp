@@ -120,6 +120,8 @@ Fb::Anexo::Anexo(const Parametros &p)
     adicionar(dpb, isc_dpb_password, p.password.toUtf8());
     adicionar(dpb, isc_dpb_lc_ctype, QByteArrayLiteral("UTF8"));
     adicionarInteiro(dpb, isc_dpb_sql_dialect, 3);
+    if (!p.host.isEmpty())
+        adicionarInteiro(dpb, isc_dpb_connect_timeout, kEsperaConexao);
     const QString nome =
         p.host.isEmpty() ? p.database : QStringLiteral("%1/%2:%3").arg(p.host).arg(p.port).arg(p.database);
     const QByteArray nomeUtf8 = nome.toUtf8();

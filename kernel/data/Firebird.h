@@ -70,6 +70,11 @@ enum class Modo {
     Escrita // READ COMMITTED, record version, READ WRITE, waits for locks up to a time-out
 };
 
+// Seconds an attachment through a server waits for the server to answer
+// (the client library would wait minutes for one that accepts the
+// connection and says nothing).
+constexpr int kEsperaConexao = 10;
+
 // Seconds a write waits for another transaction's lock before it fails.
 constexpr int kEsperaBloqueio = 5;
 

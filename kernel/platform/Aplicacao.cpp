@@ -1,10 +1,15 @@
 #include "Aplicacao.h"
 #include "Dialogs.h"
 #include "Errors.h"
-#include <cxxabi.h>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cxxabi.h>
+#include <fcntl.h>
 #include <memory>
 #include <typeinfo>
+#include <unistd.h>
 
 namespace {
 Aplicacao::Handler &handler()
@@ -27,6 +32,45 @@ void Aplicacao::terminate()
 }
 
 bool Aplicacao::terminated() { return g_terminated; }
+
+namespace {
+// The pipe from the signal handler to the main thread.
+int g_pipe[2] = {-1, -1};
+
+void aoSinal(int) { Aplicacao::pedirEncerramento(); }
+} // namespace
+
+void Aplicacao::pedirEncerramento() noexcept
+{
+    const int salvo = errno;
+    if (g_pipe[1] >= 0) {
+        const char c = 1;
+        [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &c, 1); // a full pipe already holds a request
+    }
+    errno = salvo;
+}
+
+void Aplicacao::encerrarComSinais()
+{
+    if (g_pipe[0] >= 0 || !qApp)
+        return;
+    if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        g_pipe[0] = g_pipe[1] = -1;
+        return;
+    }
+    auto *leitor = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(leitor, &QSocketNotifier::activated, qApp, [] {
+        char buf[64];
+        while (::read(g_pipe[0], buf, sizeof buf) > 0) { }
+        terminate();
+    });
+    struct sigaction acao = {};
+    acao.sa_handler = aoSinal;
+    sigemptyset(&acao.sa_mask);
+    acao.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &acao, nullptr);
+    sigaction(SIGINT, &acao, nullptr);
+}
 
 void Aplicacao::setHandler(Handler h) { handler() = h ? std::move(h) : Handler(&Aplicacao::showMessage); }
 

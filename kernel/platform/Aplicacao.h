@@ -24,6 +24,13 @@ public:
     // returns at once.
     static void terminate();
     static bool terminated();
+    // SIGTERM and SIGINT end the program the normal way (windows closed,
+    // connections closed, exit code 0). The handler only writes to a pipe;
+    // the main thread reads it and asks the loop to end.
+    static void encerrarComSinais();
+    // Asks the program to end the same way; safe from any thread and from a
+    // signal handler.
+    static void pedirEncerramento() noexcept;
 
     // The default handler: the error's message in a plain box.
     static void showMessage(QObject *sender, const std::exception &error);

@@ -2,6 +2,7 @@
 #include "Errors.h"
 #include "InstallationSettings.h"
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -43,7 +44,9 @@ QString ConsultaCep::urlServico()
     return url.isEmpty() ? UrlPadrao : url;
 }
 
-EnderecoCep ConsultaCep::buscarPorCep(const QString &cep) const
+EnderecoCep ConsultaCep::buscarPorCep(const QString &cep) const { return buscarEnderecos(cep).last(); }
+
+QList<EnderecoCep> ConsultaCep::buscarEnderecos(const QString &cep) const
 {
     const QString numero = digitos(cep);
     QString base = urlServico();
@@ -90,28 +93,37 @@ EnderecoCep ConsultaCep::buscarPorCep(const QString &cep) const
                 .arg(formatado, resposta->errorString()));
     }
     const QByteArray corpo = resposta->read(RespostaMaxima + 1);
+    const QString invalida =
+        QStringLiteral("ERRO! Não foi possível consultar o CEP %1: o serviço de CEP enviou uma resposta inválida.")
+            .arg(formatado);
     QJsonParseError falha;
     const QJsonDocument json = QJsonDocument::fromJson(corpo, &falha);
-    if (corpo.size() > RespostaMaxima || falha.error != QJsonParseError::NoError || !json.isObject())
-        throw Exception(
-            QStringLiteral("ERRO! Não foi possível consultar o CEP %1: o serviço de CEP enviou uma resposta inválida.")
-                .arg(formatado));
-    const QJsonObject o = json.object();
-    const QJsonValue erro = o.value(QLatin1String("erro"));
-    if (erro.toBool() || erro.toString() == QLatin1String("true"))
+    if (corpo.size() > RespostaMaxima || falha.error != QJsonParseError::NoError
+        || (!json.isObject() && !json.isArray()))
+        throw Exception(invalida);
+    const QJsonArray objetos = json.isArray() ? json.array() : QJsonArray{json.object()};
+    if (objetos.isEmpty())
         throw Exception(QStringLiteral("ERRO! CEP %1 não encontrado.").arg(formatado));
 
-    EnderecoCep e;
-    e.cep = texto(o, "cep").isEmpty() ? formatado : texto(o, "cep");
-    e.logradouro = texto(o, "logradouro");
-    e.complemento = texto(o, "complemento");
-    e.bairro = texto(o, "bairro");
-    e.municipio = texto(o, "localidade");
-    e.uf = texto(o, "uf");
-    e.ibgeMunicipio = texto(o, "ibge");
-    if (e.municipio.isEmpty() && e.uf.isEmpty())
-        throw Exception(
-            QStringLiteral("ERRO! Não foi possível consultar o CEP %1: o serviço de CEP enviou uma resposta inválida.")
-                .arg(formatado));
-    return e;
+    QList<EnderecoCep> enderecos;
+    for (const QJsonValue &valor : objetos) {
+        if (!valor.isObject())
+            throw Exception(invalida);
+        const QJsonObject o = valor.toObject();
+        const QJsonValue erro = o.value(QLatin1String("erro"));
+        if (erro.toBool() || erro.toString() == QLatin1String("true"))
+            throw Exception(QStringLiteral("ERRO! CEP %1 não encontrado.").arg(formatado));
+        EnderecoCep e;
+        e.cep = texto(o, "cep").isEmpty() ? formatado : texto(o, "cep");
+        e.logradouro = texto(o, "logradouro");
+        e.complemento = texto(o, "complemento");
+        e.bairro = texto(o, "bairro");
+        e.municipio = texto(o, "localidade");
+        e.uf = texto(o, "uf");
+        e.ibgeMunicipio = texto(o, "ibge");
+        if (e.municipio.isEmpty() && e.uf.isEmpty())
+            throw Exception(invalida);
+        enderecos << e;
+    }
+    return enderecos;
 }

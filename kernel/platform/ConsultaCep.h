@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 
 // An address found by its postal code (CEP).
@@ -31,7 +32,12 @@ public:
 
     explicit ConsultaCep(int tempoLimiteMs = TempoLimitePadrao) : m_tempoLimite(tempoLimiteMs) { }
 
+    // The address of the CEP: the last one, when the service answers with
+    // several.
     EnderecoCep buscarPorCep(const QString &cep) const;
+    // Every address the service answers with (one object, or a list of
+    // them), in its order; never empty.
+    QList<EnderecoCep> buscarEnderecos(const QString &cep) const;
 
     // The 8 digits of a CEP typed with or without "-", "." and spaces;
     // throws when there are not exactly 8 digits.

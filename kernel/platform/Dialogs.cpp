@@ -41,13 +41,13 @@ public:
         case Kind::Plain:
             break;
         }
-        QMessageBox box(icon, title.isEmpty() ? appTitle() : title, text, QMessageBox::Ok, owner());
+        QMessageBox box(icon, title.isEmpty() ? appTitle() : title, Msg::abreviar(text), QMessageBox::Ok, owner());
         box.exec();
     }
 
     bool question(const QString &title, const QString &text) override
     {
-        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner());
+        QMessageBox box(QMessageBox::Question, title, Msg::abreviar(text), QMessageBox::Yes | QMessageBox::No, owner());
         box.button(QMessageBox::Yes)->setText(QStringLiteral("Sim"));
         box.button(QMessageBox::No)->setText(QStringLiteral("Não"));
         return box.exec() == QMessageBox::Yes;
@@ -91,4 +91,31 @@ void error(const QString &text, const QString &title)
     Dialogs::instance().message(Dialogs::Kind::Error, title.isEmpty() ? appTitle() : title, text);
 }
 bool ask(const QString &text, const QString &title) { return Dialogs::instance().question(title, text); }
+
+QString abreviar(const QString &text)
+{
+    // A box wraps lines at blanks only: a longer run would widen it past the
+    // screen, and too many lines would make it taller than the screen.
+    constexpr qsizetype kPalavra = 80;
+    constexpr qsizetype kTexto = 1500;
+    const QChar reticencias(0x2026);
+    QString saida;
+    saida.reserve(std::min(text.size(), kTexto + 1));
+    qsizetype corrida = 0;
+    for (const QChar c : text) {
+        if (saida.size() >= kTexto) {
+            saida += reticencias;
+            break;
+        }
+        if (c.isSpace()) {
+            corrida = 0;
+        } else if (++corrida >= kPalavra) {
+            if (corrida == kPalavra)
+                saida += reticencias;
+            continue;
+        }
+        saida += c;
+    }
+    return saida;
+}
 } // namespace Msg

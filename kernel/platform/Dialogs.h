@@ -30,4 +30,7 @@ void info(const QString &text, const QString &title = QString());
 void warning(const QString &text, const QString &title = QString());
 void error(const QString &text, const QString &title = QString());
 bool ask(const QString &text, const QString &title = QStringLiteral("Pergunta do sistema"));
+// The text cut to fit a box on the screen: a run without blanks longer than
+// a line, and a text longer than a box holds, end in "…".
+QString abreviar(const QString &text);
 } // namespace Msg

@@ -1,4 +1,5 @@
 #include "Form.Modelo.Cadastros.h"
+#include "Controles.h"
 #include "Classe.Entity.Cadastro.h"
 #include "Colunas.h"
 #include "DataSet.h"
@@ -23,8 +24,7 @@
 namespace {
 QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto, const QString &dica)
 {
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
+    QPushButton *b = Controles::botao(pai, nome, texto);
     b->setToolTip(dica);
     b->setFocusPolicy(Qt::NoFocus);
     return b;

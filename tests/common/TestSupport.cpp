@@ -5,9 +5,13 @@
 #include "Registro.Subsistemas.h"
 #include "AppPaths.h"
 #include "Arquivos.Configuracao.h"
+#include "DataSet.h"
 #include "Database.h"
 #include "Firebird.h"
 #include "InstallationSettings.h"
+#include "Relatorio.Visualizar.h"
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -17,6 +21,7 @@
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 bool ScriptedDialogs::question(const QString &title, const QString &text)
@@ -41,6 +46,56 @@ QString ScriptedDialogs::saveFileName(const QString &, const QString &filter, co
     return files.isEmpty() ? QString() : files.dequeue();
 }
 
+class CamerasDeTeste::Camera final : public iCamera
+{
+public:
+    explicit Camera(CamerasDeTeste &dono) : m_dono(dono) { m_dono.m_cameras << this; }
+    ~Camera() override { m_dono.m_cameras.removeOne(this); }
+    QStringList dispositivos() const override { return m_dono.dispositivos; }
+    void iniciar() override
+    {
+        ++m_dono.iniciadas;
+        if (!m_dono.recusa.isEmpty()) {
+            emit erro(m_dono.recusa);
+            return;
+        }
+        m_ativa = true;
+    }
+    void parar() override { m_ativa = false; }
+    bool ativa() const override { return m_ativa; }
+    void capturar() override { emit capturada(m_dono.still); }
+    void alimentar(const QImage &quadro)
+    {
+        if (m_ativa)
+            emit this->quadro(quadro);
+    }
+
+private:
+    CamerasDeTeste &m_dono;
+    bool m_ativa = false;
+};
+
+CamerasDeTeste::CamerasDeTeste()
+{
+    Cameras::instalar([this] { return std::make_unique<Camera>(*this); });
+}
+
+CamerasDeTeste::~CamerasDeTeste() { Cameras::instalar({}); }
+
+void CamerasDeTeste::alimentar(const QImage &quadro)
+{
+    for (Camera *c : m_cameras)
+        c->alimentar(quadro);
+}
+
+bool CamerasDeTeste::algumaAtiva() const
+{
+    for (const Camera *c : m_cameras)
+        if (c->ativa())
+            return true;
+    return false;
+}
+
 QStringList ScriptedDialogs::texts() const
 {
     QStringList list;
@@ -48,6 +103,39 @@ QStringList ScriptedDialogs::texts() const
         list << s.text;
     return list;
 }
+
+namespace {
+QByteArray lerTudo(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+LpGravador::LpGravador(bool falhar) : m_path(qgetenv("PATH"))
+{
+    QFile s(m_dir.filePath(QStringLiteral("lp")));
+    if (!s.open(QIODevice::WriteOnly))
+        qFatal("could not write the lp stand-in");
+    s.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1'\ncat > '%2'\n")
+                .arg(m_dir.filePath(QStringLiteral("argumentos")), m_dir.filePath(QStringLiteral("trabalho")))
+                .toUtf8());
+    if (falhar)
+        s.write("echo 'lp: The printer or class does not exist.' >&2\nexit 1\n");
+    s.close();
+    s.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("PATH", m_dir.path().toUtf8() + ':' + m_path);
+}
+
+LpGravador::~LpGravador() { qputenv("PATH", m_path); }
+
+QStringList LpGravador::argumentos() const
+{
+    return QString::fromUtf8(lerTudo(m_dir.filePath(QStringLiteral("argumentos"))))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QByteArray LpGravador::trabalho() const { return lerTudo(m_dir.filePath(QStringLiteral("trabalho"))); }
 
 namespace {
 QTemporaryDir &workDir()
@@ -159,6 +247,19 @@ QVariant OutraEstacao::valor(const QString &sql, const QVariantHash &params)
     return todas.isEmpty() || todas.first().isEmpty() ? QVariant() : todas.first().first();
 }
 
+QVariantHash TestDatabase::linha(const QString &tabela, int id)
+{
+    SqlDataSet ds;
+    ds.setSQL(QStringLiteral("select * from %1 where ID = :id").arg(tabela));
+    ds.setParam(QStringLiteral("id"), id);
+    ds.open();
+    QVariantHash h;
+    if (!ds.isEmpty())
+        for (int i = 0; i < ds.fieldCount(); ++i)
+            h.insert(ds.field(i).fieldName(), ds.field(i).value());
+    return h;
+}
+
 TestProgramDir::TestProgramDir(const QString &database, const QString &host)
 {
     QDir().mkpath(m_dir.filePath(QStringLiteral("Config")));
@@ -184,7 +285,51 @@ QString TestSupport::textoPdf(const QString &pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+QString TestSupport::imprimirEmPdf(QAbstractButton *botao, ScriptedDialogs &dialogs, const QString &pdf)
+{
+    bool visto = false;
+    QTimer espera;
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        auto *v = qobject_cast<RelatorioVisualizacao *>(QApplication::activeModalWidget());
+        if (!v || visto)
+            return;
+        visto = true;
+        dialogs.files.enqueue(pdf);
+        v->findChild<QAction *>(QStringLiteral("acExportarPdf"))->trigger();
+        v->findChild<QAction *>(QStringLiteral("acFechar"))->trigger();
+    });
+    espera.start(10);
+    QTest::mouseClick(botao, Qt::LeftButton);
+    return visto ? textoPdf(pdf) : QString();
+}
+
 TestProgramDir::~TestProgramDir() { AppPaths::setProgramDir(QString()); }
+
+QStringList TestProgramDir::config(const QStringList &sqls) const
+{
+    QStringList linhas;
+    const QString nome = QStringLiteral("teste-programa-config");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+        db.setDatabaseName(file(QStringLiteral("Config/config.db")));
+        if (!db.open())
+            qFatal("could not open the settings file");
+        QSqlQuery q(db);
+        for (const QString &sql : sqls) {
+            linhas.clear();
+            if (!q.exec(sql))
+                qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+            while (q.next()) {
+                QStringList colunas;
+                for (int i = 0; i < q.record().count(); ++i)
+                    colunas << q.value(i).toString();
+                linhas << colunas.join(QLatin1Char('|'));
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(nome);
+    return linhas;
+}
 
 void TestSupport::telaOffscreen(int largura, int altura)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "Camera.h"
 #include "Dialogs.h"
 #include "Shell.h"
 #include <QList>
@@ -7,10 +8,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <QVariantHash>
 #include <QVector>
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
 class TformPrincialQuentara;
 
 // Records every box and answers questions and file dialogs from queues.
@@ -63,6 +66,44 @@ public:
     QStringList opened;
 };
 
+// A stand-in for CUPS' lp, first in PATH while it lives: writes its
+// arguments (one a line) and the job it read to files of its own; when told
+// to fail, refuses like lp does for an unknown queue.
+class LpGravador
+{
+public:
+    explicit LpGravador(bool falhar = false);
+    ~LpGravador();
+    QStringList argumentos() const;
+    QByteArray trabalho() const;
+    QString pasta() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_path;
+};
+
+// Cameras fed by the test, installed for its lifetime: the devices they
+// list, whether they start (an error text refuses), the still a capture
+// gives; alimentar() sends a live frame to the cameras made.
+class CamerasDeTeste
+{
+public:
+    CamerasDeTeste();
+    ~CamerasDeTeste();
+    void alimentar(const QImage &quadro);
+
+    QStringList dispositivos{QStringLiteral("Câmera de teste")};
+    QString recusa; // not empty: the camera will not start, and says this
+    QImage still; // what a capture gives
+    int iniciadas = 0; // how many times a camera was started
+    bool algumaAtiva() const;
+
+private:
+    class Camera;
+    QList<Camera *> m_cameras; // the cameras made and not yet destroyed
+};
+
 namespace TestDatabase {
 // Path of a database built once per test program from db/ (with the demo
 // data when asked), shared read-only by every test case.
@@ -72,6 +113,8 @@ QString templatePath(bool demo = false);
 QString fresh(bool demo = false);
 // Runs statements (DDL included) on the calling thread's connection.
 void exec(const QString &sql);
+// Every column of a table's row by ID (empty when there is no such row).
+QVariantHash linha(const QString &tabela, int id);
 } // namespace TestDatabase
 
 // Another workstation on the same database: an attachment of its own, each
@@ -101,6 +144,10 @@ namespace TestSupport {
 void registrarServicos();
 // The text of a PDF file (pdftotext, page layout kept).
 QString textoPdf(const QString &pdf);
+// Presses a window's print button and, in the preview that opens, saves the
+// report as a PDF file (through the scripted save dialog) and closes it.
+// Returns the PDF's text; empty when no preview opened.
+QString imprimirEmPdf(QAbstractButton *botao, ScriptedDialogs &dialogs, const QString &pdf);
 // Shows the main window and signs in through its login window as a user
 // would; the cash-desk opening offered after it is closed without opening a
 // desk. Returns once the window is ready (false if it never got there).
@@ -123,6 +170,9 @@ public:
     ~TestProgramDir();
     QString path() const { return m_dir.path(); }
     QString file(const QString &relative) const { return m_dir.filePath(relative); }
+    // Runs statements on this folder's Config/config.db; the rows of the
+    // last one, each row's columns joined by "|".
+    QStringList config(const QStringList &sqls) const;
 
 private:
     QTemporaryDir m_dir;

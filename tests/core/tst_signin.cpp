@@ -666,9 +666,9 @@ private slots:
             QFileDevice::Permissions());
         QCOMPARE(
             config(programa, {QStringLiteral("select name from sqlite_master where type = 'table' order by name")}),
-            (QStringList{QStringLiteral("auxiliar"), QStringLiteral("config_img"), QStringLiteral("fenwarel"),
-                QStringLiteral("fenwarel_Client_RW"), QStringLiteral("frame_mensalidade"),
-                QStringLiteral("mode_form")}));
+            (QStringList{QStringLiteral("auxiliar"), QStringLiteral("conf_impressao"), QStringLiteral("config_img"),
+                QStringLiteral("fenwarel"), QStringLiteral("fenwarel_Client_RW"), QStringLiteral("frame_mensalidade"),
+                QStringLiteral("impressora_padrao"), QStringLiteral("mode_form")}));
         QFile::remove(programa.file(QStringLiteral("Config/config.db")));
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, TConectionClientRW::New());
         QVERIFY(!QFile::exists(programa.file(QStringLiteral("Config/config.db"))));

@@ -2,6 +2,7 @@
 #include "AppPaths.h"
 #include "Aplicacao.h"
 #include "Data.Module.h"
+#include "DataSet.h"
 #include "Database.h"
 #include "Errors.h"
 #include "Form.Principal.Quentara.h"
@@ -11,16 +12,37 @@
 #include "TestSupport.h"
 #include "UClasse.CapturarErro.h"
 #include "Clock.h"
+#include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
+const QString kFalhaConexao = QStringLiteral("ERRO! Não foi possível estabelecer uma conexão com o banco de dados. ");
+
+// Runs a statement on a settings file, as another program would.
+void sqlConfig(const QString &arquivo, const QString &sql)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("config-teste"));
+        db.setDatabaseName(arquivo);
+        if (!db.open() || !QSqlQuery(db).exec(sql))
+            qFatal("could not change %s", qPrintable(arquivo));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("config-teste"));
+}
+
 QStringList lines(const QString &path)
 {
     QFile f(path);
@@ -153,10 +175,9 @@ private slots:
             QSqlQuery(db).exec(QStringLiteral("update fenwarel set port = 'abc'"));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("porta"));
-        TformPrincialQuentara *principal = nullptr;
-        QVERIFY(Inicializacao::preparar(&principal));
-        std::unique_ptr<TformPrincialQuentara> dono(principal);
-        QVERIFY(principal);
+        Inicializacao::Programa inicio;
+        QVERIFY(Inicializacao::preparar(inicio));
+        QVERIFY(inicio.principal);
         QVERIFY(dialogs.shown.isEmpty());
         QVERIFY(shell.started.isEmpty());
         QCOMPARE(Database::params().port, 3050);
@@ -171,8 +192,6 @@ private slots:
                                       << "";
         QTest::newRow("not a database") << "CONFIG"
                                         << "";
-        QTest::newRow("empty row") << ""
-                                   << "";
         QTest::newRow("host that does not answer") << "/tmp/x.fdb"
                                                    << "192.0.2.1";
     }
@@ -183,49 +202,193 @@ private slots:
         TestProgramDir programa;
         if (banco == QLatin1String("CONFIG"))
             banco = programa.file(QStringLiteral("Config/config.db"));
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("linha"));
-            db.setDatabaseName(programa.file(QStringLiteral("Config/config.db")));
-            QVERIFY(db.open());
-            QSqlQuery q(db);
-            if (banco.isEmpty() && host.isEmpty())
-                QVERIFY(q.exec(QStringLiteral("delete from fenwarel")));
-            else {
-                q.prepare(QStringLiteral("update fenwarel set local_bd = ?, host = ?"));
-                q.addBindValue(banco);
-                q.addBindValue(host.isEmpty() ? QString() : host);
-                QVERIFY(q.exec());
-            }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("linha"));
+        sqlConfig(programa.file(QStringLiteral("Config/config.db")),
+            QStringLiteral("update fenwarel set local_bd = '%1', host = '%2'").arg(banco, host));
         ScriptedDialogs dialogs;
         RecordingShell shell;
-        TformPrincialQuentara *principal = nullptr;
-        QVERIFY(!Inicializacao::preparar(&principal));
-        QVERIFY(!principal);
+        Inicializacao::Programa inicio;
+        QVERIFY(!Inicializacao::preparar(inicio));
+        QVERIFY(!inicio.principal);
         QCOMPARE(dialogs.shown.size(), 1);
-        QVERIFY2(dialogs.lastText().startsWith(
-                     QStringLiteral("ERRO! Não foi possível estabelecer uma conexão com o banco de dados. ")),
-            qPrintable(dialogs.lastText()));
+        QVERIFY2(dialogs.lastText().startsWith(kFalhaConexao), qPrintable(dialogs.lastText()));
         QVERIFY(dialogs.lastText().size() > 70); // the driver's reason follows
         QCOMPARE(shell.started, QStringList{programa.file(QStringLiteral("fenwarel"))});
         QVERIFY(Aplicacao::terminated());
     }
 
-    void unreadableSettingsAreLoggedThenFenwarelStarts()
+    void aServerThatSaysNothingIsGivenUpInTimeWhileTheLoopRuns()
     {
-        TestProgramDir programa;
-        QFile::remove(programa.file(QStringLiteral("Config/config.db")));
+        // It accepts connections on the database port of an address of its
+        // own and never answers.
+        QTcpServer mudo;
+        QString endereco;
+        for (int i = 0; i < 20 && !mudo.isListening(); ++i) {
+            auto *r = QRandomGenerator::global();
+            endereco =
+                QStringLiteral("127.%1.%2.%3").arg(r->bounded(1, 255)).arg(r->bounded(1, 255)).arg(r->bounded(2, 255));
+            mudo.listen(QHostAddress(endereco), 3050);
+        }
+        QVERIFY(mudo.isListening());
+        TestProgramDir programa(QStringLiteral("/srv/brenvaldor/BASE_DADOS.FDB"), endereco);
+        ScriptedDialogs dialogs;
+        RecordingShell shell;
+        int tiques = 0;
+        QTimer relogio;
+        relogio.setInterval(50);
+        connect(&relogio, &QTimer::timeout, [&tiques] { ++tiques; });
+        relogio.start();
+        QElapsedTimer tempo;
+        tempo.start();
+        Inicializacao::Programa inicio;
+        QVERIFY(!Inicializacao::preparar(inicio));
+        const qint64 ms = tempo.elapsed();
+        QVERIFY2(ms < 15000, qPrintable(QString::number(ms)));
+        QVERIFY(mudo.hasPendingConnections()); // it was asked, and kept silent
+        // The loop ran all along the wait: the clock ticked.
+        QVERIFY2(tiques >= ms / 50 / 2, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(tiques).arg(ms)));
+        QCOMPARE(dialogs.shown.size(), 1);
+        QVERIFY2(dialogs.lastText().startsWith(
+                     kFalhaConexao + QStringLiteral("O servidor %1 não respondeu em").arg(endereco)),
+            qPrintable(dialogs.lastText()));
+        QCOMPARE(shell.started, QStringList{programa.file(QStringLiteral("fenwarel"))});
+    }
+
+    void aBrokenSettingsFileSaysWhichFileAndWhatToDo_data()
+    {
+        QTest::addColumn<QString>("defeito");
+        QTest::addColumn<QString>("esperado");
+        QTest::addColumn<bool>("registrado"); // in the error log, as any error that reaches the handler
+        const QString danificado = QStringLiteral("está danificado ou não é um arquivo de configuração. Apague-o ou "
+                                                  "renomeie-o e execute o instalador (brenvaldor-instalar)");
+        const QString semBanco =
+            QStringLiteral("não informa o banco de dados. Use \"Restaurar Conexão\" no Fenwarel ou "
+                           "execute o instalador (brenvaldor-instalar).");
+        QTest::newRow("missing") << "missing"
+                                 << "não existe. Execute o instalador (brenvaldor-instalar)" << true;
+        QTest::newRow("garbage") << "garbage" << danificado << true;
+        QTest::newRow("truncated") << "truncated" << danificado << true;
+        QTest::newRow("no table") << "no table"
+                                  << "não tem a tabela da conexão. Execute o instalador (brenvaldor-instalar)" << true;
+        QTest::newRow("no row") << "no row" << semBanco << false;
+        QTest::newRow("empty row") << "empty row" << semBanco << false;
+    }
+    void aBrokenSettingsFileSaysWhichFileAndWhatToDo()
+    {
+        QFETCH(QString, defeito);
+        QFETCH(QString, esperado);
+        QFETCH(bool, registrado);
+        TestProgramDir programa(QStringLiteral("/srv/brenvaldor/BASE_DADOS.FDB"));
+        const QString arquivo = programa.file(QStringLiteral("Config/config.db"));
+        if (defeito == QLatin1String("missing")) {
+            QFile::remove(arquivo);
+        } else if (defeito == QLatin1String("garbage")) {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            for (int i = 0; i < 2000; ++i)
+                f.write("isto nao e um arquivo de configuracao\n");
+        } else if (defeito == QLatin1String("truncated")) {
+            QVERIFY(QFile::resize(arquivo, 4096)); // the first page only
+        } else if (defeito == QLatin1String("no table")) {
+            sqlConfig(arquivo, QStringLiteral("drop table fenwarel"));
+        } else if (defeito == QLatin1String("no row")) {
+            sqlConfig(arquivo, QStringLiteral("delete from fenwarel"));
+        } else {
+            sqlConfig(arquivo, QStringLiteral("update fenwarel set local_bd = '', host = ''"));
+        }
         ScriptedDialogs dialogs;
         RecordingShell shell;
         QTemporaryDir dir;
         TException handler(dir.filePath(QStringLiteral("b.log")));
-        TformPrincialQuentara *principal = nullptr;
-        QVERIFY(!Inicializacao::preparar(&principal));
-        QCOMPARE(lines(dir.filePath(QStringLiteral("b.log"))).size(), 5);
-        QCOMPARE(dialogs.shown.size(), 1);
-        QVERIFY(dialogs.lastText().contains(QStringLiteral("config.db")));
+        Inicializacao::Programa inicio;
+        QVERIFY(!Inicializacao::preparar(inicio));
+
+        QCOMPARE(dialogs.shown.size(), 1); // shown once
+        const QString texto = dialogs.lastText();
+        QVERIFY2(texto.startsWith(registrado ? QStringLiteral("ERRO! O arquivo de configuração da conexão ")
+                                             : kFalhaConexao + QStringLiteral("O arquivo de configuração ")),
+            qPrintable(texto));
+        QVERIFY2(texto.contains(arquivo + QLatin1Char(' ')) && texto.contains(esperado), qPrintable(texto));
+        for (const char *cru : {"Unable to", "not a database", "malformed", "no such table", "\"\""})
+            QVERIFY2(!texto.contains(QLatin1String(cru)), qPrintable(texto));
+        QCOMPARE(lines(dir.filePath(QStringLiteral("b.log"))).size(), registrado ? 5 : 0);
         QCOMPARE(shell.started, QStringList{programa.file(QStringLiteral("fenwarel"))});
+        QVERIFY(Aplicacao::terminated());
+    }
+
+    void aHostNameOfSeventyThousandCharactersFitsTheScreen()
+    {
+        TestProgramDir programa(QStringLiteral("/srv/brenvaldor/BASE_DADOS.FDB"), QString(70000, QLatin1Char('h')));
+        RecordingShell shell;
+        // The real box: its size and text are read while it is up, then OK.
+        QRect caixa;
+        QString texto;
+        QTimer olhar;
+        connect(&olhar, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                caixa = box->frameGeometry();
+                texto = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        olhar.start(20);
+        Inicializacao::Programa inicio;
+        // Inside a running loop, where boxes show even after earlier test
+        // cases asked the program to end; start-up's own end leaves it.
+        bool preparado = true;
+        QTimer::singleShot(0, [&] { preparado = Inicializacao::preparar(inicio); });
+        QApplication::exec();
+        QVERIFY(!preparado);
+        QVERIFY2(texto.startsWith(kFalhaConexao), qPrintable(texto));
+        const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(caixa.width() <= tela.width() && caixa.height() <= tela.height(),
+            qPrintable(QStringLiteral("%1x%2").arg(caixa.width()).arg(caixa.height())));
+        QVERIFY(texto.contains(QStringLiteral("hhhh…")));
+        QVERIFY(texto.size() < 1000);
+        QCOMPARE(shell.started, QStringList{programa.file(QStringLiteral("fenwarel"))});
+    }
+
+    void aDatabaseFileRemovedOrReplacedIsSaidAtTheNextStatement_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::newRow("removed") << "removed";
+        QTest::newRow("replaced") << "replaced"; // another file renamed over it
+        QTest::newRow("overwritten") << "overwritten"; // another database copied into it
+    }
+    void aDatabaseFileRemovedOrReplacedIsSaidAtTheNextStatement()
+    {
+        QFETCH(QString, como);
+        const QString banco = TestDatabase::fresh(true);
+        QVERIFY(Database::scalar(QStringLiteral("select count(*) from DIAS")).toInt() > 0);
+        if (como == QLatin1String("removed")) {
+            QVERIFY(QFile::remove(banco));
+        } else if (como == QLatin1String("replaced")) {
+            const QString outro = banco + QStringLiteral(".outro");
+            QVERIFY(QFile::copy(TestDatabase::templatePath(false), outro));
+            QCOMPARE(::rename(QFile::encodeName(outro).constData(), QFile::encodeName(banco).constData()), 0);
+        } else {
+            QFile modelo(TestDatabase::templatePath(false));
+            QFile arquivo(banco);
+            QVERIFY(modelo.open(QIODevice::ReadOnly) && arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            arquivo.write(modelo.readAll());
+        }
+        const QString mensagem = QStringLiteral("ERRO! O arquivo do banco de dados %1 foi removido ou substituído "
+                                                "enquanto o programa estava aberto.")
+                                     .arg(banco);
+        // A read and a write each say so, and nothing is written.
+        for (int vez = 0; vez < 2; ++vez) {
+            try {
+                if (vez == 0) {
+                    SqlDataSet ds;
+                    ds.setSQL(QStringLiteral("select * from DIAS"));
+                    ds.open();
+                } else {
+                    Database::execute(QStringLiteral("insert into DIAS (ID, DIAS) values (9999, 'X')"));
+                }
+                QFAIL("the statement ran on a file that is gone");
+            } catch (const EDatabaseError &e) {
+                QVERIFY2(e.message().startsWith(mensagem), qPrintable(e.message()));
+            }
+        }
     }
 };
 

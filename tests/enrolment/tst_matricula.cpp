@@ -122,18 +122,7 @@ void salvar(iCadastroMatricula &e, Aba &a, int aluno = 7, const QString &nome = 
         .gravar();
 }
 
-QVariantHash linha(int id)
-{
-    SqlDataSet ds;
-    ds.setSQL(QStringLiteral("select * from MATRICULA where ID = :id"));
-    ds.setParam(QStringLiteral("id"), id);
-    ds.open();
-    QVariantHash h;
-    if (!ds.isEmpty())
-        for (int i = 0; i < ds.fieldCount(); ++i)
-            h.insert(ds.field(i).fieldName(), ds.field(i).value());
-    return h;
-}
+QVariantHash linha(int id) { return TestDatabase::linha(QStringLiteral("MATRICULA"), id); }
 
 int contar(const QString &sql = QStringLiteral("select count(*) from MATRICULA"))
 {

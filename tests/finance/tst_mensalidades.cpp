@@ -68,18 +68,7 @@ QStringList parcelas(int matricula)
     return l;
 }
 
-QVariantHash linha(int id)
-{
-    SqlDataSet ds;
-    ds.setSQL(QStringLiteral("select * from MENSALIDADES where ID = :id"));
-    ds.setParam(QStringLiteral("id"), id);
-    ds.open();
-    QVariantHash h;
-    if (!ds.isEmpty())
-        for (int i = 0; i < ds.fieldCount(); ++i)
-            h.insert(ds.field(i).fieldName(), ds.field(i).value());
-    return h;
-}
+QVariantHash linha(int id) { return TestDatabase::linha(QStringLiteral("MENSALIDADES"), id); }
 
 int contar(const QString &sql = QStringLiteral("select count(*) from MENSALIDADES"))
 {
@@ -169,18 +158,6 @@ public:
     {
         return comFinalizar && rota == QLatin1String("form_FinalizarAlunoAcessoRapido");
     }
-    void CadastroDias() override { }
-    void cadastroHorarios() override { }
-    void CadastroSalas() override { }
-    void cadastro_Turmas() override { }
-    void CadastroEmpresa() override { }
-    void abeturaCaixa() override { }
-    void logEventos() override { }
-    void encerramentoCaixa() override { }
-    void configurar_conexao() override { }
-    void layoutDoSistema() override { }
-    void FormasPagamento() override { }
-    void configurar_mensalidade() override { }
 };
 
 using Setter = std::function<void(iCadastroMatriculaParcelas &, Pagamento &, const QString &, QWidget *&)>;

@@ -1,0 +1,147 @@
+#include "Classe.Entity.Disciplina.Professores.h"
+#include "Classe.Entity.Cadastro.Modulos.h"
+#include "Classe.Entity.Cadastro.Professores.h"
+#include "Database.h"
+#include "Dialogs.h"
+#include "GridModel.h"
+
+namespace {
+// A refusal: the box once the running operation has ended, then a silent end.
+[[noreturn]] void recusar(const QString &texto)
+{
+    Database::Transaction::afterEnd([texto] { Msg::error(texto); });
+    Abort();
+}
+
+// Another table's definition with other captions for some of its columns.
+Colunas::Tabela recaptionada(const Colunas::Tabela &origem, const QHash<QString, QPair<QString, int>> &legendas)
+{
+    QList<Colunas::Coluna> colunas = origem.colunas();
+    for (Colunas::Coluna &c : colunas) {
+        const auto it = legendas.constFind(c.nome);
+        if (it != legendas.constEnd()) {
+            c.rotulo = it->first;
+            c.largura = it->second;
+        }
+    }
+    return Colunas::Tabela(origem.nome(), colunas);
+}
+} // namespace
+
+const Colunas::Tabela &TClasseEntityDisciplinaProfessores::colunas()
+{
+    static const Colunas::Tabela tabela(QStringLiteral("DISCIPLINAS_PROFESSOR"),
+        {
+            {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .visivel = false},
+            {.nome = QStringLiteral("ID_PROFESSOR"), .tipo = FieldType::Integer, .visivel = false},
+            {.nome = QStringLiteral("PROFESSOR"), .tipo = FieldType::String, .tamanho = 75, .visivel = false},
+            {.nome = QStringLiteral("ID_MODULO"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Cód. Modulo")},
+            {.nome = QStringLiteral("MODULO"),
+                .tipo = FieldType::String,
+                .tamanho = 100,
+                .rotulo = QStringLiteral("Modulo / Disciplina")},
+        });
+    return tabela;
+}
+
+const Colunas::Tabela &TClasseEntityDisciplinaProfessores::colunasProfessores()
+{
+    static const Colunas::Tabela tabela = recaptionada(TClasseEntityCadastroProfessores::colunas(),
+        {{QStringLiteral("ID"), {QStringLiteral("Código"), 0}},
+            {QStringLiteral("NOME"), {QStringLiteral("Nome do professor"), 0}}});
+    return tabela;
+}
+
+const Colunas::Tabela &TClasseEntityDisciplinaProfessores::colunasDisciplinas()
+{
+    static const Colunas::Tabela tabela = recaptionada(TClasseEntityCadastroModuloas::colunas(),
+        {{QStringLiteral("ID"), {QStringLiteral("Código"), 0}},
+            {QStringLiteral("MODULO"), {QStringLiteral("Modulo / Disciplina"), 40}}});
+    return tabela;
+}
+
+TClasseEntityDisciplinaProfessores::TClasseEntityDisciplinaProfessores()
+    : TEntidadeCadastro(colunas()), FQueryView(TclasseQuery::New()), FQueryViewDisciplinas(TclasseQuery::New())
+{
+    FQueryView->executeSQL(QStringLiteral("select ID, NOME from CADASTRO_PROFESSORES"));
+    FQueryViewDisciplinas->executeSQL(QStringLiteral("select ID, MODULO FROM MODULOS"));
+}
+
+std::shared_ptr<iDisciplinasProfessores> TClasseEntityDisciplinaProfessores::New()
+{
+    return std::make_shared<TClasseEntityDisciplinaProfessores>();
+}
+
+iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::listarGrid(GridModel *dataSource)
+{
+    colunasProfessores().rotular(professores());
+    dataSource->setDataSet(&professores());
+    return *this;
+}
+
+iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::sqlPesquisarProfessor()
+{
+    Msg::plain(QStringLiteral("Ver esta parte para pesquisa pelo professor"));
+    return *this;
+}
+
+iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::listaGridDisciplinas(GridModel *dataSource)
+{
+    colunasDisciplinas().rotular(disciplinas());
+    dataSource->setDataSet(&disciplinas());
+    return *this;
+}
+
+iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::listarGridDisciplinaProfessores(GridModel *dataSource)
+{
+    rotularGrid(dados());
+    dataSource->setDataSet(&dados());
+    return *this;
+}
+
+iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::verificarDisciplinaExistente(DataSet *ds, int idModulo)
+{
+    if (!ds || !ds->active())
+        return *this;
+    for (ds->first(); !ds->eof(); ds->next())
+        if (ds->fieldByName(QStringLiteral("ID_MODULO")).asInteger() == idModulo)
+            recusar(
+                QStringLiteral("Esta disciplina / modulo já esta na grade do(a) professor(a) e não pode ser inserida"));
+    return *this;
+}
+
+iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::getID(int value)
+{
+    FID = value;
+    return *this;
+}
+
+iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::getID(QLineEdit *) { return *this; }
+
+iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::getID_PROFESSOR(const QString &value)
+{
+    if (value.isEmpty())
+        recusar(QStringLiteral("Você deve informar o professor"));
+    return definir(QStringLiteral("ID_PROFESSOR"), value.toInt());
+}
+
+iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::getPROFESSOR(const QString &value)
+{
+    if (value.isEmpty())
+        recusar(QStringLiteral("Você deve informar o professor"));
+    return definir(QStringLiteral("PROFESSOR"), value);
+}
+
+iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::getID_MODULO(const QString &value)
+{
+    if (value.isEmpty())
+        recusar(QStringLiteral("Você deve informar a disciplina / modulo para o professor"));
+    return definir(QStringLiteral("ID_MODULO"), value.toInt());
+}
+
+iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::getMODULO(const QString &value)
+{
+    if (value.isEmpty())
+        recusar(QStringLiteral("Você deve informar a disciplina / modulo para o professor"));
+    return definir(QStringLiteral("MODULO"), value);
+}

@@ -1,0 +1,169 @@
+#include "Form.Cadastro.Modulos.h"
+#include "Caixa.Pesquisa.h"
+#include "Classe.Entity.Cadastro.Modulos.h"
+#include "Classe.Entity.Log.Eventos.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "Edit.Moeda.h"
+#include "Factory.h"
+#include "GridModel.h"
+#include "Sinais.h"
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+
+namespace {
+void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
+
+const char *const ColunasPesquisa[] = {"ID", "MODULO"};
+} // namespace
+
+TFormCadastroModulos::TFormCadastroModulos(QWidget *parent) : TFormModeloBaseCadastros(parent)
+{
+    setObjectName(QStringLiteral("FormCadastroModulos"));
+    setWindowTitle(QStringLiteral("Disciplinas ou modulos"));
+    const Colunas::Tabela &tabela = TClasseEntityCadastroModuloas::colunas();
+    auto moeda = [this](const QString &rotulo, const char *nome) {
+        auto *e = new TEditMoeda;
+        e->setObjectName(QString::fromLatin1(nome));
+        adicionarControle(rotulo, e);
+        return e;
+    };
+    edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
+    somenteLeitura(edtCodigo);
+    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    edtModulo =
+        adicionarCampo(QStringLiteral("Modulo"), QStringLiteral("edtModulo"), tabela[QStringLiteral("MODULO")], true);
+    edtDuracaoMeses =
+        adicionarCampo(QStringLiteral("Duração média em meses (Somente números)"), QStringLiteral("edtDuracaoMeses"));
+    edtDuracaoHoras =
+        adicionarCampo(QStringLiteral("Duração média em horas (Somente números)"), QStringLiteral("edtDuracaoHoras"));
+    edtValorAVista = moeda(QStringLiteral("Valor do modulo a vista"), "edtValorAVista");
+    edtValorComDesconto = moeda(QStringLiteral("Valor do modulo com desconto"), "edtValorComDesconto");
+    edtValorParcelado = moeda(QStringLiteral("Valor do modulo parcelado (Total)"), "edtValorParcelado");
+    edtObservacoes = adicionarCampo(
+        QStringLiteral("Observação"), QStringLiteral("edtObservacoes"), tabela[QStringLiteral("OBS")], true);
+    edtValorPorParcela = moeda(QStringLiteral("Valor por parcela"), "edtValorPorParcela");
+    edtValorParcelado->installEventFilter(this);
+
+    definirPrimeiroCampo(edtModulo);
+    definirPesquisa(
+        {{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Modulo"), QStringLiteral("MODULO")}});
+    conectar(cbPesquisar, &QComboBox::currentIndexChanged, this, [this](int item) {
+        if (item >= 0 && item < 2)
+            CaixaPesquisa::limitar(
+                SearchBox2, TClasseEntityCadastroModuloas::colunas()[QString::fromLatin1(ColunasPesquisa[item])]);
+    });
+    cbPesquisar->setCurrentIndex(1);
+    definirImpressao(QStringLiteral("modulos"), QStringLiteral("frxDB_Modulos"));
+
+    FEntityModulos = TClasseEntityCadastroModuloas::New();
+    vincularEntidade(FEntityModulos.get());
+}
+
+TFormCadastroModulos::~TFormCadastroModulos() = default;
+
+void TFormCadastroModulos::FormShow()
+{
+    TFormModeloBaseCadastros::FormShow();
+    // Every module: the prefix search of "%" matches all.
+    FEntityModulos->getCampo(QStringLiteral("id")).getValor(QStringLiteral("%")).sqlPesquisa();
+    FEntityModulos->listarGrid(DataSource1);
+}
+
+void TFormCadastroModulos::preencherCampos()
+{
+    DataSet &ds = FEntityModulos->dados();
+    // While inserting or editing: the row as typed so far.
+    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    auto campo = [&ds, linha](const char *coluna) -> Field * {
+        return linha ? &ds.fieldByName(QLatin1String(coluna)) : nullptr;
+    };
+    // A new row's empty durations stay empty (no months: no instalment proposed).
+    auto numero = [&campo](const char *coluna) {
+        Field *f = campo(coluna);
+        return f && !f->isNull() ? TClasseEntityCadastroModuloas::textoNumero(f->asFloat()) : QString();
+    };
+    auto dinheiro = [&campo](const char *coluna) {
+        Field *f = campo(coluna);
+        return f ? f->asMoney() : Money();
+    };
+    edtCodigo->setText(campo("ID") ? campo("ID")->asString() : QString());
+    edtModulo->setText(campo("MODULO") ? campo("MODULO")->asString() : QString());
+    edtDuracaoMeses->setText(numero("DURACAO_MEDIA_MESES"));
+    edtDuracaoHoras->setText(numero("DURACAO_MEDIA_HORAS"));
+    edtValorAVista->setValor(dinheiro("VALOR_MODULO_AVISTA"));
+    edtValorComDesconto->setValor(dinheiro("VALOR_MODULO_DESCONTO"));
+    edtValorParcelado->setValor(dinheiro("VALOR_PARCELADO"));
+    edtValorPorParcela->setValor(dinheiro("VALOR_POR_PARCELA"));
+    edtObservacoes->setText(campo("OBS") ? campo("OBS")->asString() : QString());
+}
+
+QString TFormCadastroModulos::codigoENome() const { return edtCodigo->text() + QLatin1Char(' ') + edtModulo->text(); }
+
+void TFormCadastroModulos::calcularParcela()
+{
+    if (edtDuracaoMeses->text().isEmpty())
+        return;
+    const Money total = edtValorParcelado->valor();
+    double meses = 0;
+    if (!TClasseEntityCadastroModuloas::lerNumero(edtDuracaoMeses->text(), &meses))
+        throw Exception(QStringLiteral("'%1' não é um número válido").arg(edtDuracaoMeses->text()));
+    // Money's quotient keeps four places, halves to even.
+    edtValorPorParcela->setValor(total / Money::fromDouble(meses));
+}
+
+void TFormCadastroModulos::sbNovoClick()
+{
+    TFormModeloBaseCadastros::sbNovoClick();
+    edtModulo->setFocus();
+    registrarEvento(QStringLiteral("Preparando para inserir um Modulo / Curso"));
+}
+
+void TFormCadastroModulos::sbEditarClick()
+{
+    TFormModeloBaseCadastros::sbEditarClick();
+    edtModulo->setFocus();
+    registrarEvento(QStringLiteral("Preparando para editar os dados do Modulo / Curso: ") + codigoENome());
+}
+
+void TFormCadastroModulos::gravarRegistro()
+{
+    FEntityModulos->getMODULO(edtModulo)
+        .getDURACAO_MEDIA_MESES(edtDuracaoMeses)
+        .getDURACAO_MEDIA_HORAS(edtDuracaoHoras)
+        .getVALOR_MODULO_AVISTA(edtValorAVista)
+        .getVALOR_MODULO_DESCONTO(edtValorComDesconto)
+        .getVALOR_PARCELADO(edtValorParcelado)
+        .getVALOR_POR_PARCELA(edtValorPorParcela)
+        .getOBS(edtObservacoes)
+        .gravar();
+    // The saved row shows now, with its code: the line names it.
+    registrarEvento(QStringLiteral("Salvou / Editou os dados do Modulo / Curso: ") + codigoENome());
+}
+
+void TFormCadastroModulos::sbExcluirClick()
+{
+    const QString modulo = codigoENome();
+    // The row and its line are kept together or not at all.
+    Database::Transaction operacao;
+    TFormModeloBaseCadastros::sbExcluirClick();
+    if (FEntityModulos->excluiu())
+        registrarEvento(QStringLiteral("Excluiu o Modulo / Curso: ") + modulo);
+    operacao.commit();
+}
+
+void TFormCadastroModulos::pesquisar()
+{
+    const int item = cbPesquisar->currentIndex();
+    const QString campo = item >= 0 && item < 2 ? QString::fromLatin1(ColunasPesquisa[item]) : QString();
+    const QString valor = SearchBox2->text().isEmpty() ? QStringLiteral("%") : SearchBox2->text();
+    FEntityModulos->getCampo(campo).getValor(valor).sqlPesquisa().listarGrid(DataSource1);
+}
+
+bool TFormCadastroModulos::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == edtValorParcelado && event->type() == QEvent::FocusOut)
+        Sinais::executar(this, [this] { calcularParcela(); });
+    return TFormModeloBaseCadastros::eventFilter(watched, event);
+}
