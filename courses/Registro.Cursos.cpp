@@ -1,8 +1,11 @@
 #include "Registro.Cursos.h"
 #include "Classe.Atualizar.Dados.Turmas.h"
 #include "Classe.Entity.Cadastro.Dias.h"
+#include "Classe.Entity.Cadastro.Horas.Trabalhadas.Professor.h"
 #include "Classe.Entity.Cadastro.Horarios.h"
 #include "Classe.Entity.Cadastro.Modulos.h"
+#include "Classe.Entity.Cadastro.Pacotes.Modulos.h"
+#include "Classe.Entity.Cadastro.Pacotes.h"
 #include "Classe.Entity.Cadastro.Professores.h"
 #include "Classe.Entity.Cadastro.Sala.h"
 #include "Classe.Entity.Cadastro.Turmas.h"
@@ -10,10 +13,12 @@
 #include "Form.Cadastro.Dias.h"
 #include "Form.Cadastro.Horarios.h"
 #include "Form.Cadastro.Modulos.h"
+#include "Form.Cadastro.Pacotes.h"
 #include "Form.Cadastro.Professores.h"
 #include "Form.Cadastro.Salas.h"
 #include "Form.Cadastro.Turmas.h"
 #include "Form.Disciplina.Professores.h"
+#include "Form.Inserir.Horas.Professor.h"
 #include "Registro.Telas.h"
 
 namespace {
@@ -38,7 +43,10 @@ QList<Tela> telas()
             .coluna = "MAT_ALUNOS_POR_TURMA",
             .menu = {"Matriculas", "Alunos por turma", 2, 2},
             .atalho = {"Alunos por turmas", 5}},
-        {.rota = "cadastro_Pacote", .coluna = "CAD_PACOTES", .menu = {"Cadastros", "Cursos ou pacotes", 1, 6}},
+        {.rota = "cadastro_Pacote",
+            .coluna = "CAD_PACOTES",
+            .menu = {"Cadastros", "Cursos ou pacotes", 1, 6},
+            .criar = janela<TFormCadastroPacotes>()},
         {.rota = "cadastro_Professores",
             .coluna = "CAD_PROFESSOR",
             .menu = {"Cadastros", "Professores", 2, 1},
@@ -56,7 +64,8 @@ QList<Tela> telas()
             .atalho = {"Grade de horários", 3}},
         {.rota = "horasTrabalhadasProfessor",
             .coluna = "CAD_HORAS_PROFESSOR",
-            .menu = {"Cadastros", "Horas professor(a)", 2, 3}},
+            .menu = {"Cadastros", "Horas professor(a)", 2, 3},
+            .criar = janela<TFormHorasTrabalhadasProfessor>()},
         {.rota = "inserirDisciplinaProfessor",
             .coluna = "CAD_DISCIPLINA_PROFESSOR",
             .menu = {"Cadastros", "Disciplinas professores", 2, 2},
@@ -82,5 +91,8 @@ void Cursos::registrar()
     Colunas::registrar(TClasseEntityDisciplinaProfessores::colunas());
     Colunas::registrar(TClasseEntityDisciplinaProfessores::colunasProfessores());
     Colunas::registrar(TClasseEntityDisciplinaProfessores::colunasDisciplinas());
+    Colunas::registrar(TClasseEntityCadastroPacotes::colunas());
+    Colunas::registrar(TClasseEntityPacoteModulo::colunas());
+    Colunas::registrar(TClasseEntityHorasProfessor::colunas());
     RegistroTelas::registrar(telas());
 }

@@ -51,6 +51,11 @@ public:
     void cadastro_Professores() { abrir(QStringLiteral("cadastro_Professores")); }
     void modulos() { abrir(QStringLiteral("modulos")); }
     void inserirDisciplinaProfessor() { abrir(QStringLiteral("inserirDisciplinaProfessor")); }
+    void cadastro_Pacote() { abrir(QStringLiteral("cadastro_Pacote")); }
+    void horasTrabalhadasProfessor() { abrir(QStringLiteral("horasTrabalhadasProfessor")); }
+    void horas_Trabalhadas() { abrir(QStringLiteral("horas_Trabalhadas")); }
+    void gradeHorarios() { abrir(QStringLiteral("gradeHorarios")); }
+    void alunos_PorTurma() { abrir(QStringLiteral("alunos_PorTurma")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program
