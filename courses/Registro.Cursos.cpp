@@ -10,6 +10,8 @@
 #include "Classe.Entity.Cadastro.Sala.h"
 #include "Classe.Entity.Cadastro.Turmas.h"
 #include "Classe.Entity.Disciplina.Professores.h"
+#include "Form.Alunos.Por.Turma.h"
+#include "Form.Calcular.Horas.Trabalhadas.h"
 #include "Form.Cadastro.Dias.h"
 #include "Form.Cadastro.Horarios.h"
 #include "Form.Cadastro.Modulos.h"
@@ -18,6 +20,7 @@
 #include "Form.Cadastro.Salas.h"
 #include "Form.Cadastro.Turmas.h"
 #include "Form.Disciplina.Professores.h"
+#include "Form.Grade.Horarios.h"
 #include "Form.Inserir.Horas.Professor.h"
 #include "Registro.Telas.h"
 
@@ -42,7 +45,8 @@ QList<Tela> telas()
         {.rota = "alunos_PorTurma",
             .coluna = "MAT_ALUNOS_POR_TURMA",
             .menu = {"Matriculas", "Alunos por turma", 2, 2},
-            .atalho = {"Alunos por turmas", 5}},
+            .atalho = {"Alunos por turmas", 5},
+            .criar = janela<TFormAlunosPorTurma>()},
         {.rota = "cadastro_Pacote",
             .coluna = "CAD_PACOTES",
             .menu = {"Cadastros", "Cursos ou pacotes", 1, 6},
@@ -57,11 +61,13 @@ QList<Tela> telas()
             .criar = janela<TFormCadastrandoTurmas>()},
         {.rota = "horas_Trabalhadas",
             .coluna = "FIN_HORAS_PROFESSOR",
-            .menu = {"Financeiro", "Horas professor(a)", 3, 6}},
+            .menu = {"Financeiro", "Horas professor(a)", 3, 6},
+            .criar = janela<TFormCalcularHorasTrabalhadas>()},
         {.rota = "gradeHorarios",
             .coluna = "MAT_GRADE_HORARIOS",
             .menu = {"Matriculas", "Grade de horários", 2, 1},
-            .atalho = {"Grade de horários", 3}},
+            .atalho = {"Grade de horários", 3},
+            .criar = janela<TFormGradeHorarios>()},
         {.rota = "horasTrabalhadasProfessor",
             .coluna = "CAD_HORAS_PROFESSOR",
             .menu = {"Cadastros", "Horas professor(a)", 2, 3},
