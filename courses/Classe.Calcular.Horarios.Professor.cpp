@@ -12,7 +12,8 @@ std::shared_ptr<iCalcularHorasTrabalhadas> TEntityCalcularHorasTrabalhadas::New(
 }
 
 TEntityCalcularHorasTrabalhadas::TEntityCalcularHorasTrabalhadas()
-    : FQueryProfessor(TclasseQuery::New()), FQueryHoras(TclasseQuery::New()),
+    : FQueryProfessor(TclasseQuery::New()),
+      FQueryHoras(TclasseQuery::New()),
       FClientDataSet(std::make_unique<MemDataSet>())
 {
     FQueryProfessor->openQueryCrud(FTabelaProfessor);
@@ -57,8 +58,8 @@ iCalcularHorasTrabalhadas &TEntityCalcularHorasTrabalhadas::selecionarPorProfess
 {
     // The column is the program's own; the text is bound. A code is matched
     // by its digits ("1" finds 1, 10, 11, ...).
-    FQueryProfessor->executeSQL(QStringLiteral("select * from CADASTRO_PROFESSORES where cast(") + FCampo +
-            QStringLiteral(" as varchar(100)) like :V"),
+    FQueryProfessor->executeSQL(QStringLiteral("select * from CADASTRO_PROFESSORES where cast(") + FCampo
+            + QStringLiteral(" as varchar(100)) like :V"),
         {{QStringLiteral("V"), value.toUpper() + QLatin1Char('%')}});
     SqlDataSet &professores = FQueryProfessor->TQuery();
     const int id = professores.isEmpty() ? 0 : professores.fieldByName(QStringLiteral("ID")).asInteger();
@@ -81,7 +82,8 @@ iCalcularHorasTrabalhadas &TEntityCalcularHorasTrabalhadas::retornarDataSource(G
     SqlDataSet &horas = FQueryHoras->TQuery();
     for (horas.first(); !horas.eof(); horas.next()) {
         const int id = horas.fieldByName(QStringLiteral("ID")).asInteger();
-        FQueryProfessor->executeSQL(QStringLiteral("SELECT * FROM ") + FTabelaProfessor + QStringLiteral(" WHERE ID =:I"),
+        FQueryProfessor->executeSQL(
+            QStringLiteral("SELECT * FROM ") + FTabelaProfessor + QStringLiteral(" WHERE ID =:I"),
             {{QStringLiteral("I"), id}});
         SqlDataSet &professor = FQueryProfessor->TQuery();
         const bool existe = !professor.isEmpty();
@@ -93,7 +95,8 @@ iCalcularHorasTrabalhadas &TEntityCalcularHorasTrabalhadas::retornarDataSource(G
         t.fieldByName(QStringLiteral("ID_PROFESSOR")).setAsInteger(id);
         t.fieldByName(QStringLiteral("PROFESSOR"))
             .setAsString(existe ? professor.fieldByName(QStringLiteral("NOME")).asString() : QString());
-        t.fieldByName(QStringLiteral("MES")).setAsString(nomeMes(horas.fieldByName(QStringLiteral("MES")).asString().toInt()));
+        t.fieldByName(QStringLiteral("MES"))
+            .setAsString(nomeMes(horas.fieldByName(QStringLiteral("MES")).asString().toInt()));
         t.fieldByName(QStringLiteral("ANO")).setAsString(horas.fieldByName(QStringLiteral("ANO")).asString());
         t.fieldByName(QStringLiteral("QUANTIDADE_HORAS")).setAsInteger(int(total));
         t.fieldByName(QStringLiteral("TOTAL")).setAsMoney(Money::fromDouble(total) * valorHora);

@@ -16,10 +16,7 @@ const QString SemModulo = QStringLiteral("Você precisa informar o modulo para o
     Abort();
 }
 
-int inteiro(const QString &texto, bool *ok)
-{
-    return texto.trimmed().toInt(ok);
-}
+int inteiro(const QString &texto, bool *ok) { return texto.trimmed().toInt(ok); }
 } // namespace
 
 const Colunas::Tabela &TClasseEntityPacoteModulo::colunas()
@@ -158,7 +155,8 @@ iCadastroPacoteModulo &TClasseEntityPacoteModulo::retornarModulos(MemDataSet &ta
     SqlDataSet &ds = dados();
     for (ds.first(); !ds.eof(); ds.next()) {
         tabela.append();
-        tabela.fieldByName(QStringLiteral("id_modulo")).setAsInteger(ds.fieldByName(QStringLiteral("ID_MODULO")).asInteger());
+        tabela.fieldByName(QStringLiteral("id_modulo"))
+            .setAsInteger(ds.fieldByName(QStringLiteral("ID_MODULO")).asInteger());
         tabela.fieldByName(QStringLiteral("modulo")).setAsString(ds.fieldByName(QStringLiteral("MODULO")).asString());
         tabela.post();
     }

@@ -25,8 +25,11 @@ void escrever(QTableWidget *grid, int coluna, int linha, const QString &texto)
 std::shared_ptr<iGradeHorarios> TEntityGradeHorarios::New() { return std::make_shared<TEntityGradeHorarios>(); }
 
 TEntityGradeHorarios::TEntityGradeHorarios()
-    : FQuerySala(TclasseQuery::New()), FQueryDias(TclasseQuery::New()), FQueryTurma(TclasseQuery::New()),
-      FQueryAluno(TclasseQuery::New()), FQueryReposicao(TclasseQuery::New())
+    : FQuerySala(TclasseQuery::New()),
+      FQueryDias(TclasseQuery::New()),
+      FQueryTurma(TclasseQuery::New()),
+      FQueryAluno(TclasseQuery::New()),
+      FQueryReposicao(TclasseQuery::New())
 {
     FQuerySala->openQuery(QStringLiteral("SALA"));
     FQueryDias->openQuery(QStringLiteral("DIAS"));
@@ -59,9 +62,9 @@ iGradeHorarios &TEntityGradeHorarios::selecionarDias(const QString &value, QTabl
     int c = 1;
     for (turmas.first(); !turmas.eof(); turmas.next(), ++c) {
         escrever(grid, c, 0,
-            turmas.fieldByName(QStringLiteral("DIAS")).asString() + QLatin1Char(' ') +
-                turmas.fieldByName(QStringLiteral("HORARIOS")).asString() + QLatin1Char(' ') +
-                turmas.fieldByName(QStringLiteral("NOME_TURMA")).asString());
+            turmas.fieldByName(QStringLiteral("DIAS")).asString() + QLatin1Char(' ')
+                + turmas.fieldByName(QStringLiteral("HORARIOS")).asString() + QLatin1Char(' ')
+                + turmas.fieldByName(QStringLiteral("NOME_TURMA")).asString());
         FTurma = turmas.fieldByName(QStringLiteral("ID")).asInteger();
         preencherColuna(grid, c, 1);
         grid->setColumnWidth(c, 350);
@@ -81,7 +84,8 @@ iGradeHorarios &TEntityGradeHorarios::selecionarReposicao(QTableWidget *)
 {
     FQueryReposicao->executeSQL(QStringLiteral("select * from LANCAMENTO_REPOSICAO where ID_TURMA =:t and "
                                                "DATA_REPOSICAO >=:d and SITUACAO =:s"),
-        {{QStringLiteral("t"), FTurma}, {QStringLiteral("d"), Clock::today()}, {QStringLiteral("s"), QStringLiteral("Marcada")}});
+        {{QStringLiteral("t"), FTurma}, {QStringLiteral("d"), Clock::today()},
+            {QStringLiteral("s"), QStringLiteral("Marcada")}});
     return *this;
 }
 
@@ -102,17 +106,16 @@ void TEntityGradeHorarios::preencherColuna(QTableWidget *grid, int coluna, int l
     SqlDataSet &alunos = FQueryAluno->TQuery();
     for (alunos.first(); !alunos.eof() && r < grid->rowCount(); alunos.next(), ++r)
         escrever(grid, coluna, r,
-            QString::number(alunos.fieldByName(QStringLiteral("ID_MATRICULA")).asInteger()) + QLatin1Char(' ') +
-                alunos.fieldByName(QStringLiteral("NOME_ALUNO")).asString());
+            QString::number(alunos.fieldByName(QStringLiteral("ID_MATRICULA")).asInteger()) + QLatin1Char(' ')
+                + alunos.fieldByName(QStringLiteral("NOME_ALUNO")).asString());
     SqlDataSet &reposicoes = FQueryReposicao->TQuery();
     for (reposicoes.first(); !reposicoes.eof() && r < grid->rowCount(); reposicoes.next(), ++r)
         escrever(grid, coluna, r,
-            QStringLiteral("R -> ") +
-                QString::number(reposicoes.fieldByName(QStringLiteral("ID_MATRICULA")).asInteger()) +
-                QLatin1Char(' ') + reposicoes.fieldByName(QStringLiteral("NOME_ALUNO")).asString() +
-                QStringLiteral(" - (") +
-                Datas::paraTexto(reposicoes.fieldByName(QStringLiteral("DATA_REPOSICAO")).asDate()) +
-                QLatin1Char(')'));
+            QStringLiteral("R -> ")
+                + QString::number(reposicoes.fieldByName(QStringLiteral("ID_MATRICULA")).asInteger()) + QLatin1Char(' ')
+                + reposicoes.fieldByName(QStringLiteral("NOME_ALUNO")).asString() + QStringLiteral(" - (")
+                + Datas::paraTexto(reposicoes.fieldByName(QStringLiteral("DATA_REPOSICAO")).asDate())
+                + QLatin1Char(')'));
 }
 
 void TEntityGradeHorarios::desenharGrade(QPainter &pintor, QTableWidget *grid, const QString &titulo, int dpi)
@@ -139,8 +142,8 @@ void TEntityGradeHorarios::desenharGrade(QPainter &pintor, QTableWidget *grid, c
             auto *item = grid->item(r, c);
             pintor.save();
             pintor.setClipRect(caixa);
-            pintor.drawText(QPoint(esquerda + 50, 350 + 150 * r + pintor.fontMetrics().ascent()),
-                item ? item->text() : QString());
+            pintor.drawText(
+                QPoint(esquerda + 50, 350 + 150 * r + pintor.fontMetrics().ascent()), item ? item->text() : QString());
             pintor.restore();
         }
         esquerda = direita;

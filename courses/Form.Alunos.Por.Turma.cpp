@@ -137,8 +137,14 @@ void TFormAlunosPorTurma::FormShow()
 {
     TFormModeloBase::FormShow();
     FEntityVisualizar->retornarTurmas(DataSource_Turma, QString(), QString());
-    TClasseFDTable::New()->getTabela(QStringLiteral("SALA")).getCampo(QStringLiteral("sala")).getComponenteParaPopular(cbSala);
-    TClasseFDTable::New()->getTabela(QStringLiteral("DIAS")).getCampo(QStringLiteral("dias")).getComponenteParaPopular(cbDia);
+    TClasseFDTable::New()
+        ->getTabela(QStringLiteral("SALA"))
+        .getCampo(QStringLiteral("sala"))
+        .getComponenteParaPopular(cbSala);
+    TClasseFDTable::New()
+        ->getTabela(QStringLiteral("DIAS"))
+        .getCampo(QStringLiteral("dias"))
+        .getComponenteParaPopular(cbDia);
     cbSala->setCurrentIndex(-1);
     cbDia->setCurrentIndex(-1);
 }

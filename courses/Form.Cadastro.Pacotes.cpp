@@ -338,8 +338,9 @@ void TFormCadastroPacotes::sbRemoverClick()
         }
         catalogo.close();
         if (edtValorAVista->valor() <= Money()) {
-            for (QLineEdit *e : {static_cast<QLineEdit *>(edtValorAVista), static_cast<QLineEdit *>(edtValorComDesconto),
-                     static_cast<QLineEdit *>(edtValorParcelado), edtDuracaoMeses, edtDuracaoHoras})
+            for (QLineEdit *e :
+                {static_cast<QLineEdit *>(edtValorAVista), static_cast<QLineEdit *>(edtValorComDesconto),
+                    static_cast<QLineEdit *>(edtValorParcelado), edtDuracaoMeses, edtDuracaoHoras})
                 e->setText(QStringLiteral("0"));
         } else {
             // Whole numbers in the durations, or the conversion error before anything changes.

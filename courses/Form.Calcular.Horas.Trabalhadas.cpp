@@ -89,8 +89,8 @@ void TFormCalcularHorasTrabalhadas::pesquisarProfessor()
         return;
     const QString texto = cbPesquisar->currentText();
     const QString campo = texto == QLatin1String("Código") ? QStringLiteral("ID")
-        : texto == QLatin1String("Nome")                     ? QStringLiteral("NOME")
-                                                             : QString();
+        : texto == QLatin1String("Nome")                   ? QStringLiteral("NOME")
+                                                           : QString();
     FEntityCalcular->getCampo(campo).selecionarPorProfessor(SearchBox1->text()).retornarDataSource(DataSource1);
 }
 

@@ -96,8 +96,14 @@ void TFormGradeHorarios::FormShow()
 {
     TFormModeloBase::FormShow();
     bCorColunas = true;
-    TClasseFDTable::New()->getTabela(QStringLiteral("SALA")).getCampo(QStringLiteral("SALA")).getComponenteParaPopular(cbSalas);
-    TClasseFDTable::New()->getTabela(QStringLiteral("DIAS")).getCampo(QStringLiteral("DIAS")).getComponenteParaPopular(cbDias);
+    TClasseFDTable::New()
+        ->getTabela(QStringLiteral("SALA"))
+        .getCampo(QStringLiteral("SALA"))
+        .getComponenteParaPopular(cbSalas);
+    TClasseFDTable::New()
+        ->getTabela(QStringLiteral("DIAS"))
+        .getCampo(QStringLiteral("DIAS"))
+        .getComponenteParaPopular(cbDias);
     cbSalas->setCurrentIndex(-1);
     cbDias->setCurrentIndex(-1);
     lblCaption->setText(windowTitle());
@@ -128,7 +134,8 @@ void TFormGradeHorarios::imprimirGrade(QTableWidget *grid, const QString &titulo
 {
     const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
     if (padrao.isNull())
-        throw Exception(QStringLiteral("ERRO! Nenhuma impressora padrão está configurada para imprimir \"%1\".").arg(titulo));
+        throw Exception(
+            QStringLiteral("ERRO! Nenhuma impressora padrão está configurada para imprimir \"%1\".").arg(titulo));
     QPrinter impressora(padrao, QPrinter::HighResolution);
     impressora.setResolution(600);
     impressora.setDocName(titulo);

@@ -122,7 +122,8 @@ void TFormHorasTrabalhadasProfessor::preencherCampos()
         return (f && !f->isNull() ? f->asTime() : QTime(0, 0)).toString(QStringLiteral("HH:mm:ss"));
     };
     edtCodigo->setText(campo("ID") ? QString::number(campo("ID")->asInteger()) : QString());
-    edtCodigoProfessor->setText(campo("ID_PROFESSOR") ? QString::number(campo("ID_PROFESSOR")->asInteger()) : QString());
+    edtCodigoProfessor->setText(
+        campo("ID_PROFESSOR") ? QString::number(campo("ID_PROFESSOR")->asInteger()) : QString());
     edtNomeProfessor->setText(campo("PROFESSOR") ? campo("PROFESSOR")->asString() : QString());
     edtEntrada->setText(hora("HORARIO_ENTRADA"));
     edtSaida->setText(hora("HORARIO_SAIDA"));
@@ -155,7 +156,8 @@ void TFormHorasTrabalhadasProfessor::pesquisarProfessor()
     if (FEntityHoras->dados().state() == DataSet::State::Browse)
         return;
     TFormLocalizarRegistro janela(this);
-    janela.prepararTabela(QStringLiteral("Código"), QStringLiteral("Professor"), QStringLiteral("CADASTRO_PROFESSORES"));
+    janela.prepararTabela(
+        QStringLiteral("Código"), QStringLiteral("Professor"), QStringLiteral("CADASTRO_PROFESSORES"));
     janela.exec();
     edtCodigoProfessor->setText(QString::number(janela.retornarCdigo()));
     edtNomeProfessor->setText(janela.retornarNome());
@@ -172,8 +174,8 @@ void TFormHorasTrabalhadasProfessor::sbNovoClick()
 void TFormHorasTrabalhadasProfessor::sbEditarClick()
 {
     TFormModeloBaseCadastros::sbEditarClick();
-    registrarEvento(QStringLiteral("Editou as quantidades de horas trabalhadas do professor: ") +
-        edtCodigoProfessor->text() + QLatin1Char(' ') + edtNomeProfessor->text());
+    registrarEvento(QStringLiteral("Editou as quantidades de horas trabalhadas do professor: ")
+        + edtCodigoProfessor->text() + QLatin1Char(' ') + edtNomeProfessor->text());
 }
 
 void TFormHorasTrabalhadasProfessor::gravarRegistro()
@@ -188,8 +190,8 @@ void TFormHorasTrabalhadasProfessor::gravarRegistro()
         .getTOTAL_DE_HORAS(edtTotalHoras)
         .getOBS(edtObservacao)
         .gravar();
-    registrarEvento(QStringLiteral("Inseriu / editou as quantidades de horas trabalhadas do professor: ") +
-        edtCodigoProfessor->text() + QLatin1Char(' ') + edtNomeProfessor->text());
+    registrarEvento(QStringLiteral("Inseriu / editou as quantidades de horas trabalhadas do professor: ")
+        + edtCodigoProfessor->text() + QLatin1Char(' ') + edtNomeProfessor->text());
 }
 
 void TFormHorasTrabalhadasProfessor::sbExcluirClick()
@@ -214,8 +216,8 @@ void TFormHorasTrabalhadasProfessor::pesquisar()
 
 bool TFormHorasTrabalhadasProfessor::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == edtSaida && event->type() == QEvent::FocusOut &&
-        FEntityHoras->dados().state() != DataSet::State::Browse)
+    if (watched == edtSaida && event->type() == QEvent::FocusOut
+        && FEntityHoras->dados().state() != DataSet::State::Browse)
         Sinais::executar(this, [this] { calcularHoras(); });
     return TFormModeloBaseCadastros::eventFilter(watched, event);
 }

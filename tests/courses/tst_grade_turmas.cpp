@@ -72,7 +72,8 @@ private slots:
         sql(QStringLiteral("insert into SALA (ID, SALA, VAGAS) values (2, 'ZERO', 0)"));
         sql(QStringLiteral("insert into SALA (ID, SALA, VAGAS) values (3, 'GRANDE', 20)"));
         const char *turmas[] = {"1, 1, 1, 'PEQUENA', 'INGLES A', 'Sim'", "2, 1, 1, 'PEQUENA', 'INGLES B', 'Nao'",
-            "3, 1, 2, 'ZERO', 'VAZIA', 'Sim'", "4, 1, 3, 'GRANDE', 'CHEIA', 'Sim'", "5, 2, 99, 'DEMOLIDA', 'SEM SALA', 'sim'"};
+            "3, 1, 2, 'ZERO', 'VAZIA', 'Sim'", "4, 1, 3, 'GRANDE', 'CHEIA', 'Sim'",
+            "5, 2, 99, 'DEMOLIDA', 'SEM SALA', 'sim'"};
         for (const char *t : turmas)
             sql(QStringLiteral("insert into TURMAS (ID, ID_DIAS, ID_SALA, SALA, NOME_TURMA, ATIVA, DIAS, HORARIOS) "
                                "values (%1, 'SEG', '08:00')")
@@ -102,16 +103,15 @@ private slots:
         QTest::addColumn<QStringList>("primeira");
         QTest::newRow("students, another room's row left out, make-ups from today, overflow cut")
             << "PEQUENA"
-            << "SEG" << QStringList{"", "SEG 08:00 INGLES A", "SEG 08:00 INGLES B"}
-            << QStringList{"", "1º", "2º", "3º"}
+            << "SEG" << QStringList{"", "SEG 08:00 INGLES A", "SEG 08:00 INGLES B"} << QStringList{"", "1º", "2º", "3º"}
             << QStringList{"SEG 08:00 INGLES A", "1001 ALUNO 1", "1002 ALUNO 2",
                    QStringLiteral("R -> 2001 REPOSTO 1 - (%1)").arg(hoje)};
-        QTest::newRow("0 seats: only the header") << "ZERO"
-                                                  << "SEG" << QStringList{"", "SEG 08:00 VAZIA"} << QStringList{""}
-                                                  << QStringList{"SEG 08:00 VAZIA"};
-        QTest::newRow("a day without classes there") << "PEQUENA"
-                                                     << "TER" << QStringList{""} << QStringList{"", "1º", "2º", "3º"}
-                                                     << QStringList();
+        QTest::newRow("0 seats: only the header")
+            << "ZERO"
+            << "SEG" << QStringList{"", "SEG 08:00 VAZIA"} << QStringList{""} << QStringList{"SEG 08:00 VAZIA"};
+        QTest::newRow("a day without classes there")
+            << "PEQUENA"
+            << "TER" << QStringList{""} << QStringList{"", "1º", "2º", "3º"} << QStringList();
     }
     void theTimetable()
     {
@@ -180,7 +180,8 @@ private slots:
         TEntityGradeHorarios::desenharGrade(pintor, janela.StringGrid1, QStringLiteral("Grade de horários"), 600);
         pintor.end();
         const QString texto = TestSupport::textoPdf(pdf);
-        for (const char *esperado : {"Grade de horários", "INGLES A", "1001 ALUNO 1", "2º", "1004 ALUNO 4", "R -> 2001"})
+        for (const char *esperado :
+            {"Grade de horários", "INGLES A", "1001 ALUNO 1", "2º", "1004 ALUNO 4", "R -> 2001"})
             QVERIFY2(texto.contains(QString::fromUtf8(esperado)), qPrintable(QString::fromUtf8(esperado) + texto));
     }
 
@@ -204,8 +205,8 @@ private slots:
                     }
         };
         auto contadores = [&janela] {
-            return QStringList{janela.lblTotalVagas->text(), janela.lblVagasRestantes->text(),
-                janela.lblTotalAlunos->text()};
+            return QStringList{
+                janela.lblTotalVagas->text(), janela.lblVagasRestantes->text(), janela.lblTotalAlunos->text()};
         };
         clicar(QStringLiteral("CHEIA"));
         QCOMPARE(contadores(), (QStringList{"20", "-2", "22"}));

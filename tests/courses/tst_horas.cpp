@@ -23,8 +23,8 @@ void professor(int id, const char *nome, const char *valorHora)
 {
     SqlDataSet::execute(QStringLiteral("insert into CADASTRO_PROFESSORES (ID, NOME, VALOR_POR_HORA_AULA) values (%1, "
                                        "'%2', %3)")
-            .arg(id)
-            .arg(QString::fromUtf8(nome), QString::fromLatin1(valorHora)));
+                            .arg(id)
+                            .arg(QString::fromUtf8(nome), QString::fromLatin1(valorHora)));
 }
 
 // A new shift of teacher 1 with the times given, ready to save.
@@ -61,15 +61,32 @@ private slots:
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("mensagem");
         const QString nenhuma;
-        QTest::newRow("2,5 h") << "08:00:00" << "10:30:00" << "2" << nenhuma;
-        QTest::newRow("1,5 h") << "08:00:00" << "09:30:00" << "2" << nenhuma;
-        QTest::newRow("3,5 h") << "08:00:00" << "11:30:00" << "4" << nenhuma;
-        QTest::newRow("0,75 h") << "08:00:00" << "08:45:00" << "1" << nenhuma;
-        QTest::newRow("0,5 h") << "08:00:00" << "08:30:00" << "0" << nenhuma;
-        QTest::newRow("equal") << "08:00:00" << "08:00:00" << "0" << nenhuma;
-        QTest::newRow("past midnight") << "22:00:00" << "01:00:00" << "0"
+        QTest::newRow("2,5 h") << "08:00:00"
+                               << "10:30:00"
+                               << "2" << nenhuma;
+        QTest::newRow("1,5 h") << "08:00:00"
+                               << "09:30:00"
+                               << "2" << nenhuma;
+        QTest::newRow("3,5 h") << "08:00:00"
+                               << "11:30:00"
+                               << "4" << nenhuma;
+        QTest::newRow("0,75 h") << "08:00:00"
+                                << "08:45:00"
+                                << "1" << nenhuma;
+        QTest::newRow("0,5 h") << "08:00:00"
+                               << "08:30:00"
+                               << "0" << nenhuma;
+        QTest::newRow("equal") << "08:00:00"
+                               << "08:00:00"
+                               << "0" << nenhuma;
+        QTest::newRow("past midnight") << "22:00:00"
+                                       << "01:00:00"
+                                       << "0"
                                        << "ERRO! A hora de entrada não pode ser superior a data de saída";
-        QTest::newRow("no exit") << "08:00:00" << "" << "0" << "Informe o horário de saída valido";
+        QTest::newRow("no exit") << "08:00:00"
+                                 << ""
+                                 << "0"
+                                 << "Informe o horário de saída valido";
     }
     void theComputedHours()
     {
@@ -90,8 +107,9 @@ private slots:
         janela.edtTotalHoras->setText(QStringLiteral("9"));
         QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!!!")});
-        QCOMPARE(linhas(QStringLiteral("select ID_PROFESSOR, PROFESSOR, DATA = CURRENT_DATE, TOTAL_DE_HORAS, "
-                                       "ID_FUNCIONARIO_LANCAMENTO, FUNCIONARIO_LANCAMENTO from HORAS_TRABALHADAS_PROF")),
+        QCOMPARE(
+            linhas(QStringLiteral("select ID_PROFESSOR, PROFESSOR, DATA = CURRENT_DATE, TOTAL_DE_HORAS, "
+                                  "ID_FUNCIONARIO_LANCAMENTO, FUNCIONARIO_LANCAMENTO from HORAS_TRABALHADAS_PROF")),
             QStringList{QStringLiteral("1|ANA|true|%1|7|MARIA").arg(total)});
     }
 
@@ -102,12 +120,21 @@ private slots:
         QTest::addColumn<QString>("entrada");
         QTest::addColumn<QString>("saida");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("31/02") << "31/02/2024" << "08:00:00" << "10:00:00"
+        QTest::newRow("31/02") << "31/02/2024"
+                               << "08:00:00"
+                               << "10:00:00"
                                << "Você precisa informar uma data de lançamento. '31/02/2024' não é uma data válida";
-        QTest::newRow("no date") << "" << "08:00:00" << "10:00:00" << "Você precisa informar uma data de lançamento";
-        QTest::newRow("entry 00:00:00") << "01/03/2024" << "00:00:00" << "10:00:00"
+        QTest::newRow("no date") << ""
+                                 << "08:00:00"
+                                 << "10:00:00"
+                                 << "Você precisa informar uma data de lançamento";
+        QTest::newRow("entry 00:00:00") << "01/03/2024"
+                                        << "00:00:00"
+                                        << "10:00:00"
                                         << "ERRO! Informe um horário de entrada valido";
-        QTest::newRow("exit 00:00:00") << "01/03/2024" << "08:00:00" << "00:00:00"
+        QTest::newRow("exit 00:00:00") << "01/03/2024"
+                                       << "08:00:00"
+                                       << "00:00:00"
                                        << "ERRO! A hora de entrada não pode ser superior a data de saída";
     }
     void theRefusals()
@@ -164,7 +191,8 @@ private slots:
         dialogs.answers << true;
         QTest::mouseClick(janela.sbExcluir, Qt::LeftButton);
         QCOMPARE(linhas(QStringLiteral("select count(*) from HORAS_TRABALHADAS_PROF")), QStringList{"0"});
-        QCOMPARE(eventos(), QStringList{QStringLiteral("Excluir as quantidades de horas trabalhadas do professor: 5 ANA")});
+        QCOMPARE(
+            eventos(), QStringList{QStringLiteral("Excluir as quantidades de horas trabalhadas do professor: 5 ANA")});
     }
 
     // 12 h in March 2024 at 25,50 an hour: "Março", 2024, 12, 306,00; by
@@ -175,7 +203,7 @@ private slots:
                  "3, 1, 'ANA', DATE '2024-04-02', 3", "4, 2, 'BRUNO', DATE '2024-03-05', 2"})
             SqlDataSet::execute(QStringLiteral("insert into HORAS_TRABALHADAS_PROF (ID, ID_PROFESSOR, PROFESSOR, DATA, "
                                                "TOTAL_DE_HORAS) values (%1)")
-                    .arg(QString::fromUtf8(linha)));
+                                    .arg(QString::fromUtf8(linha)));
         TestProgramDir programa(m_banco);
         ScriptedDialogs dialogs;
         TFormCalcularHorasTrabalhadas janela;
@@ -212,8 +240,8 @@ private slots:
         QTemporaryDir dir;
         const QString texto =
             TestSupport::imprimirEmPdf(janela.sbImprimir, dialogs, dir.filePath(QStringLiteral("h.pdf")));
-        for (const char *esperado :
-            {"Horas Trabalhadas", "Cód. Prof(a)", "Professor(a)", "Mês", "Ano", "Qtde. Horas", "Total", "Março", "360,00"})
+        for (const char *esperado : {"Horas Trabalhadas", "Cód. Prof(a)", "Professor(a)", "Mês", "Ano", "Qtde. Horas",
+                 "Total", "Março", "360,00"})
             QVERIFY2(texto.contains(QString::fromUtf8(esperado)), qPrintable(QString::fromUtf8(esperado) + texto));
     }
 

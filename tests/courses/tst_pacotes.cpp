@@ -62,7 +62,7 @@ QStringList modulosDoPacote(int id)
 {
     return linhas(QStringLiteral("select ID_MODULO, PACOTE, MODULO from MODULOS_PACOTES where ID_PACOTE = %1 order by "
                                  "ID_MODULO")
-            .arg(id));
+                      .arg(id));
 }
 
 QStringList eventos() { return linhas(QStringLiteral("select OPERACAO from LOG_EVENTOS order by ID")); }
@@ -73,10 +73,7 @@ class TestPacotes : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        Servicos::registrar<iAtualizarTabelasDadosAlunos>(&TEntityAtualizarDadosAluno::New);
-    }
+    void initTestCase() { Servicos::registrar<iAtualizarTabelasDadosAlunos>(&TEntityAtualizarDadosAluno::New); }
 
     void init()
     {
@@ -125,11 +122,13 @@ private slots:
             "from PACOTE"));
         QCOMPARE(pacote.size(), 1);
         const int id = pacote.first().section(QLatin1Char('|'), 0, 0).toInt();
-        QCOMPARE(pacote.first().section(QLatin1Char('|'), 1), QStringLiteral("INGLÊS COMPLETO|100.0000|120.0000|3|40|40.0000"));
+        QCOMPARE(pacote.first().section(QLatin1Char('|'), 1),
+            QStringLiteral("INGLÊS COMPLETO|100.0000|120.0000|3|40|40.0000"));
         QCOMPARE(modulosDoPacote(id), QStringList{QStringLiteral("1|INGLÊS COMPLETO|ALFA")});
         QCOMPARE(janela.cds_tem_modulos_Insert->recordCount(), 0);
-        QCOMPARE(eventos(), (QStringList{QStringLiteral("Preparando para inserir um novo pacote"),
-                                QStringLiteral("Salvou / Editou os dados do Pacote: %1 INGLÊS COMPLETO").arg(id)}));
+        QCOMPARE(eventos(),
+            (QStringList{QStringLiteral("Preparando para inserir um novo pacote"),
+                QStringLiteral("Salvou / Editou os dados do Pacote: %1 INGLÊS COMPLETO").arg(id)}));
     }
 
     // A months total that is no whole number is refused at the save.
@@ -166,16 +165,16 @@ private slots:
         for (int m : {1, 4, 5})
             SqlDataSet::execute(QStringLiteral("insert into MODULOS_PACOTES (ID, ID_PACOTE, PACOTE, ID_MODULO, MODULO) "
                                                "select %1, 1, 'COMBO', ID, MODULO from MODULOS where ID = %1")
-                    .arg(m));
+                                    .arg(m));
         SqlDataSet::execute(QStringLiteral("insert into MODULOS_PACOTES (ID, ID_PACOTE, PACOTE, ID_MODULO, MODULO) "
                                            "values (9, 2, 'OUTRO', 4, 'DELTA')"));
         TestDatabase::exec(QStringLiteral("alter sequence GEN_MODULOS_PACOTES_ID restart with 100"));
         for (int m = 1; m <= 3; ++m)
             SqlDataSet::execute(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, ID_PACOTE, PACOTE, "
                                                "SITAUCAO_MATRICULA) values (%1, %1, 'ALUNO', %2, 'VELHO', '%3')")
-                    .arg(m)
-                    .arg(m == 3 ? 2 : 1)
-                    .arg(m == 2 ? QStringLiteral("Cancelada") : QStringLiteral("ATIVA")));
+                                    .arg(m)
+                                    .arg(m == 3 ? 2 : 1)
+                                    .arg(m == 2 ? QStringLiteral("Cancelada") : QStringLiteral("ATIVA")));
 
         ScriptedDialogs dialogs;
         TFormCadastroPacotes janela;
@@ -194,9 +193,9 @@ private slots:
         // With no cash price the five price and duration edits become "0".
         janela.edtValorAVista->setText(QStringLiteral("0"));
         remover(janela, QStringLiteral("ALFA"));
-        for (QLineEdit *e : {static_cast<QLineEdit *>(janela.edtValorAVista),
-                 static_cast<QLineEdit *>(janela.edtValorComDesconto), static_cast<QLineEdit *>(janela.edtValorParcelado),
-                 janela.edtDuracaoMeses, janela.edtDuracaoHoras})
+        for (QLineEdit *e :
+            {static_cast<QLineEdit *>(janela.edtValorAVista), static_cast<QLineEdit *>(janela.edtValorComDesconto),
+                static_cast<QLineEdit *>(janela.edtValorParcelado), janela.edtDuracaoMeses, janela.edtDuracaoHoras})
             QCOMPARE(e->text(), QStringLiteral("0"));
         janela.edtNomePacote->setText(QStringLiteral("COMBO NOVO"));
         janela.edtValorAVista->setText(QStringLiteral("380"));
@@ -211,8 +210,9 @@ private slots:
         QCOMPARE(linhas(QStringLiteral("select ID, PACOTE from MATRICULA order by ID")),
             (QStringList{"1|COMBO NOVO", "2|COMBO NOVO", "3|VELHO"}));
         QCOMPARE(linhas(QStringLiteral("select VALOR_AVISTA from PACOTE where ID = 1")), QStringList{"380.0000"});
-        QCOMPARE(eventos(), (QStringList{QStringLiteral("Preparando para editar os dados do Pacote: 1 COMBO"),
-                                QStringLiteral("Salvou / Editou os dados do Pacote: 1 COMBO NOVO")}));
+        QCOMPARE(eventos(),
+            (QStringList{QStringLiteral("Preparando para editar os dados do Pacote: 1 COMBO"),
+                QStringLiteral("Salvou / Editou os dados do Pacote: 1 COMBO NOVO")}));
     }
 
     // A failing module row keeps nothing of the save, leaves the window as
