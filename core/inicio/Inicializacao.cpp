@@ -13,9 +13,10 @@ Inicializacao::Programa::Programa() = default;
 
 Inicializacao::Programa::~Programa()
 {
+    // The main window and what it owns go first; then the writes still
+    // waiting in the background finish and the worker ends; the data module
+    // and the connections go last.
     principal.reset();
-    // The writes still waiting in the background finish and the worker
-    // ends before the data module and the connections go.
     SegundoPlano::encerrar();
     modulo.reset();
     Database::closeAll();

@@ -56,6 +56,17 @@ public:
     void horas_Trabalhadas() { abrir(QStringLiteral("horas_Trabalhadas")); }
     void gradeHorarios() { abrir(QStringLiteral("gradeHorarios")); }
     void alunos_PorTurma() { abrir(QStringLiteral("alunos_PorTurma")); }
+    void quitarMensalidade() { abrir(QStringLiteral("quitarMensalidade")); }
+    void pagarMensalidade() { abrir(QStringLiteral("pagarMensalidade")); }
+    void reimpressaoRecidoMensalidade() { abrir(QStringLiteral("reimpressaoRecidoMensalidade")); }
+    // The quick payment of one instalment, its package named on the receipt.
+    void form_QuitarMensalidadeAcessoRapido(int parcela, const QString &nomePacote)
+    {
+        ArgumentosRota argumentos;
+        argumentos.parcela = parcela;
+        argumentos.nomePacote = nomePacote;
+        abrir(QStringLiteral("form_QuitarMensalidadeAcessoRapido"), argumentos);
+    }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -4,6 +4,7 @@
 #include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Nivel.Acesso.Funcionarios.h"
 #include "Form.Cadastro.Empresa.h"
+#include "Form.Config.Back.Restauracao.h"
 #include "Form.Config.Inicio.Aplicacao.h"
 #include "Form.Configurar.Conexao.h"
 #include "Form.Log.Eventos.h"
@@ -33,7 +34,8 @@ QList<Tela> telas()
         {.rota = "backup",
             .forma = Forma::Livre,
             .menu = {"Configurações", "Backup e restauração", 1, 2},
-            .abertura = Abertura::SemRota},
+            .abertura = Abertura::SemRota,
+            .criar = janela<TFormConfigBackRestauracao>()},
     };
 }
 
