@@ -52,6 +52,11 @@ public:
     void cadastro_Professores() { abrir(QStringLiteral("cadastro_Professores")); }
     void modulos() { abrir(QStringLiteral("modulos")); }
     void inserirDisciplinaProfessor() { abrir(QStringLiteral("inserirDisciplinaProfessor")); }
+    void cadastro_Pacote() { abrir(QStringLiteral("cadastro_Pacote")); }
+    void horasTrabalhadasProfessor() { abrir(QStringLiteral("horasTrabalhadasProfessor")); }
+    void horas_Trabalhadas() { abrir(QStringLiteral("horas_Trabalhadas")); }
+    void gradeHorarios() { abrir(QStringLiteral("gradeHorarios")); }
+    void alunos_PorTurma() { abrir(QStringLiteral("alunos_PorTurma")); }
     void quitarMensalidade() { abrir(QStringLiteral("quitarMensalidade")); }
     void pagarMensalidade() { abrir(QStringLiteral("pagarMensalidade")); }
     void reimpressaoRecidoMensalidade() { abrir(QStringLiteral("reimpressaoRecidoMensalidade")); }
