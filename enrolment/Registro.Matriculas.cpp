@@ -1,4 +1,5 @@
 #include "Registro.Matriculas.h"
+#include "Classe.Atualizar.Dados.Aluno.h"
 #include "Classe.Localizar.Aluno.Matricula.h"
 #include "Classe.Entity.Cadastro.Aluno.h"
 #include "Classe.Entity.Cadastro.Config.Desistencia.h"
@@ -88,4 +89,5 @@ void Matriculas::registrar()
     Colunas::registrar(TClasseEntityCadastroAluno::colunasLista());
     Colunas::registrar(TClasseEntityCadastroTipo::colunas());
     Colunas::registrar(TClasseEntityCadatroConfifDesistencia::colunas());
+    Servicos::registrar<iAtualizarTabelasDadosAlunos>(&TEntityAtualizarDadosAluno::New);
 }

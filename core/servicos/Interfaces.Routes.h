@@ -39,6 +39,7 @@ public:
     void CadastroSalas() { abrir(QStringLiteral("CadastroSalas")); }
     void cadastro_Turmas() { abrir(QStringLiteral("cadastro_Turmas")); }
     void CadastroEmpresa() { abrir(QStringLiteral("CadastroEmpresa")); }
+    void CadastroFuncionarios() { abrir(QStringLiteral("CadastroFuncionarios")); }
     void abeturaCaixa() { abrir(QStringLiteral("abeturaCaixa")); }
     void logEventos() { abrir(QStringLiteral("logEventos")); }
     void encerramentoCaixa() { abrir(QStringLiteral("encerramentoCaixa")); }
@@ -51,6 +52,11 @@ public:
     void cadastro_Professores() { abrir(QStringLiteral("cadastro_Professores")); }
     void modulos() { abrir(QStringLiteral("modulos")); }
     void inserirDisciplinaProfessor() { abrir(QStringLiteral("inserirDisciplinaProfessor")); }
+    void cadastro_Pacote() { abrir(QStringLiteral("cadastro_Pacote")); }
+    void horasTrabalhadasProfessor() { abrir(QStringLiteral("horasTrabalhadasProfessor")); }
+    void horas_Trabalhadas() { abrir(QStringLiteral("horas_Trabalhadas")); }
+    void gradeHorarios() { abrir(QStringLiteral("gradeHorarios")); }
+    void alunos_PorTurma() { abrir(QStringLiteral("alunos_PorTurma")); }
     void tipo_Matricula() { abrir(QStringLiteral("tipo_Matricula")); }
     void cadastroMotivoDesistencia() { abrir(QStringLiteral("cadastroMotivoDesistencia")); }
     void quitarMensalidade() { abrir(QStringLiteral("quitarMensalidade")); }

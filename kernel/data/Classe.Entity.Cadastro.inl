@@ -64,7 +64,7 @@ template <class I> I &TEntidadeCadastro<I>::gravar()
         aposGravar();
         const QString sucesso = FTextoSucesso;
         const bool informativo = FSucessoInformativo;
-        // An entity without a success text saves silently.
+        // An entity whose caller reports the whole operation says nothing.
         Database::Transaction::afterCommit([sucesso, informativo] {
             if (sucesso.isEmpty())
                 return;
