@@ -48,6 +48,12 @@ public:
     void cadastro_Professores() { abrir(QStringLiteral("cadastro_Professores")); }
     void modulos() { abrir(QStringLiteral("modulos")); }
     void inserirDisciplinaProfessor() { abrir(QStringLiteral("inserirDisciplinaProfessor")); }
+    void contasAPagar() { abrir(QStringLiteral("contasAPagar")); }
+    void saidaDeValores() { abrir(QStringLiteral("saidaDeValores")); }
+    void form_TipoSaida() { abrir(QStringLiteral("form_TipoSaida")); }
+    void fluxoCaixa() { abrir(QStringLiteral("fluxoCaixa")); }
+    void lbl_FluxoCaixa() { abrir(QStringLiteral("lbl_FluxoCaixa")); }
+    void previsaoRecebimentos() { abrir(QStringLiteral("previsaoRecebimentos")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program
