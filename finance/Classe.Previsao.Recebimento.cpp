@@ -126,7 +126,7 @@ QString TClasseEntityPrevisaoRecebimento::reaisInteiros(Money valor)
     QString digitos = QString::number(reais);
     for (int i = int(digitos.size()) - 3; i > 0; i -= 3)
         digitos.insert(i, QLatin1Char('.'));
-    return QStringLiteral("R$ ") + (negativo && reais != 0 ? QStringLiteral("-") : QString()) + digitos;
+    return (negativo && reais != 0 ? QStringLiteral("-R$ ") : QStringLiteral("R$ ")) + digitos;
 }
 
 TClasseEntityPrevisaoRecebimento::TClasseEntityPrevisaoRecebimento()
