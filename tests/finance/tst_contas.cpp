@@ -32,6 +32,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -258,6 +259,12 @@ private slots:
         QCOMPARE(linha.value(QStringLiteral("JUROS")).toDouble(), 1.5);
         QCOMPARE(linha.value(QStringLiteral("NOME_FUNCIONARIO")).toString(), QStringLiteral("ADMIN"));
 
+        QTemporaryDir pasta;
+        const QString impresso =
+            TestSupport::imprimirEmPdf(j.SpeedButton2, dialogs, pasta.filePath(QStringLiteral("c.pdf")));
+        for (const char *esperado : {"Contas a pagar", "LUZ", "R$ 80,10", "20/03/2025", "Página 1 de 1"})
+            QVERIFY2(impresso.contains(QString::fromUtf8(esperado)), qPrintable(impresso));
+
         const QString codigo = j.edtCodigo->text() + QStringLiteral(" LUZ");
         tecla(&j, Qt::Key_F4);
         QVERIFY(!j.GroupBox1->isEnabled());
@@ -361,6 +368,11 @@ private slots:
         tecla(&j, Qt::Key_F6);
         QCOMPARE(retirar(QStringLiteral("20,00")), QStringLiteral("Operação realizada com sucesso!!!"));
         QCOMPARE(contar(QStringLiteral("select count(*) from SAIDA_VALORES where NOME_FUNCIONARIO = 'ADMIN'")), 2);
+        QTemporaryDir pasta;
+        const QString impresso =
+            TestSupport::imprimirEmPdf(j.SpeedButton2, dialogs, pasta.filePath(QStringLiteral("s.pdf")));
+        for (const char *esperado : {"Saída de valores", "TROCO", "OUTRA", "R$ 100,00", "ADMIN"})
+            QVERIFY2(impresso.contains(QString::fromUtf8(esperado)), qPrintable(impresso));
 
         // Delete: "Não" keeps it, "Sim" gives its amount back to the desk.
         j.cbPesquisar->setCurrentIndex(0);
