@@ -259,11 +259,14 @@ private slots:
         QCOMPARE(linha.value(QStringLiteral("JUROS")).toDouble(), 1.5);
         QCOMPARE(linha.value(QStringLiteral("NOME_FUNCIONARIO")).toString(), QStringLiteral("ADMIN"));
 
+        TestProgramDir programa(m_banco);
         QTemporaryDir pasta;
         const QString impresso =
             TestSupport::imprimirEmPdf(j.SpeedButton2, dialogs, pasta.filePath(QStringLiteral("c.pdf")));
         for (const char *esperado : {"Contas a pagar", "LUZ", "R$ 80,10", "20/03/2025", "Página 1 de 1"})
             QVERIFY2(impresso.contains(QString::fromUtf8(esperado)), qPrintable(impresso));
+        j.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&j));
 
         const QString codigo = j.edtCodigo->text() + QStringLiteral(" LUZ");
         tecla(&j, Qt::Key_F4);
@@ -368,10 +371,13 @@ private slots:
         tecla(&j, Qt::Key_F6);
         QCOMPARE(retirar(QStringLiteral("20,00")), QStringLiteral("Operação realizada com sucesso!!!"));
         QCOMPARE(contar(QStringLiteral("select count(*) from SAIDA_VALORES where NOME_FUNCIONARIO = 'ADMIN'")), 2);
+        TestProgramDir programa(m_banco);
         QTemporaryDir pasta;
         const QString impresso =
             TestSupport::imprimirEmPdf(j.SpeedButton2, dialogs, pasta.filePath(QStringLiteral("s.pdf")));
-        for (const char *esperado : {"Saída de valores", "TROCO", "OUTRA", "R$ 100,00", "ADMIN"})
+        j.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&j));
+        for (const char *esperado : {"Saída de valores", "TROCO", "R$ 100,00", "R$ 20,00", "ADMIN"})
             QVERIFY2(impresso.contains(QString::fromUtf8(esperado)), qPrintable(impresso));
 
         // Delete: "Não" keeps it, "Sim" gives its amount back to the desk.
