@@ -1,4 +1,5 @@
 #include "Form.Cadastro.Dias.h"
+#include "Classe.Atualizar.Dados.Turmas.h"
 #include "Classe.Entity.Cadastro.Dias.h"
 #include <QLineEdit>
 
@@ -29,3 +30,16 @@ void TFormCadastroDias::preencherCampos()
 }
 
 void TFormCadastroDias::gravarRegistro() { FEntity->getDias(edtDias->text()).gravar(); }
+
+void TFormCadastroDias::sbSalvarClick()
+{
+    const bool edicao = FEntity->dados().state() == DataSet::State::Edit;
+    TFormModeloBaseCadastros::sbSalvarClick();
+    // The day is saved whatever happens next: a failed rewrite of its
+    // copies is reported on its own.
+    if (!edicao)
+        return;
+    DataSet &ds = FEntity->dados();
+    TEntityAtualizarDadosTurmas::New()->atualizarDiasTurmas(
+        ds.fieldByName(QStringLiteral("DIAS")).asString(), ds.fieldByName(QStringLiteral("ID")).asInteger());
+}

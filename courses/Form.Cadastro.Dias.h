@@ -18,6 +18,7 @@ public:
 protected:
     void preencherCampos() override;
     void gravarRegistro() override;
+    void sbSalvarClick() override;
 
 private:
     std::shared_ptr<iCadastroDias> FEntity;

@@ -1,11 +1,18 @@
 #include "Registro.Cursos.h"
+#include "Classe.Atualizar.Dados.Turmas.h"
 #include "Classe.Entity.Cadastro.Dias.h"
+#include "Classe.Entity.Cadastro.Horarios.h"
 #include "Classe.Entity.Cadastro.Modulos.h"
 #include "Classe.Entity.Cadastro.Professores.h"
+#include "Classe.Entity.Cadastro.Sala.h"
+#include "Classe.Entity.Cadastro.Turmas.h"
 #include "Classe.Entity.Disciplina.Professores.h"
 #include "Form.Cadastro.Dias.h"
+#include "Form.Cadastro.Horarios.h"
 #include "Form.Cadastro.Modulos.h"
 #include "Form.Cadastro.Professores.h"
+#include "Form.Cadastro.Salas.h"
+#include "Form.Cadastro.Turmas.h"
 #include "Form.Disciplina.Professores.h"
 #include "Registro.Telas.h"
 
@@ -15,12 +22,18 @@ namespace {
 QList<Tela> telas()
 {
     return {
-        {.rota = "CadastroSalas", .coluna = "CADO_SALA", .menu = {"Cadastros", "Salas de aulas", 1, 3}},
+        {.rota = "CadastroSalas",
+            .coluna = "CADO_SALA",
+            .menu = {"Cadastros", "Salas de aulas", 1, 3},
+            .criar = janela<TFormCadastroSalas>()},
         {.rota = "CadastroDias",
             .coluna = "CAD_DIAS",
             .menu = {"Cadastros", "Dias de aula", 1, 1},
             .criar = janela<TFormCadastroDias>()},
-        {.rota = "cadastroHorarios", .coluna = "CAD_HORARIOS", .menu = {"Cadastros", "Horários de aulas", 1, 2}},
+        {.rota = "cadastroHorarios",
+            .coluna = "CAD_HORARIOS",
+            .menu = {"Cadastros", "Horários de aulas", 1, 2},
+            .criar = janela<TFormCadastroHorarios>()},
         {.rota = "alunos_PorTurma",
             .coluna = "MAT_ALUNOS_POR_TURMA",
             .menu = {"Matriculas", "Alunos por turma", 2, 2},
@@ -30,7 +43,10 @@ QList<Tela> telas()
             .coluna = "CAD_PROFESSOR",
             .menu = {"Cadastros", "Professores", 2, 1},
             .criar = janela<TFormCadastroProfessores>()},
-        {.rota = "cadastro_Turmas", .coluna = "CAD_TURMA", .menu = {"Cadastros", "Turmas", 1, 4}},
+        {.rota = "cadastro_Turmas",
+            .coluna = "CAD_TURMA",
+            .menu = {"Cadastros", "Turmas", 1, 4},
+            .criar = janela<TFormCadastrandoTurmas>()},
         {.rota = "horas_Trabalhadas",
             .coluna = "FIN_HORAS_PROFESSOR",
             .menu = {"Financeiro", "Horas professor(a)", 3, 6}},
@@ -57,6 +73,10 @@ QList<Tela> telas()
 void Cursos::registrar()
 {
     Colunas::registrar(TClasseEntityCadastroDias::colunas());
+    Colunas::registrar(TClasseEntityCadastroHorarios::colunas());
+    Colunas::registrar(TClasseEntityCadastroSala::colunas());
+    Colunas::registrar(TClasseEntityCadastroTurmas::colunas());
+    Colunas::registrar(TEntityAtualizarDadosTurmas::colunasMatriculasTurmas());
     Colunas::registrar(TClasseEntityCadastroProfessores::colunas());
     Colunas::registrar(TClasseEntityCadastroModuloas::colunas());
     Colunas::registrar(TClasseEntityDisciplinaProfessores::colunas());

@@ -82,6 +82,30 @@ CREATE INDEX MATRICULA_DATA_MATRICULA ON MATRICULA (DATA_MATRICULA);
 CREATE INDEX MATRICULA_NOME_ALUNO ON MATRICULA (NOME_ALUNO);
 CREATE INDEX MATRICULA_SITAUCAO ON MATRICULA (SITAUCAO_MATRICULA);
 
+-- The classes an enrolment attends, one row per class, with copies of the
+-- names of the student, the class and its day, time slot and room; the
+-- copies are rewritten when those are renamed (matched by their ids). A
+-- class that enrolments attend cannot be deleted; the foreign key's own
+-- index serves the searches by class.
+CREATE TABLE MATRICULAS_TURMAS (
+    ID            INTEGER NOT NULL PRIMARY KEY,
+    ID_ALUNO      INTEGER,
+    NOME_ALUNO    VARCHAR(100),
+    ID_MATRICULA  INTEGER,
+    ID_DIA        INTEGER,
+    DIAS          VARCHAR(100),
+    ID_HORARIO    INTEGER,
+    HORARIOS      VARCHAR(30),
+    ID_SALA       INTEGER,
+    SALA          VARCHAR(100),
+    ID_TURMA      INTEGER,
+    TURMA         VARCHAR(100),
+    CONSTRAINT FK_MATRICULAS_TURMAS_TURMA FOREIGN KEY (ID_TURMA) REFERENCES TURMAS (ID)
+);
+CREATE INDEX MATRICULAS_TURMAS_ID_DIA ON MATRICULAS_TURMAS (ID_DIA);
+CREATE INDEX MATRICULAS_TURMAS_ID_HORARIO ON MATRICULAS_TURMAS (ID_HORARIO);
+CREATE INDEX MATRICULAS_TURMAS_ID_SALA ON MATRICULAS_TURMAS (ID_SALA);
+
 -- The student's guardian ("responsável"), one per student.
 CREATE TABLE RESPONSAVEL_ALUNO (
     ID                INTEGER NOT NULL PRIMARY KEY,

@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
 #include "Factory.h"
+#include "Firebird.h"
 #include "GridModel.h"
 #include "Interfaces.Routes.h"
 #include "Sessao.h"
@@ -19,6 +20,8 @@ const QString kSemMatricula = QStringLiteral("ERRO! Nenhuma matricula foi locali
 const QString kVencimentoInvalido = QStringLiteral("ERRO! Informe uma data de vencimento valida");
 const QString kValorInvalido = QStringLiteral("ERRO! Infomer um valor valido para o campo Valor da parcela");
 const QString kNenhumaParcela = QStringLiteral("Nenhuma parcela foi selecionada.");
+const QString kAlteradaEmOutroComputador = QStringLiteral(
+    "ATENÇÃO! Esta mensalidade foi alterada em outro computador. Atualize a pesquisa e tente novamente.");
 
 [[noreturn]] void recusar(QWidget *controle, const QString &texto)
 {
@@ -42,6 +45,26 @@ QTime lerHora(const QString &texto)
             return {};
     }
     return QTime(valores[0], valores[1], valores[2]);
+}
+
+// The row's value as the list read it (not the edit buffer).
+QVariant lido(SqlDataSet &ds, const char *coluna)
+{
+    return ds.rowValue(ds.recNo() - 1, ds.fieldByName(QString::fromLatin1(coluna)).index());
+}
+
+Money comoDinheiro(const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    return v.metaType() == QMetaType::fromType<Money>() ? v.value<Money>() : Money::fromString(v.toString());
+}
+
+// Another desk got there first: nothing of this operation is kept and the
+// user is told to look again (once the operation has ended).
+void avisarAlteracao()
+{
+    Database::Transaction::afterEnd([] { Msg::warning(kAlteradaEmOutroComputador); });
 }
 
 } // namespace
@@ -411,6 +434,33 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::gerarParcelas(in
     return *this;
 }
 
+void TClasseEntityMensalidadeMatriculas::conferirParcela(SqlDataSet &ds, const QString &situacao, bool comValor)
+{
+    if (!ds.active() || ds.recNo() == 0 || lido(ds, "SITUACAO").toString() != situacao)
+        throw Exception(kNenhumaParcela);
+    // The row stays locked until the operation ends: a second desk paying
+    // it now waits, then finds it changed. Money is taken once.
+    const QVariantHash id{{QStringLiteral("id"), lido(ds, "ID")}};
+    QVariant guardada;
+    try {
+        guardada = SqlDataSet::scalar(QStringLiteral("select SITUACAO from MENSALIDADES where ID = :id with lock"), id);
+    } catch (const EDatabaseError &e) {
+        if (Fb::conflito(e))
+            throw EConcorrencia();
+        throw;
+    }
+    if (guardada.isNull() || guardada.toString() != situacao)
+        throw EConcorrencia();
+    // The charges the window shows were worked out on the amount it read.
+    if (comValor) {
+        const QVariant valor =
+            SqlDataSet::scalar(QStringLiteral("select VALOR_PARCELA from MENSALIDADES where ID = :id"), id);
+        const QVariant valorLido = lido(ds, "VALOR_PARCELA");
+        if (valor.isNull() != valorLido.isNull() || comoDinheiro(valor) != comoDinheiro(valorLido))
+            throw EConcorrencia();
+    }
+}
+
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::quitarParcela()
 {
     SqlDataSet &ds = dados();
@@ -419,6 +469,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::quitarParcela()
         // The caller chose the row and put it in edit state.
         if (ds.state() != DataSet::State::Edit)
             throw Exception(kNenhumaParcela);
+        conferirParcela(ds, SituacaoParcela::aberta(), true);
         escrever(ds, QStringLiteral("JUROS"), QVariant::fromValue(FJUROS));
         escrever(ds, QStringLiteral("MULTA"), QVariant::fromValue(FMULTA));
         escrever(ds, QStringLiteral("DESCONTO"), QVariant::fromValue(FDESCONTO));
@@ -438,6 +489,9 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::quitarParcela()
         ds.post();
         Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Mensalidade quitada com sucesso!!!")); });
         operacao.commit();
+    } catch (const EConcorrencia &) {
+        avisarAlteracao();
+        Abort();
     } catch (const Exception &e) {
         Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível quitar a mensalidade selecionada. "), e);
         Abort();
@@ -453,6 +507,8 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::estornarParcela(
         Database::Transaction operacao;
         if (!ds.active() || ds.isEmpty())
             throw Exception(kNenhumaParcela);
+        ds.cancel(); // the row as it was read
+        conferirParcela(ds, SituacaoParcela::paga(), false);
         ds.edit();
         for (const char *c : {"JUROS", "MULTA", "DESCONTO", "ACRESCIMO", "VALOR_PAGO"})
             escrever(ds, QString::fromLatin1(c), QVariant::fromValue(Money()));
@@ -466,6 +522,9 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::estornarParcela(
         Database::Transaction::afterCommit(
             [] { Msg::plain(QStringLiteral("O pagamento da parcela foi cancelado / estornado com sucesso!!!")); });
         operacao.commit();
+    } catch (const EConcorrencia &) {
+        avisarAlteracao();
+        Abort();
     } catch (const Exception &e) {
         Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível alterar as informações da parcela. "), e);
         Abort();
@@ -554,6 +613,10 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::verificarUltimaP
         return *this;
     ArgumentosRota argumentos;
     argumentos.matricula = matricula;
-    FEntityRoutes->abrir(rota, argumentos);
+    // A refusal (no right to finalise) has told the user so; the payment
+    // that led here goes on to its receipt.
+    try {
+        FEntityRoutes->abrir(rota, argumentos);
+    } catch (const EAbort &) { }
     return *this;
 }

@@ -61,6 +61,10 @@ private:
     void escreverSerie(int quantidade, int numeroAntes, int total, const QString &falha);
     void escrever(DataSet &ds, const QString &coluna, const QVariant &valor);
     void carimbar(DataSet &ds);
+    // Refuses (EConcorrencia) unless the current row is still stored in the
+    // state the list read and the operation needs, locking it for the
+    // running operation; with comValor, also at the amount read.
+    void conferirParcela(SqlDataSet &ds, const QString &situacao, bool comValor);
     Money lerValor(TEditMoeda *controle, const QString &mensagem);
 
     int FID = 0;

@@ -8,6 +8,7 @@
 #include "Classe.Fluxo.Caixa.h"
 #include "Classe.Previsao.Recebimento.h"
 #include "Classe.Saida.Valores.h"
+#include "Classe.Entity.Reimpressao.Recibo.Mensalidades.h"
 #include "Colunas.h"
 #include "Factory.h"
 #include "Form.Abertura.Caixa.h"
@@ -20,6 +21,10 @@
 #include "Form.Relatorio.Fluxo.Caixa.h"
 #include "Form.Saida.Valores.h"
 #include "Form.Tipo.Saida.h"
+#include "Form.Pagamento.Mensalidades.Acesso.Rapido.h"
+#include "Form.Pagar.Mensalidade.h"
+#include "Form.Quitar.Mensalidades.h"
+#include "Form.Reimpressao.Recibos.Mensalidades.h"
 #include "Interface.Controle.Caixa.h"
 #include "Registro.Telas.h"
 #include "Servicos.h"
@@ -58,8 +63,8 @@ QList<Tela> telas()
             .coluna = "FIN_PAGAR_MENSALIDADE",
             .menu = {"Financeiro", "Quitar mensalidade", 1, 3},
             .atalho = {"Quitar mensalidades", 6},
-            .caixa = {Dialogs::Kind::Error,
-                "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades"}},
+            .caixa = {Dialogs::Kind::Error, "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades"},
+            .criar = janela<TFormPagarMensalidade>()},
         {.rota = "previsaoRecebimentos",
             .coluna = "FIN_PREVISAO_RECEBIMENTOS",
             .menu = {"Financeiro", "Previsão de recebimentos", 3, 5},
@@ -78,19 +83,28 @@ QList<Tela> telas()
         {.rota = "mensagemCarne", .coluna = "MENSAGEMCARNE", .menu = {"Financeiro", "Mensagem carnê", 1, 5}},
         {.rota = "quitarMensalidade",
             .coluna = "FIN_QUITAR_MENSALIDADE",
-            .caixa = {Dialogs::Kind::Error,
-                "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades"}},
+            .caixa = {Dialogs::Kind::Error, "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades"},
+            .criar = janela<TFormQuitarMensalidade>()},
         {.rota = "reimpressaoRecidoMensalidade",
             .coluna = "FIN_QUITAR_MENSALIDADE",
             .menu = {"Financeiro", "Recibo mensalidades", 1, 4},
             .caixa = {Dialogs::Kind::Error,
-                "ATENÇÃO! O caixa se encontra fechado. Não é possível imprimir o recido da mensalidade"}},
+                "ATENÇÃO! O caixa se encontra fechado. Não é possível imprimir o recido da mensalidade"},
+            .criar = janela<TFormReimpressaoRecibosMensalidades>()},
         {.rota = "lbl_FluxoCaixa",
             .coluna = "FIN_FLUXO_CAIXA",
             .contador = "Label12",
             .criar = janela<TFormRelatorioFluxoCaixa>()},
         {.rota = "form_TipoSaida", .forma = Forma::Livre, .criar = janela<TFormTipoSaidas>()},
-        {.rota = "form_QuitarMensalidadeAcessoRapido", .coluna = "FIN_PAGAR_MENSALIDADE", .forma = Forma::Rapida},
+        {.rota = "form_QuitarMensalidadeAcessoRapido",
+            .coluna = "FIN_PAGAR_MENSALIDADE",
+            .forma = Forma::Rapida,
+            .criar = [](const ArgumentosRota &a) -> QDialog * {
+                auto *janela = new TFormPagamentoMensalidadeAcessoRapido;
+                janela->Parcela(a.parcela);
+                janela->NomePacote(a.nomePacote);
+                return janela;
+            }},
     };
 }
 
@@ -105,6 +119,7 @@ void Financeiro::registrar()
     Servicos::registrar<iCadastroMatriculaParcelas>(&TClasseEntityMensalidadeMatriculas::New);
     Servicos::registrar<iCadastroConfigurarMensalidades>(&TClasseEntityCadastroConfMensalidade::New);
     Colunas::registrar(TClasseEntityMensalidadeMatriculas::colunas());
+    Colunas::registrar(TEntityReimpressaoReciboMensalidade::colunas());
     Colunas::registrar(TClasseEntityCadastroConfMensalidade::colunas());
     Colunas::registrar(TClasseEntityCadastroFormaPagamento::colunas());
     Colunas::registrar(TClasseEntityContasAPagar::colunas());

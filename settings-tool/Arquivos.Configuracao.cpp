@@ -36,8 +36,8 @@ const char *const kTabelasConfig[] = {
 
 const char *const kTabelasBackup[] = {
     "create table if not exists fenwarel (local_bd text, host text, \"user\" text, password text, port text)",
-    "create table if not exists horarios_backup (horario text)",
-    "create table if not exists local_backup (local text)",
+    "create table if not exists horarios_backup (ID integer primary key, HORARIO text)",
+    "create table if not exists local_backup (LOCAL text)",
 };
 
 void executar(QSqlDatabase &db, const QString &sql, const QVariantList &valores = {})
@@ -128,18 +128,22 @@ void ArquivosConfiguracao::criarConfigDb(const QString &pastaPrograma, const Con
 
 void ArquivosConfiguracao::criarConfigBackup(const QString &pastaPrograma, const Conexao &conexao)
 {
-    criarArquivo(pastaPrograma + QStringLiteral("/config.db"), kTabelasBackup,
-        [&](QSqlDatabase &db) { linhaConexao(db, conexao); });
+    criarArquivo(pastaPrograma + QStringLiteral("/config.db"), kTabelasBackup, [&](QSqlDatabase &db) {
+        linhaConexao(db, conexao);
+        if (vazia(db, QStringLiteral("local_backup")))
+            executar(db, QStringLiteral("insert into local_backup (LOCAL) values (?)"),
+                {pastaPrograma + QStringLiteral("/backup")});
+    });
 }
 
 namespace {
 QAtomicInt g_conexoes;
 }
 
-QString ArquivosConfiguracao::abrirConexao(const QString &prefixo)
+QString ArquivosConfiguracao::abrirConexao(const QString &prefixo, const QString &arquivo)
 {
     const QString nome = QStringLiteral("%1-%2").arg(prefixo).arg(g_conexoes.fetchAndAddRelaxed(1));
-    const QString caminho = AppPaths::configDb();
+    const QString caminho = arquivo.isEmpty() ? AppPaths::configDb() : arquivo;
     // SQLite would create a missing file, without its tables and readable
     // by anyone; a missing file is an error like any failure to open it.
     if (!QFileInfo(caminho).isFile())

@@ -21,13 +21,15 @@ struct Conexao
 // Config/config.db under the given program folder, with its tables and the
 // connection row (written only when the table has no row yet).
 void criarConfigDb(const QString &pastaPrograma, const Conexao &conexao);
-// config.db in the program folder: backup account, times and folder.
+// config.db in the program folder: the backup account (the connection's),
+// the daily times (none) and the folder of the backup files ("backup" in
+// the program folder), each row written only when its table has none.
 void criarConfigBackup(const QString &pastaPrograma, const Conexao &conexao);
 
 // Opens a connection of its own (named after the prefix) to the installed
-// Config/config.db; throws EDatabaseError when the file is missing or
-// cannot be opened. Returns the connection's name.
-QString abrirConexao(const QString &prefixo);
+// Config/config.db, or to the given settings file; throws EDatabaseError
+// when the file is missing or cannot be opened. Returns the connection's name.
+QString abrirConexao(const QString &prefixo, const QString &arquivo = QString());
 // Closes and forgets a connection that abrirConexao opened.
 void fecharConexao(const QString &nome);
 // Writes columns of a settings table's first row (inserting it when the

@@ -5,6 +5,7 @@
 #include "Encerramento.h"
 #include "Form.Principal.Quentara.h"
 #include "Form.Splash.h"
+#include "Segundo.Plano.h"
 #include "UClasse.CapturarErro.h"
 #include <QApplication>
 
@@ -12,7 +13,11 @@ Inicializacao::Programa::Programa() = default;
 
 Inicializacao::Programa::~Programa()
 {
+    // The main window and what it owns go first; then the writes still
+    // waiting in the background finish and the worker ends; the data module
+    // and the connections go last.
     principal.reset();
+    SegundoPlano::encerrar();
     modulo.reset();
     Database::closeAll();
 }

@@ -1,6 +1,8 @@
 #include "Form.Principal.Quentara.h"
+#include "Agenda.BackUp.h"
 #include "AppPaths.h"
 #include "Aplicacao.h"
+#include "Classe.Config.BackUp.h"
 #include "Classe.Criar.Janela.h"
 #include "Classe.Entity.Cadastro.Empresa.h"
 #include "Clock.h"
@@ -10,6 +12,7 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Factory.h"
+#include "Fila.BackUp.h"
 #include "Form.Login.h"
 #include "Form.Sobre.h"
 #include "GridModel.h"
@@ -112,6 +115,11 @@ TformPrincialQuentara::TformPrincialQuentara(QWidget *parent) : QMainWindow(pare
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(10000);
     conectar(Timer2, &QTimer::timeout, this, &TformPrincialQuentara::Timer2Timer);
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer3->setInterval(1000);
+    conectar(Timer3, &QTimer::timeout, this, &TformPrincialQuentara::Timer3Timer);
+    FAgendaBackUp = std::make_unique<AgendaBackUp>();
 
     // The dashboard refresh runs in the background, one at a time.
     m_painel = new TAtualizacaoPainel(this);
@@ -119,6 +127,13 @@ TformPrincialQuentara::TformPrincialQuentara(QWidget *parent) : QMainWindow(pare
         m_painel, &TAtualizacaoPainel::calculado, this, [this](const TTextosPainel &t) { atualizarContadores(t); });
     conectar(m_painel, &TAtualizacaoPainel::terminou, this, [this] { emit painelAtualizado(); });
 
+    // Without its settings file the program runs on, without automatic
+    // backups; the error is reported once, here.
+    try {
+        FBackUp = std::make_unique<TClasseConfigBackUp>();
+    } catch (const std::exception &e) {
+        Aplicacao::report(this, e);
+    }
     try {
         FormCreate();
     } catch (const std::exception &e) {
@@ -126,6 +141,7 @@ TformPrincialQuentara::TformPrincialQuentara(QWidget *parent) : QMainWindow(pare
     }
     esconderDadosEscola();
     Timer1->start();
+    Timer3->start();
 }
 
 void TformPrincialQuentara::montarMenusUsuario()
@@ -310,6 +326,8 @@ void TformPrincialQuentara::esconderDadosEscola()
 
 TformPrincialQuentara::~TformPrincialQuentara()
 {
+    // A backup under way is let finish; those still waiting are dropped.
+    FilaBackUp::encerrar();
     if (formPrincialQuentara != this)
         return;
     formPrincialQuentara = nullptr;
@@ -495,6 +513,16 @@ void TformPrincialQuentara::showEvent(QShowEvent *event)
     if (m_mostrada)
         return;
     m_mostrada = true;
+    // The schedule is read before the sign-in: a backup due while the login
+    // window is up still runs.
+    if (FBackUp) {
+        try {
+            FBackUp->retornarHorariosDeBackUp(nullptr);
+            FAgendaBackUp->carregar(FBackUp->horarios(), Clock::now());
+        } catch (const std::exception &e) {
+            Aplicacao::report(this, e);
+        }
+    }
     // The sign-in runs once the window is on screen; nothing else of the
     // window is prepared for a user who has not signed in.
     QTimer::singleShot(0, this, [this] {
@@ -553,6 +581,15 @@ void TformPrincialQuentara::Timer2Timer()
     if (m_entrou)
         m_painel->iniciar();
 }
+void TformPrincialQuentara::Timer3Timer()
+{
+    const QList<QTime> devidos = FAgendaBackUp->tick(Clock::now());
+    if (!FBackUp)
+        return;
+    for (int i = 0; i < devidos.size(); ++i)
+        FBackUp->RealizarBackUpAutomatico();
+}
+
 bool TformPrincialQuentara::atualizandoPainel() const { return m_painel->atualizando(); }
 
 void TformPrincialQuentara::atualizarContadores(const TTextosPainel &textos)

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+class AgendaBackUp;
 class GridModel;
 class QLabel;
 class QLineEdit;
@@ -17,6 +18,7 @@ class iConfigPanelMensalidades;
 class iControleCaixa;
 class iPesquisarAlunos;
 class TAtualizacaoPainel;
+class TClasseConfigBackUp;
 class TMenuPrincipal;
 struct Tela;
 struct TTextosPainel;
@@ -96,6 +98,9 @@ public:
     // Starts a dashboard refresh unless one is running (the ten-second timer).
     void Timer2Timer();
     bool atualizandoPainel() const;
+    // Starts the backups whose daily time has come since the last tick (the
+    // one-second backup clock).
+    void Timer3Timer();
     // Whether an employee has signed in on this window: until then, and
     // again once the user is being changed, it shows no school data.
     bool entrou() const { return m_entrou; }
@@ -103,6 +108,7 @@ public:
     QString FStatusCaixa;
     QTimer *Timer1;
     QTimer *Timer2;
+    QTimer *Timer3;
 
 signals:
     void painelAtualizado();
@@ -138,6 +144,9 @@ private:
     std::shared_ptr<iCadastroEmpresa> FEntityEmpresa;
     GridModel *FDataSource_PesquisarAluno = nullptr;
     GridModel *FDataSource_Empresa = nullptr;
+    // The backup schedule in force: the one read at first show.
+    std::unique_ptr<TClasseConfigBackUp> FBackUp;
+    std::unique_ptr<AgendaBackUp> FAgendaBackUp;
 };
 
 // The one main window (null before it is created).

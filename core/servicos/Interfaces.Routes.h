@@ -35,7 +35,11 @@ public:
     // The screens' own operations: each opens its route (a screen gets one
     // when its window is built).
     void CadastroDias() { abrir(QStringLiteral("CadastroDias")); }
+    void cadastroHorarios() { abrir(QStringLiteral("cadastroHorarios")); }
+    void CadastroSalas() { abrir(QStringLiteral("CadastroSalas")); }
+    void cadastro_Turmas() { abrir(QStringLiteral("cadastro_Turmas")); }
     void CadastroEmpresa() { abrir(QStringLiteral("CadastroEmpresa")); }
+    void CadastroFuncionarios() { abrir(QStringLiteral("CadastroFuncionarios")); }
     void abeturaCaixa() { abrir(QStringLiteral("abeturaCaixa")); }
     void logEventos() { abrir(QStringLiteral("logEventos")); }
     void encerramentoCaixa() { abrir(QStringLiteral("encerramentoCaixa")); }
@@ -54,6 +58,17 @@ public:
     void fluxoCaixa() { abrir(QStringLiteral("fluxoCaixa")); }
     void lbl_FluxoCaixa() { abrir(QStringLiteral("lbl_FluxoCaixa")); }
     void previsaoRecebimentos() { abrir(QStringLiteral("previsaoRecebimentos")); }
+    void quitarMensalidade() { abrir(QStringLiteral("quitarMensalidade")); }
+    void pagarMensalidade() { abrir(QStringLiteral("pagarMensalidade")); }
+    void reimpressaoRecidoMensalidade() { abrir(QStringLiteral("reimpressaoRecidoMensalidade")); }
+    // The quick payment of one instalment, its package named on the receipt.
+    void form_QuitarMensalidadeAcessoRapido(int parcela, const QString &nomePacote)
+    {
+        ArgumentosRota argumentos;
+        argumentos.parcela = parcela;
+        argumentos.nomePacote = nomePacote;
+        abrir(QStringLiteral("form_QuitarMensalidadeAcessoRapido"), argumentos);
+    }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -6,6 +6,7 @@
 #include "Errors.h"
 #include <QRegularExpression>
 #include <algorithm>
+#include <limits>
 
 TclasseQuery::TclasseQuery() : F_Query(std::make_unique<SqlDataSet>()) { }
 TclasseQuery::~TclasseQuery() = default;
@@ -58,22 +59,88 @@ iQueryFireDac &TclasseQuery::executeSQL(const QString &value, const QVariantHash
     return *this;
 }
 
-iQueryFireDac &TclasseQuery::sqlPesquisar(const QString &value)
+namespace {
+
+// The most digits a whole-number column's values have, as its table's
+// definition states the column; 0 for any other column (text, or one no
+// definition names).
+int digitosDaColuna(const QString &tabela, const QString &campo)
 {
+    for (const Colunas::Tabela *t : Colunas::registradas()) {
+        if (t->nome().compare(tabela, Qt::CaseInsensitive) != 0)
+            continue;
+        if (const Colunas::Coluna *c = t->procurar(campo.toUpper())) {
+            if (c->tipo == FieldType::Integer)
+                return 10;
+            if (c->tipo == FieldType::LargeInt)
+                return 19;
+        }
+    }
+    return 0;
+}
+
+// The numbers whose text starts with the digits typed are a few ranges
+// (1, 10 to 19, 100 to 199 ...), which an index serves where LIKE over the
+// number's text cannot. Empty when the text is no such prefix (a leading
+// zero, a sign, a wildcard): the search then compares the text.
+QString faixasDoPrefixo(const QString &campo, const QString &digitos, int maximo, QVariantHash &params)
+{
+    static const QRegularExpression soDigitos(QStringLiteral("^[1-9][0-9]*$"));
+    if (maximo == 0 || digitos.size() > maximo || !soDigitos.match(digitos).hasMatch())
+        return {};
+    const qint64 limite = maximo == 10 ? std::numeric_limits<qint32>::max() : std::numeric_limits<qint64>::max();
+    bool ok = false;
+    const qint64 base = digitos.toLongLong(&ok);
+    if (!ok)
+        return {};
+    QStringList faixas;
+    qint64 escala = 1; // 10 to the number of digits after the prefix
+    for (int casas = int(digitos.size()); casas <= maximo; ++casas) {
+        if (base > limite / escala)
+            break;
+        const qint64 de = base * escala;
+        const qint64 ate = escala - 1 > limite - de ? limite : de + (escala - 1);
+        const QString n = QString::number(faixas.size());
+        params.insert(QStringLiteral("de") + n, de);
+        params.insert(QStringLiteral("ate") + n, ate);
+        faixas << QStringLiteral("%1 between :de%2 and :ate%2").arg(campo, n);
+        if (escala > limite / 10)
+            break;
+        escala *= 10;
+    }
+    return faixas.isEmpty() ? QString() : QLatin1Char('(') + faixas.join(QStringLiteral(" or ")) + QLatin1Char(')');
+}
+
+} // namespace
+
+QString TclasseQuery::condicaoPrefixo(
+    const QString &tabela, const QString &campo, const QString &valor, QVariantHash &params)
+{
+    const QString coluna = identificador(campo);
+    const QString numerico = faixasDoPrefixo(coluna, valor, digitosDaColuna(tabela, coluna), params);
+    if (!numerico.isEmpty())
+        return numerico;
     // LIKE with a parameter cannot use an index; the same rows also start
     // with the value's text up to its first wildcard, and STARTING WITH can.
-    QString prefixo = FValor;
+    QString prefixo = valor;
     const qsizetype curinga = prefixo.indexOf(QRegularExpression(QStringLiteral("[%_]")));
     if (curinga >= 0)
         prefixo.truncate(curinga);
     // Each parameter takes its own length: the pattern is one character
     // longer than the text, which may fill the column.
-    const QString padrao = FValor + QLatin1Char('%');
-    abrir(QStringLiteral("select * from ") + identificador(value) + QStringLiteral(" where ") + identificador(FCampo)
-            + QStringLiteral(" LIKE CAST(:valor AS VARCHAR(%1)) and ").arg(Colunas::caracteres(padrao)) + FCampo
-            + QStringLiteral(" starting with CAST(:prefixo AS VARCHAR(%1))")
-                  .arg(std::max(1, Colunas::caracteres(prefixo))),
-        value, {{QStringLiteral("valor"), padrao}, {QStringLiteral("prefixo"), prefixo}});
+    const QString padrao = valor + QLatin1Char('%');
+    params.insert(QStringLiteral("valor"), padrao);
+    params.insert(QStringLiteral("prefixo"), prefixo);
+    return coluna + QStringLiteral(" LIKE CAST(:valor AS VARCHAR(%1)) and ").arg(Colunas::caracteres(padrao)) + coluna
+        + QStringLiteral(" starting with CAST(:prefixo AS VARCHAR(%1))").arg(std::max(1, Colunas::caracteres(prefixo)));
+}
+
+iQueryFireDac &TclasseQuery::sqlPesquisar(const QString &value)
+{
+    QVariantHash params;
+    const QString condicao = condicaoPrefixo(value, FCampo, FValor, params);
+    abrir(
+        QStringLiteral("select * from ") + identificador(value) + QStringLiteral(" where ") + condicao, value, params);
     return *this;
 }
 

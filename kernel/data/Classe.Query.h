@@ -60,6 +60,12 @@ public:
 
     // Throws unless the text is a plain SQL identifier.
     static const QString &identificador(const QString &name);
+    // The condition of a prefix search of a column by the text typed, its
+    // parameters added to params: a whole-number column's ranges of numbers
+    // (1, 10 to 19, 100 to 199 ... for "1"), which an index serves, else the
+    // text's start.
+    static QString condicaoPrefixo(
+        const QString &tabela, const QString &campo, const QString &valor, QVariantHash &params);
 
 private:
     void abrir(const QString &sql, const QString &tabela, const QVariantHash &params);

@@ -694,3 +694,85 @@ qint64 Fb::Comando::linhasAfetadas()
     }
     return total;
 }
+
+// ---------------------------------------------------------------- copiarBanco
+
+namespace {
+
+// Service parameters take a length of two bytes.
+void adicionarServico(QByteArray &spb, char tag, const QByteArray &valor)
+{
+    if (valor.size() > 0xFFFF)
+        throw EDatabaseError(QStringLiteral("Parâmetro do serviço longo demais"));
+    spb.append(tag);
+    spb.append(char(valor.size() & 0xFF));
+    spb.append(char((valor.size() >> 8) & 0xFF));
+    spb.append(valor);
+}
+
+// Detaches from the service whatever happens to the backup.
+struct AnexoServico
+{
+    isc_svc_handle handle = 0;
+    ~AnexoServico()
+    {
+        if (!handle)
+            return;
+        ISC_STATUS_ARRAY status;
+        isc_service_detach(status, &handle);
+    }
+};
+
+} // namespace
+
+QString Fb::nomeServico(const QString &host)
+{
+    return host.isEmpty() ? QStringLiteral("service_mgr") : host + QStringLiteral(":service_mgr");
+}
+
+void Fb::copiarBanco(const Copia &copia, const std::function<void(const QString &linha)> &linha)
+{
+    QByteArray spb;
+    spb.append(char(isc_spb_version));
+    spb.append(char(isc_spb_current_version));
+    adicionar(spb, isc_spb_user_name, copia.user.toUtf8());
+    adicionar(spb, isc_spb_password, copia.password.toUtf8());
+    if (!copia.host.isEmpty())
+        adicionarInteiro(spb, isc_spb_connect_timeout, kEsperaConexao);
+    const QByteArray servico = nomeServico(copia.host).toUtf8();
+    ISC_STATUS_ARRAY status;
+    AnexoServico anexo;
+    if (isc_service_attach(status, (unsigned short)servico.size(), servico.constData(), &anexo.handle,
+            (unsigned short)spb.size(), spb.constData())) {
+        anexo.handle = 0;
+        falhar(status);
+    }
+
+    QByteArray pedido;
+    pedido.append(char(isc_action_svc_backup));
+    adicionarServico(pedido, isc_spb_dbname, copia.database.toUtf8());
+    adicionarServico(pedido, isc_spb_bkp_file, copia.arquivo.toUtf8());
+    pedido.append(char(isc_spb_verbose));
+    if (isc_service_start(status, &anexo.handle, nullptr, (unsigned short)pedido.size(), pedido.constData()))
+        falhar(status);
+
+    // The service's output, a line at a time, until it has none left; its
+    // failure comes back in the status of the query that finds it.
+    const char item = isc_info_svc_line;
+    std::vector<char> resposta(16384);
+    for (;;) {
+        if (isc_service_query(
+                status, &anexo.handle, nullptr, 0, nullptr, 1, &item, (unsigned short)resposta.size(), resposta.data()))
+            falhar(status);
+        const char *p = resposta.data();
+        if (*p != isc_info_svc_line)
+            break;
+        ++p;
+        const int tamanho = int(isc_vax_integer(p, 2));
+        p += 2;
+        if (tamanho == 0)
+            break;
+        if (linha)
+            linha(QString::fromUtf8(p, tamanho).trimmed());
+    }
+}

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QVariantHash>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 class EDatabaseError;
@@ -136,5 +137,25 @@ private:
 // their order (repeated names appear each time). Literals, quoted names and
 // comments are left alone.
 QString posicionais(const QString &sql, QStringList *nomes);
+
+// A backup through the services manager of the engine that serves the
+// database: "service_mgr" of the embedded engine in this process when the
+// host is empty, of the server on that host otherwise (which then reads the
+// database and writes the backup file itself, as its own user, on its own
+// machine). The account goes in the service parameters only. Each line the
+// service writes reaches linha as it comes; the call returns when the
+// service has finished and throws EDatabaseError with the service's message
+// when it fails.
+struct Copia
+{
+    QString host;
+    QString user;
+    QString password;
+    QString database; // the database file, as the engine names it
+    QString arquivo; // the backup file to write
+};
+void copiarBanco(const Copia &copia, const std::function<void(const QString &linha)> &linha = {});
+// The services manager's name for a host ("service_mgr", "host:service_mgr").
+QString nomeServico(const QString &host);
 
 } // namespace Fb

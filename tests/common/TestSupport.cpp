@@ -234,6 +234,13 @@ void OutraEstacao::segurar(const QString &sql, const QVariantHash &params)
 
 void OutraEstacao::soltar() { d->segura.reset(); }
 
+void OutraEstacao::confirmar()
+{
+    if (d->segura)
+        d->segura->commit();
+    d->segura.reset();
+}
+
 QVariant OutraEstacao::valor(const QString &sql, const QVariantHash &params)
 {
     const auto todas = linhas(sql, params);
@@ -265,6 +272,7 @@ TestProgramDir::TestProgramDir(const QString &database, const QString &host)
     c.host = host;
     c.password = QStringLiteral("masterkey");
     ArquivosConfiguracao::criarConfigDb(m_dir.path(), c);
+    ArquivosConfiguracao::criarConfigBackup(m_dir.path(), c);
     // The program's report templates, as installed beside it.
     QFile::link(QStringLiteral(BRENVALDOR_SOURCE_DIR "/relatorios"), m_dir.filePath(QStringLiteral("relatorios")));
     AppPaths::setProgramDir(m_dir.path());

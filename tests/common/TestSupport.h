@@ -128,9 +128,10 @@ public:
     QList<QVector<QVariant>> linhas(const QString &sql, const QVariantHash &params = {});
     QVariant valor(const QString &sql, const QVariantHash &params = {});
     // Runs a statement in a transaction left open (its locks held) until
-    // soltar() rolls it back.
+    // soltar() rolls it back (or confirmar() commits it).
     void segurar(const QString &sql, const QVariantHash &params = {});
     void soltar();
+    void confirmar();
 
 private:
     struct Dados;

@@ -117,12 +117,12 @@ private slots:
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso!")});
         // One not built yet is listed but cannot be chosen: menu entries,
         // shortcut and dashboard tiles and quick actions alike.
-        QPushButton *turmas = principal.entrada(QStringLiteral("Cadastros"), QStringLiteral("Turmas"));
-        QVERIFY(turmas && !turmas->isEnabled());
+        QPushButton *interessados = principal.entrada(QStringLiteral("Cadastros"), QStringLiteral("Interessados"));
+        QVERIFY(interessados && !interessados->isEnabled());
         QVERIFY(principal.entrada(QStringLiteral("Configurações"), QStringLiteral("Conexão"))->isEnabled());
         QVERIFY(principal.entrada(QStringLiteral("Extras"), QStringLiteral("Log Eventos"))->isEnabled());
         QVERIFY(
-            !principal.entrada(QStringLiteral("Configurações"), QStringLiteral("Backup e restauração"))->isEnabled());
+            principal.entrada(QStringLiteral("Configurações"), QStringLiteral("Backup e restauração"))->isEnabled());
         QPushButton *vendas = principal.findChild<QPushButton *>(QStringLiteral("Panel10"));
         QCOMPARE(vendas->text(), QStringLiteral("Vendas de produtos"));
         QVERIFY(!vendas->isEnabled());

@@ -196,7 +196,7 @@ private slots:
         TestDatabase::fresh();
         funcionario(QStringLiteral("SIM"));
         auto rotas = TFactory::New()->Routes();
-        QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(QStringLiteral("cadastro_Turmas")));
+        QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(QStringLiteral("cadastroInteressados")));
         QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(QStringLiteral("backup")));
         QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(QStringLiteral("naoExiste")));
     }

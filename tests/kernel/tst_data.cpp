@@ -1,6 +1,7 @@
 // The data layer and the shared query, against a real database.
 #include "Aplicacao.h"
 #include "Classe.Query.h"
+#include "Colunas.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Errors.h"
@@ -9,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <climits>
 #include <functional>
 
 namespace {
@@ -94,6 +96,53 @@ private slots:
             .getValor(QStringLiteral("' or 1=1 --"))
             .sqlPesquisaEstatica(QStringLiteral("MISTA"));
         QCOMPARE(q->TQuery().recordCount(), 0);
+    }
+
+    // A prefix search over a number column finds what LIKE over the
+    // number's text finds (by ranges an index can serve): zero, negative
+    // numbers, the largest values, a leading zero and wildcards included.
+    void aNumberColumnIsSearchedByItsStart_data()
+    {
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("texto");
+        for (const char *t : {"1", "12", "0", "01", "9", "2147483647", "21474836470", "214748364", "-1", "1%", "1_"})
+            QTest::addRow("N %s", t) << "N" << t;
+        for (const char *t : {"9", "92233720368547758", "123456789012"})
+            QTest::addRow("G %s", t) << "G" << t;
+    }
+    void aNumberColumnIsSearchedByItsStart()
+    {
+        QFETCH(QString, coluna);
+        QFETCH(QString, texto);
+        TestDatabase::exec(
+            QStringLiteral("create table NUMEROS (ID integer not null primary key, N integer, G bigint)"));
+        static const Colunas::Tabela numeros(QStringLiteral("NUMEROS"),
+            {{.nome = QStringLiteral("ID"), .tipo = FieldType::Integer},
+                {.nome = QStringLiteral("N"), .tipo = FieldType::Integer},
+                {.nome = QStringLiteral("G"), .tipo = FieldType::LargeInt}});
+        Colunas::registrar(numeros);
+        const qint64 valores[] = {0, 1, 9, 10, 12, 19, 100, 120, 1299, 214748364, 2147483647, 21474836, -1, -12,
+            1000000000, 1999999999, 9223372036854775807LL, 922337203685477580LL, 123456789012LL};
+        int id = 0;
+        for (qint64 v : valores)
+            SqlDataSet::execute(QStringLiteral("insert into NUMEROS (ID, N, G) values (:i, :n, :g)"),
+                {{QStringLiteral("i"), ++id},
+                    {QStringLiteral("n"), v >= INT_MIN && v <= INT_MAX ? QVariant(v) : QVariant()},
+                    {QStringLiteral("g"), v}});
+        auto ids = [](SqlDataSet &ds) {
+            QList<int> l;
+            for (ds.first(); !ds.eof(); ds.next())
+                l << ds.fieldByName(QStringLiteral("ID")).asInteger();
+            std::sort(l.begin(), l.end());
+            return l;
+        };
+        SqlDataSet texto_;
+        texto_.setSQL(QStringLiteral("select ID from NUMEROS where cast(%1 as varchar(30)) like :p").arg(coluna));
+        texto_.setParam(QStringLiteral("p"), texto + QLatin1Char('%'));
+        texto_.open();
+        auto q = TclasseQuery::New();
+        q->getCampo(coluna).getValor(texto).sqlPesquisar(QStringLiteral("NUMEROS"));
+        QCOMPARE(ids(q->TQuery()), ids(texto_));
     }
 
     void emptyArgumentsAndBadNames()

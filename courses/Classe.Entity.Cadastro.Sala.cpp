@@ -1,0 +1,95 @@
+#include "Classe.Entity.Cadastro.Sala.h"
+#include "Dialogs.h"
+#include <QLineEdit>
+
+namespace {
+const QString kSemVagas = QStringLiteral("ERRO! Informe o número total de vagas ");
+
+[[noreturn]] void recusar(QLineEdit *controle, const QString &texto)
+{
+    if (controle)
+        controle->setFocus();
+    Msg::error(texto);
+    Abort();
+}
+} // namespace
+
+const Colunas::Tabela &TClasseEntityCadastroSala::colunas()
+{
+    static const Colunas::Tabela tabela(QStringLiteral("SALA"),
+        {
+            {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Código")},
+            {.nome = QStringLiteral("SALA"),
+                .tipo = FieldType::String,
+                .tamanho = 100,
+                .rotulo = QStringLiteral("Sala"),
+                .largura = 100},
+            {.nome = QStringLiteral("VAGAS"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Vagas")},
+        });
+    return tabela;
+}
+
+TClasseEntityCadastroSala::TClasseEntityCadastroSala() : TEntidadeCadastro(colunas())
+{
+    FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
+    FExporta = false;
+}
+
+std::shared_ptr<iCadastroSala> TClasseEntityCadastroSala::New()
+{
+    return std::make_shared<TClasseEntityCadastroSala>();
+}
+
+iCadastroSala &TClasseEntityCadastroSala::getID(int value) { return definir(QStringLiteral("ID"), value); }
+
+iCadastroSala &TClasseEntityCadastroSala::getSala(const QString &value)
+{
+    // Told, not stopped: the call goes on without the name.
+    if (value.isEmpty()) {
+        Msg::error(QStringLiteral("Informe nome para a sala."));
+        return *this;
+    }
+    return definir(QStringLiteral("SALA"), value);
+}
+
+iCadastroSala &TClasseEntityCadastroSala::getID(QLineEdit *) { return *this; }
+
+iCadastroSala &TClasseEntityCadastroSala::getSala(QLineEdit *value)
+{
+    if (Cadastro::vazio(value))
+        recusar(value, QStringLiteral("Informe uma nome para a sala."));
+    return definir(QStringLiteral("SALA"), Cadastro::texto(value));
+}
+
+iCadastroSala &TClasseEntityCadastroSala::getVagas(const QString &value)
+{
+    if (value.isEmpty()) {
+        Msg::error(kSemVagas);
+        return *this;
+    }
+    FVagas = value;
+    return *this;
+}
+
+iCadastroSala &TClasseEntityCadastroSala::getVagas(QLineEdit *value)
+{
+    if (Cadastro::vazio(value))
+        recusar(value, kSemVagas);
+    FVagas = Cadastro::texto(value);
+    return *this;
+}
+
+iCadastroSala &TClasseEntityCadastroSala::gravar()
+{
+    bool ok = false;
+    const int vagas = FVagas.trimmed().toInt(&ok);
+    if (!ok) {
+        // Like any other failure of the save: its text, the reason, the row
+        // left pending.
+        Cadastro::relatarFalha(
+            FTextoFalhaGravar, Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(FVagas)));
+        Abort();
+    }
+    definir(QStringLiteral("VAGAS"), vagas);
+    return TEntidadeCadastro::gravar();
+}

@@ -1,0 +1,232 @@
+#include "Classe.Entity.Cadastro.Turmas.h"
+#include "Database.h"
+#include "Dialogs.h"
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+[[noreturn]] void recusar(QWidget *controle, const QString &texto)
+{
+    Msg::error(texto);
+    if (controle)
+        controle->setFocus();
+    Abort();
+}
+
+// Text that is no whole number where a code is expected: a conversion
+// error, which the handler logs and shows.
+int inteiro(const QString &texto)
+{
+    bool ok = false;
+    const int valor = texto.trimmed().toInt(&ok);
+    if (!ok)
+        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+    return valor;
+}
+
+const QString kSemProfessor = QStringLiteral("Informe um valor válido para o campo Código do professor ");
+
+} // namespace
+
+const Colunas::Tabela &TClasseEntityCadastroTurmas::colunas()
+{
+    auto mostrar = [](const char *nome, FieldType tipo, int tamanho, const char *rotulo, int largura = 0) {
+        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
+            .tipo = tipo,
+            .tamanho = tamanho,
+            .rotulo = QString::fromUtf8(rotulo),
+            .largura = largura};
+    };
+    auto ocultar = [](const char *nome) {
+        return Colunas::Coluna{.nome = QString::fromLatin1(nome), .tipo = FieldType::Integer, .visivel = false};
+    };
+    const FieldType T = FieldType::String;
+    static const Colunas::Tabela tabela(QStringLiteral("TURMAS"),
+        {
+            mostrar("ID", FieldType::Integer, 0, "Código"),
+            ocultar("ID_DIAS"),
+            mostrar("DIAS", T, 100, "Dias", 30),
+            ocultar("ID_HORARIO"),
+            mostrar("HORARIOS", T, 30, "Horários", 30),
+            ocultar("ID_SALA"),
+            mostrar("SALA", T, 100, "Sala", 30),
+            mostrar("TURNO", T, 20, "Turno"),
+            mostrar("NOME_TURMA", T, 100, "Nome da turma", 30),
+            mostrar("ATIVA", T, 3, "Ativa"),
+            mostrar("OBS", T, 500, "OBS", 30),
+            ocultar("ID_PROFESSOR"),
+            mostrar("PROFESSOR", T, 75, "Professor", 30),
+        });
+    return tabela;
+}
+
+TClasseEntityCadastroTurmas::TClasseEntityCadastroTurmas() : TEntidadeCadastro(colunas())
+{
+    FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
+}
+
+std::shared_ptr<iCadastroTurma> TClasseEntityCadastroTurmas::New()
+{
+    return std::make_shared<TClasseEntityCadastroTurmas>();
+}
+
+iCadastroTurma &TClasseEntityCadastroTurmas::codigo(
+    const QString &coluna, const QString &texto, QLineEdit *controle, const QString &mensagem)
+{
+    if (texto.isEmpty())
+        recusar(controle, mensagem);
+    return definir(coluna, inteiro(texto));
+}
+
+iCadastroTurma &TClasseEntityCadastroTurmas::nome(const QString &coluna, QLineEdit *controle, const QString &mensagem)
+{
+    if (Cadastro::vazio(controle))
+        recusar(controle, mensagem);
+    return definir(coluna, Cadastro::texto(controle));
+}
+
+iCadastroTurma &TClasseEntityCadastroTurmas::getID(QLineEdit *value)
+{
+    return definir(QStringLiteral("ID"), inteiro(Cadastro::texto(value)));
+}
+
+iCadastroTurma &TClasseEntityCadastroTurmas::getID_DIAS(QLineEdit *value)
+{
+    return codigo(QStringLiteral("ID_DIAS"), Cadastro::texto(value), value,
+        QStringLiteral("Você precisa informar o dia de aula da turma."));
+}
+
+iCadastroTurma &TClasseEntityCadastroTurmas::getID_DIAS(const QString &value)
+{
+    return codigo(
+        QStringLiteral("ID_DIAS"), value, nullptr, QStringLiteral("Você precisa informar o dia de aula da turma."));
+}
+
+iCadastroTurma &TClasseEntityCadastroTurmas::getDias(QLineEdit *value)
+{
+    return nome(QStringLiteral("DIAS"), value, QStringLiteral("Você precisa informar o dia de aula da turma."));
+}
+
+iCadastroTurma &TClasseEntityCadastroTurmas::getID_HORARIO(QLineEdit *value)
+{
+    return codigo(QStringLiteral("ID_HORARIO"), Cadastro::texto(value), value,
+        QStringLiteral("Você deve informar o o horário de aula da turma. "));
+}
+
+iCadastroTurma &TClasseEntityCadastroTurmas::getID_HORARIO(const QString &value)
+{
+    return codigo(QStringLiteral("ID_HORARIO"), value, nullptr,
+        QStringLiteral("Você deve informar o o horário de aula da turma. "));
+}
+
+iCadastroTurma &TClasseEntityCadastroTurmas::getHORARIOS(QLineEdit *value)
+{
+    return nome(QStringLiteral("HORARIOS"), value, QStringLiteral("Você precisa informar o horário de aula da turma."));
+}
+
+iCadastroTurma &TClasseEntityCadastroTurmas::getID_SALA(QLineEdit *value)
+{
+    return codigo(QStringLiteral("ID_SALA"), Cadastro::texto(value), value,
+        QStringLiteral("Você deve informar qual a sala de aula para a turma "));
+}
+
+iCadastroTurma &TClasseEntityCadastroTurmas::getID_SALA(const QString &value)
+{
+    return codigo(QStringLiteral("ID_SALA"), value, nullptr,
+        QStringLiteral("Você deve informar qual a sala de aula para a turma "));
+}
+
+iCadastroTurma &TClasseEntityCadastroTurmas::getSala(QLineEdit *value)
+{
+    return nome(QStringLiteral("SALA"), value, QStringLiteral("Você deve informar uma sala para a turma "));
+}
+
+iCadastroTurma &TClasseEntityCadastroTurmas::getID_PROFESSOR(QLineEdit *value)
+{
+    bool ok = false;
+    const int id = Cadastro::texto(value).trimmed().toInt(&ok);
+    if (!ok)
+        recusar(value, kSemProfessor);
+    FID_PROFESSOR = id;
+    return *this;
+}
+
+iCadastroTurma &TClasseEntityCadastroTurmas::getID_PROFESSOR(const QString &value)
+{
+    if (value.isEmpty())
+        recusar(nullptr, kSemProfessor);
+    FID_PROFESSOR = inteiro(value);
+    return *this;
+}
+
+iCadastroTurma &TClasseEntityCadastroTurmas::getPROFESSOR(QLineEdit *value)
+{
+    FPROFESSOR = Cadastro::texto(value);
+    return *this;
+}
+
+iCadastroTurma &TClasseEntityCadastroTurmas::getTURNO(QComboBox *value)
+{
+    const QString turno = value ? value->currentText() : QString();
+    if (turno.isEmpty())
+        recusar(value, QStringLiteral("Você deve informar um turno para a turma "));
+    return definir(QStringLiteral("TURNO"), turno);
+}
+
+iCadastroTurma &TClasseEntityCadastroTurmas::getNOME_TURMA(QLineEdit *value)
+{
+    return nome(QStringLiteral("NOME_TURMA"), value, QStringLiteral("Você deve informar um nome para a Turma "));
+}
+
+iCadastroTurma &TClasseEntityCadastroTurmas::getAtiva(QComboBox *value)
+{
+    const QString ativa = value ? value->currentText() : QString();
+    return definir(QStringLiteral("ATIVA"), ativa.isEmpty() ? QStringLiteral("Sim") : ativa);
+}
+
+iCadastroTurma &TClasseEntityCadastroTurmas::getOBS(QLineEdit *value)
+{
+    return definir(QStringLiteral("OBS"), Cadastro::texto(value));
+}
+
+iCadastroTurma &TClasseEntityCadastroTurmas::gravar()
+{
+    if (FID_PROFESSOR != 0) {
+        definir(QStringLiteral("ID_PROFESSOR"), FID_PROFESSOR);
+        definir(QStringLiteral("PROFESSOR"), FPROFESSOR);
+    } else {
+        descartar(QStringLiteral("ID_PROFESSOR"));
+        descartar(QStringLiteral("PROFESSOR"));
+    }
+    return TEntidadeCadastro::gravar();
+}
+
+iCadastroTurma &TClasseEntityCadastroTurmas::deletar()
+{
+    SqlDataSet &ds = dados();
+    if (!ds.active() || ds.isEmpty())
+        return *this;
+    if (!Dialogs::instance().question(
+            QStringLiteral("Pergunta do sistema!"), QStringLiteral("Deseja realmente excluir este registro?")))
+        return *this;
+    try {
+        Database::Transaction transacao;
+        ds.deleteRecord();
+        const QString excluido = FTextoExcluido;
+        Database::Transaction::afterCommit([excluido] { Msg::plain(excluido); });
+        transacao.commit();
+        FExcluiu = true;
+    } catch (const EConcorrencia &e) {
+        // Another desk changed or deleted the row first: that is what the
+        // user must hear, as on every register.
+        Cadastro::relatarFalha(QString(), e);
+        Abort();
+    } catch (const Exception &) {
+        const QString texto = QStringLiteral(
+            "ERRO! Não foi possível excluir o registro. Esta turma já esta associada a uma ou mais Matrículas");
+        Database::Transaction::afterEnd([texto] { Msg::error(texto); });
+        Abort();
+    }
+    return *this;
+}

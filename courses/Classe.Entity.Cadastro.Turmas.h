@@ -1,0 +1,74 @@
+#pragma once
+#include "Classe.Entity.Cadastro.h"
+
+class QComboBox;
+
+// Classes (table TURMAS): a named group that meets on one class day, in one
+// time slot and one room, with an optional teacher, in a shift, active or
+// not. It keeps copies of the names of its day, slot, room and teacher.
+class iCadastroTurma : public iEntidadeCadastro<iCadastroTurma>
+{
+public:
+    virtual iCadastroTurma &getID(QLineEdit *value) = 0;
+    virtual iCadastroTurma &getID_DIAS(QLineEdit *value) = 0;
+    virtual iCadastroTurma &getID_DIAS(const QString &value) = 0;
+    virtual iCadastroTurma &getDias(QLineEdit *value) = 0;
+    virtual iCadastroTurma &getID_HORARIO(QLineEdit *value) = 0;
+    virtual iCadastroTurma &getID_HORARIO(const QString &value) = 0;
+    virtual iCadastroTurma &getHORARIOS(QLineEdit *value) = 0;
+    virtual iCadastroTurma &getID_SALA(QLineEdit *value) = 0;
+    virtual iCadastroTurma &getID_SALA(const QString &value) = 0;
+    virtual iCadastroTurma &getSala(QLineEdit *value) = 0;
+    virtual iCadastroTurma &getID_PROFESSOR(QLineEdit *value) = 0;
+    virtual iCadastroTurma &getID_PROFESSOR(const QString &value) = 0;
+    virtual iCadastroTurma &getPROFESSOR(QLineEdit *value) = 0;
+    virtual iCadastroTurma &getTURNO(QComboBox *value) = 0;
+    virtual iCadastroTurma &getNOME_TURMA(QLineEdit *value) = 0;
+    virtual iCadastroTurma &getAtiva(QComboBox *value) = 0;
+    virtual iCadastroTurma &getOBS(QLineEdit *value) = 0;
+};
+
+class TClasseEntityCadastroTurmas final : public TEntidadeCadastro<iCadastroTurma>
+{
+public:
+    TClasseEntityCadastroTurmas();
+    static std::shared_ptr<iCadastroTurma> New();
+    static const Colunas::Tabela &colunas();
+
+    iCadastroTurma &getID(QLineEdit *value) override;
+    iCadastroTurma &getID_DIAS(QLineEdit *value) override;
+    iCadastroTurma &getID_DIAS(const QString &value) override;
+    iCadastroTurma &getDias(QLineEdit *value) override;
+    iCadastroTurma &getID_HORARIO(QLineEdit *value) override;
+    iCadastroTurma &getID_HORARIO(const QString &value) override;
+    iCadastroTurma &getHORARIOS(QLineEdit *value) override;
+    iCadastroTurma &getID_SALA(QLineEdit *value) override;
+    iCadastroTurma &getID_SALA(const QString &value) override;
+    iCadastroTurma &getSala(QLineEdit *value) override;
+    iCadastroTurma &getID_PROFESSOR(QLineEdit *value) override;
+    iCadastroTurma &getID_PROFESSOR(const QString &value) override;
+    iCadastroTurma &getPROFESSOR(QLineEdit *value) override;
+    iCadastroTurma &getTURNO(QComboBox *value) override;
+    iCadastroTurma &getNOME_TURMA(QLineEdit *value) override;
+    iCadastroTurma &getAtiva(QComboBox *value) override;
+    iCadastroTurma &getOBS(QLineEdit *value) override;
+
+    // The teacher is written only when one is given (code not 0): without
+    // one the row keeps what it holds.
+    iCadastroTurma &gravar() override;
+    // Whatever stops the delete, the user reads that enrolments use the class.
+    iCadastroTurma &deletar() override;
+
+protected:
+    QString procedimentoId() const override { return QStringLiteral("SP_GEN_TURMAS_ID"); }
+
+private:
+    // A code passed as text: an empty one refused with the message, the
+    // control focused when there is one.
+    iCadastroTurma &codigo(const QString &coluna, const QString &texto, QLineEdit *controle, const QString &mensagem);
+    // A name that must not be empty.
+    iCadastroTurma &nome(const QString &coluna, QLineEdit *controle, const QString &mensagem);
+
+    int FID_PROFESSOR = 0;
+    QString FPROFESSOR;
+};

@@ -1,0 +1,116 @@
+#include "Form.Mensalidades.Comum.h"
+#include "Classe.FDTable.h"
+#include "Clock.h"
+#include "DataSet.h"
+#include "Dialogs.h"
+#include "Edit.Moeda.h"
+#include "Errors.h"
+#include "Factory.h"
+#include "Form.Selecionar.Tipo.Impressao.Mensalidades.h"
+#include "Interface.Mensalidades.h"
+#include <QColor>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableView>
+
+QColor TGradeMensalidades::corDaSituacao(const QString &situacao, const QDate &vencimento)
+{
+    if (situacao == SituacaoParcela::paga())
+        return QColor(0, 0, 255);
+    if (situacao == SituacaoParcela::aberta())
+        return vencimento.isValid() && vencimento < Clock::today() ? QColor(255, 0, 0) : QColor(0, 128, 0);
+    return {};
+}
+
+QVariant TGradeMensalidades::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::ForegroundRole)
+        return GridModel::data(index, role);
+    DataSet *ds = dataSet();
+    if (!ds || !index.isValid())
+        return {};
+    const Field *situacao = ds->findField(QStringLiteral("SITUACAO"));
+    const Field *vencimento = ds->findField(QStringLiteral("DATA_VENCIMENTO"));
+    if (!situacao)
+        return {};
+    const QDate dia = vencimento ? ds->rowValue(index.row(), vencimento->index()).toDate() : QDate();
+    const QColor cor = corDaSituacao(ds->rowValue(index.row(), situacao->index()).toString(), dia);
+    return cor.isValid() ? QVariant(cor) : QVariant();
+}
+
+void MensalidadesUi::ajustarLarguras(QTableView *grade, GridModel *modelo)
+{
+    grade->horizontalHeader()->setStretchLastSection(true);
+    QObject::connect(modelo, &QAbstractItemModel::modelReset, grade, [grade, modelo] {
+        DataSet *ds = modelo->dataSet();
+        if (!ds)
+            return;
+        const int digito = grade->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+        for (int c = 0; c < modelo->columnCount(); ++c) {
+            const int largura = ds->field(modelo->fieldIndex(c)).displayWidth();
+            if (largura > 0)
+                grade->setColumnWidth(c, largura * digito + 8);
+            else
+                grade->resizeColumnToContents(c);
+        }
+    });
+}
+
+void MensalidadesUi::maiusculas(QLineEdit *edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &texto) {
+        const QString maior = texto.toUpper();
+        if (maior == texto)
+            return;
+        const int cursor = edit->cursorPosition();
+        edit->setText(maior);
+        edit->setCursorPosition(cursor);
+    });
+}
+
+Money MensalidadesUi::somarTotal(const CamposTotal &campos)
+{
+    auto ler = [](TEditMoeda *campo, const char *mensagem) {
+        if (!TEditMoeda::lerValor(campo->text(), nullptr)) {
+            Msg::error(QString::fromUtf8(mensagem));
+            Abort();
+        }
+        return campo->valor();
+    };
+    const Money juros = ler(campos.juros, "ERRO! Informe um valor valido para o campo juros");
+    const Money multa = ler(campos.multa, "ERRO! Informe um valor valido para o campo multa");
+    const Money desconto = ler(campos.desconto, "ERRO! Informe um valor valido para o campo desconto");
+    const Money acrescimo = ler(campos.acrescimo, "ERRO! Informe um valor valido para o campo acréscimo");
+    const Money valor = ler(campos.valorParcela, "ERRO! Informe um valor valido para o campo Valor da parcela");
+    return valor + juros + multa + acrescimo - desconto;
+}
+
+MensalidadesUi::EmpresaRecibo::EmpresaRecibo() : m_dados(new GridModel(nullptr)) { }
+
+MensalidadesUi::EmpresaRecibo::~EmpresaRecibo()
+{
+    m_dados->setDataSet(nullptr);
+    delete m_dados;
+}
+
+DataSet &MensalidadesUi::EmpresaRecibo::carregar()
+{
+    m_tabela = TFactory::New()->Table();
+    m_tabela->getTabela(QStringLiteral("DADOS_EMPRESA")).preencherDataSet(m_dados);
+    return *m_dados->dataSet();
+}
+
+void MensalidadesUi::oferecerComprovante(QWidget *dono, DataSet &parcela, const QString &pacote, DataSet &empresa,
+    const QString &pergunta, const std::function<void()> &aoAceitar)
+{
+    const std::unique_ptr<MemDataSet> registro = TFormSelecionarTipoImpressaoMensalidade::criarDadosImpressao();
+    TFormSelecionarTipoImpressaoMensalidade::preencherDadosImpressao(*registro, parcela, pacote, empresa);
+    if (!Msg::ask(pergunta))
+        return;
+    if (aoAceitar)
+        aoAceitar();
+    const std::unique_ptr<TFormSelecionarTipoImpressaoMensalidade> escolha(
+        new TFormSelecionarTipoImpressaoMensalidade(dono));
+    escolha->getDadosImpressao(registro.get());
+    escolha->exec();
+}

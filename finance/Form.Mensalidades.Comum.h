@@ -1,0 +1,76 @@
+#pragma once
+// What the windows that list, pay and change instalments share: the grid that
+// colours each instalment by its state, the amount to pay worked out from the
+// charges typed, and the offer of a payment receipt.
+#include "GridModel.h"
+#include "Money.h"
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class DataSet;
+class QLineEdit;
+class QTableView;
+class QWidget;
+class TEditMoeda;
+class iRWTable;
+
+// Instalment rows with their text coloured by state: paid blue, open and due
+// today or later green, open and overdue red; others ("CANCELADA") as the
+// grid draws them. A selected row keeps the grid's grey with black text.
+class TGradeMensalidades : public GridModel
+{
+    Q_OBJECT
+public:
+    explicit TGradeMensalidades(QObject *parent = nullptr) : GridModel(nullptr, parent) { }
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    // The colour of a row in that state, due on that day; invalid: none.
+    static QColor corDaSituacao(const QString &situacao, const QDate &vencimento);
+};
+
+namespace MensalidadesUi {
+
+// The grid's columns take the width their field asks for, in digits of the
+// grid's font, whenever its rows are replaced.
+void ajustarLarguras(QTableView *grade, GridModel *modelo);
+// An edit whose text is typed in upper case.
+void maiusculas(QLineEdit *edit);
+
+// The amount to pay: the instalment plus interest, fine and surcharge, less
+// the discount, each as typed. A field that is no amount shows its message
+// and ends the action silently.
+struct CamposTotal
+{
+    TEditMoeda *valorParcela;
+    TEditMoeda *juros;
+    TEditMoeda *multa;
+    TEditMoeda *desconto;
+    TEditMoeda *acrescimo;
+};
+Money somarTotal(const CamposTotal &campos);
+
+// The company row the receipt names: the newest of DADOS_EMPRESA, read when
+// asked (the reader keeps the rows while it lives).
+class EmpresaRecibo
+{
+public:
+    EmpresaRecibo();
+    ~EmpresaRecibo();
+    // Reads the company rows again; the model shows them.
+    DataSet &carregar();
+    GridModel *dados() const { return m_dados; }
+
+private:
+    std::shared_ptr<iRWTable> m_tabela;
+    GridModel *m_dados;
+};
+
+// Builds the receipt record of the paid instalment (the current row of
+// `parcela`), asks `pergunta` and, on Yes, runs `aoAceitar` and shows the
+// printer-kind chooser over the record. The record is freed in every case.
+void oferecerComprovante(QWidget *dono, DataSet &parcela, const QString &pacote, DataSet &empresa,
+    const QString &pergunta, const std::function<void()> &aoAceitar = {});
+
+} // namespace MensalidadesUi

@@ -1,0 +1,209 @@
+#include "Form.Pagamento.Mensalidades.Acesso.Rapido.h"
+#include "Classe.Controle.Caixa.h"
+#include "Classe.Entity.Cadastro.Config.Mensalidades.h"
+#include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
+#include "Classe.FDTable.h"
+#include "Classe.Nivel.Acesso.Funcionarios.h"
+#include "Clock.h"
+#include "Colunas.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "Datas.h"
+#include "Dialogs.h"
+#include "Edit.Moeda.h"
+#include "Classe.Entity.Log.Eventos.h"
+#include "Factory.h"
+#include "Form.Caixa.Comum.h"
+#include "Form.Mensalidades.Comum.h"
+#include "Form.Principal.Quentara.h"
+#include "Sinais.h"
+#include "UClasse.Encargos.Atraso.h"
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+TFormPagamentoMensalidadeAcessoRapido::TFormPagamentoMensalidadeAcessoRapido(QWidget *parent) : TFormModeloBase(parent)
+{
+    setObjectName(QStringLiteral("FormPagamentoMensalidadeAcessoRapido"));
+    setWindowTitle(QStringLiteral("Quitar Mensalidade"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    Panel1->show(); // the title, which drags the window
+    ImgClose->hide();
+    resize(760, 420);
+
+    QWidget *c = corpo();
+    const Colunas::Tabela &colunas = TClasseEntityMensalidadeMatriculas::colunas();
+    edtParcelaNumero = CaixaUi::campo(c, QStringLiteral("edtParcelaNumero"), true);
+    edtParcelaValor = CaixaUi::campoMoeda(c, QStringLiteral("edtParcelaValor"), true);
+    edtParcelaJuros = CaixaUi::campoMoeda(c, QStringLiteral("edtParcelaJuros"), false);
+    edtParcelaMulta = CaixaUi::campoMoeda(c, QStringLiteral("edtParcelaMulta"), false);
+    edtParcelaDesconto = CaixaUi::campoMoeda(c, QStringLiteral("edtParcelaDesconto"), false);
+    edtParcelaAcrescimo = CaixaUi::campoMoeda(c, QStringLiteral("edtParcelaAcrescimo"), false);
+    // Always the sum of the charges: what is paid is what is recorded.
+    edtParcelaValorPago = CaixaUi::campoMoeda(c, QStringLiteral("edtParcelaValorPago"), true);
+    edtParcelaMotivoDesconto = CaixaUi::campo(c, QStringLiteral("edtParcelaMotivoDesconto"), false);
+    edtParcelaMotivoAcrescimo = CaixaUi::campo(c, QStringLiteral("edtParcelaMotivoAcrescimo"), false);
+    edtParcelaVencimento = CaixaUi::campo(c, QStringLiteral("edtParcelaVencimento"), true);
+    edtParcelaDataPagamento =
+        CaixaUi::campo(c, QStringLiteral("edtParcelaDataPagamento"), false, QStringLiteral("00/00/0000"));
+    edtHorario = CaixaUi::campo(c, QStringLiteral("edtHorario"), false, QStringLiteral("00:00:00"));
+    edtParcelaFormaPagamento = new QComboBox(c);
+    edtParcelaFormaPagamento->setObjectName(QStringLiteral("edtParcelaFormaPagamento"));
+    edtParcelaSituacao = new QComboBox(c);
+    edtParcelaSituacao->setObjectName(QStringLiteral("edtParcelaSituacao"));
+    edtParcelaSituacao->setEnabled(false);
+    edtParcelaPagamentoEfeutadoPor = CaixaUi::campo(c, QStringLiteral("edtParcelaPagamentoEfeutadoPor"), false);
+    edtParcelaObservacao = CaixaUi::campo(c, QStringLiteral("edtParcelaObservacao"), false);
+    Colunas::limitar(edtParcelaMotivoDesconto, colunas[QStringLiteral("MOTIVO_DESCONTO")]);
+    Colunas::limitar(edtParcelaMotivoAcrescimo, colunas[QStringLiteral("MOTIVO_ACRESCIMO")]);
+    Colunas::limitar(edtParcelaPagamentoEfeutadoPor, colunas[QStringLiteral("PAGAMENTO_FEITO_POR")]);
+    Colunas::limitar(edtParcelaObservacao, colunas[QStringLiteral("OBS")]);
+
+    auto *campos = new QGridLayout(c);
+    const QList<QPair<const char *, QWidget *>> ordem{{"Parcela", edtParcelaNumero},
+        {"Valor da parcela", edtParcelaValor}, {"Data de vencimento", edtParcelaVencimento}, {"Juros", edtParcelaJuros},
+        {"Multa", edtParcelaMulta}, {"Valor a ser pago", edtParcelaValorPago}, {"Desconto", edtParcelaDesconto},
+        {"Motivo do desconto", edtParcelaMotivoDesconto}, {nullptr, nullptr}, {"Acréscimo", edtParcelaAcrescimo},
+        {"Motivo do acréscimo", edtParcelaMotivoAcrescimo}, {nullptr, nullptr},
+        {"Data de pagamento", edtParcelaDataPagamento}, {"Horário", edtHorario},
+        {"Forma de pagamento", edtParcelaFormaPagamento}, {"Pago", edtParcelaSituacao},
+        {"Pagamento efetuado por:", edtParcelaPagamentoEfeutadoPor}, {nullptr, nullptr}, {"OBS", edtParcelaObservacao}};
+    int i = 0;
+    for (const auto &[rotulo, campo] : ordem) {
+        const int linha = i / 3, coluna = i % 3;
+        ++i;
+        if (!campo)
+            continue;
+        auto *label = new QLabel(QString::fromUtf8(rotulo), c);
+        label->setBuddy(campo);
+        campos->addWidget(label, linha * 2, coluna);
+        // A reason, the payer and the note take the rest of their row.
+        const bool largo = campo == edtParcelaMotivoDesconto || campo == edtParcelaMotivoAcrescimo
+            || campo == edtParcelaPagamentoEfeutadoPor || campo == edtParcelaObservacao;
+        campos->addWidget(campo, linha * 2 + 1, coluna, 1, largo ? 3 - coluna : 1);
+    }
+    campos->setRowStretch((i / 3 + 1) * 2, 1);
+
+    sbParcelaQuitar = CaixaUi::botao(Panel2, QStringLiteral("sbParcelaQuitar"), QStringLiteral("Quitar"));
+    sbParcelaQuitar->setToolTip(QStringLiteral("Quitar mensalidade selecionada"));
+    sbParcelaCancelar = CaixaUi::botao(Panel2, QStringLiteral("sbParcelaCancelar"), QStringLiteral("Cancelar"));
+    sbParcelaCancelar->setToolTip(QStringLiteral("Cancelar a operação em andamento"));
+    sbVoltar = CaixaUi::botao(Panel2, QStringLiteral("sbVoltar"), QStringLiteral("Voltar"));
+    layoutBotoes()->addWidget(sbParcelaQuitar);
+    layoutBotoes()->addWidget(sbParcelaCancelar);
+    layoutBotoes()->addStretch();
+    layoutBotoes()->addWidget(sbVoltar);
+    conectar(
+        sbParcelaQuitar, &QPushButton::clicked, this, &TFormPagamentoMensalidadeAcessoRapido::sbParcelaQuitarClick);
+    connect(sbVoltar, &QPushButton::clicked, this, &QDialog::close);
+    // The window sees these keys before any of its controls.
+    for (const auto &[tecla, botao] : {std::pair{Qt::Key_F2, sbParcelaQuitar}, {Qt::Key_F6, sbParcelaCancelar}}) {
+        auto *atalho = new QShortcut(QKeySequence(tecla), this);
+        atalho->setContext(Qt::WindowShortcut);
+        QPushButton *alvo = botao;
+        conectar(atalho, &QShortcut::activated, this, [alvo] {
+            if (alvo->isEnabled())
+                alvo->click();
+        });
+    }
+    for (TEditMoeda *e : {edtParcelaJuros, edtParcelaMulta, edtParcelaDesconto, edtParcelaAcrescimo})
+        conectar(e, &QLineEdit::editingFinished, this, &TFormPagamentoMensalidadeAcessoRapido::atualizarTotal);
+
+    DataSource1 = new GridModel(nullptr, this);
+    FEntityMensalidade = TClasseEntityMensalidadeMatriculas::New();
+    FEntityConfig = TClasseEntityCadastroConfMensalidade::New();
+    F_DataSourceEmpresa = std::make_unique<MensalidadesUi::EmpresaRecibo>();
+}
+
+TFormPagamentoMensalidadeAcessoRapido::~TFormPagamentoMensalidadeAcessoRapido() { DataSource1->setDataSet(nullptr); }
+
+void TFormPagamentoMensalidadeAcessoRapido::FormShow()
+{
+    TFormModeloBase::FormShow();
+    FJurosAtraso = FEntityConfig->returnJurosAtraso();
+    FMultaAtraso = FEntityConfig->returMultaAtraso();
+    TFactory::New()
+        ->Table()
+        ->getTabela(QStringLiteral("FORMAS_PAGAMENTOS"))
+        .getCampo(QStringLiteral("FORMA_PAGAMENTO"))
+        .getComponenteParaPopular(edtParcelaFormaPagamento);
+    edtParcelaFormaPagamento->setCurrentIndex(-1);
+    FEntityMensalidade->getCampo(QStringLiteral("ID")).getValor(QString::number(FParcela)).sqlPesquisaEstatica();
+    FEntityMensalidade->listarGrid(DataSource1);
+    SqlDataSet &ds = FEntityMensalidade->dados();
+    if (ds.isEmpty())
+        return;
+    const Money valor = ds.fieldByName(QStringLiteral("VALOR_PARCELA")).asMoney();
+    const QDate vencimento = ds.fieldByName(QStringLiteral("DATA_VENCIMENTO")).asDate();
+    const QString situacao = ds.fieldByName(QStringLiteral("SITUACAO")).asString();
+    if (situacao == SituacaoParcela::aberta()) {
+        lblCaption->setText(windowTitle() + QStringLiteral(" -> PRONTO PARA QUITAR A MENSALIDADE**"));
+        FEntityMensalidade->editar();
+        edtParcelaValorPago->setValor(valor);
+        const EncargosAtraso encargos =
+            TCalcularEncargosAtraso(FJurosAtraso, FMultaAtraso).calcular(valor, vencimento, situacao);
+        if (encargos.atrasada) {
+            edtParcelaJuros->setValor(encargos.juros);
+            edtParcelaMulta->setValor(encargos.multa);
+            edtParcelaValorPago->setValor(encargos.valorAPagar);
+        }
+    }
+    edtParcelaNumero->setText(ds.fieldByName(QStringLiteral("ID")).asString());
+    edtParcelaValor->setValor(valor);
+    edtParcelaVencimento->setText(Datas::paraTexto(vencimento));
+    edtParcelaDataPagamento->setText(Datas::paraTexto(Clock::today()));
+    edtHorario->setText(Clock::time().toString(QStringLiteral("hh:mm:ss")));
+}
+
+void TFormPagamentoMensalidadeAcessoRapido::atualizarTotal()
+{
+    edtParcelaValorPago->setValor(MensalidadesUi::somarTotal(
+        {edtParcelaValor, edtParcelaJuros, edtParcelaMulta, edtParcelaDesconto, edtParcelaAcrescimo}));
+}
+
+void TFormPagamentoMensalidadeAcessoRapido::sbParcelaQuitarClick()
+{
+    // Asked at the moment of paying: the desk may have closed since the
+    // window opened.
+    if (TClasseEntityContrleCaixa::New()->statusCaixa() != StatusCaixa::aberto()) {
+        Msg::warning(QStringLiteral("ATENÇÃO! Não é possível quitar mensalidades enquanto o caixa estiver fechado"));
+        Abort();
+    }
+    acessoFuncionarioLogado.exigir(QStringLiteral("FIN_QUITAR_MENSALIDADE"), AvisosAcesso::quitarMensalidade);
+    // The amount paid is what the charges on screen add up to, typed a moment
+    // ago or not: it always matches the charges recorded.
+    atualizarTotal();
+    FEntityMensalidade->getJUROS(edtParcelaJuros)
+        .getMULTA(edtParcelaMulta)
+        .getDESCONTO(edtParcelaDesconto)
+        .getACRESCIMO(edtParcelaAcrescimo)
+        .getMOTIVO_DESCONTO(edtParcelaMotivoDesconto)
+        .getMOTIVO_ACRESCIMO(edtParcelaMotivoAcrescimo)
+        .getVALOR_PAGO(edtParcelaValorPago)
+        .getDATA_PAGAMENTO(edtParcelaDataPagamento)
+        .getFORMA_PAGAMENTO(edtParcelaFormaPagamento)
+        .getPAGAMENTO_FEITO_POR(edtParcelaPagamentoEfeutadoPor)
+        .getHORARIO(edtHorario)
+        .getOBS(edtParcelaObservacao);
+    SqlDataSet &ds = FEntityMensalidade->dados();
+    {
+        // The payment and its log line are kept together or not at all.
+        Database::Transaction operacao;
+        FEntityMensalidade->quitarParcela();
+        TFactory::New()->logEventos()->gravarLog(QStringLiteral("Quitou a parcela: ")
+            + ds.fieldByName(QStringLiteral("ID")).asString() + QStringLiteral(" Matrícula: ")
+            + ds.fieldByName(QStringLiteral("ID_MATRICULA")).asString() + QStringLiteral(" Aluno: ")
+            + ds.fieldByName(QStringLiteral("NOME_ALUNO")).asString());
+        operacao.commit();
+    }
+    lblCaption->setText(windowTitle() + QStringLiteral(" -> MENSALIDADE QUITADA!!!"));
+    const int matricula = ds.fieldByName(QStringLiteral("ID_MATRICULA")).asInteger();
+    DataSet &empresa = F_DataSourceEmpresa->carregar();
+    MensalidadesUi::oferecerComprovante(
+        this, ds, FNomePacote, empresa, QStringLiteral("Deseja imprimir o comprovante de pagamento"));
+    FEntityMensalidade->verificarUltimaParcelaQuitada(matricula);
+    close();
+}

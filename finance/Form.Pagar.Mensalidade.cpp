@@ -1,0 +1,232 @@
+#include "Form.Pagar.Mensalidade.h"
+#include "Caixa.Pesquisa.h"
+#include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
+#include "Classe.Nivel.Acesso.Funcionarios.h"
+#include "Colunas.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "Classe.Entity.Log.Eventos.h"
+#include "Factory.h"
+#include "Form.Caixa.Comum.h"
+#include "Form.Mensalidades.Comum.h"
+#include "Form.Principal.Quentara.h"
+#include "Interface.Cadastro.Matricula.h"
+#include "Interfaces.Routes.h"
+#include "Servicos.h"
+#include "Sinais.h"
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+// The search items, in order, and the column each searches.
+const QList<QPair<QString, QString>> &itens()
+{
+    static const QList<QPair<QString, QString>> i{{QStringLiteral("Parcela"), QStringLiteral("ID")},
+        {QStringLiteral("Código do Aluno"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("Matricula"), QStringLiteral("ID_MATRICULA")},
+        {QStringLiteral("Nome do Aluno"), QStringLiteral("NOME_ALUNO")}};
+    return i;
+}
+} // namespace
+
+TFormPagarMensalidade::TFormPagarMensalidade(QWidget *parent) : TFormModeloBase(parent)
+{
+    setObjectName(QStringLiteral("FormPagarMensalidade"));
+    setWindowTitle(QStringLiteral("Quitar uma mensalidade"));
+    resize(1100, 600);
+
+    auto *layout = new QVBoxLayout(corpo());
+    auto *pesquisa = new QHBoxLayout;
+    auto *lblCampo = new QLabel(QStringLiteral("Por qual campo deseja pesquisar?"), corpo());
+    cbPesquisar = new QComboBox(corpo());
+    cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
+    for (const auto &[item, coluna] : itens())
+        cbPesquisar->addItem(item, coluna);
+    cbPesquisar->setCurrentText(QStringLiteral("Matricula"));
+    lblCampo->setBuddy(cbPesquisar);
+    auto *lblTexto = new QLabel(QStringLiteral("Digite o que deseja pesquisar"), corpo());
+    SearchBox1 = new QLineEdit(corpo());
+    SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
+    QAction *buscar =
+        SearchBox1->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+    buscar->setObjectName(QStringLiteral("actPesquisar"));
+    lblTexto->setBuddy(SearchBox1);
+    pesquisa->addWidget(lblCampo);
+    pesquisa->addWidget(cbPesquisar);
+    pesquisa->addWidget(lblTexto);
+    pesquisa->addWidget(SearchBox1, 1);
+    layout->addLayout(pesquisa);
+
+    DataSource1 = new TGradeMensalidades(this);
+    DataSource1->setObjectName(QStringLiteral("DataSource1"));
+    DBGrid1 = criarGrade(corpo(), QStringLiteral("DBGrid1"));
+    GridModel::bindSelection(DBGrid1, DataSource1);
+    MensalidadesUi::ajustarLarguras(DBGrid1, DataSource1);
+    layout->addWidget(DBGrid1, 1);
+
+    // The record navigator: first, previous, next and last row.
+    DBNavigator1 = new QWidget(corpo());
+    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    auto *navegar = new QHBoxLayout(DBNavigator1);
+    navegar->setContentsMargins(0, 0, 0, 0);
+    const std::pair<const char *, QStyle::StandardPixmap> passos[] = {{"btnPrimeiro", QStyle::SP_MediaSkipBackward},
+        {"btnAnterior", QStyle::SP_MediaSeekBackward}, {"btnProximo", QStyle::SP_MediaSeekForward},
+        {"btnUltimo", QStyle::SP_MediaSkipForward}};
+    for (const auto &[nome, icone] : passos) {
+        auto *b = new QToolButton(DBNavigator1);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setIcon(style()->standardIcon(icone));
+        navegar->addWidget(b);
+        const QString passo = QString::fromLatin1(nome);
+        conectar(b, &QToolButton::clicked, this, [this, passo] {
+            DataSet *ds = DataSource1->dataSet();
+            if (!ds || !ds->active() || ds->state() != DataSet::State::Browse)
+                return;
+            if (passo == QLatin1String("btnPrimeiro"))
+                ds->first();
+            else if (passo == QLatin1String("btnAnterior"))
+                ds->prior();
+            else if (passo == QLatin1String("btnProximo"))
+                ds->next();
+            else
+                ds->last();
+        });
+    }
+    navegar->addStretch();
+    layout->addWidget(DBNavigator1);
+
+    sbQuitar = CaixaUi::botao(Panel2, QStringLiteral("sbQuitar"), QStringLiteral("Quitar mensalidade"));
+    sbEstornar = CaixaUi::botao(Panel2, QStringLiteral("sbEstornar"), QStringLiteral("Estornar"));
+    sbCancelar = CaixaUi::botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
+    for (QPushButton *b : {sbQuitar, sbEstornar, sbCancelar})
+        layoutBotoes()->addWidget(b);
+    layoutBotoes()->addStretch();
+    botoes(false, false, false);
+
+    limitarPesquisa();
+    conectar(cbPesquisar, &QComboBox::currentIndexChanged, this, &TFormPagarMensalidade::limitarPesquisa);
+    // Enter searches whatever the box holds (an empty box says so).
+    SearchBox1->installEventFilter(this);
+    conectar(buscar, &QAction::triggered, this, &TFormPagarMensalidade::pesquisar);
+    conectar(DBGrid1, &QTableView::clicked, this, &TFormPagarMensalidade::DBGrid1CellClick);
+    conectar(sbQuitar, &QPushButton::clicked, this, &TFormPagarMensalidade::sbQuitarClick);
+    conectar(sbEstornar, &QPushButton::clicked, this, &TFormPagarMensalidade::sbEstornarClick);
+    conectar(sbCancelar, &QPushButton::clicked, this, [this] { FEntity->cancelar(); });
+
+    FEntity = TClasseEntityMensalidadeMatriculas::New();
+}
+
+TFormPagarMensalidade::~TFormPagarMensalidade() { DataSource1->setDataSet(nullptr); }
+
+void TFormPagarMensalidade::FormShow()
+{
+    TFormModeloBase::FormShow();
+    FEntity->listarGridQuitar(DataSource1);
+    SearchBox1->setFocus();
+}
+
+bool TFormPagarMensalidade::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == SearchBox1 && event->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(event)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            Sinais::executar(this, [this] { pesquisar(); });
+            return true;
+        }
+    }
+    return TFormModeloBase::eventFilter(watched, event);
+}
+
+void TFormPagarMensalidade::botoes(bool quitar, bool estornar, bool cancelar)
+{
+    sbQuitar->setEnabled(quitar);
+    sbEstornar->setEnabled(estornar);
+    sbCancelar->setEnabled(cancelar);
+}
+
+void TFormPagarMensalidade::limitarPesquisa()
+{
+    const QString coluna = cbPesquisar->currentData().toString();
+    if (coluna.isEmpty())
+        CaixaPesquisa::liberar(SearchBox1);
+    else
+        CaixaPesquisa::limitar(SearchBox1, TClasseEntityMensalidadeMatriculas::colunas()[coluna]);
+}
+
+void TFormPagarMensalidade::pesquisar()
+{
+    const QString coluna = cbPesquisar->currentData().toString();
+    FEntity->getCampo(coluna).getValor(SearchBox1->text());
+    // An instalment is found by its own number exactly; the others by their start.
+    if (coluna == QLatin1String("ID"))
+        FEntity->sqlPesquisaEstatica();
+    else
+        FEntity->sqlPesquisa();
+    FEntity->listarGridQuitar(DataSource1);
+    botoes(false, false, false);
+}
+
+void TFormPagarMensalidade::DBGrid1CellClick(const QModelIndex &indice)
+{
+    DataSet &ds = FEntity->dados();
+    if (!ds.active() || ds.isEmpty() || !indice.isValid())
+        return;
+    if (ds.state() == DataSet::State::Browse)
+        ds.setRecNo(indice.row() + 1);
+    const QString situacao = ds.fieldByName(QStringLiteral("SITUACAO")).asString();
+    if (situacao == SituacaoParcela::aberta())
+        botoes(true, false, true);
+    else if (situacao == SituacaoParcela::cancelada())
+        botoes(false, false, true);
+    else
+        botoes(false, true, true);
+}
+
+void TFormPagarMensalidade::sbQuitarClick()
+{
+    DataSet &ds = FEntity->dados();
+    if (!ds.active() || ds.isEmpty())
+        return;
+    const int parcela = ds.fieldByName(QStringLiteral("ID")).asInteger();
+    auto matricula = Servicos::criar<iCadastroMatricula>();
+    matricula->getCampo(QStringLiteral("ID"))
+        .getValor(ds.fieldByName(QStringLiteral("ID_MATRICULA")).asString())
+        .sqlPesquisaEstatica();
+    const QString pacote =
+        matricula->dados().isEmpty() ? QString() : matricula->dados().fieldByName(QStringLiteral("PACOTE")).asString();
+    TFactory::New()->Routes()->form_QuitarMensalidadeAcessoRapido(parcela, pacote);
+    FEntity->atualizar();
+    FEntity->listarGrid(DataSource1);
+    botoes(false, false, false);
+}
+
+void TFormPagarMensalidade::sbEstornarClick()
+{
+    acessoFuncionarioLogado.exigir(QStringLiteral("ESTORNAR_MENSALIDADE"), AvisosAcesso::recurso);
+    DataSet &ds = FEntity->dados();
+    if (!ds.active() || ds.isEmpty())
+        return;
+    const QString linha = QStringLiteral("Cancelou o pagamento da parcela : ")
+        + ds.fieldByName(QStringLiteral("ID")).asString() + QStringLiteral(" Matrícula: ")
+        + ds.fieldByName(QStringLiteral("ID_MATRICULA")).asString() + QStringLiteral(" Aluno: ")
+        + ds.fieldByName(QStringLiteral("NOME_ALUNO")).asString();
+    {
+        // The reversal and its log line are kept together or not at all.
+        Database::Transaction operacao;
+        FEntity->estornarParcela();
+        TFactory::New()->logEventos()->gravarLog(linha);
+        operacao.commit();
+    }
+    botoes(false, false, false);
+    SearchBox1->clear();
+    SearchBox1->setFocus();
+}
