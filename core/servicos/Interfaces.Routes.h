@@ -57,6 +57,12 @@ public:
     void horas_Trabalhadas() { abrir(QStringLiteral("horas_Trabalhadas")); }
     void gradeHorarios() { abrir(QStringLiteral("gradeHorarios")); }
     void alunos_PorTurma() { abrir(QStringLiteral("alunos_PorTurma")); }
+    void contasAPagar() { abrir(QStringLiteral("contasAPagar")); }
+    void saidaDeValores() { abrir(QStringLiteral("saidaDeValores")); }
+    void form_TipoSaida() { abrir(QStringLiteral("form_TipoSaida")); }
+    void fluxoCaixa() { abrir(QStringLiteral("fluxoCaixa")); }
+    void lbl_FluxoCaixa() { abrir(QStringLiteral("lbl_FluxoCaixa")); }
+    void previsaoRecebimentos() { abrir(QStringLiteral("previsaoRecebimentos")); }
     void tipo_Matricula() { abrir(QStringLiteral("tipo_Matricula")); }
     void cadastroMotivoDesistencia() { abrir(QStringLiteral("cadastroMotivoDesistencia")); }
     void quitarMensalidade() { abrir(QStringLiteral("quitarMensalidade")); }
