@@ -42,8 +42,9 @@ iAtualizarTabelasDadosAlunos &TEntityAtualizarDadosAluno::reescrever(
     // the save itself. A row another desk holds fails the whole rename.
     try {
         Database::Transaction transacao;
-        SqlDataSet::execute(QStringLiteral("update %1 set %2 = :N where %3 = :I")
-                                .arg(QString::fromLatin1(tabela), QString::fromLatin1(coluna), QString::fromLatin1(chave)),
+        SqlDataSet::execute(
+            QStringLiteral("update %1 set %2 = :N where %3 = :I")
+                .arg(QString::fromLatin1(tabela), QString::fromLatin1(coluna), QString::fromLatin1(chave)),
             {{QStringLiteral("N"), FNome}, {QStringLiteral("I"), FID}});
         transacao.commit();
     } catch (const Exception &e) {

@@ -16,7 +16,7 @@ const Colunas::Tabela &TEntityResponsavelFinanceiro::colunas()
 
 TEntityResponsavelFinanceiro::TEntityResponsavelFinanceiro()
     : TResponsavelMatricula(colunas(), QStringLiteral("SP_GEN_RESPONSAVEL_FINANCEIRO_I"),
-          QStringLiteral("ERRO! O aluno já possui um responsável financeiro cadastrado "))
+        QStringLiteral("ERRO! O aluno já possui um responsável financeiro cadastrado "))
 {
     FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações do responsável financeiro. ");
 }

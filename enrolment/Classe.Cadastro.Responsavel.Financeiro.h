@@ -4,8 +4,7 @@
 // The student's financial guardian (table RESPONSAVEL_FINANCEIRO), one per
 // student, listed under the enrolment with which it was saved.
 class iResponsavelFinanceiro : public iResponsavelMatricula<iResponsavelFinanceiro>
-{
-};
+{ };
 
 class TEntityResponsavelFinanceiro final : public TResponsavelMatricula<iResponsavelFinanceiro>
 {

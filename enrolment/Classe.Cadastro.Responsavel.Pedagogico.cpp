@@ -38,7 +38,7 @@ const Colunas::Tabela &TEntityRespPedagogico::colunas()
 
 TEntityRespPedagogico::TEntityRespPedagogico()
     : TResponsavelMatricula(colunas(), QStringLiteral("SP_GEN_RESPONSAVEL_PEDAGOGICO_I"),
-          QStringLiteral("ERRO! O aluno já possui um responsável pedagógico cadastrado "))
+        QStringLiteral("ERRO! O aluno já possui um responsável pedagógico cadastrado "))
 {
     FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações do responsável pedagogico. ");
 }

@@ -4,8 +4,7 @@
 // The student's pedagogical guardian (table RESPONSAVEL_PEDAGOGICO), one
 // per student, listed under the enrolment with which it was saved.
 class iResponsavelPedagogico : public iResponsavelMatricula<iResponsavelPedagogico>
-{
-};
+{ };
 
 class TEntityRespPedagogico final : public TResponsavelMatricula<iResponsavelPedagogico>
 {

@@ -44,8 +44,7 @@ const Colunas::Tabela &TEntityContatoAdicional::colunas()
     return tabela;
 }
 
-TEntityContatoAdicional::TEntityContatoAdicional()
-    : TEntidadeCadastro(colunas())
+TEntityContatoAdicional::TEntityContatoAdicional() : TEntidadeCadastro(colunas())
 {
     FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informaçòes do contato adicional. ");
 }
@@ -63,7 +62,8 @@ iContatoAdicional &TEntityContatoAdicional::deletar()
 
 iContatoAdicional &TEntityContatoAdicional::verificarContato(int idAluno)
 {
-    Responsaveis::umPorAluno(FTabela, idAluno, QStringLiteral("ERRO! O aluno já possui um contato adicional cadastrado. "));
+    Responsaveis::umPorAluno(
+        FTabela, idAluno, QStringLiteral("ERRO! O aluno já possui um contato adicional cadastrado. "));
     return *this;
 }
 

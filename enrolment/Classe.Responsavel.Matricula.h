@@ -68,10 +68,12 @@ public:
 protected:
     TResponsavelMatricula(const Colunas::Tabela &colunas, QString procedimento, QString jaCadastrado)
         : TEntidadeCadastro<I>(colunas), FProcedimento(std::move(procedimento)), FJaCadastrado(std::move(jaCadastrado))
-    {
-    }
+    { }
     QString procedimentoId() const override { return FProcedimento; }
-    I &texto(const char *coluna, QLineEdit *value) { return this->definir(QString::fromLatin1(coluna), Cadastro::texto(value)); }
+    I &texto(const char *coluna, QLineEdit *value)
+    {
+        return this->definir(QString::fromLatin1(coluna), Cadastro::texto(value));
+    }
     I &telefone(const char *coluna, QLineEdit *value);
 
 private:

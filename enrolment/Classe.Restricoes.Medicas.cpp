@@ -43,8 +43,7 @@ const Colunas::Tabela &TEntityRestricoesMedicas::colunas()
     return tabela;
 }
 
-TEntityRestricoesMedicas::TEntityRestricoesMedicas()
-    : TEntidadeCadastro(colunas())
+TEntityRestricoesMedicas::TEntityRestricoesMedicas() : TEntidadeCadastro(colunas())
 {
     FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
     FTextoSucesso.clear(); // saved without a word

@@ -42,10 +42,8 @@ Colunas::Tabela Responsaveis::tabelaDaMatricula(const QString &nome, const Rotul
 {
     const FieldType T = FieldType::String, I = FieldType::Integer;
     auto c = [](const char *coluna, FieldType tipo, int tamanho, const char *rotulo) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(coluna),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo)};
+        return Colunas::Coluna{
+            .nome = QString::fromLatin1(coluna), .tipo = tipo, .tamanho = tamanho, .rotulo = QString::fromUtf8(rotulo)};
     };
     QList<Colunas::Coluna> colunas{
         c("ID", I, 0, "Código"),

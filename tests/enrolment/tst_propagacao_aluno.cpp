@@ -24,10 +24,10 @@ void escola()
     sql(QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (1, 'CAIO VELHO')"));
     sql(QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (2, 'OUTRA ALUNA')"));
     int id = 100;
-    for (const auto &[aluno, nome, matriculas] :
-        {std::tuple{1, QStringLiteral("CAIO VELHO"), QList<int>{10, 11, 12}},
-            std::tuple{2, QStringLiteral("OUTRA ALUNA"), QList<int>{20}}}) {
-        sql(QStringLiteral("insert into RESPONSAVEL_ALUNO (ID, NOME, ID_ALUNO, NOME_ALUNO) values (%1, 'MÃE', %2, '%3')")
+    for (const auto &[aluno, nome, matriculas] : {std::tuple{1, QStringLiteral("CAIO VELHO"), QList<int>{10, 11, 12}},
+             std::tuple{2, QStringLiteral("OUTRA ALUNA"), QList<int>{20}}}) {
+        sql(QStringLiteral(
+            "insert into RESPONSAVEL_ALUNO (ID, NOME, ID_ALUNO, NOME_ALUNO) values (%1, 'MÃE', %2, '%3')")
                 .arg(++id)
                 .arg(aluno)
                 .arg(nome));
@@ -36,8 +36,9 @@ void escola()
                 .arg(aluno)
                 .arg(nome));
         for (int m : matriculas) {
-            sql(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, ID_PACOTE, PACOTE, SITAUCAO_MATRICULA) "
-                               "values (%1, %2, '%3', 5, 'INGLÊS', '%4')")
+            sql(QStringLiteral(
+                "insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, ID_PACOTE, PACOTE, SITAUCAO_MATRICULA) "
+                "values (%1, %2, '%3', 5, 'INGLÊS', '%4')")
                     .arg(m)
                     .arg(aluno)
                     .arg(nome, m == 11 ? QStringLiteral("Cancelada") : QStringLiteral("ATIVA")));
@@ -57,7 +58,8 @@ void escola()
 QString copias(const QString &tabela, int aluno)
 {
     SqlDataSet ds;
-    ds.setSQL(QStringLiteral("select NOME_ALUNO, count(*) from %1 where ID_ALUNO = :A group by NOME_ALUNO").arg(tabela));
+    ds.setSQL(
+        QStringLiteral("select NOME_ALUNO, count(*) from %1 where ID_ALUNO = :A group by NOME_ALUNO").arg(tabela));
     ds.setParam(QStringLiteral("A"), aluno);
     ds.open();
     QStringList s;
@@ -119,7 +121,8 @@ private slots:
             QCOMPARE(copias(tabela, 2).section(QLatin1Char(' '), 0, 1), QStringLiteral("OUTRA ALUNA"));
         }
         QCOMPARE(copias(QStringLiteral("RECADOS_ALUNOS"), 1), QStringLiteral("CAIO VELHO x1"));
-        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select count(*) from MATRICULA where PACOTE = 'INGLÊS'")).toInt(), 4);
+        QCOMPARE(
+            SqlDataSet::scalar(QStringLiteral("select count(*) from MATRICULA where PACOTE = 'INGLÊS'")).toInt(), 4);
     }
 
     void zeroAndEmptyAreRefused_data()
@@ -127,8 +130,10 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("id 0") << 0 << "NOVO" << "ERRO! Informe o código do aluno";
-        QTest::newRow("no name") << 1 << "" << "ERRO! Informe o nome do aluno(a)";
+        QTest::newRow("id 0") << 0 << "NOVO"
+                              << "ERRO! Informe o código do aluno";
+        QTest::newRow("no name") << 1 << ""
+                                 << "ERRO! Informe o nome do aluno(a)";
     }
     void zeroAndEmptyAreRefused()
     {
@@ -149,11 +154,16 @@ private slots:
     {
         QTest::addColumn<QString>("tabela"); // empty: a name too long for the guardian's copy
         QTest::addColumn<QString>("prefixo");
-        QTest::newRow("fees") << "MENSALIDADES" << "ERRO! Não foi possível atualizar as informações. ";
-        QTest::newRow("contract data") << "DADOS_CONTRATOS" << "ERRO! Não foi atualizar as informações. ";
-        QTest::newRow("materials") << "MATERIAIS_ESC_ALUNO" << "ERRO! Não foi atualizar as informações. ";
-        QTest::newRow("modules") << "MATRICULA_MODULO" << "ERRO! Não foi possível atualizar as informações. ";
-        QTest::newRow("101 characters") << "" << "ERRO! Não foi possível atualizar as informações. ";
+        QTest::newRow("fees") << "MENSALIDADES"
+                              << "ERRO! Não foi possível atualizar as informações. ";
+        QTest::newRow("contract data") << "DADOS_CONTRATOS"
+                                       << "ERRO! Não foi atualizar as informações. ";
+        QTest::newRow("materials") << "MATERIAIS_ESC_ALUNO"
+                                   << "ERRO! Não foi atualizar as informações. ";
+        QTest::newRow("modules") << "MATRICULA_MODULO"
+                                 << "ERRO! Não foi possível atualizar as informações. ";
+        QTest::newRow("101 characters") << ""
+                                        << "ERRO! Não foi possível atualizar as informações. ";
     }
     void aFailureUndoesTheWholeSave()
     {
@@ -165,7 +175,8 @@ private slots:
         } else {
             TestDatabase::exec(QStringLiteral("create exception E_TESTE 'cópia recusada pelo teste'"));
             TestDatabase::exec(
-                QStringLiteral("create trigger T_TESTE for %1 before update as begin exception E_TESTE; end").arg(tabela));
+                QStringLiteral("create trigger T_TESTE for %1 before update as begin exception E_TESTE; end")
+                    .arg(tabela));
         }
         ScriptedDialogs dialogs;
         // The student save: its row and the copies in one operation.
@@ -176,8 +187,7 @@ private slots:
             renomear(1, nome);
             transacao.commit();
             QFAIL("renamed");
-        } catch (const EAbort &) {
-        }
+        } catch (const EAbort &) { }
         QCOMPARE(dialogs.shown.size(), 1);
         QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Error);
         QVERIFY2(dialogs.lastText().startsWith(prefixo), qPrintable(dialogs.lastText()));

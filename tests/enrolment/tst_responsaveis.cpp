@@ -209,8 +209,8 @@ Registro registroDe(const QString &nome)
 void linhaDoAluno(const QString &tabela, int id, int aluno, int matricula)
 {
     const QString colunaMatricula = tabela == QLatin1String("RESPONSAVEL_ALUNO") ? QString()
-        : tabela == QLatin1String("RESTRICOES_MEDICAS")                         ? QStringLiteral(", ID_MATRICULA")
-                                                                                : QStringLiteral(", MATRICULA");
+        : tabela == QLatin1String("RESTRICOES_MEDICAS")                          ? QStringLiteral(", ID_MATRICULA")
+                                                                                 : QStringLiteral(", MATRICULA");
     TestDatabase::exec(QStringLiteral("insert into %1 (ID, ID_ALUNO%2) values (%3, %4%5)")
                            .arg(tabela, colunaMatricula)
                            .arg(id)
@@ -321,18 +321,27 @@ private slots:
     {
         colunasDaRecusa();
         const int erro = int(Dialogs::Kind::Error);
-        QTest::newRow("no name") << "nome" << "" << "ERRO! Informe o nome do responsável do aluno" << erro << true;
-        QTest::newRow("no birth date") << "nascimento" << ""
+        QTest::newRow("no name") << "nome"
+                                 << ""
+                                 << "ERRO! Informe o nome do responsável do aluno" << erro << true;
+        QTest::newRow("no birth date") << "nascimento"
+                                       << ""
                                        << "ERRO! Informe uma data de nascimento valida" << erro << true;
-        QTest::newRow("31/02/2000") << "nascimento" << "31/02/2000"
+        QTest::newRow("31/02/2000") << "nascimento"
+                                    << "31/02/2000"
                                     << "ERRO! Informe uma data de nascimento valida" << erro << true;
-        QTest::newRow("registration 31/02/2000") << "cadastro" << "31/02/2000"
+        QTest::newRow("registration 31/02/2000") << "cadastro"
+                                                 << "31/02/2000"
                                                  << "ERRO! Informe uma data de cadastro valida" << erro << true;
-        QTest::newRow("25:00:00") << "hora" << "25:00:00" << "ERRO! Informe uma horário valido" << erro << true;
-        QTest::newRow("no number") << "numero" << "" << "ERRO! Informe um valor para o campo Número valido" << erro
-                                   << true;
-        QTest::newRow("12a") << "numero" << "12a" << "ERRO! Informe um valor para o campo Número valido" << erro
-                             << true;
+        QTest::newRow("25:00:00") << "hora"
+                                  << "25:00:00"
+                                  << "ERRO! Informe uma horário valido" << erro << true;
+        QTest::newRow("no number") << "numero"
+                                   << ""
+                                   << "ERRO! Informe um valor para o campo Número valido" << erro << true;
+        QTest::newRow("12a") << "numero"
+                             << "12a"
+                             << "ERRO! Informe um valor para o campo Número valido" << erro << true;
     }
     void theGuardianRefuses() { recusa(QStringLiteral("responsavel")); }
 
@@ -342,8 +351,10 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("id 0") << 0 << "CAIO" << "ERRO! Você deve informar o códgio do aluno";
-        QTest::newRow("no name") << 1 << "" << "ERRO! Você deve informar o nome do aluno";
+        QTest::newRow("id 0") << 0 << "CAIO"
+                              << "ERRO! Você deve informar o códgio do aluno";
+        QTest::newRow("no name") << 1 << ""
+                                 << "ERRO! Você deve informar o nome do aluno";
     }
     void theGuardianRefusesNoStudent()
     {
@@ -366,14 +377,24 @@ private slots:
     {
         colunasDaRecusa();
         const int aviso = int(Dialogs::Kind::Warning);
-        QTest::newRow("no name") << "nome" << "" << "ATENÇÃO! Informe o nome do responsável financeiro" << aviso
-                                 << true;
-        QTest::newRow("no relationship") << "parentesco" << ""
+        QTest::newRow("no name") << "nome"
+                                 << ""
+                                 << "ATENÇÃO! Informe o nome do responsável financeiro" << aviso << true;
+        QTest::newRow("no relationship") << "parentesco"
+                                         << ""
                                          << "ATENÇÃO! Informe o parentesco do responsável" << aviso << true;
-        QTest::newRow("student 12a") << "aluno" << "12a" << "" << -1 << false;
-        QTest::newRow("no enrolment") << "matricula" << "" << "" << -1 << false;
-        QTest::newRow("number 12a") << "numero" << "12a" << "" << -1 << false;
-        QTest::newRow("no number") << "numero" << "" << "" << -1 << false;
+        QTest::newRow("student 12a") << "aluno"
+                                     << "12a"
+                                     << "" << -1 << false;
+        QTest::newRow("no enrolment") << "matricula"
+                                      << ""
+                                      << "" << -1 << false;
+        QTest::newRow("number 12a") << "numero"
+                                    << "12a"
+                                    << "" << -1 << false;
+        QTest::newRow("no number") << "numero"
+                                   << ""
+                                   << "" << -1 << false;
     }
     void theFinancialGuardianRefuses() { recusa(QStringLiteral("financeiro")); }
 
@@ -381,26 +402,34 @@ private slots:
     {
         colunasDaRecusa();
         const int aviso = int(Dialogs::Kind::Warning);
-        QTest::newRow("no student")
-            << "aluno" << "" << "ATENÇÃO! Selecione o aluno(a) antes de cadastrar o responsável Pedagógico" << aviso
-            << false;
-        QTest::newRow("student 12a")
-            << "aluno" << "12a" << "ATENÇÃO! Selecione o aluno antes de cadastrar o responsável Pedagógico" << aviso
-            << false;
-        QTest::newRow("no enrolment")
-            << "matricula" << "" << "ATENÇÃO! Selecione o aluno antes de cadastrar o responsável Pedagógico"
-            << aviso << false;
-        QTest::newRow("enrolment 12a")
-            << "matricula" << "12a"
-            << "ATENÇÃO! Selecione o aluno(a) antes de cadastrar o responsável Pedagógico" << aviso << false;
-        QTest::newRow("no name") << "nome" << "" << "ATENÇÃO! Informe o nome do responsável Pedagógico" << aviso
-                                 << false;
-        QTest::newRow("no relationship") << "parentesco" << ""
+        QTest::newRow("no student") << "aluno"
+                                    << ""
+                                    << "ATENÇÃO! Selecione o aluno(a) antes de cadastrar o responsável Pedagógico"
+                                    << aviso << false;
+        QTest::newRow("student 12a") << "aluno"
+                                     << "12a"
+                                     << "ATENÇÃO! Selecione o aluno antes de cadastrar o responsável Pedagógico"
+                                     << aviso << false;
+        QTest::newRow("no enrolment") << "matricula"
+                                      << ""
+                                      << "ATENÇÃO! Selecione o aluno antes de cadastrar o responsável Pedagógico"
+                                      << aviso << false;
+        QTest::newRow("enrolment 12a") << "matricula"
+                                       << "12a"
+                                       << "ATENÇÃO! Selecione o aluno(a) antes de cadastrar o responsável Pedagógico"
+                                       << aviso << false;
+        QTest::newRow("no name") << "nome"
+                                 << ""
+                                 << "ATENÇÃO! Informe o nome do responsável Pedagógico" << aviso << false;
+        QTest::newRow("no relationship") << "parentesco"
+                                         << ""
                                          << "ATENÇÃO! Informe o parentesco do responsável" << aviso << true;
-        QTest::newRow("no number") << "numero" << "" << "ATENÇÃO! Informe um número valido para o endereço" << aviso
-                                   << true;
-        QTest::newRow("12a") << "numero" << "12a" << "ATENÇÃO! Informe um número valido para o endereço" << aviso
-                             << true;
+        QTest::newRow("no number") << "numero"
+                                   << ""
+                                   << "ATENÇÃO! Informe um número valido para o endereço" << aviso << true;
+        QTest::newRow("12a") << "numero"
+                             << "12a"
+                             << "ATENÇÃO! Informe um número valido para o endereço" << aviso << true;
     }
     void thePedagogicalGuardianRefuses() { recusa(QStringLiteral("pedagogico")); }
 
@@ -408,13 +437,24 @@ private slots:
     {
         colunasDaRecusa();
         const int aviso = int(Dialogs::Kind::Warning);
-        QTest::newRow("no student") << "aluno" << "" << "ATENÇÃO! Informe o código do aluno" << aviso << true;
-        QTest::newRow("no enrolment") << "matricula" << "" << "ATENÇÃO! Informe a matrícula do aluno" << aviso
-                                      << true;
-        QTest::newRow("no name") << "nome" << "" << "ATENÇÃO! Informe o nome do contato" << aviso << true;
-        QTest::newRow("no relationship") << "parentesco" << "" << "ATENÇÃO! Informe o parentesco" << aviso << true;
-        QTest::newRow("student 12a") << "aluno" << "12a" << "" << -1 << false;
-        QTest::newRow("enrolment 12a") << "matricula" << "12a" << "" << -1 << false;
+        QTest::newRow("no student") << "aluno"
+                                    << ""
+                                    << "ATENÇÃO! Informe o código do aluno" << aviso << true;
+        QTest::newRow("no enrolment") << "matricula"
+                                      << ""
+                                      << "ATENÇÃO! Informe a matrícula do aluno" << aviso << true;
+        QTest::newRow("no name") << "nome"
+                                 << ""
+                                 << "ATENÇÃO! Informe o nome do contato" << aviso << true;
+        QTest::newRow("no relationship") << "parentesco"
+                                         << ""
+                                         << "ATENÇÃO! Informe o parentesco" << aviso << true;
+        QTest::newRow("student 12a") << "aluno"
+                                     << "12a"
+                                     << "" << -1 << false;
+        QTest::newRow("enrolment 12a") << "matricula"
+                                       << "12a"
+                                       << "" << -1 << false;
     }
     void theContactRefuses() { recusa(QStringLiteral("contato")); }
 
@@ -423,10 +463,16 @@ private slots:
         colunasDaRecusa();
         const int aviso = int(Dialogs::Kind::Warning);
         const char *texto = "ATENÇÃO! Informe o aluno que deseja inserir as informações";
-        QTest::newRow("no student") << "aluno" << "" << texto << aviso << false;
-        QTest::newRow("no enrolment") << "matricula" << "" << texto << aviso << false;
-        QTest::newRow("student 12a") << "aluno" << "12a" << "" << -1 << false;
-        QTest::newRow("enrolment 12a") << "matricula" << "12a" << "" << -1 << false;
+        QTest::newRow("no student") << "aluno"
+                                    << "" << texto << aviso << false;
+        QTest::newRow("no enrolment") << "matricula"
+                                      << "" << texto << aviso << false;
+        QTest::newRow("student 12a") << "aluno"
+                                     << "12a"
+                                     << "" << -1 << false;
+        QTest::newRow("enrolment 12a") << "matricula"
+                                       << "12a"
+                                       << "" << -1 << false;
     }
     void theRestrictionsRefuse() { recusa(QStringLiteral("restricoes")); }
 
@@ -436,12 +482,16 @@ private slots:
     {
         QTest::addColumn<QString>("registro");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("guardian") << "responsavel" << "ERRO! O aluno já possui um responsável cadastrado ";
-        QTest::newRow("financial") << "financeiro" << "ERRO! O aluno já possui um responsável financeiro cadastrado ";
+        QTest::newRow("guardian") << "responsavel"
+                                  << "ERRO! O aluno já possui um responsável cadastrado ";
+        QTest::newRow("financial") << "financeiro"
+                                   << "ERRO! O aluno já possui um responsável financeiro cadastrado ";
         QTest::newRow("pedagogical") << "pedagogico"
                                      << "ERRO! O aluno já possui um responsável pedagógico cadastrado ";
-        QTest::newRow("contact") << "contato" << "ERRO! O aluno já possui um contato adicional cadastrado. ";
-        QTest::newRow("restrictions") << "restricoes" << "ATENÇÃO! O aluno já possui restrições médicas cadastradas ";
+        QTest::newRow("contact") << "contato"
+                                 << "ERRO! O aluno já possui um contato adicional cadastrado. ";
+        QTest::newRow("restrictions") << "restricoes"
+                                      << "ATENÇÃO! O aluno já possui restrições médicas cadastradas ";
     }
     void aSecondRowIsRefused()
     {
@@ -572,8 +622,8 @@ private slots:
         contato->inserir();
         salvar(*contato, aba);
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!!!")});
-        QCOMPARE(ultimo(QStringLiteral("CONTATO_ADICIONAL")).value("CELULAR").toString(),
-            QStringLiteral("(11)98765-4321"));
+        QCOMPARE(
+            ultimo(QStringLiteral("CONTATO_ADICIONAL")).value("CELULAR").toString(), QStringLiteral("(11)98765-4321"));
 
         dialogs.clear();
         aba.livre->clear();
@@ -591,12 +641,14 @@ private slots:
     {
         QTest::addColumn<QString>("registro");
         QTest::addColumn<QString>("prefixo");
-        QTest::newRow("guardian") << "responsavel" << "ERRO! Não foi possível salvar as informações no banco de dados. ";
+        QTest::newRow("guardian") << "responsavel"
+                                  << "ERRO! Não foi possível salvar as informações no banco de dados. ";
         QTest::newRow("financial") << "financeiro"
                                    << "ERRO! Não foi possível salvar as informações do responsável financeiro. ";
         QTest::newRow("pedagogical") << "pedagogico"
                                      << "ERRO! Não foi possível salvar as informações do responsável pedagogico. ";
-        QTest::newRow("contact") << "contato" << "ERRO! Não foi possível salvar as informaçòes do contato adicional. ";
+        QTest::newRow("contact") << "contato"
+                                 << "ERRO! Não foi possível salvar as informaçòes do contato adicional. ";
         QTest::newRow("restrictions") << "restricoes"
                                       << "ERRO! Não foi possível salvar as informações no banco de dados. ";
     }
@@ -702,8 +754,8 @@ private slots:
         const QString nome = QStringLiteral("SILVA; \"JR\"\nSEGUNDA LINHA");
         TestDatabase::exec(QStringLiteral("insert into RESPONSAVEL_FINANCEIRO (ID, ID_ALUNO, MATRICULA, NOME) "
                                           "values (1, 1, 10, 'SILVA; \"JR\"' || ascii_char(10) || 'SEGUNDA LINHA')"));
-        TestDatabase::exec(
-            QStringLiteral("insert into RESPONSAVEL_FINANCEIRO (ID, ID_ALUNO, MATRICULA, NOME) values (2, 2, 20, 'ANA')"));
+        TestDatabase::exec(QStringLiteral(
+            "insert into RESPONSAVEL_FINANCEIRO (ID, ID_ALUNO, MATRICULA, NOME) values (2, 2, 20, 'ANA')"));
         QTemporaryDir dir;
         const QString arquivo = dir.filePath(QStringLiteral("financeiro.csv"));
         ScriptedDialogs dialogs;
