@@ -46,6 +46,7 @@ TFormRelatorioMatriculas::TFormRelatorioMatriculas(QWidget *parent) : TFormRelat
     edtCarneEntregue->setInsertPolicy(QComboBox::NoInsert);
     edtCarneEntregue->addItems({QStringLiteral("SIM"), QStringLiteral("NAO")});
     edtCarneEntregue->setCurrentIndex(-1);
+    edtCarneEntregue->setCompleter(nullptr); // "s" searches "S", not "SIM"
     edtCarneEntregue->lineEdit()->setValidator(new Maiusculas(edtCarneEntregue));
     carneLayout->addWidget(edtCarneEntregue);
     topo->addWidget(carne);
