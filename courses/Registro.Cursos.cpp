@@ -1,19 +1,27 @@
 #include "Registro.Cursos.h"
 #include "Classe.Atualizar.Dados.Turmas.h"
 #include "Classe.Entity.Cadastro.Dias.h"
+#include "Classe.Entity.Cadastro.Horas.Trabalhadas.Professor.h"
 #include "Classe.Entity.Cadastro.Horarios.h"
 #include "Classe.Entity.Cadastro.Modulos.h"
+#include "Classe.Entity.Cadastro.Pacotes.Modulos.h"
+#include "Classe.Entity.Cadastro.Pacotes.h"
 #include "Classe.Entity.Cadastro.Professores.h"
 #include "Classe.Entity.Cadastro.Sala.h"
 #include "Classe.Entity.Cadastro.Turmas.h"
 #include "Classe.Entity.Disciplina.Professores.h"
+#include "Form.Alunos.Por.Turma.h"
+#include "Form.Calcular.Horas.Trabalhadas.h"
 #include "Form.Cadastro.Dias.h"
 #include "Form.Cadastro.Horarios.h"
 #include "Form.Cadastro.Modulos.h"
+#include "Form.Cadastro.Pacotes.h"
 #include "Form.Cadastro.Professores.h"
 #include "Form.Cadastro.Salas.h"
 #include "Form.Cadastro.Turmas.h"
 #include "Form.Disciplina.Professores.h"
+#include "Form.Grade.Horarios.h"
+#include "Form.Inserir.Horas.Professor.h"
 #include "Registro.Telas.h"
 
 namespace {
@@ -37,8 +45,12 @@ QList<Tela> telas()
         {.rota = "alunos_PorTurma",
             .coluna = "MAT_ALUNOS_POR_TURMA",
             .menu = {"Matriculas", "Alunos por turma", 2, 2},
-            .atalho = {"Alunos por turmas", 5}},
-        {.rota = "cadastro_Pacote", .coluna = "CAD_PACOTES", .menu = {"Cadastros", "Cursos ou pacotes", 1, 6}},
+            .atalho = {"Alunos por turmas", 5},
+            .criar = janela<TFormAlunosPorTurma>()},
+        {.rota = "cadastro_Pacote",
+            .coluna = "CAD_PACOTES",
+            .menu = {"Cadastros", "Cursos ou pacotes", 1, 6},
+            .criar = janela<TFormCadastroPacotes>()},
         {.rota = "cadastro_Professores",
             .coluna = "CAD_PROFESSOR",
             .menu = {"Cadastros", "Professores", 2, 1},
@@ -49,14 +61,17 @@ QList<Tela> telas()
             .criar = janela<TFormCadastrandoTurmas>()},
         {.rota = "horas_Trabalhadas",
             .coluna = "FIN_HORAS_PROFESSOR",
-            .menu = {"Financeiro", "Horas professor(a)", 3, 6}},
+            .menu = {"Financeiro", "Horas professor(a)", 3, 6},
+            .criar = janela<TFormCalcularHorasTrabalhadas>()},
         {.rota = "gradeHorarios",
             .coluna = "MAT_GRADE_HORARIOS",
             .menu = {"Matriculas", "Grade de horários", 2, 1},
-            .atalho = {"Grade de horários", 3}},
+            .atalho = {"Grade de horários", 3},
+            .criar = janela<TFormGradeHorarios>()},
         {.rota = "horasTrabalhadasProfessor",
             .coluna = "CAD_HORAS_PROFESSOR",
-            .menu = {"Cadastros", "Horas professor(a)", 2, 3}},
+            .menu = {"Cadastros", "Horas professor(a)", 2, 3},
+            .criar = janela<TFormHorasTrabalhadasProfessor>()},
         {.rota = "inserirDisciplinaProfessor",
             .coluna = "CAD_DISCIPLINA_PROFESSOR",
             .menu = {"Cadastros", "Disciplinas professores", 2, 2},
@@ -82,5 +97,8 @@ void Cursos::registrar()
     Colunas::registrar(TClasseEntityDisciplinaProfessores::colunas());
     Colunas::registrar(TClasseEntityDisciplinaProfessores::colunasProfessores());
     Colunas::registrar(TClasseEntityDisciplinaProfessores::colunasDisciplinas());
+    Colunas::registrar(TClasseEntityCadastroPacotes::colunas());
+    Colunas::registrar(TClasseEntityPacoteModulo::colunas());
+    Colunas::registrar(TClasseEntityHorasProfessor::colunas());
     RegistroTelas::registrar(telas());
 }

@@ -118,3 +118,29 @@ CREATE TABLE DISCIPLINAS_PROFESSOR (
     MODULO        VARCHAR(100)
 );
 CREATE UNIQUE INDEX DISCIPLINAS_PROFESSOR_MODULO ON DISCIPLINAS_PROFESSOR (ID_PROFESSOR, ID_MODULO);
+
+-- Teachers' worked shifts: one row per teacher and day, the whole hours
+-- between entry and exit as the window computed them.
+CREATE TABLE HORAS_TRABALHADAS_PROF (
+    ID                         INTEGER NOT NULL PRIMARY KEY,
+    ID_PROFESSOR               INTEGER,
+    PROFESSOR                  VARCHAR(75),
+    DATA                       DATE,
+    HORARIO_ENTRADA            TIME,
+    HORARIO_SAIDA              TIME,
+    TOTAL_DE_HORAS             DOUBLE PRECISION,
+    ID_FUNCIONARIO_LANCAMENTO  INTEGER,
+    FUNCIONARIO_LANCAMENTO     VARCHAR(100),
+    OBS                        VARCHAR(500)
+);
+CREATE INDEX HORAS_TRABALHADAS_PROF_PROF ON HORAS_TRABALHADAS_PROF (ID_PROFESSOR, DATA);
+
+-- The hours of each teacher per month: MES is "1" to "12", ANO the year,
+-- both as text so the month and year searches compare texts.
+CREATE VIEW REL_QTDE_HORAS_TRABALHADAS (ID, MES, ANO, TOTAL) AS
+SELECT H.ID_PROFESSOR,
+       CAST(EXTRACT(MONTH FROM H.DATA) AS VARCHAR(2)),
+       CAST(EXTRACT(YEAR FROM H.DATA) AS VARCHAR(4)),
+       SUM(H.TOTAL_DE_HORAS)
+  FROM HORAS_TRABALHADAS_PROF H
+ GROUP BY H.ID_PROFESSOR, EXTRACT(YEAR FROM H.DATA), EXTRACT(MONTH FROM H.DATA);

@@ -1,4 +1,5 @@
 #include "Registro.Matriculas.h"
+#include "Classe.Atualizar.Dados.Aluno.h"
 #include "Classe.Localizar.Aluno.Matricula.h"
 #include "Classe.Entity.Cadastro.Matricula.h"
 #include "Classe.Pesquisar.Aluno.h"
@@ -69,4 +70,5 @@ void Matriculas::registrar()
     Colunas::registrar(TClasseEntityLocalizarAlunoMatricula::matriculasTabela());
     Servicos::registrar<iCadastroMatricula>(&TClasseEntityCadastroMatricula::New);
     Colunas::registrar(TClasseEntityCadastroMatricula::colunas());
+    Servicos::registrar<iAtualizarTabelasDadosAlunos>(&TEntityAtualizarDadosAluno::New);
 }

@@ -1,8 +1,13 @@
 #include "Registro.Financeiro.h"
+#include "Classe.Contas.APagar.h"
+#include "Classe.Contas.Tipo.Saida.h"
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Entity.Cadastro.Config.Mensalidades.h"
 #include "Classe.Entity.Cadastro.Forma.Pagamento.h"
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
+#include "Classe.Fluxo.Caixa.h"
+#include "Classe.Previsao.Recebimento.h"
+#include "Classe.Saida.Valores.h"
 #include "Classe.Entity.Reimpressao.Recibo.Mensalidades.h"
 #include "Colunas.h"
 #include "Factory.h"
@@ -11,6 +16,11 @@
 #include "Form.Cadastro.Formas.Pagamento.h"
 #include "Form.Caixa.Abertura.Manual.h"
 #include "Form.Caixa.Fechamento.Manual.h"
+#include "Form.Contas.APagar.h"
+#include "Form.Previsao.Recebimentos.h"
+#include "Form.Relatorio.Fluxo.Caixa.h"
+#include "Form.Saida.Valores.h"
+#include "Form.Tipo.Saida.h"
 #include "Form.Pagamento.Mensalidades.Acesso.Rapido.h"
 #include "Form.Pagar.Mensalidade.h"
 #include "Form.Quitar.Mensalidades.h"
@@ -37,8 +47,14 @@ QList<Tela> telas()
             .coluna = "CAD_CONFIG_MENSALIDADES",
             .menu = {"Cadastros", "Config. Mensalidades", 3, 5},
             .criar = janela<TFormConfiguracoesMensalidades>()},
-        {.rota = "fluxoCaixa", .coluna = "FIN_FLUXO_CAIXA", .menu = {"Financeiro", "Fluxo Caixa", 4, 4}},
-        {.rota = "contasAPagar", .coluna = "FIN_CONTAS_A_PAGAR", .menu = {"Financeiro", "Contas a pagar", 3, 1}},
+        {.rota = "fluxoCaixa",
+            .coluna = "FIN_FLUXO_CAIXA",
+            .menu = {"Financeiro", "Fluxo Caixa", 4, 4},
+            .criar = janela<TFormRelatorioFluxoCaixa>()},
+        {.rota = "contasAPagar",
+            .coluna = "FIN_CONTAS_A_PAGAR",
+            .menu = {"Financeiro", "Contas a pagar", 3, 1},
+            .criar = janela<TFormContasAPagar>()},
         {.rota = "encerramentoCaixa",
             .coluna = "FIN_ENCERRAMENTO_CAIXA",
             .menu = {"Financeiro", "Encerramento do caixa", 3, 2},
@@ -51,12 +67,14 @@ QList<Tela> telas()
             .criar = janela<TFormPagarMensalidade>()},
         {.rota = "previsaoRecebimentos",
             .coluna = "FIN_PREVISAO_RECEBIMENTOS",
-            .menu = {"Financeiro", "Previsão de recebimentos", 3, 5}},
+            .menu = {"Financeiro", "Previsão de recebimentos", 3, 5},
+            .criar = janela<TFormPrevisaoRecebimentos>()},
         {.rota = "saidaDeValores",
             .coluna = "FIN_SAIDA_VALORES",
             .menu = {"Financeiro", "Saída de valores", 3, 4},
             .caixa = {Dialogs::Kind::Warning,
-                "ATENÇÃO! Não é possível realizar retirada de valores enquanto o caixa estiver fechado"}},
+                "ATENÇÃO! Não é possível realizar retirada de valores enquanto o caixa estiver fechado"},
+            .criar = janela<TFormSaidaValores>()},
         {.rota = "ajusteMensalidadeResponsavel", .forma = Forma::Livre},
         {.rota = "renegociarMensalidade",
             .forma = Forma::Livre,
@@ -73,8 +91,11 @@ QList<Tela> telas()
             .caixa = {Dialogs::Kind::Error,
                 "ATENÇÃO! O caixa se encontra fechado. Não é possível imprimir o recido da mensalidade"},
             .criar = janela<TFormReimpressaoRecibosMensalidades>()},
-        {.rota = "lbl_FluxoCaixa", .coluna = "FIN_FLUXO_CAIXA", .contador = "Label12"},
-        {.rota = "form_TipoSaida", .forma = Forma::Livre},
+        {.rota = "lbl_FluxoCaixa",
+            .coluna = "FIN_FLUXO_CAIXA",
+            .contador = "Label12",
+            .criar = janela<TFormRelatorioFluxoCaixa>()},
+        {.rota = "form_TipoSaida", .forma = Forma::Livre, .criar = janela<TFormTipoSaidas>()},
         {.rota = "form_QuitarMensalidadeAcessoRapido",
             .coluna = "FIN_PAGAR_MENSALIDADE",
             .forma = Forma::Rapida,
@@ -101,4 +122,13 @@ void Financeiro::registrar()
     Colunas::registrar(TEntityReimpressaoReciboMensalidade::colunas());
     Colunas::registrar(TClasseEntityCadastroConfMensalidade::colunas());
     Colunas::registrar(TClasseEntityCadastroFormaPagamento::colunas());
+    Colunas::registrar(TClasseEntityContasAPagar::colunas());
+    Colunas::registrar(TClasseEntitySaidasValores::colunas());
+    Colunas::registrar(TClasseEntityTipoSaida::colunas());
+    for (const Colunas::Tabela &lista : {std::cref(TClasseEntityFluxoCaixa::colunasMensalidades()),
+             std::cref(TClasseEntityFluxoCaixa::colunasVendas()), std::cref(TClasseEntityFluxoCaixa::colunasContas()),
+             std::cref(TClasseEntityFluxoCaixa::colunasSaidas()), std::cref(TClasseEntityFluxoCaixa::colunasCaixa()),
+             std::cref(TClasseEntityPrevisaoRecebimento::colunasAbertas()),
+             std::cref(TClasseEntityPrevisaoRecebimento::colunasPagas())})
+        Colunas::registrar(lista);
 }

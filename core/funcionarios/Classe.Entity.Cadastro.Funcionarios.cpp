@@ -3,13 +3,13 @@
 #include "Datas.h"
 #include "Dialogs.h"
 #include "GridModel.h"
+#include "Painel.Foto.h"
 #include "Factory.h"
 #include "UClasse.Cript.password.h"
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 
 namespace {
 const QString kUsuarioEmUso = QStringLiteral(
@@ -93,17 +93,13 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::selecionarRegistro(int 
 
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::retornarImagem(int id, QLabel *imagem)
 {
-    FQuery->getCampo(QStringLiteral("ID")).getValor(QString::number(id)).sqlPesquisaEstatica(FTabela);
-    SqlDataSet &ds = dados();
+    // Read on its own: an employee being inserted or edited in the record
+    // query is not disturbed by looking at another one's photo.
     QImage foto;
-    if (!ds.isEmpty())
-        foto.loadFromData(ds.fieldByName(QStringLiteral("FOTO")).asBytes());
-    if (imagem) {
-        if (foto.isNull())
-            imagem->clear();
-        else
-            imagem->setPixmap(QPixmap::fromImage(foto));
-    }
+    foto.loadFromData(SqlDataSet::scalar(QStringLiteral("select FOTO from CADASTRO_FUNCIONARIOS where ID = :id"),
+        {{QStringLiteral("id"),
+            id}}).toByteArray());
+    TPainelFoto::mostrarEm(imagem, foto);
     return *this;
 }
 
@@ -228,6 +224,10 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::getNUMERO(QLineEdit *va
 
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::guardarTexto(const QString &coluna, QLineEdit *value)
 {
+    // A masked field as it shows, blanks included: an empty phone is kept
+    // as "(  )    -    ", not as its bare literals.
+    if (value && !value->inputMask().isEmpty())
+        return definir(coluna, value->displayText());
     return definir(coluna, texto(value));
 }
 

@@ -39,6 +39,7 @@ public:
     void CadastroSalas() { abrir(QStringLiteral("CadastroSalas")); }
     void cadastro_Turmas() { abrir(QStringLiteral("cadastro_Turmas")); }
     void CadastroEmpresa() { abrir(QStringLiteral("CadastroEmpresa")); }
+    void CadastroFuncionarios() { abrir(QStringLiteral("CadastroFuncionarios")); }
     void abeturaCaixa() { abrir(QStringLiteral("abeturaCaixa")); }
     void logEventos() { abrir(QStringLiteral("logEventos")); }
     void encerramentoCaixa() { abrir(QStringLiteral("encerramentoCaixa")); }
@@ -51,6 +52,17 @@ public:
     void cadastro_Professores() { abrir(QStringLiteral("cadastro_Professores")); }
     void modulos() { abrir(QStringLiteral("modulos")); }
     void inserirDisciplinaProfessor() { abrir(QStringLiteral("inserirDisciplinaProfessor")); }
+    void cadastro_Pacote() { abrir(QStringLiteral("cadastro_Pacote")); }
+    void horasTrabalhadasProfessor() { abrir(QStringLiteral("horasTrabalhadasProfessor")); }
+    void horas_Trabalhadas() { abrir(QStringLiteral("horas_Trabalhadas")); }
+    void gradeHorarios() { abrir(QStringLiteral("gradeHorarios")); }
+    void alunos_PorTurma() { abrir(QStringLiteral("alunos_PorTurma")); }
+    void contasAPagar() { abrir(QStringLiteral("contasAPagar")); }
+    void saidaDeValores() { abrir(QStringLiteral("saidaDeValores")); }
+    void form_TipoSaida() { abrir(QStringLiteral("form_TipoSaida")); }
+    void fluxoCaixa() { abrir(QStringLiteral("fluxoCaixa")); }
+    void lbl_FluxoCaixa() { abrir(QStringLiteral("lbl_FluxoCaixa")); }
+    void previsaoRecebimentos() { abrir(QStringLiteral("previsaoRecebimentos")); }
     void quitarMensalidade() { abrir(QStringLiteral("quitarMensalidade")); }
     void pagarMensalidade() { abrir(QStringLiteral("pagarMensalidade")); }
     void reimpressaoRecidoMensalidade() { abrir(QStringLiteral("reimpressaoRecidoMensalidade")); }

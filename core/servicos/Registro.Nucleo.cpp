@@ -4,6 +4,7 @@
 #include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Nivel.Acesso.Funcionarios.h"
 #include "Form.Cadastro.Empresa.h"
+#include "Form.Cadastro.Funcionarios.h"
 #include "Form.Config.Back.Restauracao.h"
 #include "Form.Config.Inicio.Aplicacao.h"
 #include "Form.Configurar.Conexao.h"
@@ -21,7 +22,10 @@ QList<Tela> telas()
             .coluna = "CAD_DADOS_EMPRESA",
             .menu = {"Cadastros", "Informações da empresa", 4, 5},
             .criar = janela<TFormCadastroEmpresa>()},
-        {.rota = "CadastroFuncionarios", .coluna = "CAD_FUNCIONARIOS", .menu = {"Cadastros", "Funcionários", 4, 1}},
+        {.rota = "CadastroFuncionarios",
+            .coluna = "CAD_FUNCIONARIOS",
+            .menu = {"Cadastros", "Funcionários", 4, 1},
+            .criar = janela<TFormCadastroFuncionarios>()},
         {.rota = "configurar_conexao",
             .coluna = "CONF_CONEXAO",
             .menu = {"Configurações", "Conexão", 1, 1},

@@ -64,7 +64,10 @@ template <class I> I &TEntidadeCadastro<I>::gravar()
         aposGravar();
         const QString sucesso = FTextoSucesso;
         const bool informativo = FSucessoInformativo;
+        // An entity whose caller reports the whole operation says nothing.
         Database::Transaction::afterCommit([sucesso, informativo] {
+            if (sucesso.isEmpty())
+                return;
             if (informativo)
                 Msg::info(sucesso);
             else

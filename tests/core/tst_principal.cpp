@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(vendas->text(), QStringLiteral("Vendas de produtos"));
         QVERIFY(!vendas->isEnabled());
         QVERIFY(!principal.lblMensalidadeAtrasada->isEnabled());
-        QVERIFY(!principal.Label12->isEnabled());
+        QVERIFY(principal.Label12->isEnabled()); // the cash flow's tile: its window exists
         // Entries by group and order, a separator line between two groups.
         QStringList agenda;
         for (QPushButton *b : principal.painel(QStringLiteral("Agenda"))->findChildren<QPushButton *>())

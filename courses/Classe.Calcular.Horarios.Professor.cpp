@@ -1,0 +1,114 @@
+#include "Classe.Calcular.Horarios.Professor.h"
+#include "Classe.Entity.Cadastro.h"
+#include "Classe.Query.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "Dialogs.h"
+#include "GridModel.h"
+
+std::shared_ptr<iCalcularHorasTrabalhadas> TEntityCalcularHorasTrabalhadas::New()
+{
+    return std::make_shared<TEntityCalcularHorasTrabalhadas>();
+}
+
+TEntityCalcularHorasTrabalhadas::TEntityCalcularHorasTrabalhadas()
+    : FQueryProfessor(TclasseQuery::New()),
+      FQueryHoras(TclasseQuery::New()),
+      FClientDataSet(std::make_unique<MemDataSet>())
+{
+    FQueryProfessor->openQueryCrud(FTabelaProfessor);
+    FQueryHoras->openQueryCrud(FTabelaHoras);
+    MemDataSet &t = *FClientDataSet;
+    t.addField(QStringLiteral("ID_PROFESSOR"), FieldType::Integer);
+    t.addField(QStringLiteral("PROFESSOR"), FieldType::String, 75);
+    t.addField(QStringLiteral("MES"), FieldType::String, 20);
+    t.addField(QStringLiteral("ANO"), FieldType::String, 10);
+    t.addField(QStringLiteral("QUANTIDADE_HORAS"), FieldType::Integer);
+    t.addField(QStringLiteral("TOTAL"), FieldType::Money);
+    t.createDataSet();
+    t.fieldByName(QStringLiteral("ID_PROFESSOR")).setDisplayLabel(QStringLiteral("Cód. Professor"));
+    t.fieldByName(QStringLiteral("PROFESSOR")).setDisplayLabel(QStringLiteral("Professor"));
+    t.fieldByName(QStringLiteral("PROFESSOR")).setDisplayWidth(30);
+    t.fieldByName(QStringLiteral("MES")).setDisplayLabel(QStringLiteral("Mês"));
+    t.fieldByName(QStringLiteral("ANO")).setDisplayLabel(QStringLiteral("Ano"));
+    t.fieldByName(QStringLiteral("QUANTIDADE_HORAS")).setDisplayLabel(QStringLiteral("Qtde. Horas"));
+    t.fieldByName(QStringLiteral("TOTAL")).setDisplayLabel(QStringLiteral("Total"));
+}
+
+TEntityCalcularHorasTrabalhadas::~TEntityCalcularHorasTrabalhadas() = default;
+
+QString TEntityCalcularHorasTrabalhadas::nomeMes(int mes)
+{
+    static const char *const nomes[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho", "Agosto",
+        "Setembro", "Outubro", "Novembro", "Dezembro"};
+    return mes >= 1 && mes <= 12 ? QString::fromUtf8(nomes[mes - 1]) : QString();
+}
+
+iCalcularHorasTrabalhadas &TEntityCalcularHorasTrabalhadas::getCampo(const QString &value)
+{
+    if (value.isEmpty()) {
+        Msg::error(QStringLiteral("ERRO! Informe por qual campo deseja pesquisar"));
+        Abort();
+    }
+    FCampo = TclasseQuery::identificador(value);
+    return *this;
+}
+
+iCalcularHorasTrabalhadas &TEntityCalcularHorasTrabalhadas::selecionarPorProfessor(const QString &value)
+{
+    // The column is the program's own; the text is bound. A code is matched
+    // by its digits ("1" finds 1, 10, 11, ...).
+    FQueryProfessor->executeSQL(QStringLiteral("select * from CADASTRO_PROFESSORES where cast(") + FCampo
+            + QStringLiteral(" as varchar(100)) like :V"),
+        {{QStringLiteral("V"), value.toUpper() + QLatin1Char('%')}});
+    SqlDataSet &professores = FQueryProfessor->TQuery();
+    const int id = professores.isEmpty() ? 0 : professores.fieldByName(QStringLiteral("ID")).asInteger();
+    FQueryHoras->executeSQL(
+        QStringLiteral("SELECT * FROM REL_QTDE_HORAS_TRABALHADAS WHERE ID =:I"), {{QStringLiteral("I"), id}});
+    return *this;
+}
+
+iCalcularHorasTrabalhadas &TEntityCalcularHorasTrabalhadas::selecionarPorPeriodo(const QString &mes, const QString &ano)
+{
+    FQueryHoras->executeSQL(QStringLiteral("SELECT * FROM REL_QTDE_HORAS_TRABALHADAS WHERE MES =:M AND ANO =:A"),
+        {{QStringLiteral("M"), mes}, {QStringLiteral("A"), ano}});
+    return *this;
+}
+
+iCalcularHorasTrabalhadas &TEntityCalcularHorasTrabalhadas::retornarDataSource(GridModel *value)
+{
+    MemDataSet &t = *FClientDataSet;
+    t.emptyDataSet();
+    SqlDataSet &horas = FQueryHoras->TQuery();
+    for (horas.first(); !horas.eof(); horas.next()) {
+        const int id = horas.fieldByName(QStringLiteral("ID")).asInteger();
+        FQueryProfessor->executeSQL(
+            QStringLiteral("SELECT * FROM ") + FTabelaProfessor + QStringLiteral(" WHERE ID =:I"),
+            {{QStringLiteral("I"), id}});
+        SqlDataSet &professor = FQueryProfessor->TQuery();
+        const bool existe = !professor.isEmpty();
+        const double total = horas.fieldByName(QStringLiteral("TOTAL")).asFloat();
+        // Today's pay rate, on the money's fixed point (four places, halves to even).
+        const Money valorHora =
+            existe ? professor.fieldByName(QStringLiteral("VALOR_POR_HORA_AULA")).asMoney() : Money();
+        t.append();
+        t.fieldByName(QStringLiteral("ID_PROFESSOR")).setAsInteger(id);
+        t.fieldByName(QStringLiteral("PROFESSOR"))
+            .setAsString(existe ? professor.fieldByName(QStringLiteral("NOME")).asString() : QString());
+        t.fieldByName(QStringLiteral("MES"))
+            .setAsString(nomeMes(horas.fieldByName(QStringLiteral("MES")).asString().toInt()));
+        t.fieldByName(QStringLiteral("ANO")).setAsString(horas.fieldByName(QStringLiteral("ANO")).asString());
+        t.fieldByName(QStringLiteral("QUANTIDADE_HORAS")).setAsInteger(int(total));
+        t.fieldByName(QStringLiteral("TOTAL")).setAsMoney(Money::fromDouble(total) * valorHora);
+        t.post();
+    }
+    t.first();
+    value->setDataSet(&t);
+    return *this;
+}
+
+iCalcularHorasTrabalhadas &TEntityCalcularHorasTrabalhadas::exportar()
+{
+    Cadastro::exportarCsv(*FClientDataSet);
+    return *this;
+}

@@ -1,0 +1,164 @@
+#include "Classe.Entity.Cadastro.Horas.Trabalhadas.Professor.h"
+#include "Classe.Entity.Cadastro.Modulos.h"
+#include "Database.h"
+#include "Datas.h"
+#include "Dialogs.h"
+#include "Sessao.h"
+#include <QLineEdit>
+
+namespace {
+[[noreturn]] void recusar(QWidget *controle, const QString &texto)
+{
+    if (controle)
+        controle->setFocus();
+    Database::Transaction::afterEnd([texto] { Msg::error(texto); });
+    Abort();
+}
+
+const QString SemProfessor = QStringLiteral("Você precisa informar o professor para este lançamento");
+} // namespace
+
+const Colunas::Tabela &TClasseEntityHorasProfessor::colunas()
+{
+    auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0,
+                      bool visivel = true) {
+        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
+            .tipo = tipo,
+            .tamanho = tamanho,
+            .rotulo = QString::fromUtf8(rotulo),
+            .largura = largura,
+            .visivel = visivel};
+    };
+    static const Colunas::Tabela tabela(QStringLiteral("HORAS_TRABALHADAS_PROF"),
+        {
+            coluna("ID", FieldType::Integer, "Código"),
+            coluna("ID_PROFESSOR", FieldType::Integer, "Cód. Professor(a)"),
+            coluna("PROFESSOR", FieldType::String, "Professor(a)", 75, 40),
+            coluna("DATA", FieldType::Date, "Data"),
+            coluna("HORARIO_ENTRADA", FieldType::Time, "Entrada"),
+            coluna("HORARIO_SAIDA", FieldType::Time, "Saída"),
+            coluna("TOTAL_DE_HORAS", FieldType::Float, "Total de horas"),
+            coluna("ID_FUNCIONARIO_LANCAMENTO", FieldType::Integer, "", 0, 0, false),
+            coluna("FUNCIONARIO_LANCAMENTO", FieldType::String, "", 100, 0, false),
+            coluna("OBS", FieldType::String, "Observação", 500, 40),
+        });
+    return tabela;
+}
+
+TClasseEntityHorasProfessor::TClasseEntityHorasProfessor() : TEntidadeCadastro(colunas()) { }
+
+std::shared_ptr<iCadastroHorasTrabalhadasProfessores> TClasseEntityHorasProfessor::New()
+{
+    return std::make_shared<TClasseEntityHorasProfessor>();
+}
+
+QTime TClasseEntityHorasProfessor::lerHora(const QString &texto)
+{
+    QTime hora = QTime::fromString(texto.trimmed(), QStringLiteral("HH:mm:ss"));
+    if (!hora.isValid())
+        hora = QTime::fromString(texto.trimmed(), QStringLiteral("H:mm:ss"));
+    if (!hora.isValid())
+        hora = QTime::fromString(texto.trimmed(), QStringLiteral("H:mm"));
+    return hora;
+}
+
+auto TClasseEntityHorasProfessor::getID(int value) -> I &
+{
+    FID = value;
+    return *this;
+}
+
+auto TClasseEntityHorasProfessor::getID(QLineEdit *) -> I & { return *this; }
+
+auto TClasseEntityHorasProfessor::getID_PROFESSOR(QLineEdit *value) -> I &
+{
+    if (Cadastro::texto(value).trimmed().isEmpty())
+        recusar(value, SemProfessor);
+    bool ok = false;
+    const int id = Cadastro::texto(value).trimmed().toInt(&ok);
+    if (!ok)
+        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(Cadastro::texto(value)));
+    return definir(QStringLiteral("ID_PROFESSOR"), id);
+}
+
+auto TClasseEntityHorasProfessor::getPROFESSOR(QLineEdit *value) -> I &
+{
+    if (Cadastro::texto(value).isEmpty())
+        recusar(value, SemProfessor);
+    return definir(QStringLiteral("PROFESSOR"), Cadastro::texto(value));
+}
+
+auto TClasseEntityHorasProfessor::getDATA(QLineEdit *value) -> I &
+{
+    if (Cadastro::vazio(value))
+        recusar(value, QStringLiteral("Você precisa informar uma data de lançamento"));
+    const QDate data = Datas::deTexto(Cadastro::texto(value));
+    if (!data.isValid())
+        recusar(value,
+            QStringLiteral("Você precisa informar uma data de lançamento. '%1' não é uma data válida")
+                .arg(Cadastro::texto(value)));
+    return definir(QStringLiteral("DATA"), data);
+}
+
+auto TClasseEntityHorasProfessor::getHORARIO_ENTRADA(QLineEdit *value) -> I &
+{
+    if (Cadastro::vazio(value))
+        recusar(value, QStringLiteral("Você precisa informar um hora de entrada valida"));
+    const QTime hora = lerHora(Cadastro::texto(value));
+    if (hora.isValid() && hora == QTime(0, 0))
+        recusar(value, QStringLiteral("ERRO! Informe um horário de entrada valido"));
+    if (!hora.isValid())
+        recusar(value,
+            QStringLiteral("Você precisa informar um hora de entrada valida. '%1' não é um horário válido")
+                .arg(Cadastro::texto(value)));
+    return definir(QStringLiteral("HORARIO_ENTRADA"), hora);
+}
+
+auto TClasseEntityHorasProfessor::getHORARIO_SAIDA(QLineEdit *value) -> I &
+{
+    const QTime hora = Cadastro::vazio(value) ? QTime() : lerHora(Cadastro::texto(value));
+    if (hora.isValid() && hora == QTime(0, 0))
+        recusar(value, QStringLiteral("ERRO! Informe um horário de saída valido"));
+    if (!hora.isValid())
+        recusar(value, QStringLiteral("Você precisa informar um hora de saída valida"));
+    return definir(QStringLiteral("HORARIO_SAIDA"), hora);
+}
+
+auto TClasseEntityHorasProfessor::getTOTAL_DE_HORAS(QLineEdit *value) -> I &
+{
+    const QString texto = Cadastro::texto(value).trimmed();
+    if (texto.isEmpty())
+        recusar(value, QStringLiteral("Você precisa informar a quantidade de horas trabalhado pelo professor(a)"));
+    double total = 0;
+    if (!TClasseEntityCadastroModuloas::lerNumero(texto, &total))
+        recusar(value,
+            QStringLiteral("Informe um valor valido para o total de horas trabalhadas pelo professor(a). '%1' não é "
+                           "um número válido")
+                .arg(texto));
+    return definir(QStringLiteral("TOTAL_DE_HORAS"), total);
+}
+
+auto TClasseEntityHorasProfessor::getID_FUNCIONARIO_LANCAMENTO(QLineEdit *value) -> I &
+{
+    FID_FUNCIONARIO_LANCAMENTO = Cadastro::texto(value).toInt();
+    return *this;
+}
+
+auto TClasseEntityHorasProfessor::getFUNCIONARIO_LANCAMENTO(QLineEdit *value) -> I &
+{
+    FFUNCIONARIO_LANCAMENTO = Cadastro::texto(value);
+    return *this;
+}
+
+auto TClasseEntityHorasProfessor::getOBS(QLineEdit *value) -> I &
+{
+    return definir(QStringLiteral("OBS"), Cadastro::texto(value));
+}
+
+auto TClasseEntityHorasProfessor::gravar() -> I &
+{
+    // Who recorded the shift: the employee signed in when it is saved.
+    definir(QStringLiteral("ID_FUNCIONARIO_LANCAMENTO"), idFuncionarioLogado);
+    definir(QStringLiteral("FUNCIONARIO_LANCAMENTO"), usuarioLogado);
+    return TEntidadeCadastro::gravar();
+}

@@ -1,0 +1,143 @@
+#include "Classe.Entity.Cadastro.Pacotes.h"
+#include "Classe.Entity.Cadastro.Modulos.h"
+#include "Database.h"
+#include "Dialogs.h"
+#include "Edit.Moeda.h"
+#include <QLineEdit>
+
+namespace {
+[[noreturn]] void recusar(QWidget *controle, const QString &texto)
+{
+    if (controle)
+        controle->setFocus();
+    Database::Transaction::afterEnd([texto] { Msg::error(texto); });
+    Abort();
+}
+} // namespace
+
+const Colunas::Tabela &TClasseEntityCadastroPacotes::colunas()
+{
+    auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0) {
+        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
+            .tipo = tipo,
+            .tamanho = tamanho,
+            .rotulo = QString::fromUtf8(rotulo),
+            .largura = largura};
+    };
+    static const Colunas::Tabela tabela(QStringLiteral("PACOTE"),
+        {
+            coluna("ID", FieldType::Integer, "Código"),
+            coluna("NOME_PACOTE", FieldType::String, "Nome do pacote", 100, 35),
+            coluna("VALOR_AVISTA", FieldType::Money, "Valor a vista"),
+            coluna("VALOR_PARCELADO", FieldType::Money, "Valor parcelado (Total)"),
+            coluna("VALOR_COM_DESCONTO", FieldType::Money, "Valor com desconto"),
+            coluna("DURACAO_MESES", FieldType::Integer, "Duração em meses"),
+            coluna("DURACAO_HORAS", FieldType::Float, "Duração em horas"),
+            coluna("VALOR_POR_PARCELA", FieldType::Money, "Valor por parcela"),
+            coluna("OBS", FieldType::String, "Observação", 500, 40),
+        });
+    return tabela;
+}
+
+TClasseEntityCadastroPacotes::TClasseEntityCadastroPacotes() : TEntidadeCadastro(colunas())
+{
+    FTextoSucesso.clear(); // the window reports the save once its module rows are written
+}
+
+std::shared_ptr<iCadastroPacote> TClasseEntityCadastroPacotes::New()
+{
+    return std::make_shared<TClasseEntityCadastroPacotes>();
+}
+
+iCadastroPacote &TClasseEntityCadastroPacotes::getID(int value)
+{
+    FID = value;
+    return *this;
+}
+
+iCadastroPacote &TClasseEntityCadastroPacotes::getID(QLineEdit *) { return *this; }
+
+iCadastroPacote &TClasseEntityCadastroPacotes::getNOME_PACOTE(QLineEdit *value)
+{
+    if (Cadastro::texto(value).isEmpty())
+        recusar(value, QStringLiteral("Você precisa informar um nome para este pacote"));
+    return definir(QStringLiteral("NOME_PACOTE"), Cadastro::texto(value));
+}
+
+iCadastroPacote &TClasseEntityCadastroPacotes::valor(
+    const QString &coluna, TEditMoeda *controle, const QString &mensagem)
+{
+    if (!controle || controle->text().trimmed().isEmpty())
+        return definir(coluna, QVariant::fromValue(Money()));
+    try {
+        return definir(coluna, QVariant::fromValue(controle->valor()));
+    } catch (const Exception &) {
+        recusar(controle, mensagem);
+    }
+}
+
+iCadastroPacote &TClasseEntityCadastroPacotes::getVALOR_AVISTA(TEditMoeda *value)
+{
+    return valor(QStringLiteral("VALOR_AVISTA"), value,
+        QStringLiteral("Você precisa informar um valor valido para o campo \"Valor a vista\""));
+}
+
+iCadastroPacote &TClasseEntityCadastroPacotes::getVALOR_PARCELADO(TEditMoeda *value)
+{
+    return valor(QStringLiteral("VALOR_PARCELADO"), value,
+        QStringLiteral("Você precisa informar um valor valido para o campo \"Valor Parcelado\""));
+}
+
+iCadastroPacote &TClasseEntityCadastroPacotes::getVALOR_COM_DESCONTO(TEditMoeda *value)
+{
+    return valor(QStringLiteral("VALOR_COM_DESCONTO"), value,
+        QStringLiteral("Cocê precisa informar um valor valido para o campo \"Valor com desconto\""));
+}
+
+iCadastroPacote &TClasseEntityCadastroPacotes::getDURACAO_MESES(QLineEdit *value)
+{
+    const QString texto = Cadastro::texto(value).trimmed();
+    if (texto.isEmpty())
+        return definir(QStringLiteral("DURACAO_MESES"), 0);
+    bool ok = false;
+    const int meses = texto.toInt(&ok);
+    if (!ok)
+        recusar(value, QStringLiteral("Você precisa informar uma valor valido para o campo \"Duração em meses\""));
+    return definir(QStringLiteral("DURACAO_MESES"), meses);
+}
+
+iCadastroPacote &TClasseEntityCadastroPacotes::getDURACAO_HORAS(QLineEdit *value)
+{
+    const QString texto = Cadastro::texto(value).trimmed();
+    if (texto.isEmpty())
+        return definir(QStringLiteral("DURACAO_HORAS"), 0.0);
+    double horas = 0;
+    if (!TClasseEntityCadastroModuloas::lerNumero(texto, &horas))
+        recusar(value, QStringLiteral("Você precisa informar um valor valido para o campo \"Duraçao em horas\""));
+    return definir(QStringLiteral("DURACAO_HORAS"), horas);
+}
+
+iCadastroPacote &TClasseEntityCadastroPacotes::getVALOR_POR_PARCELA(TEditMoeda *value)
+{
+    // No empty case: an empty instalment is as wrong as a misspelt one.
+    try {
+        if (!value || value->text().trimmed().isEmpty())
+            throw Exception(QString());
+        return definir(QStringLiteral("VALOR_POR_PARCELA"), QVariant::fromValue(value->valor()));
+    } catch (const Exception &) {
+        recusar(value, QStringLiteral("ERRO! Você precisa informar um valor valido no campo Valor por parcela"));
+    }
+}
+
+iCadastroPacote &TClasseEntityCadastroPacotes::getOBS(QLineEdit *value)
+{
+    return definir(QStringLiteral("OBS"), Cadastro::texto(value));
+}
+
+int TClasseEntityCadastroPacotes::retonarIDPacote()
+{
+    SqlDataSet &ds = dados();
+    if (!ds.active() || ds.isEmpty())
+        return FUltimoIdGravado;
+    return ds.fieldByName(QStringLiteral("ID")).asInteger();
+}

@@ -1,0 +1,24 @@
+-- Attendance: make-up lessons.
+
+-- A make-up lesson booked for an enrolled student in another class. SITUACAO
+-- is "Marcada" while booked, then "Presente", "Ausente" or "Cancelada"; only
+-- booked ones take a seat. The timetable reads a class's bookings from a day on.
+CREATE TABLE LANCAMENTO_REPOSICAO (
+    ID                 INTEGER NOT NULL PRIMARY KEY,
+    ID_ALUNO           INTEGER,
+    NOME_ALUNO         VARCHAR(100),
+    ID_MATRICULA       INTEGER,
+    DATA_REPOSICAO     DATE,
+    HORARIO_REPOISCAO  TIME,
+    ID_TURMA           INTEGER,
+    TURMA              VARCHAR(100),
+    DIA_TURMA          VARCHAR(100),
+    DATA_MARCACAO      DATE,
+    HORARIO_MARCACAO   TIME,
+    ID_FUNCIONARIO     INTEGER,
+    NOME_FUNCIONARIO   VARCHAR(100),
+    SITUACAO           VARCHAR(20),
+    OBS                VARCHAR(500)
+);
+CREATE INDEX LANCAMENTO_REPOSICAO_TURMA ON LANCAMENTO_REPOSICAO (ID_TURMA, DATA_REPOSICAO);
+CREATE INDEX LANCAMENTO_REPOSICAO_MATRICULA ON LANCAMENTO_REPOSICAO (ID_MATRICULA);

@@ -1,0 +1,246 @@
+#include "Classe.Contas.APagar.h"
+#include "Clock.h"
+#include "Database.h"
+#include "Datas.h"
+#include "Dialogs.h"
+#include "Edit.Moeda.h"
+#include "UClasse.DiasMeses.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace {
+
+[[noreturn]] void recusar(QWidget *controle, const QString &texto)
+{
+    if (controle)
+        controle->setFocus();
+    Msg::error(texto);
+    Abort();
+}
+
+// A currency edit left empty is nothing to pay; any other text must be an
+// amount (the edit's own error otherwise).
+Money valorDe(TEditMoeda *campo)
+{
+    if (!campo || campo->text().trimmed().isEmpty())
+        return Money();
+    return campo->valor();
+}
+
+QVariant dinheiro(Money valor) { return QVariant::fromValue(valor); }
+
+} // namespace
+
+const Colunas::Tabela &TClasseEntityContasAPagar::colunas()
+{
+    auto coluna = [](const char *nome, FieldType tipo, int tamanho, const char *rotulo, int largura = 0) {
+        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
+            .tipo = tipo,
+            .tamanho = tamanho,
+            .rotulo = QString::fromUtf8(rotulo),
+            .largura = largura};
+    };
+    auto oculta = [](const char *nome, FieldType tipo, int tamanho = 0) {
+        return Colunas::Coluna{.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho, .visivel = false};
+    };
+    const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date, M = FieldType::Money;
+    static const Colunas::Tabela tabela(QStringLiteral("CONTAS_A_PAGAR"),
+        {
+            coluna("ID", I, 0, "Código"),
+            coluna("CONTA", T, 200, "Conta", 30),
+            coluna("DATA_CADASTRO", D, 0, "Data de Cadastro"),
+            coluna("VENCIMENTO", D, 0, "Vencimento"),
+            coluna("VALOR", M, 0, "Valor"),
+            coluna("JUROS", FieldType::Float, 0, "Juros"),
+            coluna("MULTA", M, 0, "Multa"),
+            coluna("DESCONTO", M, 0, "Desconto"),
+            coluna("ACRESCIMO", M, 0, "Acréscimo"),
+            coluna("VALOR_TOTAL", M, 0, "Valor total"),
+            coluna("SITUACAO", T, 3, "Situação"),
+            coluna("DATA_PAGAMENTO", D, 0, "Data de pagamento"),
+            oculta("ID_FUNCIONARIO", I),
+            oculta("NOME_FUNCIONARIO", T, 100),
+            coluna("OBS", T, 500, "Observação", 50),
+        });
+    return tabela;
+}
+
+TClasseEntityContasAPagar::TClasseEntityContasAPagar() : TEntidadeCadastro(colunas()) { }
+
+std::shared_ptr<iContasAPagar> TClasseEntityContasAPagar::New()
+{
+    return std::make_shared<TClasseEntityContasAPagar>();
+}
+
+bool TClasseEntityContasAPagar::lerJuros(const QString &texto, double *juros)
+{
+    static const QRegularExpression numero(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    const QString t = texto.trimmed();
+    if (!numero.match(t).hasMatch())
+        return false;
+    bool ok = false;
+    const double v = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (ok && juros)
+        *juros = v;
+    return ok;
+}
+
+QList<QDate> TClasseEntityContasAPagar::vencimentos(const QDate &primeiro, int quantidade)
+{
+    // Each due date one calendar month after the one before: from the 31st
+    // the series goes on at the end of a shorter month, then on that day.
+    QList<QDate> datas;
+    QDate d = primeiro;
+    for (int i = 0; i < quantidade; ++i) {
+        datas << d;
+        d = d.addMonths(1);
+    }
+    return datas;
+}
+
+iContasAPagar &TClasseEntityContasAPagar::getID(int value)
+{
+    FID = value;
+    return *this;
+}
+
+iContasAPagar &TClasseEntityContasAPagar::getCONTA(QLineEdit *value)
+{
+    if (Cadastro::vazio(value))
+        recusar(value, QStringLiteral("ERRO! Informe a conta que esta sendo cadastrada"));
+    return definir(QStringLiteral("CONTA"), Cadastro::texto(value));
+}
+
+iContasAPagar &TClasseEntityContasAPagar::getDATA_CADASTRO(QLineEdit *value)
+{
+    if (Cadastro::vazio(value))
+        return definir(QStringLiteral("DATA_CADASTRO"), Clock::today());
+    const QDate d = Datas::deTexto(Cadastro::texto(value));
+    if (!d.isValid())
+        recusar(value, QStringLiteral("ERRO! Informe um data de Cadastro Valida"));
+    return definir(QStringLiteral("DATA_CADASTRO"), d);
+}
+
+iContasAPagar &TClasseEntityContasAPagar::getVENCIMENTO(QLineEdit *value)
+{
+    if (Cadastro::vazio(value))
+        recusar(value, QStringLiteral("ERRO! Informe um data de vencimento para a conta"));
+    const QDate d = Datas::deTexto(Cadastro::texto(value));
+    if (!d.isValid())
+        recusar(value, QStringLiteral("ERRO! Informe um data valida para o vencimento para a conta"));
+    FVENCIMENTO = d;
+    return definir(QStringLiteral("VENCIMENTO"), d);
+}
+
+iContasAPagar &TClasseEntityContasAPagar::getVALOR(TEditMoeda *value)
+{
+    return definir(QStringLiteral("VALOR"), dinheiro(valorDe(value)));
+}
+
+iContasAPagar &TClasseEntityContasAPagar::getJUROS(QLineEdit *value)
+{
+    // Nothing typed is no interest.
+    if (Cadastro::texto(value).trimmed().isEmpty())
+        return definir(QStringLiteral("JUROS"), 0.0);
+    double juros = 0;
+    if (!lerJuros(Cadastro::texto(value), &juros))
+        recusar(value, QStringLiteral("ERRO! Informe um valor valido para o campo Juros"));
+    return definir(QStringLiteral("JUROS"), juros);
+}
+
+iContasAPagar &TClasseEntityContasAPagar::getMULTA(TEditMoeda *value)
+{
+    return definir(QStringLiteral("MULTA"), dinheiro(valorDe(value)));
+}
+
+iContasAPagar &TClasseEntityContasAPagar::getDESCONTO(TEditMoeda *value)
+{
+    return definir(QStringLiteral("DESCONTO"), dinheiro(valorDe(value)));
+}
+
+iContasAPagar &TClasseEntityContasAPagar::getACRESCIMO(TEditMoeda *value)
+{
+    return definir(QStringLiteral("ACRESCIMO"), dinheiro(valorDe(value)));
+}
+
+iContasAPagar &TClasseEntityContasAPagar::getVALOR_TOTAL(TEditMoeda *value)
+{
+    return definir(QStringLiteral("VALOR_TOTAL"), dinheiro(valorDe(value)));
+}
+
+iContasAPagar &TClasseEntityContasAPagar::getDATA_PAGAMENTO(QLineEdit *value)
+{
+    // No payment date leaves the column as it is (empty on a new bill).
+    if (Cadastro::vazio(value))
+        return definir(QStringLiteral("DATA_PAGAMENTO"), ZeroDate::value());
+    const QDate d = Datas::deTexto(Cadastro::texto(value));
+    if (!d.isValid())
+        recusar(value, QStringLiteral("ERRO! Informe uma data de pagamento valida"));
+    return definir(QStringLiteral("DATA_PAGAMENTO"), d);
+}
+
+iContasAPagar &TClasseEntityContasAPagar::getSITUACAO(QComboBox *value)
+{
+    const QString situacao = value ? value->currentText() : QString();
+    return definir(QStringLiteral("SITUACAO"), situacao.isEmpty() ? QStringLiteral("NAO") : situacao);
+}
+
+iContasAPagar &TClasseEntityContasAPagar::getID_FUNCIONARIO(QLineEdit *) { return *this; }
+iContasAPagar &TClasseEntityContasAPagar::getNOME_FUNCIONARIO(QLineEdit *) { return *this; }
+
+iContasAPagar &TClasseEntityContasAPagar::getOBS(QLineEdit *value)
+{
+    return definir(QStringLiteral("OBS"), Cadastro::texto(value));
+}
+
+iContasAPagar &TClasseEntityContasAPagar::quitarConta(Money valor, const QDate &Pagamento)
+{
+    SqlDataSet &ds = dados();
+    try {
+        Database::Transaction operacao;
+        ds.edit();
+        const Colunas::Tabela &t = colunas();
+        t.escrever(ds, QStringLiteral("VALOR_TOTAL"), dinheiro(valor));
+        t.escrever(ds, QStringLiteral("DATA_PAGAMENTO"), Pagamento);
+        t.escrever(ds, QStringLiteral("SITUACAO"), QStringLiteral("SIM"));
+        ds.post();
+        Database::Transaction::afterCommit(
+            [] { Msg::plain(QStringLiteral("A conta selecionada foi quitada com sucesso!!!")); });
+        operacao.commit();
+    } catch (const Exception &e) {
+        ds.cancel(); // the bill stays as stored
+        Cadastro::relatarFalha(FTextoFalhaGravar, e);
+        Abort();
+    }
+    return *this;
+}
+
+iContasAPagar &TClasseEntityContasAPagar::gerarContasMultiplasContas(const QDate &data2)
+{
+    // Refused before anything is written when data2 is the earlier date.
+    int meses = TCalcularDiaMeses().DifDiasMeses(FVENCIMENTO, data2);
+    if (meses == 0)
+        meses = 1;
+    SqlDataSet &ds = dados();
+    try {
+        // The whole series or none of it: one operation.
+        Database::Transaction operacao;
+        const QList<QDate> datas = vencimentos(FVENCIMENTO, meses + 1);
+        for (const QDate &vencimento : datas) {
+            // The row "Novo" appended is the series' first.
+            if (ds.state() != DataSet::State::Insert)
+                ds.append();
+            ds.fieldByName(QStringLiteral("ID")).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
+            escreverColunas(ds);
+            colunas().escrever(ds, QStringLiteral("VENCIMENTO"), vencimento);
+            FUltimoIdGravado = ds.fieldByName(QStringLiteral("ID")).asInteger();
+            ds.post();
+        }
+        operacao.commit();
+    } catch (const Exception &e) {
+        Cadastro::relatarFalha(FTextoFalhaGravar, e);
+        Abort();
+    }
+    return *this;
+}

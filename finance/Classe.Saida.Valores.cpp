@@ -1,0 +1,144 @@
+#include "Classe.Saida.Valores.h"
+#include "Datas.h"
+#include "Dialogs.h"
+#include "Edit.Moeda.h"
+#include <QLineEdit>
+
+namespace {
+
+[[noreturn]] void recusar(QWidget *controle, const QString &texto)
+{
+    if (controle)
+        controle->setFocus();
+    Msg::error(texto);
+    Abort();
+}
+
+} // namespace
+
+const Colunas::Tabela &TClasseEntitySaidasValores::colunas()
+{
+    auto coluna = [](const char *nome, FieldType tipo, int tamanho, const char *rotulo, int largura = 0) {
+        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
+            .tipo = tipo,
+            .tamanho = tamanho,
+            .rotulo = QString::fromUtf8(rotulo),
+            .largura = largura};
+    };
+    const FieldType T = FieldType::String, I = FieldType::Integer;
+    static const Colunas::Tabela tabela(QStringLiteral("SAIDA_VALORES"),
+        {
+            coluna("ID", I, 0, "Código"),
+            {.nome = QStringLiteral("ID_TIPO"), .tipo = I, .visivel = false},
+            {.nome = QStringLiteral("TIPO"), .tipo = T, .tamanho = 100, .largura = 20, .visivel = false},
+            coluna("VALOR", FieldType::Money, 0, "Valor"),
+            coluna("MOTIVO", T, 200, "Motivo", 30),
+            coluna("DATA", FieldType::Date, 0, "Data"),
+            coluna("HORA", FieldType::Time, 0, "Hora"),
+            coluna("ID_FUNCIONARIO", I, 0, "Cód. Funcionário"),
+            coluna("NOME_FUNCIONARIO", T, 100, "Funcionário", 30),
+            coluna("OBS", T, 500, "Observação", 50),
+        });
+    return tabela;
+}
+
+TClasseEntitySaidasValores::TClasseEntitySaidasValores() : TEntidadeCadastro(colunas())
+{
+    FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível as informações. ");
+}
+
+std::shared_ptr<iSaidaValores> TClasseEntitySaidasValores::New()
+{
+    return std::make_shared<TClasseEntitySaidasValores>();
+}
+
+QTime TClasseEntitySaidasValores::lerHora(const QString &texto)
+{
+    const QStringList partes = texto.trimmed().split(QLatin1Char(':'));
+    if (partes.size() < 2 || partes.size() > 3)
+        return {};
+    int valores[3] = {0, 0, 0};
+    for (int i = 0; i < partes.size(); ++i) {
+        bool ok = false;
+        valores[i] = partes.at(i).trimmed().toInt(&ok);
+        if (!ok)
+            return {};
+    }
+    return QTime(valores[0], valores[1], valores[2]);
+}
+
+iSaidaValores &TClasseEntitySaidasValores::getID(int value)
+{
+    FID = value;
+    return *this;
+}
+
+iSaidaValores &TClasseEntitySaidasValores::getID_TIPO(QLineEdit *value)
+{
+    const QString texto = Cadastro::texto(value).trimmed();
+    if (texto.isEmpty())
+        recusar(value, QStringLiteral("ERRO! Informe  tipo da saída"));
+    bool ok = false;
+    const int id = texto.toInt(&ok);
+    if (!ok)
+        throw Exception(QStringLiteral("'%1' não é um número inteiro válido").arg(texto));
+    if (id == 0)
+        recusar(value, QStringLiteral("ERRO! Informe  tipo da saída"));
+    FID_TIPO = id;
+    return *this;
+}
+
+iSaidaValores &TClasseEntitySaidasValores::getID_TIPO(int value)
+{
+    if (value == 0)
+        recusar(nullptr, QStringLiteral("ERRO! Informe o tipo da saida"));
+    FID_TIPO = value;
+    return *this;
+}
+
+iSaidaValores &TClasseEntitySaidasValores::getTIPO(QLineEdit *value)
+{
+    if (Cadastro::vazio(value))
+        recusar(value, QStringLiteral("ERRO! Informe o tipo da saída"));
+    FTIPO = Cadastro::texto(value);
+    return *this;
+}
+
+iSaidaValores &TClasseEntitySaidasValores::getVALOR_SAIDA(TEditMoeda *value)
+{
+    Money valor;
+    if (!value || !TEditMoeda::lerValor(value->text(), &valor) || value->valor() < Money())
+        recusar(value, QStringLiteral("ERRO! Informe um valor valido para o Valor da Saída"));
+    return definir(QStringLiteral("VALOR"), QVariant::fromValue(value->valor()));
+}
+
+iSaidaValores &TClasseEntitySaidasValores::getMOTIVO(QLineEdit *value)
+{
+    if (Cadastro::texto(value).isEmpty())
+        recusar(value, QStringLiteral("ERRO! Informe o motivo da saída"));
+    return definir(QStringLiteral("MOTIVO"), Cadastro::texto(value));
+}
+
+iSaidaValores &TClasseEntitySaidasValores::getDATA(QLineEdit *value)
+{
+    const QDate d = Datas::deTexto(Cadastro::texto(value));
+    if (Cadastro::vazio(value) || !d.isValid())
+        recusar(value, QStringLiteral("ERRO! Informe um data valida"));
+    return definir(QStringLiteral("DATA"), d);
+}
+
+iSaidaValores &TClasseEntitySaidasValores::getHORA(QLineEdit *value)
+{
+    const QTime h = lerHora(Cadastro::texto(value));
+    if (Cadastro::vazio(value) || !h.isValid())
+        recusar(value, QStringLiteral("ERRO! Informe um horário valido"));
+    return definir(QStringLiteral("HORA"), h);
+}
+
+iSaidaValores &TClasseEntitySaidasValores::getID_FUNCIONARIO(QLineEdit *) { return *this; }
+iSaidaValores &TClasseEntitySaidasValores::getNOME_FUNCIONARIO(QLineEdit *) { return *this; }
+
+iSaidaValores &TClasseEntitySaidasValores::getOBS(QLineEdit *value)
+{
+    return definir(QStringLiteral("OBS"), Cadastro::texto(value));
+}

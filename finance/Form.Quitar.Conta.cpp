@@ -1,0 +1,49 @@
+#include "Form.Quitar.Conta.h"
+#include "Classe.Contas.APagar.h"
+#include "Clock.h"
+#include "Edit.Moeda.h"
+#include "Form.Caixa.Comum.h"
+#include "Sinais.h"
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QPushButton>
+
+TFormQuitarConta::TFormQuitarConta(QWidget *parent) : TFormModeloBase(parent)
+{
+    setObjectName(QStringLiteral("FormQuitarConta"));
+    setWindowTitle(QStringLiteral("Quitar Conta"));
+    resize(420, 160);
+
+    auto *form = new QFormLayout(corpo());
+    edtValorTotal = CaixaUi::campoMoeda(corpo(), QStringLiteral("edtValorTotal"), false);
+    DatePicker1 = new QDateEdit(corpo());
+    DatePicker1->setObjectName(QStringLiteral("DatePicker1"));
+    DatePicker1->setDisplayFormat(QStringLiteral("dd 'de' MMMM 'de' yyyy"));
+    DatePicker1->setCalendarPopup(true);
+    form->addRow(QStringLiteral("Valor total"), edtValorTotal);
+    form->addRow(QStringLiteral("Data de pagamento"), DatePicker1);
+
+    sbQuitar = CaixaUi::botao(Panel2, QStringLiteral("sbQuitar"), QStringLiteral("Quitar conta"));
+    sbCancelar = CaixaUi::botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
+    layoutBotoes()->addStretch();
+    layoutBotoes()->addWidget(sbQuitar);
+    layoutBotoes()->addWidget(sbCancelar);
+    conectar(sbQuitar, &QPushButton::clicked, this, &TFormQuitarConta::sbQuitarClick);
+    connect(sbCancelar, &QPushButton::clicked, this, &QDialog::close);
+}
+
+TFormQuitarConta::~TFormQuitarConta() = default;
+
+void TFormQuitarConta::ValorConta(Money valor) { edtValorTotal->setValor(valor); }
+
+void TFormQuitarConta::FormShow()
+{
+    TFormModeloBase::FormShow();
+    DatePicker1->setDate(Clock::today());
+}
+
+void TFormQuitarConta::sbQuitarClick()
+{
+    FEntity->quitarConta(edtValorTotal->valor(), DatePicker1->date());
+    close();
+}

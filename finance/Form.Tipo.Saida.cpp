@@ -1,0 +1,32 @@
+#include "Form.Tipo.Saida.h"
+#include "Classe.Contas.Tipo.Saida.h"
+#include "DataSet.h"
+#include <QLineEdit>
+
+TFormTipoSaidas::TFormTipoSaidas(QWidget *parent) : TFormModeloBaseCadastros(parent)
+{
+    setObjectName(QStringLiteral("FormTipoSaidas"));
+    setWindowTitle(QStringLiteral("Tipos de saídas"));
+    edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
+    somenteLeitura(edtCodigo);
+    edtTipoSaida = adicionarCampo(QStringLiteral("Tipo da Saída"), QStringLiteral("edtTipoSaida"),
+        TClasseEntityTipoSaida::colunas()[QStringLiteral("SAIDA")], true);
+    definirPrimeiroCampo(edtTipoSaida);
+    definirPesquisa({});
+    definirImpressao(QStringLiteral("tipos_saida"), QStringLiteral("frxDB_TipoSaida"));
+    FEntityTipo = TClasseEntityTipoSaida::New();
+    vincularEntidade(FEntityTipo.get());
+}
+
+TFormTipoSaidas::~TFormTipoSaidas() = default;
+
+void TFormTipoSaidas::preencherCampos()
+{
+    DataSet &ds = FEntityTipo->dados();
+    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    edtCodigo->setText(linha ? ds.fieldByName(QStringLiteral("ID")).asString() : QString());
+    edtTipoSaida->setText(linha ? ds.fieldByName(QStringLiteral("SAIDA")).asString() : QString());
+}
+
+// The name is checked and saved before the window goes back to browsing.
+void TFormTipoSaidas::gravarRegistro() { FEntityTipo->getSAIDA(edtTipoSaida).gravar(); }
