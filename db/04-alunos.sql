@@ -198,3 +198,49 @@ CREATE TABLE MOTIVOS_CANC_DESIST (
     ID      INTEGER NOT NULL PRIMARY KEY,
     MOTIVO  VARCHAR(200)
 );
+
+-- The modules of an enrolment, one row per module, with copies of the
+-- student's and the module's names.
+CREATE TABLE MATRICULA_MODULO (
+    ID            INTEGER NOT NULL PRIMARY KEY,
+    ID_ALUNO      INTEGER,
+    NOME_ALUNO    VARCHAR(100),
+    ID_MATRICULA  INTEGER,
+    ID_MODULO     INTEGER,
+    MODULO        VARCHAR(100),
+    CONSTRAINT FK_MATRICULA_MODULO_MATRICULA FOREIGN KEY (ID_MATRICULA) REFERENCES MATRICULA (ID),
+    CONSTRAINT FK_MATRICULA_MODULO_ALUNO FOREIGN KEY (ID_ALUNO) REFERENCES CADASTRO_ALUNO (ID)
+);
+
+-- The school materials given to a student with an enrolment: unit value,
+-- quantity and the row's total. Writing a row lowers the material's stock
+-- (MATERIAIS_ESCOLARES.QUANTIDADE); removing it gives nothing back.
+CREATE TABLE MATERIAIS_ESC_ALUNO (
+    ID            INTEGER NOT NULL PRIMARY KEY,
+    ID_ALUNO      INTEGER,
+    NOME_ALUNO    VARCHAR(100),
+    ID_MATRICULA  INTEGER,
+    ID_PRODUTO    INTEGER,
+    PRODUTO       VARCHAR(100),
+    VALOR         NUMERIC(18,4),
+    QUANTIDADE    INTEGER,
+    VALOR_TOTAL   NUMERIC(18,4),
+    OBS           VARCHAR(500),
+    CONSTRAINT FK_MAT_ESC_ALUNO_MATRICULA FOREIGN KEY (ID_MATRICULA) REFERENCES MATRICULA (ID),
+    CONSTRAINT FK_MAT_ESC_ALUNO_ALUNO FOREIGN KEY (ID_ALUNO) REFERENCES CADASTRO_ALUNO (ID)
+);
+
+-- An enrolment's classes are listed and detached by the enrolment.
+CREATE INDEX MATRICULAS_TURMAS_ID_MATRICULA ON MATRICULAS_TURMAS (ID_MATRICULA);
+
+-- The school's enrolment types; an enrolment keeps the chosen text itself.
+CREATE TABLE TIPO_CADASTRO (
+    ID    INTEGER NOT NULL PRIMARY KEY,
+    TIPO  VARCHAR(100)
+);
+
+-- One row per class with the places of its room (none without a room).
+CREATE VIEW VISUALIZAR_TURMA_SALA (ID, NOME_TURMA, ID_SALA, SALA, VAGAS) AS
+SELECT T.ID, T.NOME_TURMA, T.ID_SALA, S.SALA, S.VAGAS
+  FROM TURMAS T
+  LEFT JOIN SALA S ON S.ID = T.ID_SALA;

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Matricula.h"
+#include "Classe.Registros.Vinculados.h"
 #include "Clock.h"
 #include "Database.h"
 #include "Datas.h"
@@ -137,11 +138,17 @@ iCadastroMatricula &TClasseEntityCadastroMatricula::deletar()
     SqlDataSet &ds = dados();
     if (!ds.active() || ds.isEmpty())
         return *this;
+    // An enrolment that other rows still point to stays: deleting it would
+    // leave them pointing at nothing.
+    if (RegistrosVinculados::matriculaPossui(ds.fieldByName(QStringLiteral("ID")).asInteger())) {
+        Msg::warning(
+            QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados (módulos, turmas, materiais ou "
+                           "mensalidades) e não pode ser excluída."));
+        Abort();
+    }
     if (!Dialogs::instance().question(
             QStringLiteral("Pergunta do sistema!"), QStringLiteral("Deseja realmente excluir este registro?")))
         Abort();
-    // Only the enrolment's own row goes; its instalments, modules, classes
-    // and materials stay.
     try {
         Database::Transaction operacao;
         ds.deleteRecord();

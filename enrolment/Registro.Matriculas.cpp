@@ -1,9 +1,17 @@
 #include "Registro.Matriculas.h"
 #include "Classe.Atualizar.Dados.Aluno.h"
 #include "Classe.Localizar.Aluno.Matricula.h"
+#include "Classe.Entity.Cadastro.Aluno.h"
+#include "Classe.Entity.Cadastro.Config.Desistencia.h"
+#include "Classe.Entity.Cadastro.Materiais.Matricula.h"
 #include "Classe.Entity.Cadastro.Matricula.h"
+#include "Classe.Entity.Cadastro.Modulos.Matricula.h"
+#include "Classe.Entity.Cadastro.Tipo.h"
+#include "Classe.Entity.Cadastro.Turmas.Matriculas.h"
 #include "Classe.Pesquisar.Aluno.h"
 #include "Colunas.h"
+#include "Form.Cadastro.Config.Desistencia.h"
+#include "Form.Cadastro.Tipo.Matriculas.h"
 #include "Registro.Telas.h"
 #include "Servicos.h"
 
@@ -20,9 +28,13 @@ QList<Tela> telas()
         {.rota = "cadastroMatriculas:aluno", .coluna = "MAT_MATRICULAS", .forma = Forma::Silenciosa},
         {.rota = "cadastroMotivoDesistencia",
             .coluna = "CAD_CONFIG_DESISTENCIA",
-            .menu = {"Cadastros", "Config. Desistência", 3, 6}},
+            .menu = {"Cadastros", "Config. Desistência", 3, 6},
+            .criar = janela<TFormCadastroConfigDesistencia>()},
         {.rota = "recado_Alunos", .coluna = "MAT_RECADO_ALUNOS", .menu = {"Matriculas", "Recados Alunos", 2, 3}},
-        {.rota = "tipo_Matricula", .coluna = "CAD_TIPO_MATRICULA", .menu = {"Cadastros", "Tipo de Matricula", 3, 2}},
+        {.rota = "tipo_Matricula",
+            .coluna = "CAD_TIPO_MATRICULA",
+            .menu = {"Cadastros", "Tipo de Matricula", 3, 2},
+            .criar = janela<TFormCadastroTipoMatriculas>()},
         {.rota = "cancelamento_Matricula",
             .coluna = "MAT_CANCELAR_MATRICULA",
             .menu = {"Matriculas", "Cancelar", 1, 2}},
@@ -70,5 +82,12 @@ void Matriculas::registrar()
     Colunas::registrar(TClasseEntityLocalizarAlunoMatricula::matriculasTabela());
     Servicos::registrar<iCadastroMatricula>(&TClasseEntityCadastroMatricula::New);
     Colunas::registrar(TClasseEntityCadastroMatricula::colunas());
+    Colunas::registrar(TClasseEntityModulosMatriculas::colunas());
+    Colunas::registrar(TClasseEntityTurmasMatricula::colunas());
+    Colunas::registrar(TClasseEntityMatriculaMateriais::colunas());
+    Colunas::registrar(TClasseEntityCadastroAluno::colunas());
+    Colunas::registrar(TClasseEntityCadastroAluno::colunasLista());
+    Colunas::registrar(TClasseEntityCadastroTipo::colunas());
+    Colunas::registrar(TClasseEntityCadatroConfifDesistencia::colunas());
     Servicos::registrar<iAtualizarTabelasDadosAlunos>(&TEntityAtualizarDadosAluno::New);
 }

@@ -63,6 +63,8 @@ public:
     void fluxoCaixa() { abrir(QStringLiteral("fluxoCaixa")); }
     void lbl_FluxoCaixa() { abrir(QStringLiteral("lbl_FluxoCaixa")); }
     void previsaoRecebimentos() { abrir(QStringLiteral("previsaoRecebimentos")); }
+    void tipo_Matricula() { abrir(QStringLiteral("tipo_Matricula")); }
+    void cadastroMotivoDesistencia() { abrir(QStringLiteral("cadastroMotivoDesistencia")); }
     void quitarMensalidade() { abrir(QStringLiteral("quitarMensalidade")); }
     void pagarMensalidade() { abrir(QStringLiteral("pagarMensalidade")); }
     void reimpressaoRecidoMensalidade() { abrir(QStringLiteral("reimpressaoRecidoMensalidade")); }

@@ -1,0 +1,365 @@
+#include "Classe.Entity.Cadastro.Aluno.h"
+#include "Classe.Registros.Vinculados.h"
+#include "Clock.h"
+#include "Datas.h"
+#include "Dialogs.h"
+#include "Errors.h"
+#include "GridModel.h"
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+[[noreturn]] void recusar(QWidget *controle, const QString &mensagem)
+{
+    if (controle)
+        controle->setFocus();
+    Msg::error(mensagem);
+    Abort();
+}
+
+// Text that is no whole number where one is expected: a conversion error,
+// which the handler logs and shows.
+int inteiro(const QString &texto)
+{
+    bool ok = false;
+    const int valor = texto.trimmed().toInt(&ok);
+    if (!ok)
+        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+    return valor;
+}
+
+Colunas::Coluna coluna(const char *nome, FieldType tipo, int tamanho, const char *rotulo, int largura = 0)
+{
+    return {.nome = QString::fromLatin1(nome),
+        .tipo = tipo,
+        .tamanho = tamanho,
+        .rotulo = QString::fromUtf8(rotulo),
+        .largura = largura};
+}
+
+Colunas::Coluna oculta(const char *nome, FieldType tipo, int tamanho = 0)
+{
+    return {.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho, .visivel = false};
+}
+
+const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date;
+
+// The columns of the CPF check's list, in the order it selects them.
+const char *const kColunasLista = "ID, NOME, DATA_NASCIMENTO, DATA_CADASTRO, HORA_CADASTRO, CPF, RG, "
+                                  "ORGAO_EXPEDIDOR, ENDERECO, BAIRRO, NUMERO, COMPLEMENTO, CEP, CIDADE, ESTADO, "
+                                  "TELEFONE, CELULAR, WHATSAPP, EMAIL, ID_MARKETING, MARKETING, NOME_MAE, RG_MAE, "
+                                  "CPF_MAE, NOME_PAI, RG_PAI, CPF_PAI, ID_FUNCIONARIO, NOME_FUNCIONARIO, OBS";
+
+} // namespace
+
+const Colunas::Tabela &TClasseEntityCadastroAluno::colunas()
+{
+    static const Colunas::Tabela tabela(QStringLiteral("CADASTRO_ALUNO"),
+        {
+            coluna("ID", I, 0, "Código"),
+            coluna("NOME", T, 100, "Nome", 40),
+            coluna("DATA_NASCIMENTO", D, 0, "Data de nascimento"),
+            coluna("DATA_CADASTRO", D, 0, "Data de cadastro"),
+            coluna("HORA_CADASTRO", FieldType::Time, 0, "Horário de cadastro"),
+            coluna("CPF", T, 20, "CPF"),
+            coluna("RG", T, 20, "RG"),
+            coluna("ORGAO_EXPEDIDOR", T, 20, "Órgão expedidor"),
+            coluna("NACIONALIDADE", T, 50, ""),
+            coluna("ENDERECO", T, 150, "Endereço", 30),
+            coluna("BAIRRO", T, 100, "Bairro", 30),
+            coluna("NUMERO", I, 0, "Número"),
+            coluna("COMPLEMENTO", T, 100, "Complemento", 30),
+            coluna("CEP", T, 10, "CEP"),
+            coluna("CIDADE", T, 100, "Cidade", 30),
+            coluna("ESTADO", T, 30, "Estado"),
+            coluna("TELEFONE", T, 20, "Telefone"),
+            coluna("CELULAR", T, 20, "Celular"),
+            coluna("WHATSAPP", T, 20, "WhatsApp"),
+            coluna("EMAIL", T, 150, "E-mail"),
+            oculta("ID_MARKETING", I),
+            coluna("MARKETING", T, 100, "Marketing", 30),
+            coluna("NOME_MAE", T, 100, "Nome da mãe", 40),
+            coluna("RG_MAE", T, 20, "Rg Mãe", 15),
+            coluna("CPF_MAE", T, 20, "CPF Mãe", 15),
+            coluna("NOME_PAI", T, 100, "Nome do pai", 40),
+            coluna("RG_PAI", T, 20, "Rg Pai", 15),
+            coluna("CPF_PAI", T, 20, "CPF Pai", 15),
+            oculta("ID_FUNCIONARIO", I),
+            oculta("NOME_FUNCIONARIO", T, 100),
+            coluna("OBS", T, 500, "Observação"),
+            coluna("OPTANTE_NFE", T, 3, "Optante NFE"),
+            coluna("PROFISSAO", T, 100, ""),
+            coluna("ESTADO_CIVIL", T, 30, ""),
+            coluna("ALERGIAS", T, 255, ""),
+            coluna("FOBIAS", T, 255, ""),
+            oculta("FOTO", FieldType::Blob),
+        });
+    return tabela;
+}
+
+const Colunas::Tabela &TClasseEntityCadastroAluno::colunasLista()
+{
+    static const Colunas::Tabela tabela = [] {
+        QList<Colunas::Coluna> lista = colunas().colunas();
+        for (Colunas::Coluna &c : lista) {
+            if (c.nome == QLatin1String("PROFISSAO"))
+                c.rotulo = QStringLiteral("Profissão");
+            else if (c.nome == QLatin1String("ESTADO_CIVIL"))
+                c.rotulo = QStringLiteral("Estado civil");
+            else if (c.nome == QLatin1String("ALERGIAS"))
+                c.rotulo = QStringLiteral("Alergias");
+            else if (c.nome == QLatin1String("FOBIAS"))
+                c.rotulo = QStringLiteral("Fobias");
+            else if (c.nome.startsWith(QLatin1String("RG_")) || c.nome.startsWith(QLatin1String("CPF_")))
+                c.largura = 0;
+            if (c.nome == QLatin1String("PROFISSAO") || c.nome == QLatin1String("ESTADO_CIVIL")
+                || c.nome == QLatin1String("ALERGIAS") || c.nome == QLatin1String("FOBIAS"))
+                c.largura = 30;
+        }
+        return Colunas::Tabela(QStringLiteral("CADASTRO_ALUNO"), lista);
+    }();
+    return tabela;
+}
+
+TClasseEntityCadastroAluno::TClasseEntityCadastroAluno()
+    : TEntidadeCadastro(colunas()), FQueryLista(TclasseQuery::New())
+{
+    FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
+    FExporta = false;
+    FQueryLista->executeSQL(
+        QStringLiteral("select %1 from CADASTRO_ALUNO where ID = 0").arg(QString::fromLatin1(kColunasLista)));
+}
+
+TClasseEntityCadastroAluno::~TClasseEntityCadastroAluno() = default;
+
+std::shared_ptr<iCadastroAluno> TClasseEntityCadastroAluno::New()
+{
+    return std::make_shared<TClasseEntityCadastroAluno>();
+}
+
+// ------------------------------------------------------------ operations
+
+iCadastroAluno &TClasseEntityCadastroAluno::gravar()
+{
+    // The dates as kept: no birth date leaves the column as stored; no
+    // registration date is today, now.
+    if (ZeroDate::isNoDate(FDATA_NASCIMENTO))
+        descartar(QStringLiteral("DATA_NASCIMENTO"));
+    else
+        definir(QStringLiteral("DATA_NASCIMENTO"), FDATA_NASCIMENTO);
+    if (ZeroDate::isNoDate(FDATA_CADASTRO)) {
+        const QDateTime agora = Clock::now();
+        definir(QStringLiteral("DATA_CADASTRO"), agora.date());
+        definir(QStringLiteral("HORA_CADASTRO"), agora.time());
+    } else {
+        definir(QStringLiteral("DATA_CADASTRO"), FDATA_CADASTRO);
+        if (FHORA_CADASTRO.isValid())
+            definir(QStringLiteral("HORA_CADASTRO"), FHORA_CADASTRO);
+        else
+            descartar(QStringLiteral("HORA_CADASTRO"));
+    }
+    // The photo belongs to this save only, whatever its outcome.
+    struct SoltarFoto
+    {
+        TClasseEntityCadastroAluno *aluno;
+        ~SoltarFoto() { aluno->descartar(QStringLiteral("FOTO")); }
+    } soltar{this};
+    return TEntidadeCadastro::gravar();
+}
+
+void TClasseEntityCadastroAluno::validarExclusao()
+{
+    const int id = dados().fieldByName(QStringLiteral("ID")).asInteger();
+    if (RegistrosVinculados::alunoPossui(id)) {
+        Msg::warning(
+            QStringLiteral("ATENÇÃO! Este aluno possui matrículas ou outros registros e não pode ser excluído."));
+        Abort();
+    }
+}
+
+iCadastroAluno &TClasseEntityCadastroAluno::listarGrid(GridModel *dataSource)
+{
+    colunasLista().rotular(FQueryLista->TQuery());
+    dataSource->setDataSet(&FQueryLista->TQuery());
+    return *this;
+}
+
+iCadastroAluno &TClasseEntityCadastroAluno::listaQueryCrud(GridModel *dataSource)
+{
+    rotularGrid(dados());
+    dataSource->setDataSet(&dados());
+    return *this;
+}
+
+iCadastroAluno &TClasseEntityCadastroAluno::verificarRegistroExistente(QLineEdit *value)
+{
+    const QString cpf = Cadastro::texto(value);
+    if (cpf.isEmpty())
+        return *this;
+    // Exactly as typed: "123.456.789-09" and "12345678909" are two CPFs here.
+    FQueryLista->getCampo(QStringLiteral("CPF")).getValor(cpf).sqlPesquisaEstatica(QStringLiteral("CADASTRO_ALUNO"));
+    if (FQueryLista->TQuery().isEmpty())
+        return *this;
+    if (!Msg::ask(QStringLiteral("ATENÇÃO! Já existe um aluno cadastrado com este CPF no sistema. Deseja cadastrar o "
+                                 "alunos mesmo assim?")))
+        Abort();
+    return *this;
+}
+
+// ------------------------------------------------------------ setters
+
+iCadastroAluno &TClasseEntityCadastroAluno::texto(const char *coluna, QLineEdit *value)
+{
+    return definir(QString::fromLatin1(coluna), Cadastro::texto(value));
+}
+
+iCadastroAluno &TClasseEntityCadastroAluno::escolha(const char *coluna, QComboBox *value)
+{
+    return definir(QString::fromLatin1(coluna), value ? value->currentText() : QString());
+}
+
+iCadastroAluno &TClasseEntityCadastroAluno::getID(QLineEdit *value)
+{
+    FID = inteiro(Cadastro::texto(value));
+    return *this;
+}
+
+iCadastroAluno &TClasseEntityCadastroAluno::getNOME(QLineEdit *value)
+{
+    if (Cadastro::texto(value).isEmpty())
+        recusar(value, QStringLiteral("ERRO! Você precisa informar o nome do aluno"));
+    return texto("NOME", value);
+}
+
+iCadastroAluno &TClasseEntityCadastroAluno::getDATA_NASCIMENTO(QLineEdit *value)
+{
+    const QDate d = Datas::deTexto(Cadastro::texto(value));
+    if (Cadastro::vazio(value) || !d.isValid())
+        recusar(value, QStringLiteral("ERRO! Informe um data de nascimento valida"));
+    FDATA_NASCIMENTO = d;
+    return *this;
+}
+
+iCadastroAluno &TClasseEntityCadastroAluno::getDATA_CADASTRO(QLineEdit *value)
+{
+    const QDate d = Datas::deTexto(Cadastro::texto(value));
+    if (Cadastro::vazio(value) || !d.isValid())
+        recusar(value, QStringLiteral("ERRO! Informe um data de cadastro valida"));
+    FDATA_CADASTRO = d;
+    return *this;
+}
+
+iCadastroAluno &TClasseEntityCadastroAluno::getHORA_CADASTRO(QLineEdit *value)
+{
+    if (Cadastro::vazio(value)) {
+        FHORA_CADASTRO = Clock::time();
+        return *this;
+    }
+    const QString t = Cadastro::texto(value).trimmed();
+    QTime hora = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
+    if (!hora.isValid())
+        hora = QTime::fromString(t, QStringLiteral("HH:mm"));
+    if (!hora.isValid())
+        recusar(value, QStringLiteral("ERRO! Informe um horário de cadastro valido"));
+    FHORA_CADASTRO = hora;
+    return *this;
+}
+
+iCadastroAluno &TClasseEntityCadastroAluno::getCPF(QLineEdit *value) { return texto("CPF", value); }
+iCadastroAluno &TClasseEntityCadastroAluno::getRG(QLineEdit *value) { return texto("RG", value); }
+
+iCadastroAluno &TClasseEntityCadastroAluno::getORGAO_EXPEDIDOR(QLineEdit *value)
+{
+    return texto("ORGAO_EXPEDIDOR", value);
+}
+
+iCadastroAluno &TClasseEntityCadastroAluno::getNACIONALIDADE(QLineEdit *value) { return texto("NACIONALIDADE", value); }
+
+iCadastroAluno &TClasseEntityCadastroAluno::getENDERECO(QLineEdit *value) { return texto("ENDERECO", value); }
+iCadastroAluno &TClasseEntityCadastroAluno::getBAIRRO(QLineEdit *value) { return texto("BAIRRO", value); }
+
+iCadastroAluno &TClasseEntityCadastroAluno::getNUMERO(QLineEdit *value)
+{
+    bool ok = false;
+    const int numero = Cadastro::texto(value).trimmed().toInt(&ok);
+    if (!ok)
+        recusar(value, QStringLiteral("ERRO! Informe uma valor para o Número valido"));
+    return definir(QStringLiteral("NUMERO"), numero);
+}
+
+iCadastroAluno &TClasseEntityCadastroAluno::getCOMPLEMENTO(QLineEdit *value) { return texto("COMPLEMENTO", value); }
+iCadastroAluno &TClasseEntityCadastroAluno::getCEP(QLineEdit *value) { return texto("CEP", value); }
+iCadastroAluno &TClasseEntityCadastroAluno::getCIDADE(QLineEdit *value) { return texto("CIDADE", value); }
+iCadastroAluno &TClasseEntityCadastroAluno::getESTADO(QComboBox *value) { return escolha("ESTADO", value); }
+
+// A phone box's text as it shows, its mask's literals and blanks included.
+static QString comoMostrado(QLineEdit *value) { return value ? value->displayText() : QString(); }
+
+iCadastroAluno &TClasseEntityCadastroAluno::getTELEFONE(QLineEdit *value)
+{
+    return definir(QStringLiteral("TELEFONE"), comoMostrado(value));
+}
+
+iCadastroAluno &TClasseEntityCadastroAluno::getCELULAR(QLineEdit *value)
+{
+    return definir(QStringLiteral("CELULAR"), comoMostrado(value));
+}
+
+iCadastroAluno &TClasseEntityCadastroAluno::getWHATSAPP(QLineEdit *value)
+{
+    return definir(QStringLiteral("WHATSAPP"), comoMostrado(value));
+}
+
+iCadastroAluno &TClasseEntityCadastroAluno::getEMAIL(QLineEdit *value) { return texto("EMAIL", value); }
+
+iCadastroAluno &TClasseEntityCadastroAluno::getID_MARKETING(QLineEdit *value)
+{
+    return getID_MARKETING(inteiro(Cadastro::texto(value)));
+}
+
+iCadastroAluno &TClasseEntityCadastroAluno::getID_MARKETING(int value)
+{
+    return definir(QStringLiteral("ID_MARKETING"), value);
+}
+
+iCadastroAluno &TClasseEntityCadastroAluno::getMARKETING(QComboBox *value) { return escolha("MARKETING", value); }
+iCadastroAluno &TClasseEntityCadastroAluno::getNOME_MAE(QLineEdit *value) { return texto("NOME_MAE", value); }
+iCadastroAluno &TClasseEntityCadastroAluno::getNOME_PAI(QLineEdit *value) { return texto("NOME_PAI", value); }
+
+iCadastroAluno &TClasseEntityCadastroAluno::getFOTO(const std::optional<QByteArray> &value)
+{
+    if (!value)
+        return descartar(QStringLiteral("FOTO"));
+    return definir(QStringLiteral("FOTO"), value->isEmpty() ? QVariant() : QVariant(*value));
+}
+
+iCadastroAluno &TClasseEntityCadastroAluno::getID_FUNCIONARIO(QLineEdit *value)
+{
+    FID_FUNCIONARIO = inteiro(Cadastro::texto(value));
+    return *this;
+}
+
+iCadastroAluno &TClasseEntityCadastroAluno::getNOME_FUNCIONARIO(QLineEdit *value)
+{
+    FNOME_FUNCIONARIO = Cadastro::texto(value);
+    return *this;
+}
+
+iCadastroAluno &TClasseEntityCadastroAluno::getOBS(QLineEdit *value) { return texto("OBS", value); }
+iCadastroAluno &TClasseEntityCadastroAluno::getRG_MAE(QLineEdit *value) { return texto("RG_MAE", value); }
+iCadastroAluno &TClasseEntityCadastroAluno::getCPF_MAE(QLineEdit *value) { return texto("CPF_MAE", value); }
+iCadastroAluno &TClasseEntityCadastroAluno::getRG_PAI(QLineEdit *value) { return texto("RG_PAI", value); }
+iCadastroAluno &TClasseEntityCadastroAluno::getCPF_PAI(QLineEdit *value) { return texto("CPF_PAI", value); }
+iCadastroAluno &TClasseEntityCadastroAluno::getPROFISSAO(QLineEdit *value) { return texto("PROFISSAO", value); }
+
+iCadastroAluno &TClasseEntityCadastroAluno::getESTADO_CIVIL(QComboBox *value) { return escolha("ESTADO_CIVIL", value); }
+
+iCadastroAluno &TClasseEntityCadastroAluno::getALERGIAS(QLineEdit *value) { return texto("ALERGIAS", value); }
+iCadastroAluno &TClasseEntityCadastroAluno::getFOBIAS(QLineEdit *value) { return texto("FOBIAS", value); }
+
+iCadastroAluno &TClasseEntityCadastroAluno::getOPTANTE_NFE(QComboBox *value)
+{
+    const QString optante = value ? value->currentText() : QString();
+    return definir(QStringLiteral("OPTANTE_NFE"), optante.isEmpty() ? QStringLiteral("NAO") : optante);
+}
