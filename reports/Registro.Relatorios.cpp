@@ -3,10 +3,12 @@
 #include "Classe.Relatorio.Matriculas.h"
 #include "Classe.Relatorio.Matriculas.Mes.h"
 #include "Classe.Relatorio.Mensalidades.Atrasadas.h"
+#include "Classe.Relatorio.Tipo.Matriculas.h"
 #include "Colunas.h"
 #include "Form.Relatorio.Historico.Matriculas.h"
 #include "Form.Relatorio.Matriculas.h"
 #include "Form.Relatorio.Matriculas.Mes.h"
+#include "Form.Relatorio.Tipo.Matriculas.h"
 #include "Registro.Telas.h"
 #include "Servicos.h"
 
@@ -127,7 +129,8 @@ QList<Tela> telas()
             .menu = {"Estoque", "Rel. Saída de produtos", 2, 3}},
         {.rota = "rel_TipoMatriculas",
             .coluna = "REL_TIPOS_MATRICULAS",
-            .menu = {"Relatórios", "Tipos de matrículas", 2, 11}},
+            .menu = {"Relatórios", "Tipos de matrículas", 2, 11},
+            .criar = janela<TFormRelatorioTipoMatriculas>()},
         {.rota = "rel_TotaisAlunos",
             .coluna = "REL_TOTAL_MATRICULA_MES",
             .menu = {"Relatórios", "Totais de Alunos", 3, 7}},
@@ -178,4 +181,5 @@ void Relatorios::registrar()
     Colunas::registrar(TEntityRelatorioMatriculas::tabela());
     Colunas::registrar(TEntityRelatorioMatriculaMes::tabela());
     Colunas::registrar(TEntityRelatorioHistoricoMatriculas::tabela());
+    Colunas::registrar(TEntityRelatorioTipoMatriculas::tabela());
 }

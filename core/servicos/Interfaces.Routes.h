@@ -70,6 +70,7 @@ public:
     void reimpressaoRecidoMensalidade() { abrir(QStringLiteral("reimpressaoRecidoMensalidade")); }
     void rel_Matriculas() { abrir(QStringLiteral("rel_Matriculas")); }
     void lbl_TotalMatriculas() { abrir(QStringLiteral("lbl_TotalMatriculas")); }
+    void rel_TipoMatriculas() { abrir(QStringLiteral("rel_TipoMatriculas")); }
     void rel_MatriculasMes() { abrir(QStringLiteral("rel_MatriculasMes")); }
     void rel_HistoricoMatriculas() { abrir(QStringLiteral("rel_HistoricoMatriculas")); }
     // The quick payment of one instalment, its package named on the receipt.

@@ -10,6 +10,7 @@
 #include "Form.Relatorio.Historico.Matriculas.h"
 #include "Form.Relatorio.Matriculas.h"
 #include "Form.Relatorio.Matriculas.Mes.h"
+#include "Form.Relatorio.Tipo.Matriculas.h"
 #include "GridModel.h"
 #include "Interfaces.Routes.h"
 #include "Registro.Telas.h"
@@ -48,8 +49,8 @@ void entrar(const QString &relatorios, const QString &alunos = QStringLiteral("S
     SqlDataSet::execute(QStringLiteral("delete from ACESSO_RECURSOS where ID_FUNCIONARIO = 3"));
     SqlDataSet::execute(
         QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, REL_MATRICULAS, "
-                       "REL_MATRICULA_MES, REL_HISTORICO_MATRICULAS, MAT_MATRICULAS) "
-                       "select ID, 3, 'ANA', :r, :r, :r, :a from SP_GEN_ACESSO_RECURSOS_ID"),
+                       "REL_MATRICULA_MES, REL_HISTORICO_MATRICULAS, REL_TIPOS_MATRICULAS, MAT_MATRICULAS) "
+                       "select ID, 3, 'ANA', :r, :r, :r, :r, :a from SP_GEN_ACESSO_RECURSOS_ID"),
         {{QStringLiteral("r"), relatorios}, {QStringLiteral("a"), alunos}});
     idFuncionarioLogado = 3;
     usuarioLogado = QStringLiteral("ANA");
@@ -496,6 +497,7 @@ private slots:
         QVERIFY(abrirRota([&] { rotas->rel_Matriculas(); }, olhar));
         QVERIFY(abrirRota([&] { rotas->rel_MatriculasMes(); }, olhar));
         QVERIFY(abrirRota([&] { rotas->rel_HistoricoMatriculas(); }, olhar));
+        QVERIFY(abrirRota([&] { rotas->rel_TipoMatriculas(); }, olhar));
         QStringList hoje;
         QString total;
         QVERIFY(abrirRota([&] { rotas->lbl_TotalMatriculas(); },
@@ -505,7 +507,8 @@ private slots:
                 total = j->lblTotalRegistros->text();
             }));
         QCOMPARE(abertas,
-            (QStringList{"Relatório de matrículas", "Matrículas realizadas por mês", "Histórico de matrículas"}));
+            (QStringList{"Relatório de matrículas", "Matrículas realizadas por mês", "Histórico de matrículas",
+                "Relatório Tipos de Matrículas"}));
         QCOMPARE(hoje, (QStringList{"12", "1200"}));
         QCOMPARE(total, QStringLiteral("0"));
         QVERIFY(dialogs.shown.isEmpty());
@@ -519,6 +522,75 @@ private slots:
             QVERIFY(!abrirRota(rota, olhar));
             QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso!")});
         }
+    }
+
+    // By type: the types newest first in both combos, none chosen; a type
+    // chosen lists its enrolments (an empty one those without a type); with
+    // a period, "Ativa" searches "ATIVA" and no status lists nothing.
+    void enrolmentsByType()
+    {
+        for (const char *tipo : {"REGULAR", "BOLSA", "CONVÊNIO"})
+            SqlDataSet::execute(
+                QStringLiteral("insert into TIPO_CADASTRO (ID, TIPO) select ID, :t from SP_GEN_TIPO_CADASTRO_ID"),
+                {{QStringLiteral("t"), QString::fromUtf8(tipo)}});
+        SqlDataSet::execute(
+            QStringLiteral("update MATRICULA set TIPO_MATRICULA = 'REGULAR' where ID in (12, 120, 121)"));
+        SqlDataSet::execute(QStringLiteral("update MATRICULA set TIPO_MATRICULA = 'BOLSA' where ID in (1200, 21)"));
+        SqlDataSet::execute(QStringLiteral("update MATRICULA set TIPO_MATRICULA = '' where ID = 3"));
+        QTemporaryDir dir;
+        ScriptedDialogs dialogs;
+        TFormRelatorioTipoMatriculas j;
+        mostrar(j);
+        QCOMPARE(j.windowTitle(), QStringLiteral("Relatório Tipos de Matrículas"));
+        QVERIFY(j.cbPesquisar->isHidden() && j.SearchBox1->isHidden());
+        QCOMPARE(j.lblTotalRegistros->objectName(), QStringLiteral("lblTotalDeRegistros"));
+        QCOMPARE(j.lblTotalRegistros->text(), QStringLiteral("0"));
+        QCOMPARE(coluna(j.DBGrid1, QStringLiteral("Matrícula")).size(), 9);
+        for (QComboBox *c : {j.cbPesquisarTipo, j.cbTipo}) {
+            QCOMPARE(c->currentText(), QString());
+            QStringList itens;
+            for (int i = 0; i < c->count(); ++i)
+                itens << c->itemText(i);
+            QCOMPARE(itens, (QStringList{"CONVÊNIO", "BOLSA", "REGULAR"}));
+        }
+        QCOMPARE(j.cbSituacao->currentText(), QString());
+        QCOMPARE(coluna(j.DBGrid1, QStringLiteral("QTDE. Parcelas")).size(), 9);
+
+        j.cbPesquisarTipo->setCurrentIndex(2);
+        QCOMPARE(ordenadas(coluna(j.DBGrid1, QStringLiteral("Matrícula"))), (QStringList{"12", "120", "121"}));
+        QCOMPARE(j.lblTotalRegistros->text(), QStringLiteral("3"));
+        j.cbPesquisarTipo->setCurrentText(QString());
+        QCOMPARE(coluna(j.DBGrid1, QStringLiteral("Matrícula")), QStringList{"3"});
+        QCOMPARE(j.lblTotalRegistros->text(), QStringLiteral("1"));
+
+        struct Caso
+        {
+            const char *de;
+            const char *situacao;
+            const char *tipo;
+            QStringList esperadas;
+        };
+        for (const Caso &c :
+            {Caso{"01/03/2025", "Trancada", "REGULAR", {"120", "121"}}, Caso{"01/03/2025", "Ativa", "REGULAR", {"12"}},
+                Caso{"01/03/2025", "", "REGULAR", {}}, Caso{"01/01/2025", "Trancada", "BOLSA", {"21"}}}) {
+            j.edtData1->setText(QString::fromLatin1(c.de));
+            j.edtData2->setText(QStringLiteral("12/03/2025"));
+            j.cbSituacao->setCurrentText(QString::fromLatin1(c.situacao));
+            j.cbTipo->setCurrentText(QString::fromLatin1(c.tipo));
+            QTest::mouseClick(j.sbPesquisar, Qt::LeftButton);
+            QCOMPARE(ordenadas(coluna(j.DBGrid1, QStringLiteral("Matrícula"))), c.esperadas);
+            QCOMPARE(j.lblTotalRegistros->text(), QString::number(c.esperadas.size()));
+        }
+        QVERIFY(dialogs.shown.isEmpty());
+        j.edtData2->setText(QStringLiteral("31/02/2025"));
+        QTest::mouseClick(j.sbPesquisar, Qt::LeftButton);
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Informe um data de término valida")});
+        QCOMPARE(coluna(j.DBGrid1, QStringLiteral("Matrícula")), QStringList{"21"});
+
+        const QString texto = TestSupport::imprimirEmPdf(j.sbImprimir, dialogs, dir.filePath(QStringLiteral("t.pdf")));
+        QVERIFY(texto.contains(QStringLiteral("Relatório Tipo de Matrículas")));
+        QVERIFY(texto.contains(QStringLiteral("PEDRO ALVES")));
+        QVERIFY(!texto.contains(QStringLiteral("MARIA")));
     }
 
     // "Dados do aluno" and the double click open the student window on the
