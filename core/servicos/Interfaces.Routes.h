@@ -68,6 +68,16 @@ public:
     void quitarMensalidade() { abrir(QStringLiteral("quitarMensalidade")); }
     void pagarMensalidade() { abrir(QStringLiteral("pagarMensalidade")); }
     void reimpressaoRecidoMensalidade() { abrir(QStringLiteral("reimpressaoRecidoMensalidade")); }
+    void cadastroMatriculas() { abrir(QStringLiteral("cadastroMatriculas")); }
+    // The student window on a student and enrolment; a refused right shows nothing.
+    void cadastroMatriculas(int codigoAluno, int matricula, const QString &nome)
+    {
+        ArgumentosRota argumentos;
+        argumentos.codigoAluno = codigoAluno;
+        argumentos.matricula = matricula;
+        argumentos.nome = nome;
+        abrir(QStringLiteral("cadastroMatriculas:aluno"), argumentos);
+    }
     // The quick payment of one instalment, its package named on the receipt.
     void form_QuitarMensalidadeAcessoRapido(int parcela, const QString &nomePacote)
     {
