@@ -855,7 +855,7 @@ void TFormCadastroAlunos::acaoRapida(int indice)
     if (!ds.active() || ds.isEmpty())
         return;
     const Tela *registro = telaDaAcao(QString::fromUtf8(acao.item));
-    if (!registro || !registro->construida())
+    if (!registro)
         return;
     const Tela tela = *registro;
     const bool ativa = ds.fieldByName(QStringLiteral("SITUACAO_MATRICULA")).asString() == SituacaoMatricula::ativa();
@@ -863,6 +863,8 @@ void TFormCadastroAlunos::acaoRapida(int indice)
         Msg::warning(tela.acao.recusa);
         Abort();
     }
+    if (!tela.construida())
+        return; // its window is not part of the program yet
     ArgumentosRota argumentos;
     argumentos.matricula = FMatricula;
     TFactory::New()->Routes()->abrir(tela.rota, argumentos);
@@ -1248,7 +1250,7 @@ void TFormCadastroAlunos::gerarMensalidadesMatricula(int matricula, bool novo)
 {
     const QString vencimento = Datas::paraTexto(edtDiaDeVencimento->date());
     iCadastroMatriculaParcelas &p = *FEntityParcelas;
-    p.getID_ALUNO(FCodigoAluno).getID_MATRICULA(matricula).getNOME_ALUNO(FNomeAluno).getNUMERO_PARCELA(0);
+    p.getID_ALUNO(FCodigoAluno).getID_MATRICULA(matricula).getNOME_ALUNO(FNomeAluno);
     if (novo) {
         p.getQUANTIDADE_PARCELAS(inteiro(edtQuantidadeParcelas->text()))
             .getVALOR_PARCELA(edtValorPorParcela->valor())
