@@ -1,4 +1,5 @@
 #include "Classe.Atualizar.Dados.Turmas.h"
+#include "Colunas.Matriculas.Turmas.h"
 #include "Colunas.h"
 #include "Database.h"
 #include "FieldType.h"
@@ -8,18 +9,7 @@ namespace {
 const QString kOrigem = QStringLiteral("TEntityAtualizarDadosTurmas");
 }
 
-const Colunas::Tabela &TEntityAtualizarDadosTurmas::colunasMatriculasTurmas()
-{
-    auto inteiro = [](const char *nome) { return Colunas::Coluna{QString::fromLatin1(nome), FieldType::Integer}; };
-    auto texto = [](const char *nome, int tamanho) {
-        return Colunas::Coluna{QString::fromLatin1(nome), FieldType::String, tamanho};
-    };
-    static const Colunas::Tabela tabela(QStringLiteral("MATRICULAS_TURMAS"),
-        {inteiro("ID"), inteiro("ID_ALUNO"), texto("NOME_ALUNO", 100), inteiro("ID_MATRICULA"), inteiro("ID_DIA"),
-            texto("DIAS", 100), inteiro("ID_HORARIO"), texto("HORARIOS", 30), inteiro("ID_SALA"), texto("SALA", 100),
-            inteiro("ID_TURMA"), texto("TURMA", 100)});
-    return tabela;
-}
+const Colunas::Tabela &TEntityAtualizarDadosTurmas::colunasMatriculasTurmas() { return ::colunasMatriculasTurmas(); }
 
 std::shared_ptr<iAtualizarDadosTurmas> TEntityAtualizarDadosTurmas::New()
 {

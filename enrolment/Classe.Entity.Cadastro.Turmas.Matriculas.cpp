@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Turmas.Matriculas.h"
+#include "Colunas.Matriculas.Turmas.h"
 #include "Database.h"
 #include "Dialogs.h"
 #include "Registros.Matricula.h"
@@ -19,16 +20,7 @@ void apagar(int id)
 }
 } // namespace
 
-const Colunas::Tabela &TClasseEntityTurmasMatricula::colunas()
-{
-    using RegistrosMatricula::inteiro;
-    using RegistrosMatricula::texto;
-    static const Colunas::Tabela tabela(QStringLiteral("MATRICULAS_TURMAS"),
-        {inteiro("ID"), inteiro("ID_ALUNO"), texto("NOME_ALUNO", 100), inteiro("ID_MATRICULA"), inteiro("ID_DIA"),
-            texto("DIAS", 100), inteiro("ID_HORARIO"), texto("HORARIOS", 30), inteiro("ID_SALA"), texto("SALA", 100),
-            inteiro("ID_TURMA"), texto("TURMA", 100)});
-    return tabela;
-}
+const Colunas::Tabela &TClasseEntityTurmasMatricula::colunas() { return colunasMatriculasTurmas(); }
 
 TClasseEntityTurmasMatricula::TClasseEntityTurmasMatricula() : TEntidadeCadastro(colunas())
 {

@@ -1,5 +1,14 @@
 #include "Registro.Relatorios.h"
+#include "Classe.Relatorio.Historico.Matriculas.h"
+#include "Classe.Relatorio.Matriculas.h"
+#include "Classe.Relatorio.Matriculas.Mes.h"
 #include "Classe.Relatorio.Mensalidades.Atrasadas.h"
+#include "Classe.Relatorio.Tipo.Matriculas.h"
+#include "Colunas.h"
+#include "Form.Relatorio.Historico.Matriculas.h"
+#include "Form.Relatorio.Matriculas.h"
+#include "Form.Relatorio.Matriculas.Mes.h"
+#include "Form.Relatorio.Tipo.Matriculas.h"
 #include "Registro.Telas.h"
 #include "Servicos.h"
 
@@ -52,7 +61,8 @@ QList<Tela> telas()
             .menu = {"Relatórios", "Histórico turmas", 2, 18}},
         {.rota = "rel_HistoricoMatriculas",
             .coluna = "REL_HISTORICO_MATRICULAS",
-            .menu = {"Relatórios", "Histórico de matrículas", 2, 5}},
+            .menu = {"Relatórios", "Histórico de matrículas", 2, 5},
+            .criar = janela<TFormRelatorioHistoricoMatriculas>()},
         {.rota = "rel_MatriculasCanceladas",
             .coluna = "REL_MATRICULA_CANCELADAS",
             .menu = {"Relatórios", "Matrículas canceladas", 2, 3}},
@@ -62,11 +72,17 @@ QList<Tela> telas()
         {.rota = "rel_MatriculasFinalizadas",
             .coluna = "REL_MATRICULAS_CONCLUIDAS",
             .menu = {"Relatórios", "Matrículas concluídas", 2, 4}},
-        {.rota = "rel_Matriculas", .coluna = "REL_MATRICULAS", .menu = {"Relatórios", "Relatório matrículas", 2, 1}},
+        {.rota = "rel_Matriculas",
+            .coluna = "REL_MATRICULAS",
+            .menu = {"Relatórios", "Relatório matrículas", 2, 1},
+            .criar = janela<TFormRelatorioMatriculas>()},
         {.rota = "rel_MatriculasFinalizadasMes",
             .coluna = "REL_FINALIZADOS_MES",
             .menu = {"Relatórios", "Finalizadas no mês", 2, 15}},
-        {.rota = "rel_MatriculasMes", .coluna = "REL_MATRICULA_MES", .menu = {"Relatórios", "Matrículas mês", 2, 12}},
+        {.rota = "rel_MatriculasMes",
+            .coluna = "REL_MATRICULA_MES",
+            .menu = {"Relatórios", "Matrículas mês", 2, 12},
+            .criar = janela<TFormRelatorioMatriculasMes>()},
         {.rota = "rel_MatriculasModulos",
             .coluna = "RELATORIOMATRICULASMODULOS",
             .menu = {"Relatórios", "Matriculas por módulos", 2, 9}},
@@ -113,7 +129,8 @@ QList<Tela> telas()
             .menu = {"Estoque", "Rel. Saída de produtos", 2, 3}},
         {.rota = "rel_TipoMatriculas",
             .coluna = "REL_TIPOS_MATRICULAS",
-            .menu = {"Relatórios", "Tipos de matrículas", 2, 11}},
+            .menu = {"Relatórios", "Tipos de matrículas", 2, 11},
+            .criar = janela<TFormRelatorioTipoMatriculas>()},
         {.rota = "rel_TotaisAlunos",
             .coluna = "REL_TOTAL_MATRICULA_MES",
             .menu = {"Relatórios", "Totais de Alunos", 3, 7}},
@@ -135,7 +152,10 @@ QList<Tela> telas()
         {.rota = "lbl_TotalMatriculas",
             .coluna = "REL_MATRICULAS",
             .forma = Forma::PortaoHoje,
-            .contador = "lblTotalMatricula"},
+            .contador = "lblTotalMatricula",
+            .criar = janela<TFormRelatorioMatriculas>(),
+            .preSelecao =
+                [](QDialog &j) { static_cast<TFormRelatorioMatriculas &>(j).selecionarMatriculasDataAtual(); }},
         {.rota = "lbl_TotalRecados",
             .coluna = "REL_RECADOS",
             .forma = Forma::PortaoHoje,
@@ -158,4 +178,8 @@ void Relatorios::registrar()
 {
     RegistroTelas::registrar(telas());
     Servicos::registrar<iRelatorioMensalidadeAtrasada>(&TEntityRelatorioMensalidadesAtrasadas::New);
+    Colunas::registrar(TEntityRelatorioMatriculas::tabela());
+    Colunas::registrar(TEntityRelatorioMatriculaMes::tabela());
+    Colunas::registrar(TEntityRelatorioHistoricoMatriculas::tabela());
+    Colunas::registrar(TEntityRelatorioTipoMatriculas::tabela());
 }

@@ -78,6 +78,11 @@ public:
         argumentos.nome = nome;
         abrir(QStringLiteral("cadastroMatriculas:aluno"), argumentos);
     }
+    void rel_Matriculas() { abrir(QStringLiteral("rel_Matriculas")); }
+    void lbl_TotalMatriculas() { abrir(QStringLiteral("lbl_TotalMatriculas")); }
+    void rel_TipoMatriculas() { abrir(QStringLiteral("rel_TipoMatriculas")); }
+    void rel_MatriculasMes() { abrir(QStringLiteral("rel_MatriculasMes")); }
+    void rel_HistoricoMatriculas() { abrir(QStringLiteral("rel_HistoricoMatriculas")); }
     // The quick payment of one instalment, its package named on the receipt.
     void form_QuitarMensalidadeAcessoRapido(int parcela, const QString &nomePacote)
     {

@@ -230,6 +230,7 @@ public:
     const QString &sql() const { return m_sql; }
     void clearParams() { m_params.clear(); }
     void setParam(const QString &name, const QVariant &value) { m_params.insert(name, value); }
+    const QVariantHash &params() const { return m_params; }
     // Base table that post and delete write, with its key column ("ID").
     void setUpdateTable(const QString &table) { m_updateTable = table; }
     const QString &updateTable() const { return m_updateTable; }

@@ -1,0 +1,63 @@
+#include "Classe.Relatorio.h"
+#include "Datas.h"
+#include "Errors.h"
+#include <QRegularExpression>
+#include <algorithm>
+
+QDate ConsultaRelatorio::lerData(const QString &texto)
+{
+    // Day/month/year with a four-digit year, as the masked boxes hold it.
+    static const QRegularExpression forma(QStringLiteral("^\\s*\\d{1,2}/\\d{1,2}/\\d{4}\\s*$"));
+    if (!forma.match(texto).hasMatch())
+        return {};
+    return Datas::deTexto(texto.trimmed());
+}
+
+Colunas::Tabela ConsultaRelatorio::comRotulos(const Colunas::Tabela &base, const QList<Rotulo> &mapa)
+{
+    QList<Colunas::Coluna> colunas = base.colunas();
+    for (Colunas::Coluna &c : colunas) {
+        c.rotulo.clear();
+        c.largura = 0;
+        c.visivel = true;
+    }
+    for (const Rotulo &r : mapa) {
+        const QString nome = QString::fromLatin1(r.nome);
+        auto c = std::find_if(colunas.begin(), colunas.end(), [&](const Colunas::Coluna &x) { return x.nome == nome; });
+        if (c == colunas.end())
+            throw Exception(QStringLiteral("ERRO! A tabela %1 não tem a coluna %2.").arg(base.nome(), nome));
+        c->rotulo = QString::fromUtf8(r.rotulo);
+        c->largura = r.largura;
+        c->visivel = !r.oculta;
+    }
+    return Colunas::Tabela(base.nome(), colunas);
+}
+
+void ConsultaRelatorio::rotular(SqlDataSet &ds, const Colunas::Tabela &colunas)
+{
+    for (const Colunas::Coluna &c : colunas.colunas()) {
+        Field *f = ds.findField(c.nome);
+        if (!f)
+            throw EDatabaseError(
+                QStringLiteral("ERRO! A consulta de %1 não tem a coluna %2.").arg(colunas.nome(), c.nome));
+        f->setDisplayLabel(c.rotulo);
+        f->setDisplayWidth(c.largura);
+        f->setVisible(c.visivel);
+        if (!c.formato.isEmpty())
+            f->setDisplayFormat(c.formato);
+    }
+}
+
+qint64 ConsultaRelatorio::contar(SqlDataSet &ds)
+{
+    if (!ds.active())
+        return 0;
+    // The order a statement asks for does not change how many rows it
+    // yields: count without it.
+    static const QRegularExpression ordem(
+        QStringLiteral("\\s+order\\s+by\\s+[A-Za-z0-9_$,\\s]+$"), QRegularExpression::CaseInsensitiveOption);
+    QString sql = ds.sql();
+    sql.remove(ordem);
+    return SqlDataSet::scalar(QStringLiteral("select count(*) from (") + sql + QStringLiteral(")"), ds.params())
+        .toLongLong();
+}
