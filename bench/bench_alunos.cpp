@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QTemporaryDir>
-#include <QTest>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -24,15 +24,17 @@ int main(int argc, char **argv)
     const double abrir = Bench::medianMs(runs, [] {
         TFormCadastroAlunos janela;
         janela.show();
-        (void)QTest::qWaitForWindowExposed(&janela);
+        QApplication::processEvents();
     });
     TFormCadastroAlunos janela;
     janela.show();
-    (void)QTest::qWaitForWindowExposed(&janela);
+    QApplication::processEvents();
     janela.ComboBox1->setCurrentIndex(janela.ComboBox1->findText(QStringLiteral("Nome")));
     const double pesquisar = Bench::medianMs(runs, [&] {
         janela.SearchBox1->setText(QStringLiteral("MARIA"));
-        QTest::keyClick(janela.SearchBox1, Qt::Key_Return);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(janela.SearchBox1, &enter);
+        QApplication::processEvents();
     });
     std::printf("open to the search page: %8.1f ms (goal < 1000 ms)\n", abrir);
     std::printf("one search by name:      %8.1f ms (goal < 200 ms)\n", pesquisar);
