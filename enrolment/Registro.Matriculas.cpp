@@ -15,6 +15,7 @@
 #include "Classe.Entity.Cadastro.Turmas.Matriculas.h"
 #include "Classe.Pesquisar.Aluno.h"
 #include "Colunas.h"
+#include "Form.Cadastro.Alunos.Matricula.h"
 #include "Form.Cadastro.Config.Desistencia.h"
 #include "Form.Cadastro.Tipo.Matriculas.h"
 #include "Registro.Telas.h"
@@ -29,8 +30,16 @@ QList<Tela> telas()
         {.rota = "cadastroMatriculas",
             .coluna = "MAT_MATRICULAS",
             .menu = {"Matriculas", "Alunos e Matrículas", 1, 1},
-            .atalho = {"Alunos e Matrículas", 1}},
-        {.rota = "cadastroMatriculas:aluno", .coluna = "MAT_MATRICULAS", .forma = Forma::Silenciosa},
+            .atalho = {"Alunos e Matrículas", 1},
+            .criar = janela<TFormCadastroAlunos>()},
+        {.rota = "cadastroMatriculas:aluno",
+            .coluna = "MAT_MATRICULAS",
+            .forma = Forma::Silenciosa,
+            .criar = [](const ArgumentosRota &a) -> QDialog * {
+                auto *janela = new TFormCadastroAlunos;
+                janela->GetMatricula(a.codigoAluno, a.matricula, a.nome);
+                return janela;
+            }},
         {.rota = "cadastroMotivoDesistencia",
             .coluna = "CAD_CONFIG_DESISTENCIA",
             .menu = {"Cadastros", "Config. Desistência", 3, 6},

@@ -68,6 +68,16 @@ public:
     void quitarMensalidade() { abrir(QStringLiteral("quitarMensalidade")); }
     void pagarMensalidade() { abrir(QStringLiteral("pagarMensalidade")); }
     void reimpressaoRecidoMensalidade() { abrir(QStringLiteral("reimpressaoRecidoMensalidade")); }
+    void cadastroMatriculas() { abrir(QStringLiteral("cadastroMatriculas")); }
+    // The student window on a student and enrolment; a refused right shows nothing.
+    void cadastroMatriculas(int codigoAluno, int matricula, const QString &nome)
+    {
+        ArgumentosRota argumentos;
+        argumentos.codigoAluno = codigoAluno;
+        argumentos.matricula = matricula;
+        argumentos.nome = nome;
+        abrir(QStringLiteral("cadastroMatriculas:aluno"), argumentos);
+    }
     void rel_Matriculas() { abrir(QStringLiteral("rel_Matriculas")); }
     void lbl_TotalMatriculas() { abrir(QStringLiteral("lbl_TotalMatriculas")); }
     void rel_TipoMatriculas() { abrir(QStringLiteral("rel_TipoMatriculas")); }

@@ -22,3 +22,8 @@ void Encerramento::recusarDesligamentoPorSinal(void (*pedirFim)() noexcept)
     ISC_STATUS_ARRAY status;
     fb_shutdown_callback(status, confirmar, fb_shut_confirmation, nullptr);
 }
+
+void Encerramento::desligarCliente()
+{
+    fb_shutdown(0, fb_shutrsn_app_stopped);
+}

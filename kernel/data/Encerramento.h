@@ -8,4 +8,9 @@ namespace Encerramento {
 // and calls pedirFim instead (from the library's own thread), so that the
 // program ends the normal way and closes its connections itself.
 void recusarDesligamentoPorSinal(void (*pedirFim)() noexcept);
+
+// Once every connection is closed: the client library (and, with a local
+// file, the engine inside this process) ends its own threads now, rather
+// than leaving them running while the process exits.
+void desligarCliente();
 } // namespace Encerramento

@@ -194,7 +194,8 @@ private slots:
         mostrar(janela);
         QVERIFY(janela.width() <= 1366 && janela.height() <= 768);
         QCOMPARE(janela.DataSource_Turma->rowCount(), 5);
-        QVERIFY(!janela.Dadosdoaluno1->isEnabled());
+        // The student window exists, so the class's students can be opened from here.
+        QVERIFY(janela.Dadosdoaluno1->isEnabled());
         auto clicar = [&janela](const QString &turma) {
             for (int r = 0; r < janela.DataSource_Turma->rowCount(); ++r)
                 for (int c = 0; c < janela.DataSource_Turma->columnCount(); ++c)

@@ -1,0 +1,1454 @@
+#include "Form.Cadastro.Alunos.Matricula.h"
+#include "Classe.Controle.Botoes.Form.Alunos.h"
+#include "Classe.Dados.Responsavel.Temporario.h"
+#include "Classe.Entity.Cadastro.Aluno.Dados.Interessados.h"
+#include "Classe.Entity.Cadastro.Materiais.Matricula.h"
+#include "Classe.Entity.Cadastro.Matricula.h"
+#include "Classe.Entity.Cadastro.Modulos.Matricula.h"
+#include "Classe.Entity.Log.Eventos.h"
+#include "Classe.Localizar.Modulos.Pacotes.h"
+#include "Clock.h"
+#include "Controles.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "Datas.h"
+#include "Dialogs.h"
+#include "Edit.Moeda.h"
+#include "Factory.h"
+#include "Form.Localizar.Aluno.Matricula.h"
+#include "Form.Localizar.h"
+#include "GridModel.h"
+#include "InstallationSettings.h"
+#include "Interface.Mensalidades.h"
+#include "Interfaces.Routes.h"
+#include "Interfaces.h"
+#include "Registro.Telas.h"
+#include "Servicos.h"
+#include "Shell.h"
+#include "Sinais.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Alunos e Matrículas");
+const QString kObsExtra = QStringLiteral("Parcela extra referentes aos materiais incluídos na matricula");
+const QString kObsMatricula = QStringLiteral("Valor da matricula");
+const QString kPacoteAntes = QStringLiteral("ATENÇÃO! Selecione um pacote antes de informar a data de início");
+
+// The pages: index, key word of the switch and caption it sets.
+struct Aba
+{
+    int indice;
+    const char *palavra;
+    const char *legenda;
+    bool construida;
+};
+const Aba kAbas[] = {
+    {0, "aluno", "Alunos e Matrículas  -> Alunos", false},
+    {1, "responsavel", "Alunos e Matrículas -> Responsável", false},
+    {2, "matricula", "Alunos e Matrículas -> Matrícula", true},
+    {3, "parcela", "Alunos e Matrículas -> Mensalidade", false},
+    {4, "contrato", "Alunos e Matrículas -> Contratos", false},
+    {5, "consultar", "Alunos e Matrículas -> Consultando", true},
+    {7, "inf_comportamento", "Alunos e Matrículas -> Inf. comportamento", false},
+    {8, "ficha_aluno", "Alunos e Matrículas -> Ficha do aluno", false},
+    {9, "inf_adicionais", "Alunos e Matrículas -> Informações adicionais", false},
+    {10, "turmas", "Alunos e Matrículas -> Turmas e dias do aluno", false},
+};
+
+// The group of buttons each page's F2 to F6 go to.
+QString grupoDaPagina(int pagina)
+{
+    switch (pagina) {
+    case 0:
+        return QStringLiteral("aluno");
+    case 1:
+        return QStringLiteral("responsavel");
+    case 2:
+        return QStringLiteral("matricula");
+    case 3:
+        return QStringLiteral("mensalidade");
+    case 4:
+        return QStringLiteral("contrato");
+    case 6:
+        return QStringLiteral("recado");
+    default:
+        return QString();
+    }
+}
+
+// The quick actions of the search page: button caption, the pop-up item
+// (its screen record's), and whether the action wants an active enrolment.
+struct Acao
+{
+    const char *botao;
+    const char *item;
+    bool exigeAtiva;
+};
+const Acao kAcoes[] = {
+    {"Finalizar Matrícula Selecionada", "Finalizar Matrícula", true},
+    {"Reativar Matrícula Selecionada", "Reativar Matrícula", false},
+    {"Cancelar Matrícula Selecionada", "Cancelar Matrícula", true},
+    {"Trancar Martícula Selecionada", "Trancar Matrícula", true},
+    {"Frequência do alunos(a)", "Frequência do aluno(a)", true},
+    {"Reposição", "Reposição", true},
+};
+
+const Tela *telaDaAcao(const QString &item)
+{
+    for (const Tela &t : RegistroTelas::telas())
+        if (t.acao.item == item)
+            return &t;
+    return nullptr;
+}
+
+// An amount as plain text: no grouping, only the decimals it needs.
+QString textoMoeda(Money valor)
+{
+    QString s = valor.toDecimalString();
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
+    return s.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+bool lerMoeda(const QString &texto, Money *valor) { return TEditMoeda::lerValor(texto, valor); }
+
+// A masked date box with nothing typed shows only its separators.
+bool semData(const QLineEdit *e) { return !e->text().contains(QRegularExpression(QStringLiteral("\\d"))); }
+
+[[noreturn]] void recusarNoControle(QWidget *controle, const QString &texto, bool erro)
+{
+    if (controle)
+        controle->setFocus();
+    if (erro)
+        Msg::error(texto);
+    else
+        Msg::warning(texto);
+    Abort();
+}
+
+int inteiro(const QString &texto)
+{
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok);
+    if (!ok)
+        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+    return v;
+}
+
+QString digitos(const QString &numero) { return QString(numero).remove(QRegularExpression(QStringLiteral("\\D"))); }
+
+} // namespace
+
+TFormCadastroAlunos::TFormCadastroAlunos(QWidget *parent)
+    : TFormModeloBase(parent),
+      FEntityMatricula(TClasseEntityCadastroMatricula::New()),
+      FEntitySalvarModulosMatriculas(TClasseEntityModulosMatriculas::New()),
+      FEntityMateriasEscolares(TClasseEntityMatriculaMateriais::New()),
+      FEntityParcelas(Servicos::criar<iCadastroMatriculaParcelas>()),
+      FentityLocalizarModulos(TEntityPesquisarModulosPacotes::New()),
+      FEntityPesquisarAluno(Servicos::criar<iPesquisarAlunos>()),
+      FControleBotoes(std::make_unique<TClasseControleBotoesFormAlunos>()),
+      FDadosInteressados(std::make_unique<TClasseDadosInteressados>()),
+      FDadosResponsavel(std::make_unique<TClasseDadosResponsavelTemporario>())
+{
+    setObjectName(QStringLiteral("FormCadastroAlunos"));
+    setWindowTitle(kTitulo);
+    resize(1300, 700);
+
+    auto *layout = new QHBoxLayout(corpo());
+    layout->setContentsMargins(0, 0, 0, 0);
+    montarMenu();
+    layout->addWidget(pnlMenuGlobal);
+
+    PageControl1 = new QTabWidget(corpo());
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    const char *paginas[][2] = {{"tsAlunos", "Dados do aluno"}, {"tsResponsavel", "Dados do responsável"},
+        {"tsMatriculas", "Dados da matrícula"}, {"tsParcelas", "Mensalidades"}, {"tsContrato", "Contrato"},
+        {"TabSheet_Consultar", "Realizar consulta"}, {"ts_Recados", "Recados"},
+        {"ts_InfComportamentoAluno", "Informações sobre comportamento"}, {"ts_FichaDoAluno", "Ficha do Aluno"},
+        {"ts_InformacoesAdicionais", "Inf. Adicionais"}, {"TabSheet_Turmas", "Turmas, dias e horários"}};
+    for (const auto &p : paginas) {
+        auto *pagina = new QWidget(PageControl1);
+        pagina->setObjectName(QString::fromLatin1(p[0]));
+        PageControl1->addTab(pagina, QString::fromUtf8(p[1]));
+    }
+    PageControl1->tabBar()->hide();
+    layout->addWidget(PageControl1, 1);
+    montarConsulta(PageControl1->widget(5));
+    montarMatricula(PageControl1->widget(2));
+
+    // Every button of the enrolment group goes through the button control;
+    // the groups of pages not part of the program have no buttons here.
+    FControleBotoes->btMatriculaNovo(sbNovoMatricula);
+    FControleBotoes->btMatriculaSalvar(sbSalvarMatricula);
+    FControleBotoes->btMatriculaEditar(sbEditarMatricula);
+    FControleBotoes->btMatriculaExluir(sbExcluirMatricula);
+    FControleBotoes->btMatriculaCancelar(sbCancelarMatricula);
+
+    conectar(&FEntityMatricula->dados(), &DataSet::currentChanged, this, [this] { ds_MatriculaDataChange(); });
+}
+
+TFormCadastroAlunos::~TFormCadastroAlunos() = default;
+
+void TFormCadastroAlunos::GetMatricula(int codigoAluno, int matricula, const QString &nomeAluno)
+{
+    FCodigoAluno = codigoAluno;
+    FMatricula = matricula;
+    FNomeAluno = nomeAluno;
+    FAbrirComAluno = true;
+}
+
+// ------------------------------------------------------------------ layout
+
+void TFormCadastroAlunos::montarMenu()
+{
+    pnlMenuGlobal = new QWidget(corpo());
+    pnlMenuGlobal->setObjectName(QStringLiteral("pnlMenuGlobal"));
+    pnlMenuGlobal->setAutoFillBackground(true);
+    QPalette fundo = pnlMenuGlobal->palette();
+    fundo.setColor(QPalette::Window, corWindows(0x6E6E6E));
+    pnlMenuGlobal->setPalette(fundo);
+    pnlMenuGlobal->setFixedWidth(210);
+    auto *l = new QVBoxLayout(pnlMenuGlobal);
+    auto entrada = [this, l](const char *nome, const char *texto, const char *aba) {
+        auto *b = Controles::botao(pnlMenuGlobal, QString::fromLatin1(nome), QString::fromUtf8(texto));
+        b->setFlat(true);
+        b->setAutoFillBackground(true);
+        b->setProperty("aba", QString::fromLatin1(aba));
+        l->addWidget(b);
+        bool construida = QByteArray(aba).isEmpty();
+        for (const Aba &a : kAbas)
+            if (QLatin1String(a.palavra) == QLatin1String(aba))
+                construida = a.construida;
+        b->setEnabled(construida);
+        if (*aba)
+            conectar(b, &QPushButton::clicked, this, [this, aba = QString::fromLatin1(aba)] { exibirAba(aba); });
+        return b;
+    };
+    pnlMenuConsultar = entrada("pnlMenuConsultar", "Consultar", "consultar");
+    pnlMenuAluno = entrada("pnlMenuAluno", "Alunos", "aluno");
+    pnlMenuResponsavel = entrada("pnlMenuResponsavel", "Responsável", "responsavel");
+    pnlMenuMatricula = entrada("pnlMenuMatricula", "Matricula", "matricula");
+    pnlMenuMensalidade = entrada("pnlMenuMensalidade", "Mensalidades", "parcela");
+    // The enrolment form report is not part of the program yet.
+    pnlMenuFichaAluno = entrada("pnlMenuFichaAluno", "Ficha do aluno", "ficha_aluno");
+    pnlMenuInfAdicionais = entrada("pnlMenuInfAdicionais", "Inf. Adicionais", "inf_adicionais");
+    pnlMenuInfComportamento = entrada("pnlMenuInfComportamento", "Inf. Comportamento", "inf_comportamento");
+    Panel32 = entrada("Panel32", " Pesquisa avançada", "");
+    lblAluno_Selecionado = new QLabel(QStringLiteral("Aluno (a):(Selecione uma matrícula)"), pnlMenuGlobal);
+    lblAluno_Selecionado->setObjectName(QStringLiteral("lblAluno_Selecionado"));
+    lblAluno_Selecionado->setWordWrap(true);
+    lblMatriculaSelecionada = new QLabel(QStringLiteral("Matrícula: 00"), pnlMenuGlobal);
+    lblMatriculaSelecionada->setObjectName(QStringLiteral("lblMatriculaSelecionada"));
+    for (QLabel *r : {lblAluno_Selecionado, lblMatriculaSelecionada}) {
+        QPalette p = r->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        r->setPalette(p);
+        l->addWidget(r);
+    }
+    pnlMenuContrato = entrada("pnlMenuContrato", "Contrato", "contrato");
+    PnlTurmasDias = entrada("PnlTurmasDias", "Turmas e Dias", "turmas");
+    l->addStretch();
+
+    conectar(Panel32, &QPushButton::clicked, this, [this] {
+        // The advanced lookup (student and enrolment).
+        TFormLocalizarAlunoMatricula localizar(this);
+        localizar.exec();
+        if (localizar.retornarCodigo() == 0)
+            return;
+        FCodigoAluno = localizar.retornarCodigo();
+        FMatricula = localizar.retornarMatricula();
+        FNomeAluno = localizar.retornarNome();
+        carregarSelecao(false);
+    });
+}
+
+void TFormCadastroAlunos::montarConsulta(QWidget *pagina)
+{
+    auto *l = new QVBoxLayout(pagina);
+    auto *linha = new QHBoxLayout;
+    ComboBox1 = new QComboBox(pagina);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItem(QString());
+    const char *campos[][2] = {{"Código do aluno", "ID"}, {"Matrícula", "MATRICULA"}, {"Nome", "NOME_ALUNO"},
+        {"CPF do aluno", "CPF_ALUNO"}, {"Código do responsavel", "ID_RESPONSAVEL"},
+        {"Nome do responsável", "NOME_RESPONSAVEL"}, {"CPF do responsável", "CPF_RESPONSAVEL"}};
+    for (const auto &c : campos)
+        ComboBox1->addItem(QString::fromUtf8(c[0]), QString::fromLatin1(c[1]));
+    SearchBox1 = new QLineEdit(pagina);
+    SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
+    SearchBox1->setPlaceholderText(QStringLiteral("Pesquisar"));
+    cbExibirApenasMatriculasAtivas = new QCheckBox(QStringLiteral("Exibir apenas as matrículas ativas"), pagina);
+    cbExibirApenasMatriculasAtivas->setObjectName(QStringLiteral("cbExibirApenasMatriculasAtivas"));
+    SpeedButton13 = Controles::botao(pagina, QStringLiteral("SpeedButton13"), QStringLiteral("Novo"));
+    SpeedButton18 = Controles::botao(pagina, QStringLiteral("SpeedButton18"), QStringLiteral("Editar"));
+    SpeedButton21 = Controles::botao(pagina, QStringLiteral("SpeedButton21"), QStringLiteral("Mais opções"));
+    // "Novo" and "Editar" press the student page's buttons: not built yet.
+    SpeedButton13->setEnabled(false);
+    SpeedButton18->setEnabled(false);
+    linha->addWidget(ComboBox1);
+    linha->addWidget(SearchBox1, 1);
+    linha->addWidget(cbExibirApenasMatriculasAtivas);
+    linha->addWidget(SpeedButton13);
+    linha->addWidget(SpeedButton18);
+    linha->addWidget(SpeedButton21);
+    l->addLayout(linha);
+
+    pnlMenuOpcoesConsultar = new QWidget(pagina);
+    pnlMenuOpcoesConsultar->setObjectName(QStringLiteral("pnlMenuOpcoesConsultar"));
+    auto *opcoes = new QGridLayout(pnlMenuOpcoesConsultar);
+    QPushButton **botoes[] = {&btFinalizar, &btReativar, &btCancelar, &btTrancar, &btFrequencia, &btReposicao};
+    for (int i = 0; i < 6; ++i) {
+        QPushButton *b = Controles::botao(
+            pnlMenuOpcoesConsultar, QStringLiteral("btAcaoRapida%1").arg(i + 1), QString::fromUtf8(kAcoes[i].botao));
+        const Tela *t = telaDaAcao(QString::fromUtf8(kAcoes[i].item));
+        b->setEnabled(t && t->construida());
+        conectar(b, &QPushButton::clicked, this, [this, i] { acaoRapida(i); });
+        opcoes->addWidget(b, i / 3, i % 3);
+        *botoes[i] = b;
+    }
+    btWhatsappAluno = Controles::botao(
+        pnlMenuOpcoesConsultar, QStringLiteral("btWhatsappAluno"), QStringLiteral("Mensagem whatsapp aluno"));
+    btWhatsappAlunoDesktop = Controles::botao(pnlMenuOpcoesConsultar, QStringLiteral("btWhatsappAlunoDesktop"),
+        QStringLiteral("Mensagem whatsapp aluno (Desktop)"));
+    SpeedButton35 = Controles::botao(pnlMenuOpcoesConsultar, QStringLiteral("SpeedButton35"), QStringLiteral("Fechar"));
+    opcoes->addWidget(btWhatsappAluno, 2, 0);
+    opcoes->addWidget(btWhatsappAlunoDesktop, 2, 1);
+    opcoes->addWidget(SpeedButton35, 2, 2);
+    pnlMenuOpcoesConsultar->hide();
+    l->addWidget(pnlMenuOpcoesConsultar);
+
+    DBGrid_PesquiarAluno = criarGrade(pagina, QStringLiteral("DBGrid_PesquiarAluno"));
+    F_DataSourcePesquisarAluno = new GridModel(nullptr, this);
+    F_DataSourcePesquisarAluno->setObjectName(QStringLiteral("F_DataSourcePesquisarAluno"));
+    DBGrid_PesquiarAluno->setModel(F_DataSourcePesquisarAluno);
+    GridModel::bindSelection(DBGrid_PesquiarAluno, F_DataSourcePesquisarAluno);
+    DBGrid_PesquiarAluno->viewport()->installEventFilter(this);
+    l->addWidget(DBGrid_PesquiarAluno, 1);
+
+    PopupMenuPesquisa = new QMenu(DBGrid_PesquiarAluno);
+    for (int i = 0; i < 6; ++i) {
+        QAction *a = PopupMenuPesquisa->addAction(QString::fromUtf8(kAcoes[i].item));
+        a->setEnabled((*botoes[i])->isEnabled());
+        conectar(a, &QAction::triggered, this, [this, i] { acaoRapida(i); });
+    }
+    PopupMenuPesquisa->addSeparator();
+    EnviarWhatsApp1 = PopupMenuPesquisa->addAction(QStringLiteral("Enviar mensagem Via WhatsApp"));
+    EnviarWhatsAppApp1 = PopupMenuPesquisa->addAction(QStringLiteral("Enviar mensagem Via WhatsApp (App)"));
+    EnviarResponsavelApp1 = PopupMenuPesquisa->addAction(QStringLiteral("Enviar mensagem para o responsável (App)"));
+    // The guardian's number comes with the guardian page, not built yet.
+    EnviarResponsavelApp1->setEnabled(false);
+    DBGrid_PesquiarAluno->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    conectar(DBGrid_PesquiarAluno, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &p) { PopupMenuPesquisa->popup(DBGrid_PesquiarAluno->viewport()->mapToGlobal(p)); });
+    conectar(SearchBox1, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
+    conectar(ComboBox1, &QComboBox::currentIndexChanged, this, [this] {
+        if (!ComboBox1->currentText().isEmpty())
+            SearchBox1->setFocus();
+    });
+    conectar(cbExibirApenasMatriculasAtivas, &QCheckBox::clicked, this, [this] {
+        FEntityPesquisarAluno->getCampo(QStringLiteral("SITUACAO_MATRICULA"))
+            .getValor(cbExibirApenasMatriculasAtivas->isChecked() ? QStringLiteral("ATIVA") : QStringLiteral("%"))
+            .sqlPesquiar();
+        FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
+    });
+    conectar(DBGrid_PesquiarAluno->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        const int campo = F_DataSourcePesquisarAluno->fieldIndex(c);
+        if (campo < 0)
+            return;
+        FEntityPesquisarAluno->ordenarGrid(FEntityPesquisarAluno->dados().field(campo).fieldName());
+        FEntityPesquisarAluno->dados().first();
+    });
+    conectar(SpeedButton21, &QPushButton::clicked, this,
+        [this] { pnlMenuOpcoesConsultar->setVisible(!pnlMenuOpcoesConsultar->isVisible()); });
+    conectar(SpeedButton35, &QPushButton::clicked, this, [this] { pnlMenuOpcoesConsultar->hide(); });
+    conectar(btWhatsappAluno, &QPushButton::clicked, this, [this] { whatsappAluno(false); });
+    conectar(EnviarWhatsApp1, &QAction::triggered, this, [this] { whatsappAluno(false); });
+    conectar(btWhatsappAlunoDesktop, &QPushButton::clicked, this, [this] { whatsappAluno(true); });
+    conectar(EnviarWhatsAppApp1, &QAction::triggered, this, [this] { whatsappAluno(true); });
+}
+
+void TFormCadastroAlunos::montarMatricula(QWidget *pagina)
+{
+    auto *l = new QVBoxLayout(pagina);
+    auto *botoes = new QHBoxLayout;
+    auto botao = [&](QPushButton *&b, const char *nome, const char *texto, const char *dica) {
+        b = Controles::botao(pagina, QString::fromLatin1(nome), QString::fromUtf8(texto));
+        b->setToolTip(QString::fromLatin1(dica));
+        botoes->addWidget(b);
+    };
+    botao(sbNovoMatricula, "sbNovoMatricula", "Nova matricula", "F2");
+    botao(sbSalvarMatricula, "sbSalvarMatricula", "Salvar", "F3");
+    botao(sbEditarMatricula, "sbEditarMatricula", "Editar", "F4");
+    botao(sbExcluirMatricula, "sbExcluirMatricula", "Excluir", "F5");
+    botao(sbCancelarMatricula, "sbCancelarMatricula", "Cancelar", "F6");
+    botoes->addStretch();
+    l->addLayout(botoes);
+
+    auto *grade = new QGridLayout;
+    int posicao = 0;
+    auto colocar = [&](const char *rotulo, QWidget *controle, int largura = 1) {
+        auto *caixa = new QVBoxLayout;
+        caixa->addWidget(new QLabel(QString::fromUtf8(rotulo), pagina));
+        caixa->addWidget(controle);
+        grade->addLayout(caixa, posicao / 6, posicao % 6, 1, largura);
+        posicao += largura;
+    };
+    auto texto = [&](QLineEdit *&e, const char *nome, const char *mascara = nullptr) {
+        e = new QLineEdit(pagina);
+        e->setObjectName(QString::fromLatin1(nome));
+        if (mascara)
+            e->setInputMask(QString::fromLatin1(mascara));
+        e->setProperty("campoDaPagina", true);
+        return e;
+    };
+    auto moeda = [&](TEditMoeda *&e, const char *nome) {
+        e = new TEditMoeda(pagina);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setText(QStringLiteral("0"));
+        e->setProperty("campoDaPagina", true);
+        return e;
+    };
+    colocar("Matricula", texto(edtMatricula, "edtMatricula"));
+    edtMatricula->setProperty("campoDaPagina", false);
+    edtMatricula->setReadOnly(true);
+    edtTipoMatricula = new QComboBox(pagina);
+    edtTipoMatricula->setObjectName(QStringLiteral("edtTipoMatricula"));
+    colocar("Tipo de matricula", edtTipoMatricula);
+    auto *pacote = new QWidget(pagina);
+    auto *lp = new QHBoxLayout(pacote);
+    lp->setContentsMargins(0, 0, 0, 0);
+    lp->addWidget(texto(edtPacote, "edtPacote"));
+    edtPacote->setProperty("campoDaPagina", false);
+    edtPacote->setReadOnly(true);
+    sbPacote = Controles::botao(pacote, QStringLiteral("sbPacote"), QStringLiteral("..."));
+    lp->addWidget(sbPacote);
+    colocar("Pacote", pacote, 2);
+    colocar("Valor do pacote", moeda(edtValorDoPacote, "edtValorDoPacote"));
+    colocar("Pacote com desconto", moeda(edtValorDoPacoteComDesconto, "edtValorDoPacoteComDesconto"));
+    colocar("Valor parcelado (Total)", moeda(edtValorParceladoTotal, "edtValorParceladoTotal"));
+    colocar("Valor por parcela", moeda(edtValorPorParcela, "edtValorPorParcela"));
+    colocar("Qtde. Parcelas", texto(edtQuantidadeParcelas, "edtQuantidadeParcelas"));
+    colocar("Data de matricula", texto(edtDataDeMatricula, "edtDataDeMatricula", "00/00/0000; "));
+    colocar("Data de início", texto(edtDataDeInicio, "edtDataDeInicio", "00/00/0000; "));
+    colocar("Data de término", texto(edtDataDeTermino, "edtDataDeTermino", "00/00/0000; "));
+    edtDiaDeVencimento = new QDateEdit(pagina);
+    edtDiaDeVencimento->setObjectName(QStringLiteral("edtDiaDeVencimento"));
+    edtDiaDeVencimento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edtDiaDeVencimento->setCalendarPopup(true);
+    colocar("Dia para o vencimento", edtDiaDeVencimento);
+    colocar("Duração (Meses)", texto(edtDuracaoMediaCurso, "edtDuracaoMediaCurso"));
+    colocar("Valor da matricula", moeda(edtValorMatricula, "edtValorMatricula"));
+    colocar("Vencimento da matricula", texto(edtVencimentoMatricula, "edtVencimentoMatricula", "00/00/0000; "));
+    colocar("Qtde. Dias por semana", texto(edtQtdeDiasPorSemana, "edtQtdeDiasPorSemana"));
+    colocar("Qtde Horas por semana", texto(edtQtdeDiasHorasPorSemana, "edtQtdeDiasHorasPorSemana"));
+    colocar("Situação da matricula", texto(edtSituacaMatricula, "edtSituacaMatricula"));
+    edtSituacaMatricula->setProperty("campoDaPagina", false);
+    edtSituacaMatricula->setReadOnly(true);
+    auto *consultor = new QWidget(pagina);
+    auto *lc = new QHBoxLayout(consultor);
+    lc->setContentsMargins(0, 0, 0, 0);
+    lc->addWidget(texto(edtConsultor, "edtConsultor"));
+    edtConsultor->setProperty("campoDaPagina", false);
+    edtConsultor->setReadOnly(true);
+    SpeedButton23 = Controles::botao(consultor, QStringLiteral("SpeedButton23"), QStringLiteral("..."));
+    lc->addWidget(SpeedButton23);
+    colocar("Consultor", consultor, 2);
+    EdtCarneEntregue = new QComboBox(pagina);
+    EdtCarneEntregue->setObjectName(QStringLiteral("EdtCarneEntregue"));
+    EdtCarneEntregue->addItems({QStringLiteral("SIM"), QStringLiteral("NAO")});
+    colocar("Carnê entregue?", EdtCarneEntregue);
+    colocar("Observação", texto(edtMatriculaObservacao, "edtMatriculaObservacao"), 3);
+    l->addLayout(grade);
+    montarListas(pagina);
+    l->addWidget(PageControl2, 1);
+
+    conectar(sbNovoMatricula, &QPushButton::clicked, this, [this] { sbNovoMatriculaClick(); });
+    conectar(sbEditarMatricula, &QPushButton::clicked, this, [this] { sbEditarMatriculaClick(); });
+    conectar(sbCancelarMatricula, &QPushButton::clicked, this, [this] { sbCancelarMatriculaClick(); });
+    conectar(sbExcluirMatricula, &QPushButton::clicked, this, [this] { sbExcluirMatriculaClick(); });
+    conectar(sbSalvarMatricula, &QPushButton::clicked, this, [this] { sbSalvarMatriculaClick(); });
+    conectar(sbPacote, &QPushButton::clicked, this, [this] { sbPacoteClick(); });
+    conectar(SpeedButton23, &QPushButton::clicked, this, [this] { SpeedButton23Click(); });
+    aoSair(edtDataDeInicio, [this] { edtDataDeInicioExit(); });
+    for (QLineEdit *e : std::initializer_list<QLineEdit *>{
+             edtQuantidadeParcelas, edtValorDoPacote, edtValorDoPacoteComDesconto, edtValorParceladoTotal})
+        aoSair(e, [this] { recalcularValorParcela(); });
+}
+
+void TFormCadastroAlunos::montarListas(QWidget *pai)
+{
+    PageControl2 = new QTabWidget(pai);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    auto *modulos = new QWidget(PageControl2);
+    auto *turmas = new QWidget(PageControl2);
+    auto *materiais = new QWidget(PageControl2);
+    PageControl2->addTab(modulos, QStringLiteral("Módulos do pacote"));
+    PageControl2->addTab(turmas, QStringLiteral("Turma e dias de aula"));
+    PageControl2->addTab(materiais, QStringLiteral("Materiais escolares"));
+    PageControl2->tabBar()->hide();
+    auto *seletor = new QWidget(pai);
+    auto *ls = new QHBoxLayout(seletor);
+    ls->setContentsMargins(0, 0, 0, 0);
+    auto painel = [&](QPushButton *&b, const char *nome, const char *texto, int indice) {
+        b = Controles::botao(seletor, QString::fromLatin1(nome), QString::fromUtf8(texto));
+        b->setAutoFillBackground(true);
+        b->setFlat(true);
+        ls->addWidget(b);
+        conectar(b, &QPushButton::clicked, this, [this, indice] { exibirSubAba(indice); });
+    };
+    painel(pnlModulosPacote, "pnlModulosPacote", "Módulos do pacote", 0);
+    painel(pnlTurmaAluno, "pnlTurmaAluno", "Turma e dias de aula", 1);
+    painel(pnlMateriaisEscolares, "pnlMateriaisEscolares", "Materiais escolares", 2);
+    pnlTurmaAluno->hide();
+    ls->addStretch();
+    pai->layout()->addWidget(seletor);
+
+    auto memoria = [this](const char *nome, bool materiaisEscolares) {
+        auto *m = new MemDataSet(this);
+        m->setObjectName(QString::fromLatin1(nome));
+        if (materiaisEscolares) {
+            m->addField(QStringLiteral("ID_PRODUTO"), FieldType::Integer);
+            m->addField(QStringLiteral("PRODUTO"), FieldType::String, 100);
+            m->addField(QStringLiteral("VALOR"), FieldType::Money);
+            m->addField(QStringLiteral("QUANTIDADE"), FieldType::Integer);
+            m->addField(QStringLiteral("VALOR_TOTAL"), FieldType::Money);
+        } else {
+            m->addField(QStringLiteral("id_modulo"), FieldType::Integer);
+            m->addField(QStringLiteral("modulo"), FieldType::String, 100);
+        }
+        m->createDataSet();
+        if (materiaisEscolares) {
+            m->fieldByName(QStringLiteral("ID_PRODUTO")).setVisible(false);
+            m->fieldByName(QStringLiteral("PRODUTO")).setDisplayLabel(QStringLiteral("Produto"));
+            m->fieldByName(QStringLiteral("PRODUTO")).setDisplayWidth(30);
+            m->fieldByName(QStringLiteral("VALOR")).setDisplayLabel(QStringLiteral("Valor"));
+            m->fieldByName(QStringLiteral("QUANTIDADE")).setDisplayLabel(QStringLiteral("Quantidade"));
+            m->fieldByName(QStringLiteral("VALOR_TOTAL")).setDisplayLabel(QStringLiteral("Valor total"));
+        } else {
+            m->fieldByName(QStringLiteral("id_modulo")).setVisible(false);
+            m->fieldByName(QStringLiteral("modulo")).setDisplayLabel(QStringLiteral("Modulo"));
+        }
+        return m;
+    };
+    FClientDataSetModulosMatriculas = memoria("FClientDataSetModulosMatriculas", false);
+    FClientDataSetModulosMatriculasInsert = memoria("FClientDataSetModulosMatriculasInsert", false);
+    FClientDataSetMateriaisMatricula = memoria("FClientDataSetMateriaisMatricula", true);
+    FClientDataSetMateriaisMatriculaInsert = memoria("FClientDataSetMateriaisMatriculaInsert", true);
+
+    // Modules.
+    auto *lm = new QVBoxLayout(modulos);
+    auto *bm = new QHBoxLayout;
+    SpeedButton4 =
+        Controles::botao(modulos, QStringLiteral("SpeedButton4"), QStringLiteral("Incluir mais Modulos / Cursos"));
+    SpeedButton14 =
+        Controles::botao(modulos, QStringLiteral("SpeedButton14"), QStringLiteral("Remover Modulo / Curso"));
+    bm->addWidget(SpeedButton4);
+    bm->addWidget(SpeedButton14);
+    bm->addStretch();
+    lm->addLayout(bm);
+    DBGridModulosPacote = criarGrade(modulos, QStringLiteral("DBGridModulosPacote"));
+    F_DataSourceModulosMatricula = new GridModel(FClientDataSetModulosMatriculas, this);
+    DBGridModulosPacote->setModel(F_DataSourceModulosMatricula);
+    GridModel::bindSelection(DBGridModulosPacote, F_DataSourceModulosMatricula);
+    lm->addWidget(DBGridModulosPacote, 1);
+    auto *menuModulos = new QMenu(DBGridModulosPacote);
+    Inserir1 = menuModulos->addAction(QStringLiteral("Inserir"));
+    Excluir1 = menuModulos->addAction(QStringLiteral("Excluir"));
+    DBGridModulosPacote->setContextMenuPolicy(Qt::CustomContextMenu);
+    conectar(DBGridModulosPacote, &QWidget::customContextMenuRequested, this,
+        [this, menuModulos](const QPoint &p) { menuModulos->popup(DBGridModulosPacote->viewport()->mapToGlobal(p)); });
+
+    // Materials.
+    auto *lt = new QVBoxLayout(materiais);
+    auto *campos = new QHBoxLayout;
+    auto rotulado = [&](const char *rotulo, QWidget *w) {
+        auto *c = new QVBoxLayout;
+        c->addWidget(new QLabel(QString::fromUtf8(rotulo), materiais));
+        c->addWidget(w);
+        campos->addLayout(c);
+    };
+    edtProdutoMaterial = new QLineEdit(materiais);
+    edtProdutoMaterial->setObjectName(QStringLiteral("edtProdutoMaterial"));
+    edtProdutoMaterial->setReadOnly(true);
+    edtValorMaterial = new TEditMoeda(materiais);
+    edtValorMaterial->setObjectName(QStringLiteral("edtValorMaterial"));
+    edtValorMaterial->setReadOnly(true);
+    edtQuantidadeMaterial = new QLineEdit(materiais);
+    edtQuantidadeMaterial->setObjectName(QStringLiteral("edtQuantidadeMaterial"));
+    edtTotalMaterial = new TEditMoeda(materiais);
+    edtTotalMaterial->setObjectName(QStringLiteral("edtTotalMaterial"));
+    edtTotalMaterial->setReadOnly(true);
+    rotulado("Produto / Material", edtProdutoMaterial);
+    rotulado("Valor unitário", edtValorMaterial);
+    rotulado("Quantidade", edtQuantidadeMaterial);
+    rotulado("Total", edtTotalMaterial);
+    sbAdicionarmaterial =
+        Controles::botao(materiais, QStringLiteral("sbAdicionarmaterial"), QStringLiteral("Adicionar"));
+    sbExcluirMaterial = Controles::botao(materiais, QStringLiteral("sbExcluirMaterial"), QStringLiteral("Remover"));
+    campos->addWidget(sbAdicionarmaterial, 0, Qt::AlignBottom);
+    campos->addWidget(sbExcluirMaterial, 0, Qt::AlignBottom);
+    lt->addLayout(campos);
+    auto *opcoes = new QHBoxLayout;
+    rbIncluirMensalidade = new QRadioButton(QStringLiteral("Incluir valor nas parcelas"), materiais);
+    rbIncluirMensalidade->setObjectName(QStringLiteral("rbIncluirMensalidade"));
+    rbNaoGerarCobranca = new QRadioButton(QStringLiteral("Não gerar cobrança"), materiais);
+    rbNaoGerarCobranca->setObjectName(QStringLiteral("rbNaoGerarCobranca"));
+    rbGerarParcelaExtra = new QRadioButton(QStringLiteral("Gerar parcela extra"), materiais);
+    rbGerarParcelaExtra->setObjectName(QStringLiteral("rbGerarParcelaExtra"));
+    lblTotalMateriais = new QLabel(QStringLiteral("R$ 00,00"), materiais);
+    lblTotalMateriais->setObjectName(QStringLiteral("lblTotalMateriais"));
+    opcoes->addWidget(rbIncluirMensalidade);
+    opcoes->addWidget(rbNaoGerarCobranca);
+    opcoes->addWidget(rbGerarParcelaExtra);
+    opcoes->addStretch();
+    opcoes->addWidget(lblTotalMateriais);
+    lt->addLayout(opcoes);
+    DBGridMateriaisEscolares = criarGrade(materiais, QStringLiteral("DBGridMateriaisEscolares"));
+    F_DataSourceMateriaisMatricula = new GridModel(FClientDataSetMateriaisMatricula, this);
+    DBGridMateriaisEscolares->setModel(F_DataSourceMateriaisMatricula);
+    GridModel::bindSelection(DBGridMateriaisEscolares, F_DataSourceMateriaisMatricula);
+    lt->addWidget(DBGridMateriaisEscolares, 1);
+    auto *menuMateriais = new QMenu(DBGridMateriaisEscolares);
+    Adicionar1 = menuMateriais->addAction(QStringLiteral("Adicionar"));
+    Remover1 = menuMateriais->addAction(QStringLiteral("Remover"));
+    DBGridMateriaisEscolares->setContextMenuPolicy(Qt::CustomContextMenu);
+    conectar(
+        DBGridMateriaisEscolares, &QWidget::customContextMenuRequested, this, [this, menuMateriais](const QPoint &p) {
+            menuMateriais->popup(DBGridMateriaisEscolares->viewport()->mapToGlobal(p));
+        });
+
+    conectar(SpeedButton4, &QPushButton::clicked, this, [this] { adicionarModulo(); });
+    conectar(Inserir1, &QAction::triggered, this, [this] { adicionarModulo(); });
+    conectar(SpeedButton14, &QPushButton::clicked, this, [this] { removerModulo(); });
+    conectar(Excluir1, &QAction::triggered, this, [this] { removerModulo(); });
+    conectar(sbAdicionarmaterial, &QPushButton::clicked, this, [this] { adicionarMaterial(); });
+    conectar(Adicionar1, &QAction::triggered, this, [this] { adicionarMaterial(); });
+    conectar(sbExcluirMaterial, &QPushButton::clicked, this, [this] { removerMaterial(); });
+    conectar(Remover1, &QAction::triggered, this, [this] { removerMaterial(); });
+    aoSair(edtQuantidadeMaterial, [this] { alterarQuantidade(); });
+    conectar(edtQuantidadeMaterial, &QLineEdit::returnPressed, this, [this] {
+        alterarQuantidade();
+        edtProdutoMaterial->setFocus();
+    });
+    conectar(DBGridMateriaisEscolares, &QTableView::clicked, this, [this] { materialClicado(); });
+    conectar(rbIncluirMensalidade, &QRadioButton::clicked, this, [this] { rbIncluirMensalidadeClick(); });
+    conectar(rbNaoGerarCobranca, &QRadioButton::clicked, this, [this] {
+        FParcelaExtra = false;
+        recalcularValorParcela();
+    });
+    conectar(rbGerarParcelaExtra, &QRadioButton::clicked, this, [this] {
+        FParcelaExtra = true;
+        FTotalMaterial = totalMateriais();
+        recalcularValorParcela();
+    });
+}
+
+void TFormCadastroAlunos::aoSair(QWidget *controle, std::function<void()> acao)
+{
+    controle->installEventFilter(this);
+    FSaidas.append({controle, std::move(acao)});
+}
+
+bool TFormCadastroAlunos::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        for (const auto &[controle, acao] : FSaidas)
+            if (controle == watched)
+                Sinais::executar(this, acao);
+    } else if (watched == DBGrid_PesquiarAluno->viewport()) {
+        if (event->type() == QEvent::MouseButtonRelease)
+            Sinais::executar(this, [this] { carregarLinhaPesquisa(); });
+    }
+    return TFormModeloBase::eventFilter(watched, event);
+}
+
+// ------------------------------------------------------------------ frame
+
+void TFormCadastroAlunos::FormShow()
+{
+    TFormModeloBase::FormShow();
+    PageControl1->setCurrentIndex(5);
+    exibirSubAba(0);
+    exibirAba(QStringLiteral("consultar"));
+    // The enrolment types.
+    SqlDataSet tipos;
+    tipos.setSQL(QStringLiteral("select TIPO from TIPO_CADASTRO order by ID desc"));
+    tipos.open();
+    for (tipos.first(); !tipos.eof(); tipos.next())
+        edtTipoMatricula->addItem(tipos.field(0).asString());
+    tipos.close();
+    FEntityPesquisarAluno->getCampo(QStringLiteral("NOME_ALUNO")).getValor(QStringLiteral("%")).sqlPesquiar();
+    FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
+    SearchBox1->setFocus();
+    FControleBotoes->controleBotoesMatricula(QStringLiteral("cancelar"));
+    sbEditarMatricula->setEnabled(false);
+    habilitarItensMatricula(QStringLiteral("desativar"));
+    edtDiaDeVencimento->setDate(Clock::today());
+    FParcelaExtra = false;
+    lblCaption->setText(windowTitle() + QStringLiteral(" -> Consultando"));
+    if (FAbrirComAluno && FCodigoAluno != 0) {
+        FEntityPesquisarAluno->getCampo(QStringLiteral("MATRICULA"))
+            .getValor(QString::number(FMatricula))
+            .sqlPesquiar();
+        FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
+        carregarSelecao(true);
+    }
+    bloquearCampos(2, true);
+}
+
+void TFormCadastroAlunos::exibirAba(const QString &aba)
+{
+    for (const Aba &a : kAbas) {
+        if (QLatin1String(a.palavra) != aba)
+            continue;
+        if (!a.construida)
+            return; // its page is not part of the program yet
+        for (QPushButton *b : pnlMenuGlobal->findChildren<QPushButton *>()) {
+            QPalette p = b->palette();
+            p.setColor(QPalette::Button, corWindows(b->property("aba").toString() == aba ? 0x5D5D5D : 0x6E6E6E));
+            p.setColor(QPalette::ButtonText, Qt::white);
+            b->setPalette(p);
+        }
+        PageControl1->setCurrentIndex(a.indice);
+        setWindowTitle(QString::fromUtf8(a.legenda));
+        return;
+    }
+}
+
+void TFormCadastroAlunos::bloquearCampos(int pagina, bool somenteLeitura)
+{
+    QWidget *p = PageControl1->widget(pagina);
+    if (!p)
+        return;
+    for (QLineEdit *e : p->findChildren<QLineEdit *>())
+        if (e->property("campoDaPagina").toBool())
+            e->setReadOnly(somenteLeitura);
+    if (pagina == 2) {
+        edtTipoMatricula->setEnabled(!somenteLeitura);
+        EdtCarneEntregue->setEnabled(!somenteLeitura);
+        edtDiaDeVencimento->setReadOnly(somenteLeitura);
+    }
+}
+
+void TFormCadastroAlunos::habilitarItensMatricula(const QString &acao)
+{
+    if (acao != QLatin1String("ativar") && acao != QLatin1String("desativar"))
+        return;
+    const bool ativo = acao == QLatin1String("ativar");
+    // The class buttons come with the classes page.
+    for (QPushButton *b : {sbAdicionarmaterial, sbExcluirMaterial})
+        b->setEnabled(ativo);
+    for (QAction *a : {Inserir1, Excluir1, Adicionar1, Remover1})
+        a->setEnabled(ativo);
+}
+
+void TFormCadastroAlunos::keyPressEvent(QKeyEvent *event)
+{
+    const int k = event->key();
+    if (k >= Qt::Key_F2 && k <= Qt::Key_F6) {
+        const QString grupo = grupoDaPagina(PageControl1->currentIndex());
+        if (!grupo.isEmpty()) {
+            const auto tecla = static_cast<quint16>(113 + (k - Qt::Key_F2));
+            Sinais::executar(this, [this, tecla, grupo] { FControleBotoes->TeclaDeAtalho(tecla, grupo); });
+        }
+        return;
+    }
+    TFormModeloBase::keyPressEvent(event);
+}
+
+void TFormCadastroAlunos::registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
+
+// ------------------------------------------------------------------ search
+
+void TFormCadastroAlunos::pesquisar()
+{
+    if (SearchBox1->text().isEmpty()) {
+        carregarLinhaPesquisa();
+        return;
+    }
+    FEntityPesquisarAluno->getCampo(ComboBox1->currentData().toString()).getValor(SearchBox1->text()).sqlPesquiar();
+    FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
+    FEntityPesquisarAluno->dados().first();
+    carregarLinhaPesquisa();
+}
+
+void TFormCadastroAlunos::carregarLinhaPesquisa()
+{
+    DataSet &ds = FEntityPesquisarAluno->dados();
+    if (!ds.active() || ds.isEmpty())
+        return;
+    FCodigoAluno = ds.fieldByName(QStringLiteral("ID")).asInteger();
+    if (FCodigoAluno == 0)
+        return;
+    FMatricula = ds.fieldByName(QStringLiteral("MATRICULA")).asInteger();
+    FNomeAluno = ds.fieldByName(QStringLiteral("NOME_ALUNO")).asString();
+    carregarSelecao(true);
+}
+
+void TFormCadastroAlunos::carregarSelecao(bool)
+{
+    lblMatriculaSelecionada->setText(QStringLiteral("Matrícula: ") + QString::number(FMatricula));
+    lblAluno_Selecionado->setText(QStringLiteral("Aluno(a): ") + FNomeAluno);
+    // Whatever was being typed belongs to the enrolment shown before.
+    if (inserindo() || editando())
+        FEntityMatricula->cancelar();
+    esquecerParcelaExtra();
+    FListaModulosRemover.clear();
+    FListaMateriaisRemover.clear();
+    FEntityMatricula->getCampo(QStringLiteral("ID")).getValor(QString::number(FMatricula)).sqlPesquisaEstatica();
+    ds_MatriculaDataChange();
+    FControleBotoes->controleBotoesMatricula(QStringLiteral("cancelar"));
+    sbEditarMatricula->setEnabled(false);
+    if (!FEntityMatricula->dados().isEmpty()) {
+        FControleBotoes->controleBotoesMatricula(QStringLiteral("editar"));
+        sbEditarMatricula->setEnabled(true);
+        sbNovoMatricula->setEnabled(true);
+        sbSalvarMatricula->setEnabled(false);
+        sbCancelarMatricula->setEnabled(false);
+    }
+    habilitarItensMatricula(QStringLiteral("desativar"));
+    bloquearCampos(2, true);
+    esvaziarListas();
+    const QString id = QString::number(FMatricula);
+    FEntitySalvarModulosMatriculas->getCampo(QStringLiteral("ID_MATRICULA"))
+        .getValor(id)
+        .sqlPesquisaEstatica()
+        .preencherDataSet(FClientDataSetModulosMatriculas);
+    FEntityMateriasEscolares->getCampo(QStringLiteral("ID_MATRICULA"))
+        .getValor(id)
+        .sqlPesquisaEstatica()
+        .preencherDataSet(FClientDataSetMateriaisMatricula);
+    exibirTotalMateriais();
+}
+
+void TFormCadastroAlunos::acaoRapida(int indice)
+{
+    const Acao &acao = kAcoes[indice];
+    DataSet &ds = FEntityPesquisarAluno->dados();
+    if (!ds.active() || ds.isEmpty())
+        return;
+    const Tela *registro = telaDaAcao(QString::fromUtf8(acao.item));
+    if (!registro)
+        return;
+    const Tela tela = *registro;
+    const bool ativa = ds.fieldByName(QStringLiteral("SITUACAO_MATRICULA")).asString() == SituacaoMatricula::ativa();
+    if (ativa != acao.exigeAtiva) {
+        Msg::warning(tela.acao.recusa);
+        Abort();
+    }
+    if (!tela.construida())
+        return; // its window is not part of the program yet
+    ArgumentosRota argumentos;
+    argumentos.matricula = FMatricula;
+    TFactory::New()->Routes()->abrir(tela.rota, argumentos);
+    if (tela.acao.atualizarLista) {
+        FEntityPesquisarAluno->atualizar();
+        FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
+    }
+}
+
+void TFormCadastroAlunos::whatsappAluno(bool aplicativo)
+{
+    if (FCodigoAluno == 0)
+        return;
+    const QString numero = digitos(SqlDataSet::scalar(
+        QStringLiteral("select WHATSAPP from CADASTRO_ALUNO where ID = :id"),
+        {{QStringLiteral("id"),
+            FCodigoAluno}}).toString());
+    if (numero.isEmpty())
+        return;
+    QUrl url;
+    if (aplicativo) {
+        url = QUrl(QStringLiteral("whatsapp://send?phone=") + numero);
+    } else {
+        QString base = InstallationSettings::value(QStringLiteral("servicos/whatsapp_web"));
+        if (base.isEmpty())
+            base = QStringLiteral("https://api.whatsapp.com");
+        url = QUrl(base);
+        url.setPath(url.path() + QStringLiteral("/send"));
+        QUrlQuery consulta;
+        consulta.addQueryItem(QStringLiteral("phone"), numero);
+        url.setQuery(consulta);
+    }
+    Shell::instance().open(url.toString());
+}
+
+// ------------------------------------------------------------------ enrolment tab
+
+bool TFormCadastroAlunos::inserindo() const { return FEntityMatricula->dados().state() == DataSet::State::Insert; }
+
+bool TFormCadastroAlunos::editando() const { return FEntityMatricula->dados().state() == DataSet::State::Edit; }
+
+void TFormCadastroAlunos::esquecerParcelaExtra()
+{
+    FParcelaExtra = false;
+    FTotalMaterial = Money();
+    rbGerarParcelaExtra->setAutoExclusive(false);
+    rbGerarParcelaExtra->setChecked(false);
+    rbGerarParcelaExtra->setAutoExclusive(true);
+}
+
+void TFormCadastroAlunos::esvaziarListas()
+{
+    FClientDataSetModulosMatriculas->emptyDataSet();
+    FClientDataSetModulosMatriculasInsert->emptyDataSet();
+    FClientDataSetMateriaisMatricula->emptyDataSet();
+    FClientDataSetMateriaisMatriculaInsert->emptyDataSet();
+}
+
+void TFormCadastroAlunos::sbNovoMatriculaClick()
+{
+    if (FCodigoAluno == 0) {
+        Msg::warning(QStringLiteral("ERRO! Você deve cadastrar ou localizar um aluno antes de realizar a matricula"));
+        edtSituacaMatricula->setReadOnly(true);
+        Abort();
+    }
+    habilitarItensMatricula(QStringLiteral("ativar"));
+    bloquearCampos(2, false);
+    esvaziarListas();
+    for (QLineEdit *e : {edtProdutoMaterial, edtQuantidadeMaterial, static_cast<QLineEdit *>(edtValorMaterial),
+             static_cast<QLineEdit *>(edtTotalMaterial)})
+        e->clear();
+    lblTotalMateriais->setText(QStringLiteral("R$ 0,00"));
+    FListaModulosRemover.clear();
+    FListaMateriaisRemover.clear();
+    esquecerParcelaExtra();
+    edtTipoMatricula->setFocus();
+    edtTipoMatricula->setCurrentIndex(edtTipoMatricula->count() > 0 ? 0 : -1);
+    FControleBotoes->controleBotoesMatricula(QStringLiteral("novo"));
+    FEntityMatricula->inserir();
+    edtSituacaMatricula->setText(SituacaoMatricula::ativa());
+    edtDataDeMatricula->setText(Datas::paraTexto(Clock::today()));
+    edtDataDeInicio->setText(Datas::paraTexto(Clock::today()));
+    setWindowTitle(QStringLiteral("Alunos e Matrículas -> Matrícula -> INSERINDO UM NOVA MATRÍCULA**"));
+    registrarEvento(QStringLiteral("Iniciou o processo de matricula"));
+    edtSituacaMatricula->setReadOnly(true);
+}
+
+void TFormCadastroAlunos::sbEditarMatriculaClick()
+{
+    if (FEntityMatricula->dados().isEmpty()
+        || FEntityMatricula->dados().fieldByName(QStringLiteral("SITAUCAO_MATRICULA")).asString()
+            != SituacaoMatricula::ativa()) {
+        Msg::warning(QStringLiteral("ERRO! Não é possível editar um aluno que não esteja ativo"));
+        Abort();
+    }
+    edtSituacaMatricula->setReadOnly(true);
+    FControleBotoes->controleBotoesMatricula(QStringLiteral("editar"));
+    habilitarItensMatricula(QStringLiteral("ativar"));
+    edtTipoMatricula->setFocus();
+    bloquearCampos(2, false);
+    setWindowTitle(QStringLiteral("Alunos e Matrículas -> Matrícula -> EDITANDO A MATRÍCULA SELECIONADA**"));
+    FEntityMatricula->editar();
+    registrarEvento(QStringLiteral("Iniciou o processo de edição da matrícula: ") + edtMatricula->text()
+        + QStringLiteral(" ") + FNomeAluno);
+}
+
+void TFormCadastroAlunos::sbCancelarMatriculaClick()
+{
+    FEntityMatricula->cancelar();
+    FControleBotoes->controleBotoesMatricula(QStringLiteral("cancelar"));
+    habilitarItensMatricula(QStringLiteral("desativar"));
+    setWindowTitle(QStringLiteral("Alunos e Matrículas -> Matrícula"));
+    bloquearCampos(2, true);
+    // What was added or taken out since the edit began is dropped: the
+    // lists show the enrolment as saved.
+    carregarSelecao(true);
+}
+
+void TFormCadastroAlunos::sbExcluirMatriculaClick()
+{
+    const QString matricula = edtMatricula->text();
+    {
+        Database::Transaction operacao;
+        FEntityMatricula->deletar();
+        registrarEvento(QStringLiteral("Excluiu a matrícula: ") + matricula + QStringLiteral(" ") + FNomeAluno);
+        operacao.commit();
+    }
+    FControleBotoes->controleBotoesMatricula(QStringLiteral("excluir"));
+    habilitarItensMatricula(QStringLiteral("desativar"));
+    setWindowTitle(QStringLiteral("Alunos e Matrículas -> Matrícula -> MATRÍCULA SELECIONADA DELETADA**"));
+    bloquearCampos(2, true);
+}
+
+void TFormCadastroAlunos::sbPacoteClick()
+{
+    if (!inserindo() && !editando())
+        return;
+    TFormLocalizarRegistro localizar(this);
+    localizar.prepararTabela(QStringLiteral("Código"), QStringLiteral("Pacote"), QStringLiteral("PACOTE"));
+    localizar.exec();
+    FCodPacoteMatricula = localizar.retornarCdigo();
+    edtPacote->setText(localizar.retornarNome());
+    FClientDataSetModulosMatriculas->emptyDataSet();
+    FClientDataSetModulosMatriculasInsert->emptyDataSet();
+    if (FCodPacoteMatricula == 0)
+        return;
+    edtQuantidadeParcelas->setText(QString::number(localizar.retornarQuantidadeparcela()));
+    edtValorDoPacote->setText(textoMoeda(localizar.retonarValorDoPacote()));
+    edtValorDoPacoteComDesconto->setText(textoMoeda(localizar.retonarValorDoPacoteComDesconto()));
+    edtValorParceladoTotal->setText(textoMoeda(localizar.retonarValorTotaParcelado()));
+    edtValorPorParcela->setText(textoMoeda(localizar.retonarValorPorParcela()));
+    const int meses = localizar.retornarDuracaoMeses();
+    edtDuracaoMediaCurso->setText(QString::number(meses));
+    const QDate inicio = Datas::deTexto(edtDataDeInicio->text());
+    if (inicio.isValid())
+        edtDataDeTermino->setText(Datas::paraTexto(inicio.addMonths(meses)));
+    FentityLocalizarModulos->preencherDataSource(
+        FClientDataSetModulosMatriculas, FClientDataSetModulosMatriculasInsert, FCodPacoteMatricula);
+}
+
+void TFormCadastroAlunos::SpeedButton23Click()
+{
+    if (!inserindo() && !editando())
+        return;
+    TFormLocalizarRegistro localizar(this);
+    localizar.prepararTabela(QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("CONSULTORES"));
+    localizar.exec();
+    FCodConsultorMatricula = localizar.retornarCdigo();
+    edtConsultor->setText(FCodConsultorMatricula == 0 ? QString() : localizar.retornarNome());
+}
+
+void TFormCadastroAlunos::edtDataDeInicioExit()
+{
+    if (semData(edtDataDeInicio))
+        return;
+    if (edtDuracaoMediaCurso->text().trimmed().isEmpty()) {
+        Msg::warning(kPacoteAntes);
+        return;
+    }
+    const QDate inicio = Datas::deTexto(edtDataDeInicio->text());
+    bool ok = false;
+    const int meses = edtDuracaoMediaCurso->text().trimmed().toInt(&ok);
+    if (!inicio.isValid() || !ok)
+        recusarNoControle(edtPacote, kPacoteAntes, false);
+    edtDataDeTermino->setText(Datas::paraTexto(inicio.addMonths(meses)));
+}
+
+void TFormCadastroAlunos::recalcularValorParcela()
+{
+    if (!inserindo() && !editando())
+        return;
+    if (edtQuantidadeParcelas->text().trimmed().isEmpty())
+        return;
+    // Amounts are compared as amounts: "0", "0,00" and "0.0" are all zero.
+    Money base;
+    const bool baseOk = lerMoeda(edtValorParceladoTotal->text(), &base);
+    if (baseOk && base.isZero() && !lerMoeda(edtValorDoPacote->text(), &base))
+        recusarNoControle(
+            edtValorParceladoTotal, QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), true);
+    if (!baseOk)
+        recusarNoControle(
+            edtValorParceladoTotal, QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), true);
+    bool ok = false;
+    const int quantidade = edtQuantidadeParcelas->text().trimmed().toInt(&ok);
+    if (!ok)
+        recusarNoControle(edtQuantidadeParcelas,
+            QStringLiteral("ERRO! Informe um valor valido para o campo Quantidade parcelado"), true);
+    if (quantidade == 0)
+        return;
+    edtValorPorParcela->setText(textoMoeda(base / quantidade));
+}
+
+void TFormCadastroAlunos::rbIncluirMensalidadeClick()
+{
+    FParcelaExtra = false;
+    edtProdutoMaterial->setFocus();
+    if (!inserindo() || edtQuantidadeParcelas->text().trimmed().isEmpty())
+        return;
+    Money base;
+    Money desconto;
+    if (!lerMoeda(edtValorParceladoTotal->text(), &base))
+        recusarNoControle(
+            edtValorParceladoTotal, QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), true);
+    if (lerMoeda(edtValorDoPacoteComDesconto->text(), &desconto) && desconto.isZero()
+        && !lerMoeda(edtValorDoPacote->text(), &base))
+        recusarNoControle(
+            edtValorDoPacote, QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), true);
+    const int quantidade = inteiro(edtQuantidadeParcelas->text());
+    if (quantidade == 0)
+        return;
+    const double valor = (base.toDouble() + totalMateriais().toDouble()) / quantidade;
+    edtValorPorParcela->setText(QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
+}
+
+void TFormCadastroAlunos::ds_MatriculaDataChange()
+{
+    DataSet &ds = FEntityMatricula->dados();
+    if (!ds.active() || ds.state() != DataSet::State::Browse)
+        return;
+    const bool vazio = ds.isEmpty();
+    auto texto = [&](const char *coluna) {
+        return vazio ? QString() : ds.fieldByName(QString::fromLatin1(coluna)).asString();
+    };
+    auto moeda = [&](TEditMoeda *e, const char *coluna) {
+        e->setValor(vazio ? Money() : ds.fieldByName(QString::fromLatin1(coluna)).asMoney());
+    };
+    auto dataDe = [&](const char *coluna) {
+        return vazio ? QDate() : ds.fieldByName(QString::fromLatin1(coluna)).asDate();
+    };
+    edtMatricula->setText(texto("ID"));
+    edtTipoMatricula->setCurrentIndex(edtTipoMatricula->findText(texto("TIPO_MATRICULA")));
+    edtPacote->setText(texto("PACOTE"));
+    FCodPacoteMatricula = texto("ID_PACOTE").toInt();
+    moeda(edtValorDoPacote, "VALOR_TOTAL_PACOTE");
+    moeda(edtValorDoPacoteComDesconto, "VALOR_TOTAL_PACOTE_DESCONTO");
+    moeda(edtValorParceladoTotal, "VALOR_TOTAL_PARCELADO");
+    moeda(edtValorPorParcela, "VALOR_POR_PARCELA");
+    edtQuantidadeParcelas->setText(texto("QUANTIDADE_PARCELAS"));
+    edtDuracaoMediaCurso->setText(texto("DURACAO_MEDIA_CURSO"));
+    edtSituacaMatricula->setText(texto("SITAUCAO_MATRICULA"));
+    FCodConsultorMatricula = texto("ID_CONSULTOR").toInt();
+    edtMatriculaObservacao->setText(texto("OBS"));
+    moeda(edtValorMatricula, "VALOR_MATRICULA");
+    edtQtdeDiasPorSemana->setText(texto("QTDE_DIAS_SEMANA"));
+    edtQtdeDiasHorasPorSemana->setText(texto("QTDE_HORAS_SEMANA"));
+    edtConsultor->setText(texto("CONSULTOR"));
+    EdtCarneEntregue->setCurrentIndex(EdtCarneEntregue->findText(texto("CARNE_ENTREGUE")));
+    const QDate matricula = dataDe("DATA_MATRICULA");
+    edtDataDeMatricula->setText(Datas::paraTexto(ZeroDate::isNoDate(matricula) ? Clock::today() : matricula));
+    for (auto [e, coluna] :
+        {std::pair{edtDataDeInicio, "DATA_INICIO_CURSO"}, std::pair{edtDataDeTermino, "DATA_TERMINO_CURSO"},
+            std::pair{edtVencimentoMatricula, "DATA_VENCIMENTO_MATRICULA"}}) {
+        const QDate d = dataDe(coluna);
+        if (ZeroDate::isNoDate(d))
+            e->clear();
+        else
+            e->setText(Datas::paraTexto(d));
+    }
+    const QDate vencimento = dataDe("VENCIMENTO_A_PARTIR");
+    edtDiaDeVencimento->setDate(ZeroDate::isNoDate(vencimento) ? Clock::today() : vencimento);
+}
+
+void TFormCadastroAlunos::sbSalvarMatriculaClick()
+{
+    if (!inserindo() && !editando())
+        return;
+    const bool novo = inserindo();
+    int id = 0;
+    {
+        // The enrolment, its modules, its materials with their stock, its
+        // instalments and the log line: all kept, or none.
+        Database::Transaction operacao;
+        FEntityMatricula->getID_ALUNO(FCodigoAluno)
+            .getNOME_ALUNO(FNomeAluno)
+            .getTIPO_MATRICULA(edtTipoMatricula)
+            .getID_PACOTE(FCodPacoteMatricula)
+            .getPACOTE(edtPacote)
+            .getDATA_MATRICULA(edtDataDeMatricula)
+            .getVALOR_TOTAL_PACOTE(edtValorDoPacote)
+            .getVALOR_TOTAL_PACOTE_DESCONTO(edtValorDoPacoteComDesconto)
+            .getVALOR_TOTAL_PARCELADO(edtValorParceladoTotal)
+            .getVALOR_POR_PARCELA(edtValorPorParcela)
+            .getQUANTIDADE_PARCELAS(edtQuantidadeParcelas)
+            .getDATA_INICIO_CURSO(edtDataDeInicio)
+            .getDATA_TERMINO_CURSO(edtDataDeTermino)
+            .getVENCIMENTO_A_PARTIR(edtDiaDeVencimento)
+            .getDURACAO_MEDIA_CURSO(edtDuracaoMediaCurso)
+            .getSITAUCAO_MATRICULA(edtSituacaMatricula)
+            .getID_CONSULTOR(QString::number(FCodConsultorMatricula))
+            .getCONSULTOR(edtConsultor)
+            .getOBS(edtMatriculaObservacao)
+            .getNUMERO_CONTRATO()
+            .getVALOR_MATRICULA(edtValorMatricula)
+            .getDATA_VENCIMENTO_MATRICULA(edtVencimentoMatricula)
+            .getQTDE_DIAS_SEMANA(edtQtdeDiasPorSemana)
+            .getQTDE_HORAS_SEMANA(edtQtdeDiasHorasPorSemana)
+            .getCARNE_ENTREGUE(EdtCarneEntregue)
+            .gravar();
+        id = FEntityMatricula->dados().fieldByName(QStringLiteral("ID")).asInteger();
+        gravarModulosMatricula(id);
+        gravarMateriaisMatricula(id);
+        gerarMensalidadesMatricula(id, novo);
+        registrarEvento(QStringLiteral("Salvou as alterações / edições da matrícula: ") + QString::number(id)
+            + QStringLiteral(" Aluno: ") + FNomeAluno);
+        operacao.commit();
+    }
+    FMatricula = id;
+    lblMatriculaSelecionada->setText(QStringLiteral("Matrícula: ") + QString::number(id));
+    FClientDataSetModulosMatriculasInsert->emptyDataSet();
+    FClientDataSetMateriaisMatriculaInsert->emptyDataSet();
+    FListaModulosRemover.clear();
+    FListaMateriaisRemover.clear();
+    // The materials charged as an extra instalment are charged once.
+    esquecerParcelaExtra();
+    FControleBotoes->controleBotoesMatricula(QStringLiteral("salvar"));
+    habilitarItensMatricula(QStringLiteral("desativar"));
+    setWindowTitle(QStringLiteral("Alunos e Matrículas -> Matrícula"));
+    exibirAba(QStringLiteral("turmas"));
+    bloquearCampos(2, true);
+    FEntityPesquisarAluno->getCampo(QStringLiteral("ID")).getValor(QStringLiteral("%")).sqlPesquiar();
+    FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
+}
+
+void TFormCadastroAlunos::gravarModulosMatricula(int matricula)
+{
+    if (!FListaModulosRemover.isEmpty())
+        FEntitySalvarModulosMatriculas->removerModulo(FListaModulosRemover, matricula);
+    MemDataSet &p = *FClientDataSetModulosMatriculasInsert;
+    for (p.first(); !p.eof(); p.next()) {
+        FEntitySalvarModulosMatriculas->inserir()
+            .getID_ALUNO(FCodigoAluno)
+            .getNOME_ALUNO(FNomeAluno)
+            .getID_MATRICULA(matricula)
+            .getID_MODULO(p.fieldByName(QStringLiteral("id_modulo")).asInteger())
+            .getMODULO(p.fieldByName(QStringLiteral("modulo")).asString())
+            .gravar();
+    }
+}
+
+void TFormCadastroAlunos::gravarMateriaisMatricula(int matricula)
+{
+    if (!FListaMateriaisRemover.isEmpty())
+        FEntityMateriasEscolares->removerMaterial(FListaMateriaisRemover, matricula);
+    MemDataSet &p = *FClientDataSetMateriaisMatriculaInsert;
+    for (p.first(); !p.eof(); p.next()) {
+        const int produto = p.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger();
+        const int quantidade = p.fieldByName(QStringLiteral("QUANTIDADE")).asInteger();
+        FEntityMateriasEscolares->inserir()
+            .getID_ALUNO(FCodigoAluno)
+            .getNOME_ALUNO(FNomeAluno)
+            .getID_MATRICULA(matricula)
+            .getID_PRODUTO(produto)
+            .getPRODUTO(p.fieldByName(QStringLiteral("PRODUTO")).asString())
+            .getVALOR_MATERIAL(p.fieldByName(QStringLiteral("VALOR")).asMoney())
+            .getVALOR_TOTAL(p.fieldByName(QStringLiteral("VALOR_TOTAL")).asMoney())
+            .getQUANTIDADE(quantidade)
+            .gravar()
+            .decrementarEstoque(produto, quantidade);
+    }
+}
+
+void TFormCadastroAlunos::gerarMensalidadesMatricula(int matricula, bool novo)
+{
+    const QString vencimento = Datas::paraTexto(edtDiaDeVencimento->date());
+    iCadastroMatriculaParcelas &p = *FEntityParcelas;
+    p.getID_ALUNO(FCodigoAluno).getID_MATRICULA(matricula).getNOME_ALUNO(FNomeAluno);
+    if (novo) {
+        p.getQUANTIDADE_PARCELAS(inteiro(edtQuantidadeParcelas->text()))
+            .getVALOR_PARCELA(edtValorPorParcela->valor())
+            .getDATA_VENCIMENTO(vencimento)
+            .getOBS(QString())
+            .gerarParcelas();
+    }
+    if (FParcelaExtra) {
+        p.getQUANTIDADE_PARCELAS(1)
+            .getVALOR_PARCELA(FTotalMaterial)
+            .getDATA_VENCIMENTO(vencimento)
+            .getOBS(kObsExtra)
+            .gerarParcelas();
+    }
+    // A fee of zero, however written, is no fee.
+    Money taxa;
+    if (novo && lerMoeda(edtValorMatricula->text(), &taxa) && taxa > Money()) {
+        p.getQUANTIDADE_PARCELAS(1)
+            .getVALOR_PARCELA(taxa)
+            .getDATA_VENCIMENTO(edtVencimentoMatricula->text())
+            .getOBS(kObsMatricula)
+            .gerarParcelas();
+    }
+}
+
+// ------------------------------------------------------------------ modules and materials
+
+void TFormCadastroAlunos::exibirSubAba(int indice)
+{
+    PageControl2->setCurrentIndex(indice);
+    const QPushButton *paineis[] = {pnlModulosPacote, pnlTurmaAluno, pnlMateriaisEscolares};
+    for (int i = 0; i < 3; ++i) {
+        auto *b = const_cast<QPushButton *>(paineis[i]);
+        QPalette p = b->palette();
+        p.setColor(QPalette::Button, corWindows(i == indice ? 0xEBAE30 : 0xC0C0C0));
+        b->setPalette(p);
+    }
+}
+
+void TFormCadastroAlunos::adicionarModulo()
+{
+    if (!inserindo() && !editando()) {
+        Msg::warning(QStringLiteral(
+            "ATENÇÃO! Clique no botão \"Editar\" na aba de matriculas antes de inserir um novo modulo / curso"));
+        Abort();
+    }
+    TFormLocalizarRegistro localizar(this);
+    localizar.prepararTabela(QStringLiteral("Código"), QStringLiteral("Módulo"), QStringLiteral("MODULOS"));
+    localizar.exec();
+    const int codigo = localizar.retornarCdigo();
+    if (codigo != 0) {
+        for (MemDataSet *m : {FClientDataSetModulosMatriculas, FClientDataSetModulosMatriculasInsert}) {
+            m->append();
+            m->fieldByName(QStringLiteral("id_modulo")).setAsInteger(codigo);
+            m->fieldByName(QStringLiteral("modulo")).setAsString(localizar.retornarNome());
+            m->post();
+        }
+    }
+    registrarEvento(QStringLiteral("Inseriu um novo modulo: Modulo / Curso: ") + localizar.retornarNome()
+        + QStringLiteral(" Código do aluno: ") + QString::number(FCodigoAluno) + QStringLiteral(" ") + FNomeAluno);
+}
+
+void TFormCadastroAlunos::removerModulo()
+{
+    if (!inserindo() && !editando()) {
+        Msg::warning(QStringLiteral(
+            "ATENÇÃO! Clique no botão \"Editar\" na aba de matriculas antes de remover um novo modulo / curso"));
+        Abort();
+    }
+    MemDataSet &m = *FClientDataSetModulosMatriculas;
+    if (m.isEmpty() || m.recNo() == 0)
+        return;
+    const int modulo = m.fieldByName(QStringLiteral("id_modulo")).asInteger();
+    m.deleteRecord();
+    if (editando())
+        FListaModulosRemover.append(modulo);
+    MemDataSet &p = *FClientDataSetModulosMatriculasInsert;
+    while (p.locate(QStringLiteral("id_modulo"), modulo))
+        p.deleteRecord();
+    registrarEvento(QStringLiteral("Removeu o modulo: ") + QString::number(modulo)
+        + QStringLiteral(" Código do aluno: ") + QString::number(FCodigoAluno) + QStringLiteral(" ") + FNomeAluno);
+}
+
+Money TFormCadastroAlunos::totalMateriais()
+{
+    Money total;
+    MemDataSet &m = *FClientDataSetMateriaisMatricula;
+    for (int r = 0; r < m.recordCount(); ++r)
+        total += m.rowValue(r, m.fieldByName(QStringLiteral("VALOR_TOTAL")).index()).value<Money>();
+    return total;
+}
+
+void TFormCadastroAlunos::exibirTotalMateriais() { lblTotalMateriais->setText(totalMateriais().toBrl()); }
+
+void TFormCadastroAlunos::adicionarMaterial()
+{
+    if (!inserindo() && !editando())
+        return;
+    TFormLocalizarRegistro localizar(this);
+    localizar.prepararTabela(
+        QStringLiteral("Código"), QStringLiteral("Material"), QStringLiteral("MATERIAIS_ESCOLARES"));
+    localizar.exec();
+    const int codigo = localizar.retornarCdigo();
+    if (codigo == 0)
+        return;
+    if (localizar.retornarQuantidadeEstoqueMaterial() < 1) {
+        Msg::error(QStringLiteral("ERRO! O estoque deste produto parece esta zerado"));
+        Abort();
+    }
+    const Money valor = localizar.retornarValorMaterial();
+    const int quantidade = localizar.retornarQuantidadeMaterial();
+    for (MemDataSet *m : {FClientDataSetMateriaisMatricula, FClientDataSetMateriaisMatriculaInsert}) {
+        m->append();
+        m->fieldByName(QStringLiteral("ID_PRODUTO")).setAsInteger(codigo);
+        m->fieldByName(QStringLiteral("PRODUTO")).setAsString(localizar.retornarNome());
+        m->fieldByName(QStringLiteral("VALOR")).setAsMoney(valor);
+        m->fieldByName(QStringLiteral("QUANTIDADE")).setAsInteger(quantidade);
+        m->fieldByName(QStringLiteral("VALOR_TOTAL")).setAsMoney(valor * quantidade);
+        m->post();
+    }
+    FEstoqueMaterialEscolar = localizar.retornarQuantidadeEstoqueMaterial();
+    edtProdutoMaterial->setText(localizar.retornarNome());
+    edtValorMaterial->setText(textoMoeda(valor));
+    edtQuantidadeMaterial->setText(QString::number(quantidade));
+    edtTotalMaterial->setText(textoMoeda(valor * quantidade));
+    exibirTotalMateriais();
+    registrarEvento(QStringLiteral("Inseriu um material escolar: ") + localizar.retornarNome()
+        + QStringLiteral(" Quantidade: ") + QString::number(quantidade) + QStringLiteral(" Valor total: ")
+        + textoMoeda(valor * quantidade) + QStringLiteral(" Código aluno: ") + QString::number(FCodigoAluno)
+        + QStringLiteral(" ") + FNomeAluno);
+}
+
+void TFormCadastroAlunos::alterarQuantidade()
+{
+    MemDataSet &m = *FClientDataSetMateriaisMatricula;
+    if (edtQuantidadeMaterial->text().trimmed().isEmpty() || m.isEmpty() || m.recNo() == 0)
+        return;
+    const int quantidade = inteiro(edtQuantidadeMaterial->text());
+    const int produto = m.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger();
+    if (quantidade == m.fieldByName(QStringLiteral("QUANTIDADE")).asInteger())
+        return;
+    // The stock of this row's own material, as it stands now.
+    FEstoqueMaterialEscolar = SqlDataSet::scalar(
+        QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = :id"),
+        {{QStringLiteral("id"),
+            produto}}).toInt();
+    if (quantidade < 1 || quantidade > FEstoqueMaterialEscolar) {
+        Msg::warning(QStringLiteral("Atenção! Não produtos / materiais suficiente para a quantidade selecionada"));
+        Abort();
+    }
+    const Money total = m.fieldByName(QStringLiteral("VALOR")).asMoney() * quantidade;
+    edtTotalMaterial->setText(textoMoeda(total));
+    m.edit();
+    m.fieldByName(QStringLiteral("VALOR_TOTAL")).setAsMoney(total);
+    m.fieldByName(QStringLiteral("QUANTIDADE")).setAsInteger(quantidade);
+    m.post();
+    exibirTotalMateriais();
+    MemDataSet &p = *FClientDataSetMateriaisMatriculaInsert;
+    for (p.first(); !p.eof(); p.next()) {
+        if (p.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger() != produto)
+            continue;
+        p.edit();
+        p.fieldByName(QStringLiteral("VALOR_TOTAL")).setAsMoney(total);
+        p.fieldByName(QStringLiteral("QUANTIDADE")).setAsInteger(quantidade);
+        p.post();
+    }
+}
+
+void TFormCadastroAlunos::removerMaterial()
+{
+    if (!inserindo() && !editando())
+        return;
+    MemDataSet &m = *FClientDataSetMateriaisMatricula;
+    if (m.isEmpty() || m.recNo() == 0)
+        return;
+    const QString produto = m.fieldByName(QStringLiteral("PRODUTO")).asString();
+    const QString quantidade = m.fieldByName(QStringLiteral("QUANTIDADE")).asString();
+    const QString total = textoMoeda(m.fieldByName(QStringLiteral("VALOR_TOTAL")).asMoney());
+    const int id = m.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger();
+    if (editando())
+        FListaMateriaisRemover.append(id);
+    m.deleteRecord();
+    MemDataSet &p = *FClientDataSetMateriaisMatriculaInsert;
+    while (p.locate(QStringLiteral("ID_PRODUTO"), id))
+        p.deleteRecord();
+    registrarEvento(QStringLiteral("Excluiu um material escolar: ") + produto + QStringLiteral(" Quantidade: ")
+        + quantidade + QStringLiteral(" Valor total: ") + total + QStringLiteral(" Código do aluno: ")
+        + QString::number(FCodigoAluno) + QStringLiteral(" ") + FNomeAluno);
+    exibirTotalMateriais();
+}
+
+void TFormCadastroAlunos::materialClicado()
+{
+    MemDataSet &m = *FClientDataSetMateriaisMatricula;
+    if (m.isEmpty() || m.recNo() == 0)
+        return;
+    edtProdutoMaterial->setText(m.fieldByName(QStringLiteral("PRODUTO")).asString());
+    edtValorMaterial->setText(textoMoeda(m.fieldByName(QStringLiteral("VALOR")).asMoney()));
+    edtQuantidadeMaterial->setText(m.fieldByName(QStringLiteral("QUANTIDADE")).asString());
+    edtTotalMaterial->setText(textoMoeda(m.fieldByName(QStringLiteral("VALOR_TOTAL")).asMoney()));
+}

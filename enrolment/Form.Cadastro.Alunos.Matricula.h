@@ -1,0 +1,183 @@
+#pragma once
+#include "Form.Modelo.Base.h"
+#include "Money.h"
+#include <QList>
+#include <functional>
+#include <memory>
+
+class GridModel;
+class MemDataSet;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableView;
+class TClasseControleBotoesFormAlunos;
+class TClasseDadosInteressados;
+class TClasseDadosResponsavelTemporario;
+class TEditMoeda;
+class iCadastrarMatriculasModulos;
+class iCadastroMatricula;
+class iCadastroMatriculaParcelas;
+class iCadastroMatriculasMateriaisEscolares;
+class iLocalizarModulosPacotes;
+class iPesquisarAlunos;
+
+// "Alunos e Matrículas": the students and their enrolments. A dark side
+// menu switches pages (their tab headers hidden); the search page lists
+// students with their enrolments and a chosen row loads that student and
+// enrolment everywhere. The enrolment page starts, edits and saves an
+// enrolment with its modules, materials and instalments, all in one
+// operation. Pages not part of this program yet keep their menu entries
+// disabled.
+class TFormCadastroAlunos : public TFormModeloBase
+{
+    Q_OBJECT
+public:
+    explicit TFormCadastroAlunos(QWidget *parent = nullptr);
+    ~TFormCadastroAlunos() override;
+
+    // The student and enrolment to show when the window opens.
+    void GetMatricula(int codigoAluno, int matricula, const QString &nomeAluno);
+
+    // Shows the page of a key word ("consultar", "matricula", ...): paints
+    // its menu entry, sets the caption. Unknown words, and pages not built,
+    // leave everything as it is.
+    void exibirAba(const QString &aba);
+    // Read-only on or off for the edits placed on one page.
+    void bloquearCampos(int pagina, bool somenteLeitura);
+    // "ativar" or "desativar" the enrolment's list buttons and menu items.
+    void habilitarItensMatricula(const QString &acao);
+
+    int codigoAluno() const { return FCodigoAluno; }
+    int matricula() const { return FMatricula; }
+
+    // Side menu.
+    QWidget *pnlMenuGlobal;
+    QPushButton *pnlMenuConsultar, *pnlMenuAluno, *pnlMenuResponsavel, *pnlMenuMatricula, *pnlMenuMensalidade,
+        *pnlMenuFichaAluno, *pnlMenuInfAdicionais, *pnlMenuInfComportamento, *Panel32, *pnlMenuContrato, *PnlTurmasDias;
+    QLabel *lblAluno_Selecionado, *lblMatriculaSelecionada;
+    QTabWidget *PageControl1;
+
+    // Search page.
+    QComboBox *ComboBox1;
+    QLineEdit *SearchBox1;
+    QCheckBox *cbExibirApenasMatriculasAtivas;
+    QTableView *DBGrid_PesquiarAluno;
+    GridModel *F_DataSourcePesquisarAluno;
+    QPushButton *SpeedButton13, *SpeedButton18, *SpeedButton21, *SpeedButton35;
+    QWidget *pnlMenuOpcoesConsultar;
+    QPushButton *btFinalizar, *btReativar, *btCancelar, *btTrancar, *btFrequencia, *btReposicao;
+    QPushButton *btWhatsappAluno, *btWhatsappAlunoDesktop;
+    QMenu *PopupMenuPesquisa;
+    QAction *EnviarWhatsApp1, *EnviarWhatsAppApp1, *EnviarResponsavelApp1;
+
+    // Enrolment page.
+    QPushButton *sbNovoMatricula, *sbSalvarMatricula, *sbEditarMatricula, *sbExcluirMatricula, *sbCancelarMatricula;
+    QLineEdit *edtMatricula;
+    QComboBox *edtTipoMatricula;
+    QLineEdit *edtPacote;
+    QPushButton *sbPacote;
+    TEditMoeda *edtValorDoPacote, *edtValorDoPacoteComDesconto, *edtValorParceladoTotal, *edtValorPorParcela,
+        *edtValorMatricula;
+    QLineEdit *edtQuantidadeParcelas, *edtDataDeMatricula, *edtDataDeInicio, *edtDataDeTermino, *edtDuracaoMediaCurso,
+        *edtVencimentoMatricula, *edtQtdeDiasPorSemana, *edtQtdeDiasHorasPorSemana, *edtSituacaMatricula, *edtConsultor,
+        *edtMatriculaObservacao;
+    QDateEdit *edtDiaDeVencimento;
+    QPushButton *SpeedButton23;
+    QComboBox *EdtCarneEntregue;
+
+    // Modules and materials.
+    QPushButton *pnlModulosPacote, *pnlTurmaAluno, *pnlMateriaisEscolares;
+    QTabWidget *PageControl2;
+    QTableView *DBGridModulosPacote, *DBGridMateriaisEscolares;
+    QPushButton *SpeedButton4, *SpeedButton14, *sbAdicionarmaterial, *sbExcluirMaterial;
+    QAction *Inserir1, *Excluir1, *Adicionar1, *Remover1;
+    QLineEdit *edtProdutoMaterial, *edtQuantidadeMaterial;
+    TEditMoeda *edtValorMaterial, *edtTotalMaterial;
+    QLabel *lblTotalMateriais;
+    QRadioButton *rbIncluirMensalidade, *rbNaoGerarCobranca, *rbGerarParcelaExtra;
+    MemDataSet *FClientDataSetModulosMatriculas, *FClientDataSetModulosMatriculasInsert,
+        *FClientDataSetMateriaisMatricula, *FClientDataSetMateriaisMatriculaInsert;
+    GridModel *F_DataSourceModulosMatricula, *F_DataSourceMateriaisMatricula;
+
+protected:
+    void FormShow() override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void montarMenu();
+    void montarConsulta(QWidget *pagina);
+    void montarMatricula(QWidget *pagina);
+    void montarListas(QWidget *pai);
+
+    // Search page.
+    void pesquisar();
+    void carregarLinhaPesquisa();
+    void carregarSelecao(bool listas);
+    void acaoRapida(int indice);
+    void whatsappAluno(bool aplicativo);
+
+    // Enrolment tab.
+    void sbNovoMatriculaClick();
+    void sbEditarMatriculaClick();
+    void sbCancelarMatriculaClick();
+    void sbExcluirMatriculaClick();
+    void sbSalvarMatriculaClick();
+    void sbPacoteClick();
+    void SpeedButton23Click();
+    void edtDataDeInicioExit();
+    void recalcularValorParcela();
+    void rbIncluirMensalidadeClick();
+    void ds_MatriculaDataChange();
+    void gravarModulosMatricula(int matricula);
+    void gravarMateriaisMatricula(int matricula);
+    void gerarMensalidadesMatricula(int matricula, bool inserindo);
+    void esquecerParcelaExtra();
+    bool editando() const;
+    bool inserindo() const;
+
+    // Modules and materials.
+    void exibirSubAba(int indice);
+    void adicionarModulo();
+    void removerModulo();
+    void adicionarMaterial();
+    void alterarQuantidade();
+    void removerMaterial();
+    void materialClicado();
+    Money totalMateriais();
+    void exibirTotalMateriais();
+    void esvaziarListas();
+
+    void registrarEvento(const QString &texto);
+    void aoSair(QWidget *controle, std::function<void()> acao);
+
+    std::shared_ptr<iCadastroMatricula> FEntityMatricula;
+    std::shared_ptr<iCadastrarMatriculasModulos> FEntitySalvarModulosMatriculas;
+    std::shared_ptr<iCadastroMatriculasMateriaisEscolares> FEntityMateriasEscolares;
+    std::shared_ptr<iCadastroMatriculaParcelas> FEntityParcelas;
+    std::shared_ptr<iLocalizarModulosPacotes> FentityLocalizarModulos;
+    std::shared_ptr<iPesquisarAlunos> FEntityPesquisarAluno;
+    std::unique_ptr<TClasseControleBotoesFormAlunos> FControleBotoes;
+    std::unique_ptr<TClasseDadosInteressados> FDadosInteressados;
+    std::unique_ptr<TClasseDadosResponsavelTemporario> FDadosResponsavel;
+    QList<std::pair<QWidget *, std::function<void()>>> FSaidas;
+
+    int FCodigoAluno = 0;
+    QString FNomeAluno;
+    int FMatricula = 0;
+    int FCodPacoteMatricula = 0;
+    int FCodConsultorMatricula = 0;
+    int FEstoqueMaterialEscolar = 0;
+    QList<int> FListaModulosRemover;
+    QList<int> FListaMateriaisRemover;
+    Money FTotalMaterial;
+    bool FParcelaExtra = false;
+    bool FAbrirComAluno = false;
+};

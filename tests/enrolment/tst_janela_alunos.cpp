@@ -1,0 +1,390 @@
+// The student and enrolment window driven as a user: search, a new
+// enrolment with its package, materials and charging options, the save in
+// one operation, instalment values, stock checks, messaging links and the
+// quick actions' refusals.
+#include "../courses/Cursos.Teste.h"
+#include "Aplicacao.h"
+#include "Clock.h"
+#include "Data.Module.h"
+#include "Edit.Moeda.h"
+#include "Form.Cadastro.Alunos.Matricula.h"
+#include "TestSupport.h"
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+using CursosTeste::comLocalizar;
+using CursosTeste::escolher;
+using CursosTeste::linhas;
+
+namespace {
+
+int contar(const QString &sql) { return linhas(sql).value(0).toInt(); }
+
+void sair(QWidget *campo)
+{
+    campo->setFocus();
+    QFocusEvent saida(QEvent::FocusOut);
+    QApplication::sendEvent(campo, &saida);
+}
+
+void digitar(QLineEdit *campo, const QString &texto)
+{
+    campo->setText(texto);
+    sair(campo);
+}
+
+} // namespace
+
+class TestJanelaAlunos : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TFormCadastroAlunos> w;
+
+    // Finds the student by name and opens the enrolment page.
+    void localizarAluno(const QString &nome)
+    {
+        w->ComboBox1->setCurrentIndex(w->ComboBox1->findText(QStringLiteral("Nome")));
+        w->SearchBox1->setText(nome);
+        QTest::keyClick(w->SearchBox1, Qt::Key_Return);
+        QTest::mouseClick(w->pnlMenuMatricula, Qt::LeftButton);
+    }
+
+    // "Nova matricula" with the package (10 × 150,00), first due 10/03.
+    void novaMatricula()
+    {
+        QTest::mouseClick(w->sbNovoMatricula, Qt::LeftButton);
+        comLocalizar([&] { QTest::mouseClick(w->sbPacote, Qt::LeftButton); }, escolher(QStringLiteral("CURSO DEZ")));
+        w->edtDiaDeVencimento->setDate(QDate(2025, 3, 10));
+    }
+
+    void adicionarMaterial(const QString &nome)
+    {
+        comLocalizar([&] { QTest::mouseClick(w->sbAdicionarmaterial, Qt::LeftButton); }, escolher(nome));
+    }
+
+    QStringList parcelas()
+    {
+        return linhas(QStringLiteral("select NUMERO_PARCELA, VALOR_PARCELA, DATA_VENCIMENTO, coalesce(OBS, '') from "
+                                     "MENSALIDADES order by DATA_VENCIMENTO, ID"));
+    }
+
+private slots:
+    void init()
+    {
+        TestDatabase::fresh();
+        Clock::pin(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
+        idFuncionarioLogado = 1;
+        usuarioLogado = QStringLiteral("ADMIN");
+        TestDatabase::exec(QStringLiteral(
+            "insert into CADASTRO_ALUNO (ID, NOME, WHATSAPP) values (1, 'ANA SOUZA', '(11)98765-4321; rm x')"));
+        TestDatabase::exec(
+            QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME, WHATSAPP) values (2, 'BRUNO LIMA', '')"));
+        TestDatabase::exec(QStringLiteral("insert into TIPO_CADASTRO (ID, TIPO) values (1, 'NOVA MATRÍCULA')"));
+        TestDatabase::exec(QStringLiteral(
+            "insert into PACOTE (ID, NOME_PACOTE, VALOR_AVISTA, VALOR_PARCELADO, VALOR_COM_DESCONTO, DURACAO_MESES, "
+            "VALOR_POR_PARCELA) values (1, 'CURSO DEZ', 1500, 1500, 1400, 10, 150)"));
+        TestDatabase::exec(QStringLiteral("insert into MODULOS (ID, MODULO) values (1, 'INGLÊS')"));
+        TestDatabase::exec(QStringLiteral("insert into MODULOS (ID, MODULO) values (2, 'WORD')"));
+        TestDatabase::exec(QStringLiteral("insert into MODULOS_PACOTES (ID, ID_PACOTE, PACOTE, ID_MODULO, MODULO) "
+                                          "values (1, 1, 'CURSO DEZ', 1, 'INGLÊS')"));
+        TestDatabase::exec(QStringLiteral("insert into MATERIAIS_ESCOLARES (ID, PRODUTO, QUANTIDADE, VALOR_VENDA) "
+                                          "values (1, 'APOSTILA', 5, 45)"));
+        TestDatabase::exec(QStringLiteral("insert into MATERIAIS_ESCOLARES (ID, PRODUTO, QUANTIDADE, VALOR_VENDA) "
+                                          "values (2, 'DICIONARIO', 2, 20)"));
+        TestDatabase::exec(QStringLiteral("insert into MATERIAIS_ESCOLARES (ID, PRODUTO, QUANTIDADE, VALOR_VENDA) "
+                                          "values (3, 'CANETA', 0, 3)"));
+        w = std::make_unique<TFormCadastroAlunos>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void cleanup()
+    {
+        w.reset();
+        Clock::pin({});
+    }
+
+    void abreNaPesquisaSemAluno()
+    {
+        QCOMPARE(w->PageControl1->currentIndex(), 5);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Alunos e Matrículas -> Consultando"));
+        QCOMPARE(w->lblAluno_Selecionado->text(), QStringLiteral("Aluno (a):(Selecione uma matrícula)"));
+        QVERIFY(!w->pnlMenuAluno->isEnabled()); // the student page is not built
+        ScriptedDialogs d;
+        QTest::mouseClick(w->pnlMenuMatricula, Qt::LeftButton);
+        QTest::mouseClick(w->sbNovoMatricula, Qt::LeftButton);
+        QCOMPARE(d.lastText(),
+            QStringLiteral("ERRO! Você deve cadastrar ou localizar um aluno antes de realizar a matricula"));
+        QCOMPARE(contar(QStringLiteral("select count(*) from LOG_EVENTOS")), 0);
+        QVERIFY(w->width() <= 1366 && w->height() <= 768);
+    }
+
+    void novaMatriculaGeraParcelasEParcelaExtra()
+    {
+        ScriptedDialogs d;
+        localizarAluno(QStringLiteral("ana"));
+        QCOMPARE(w->lblAluno_Selecionado->text(), QStringLiteral("Aluno(a): ANA SOUZA"));
+        novaMatricula();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Alunos e Matrículas -> Matrícula -> INSERINDO UM NOVA MATRÍCULA**"));
+        QCOMPARE(w->edtValorPorParcela->text(), QStringLiteral("150"));
+        QCOMPARE(w->FClientDataSetModulosMatriculas->recordCount(), 1);
+        w->edtValorMatricula->setText(QStringLiteral("80,00"));
+        w->edtVencimentoMatricula->setText(QStringLiteral("05/03/2025"));
+        adicionarMaterial(QStringLiteral("APOSTILA"));
+        QCOMPARE(w->lblTotalMateriais->text(), QStringLiteral("R$ 45,00"));
+        QTest::mouseClick(w->rbGerarParcelaExtra, Qt::LeftButton);
+        QTest::mouseClick(w->sbSalvarMatricula, Qt::LeftButton);
+
+        const QStringList p = parcelas();
+        QCOMPARE(p.size(), 12);
+        QCOMPARE(p.first(), QStringLiteral("1|80.0000|05/03/2025|Valor da matricula"));
+        QVERIFY(p.contains(
+            QStringLiteral("1|45.0000|10/03/2025|Parcela extra referentes aos materiais incluídos na matricula")));
+        QVERIFY(p.contains(QStringLiteral("1|150.0000|10/03/2025|")));
+        QVERIFY(p.contains(QStringLiteral("10|150.0000|10/12/2025|")));
+        QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA where ID_ALUNO = 1 and ID_PACOTE = 1")), 1);
+        QCOMPARE(linhas(QStringLiteral("select ID_MODULO from MATRICULA_MODULO")), QStringList{QStringLiteral("1")});
+        QCOMPARE(linhas(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")),
+            QStringList{QStringLiteral("4")});
+        QCOMPARE(contar(QStringLiteral("select count(*) from LOG_EVENTOS where OPERACAO starting 'Salvou as alterações "
+                                       "/ edições da matrícula: '")),
+            1);
+        QVERIFY(!w->rbGerarParcelaExtra->isChecked());
+
+        // Editing and saving again adds nothing: no monthly, fee or extra
+        // instalment, no module, material or stock change.
+        QTest::mouseClick(w->sbEditarMatricula, Qt::LeftButton);
+        QTest::mouseClick(w->sbSalvarMatricula, Qt::LeftButton);
+        QCOMPARE(parcelas().size(), 12);
+        QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA_MODULO")), 1);
+        QCOMPARE(contar(QStringLiteral("select count(*) from MATERIAIS_ESC_ALUNO")), 1);
+        QCOMPARE(linhas(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")),
+            QStringList{QStringLiteral("4")});
+    }
+
+    void taxaZeroNaoGeraParcela_data()
+    {
+        QTest::addColumn<QString>("taxa");
+        QTest::addColumn<int>("parcelas");
+        // The enrolment record takes no empty text for an amount: nothing is saved.
+        QTest::newRow("vazia") << QString() << 0;
+        QTest::newRow("0") << QStringLiteral("0") << 10;
+        QTest::newRow("0,00") << QStringLiteral("0,00") << 10;
+    }
+    void taxaZeroNaoGeraParcela()
+    {
+        QFETCH(QString, taxa);
+        QFETCH(int, parcelas);
+        ScriptedDialogs d;
+        localizarAluno(QStringLiteral("ANA"));
+        novaMatricula();
+        w->edtValorMatricula->setText(taxa);
+        QTest::mouseClick(w->sbSalvarMatricula, Qt::LeftButton);
+        QCOMPARE(contar(QStringLiteral("select count(*) from MENSALIDADES")), parcelas);
+        QCOMPARE(contar(QStringLiteral("select count(*) from MENSALIDADES where OBS = 'Valor da matricula'")), 0);
+        QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA")), parcelas ? 1 : 0);
+    }
+
+    void incluirValorNasParcelas()
+    {
+        ScriptedDialogs d;
+        localizarAluno(QStringLiteral("ANA"));
+        novaMatricula();
+        w->edtQuantidadeParcelas->setText(QStringLiteral("3"));
+        w->edtValorParceladoTotal->setText(QStringLiteral("1000"));
+        w->edtValorDoPacoteComDesconto->setText(QStringLiteral("900"));
+        QTest::mouseClick(w->rbIncluirMensalidade, Qt::LeftButton);
+        QCOMPARE(w->edtValorPorParcela->text(), QStringLiteral("333,333333333333"));
+        adicionarMaterial(QStringLiteral("APOSTILA"));
+        adicionarMaterial(QStringLiteral("APOSTILA"));
+        w->FClientDataSetMateriaisMatricula->first();
+        digitar(w->edtQuantidadeMaterial, QStringLiteral("3")); // 3 × 45 + 65 below = 200
+        w->FClientDataSetMateriaisMatricula->last();
+        digitar(w->edtQuantidadeMaterial, QStringLiteral("1"));
+        QCOMPARE(w->lblTotalMateriais->text(), QStringLiteral("R$ 180,00"));
+        adicionarMaterial(QStringLiteral("DICIONARIO"));
+        QCOMPARE(w->lblTotalMateriais->text(), QStringLiteral("R$ 200,00"));
+        QTest::mouseClick(w->rbIncluirMensalidade, Qt::LeftButton);
+        QCOMPARE(w->edtValorPorParcela->text(), QStringLiteral("400"));
+        w->edtValorParceladoTotal->setText(QStringLiteral("1000"));
+        // Without materials: the unrounded third, stored to four places.
+        while (!w->FClientDataSetMateriaisMatricula->isEmpty())
+            QTest::mouseClick(w->sbExcluirMaterial, Qt::LeftButton);
+        QTest::mouseClick(w->rbIncluirMensalidade, Qt::LeftButton);
+        QCOMPARE(w->edtValorPorParcela->text(), QStringLiteral("333,333333333333"));
+        QTest::mouseClick(w->sbSalvarMatricula, Qt::LeftButton);
+        QCOMPARE(
+            linhas(QStringLiteral("select VALOR_POR_PARCELA from MATRICULA")), QStringList{QStringLiteral("333.3333")});
+    }
+
+    void valorPorParcelaAoSair()
+    {
+        ScriptedDialogs d;
+        localizarAluno(QStringLiteral("ANA"));
+        QTest::mouseClick(w->sbNovoMatricula, Qt::LeftButton);
+        w->edtValorDoPacote->setText(QStringLiteral("1200"));
+        w->edtValorParceladoTotal->setText(QStringLiteral("0,00"));
+        digitar(w->edtQuantidadeParcelas, QStringLiteral("4"));
+        QCOMPARE(w->edtValorPorParcela->text(), QStringLiteral("300"));
+        digitar(w->edtQuantidadeParcelas, QStringLiteral("0"));
+        QCOMPARE(w->edtValorPorParcela->text(), QStringLiteral("300"));
+        digitar(w->edtQuantidadeParcelas, QStringLiteral("abc"));
+        QCOMPARE(d.lastText(), QStringLiteral("ERRO! Informe um valor valido para o campo Quantidade parcelado"));
+        w->edtQuantidadeParcelas->setText(QStringLiteral("4"));
+        digitar(w->edtValorParceladoTotal, QStringLiteral("doze"));
+        QCOMPARE(d.lastText(), QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"));
+        // A start date before any package.
+        d.clear();
+        w->edtDuracaoMediaCurso->clear();
+        digitar(w->edtDataDeInicio, QStringLiteral("01/04/2025"));
+        QCOMPARE(d.lastText(), QStringLiteral("ATENÇÃO! Selecione um pacote antes de informar a data de início"));
+        w->edtDuracaoMediaCurso->setText(QStringLiteral("10"));
+        digitar(w->edtDataDeInicio, QStringLiteral("31/03/2025"));
+        QCOMPARE(w->edtDataDeTermino->text(), QStringLiteral("31/01/2026"));
+    }
+
+    void estoqueDeCadaMaterial()
+    {
+        ScriptedDialogs d;
+        localizarAluno(QStringLiteral("ANA"));
+        novaMatricula();
+        QTest::mouseClick(w->pnlMateriaisEscolares, Qt::LeftButton);
+        adicionarMaterial(QStringLiteral("CANETA"));
+        QCOMPARE(d.lastText(), QStringLiteral("ERRO! O estoque deste produto parece esta zerado"));
+        QCOMPARE(w->FClientDataSetMateriaisMatricula->recordCount(), 0);
+        adicionarMaterial(QStringLiteral("APOSTILA")); // stock 5
+        adicionarMaterial(QStringLiteral("DICIONARIO")); // stock 2, picked last
+        d.clear();
+        w->FClientDataSetMateriaisMatricula->first();
+        digitar(w->edtQuantidadeMaterial, QStringLiteral("4")); // the apostila's own stock counts
+        QVERIFY(d.shown.isEmpty());
+        w->FClientDataSetMateriaisMatricula->last();
+        digitar(w->edtQuantidadeMaterial, QStringLiteral("3"));
+        QCOMPARE(
+            d.lastText(), QStringLiteral("Atenção! Não produtos / materiais suficiente para a quantidade selecionada"));
+        w->FClientDataSetMateriaisMatricula->first();
+        digitar(w->edtQuantidadeMaterial, QStringLiteral("6"));
+        QCOMPARE(d.shown.size(), 2);
+        QCOMPARE(w->lblTotalMateriais->text(), QStringLiteral("R$ 200,00"));
+        QTest::mouseClick(w->sbSalvarMatricula, Qt::LeftButton);
+        QCOMPARE(linhas(QStringLiteral("select ID, QUANTIDADE from MATERIAIS_ESCOLARES where ID < 3 order by ID")),
+            (QStringList{QStringLiteral("1|1"), QStringLiteral("2|1")}));
+    }
+
+    void falhaNasParcelasNaoGuardaNada()
+    {
+        TestDatabase::exec(QStringLiteral("drop procedure SP_GEN_MENSALIDADES_ID"));
+        ScriptedDialogs d;
+        localizarAluno(QStringLiteral("ANA"));
+        novaMatricula();
+        adicionarMaterial(QStringLiteral("APOSTILA"));
+        QTest::mouseClick(w->rbGerarParcelaExtra, Qt::LeftButton);
+        const int logAntes = contar(QStringLiteral("select count(*) from LOG_EVENTOS"));
+        QTest::mouseClick(w->sbSalvarMatricula, Qt::LeftButton);
+        QVERIFY(!d.shown.isEmpty());
+        QCOMPARE(d.shown.last().kind, Dialogs::Kind::Error);
+        QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA")), 0);
+        QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA_MODULO")), 0);
+        QCOMPARE(contar(QStringLiteral("select count(*) from MATERIAIS_ESC_ALUNO")), 0);
+        QCOMPARE(contar(QStringLiteral("select count(*) from MENSALIDADES")), 0);
+        QCOMPARE(contar(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")), 5);
+        QCOMPARE(contar(QStringLiteral("select count(*) from LOG_EVENTOS")), logAntes);
+        // Still inserting, with its lists: ready to save again.
+        QVERIFY(w->sbSalvarMatricula->isEnabled());
+        QCOMPARE(w->FClientDataSetMateriaisMatriculaInsert->recordCount(), 1);
+        QCOMPARE(w->FClientDataSetModulosMatriculasInsert->recordCount(), 1);
+    }
+
+    void parcelaExtraNaoVaiParaOutraMatricula()
+    {
+        ScriptedDialogs d;
+        localizarAluno(QStringLiteral("ANA"));
+        novaMatricula();
+        adicionarMaterial(QStringLiteral("APOSTILA"));
+        QTest::mouseClick(w->rbGerarParcelaExtra, Qt::LeftButton);
+        // Another student is loaded before the save: the option goes.
+        localizarAluno(QStringLiteral("BRUNO"));
+        novaMatricula();
+        QTest::mouseClick(w->sbSalvarMatricula, Qt::LeftButton);
+        QCOMPARE(contar(QStringLiteral("select count(*) from MENSALIDADES where OBS starting 'Parcela extra'")), 0);
+        QCOMPARE(contar(QStringLiteral("select count(*) from MENSALIDADES where ID_ALUNO = 2")), 10);
+    }
+
+    void editarSoMatriculaAtiva()
+    {
+        ScriptedDialogs d;
+        localizarAluno(QStringLiteral("ANA"));
+        novaMatricula();
+        QTest::mouseClick(w->sbSalvarMatricula, Qt::LeftButton);
+        TestDatabase::exec(QStringLiteral("update MATRICULA set SITAUCAO_MATRICULA = 'Trancada'"));
+        localizarAluno(QStringLiteral("ANA"));
+        QTest::mouseClick(w->sbEditarMatricula, Qt::LeftButton);
+        QCOMPARE(d.lastText(), QStringLiteral("ERRO! Não é possível editar um aluno que não esteja ativo"));
+        QVERIFY(w->edtPacote->isReadOnly() && w->edtQuantidadeParcelas->isReadOnly());
+    }
+
+    void whatsappSoDigitos()
+    {
+        RecordingShell shell;
+        localizarAluno(QStringLiteral("ANA"));
+        QTest::mouseClick(w->btWhatsappAlunoDesktop, Qt::LeftButton);
+        QTest::mouseClick(w->btWhatsappAluno, Qt::LeftButton);
+        QCOMPARE(shell.opened.size(), 2);
+        QCOMPARE(shell.opened.at(0), QStringLiteral("whatsapp://send?phone=11987654321"));
+        QVERIFY(shell.opened.at(1).endsWith(QStringLiteral("/send?phone=11987654321")));
+        QVERIFY(shell.started.isEmpty());
+        localizarAluno(QStringLiteral("BRUNO"));
+        QTest::mouseClick(w->btWhatsappAlunoDesktop, Qt::LeftButton);
+        QCOMPARE(shell.opened.size(), 2);
+    }
+
+    void acoesRapidasRecusadas_data()
+    {
+        QTest::addColumn<QString>("situacao");
+        QTest::addColumn<int>("acao");
+        QTest::addColumn<QString>("recusa");
+        QTest::newRow("finalizar trancada")
+            << QStringLiteral("Trancada") << 0
+            << QStringLiteral("ATENÇÃO! Não é possível finalizar um aluno que não esteja com a matrícula Ativa");
+        QTest::newRow("reativar ativa") << QStringLiteral(
+            "ATIVA") << 1 << QStringLiteral("ATENÇÃO! Não é possível reativar uma matrícula que já esta ativa");
+        QTest::newRow("cancelar cancelada") << QStringLiteral(
+            "Cancelada") << 2 << QStringLiteral("ATENÇÃO! Não é possível Cancelar uma matrícula que não esteja ativa");
+        QTest::newRow("trancar finalizada") << QStringLiteral(
+            "Finalizada") << 3 << QStringLiteral("ATENÇÃO! Não é possível Trancar uma matrícula que não esteja ativa");
+        QTest::newRow("frequencia trancada")
+            << QStringLiteral("Trancada") << 4
+            << QStringLiteral("ATENÇÃO! Só é possível lançar a frequência de um aluno com matrícula Ativa");
+        QTest::newRow("reposicao desistente")
+            << QStringLiteral("Desistente") << 5
+            << QStringLiteral(
+                   "ATENÇÃO! Não é possível lançar uma reposição para um aluno que não esteja com matrícula Ativa");
+    }
+    void acoesRapidasRecusadas()
+    {
+        QFETCH(QString, situacao);
+        QFETCH(int, acao);
+        QFETCH(QString, recusa);
+        QPushButton *botoes[] = {
+            w->btFinalizar, w->btReativar, w->btCancelar, w->btTrancar, w->btFrequencia, w->btReposicao};
+        // A button stays disabled until its quick-access window is built;
+        // the refusal comes before the window is looked for, so it is
+        // checked on the button enabled here.
+        botoes[acao]->setEnabled(true);
+        ScriptedDialogs d;
+        TestDatabase::exec(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, SITAUCAO_MATRICULA) values "
+                                          "(7, 1, 'ANA SOUZA', '%1')")
+                               .arg(situacao));
+        localizarAluno(QStringLiteral("ANA"));
+        QTest::mouseClick(w->pnlMenuConsultar, Qt::LeftButton);
+        QTest::mouseClick(w->SpeedButton21, Qt::LeftButton);
+        QTest::mouseClick(botoes[acao], Qt::LeftButton);
+        QCOMPARE(d.texts(), QStringList{recusa});
+    }
+};
+
+BRV_TEST_MAIN_TELA(TestJanelaAlunos, 1366, 768)
+#include "tst_janela_alunos.moc"
