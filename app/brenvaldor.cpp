@@ -1,4 +1,5 @@
 #include "Aplicacao.h"
+#include "Encerramento.h"
 #include "Inicializacao.h"
 #include "Registro.Subsistemas.h"
 
@@ -7,5 +8,9 @@ int main(int argc, char **argv)
     Aplicacao app(argc, argv);
     Aplicacao::setApplicationName(QStringLiteral("Brenvaldor"));
     Subsistemas::registrar();
-    return Inicializacao::executar();
+    const int codigo = Inicializacao::executar();
+    // Every connection is closed by now; the client library's threads end
+    // here, once, rather than racing the process's exit.
+    Encerramento::desligarCliente();
+    return codigo;
 }

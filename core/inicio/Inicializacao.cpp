@@ -15,12 +15,11 @@ Inicializacao::Programa::~Programa()
 {
     // The main window and what it owns go first; then the writes still
     // waiting in the background finish and the worker ends; the data module
-    // and the connections go last, then the client library's own threads.
+    // and the connections go last.
     principal.reset();
     SegundoPlano::encerrar();
     modulo.reset();
     Database::closeAll();
-    Encerramento::desligarCliente();
 }
 
 bool Inicializacao::preparar(Programa &programa)

@@ -9,8 +9,9 @@ namespace Encerramento {
 // program ends the normal way and closes its connections itself.
 void recusarDesligamentoPorSinal(void (*pedirFim)() noexcept);
 
-// Once every connection is closed: the client library (and, with a local
-// file, the engine inside this process) ends its own threads now, rather
-// than leaving them running while the process exits.
+// Once every connection is closed, at the very end of the program: the
+// client library (and, with a local file, the engine inside this process)
+// ends its own threads now, rather than leaving them running while the
+// process exits. The library cannot be used again afterwards.
 void desligarCliente();
 } // namespace Encerramento

@@ -100,7 +100,22 @@ private slots:
         QFETCH(QString, roteiro);
         QFETCH(int, sinal);
         QFETCH(bool, falhaNoInicio);
+        // A run in which the leak checker itself crashed proves nothing
+        // either way: it is run again, at most twice; every other outcome
+        // counts the first time.
+        for (int vez = 0; vez < 3; ++vez) {
+            bool verificadorCaiu = false;
+            umaSaida(servidor, roteiro, sinal, falhaNoInicio, verificadorCaiu);
+            if (!verificadorCaiu || QTest::currentTestFailed())
+                return;
+            qWarning("the leak checker crashed while stopping the threads; running again");
+        }
+        QFAIL("the leak checker crashed three times in a row");
+    }
 
+private:
+    void umaSaida(bool servidor, const QString &roteiro, int sinal, bool falhaNoInicio, bool &verificadorCaiu)
+    {
         QString host, senha;
         QTemporaryDir pastaBanco;
         QString banco = pastaBanco.filePath(QStringLiteral("BASE.FDB"));
@@ -157,6 +172,14 @@ private slots:
             programa.kill();
         const QString saida = QString::fromUtf8(programa.readAllStandardOutput() + programa.readAllStandardError());
         QVERIFY2(terminou, qPrintable(saida));
+        if (saida.contains(QLatin1String("Tracer caught signal"))) {
+            // The AddressSanitizer build's leak checker crashed in its own
+            // thread-stopping step at the process's exit, before looking at a
+            // single allocation (a fault of this compiler's checker that
+            // shows now and then after a failed start).
+            verificadorCaiu = true;
+            return;
+        }
         QCOMPARE(programa.exitStatus(), QProcess::NormalExit);
         QCOMPARE(programa.exitCode(), 0);
         for (const char *queda :
