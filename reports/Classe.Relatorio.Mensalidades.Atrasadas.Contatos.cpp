@@ -1,5 +1,6 @@
 #include "Classe.Relatorio.Mensalidades.Atrasadas.Contatos.h"
 #include "Clock.h"
+#include "Errors.h"
 #include "GridModel.h"
 
 namespace {
@@ -78,6 +79,8 @@ iListaContatosMensalidadesAtrasadas &TClasseEntityContatosMensalidadesAtrasada::
 
 iListaContatosMensalidadesAtrasadas &TClasseEntityContatosMensalidadesAtrasada::sqlPesquisa()
 {
+    if (FCampo.isEmpty())
+        throw Exception(QStringLiteral("ERRO! Informe o campo que deseja pesquisar"));
     QVariantHash params{{QStringLiteral("D"), Clock::today()}, {QStringLiteral("S"), kNao}};
     const QString condicao = TclasseQuery::condicaoPrefixo(FTabela, FCampo, FValor, params);
     selecionar(QStringLiteral("SELECT * FROM ") + FTabela + QStringLiteral(" WHERE ") + condicao

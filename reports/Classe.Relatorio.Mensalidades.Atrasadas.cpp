@@ -1,5 +1,6 @@
 #include "Classe.Relatorio.Mensalidades.Atrasadas.h"
 #include "Clock.h"
+#include "Errors.h"
 #include "Painel.Contadores.h"
 
 namespace {
@@ -11,10 +12,7 @@ const QString kNao = QStringLiteral("Nao");
 // that grew from empty, hence the plan.
 const QString kPlanoAtrasadas = QStringLiteral(" PLAN (MENSALIDADES INDEX (MENSALIDADES_SITUACAO_VENC))");
 
-QVariantHash hojeENao()
-{
-    return {{QStringLiteral("D"), Clock::today()}, {QStringLiteral("S"), kNao}};
-}
+QVariantHash hojeENao() { return {{QStringLiteral("D"), Clock::today()}, {QStringLiteral("S"), kNao}}; }
 } // namespace
 
 const Colunas::Tabela &TEntityRelatorioMensalidadesAtrasadas::tabela()
@@ -61,13 +59,11 @@ const Colunas::Tabela &TEntityRelatorioMensalidadesAtrasadas::tabela()
 
 TEntityRelatorioMensalidadesAtrasadas::TEntityRelatorioMensalidadesAtrasadas()
     : TEntityRelatorio(tabela(), {.recentesPrimeiro = true})
-{
-}
+{ }
 
 TEntityRelatorioMensalidadesAtrasadas::TEntityRelatorioMensalidadesAtrasadas(Contador)
     : TEntityRelatorio(tabela(), {.recentesPrimeiro = true}, false)
-{
-}
+{ }
 
 std::shared_ptr<iRelatorioMensalidadesAtrasadas> TEntityRelatorioMensalidadesAtrasadas::New()
 {
@@ -82,8 +78,8 @@ std::shared_ptr<iRelatorioMensalidadeAtrasada> TEntityRelatorioMensalidadesAtras
 QString TEntityRelatorioMensalidadesAtrasadas::exibirQtdemensalidades()
 {
     const qint64 n = PainelContadores::contar(*FQuery,
-        QStringLiteral("SELECT COUNT(*) FROM ") + FTabela + QStringLiteral(" WHERE DATA_VENCIMENTO <:D AND SITUACAO =:S")
-            + kPlanoAtrasadas,
+        QStringLiteral("SELECT COUNT(*) FROM ") + FTabela
+            + QStringLiteral(" WHERE DATA_VENCIMENTO <:D AND SITUACAO =:S") + kPlanoAtrasadas,
         hojeENao());
     return QStringLiteral("Há ") + QString::number(n) + QStringLiteral(" mensalidade(s) atrasada(s)");
 }
@@ -99,7 +95,8 @@ QString TEntityRelatorioMensalidadesAtrasadas::exibirQtdeMensalidadesDataAtual()
 
 iRelatorioMensalidadesAtrasadas &TEntityRelatorioMensalidadesAtrasadas::selecionarMensalidadesAtrasadas()
 {
-    selecionar(QStringLiteral("SELECT * FROM MENSALIDADES WHERE DATA_VENCIMENTO <:D AND SITUACAO =:S") + kPlanoAtrasadas,
+    selecionar(
+        QStringLiteral("SELECT * FROM MENSALIDADES WHERE DATA_VENCIMENTO <:D AND SITUACAO =:S") + kPlanoAtrasadas,
         hojeENao());
     return *this;
 }
@@ -114,6 +111,8 @@ iRelatorioMensalidadesAtrasadas &TEntityRelatorioMensalidadesAtrasadas::sqlPesqu
 {
     // A whole-number column is searched by ranges of numbers, a text by its
     // start; the column must be one of the table's.
+    if (FCampo.isEmpty())
+        throw Exception(QStringLiteral("ERRO! Informe o campo que deseja pesquisar"));
     QVariantHash params = hojeENao();
     const QString condicao = TclasseQuery::condicaoPrefixo(FTabela, FCampo, FValor, params);
     selecionar(QStringLiteral("SELECT * FROM MENSALIDADES WHERE ") + condicao

@@ -31,8 +31,7 @@ public:
     // The dashboard's: opens nothing until a count replaces it.
     static std::shared_ptr<iRelatorioMensalidadeAtrasada> NewContador();
     struct Contador
-    {
-    };
+    { };
     explicit TEntityRelatorioMensalidadesAtrasadas(Contador);
     static const Colunas::Tabela &tabela();
 

@@ -22,8 +22,7 @@ class DelegadoCor final : public QStyledItemDelegate
 public:
     DelegadoCor(const TFormRelatorioMensalidadesAtrasadas *janela, QObject *parent)
         : QStyledItemDelegate(parent), m_janela(janela)
-    {
-    }
+    { }
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
@@ -43,7 +42,7 @@ private:
 
 TFormRelatorioMensalidadesAtrasadas::TFormRelatorioMensalidadesAtrasadas(QWidget *parent)
     : TFormRelatorioMensalidadesQuadro(TClasseEntityContatosMensalidadesAtrasada::Vencimento::Atrasadas,
-          QStringLiteral("ATENÇÃO! Não é possível quitar parcelas enquanto o caixa estiver fecahdo"), parent)
+        QStringLiteral("ATENÇÃO! Não é possível quitar parcelas enquanto o caixa estiver fecahdo"), parent)
 {
     setObjectName(QStringLiteral("FormRelatorioMensalidadesAtrasadas"));
     setWindowTitle(QStringLiteral("Mensalidades atrasadas"));
@@ -149,7 +148,8 @@ QColor TFormRelatorioMensalidadesAtrasadas::corDaLinha(int linha) const
     if (!situacao || !vencimento)
         return {};
     const QDate dia = ds->rowValue(linha, vencimento->index()).toDate();
-    if (dia.isValid() && dia < Clock::today() && ds->rowValue(linha, situacao->index()).toString() == QLatin1String("Nao"))
+    if (dia.isValid() && dia < Clock::today()
+        && ds->rowValue(linha, situacao->index()).toString() == QLatin1String("Nao"))
         return QColor(255, 0, 0);
     return {};
 }

@@ -23,8 +23,8 @@ public:
     iListaContatosMensalidadesAtrasadas &entityListaContatos() const { return *FEntityListaContatos; }
 
 protected:
-    TFormRelatorioMensalidadesQuadro(TClasseEntityContatosMensalidadesAtrasada::Vencimento vencimento,
-        const QString &recusaCaixa, QWidget *parent);
+    TFormRelatorioMensalidadesQuadro(
+        TClasseEntityContatosMensalidadesAtrasada::Vencimento vencimento, const QString &recusaCaixa, QWidget *parent);
 
     // Selects the contacts of the fees the list is made for; false when a
     // value did not read (nothing is written then).

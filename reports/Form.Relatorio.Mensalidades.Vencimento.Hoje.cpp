@@ -7,7 +7,7 @@
 
 TFormMensalidadesVencimentoHoje::TFormMensalidadesVencimentoHoje(QWidget *parent)
     : TFormRelatorioMensalidadesQuadro(TClasseEntityContatosMensalidadesAtrasada::Vencimento::Hoje,
-          QStringLiteral("ATENÇÃO! Não é possível quitar mensalidades enquanto o caixa estiver fechado"), parent)
+        QStringLiteral("ATENÇÃO! Não é possível quitar mensalidades enquanto o caixa estiver fechado"), parent)
 {
     setObjectName(QStringLiteral("FormMensalidadesVencimentoHoje"));
     setWindowTitle(QStringLiteral("Mensalidades com vencimento para hoje"));

@@ -17,7 +17,10 @@
 
 namespace {
 
-void preselecionarAtrasadas(QDialog &j) { static_cast<TFormRelatorioMensalidadesAtrasadas &>(j).selecionarMensalidadesHoje(); }
+void preselecionarAtrasadas(QDialog &j)
+{
+    static_cast<TFormRelatorioMensalidadesAtrasadas &>(j).selecionarMensalidadesHoje();
+}
 
 // The screens of the reports.
 QList<Tela> telas()
