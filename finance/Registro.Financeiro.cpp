@@ -26,10 +26,23 @@
 #include "Form.Quitar.Mensalidades.h"
 #include "Form.Reimpressao.Recibos.Mensalidades.h"
 #include "Interface.Controle.Caixa.h"
+#include "Interface.Quitar.Mensalidade.h"
 #include "Registro.Telas.h"
 #include "Servicos.h"
 
 namespace {
+
+// The settle window on one instalment, for the reports that hand one over.
+class QuitarMensalidade final : public iQuitarMensalidade
+{
+public:
+    void quitar(QWidget *dono, const QString &parcela) override
+    {
+        std::unique_ptr<TFormQuitarMensalidade> janela(new TFormQuitarMensalidade(dono));
+        janela->SelecionarMensalidade(parcela);
+        janela->exec();
+    }
+};
 
 // The screens of fees and cash.
 QList<Tela> telas()
@@ -118,6 +131,7 @@ void Financeiro::registrar()
     Colunas::registrar(TClasseEntityContrleCaixa::colunas());
     Servicos::registrar<iCadastroMatriculaParcelas>(&TClasseEntityMensalidadeMatriculas::New);
     Servicos::registrar<iCadastroConfigurarMensalidades>(&TClasseEntityCadastroConfMensalidade::New);
+    Servicos::registrar<iQuitarMensalidade>([] { return std::make_shared<QuitarMensalidade>(); });
     Colunas::registrar(TClasseEntityMensalidadeMatriculas::colunas());
     Colunas::registrar(TEntityReimpressaoReciboMensalidade::colunas());
     Colunas::registrar(TClasseEntityCadastroConfMensalidade::colunas());

@@ -1,28 +1,86 @@
 #include "Classe.Relatorio.Mensalidades.Atrasadas.h"
-#include "Painel.Contadores.h"
 #include "Clock.h"
+#include "Errors.h"
+#include "Painel.Contadores.h"
 
-// Unopened until the first selection or count, which replaces whatever it
-// would hold.
-TEntityRelatorioMensalidadesAtrasadas::TEntityRelatorioMensalidadesAtrasadas() : FQuery(TclasseQuery::New()) { }
+namespace {
+const QString kNao = QStringLiteral("Nao");
+// Nearly every instalment is due before today, so the due-date index alone
+// would visit most of the table; the (SITUACAO, DATA_VENCIMENTO) index
+// reaches only the unpaid ones. The optimizer picks the wrong one while the
+// indexes' statistics were never computed, which is the case in a database
+// that grew from empty, hence the plan.
+const QString kPlanoAtrasadas = QStringLiteral(" PLAN (MENSALIDADES INDEX (MENSALIDADES_SITUACAO_VENC))");
 
-std::shared_ptr<iRelatorioMensalidadeAtrasada> TEntityRelatorioMensalidadesAtrasadas::New()
+QVariantHash hojeENao() { return {{QStringLiteral("D"), Clock::today()}, {QStringLiteral("S"), kNao}}; }
+} // namespace
+
+const Colunas::Tabela &TEntityRelatorioMensalidadesAtrasadas::tabela()
+{
+    const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date, M = FieldType::Money;
+    auto c = [](const char *nome, FieldType tipo, int tamanho = 0) {
+        return Colunas::Coluna{.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho};
+    };
+    static const Colunas::Tabela fonte(QStringLiteral("MENSALIDADES"),
+        {c("ID", I), c("ID_ALUNO", I), c("NOME_ALUNO", T, 150), c("ID_MATRICULA", I), c("QUANTIDADE_PARCELAS", I),
+            c("VALOR_PARCELA", M), c("NUMERO_PARCELA", I), c("DATA_VENCIMENTO", D), c("JUROS", M), c("MULTA", M),
+            c("DESCONTO", M), c("ACRESCIMO", M), c("MOTIVO_DESCONTO", T, 200), c("MOTIVO_ACRESCIMO", T, 200),
+            c("VALOR_PAGO", M), c("DATA_PAGAMENTO", D), c("HORARIO", FieldType::Time), c("FORMA_PAGAMENTO", T, 100),
+            c("PAGAMENTO_FEITO_POR", T, 150), c("SITUACAO", T, 20), c("ID_FUNCIONARIO", I),
+            c("NOME_FUNCIONARIO", T, 100), c("OBS", T, 500)});
+    static const Colunas::Tabela t = ConsultaRelatorio::comRotulos(fonte,
+        {
+            {"ID", "Parcela"},
+            {.nome = "ID_ALUNO", .oculta = true},
+            {"NOME_ALUNO", "Aluno", 40},
+            {"ID_MATRICULA", "Matrícula"},
+            {.nome = "QUANTIDADE_PARCELAS", .oculta = true},
+            {"VALOR_PARCELA", "Valor da parcela"},
+            {"NUMERO_PARCELA", "Nº da parcela"},
+            {"DATA_VENCIMENTO", "Data de vencimento"},
+            {.nome = "JUROS", .oculta = true},
+            {.nome = "MULTA", .oculta = true},
+            {.nome = "DESCONTO", .oculta = true},
+            {.nome = "ACRESCIMO", .oculta = true},
+            {.nome = "MOTIVO_DESCONTO", .oculta = true},
+            {.nome = "MOTIVO_ACRESCIMO", .oculta = true},
+            {.nome = "VALOR_PAGO", .oculta = true},
+            {.nome = "DATA_PAGAMENTO", .oculta = true},
+            {.nome = "HORARIO", .oculta = true},
+            {.nome = "FORMA_PAGAMENTO", .oculta = true},
+            {.nome = "PAGAMENTO_FEITO_POR", .oculta = true},
+            {"SITUACAO", "Situação"},
+            {.nome = "ID_FUNCIONARIO", .oculta = true},
+            {.nome = "NOME_FUNCIONARIO", .oculta = true},
+            {.nome = "OBS", .oculta = true},
+        });
+    return t;
+}
+
+TEntityRelatorioMensalidadesAtrasadas::TEntityRelatorioMensalidadesAtrasadas()
+    : TEntityRelatorio(tabela(), {.recentesPrimeiro = true})
+{ }
+
+TEntityRelatorioMensalidadesAtrasadas::TEntityRelatorioMensalidadesAtrasadas(Contador)
+    : TEntityRelatorio(tabela(), {.recentesPrimeiro = true}, false)
+{ }
+
+std::shared_ptr<iRelatorioMensalidadesAtrasadas> TEntityRelatorioMensalidadesAtrasadas::New()
 {
     return std::make_shared<TEntityRelatorioMensalidadesAtrasadas>();
 }
 
+std::shared_ptr<iRelatorioMensalidadeAtrasada> TEntityRelatorioMensalidadesAtrasadas::NewContador()
+{
+    return std::make_shared<TEntityRelatorioMensalidadesAtrasadas>(Contador{});
+}
+
 QString TEntityRelatorioMensalidadesAtrasadas::exibirQtdemensalidades()
 {
-    // Nearly every instalment is due before today, so the due-date index
-    // alone would visit most of the table; the (SITUACAO, DATA_VENCIMENTO)
-    // index reaches only the unpaid ones. The optimizer picks the wrong one
-    // while the indexes' statistics were never computed, which is the case
-    // in a database that grew from empty, hence the plan.
     const qint64 n = PainelContadores::contar(*FQuery,
         QStringLiteral("SELECT COUNT(*) FROM ") + FTabela
-            + QStringLiteral(
-                " WHERE DATA_VENCIMENTO <:D AND SITUACAO =:S PLAN (MENSALIDADES INDEX (MENSALIDADES_SITUACAO_VENC))"),
-        {{QStringLiteral("D"), Clock::today()}, {QStringLiteral("S"), QStringLiteral("Nao")}});
+            + QStringLiteral(" WHERE DATA_VENCIMENTO <:D AND SITUACAO =:S") + kPlanoAtrasadas,
+        hojeENao());
     return QStringLiteral("Há ") + QString::number(n) + QStringLiteral(" mensalidade(s) atrasada(s)");
 }
 
@@ -31,6 +89,63 @@ QString TEntityRelatorioMensalidadesAtrasadas::exibirQtdeMensalidadesDataAtual()
     const qint64 n = PainelContadores::contar(*FQuery,
         QStringLiteral("SELECT COUNT(*) FROM ") + FTabela
             + QStringLiteral(" WHERE DATA_VENCIMENTO =:D AND SITUACAO =:S"),
-        {{QStringLiteral("D"), Clock::today()}, {QStringLiteral("S"), QStringLiteral("Nao")}});
+        hojeENao());
     return QStringLiteral("Há ") + QString::number(n) + QStringLiteral(" mensalidade(s) com vencimento  para hoje");
+}
+
+iRelatorioMensalidadesAtrasadas &TEntityRelatorioMensalidadesAtrasadas::selecionarMensalidadesAtrasadas()
+{
+    selecionar(
+        QStringLiteral("SELECT * FROM MENSALIDADES WHERE DATA_VENCIMENTO <:D AND SITUACAO =:S") + kPlanoAtrasadas,
+        hojeENao());
+    return *this;
+}
+
+iRelatorioMensalidadesAtrasadas &TEntityRelatorioMensalidadesAtrasadas::selecionarMenalidadesAtrasadaHoje()
+{
+    selecionar(QStringLiteral("SELECT * FROM MENSALIDADES WHERE DATA_VENCIMENTO =:D AND SITUACAO =:S"), hojeENao());
+    return *this;
+}
+
+iRelatorioMensalidadesAtrasadas &TEntityRelatorioMensalidadesAtrasadas::sqlPesquisarMensalidadesAtrasadas()
+{
+    // A whole-number column is searched by ranges of numbers, a text by its
+    // start; the column must be one of the table's.
+    if (FCampo.isEmpty())
+        throw Exception(QStringLiteral("ERRO! Informe o campo que deseja pesquisar"));
+    QVariantHash params = hojeENao();
+    const QString condicao = TclasseQuery::condicaoPrefixo(FTabela, FCampo, FValor, params);
+    selecionar(QStringLiteral("SELECT * FROM MENSALIDADES WHERE ") + condicao
+            + QStringLiteral(" AND DATA_VENCIMENTO <:D AND SITUACAO =:S"),
+        params);
+    return *this;
+}
+
+iRelatorioMensalidadesAtrasadas &TEntityRelatorioMensalidadesAtrasadas::sqlPesquisaData()
+{
+    selecionar(QStringLiteral("SELECT * FROM ") + FTabela
+            + QStringLiteral(" WHERE DATA_VENCIMENTO BETWEEN :D1 AND :D2 AND SITUACAO =:S"),
+        {{QStringLiteral("D1"), FDataInicial}, {QStringLiteral("D2"), FDataFinal}, {QStringLiteral("S"), kNao}});
+    return *this;
+}
+
+void TEntityRelatorioMensalidadesAtrasadas::opPesquisar(const QString &campo, const QString &valor)
+{
+    getCampo(campo).getValor(valor).sqlPesquisarMensalidadesAtrasadas();
+}
+
+std::pair<qint64, Money> TEntityRelatorioMensalidadesAtrasadas::totais()
+{
+    SqlDataSet &ds = dados();
+    if (!ds.active())
+        return {0, Money()};
+    SqlDataSet soma;
+    soma.setSQL(
+        QStringLiteral("select count(*), coalesce(sum(VALOR_PARCELA), 0) from (") + ds.sql() + QStringLiteral(")"));
+    for (auto p = ds.params().cbegin(); p != ds.params().cend(); ++p)
+        soma.setParam(p.key(), p.value());
+    soma.open();
+    const std::pair<qint64, Money> r{soma.field(0).asLargeInt(), soma.field(1).asMoney()};
+    soma.close();
+    return r;
 }

@@ -222,10 +222,13 @@ public:
     const OpcoesRelatorio &opcoes() const { return FOpcoes; }
 
 protected:
-    // Opens the whole source at once: in stored order, or newest first.
-    TEntityRelatorio(const Colunas::Tabela &colunas, OpcoesRelatorio opcoes = {})
+    // Opens the whole source at once: in stored order, or newest first
+    // (unless told not to open, for an object that only counts).
+    TEntityRelatorio(const Colunas::Tabela &colunas, OpcoesRelatorio opcoes = {}, bool abrirFonte = true)
         : FQuery(TclasseQuery::New()), FTabela(colunas.nome()), FOpcoes(opcoes), FColunas(colunas)
     {
+        if (!abrirFonte)
+            return;
         if (FOpcoes.recentesPrimeiro)
             FQuery->openQuery(FTabela);
         else

@@ -70,8 +70,11 @@ protected:
 
     iOperacoesRelatorio &consulta() const { return *m_consulta; }
 
+    // Enter in the search box: searches by the chosen column (an empty box
+    // searches nothing), lists and counts.
+    virtual void SearchBox1InvokeSearch();
+
 private:
-    void SearchBox1InvokeSearch();
     void DBGrid1TitleClick(int coluna);
     void sbexportarClick();
     void sbImprimirClick();

@@ -2,17 +2,25 @@
 #include "Classe.Relatorio.Historico.Matriculas.h"
 #include "Classe.Relatorio.Matriculas.h"
 #include "Classe.Relatorio.Matriculas.Mes.h"
+#include "Classe.Relatorio.Mensalidades.Atrasadas.Contatos.h"
 #include "Classe.Relatorio.Mensalidades.Atrasadas.h"
 #include "Classe.Relatorio.Tipo.Matriculas.h"
 #include "Colunas.h"
 #include "Form.Relatorio.Historico.Matriculas.h"
 #include "Form.Relatorio.Matriculas.h"
 #include "Form.Relatorio.Matriculas.Mes.h"
+#include "Form.Relatorio.Mensalidades.Atrassadas.h"
+#include "Form.Relatorio.Mensalidades.Vencimento.Hoje.h"
 #include "Form.Relatorio.Tipo.Matriculas.h"
 #include "Registro.Telas.h"
 #include "Servicos.h"
 
 namespace {
+
+void preselecionarAtrasadas(QDialog &j)
+{
+    static_cast<TFormRelatorioMensalidadesAtrasadas &>(j).selecionarMensalidadesHoje();
+}
 
 // The screens of the reports.
 QList<Tela> telas()
@@ -101,7 +109,9 @@ QList<Tela> telas()
         {.rota = "rel_MensalidadesAtrasadas",
             .coluna = "REL_MENSALIDADES_ATRASADAS",
             .forma = Forma::PortaoHoje,
-            .menu = {"Relatórios", "Mensalidades atrasadas", 1, 1}},
+            .menu = {"Relatórios", "Mensalidades atrasadas", 1, 1},
+            .criar = janela<TFormRelatorioMensalidadesAtrasadas>(),
+            .preSelecao = preselecionarAtrasadas},
         {.rota = "rel_MensalidadesCanceladas",
             .coluna = "REL_MENSALIDADES_CANCELADAS",
             .menu = {"Relatórios", "Mensalidades canceladas", 1, 4}},
@@ -144,11 +154,16 @@ QList<Tela> telas()
         {.rota = "lbl_MensalidadesAtrasadas",
             .coluna = "REL_MENSALIDADES_ATRASADAS",
             .forma = Forma::PortaoHoje,
-            .contador = "lblMensalidadeAtrasada"},
+            .contador = "lblMensalidadeAtrasada",
+            .criar = janela<TFormRelatorioMensalidadesAtrasadas>(),
+            .preSelecao = preselecionarAtrasadas},
         {.rota = "lbl_MensalidadesHoje",
             .coluna = "REL_MENSALIDADES_ATRASADAS",
             .forma = Forma::PortaoHoje,
-            .contador = "lblMensalidadeHoje"},
+            .contador = "lblMensalidadeHoje",
+            .criar = janela<TFormMensalidadesVencimentoHoje>(),
+            .preSelecao =
+                [](QDialog &j) { static_cast<TFormMensalidadesVencimentoHoje &>(j).selecionarMensalidadesAtual(); }},
         {.rota = "lbl_TotalMatriculas",
             .coluna = "REL_MATRICULAS",
             .forma = Forma::PortaoHoje,
@@ -177,7 +192,9 @@ QList<Tela> telas()
 void Relatorios::registrar()
 {
     RegistroTelas::registrar(telas());
-    Servicos::registrar<iRelatorioMensalidadeAtrasada>(&TEntityRelatorioMensalidadesAtrasadas::New);
+    Servicos::registrar<iRelatorioMensalidadeAtrasada>(&TEntityRelatorioMensalidadesAtrasadas::NewContador);
+    Colunas::registrar(TEntityRelatorioMensalidadesAtrasadas::tabela());
+    Colunas::registrar(TClasseEntityContatosMensalidadesAtrasada::tabela());
     Colunas::registrar(TEntityRelatorioMatriculas::tabela());
     Colunas::registrar(TEntityRelatorioMatriculaMes::tabela());
     Colunas::registrar(TEntityRelatorioHistoricoMatriculas::tabela());

@@ -83,6 +83,9 @@ public:
     void rel_TipoMatriculas() { abrir(QStringLiteral("rel_TipoMatriculas")); }
     void rel_MatriculasMes() { abrir(QStringLiteral("rel_MatriculasMes")); }
     void rel_HistoricoMatriculas() { abrir(QStringLiteral("rel_HistoricoMatriculas")); }
+    void rel_MensalidadesAtrasadas() { abrir(QStringLiteral("rel_MensalidadesAtrasadas")); }
+    void lbl_MensalidadesAtrasadas() { abrir(QStringLiteral("lbl_MensalidadesAtrasadas")); }
+    void lbl_MensalidadesHoje() { abrir(QStringLiteral("lbl_MensalidadesHoje")); }
     // The quick payment of one instalment, its package named on the receipt.
     void form_QuitarMensalidadeAcessoRapido(int parcela, const QString &nomePacote)
     {

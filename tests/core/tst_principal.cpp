@@ -126,7 +126,10 @@ private slots:
         QPushButton *vendas = principal.findChild<QPushButton *>(QStringLiteral("Panel10"));
         QCOMPARE(vendas->text(), QStringLiteral("Vendas de produtos"));
         QVERIFY(!vendas->isEnabled());
-        QVERIFY(!principal.lblMensalidadeAtrasada->isEnabled());
+        QVERIFY(!principal.lblTotalRecados->isEnabled());
+        // The fee tiles: their windows exist.
+        QVERIFY(principal.lblMensalidadeAtrasada->isEnabled());
+        QVERIFY(principal.lblMensalidadeHoje->isEnabled());
         QVERIFY(principal.Label12->isEnabled()); // the cash flow's tile: its window exists
         // Entries by group and order, a separator line between two groups.
         QStringList agenda;

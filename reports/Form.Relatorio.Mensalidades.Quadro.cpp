@@ -1,0 +1,58 @@
+#include "Form.Relatorio.Mensalidades.Quadro.h"
+#include "Classe.Relatorio.Mensalidades.Atrasadas.h"
+#include "Controles.h"
+#include "DataSet.h"
+#include "Dialogs.h"
+#include "Factory.h"
+#include "Form.Principal.Quentara.h"
+#include "GridModel.h"
+#include "Interface.Controle.Caixa.h"
+#include "Interface.Quitar.Mensalidade.h"
+#include "Servicos.h"
+#include "Sinais.h"
+#include <QPushButton>
+#include <QTableView>
+
+TFormRelatorioMensalidadesQuadro::TFormRelatorioMensalidadesQuadro(
+    TClasseEntityContatosMensalidadesAtrasada::Vencimento vencimento, const QString &recusaCaixa, QWidget *parent)
+    : TFormRelatorioQuadro(parent), m_recusaCaixa(recusaCaixa)
+{
+    FEntityRelatorio = TEntityRelatorioMensalidadesAtrasadas::New();
+    definirConsulta(FEntityRelatorio);
+    FEntityListaContatos = TClasseEntityContatosMensalidadesAtrasada::New(vencimento);
+    DataSource = new GridModel(nullptr, this);
+    DataSource->setObjectName(QStringLiteral("DataSource"));
+    sbListaContatos = Controles::botao(Panel2, QStringLiteral("sbListaContatos"), QStringLiteral("Lista de contatos"));
+    adicionarRodape(sbListaContatos);
+    conectar(sbListaContatos, &QPushButton::clicked, this, &TFormRelatorioMensalidadesQuadro::sbListaContatosClick);
+    conectar(DBGrid1, &QAbstractItemView::doubleClicked, this, &TFormRelatorioMensalidadesQuadro::DBGrid1DblClick);
+}
+
+TFormRelatorioMensalidadesQuadro::~TFormRelatorioMensalidadesQuadro() { DataSource->setDataSet(nullptr); }
+
+void TFormRelatorioMensalidadesQuadro::sbListaContatosClick()
+{
+    if (!selecionarContatos())
+        return;
+    FEntityListaContatos->listarGrid(DataSource);
+    FEntityListaContatos->listaDeContatos(DataSource);
+    FEntityListaContatos->exportar();
+}
+
+void TFormRelatorioMensalidadesQuadro::DBGrid1DblClick()
+{
+    // The program-wide cash control (the main window's); one of its own
+    // when there is no main window.
+    const std::shared_ptr<iControleCaixa> caixa =
+        controleCaixaGlobal ? controleCaixaGlobal : TFactory::New()->controleCaixa();
+    if (caixa->statusCaixa() != StatusCaixa::aberto()) {
+        Msg::warning(m_recusaCaixa);
+        return;
+    }
+    SqlDataSet &ds = FEntityRelatorio->dados();
+    const int id = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asInteger() : 0;
+    Servicos::criar<iQuitarMensalidade>()->quitar(this, QString::number(id));
+    FEntityRelatorio->atualizar();
+    listar();
+    aposQuitar();
+}
