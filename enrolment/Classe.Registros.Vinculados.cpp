@@ -25,6 +25,11 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::daMatricula()
         {QStringLiteral("MENSALIDADES"), QStringLiteral("ID_MATRICULA")},
         {QStringLiteral("RECADOS_ALUNOS"), QStringLiteral("ID_MATRICULA")},
         {QStringLiteral("LANCAMENTO_REPOSICAO"), QStringLiteral("ID_MATRICULA")},
+        {QStringLiteral("RESTRICOES_MEDICAS"), QStringLiteral("ID_MATRICULA")},
+        {QStringLiteral("DADOS_CONTRATOS"), QStringLiteral("ID_MATRICULA")},
+        {QStringLiteral("RESPONSAVEL_FINANCEIRO"), QStringLiteral("MATRICULA")},
+        {QStringLiteral("RESPONSAVEL_PEDAGOGICO"), QStringLiteral("MATRICULA")},
+        {QStringLiteral("CONTATO_ADICIONAL"), QStringLiteral("MATRICULA")},
     };
     return lista;
 }
@@ -40,6 +45,11 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::doAluno()
         {QStringLiteral("MENSALIDADES"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("RECADOS_ALUNOS"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("LANCAMENTO_REPOSICAO"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("RESPONSAVEL_FINANCEIRO"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("RESPONSAVEL_PEDAGOGICO"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("CONTATO_ADICIONAL"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("RESTRICOES_MEDICAS"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("DADOS_CONTRATOS"), QStringLiteral("ID_ALUNO")},
     };
     return lista;
 }
