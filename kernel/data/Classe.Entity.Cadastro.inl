@@ -83,6 +83,7 @@ template <class I> I &TEntidadeCadastro<I>::gravar()
 
 template <class I> I &TEntidadeCadastro<I>::deletar()
 {
+    FExcluiu = false; // says only what this call did
     SqlDataSet &ds = registro();
     if (!ds.active() || ds.isEmpty())
         return self();

@@ -179,20 +179,28 @@ private slots:
     {
         SqlDataSet::execute(QStringLiteral("insert into HORAS_TRABALHADAS_PROF (ID, ID_PROFESSOR, PROFESSOR, DATA, "
                                            "TOTAL_DE_HORAS) values (5, 1, 'ANA', DATE '2024-03-01', 2)"));
+        SqlDataSet::execute(QStringLiteral("insert into HORAS_TRABALHADAS_PROF (ID, ID_PROFESSOR, PROFESSOR, DATA, "
+                                           "TOTAL_DE_HORAS) values (6, 2, 'BIA', DATE '2024-03-02', 3)"));
         ScriptedDialogs dialogs;
         TFormHorasTrabalhadasProfessor janela;
         mostrar(janela);
         QVERIFY(CursosTeste::selecionar(janela, QStringLiteral("Professor(a)"), QStringLiteral("ANA")));
         dialogs.answers << false;
         QTest::mouseClick(janela.sbExcluir, Qt::LeftButton);
-        QCOMPARE(linhas(QStringLiteral("select count(*) from HORAS_TRABALHADAS_PROF")), QStringList{"1"});
+        QCOMPARE(linhas(QStringLiteral("select count(*) from HORAS_TRABALHADAS_PROF")), QStringList{"2"});
         QCOMPARE(eventos(), QStringList());
         QVERIFY(CursosTeste::selecionar(janela, QStringLiteral("Professor(a)"), QStringLiteral("ANA")));
         dialogs.answers << true;
         QTest::mouseClick(janela.sbExcluir, Qt::LeftButton);
-        QCOMPARE(linhas(QStringLiteral("select count(*) from HORAS_TRABALHADAS_PROF")), QStringList{"0"});
+        QCOMPARE(linhas(QStringLiteral("select count(*) from HORAS_TRABALHADAS_PROF")), QStringList{"1"});
         QCOMPARE(
             eventos(), QStringList{QStringLiteral("Excluir as quantidades de horas trabalhadas do professor: 5 ANA")});
+        // A no after a real deletion: still nothing deleted, nothing logged.
+        QVERIFY(CursosTeste::selecionar(janela, QStringLiteral("Professor(a)"), QStringLiteral("BIA")));
+        dialogs.answers << false;
+        QTest::mouseClick(janela.sbExcluir, Qt::LeftButton);
+        QCOMPARE(linhas(QStringLiteral("select count(*) from HORAS_TRABALHADAS_PROF")), QStringList{"1"});
+        QCOMPARE(eventos().size(), 1);
     }
 
     // 12 h in March 2024 at 25,50 an hour: "Março", 2024, 12, 306,00; by
