@@ -24,6 +24,7 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::daMatricula()
         {QStringLiteral("MATERIAIS_ESC_ALUNO"), QStringLiteral("ID_MATRICULA")},
         {QStringLiteral("MENSALIDADES"), QStringLiteral("ID_MATRICULA")},
         {QStringLiteral("RECADOS_ALUNOS"), QStringLiteral("ID_MATRICULA")},
+        {QStringLiteral("INFORMACOES_COMPORTAMENTO_ALUNO"), QStringLiteral("ID_MATRICULA")},
         {QStringLiteral("LANCAMENTO_REPOSICAO"), QStringLiteral("ID_MATRICULA")},
     };
     return lista;
@@ -39,6 +40,7 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::doAluno()
         {QStringLiteral("MATERIAIS_ESC_ALUNO"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("MENSALIDADES"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("RECADOS_ALUNOS"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("INFORMACOES_COMPORTAMENTO_ALUNO"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("LANCAMENTO_REPOSICAO"), QStringLiteral("ID_ALUNO")},
     };
     return lista;
