@@ -26,6 +26,11 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::daMatricula()
         {QStringLiteral("RECADOS_ALUNOS"), QStringLiteral("ID_MATRICULA")},
         {QStringLiteral("INFORMACOES_COMPORTAMENTO_ALUNO"), QStringLiteral("ID_MATRICULA")},
         {QStringLiteral("LANCAMENTO_REPOSICAO"), QStringLiteral("ID_MATRICULA")},
+        {QStringLiteral("RESTRICOES_MEDICAS"), QStringLiteral("ID_MATRICULA")},
+        {QStringLiteral("DADOS_CONTRATOS"), QStringLiteral("ID_MATRICULA")},
+        {QStringLiteral("RESPONSAVEL_FINANCEIRO"), QStringLiteral("MATRICULA")},
+        {QStringLiteral("RESPONSAVEL_PEDAGOGICO"), QStringLiteral("MATRICULA")},
+        {QStringLiteral("CONTATO_ADICIONAL"), QStringLiteral("MATRICULA")},
     };
     return lista;
 }
@@ -42,6 +47,11 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::doAluno()
         {QStringLiteral("RECADOS_ALUNOS"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("INFORMACOES_COMPORTAMENTO_ALUNO"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("LANCAMENTO_REPOSICAO"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("RESPONSAVEL_FINANCEIRO"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("RESPONSAVEL_PEDAGOGICO"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("CONTATO_ADICIONAL"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("RESTRICOES_MEDICAS"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("DADOS_CONTRATOS"), QStringLiteral("ID_ALUNO")},
     };
     return lista;
 }

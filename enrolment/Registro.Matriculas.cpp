@@ -1,5 +1,10 @@
 #include "Registro.Matriculas.h"
 #include "Classe.Atualizar.Dados.Aluno.h"
+#include "Classe.Cadastro.Responsavel.Financeiro.h"
+#include "Classe.Cadastro.Responsavel.Pedagogico.h"
+#include "Classe.Contato.Adicional.h"
+#include "Classe.Entity.Cadastro.Responsavel.h"
+#include "Classe.Restricoes.Medicas.h"
 #include "Classe.Localizar.Aluno.Matricula.h"
 #include "Classe.Entity.Cadastro.Aluno.h"
 #include "Classe.Entity.Cadastro.Recado.Aluno.h"
@@ -109,4 +114,9 @@ void Matriculas::registrar()
     Colunas::registrar(TClasseEntityCadastroRecadoAluno::colunas());
     Colunas::registrar(TClasseEntityComportamentoAluno::colunas());
     Servicos::registrar<iAtualizarTabelasDadosAlunos>(&TEntityAtualizarDadosAluno::New);
+    Colunas::registrar(TClasseEntityCadastroResponsavel::colunas());
+    Colunas::registrar(TEntityResponsavelFinanceiro::colunas());
+    Colunas::registrar(TEntityRespPedagogico::colunas());
+    Colunas::registrar(TEntityContatoAdicional::colunas());
+    Colunas::registrar(TEntityRestricoesMedicas::colunas());
 }

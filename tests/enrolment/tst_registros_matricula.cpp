@@ -508,20 +508,24 @@ private slots:
                 s << v.tabela;
             return s;
         };
-        QCOMPARE(listadas(RegistrosVinculados::daMatricula()), tabelas(QStringLiteral("ID_MATRICULA")));
+        // The guardians and the contact name the enrolment in MATRICULA.
+        QCOMPARE(listadas(RegistrosVinculados::daMatricula()),
+            tabelas(QStringLiteral("ID_MATRICULA")) + tabelas(QStringLiteral("MATRICULA")));
         QCOMPARE(listadas(RegistrosVinculados::doAluno()), tabelas(QStringLiteral("ID_ALUNO")));
     }
 
     void anEnrolmentWithDependentRowsIsNotDeleted_data()
     {
         QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("coluna");
         for (const auto &v : RegistrosVinculados::daMatricula())
-            QTest::newRow(qPrintable(v.tabela)) << v.tabela;
+            QTest::newRow(qPrintable(v.tabela)) << v.tabela << v.coluna;
     }
     void anEnrolmentWithDependentRowsIsNotDeleted()
     {
         QFETCH(QString, tabela);
-        sql(QStringLiteral("insert into %1 (ID, ID_ALUNO, ID_MATRICULA) values (1, 1, 10)").arg(tabela));
+        QFETCH(QString, coluna);
+        sql(QStringLiteral("insert into %1 (ID, ID_ALUNO, %2) values (1, 1, 10)").arg(tabela, coluna));
         ScriptedDialogs dialogs; // no answer queued: a question fails the test
         auto e = TClasseEntityCadastroMatricula::New();
         e->getCampo(QStringLiteral("ID")).getValor(QStringLiteral("10")).sqlPesquisaEstatica();

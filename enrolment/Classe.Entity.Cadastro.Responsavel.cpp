@@ -1,0 +1,289 @@
+#include "Classe.Entity.Cadastro.Responsavel.h"
+#include "Clock.h"
+#include "Database.h"
+#include "Datas.h"
+#include "Dialogs.h"
+#include "Errors.h"
+#include "Responsaveis.Comum.h"
+
+using Responsaveis::Caixa;
+using Responsaveis::recusar;
+
+namespace {
+
+Colunas::Coluna coluna(const char *nome, FieldType tipo, int tamanho, const char *rotulo)
+{
+    return {.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho, .rotulo = QString::fromUtf8(rotulo)};
+}
+
+Colunas::Coluna oculta(const char *nome, FieldType tipo, int tamanho = 0)
+{
+    return {.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho, .visivel = false};
+}
+
+const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date;
+
+} // namespace
+
+const Colunas::Tabela &TClasseEntityCadastroResponsavel::colunas()
+{
+    static const Colunas::Tabela tabela(QStringLiteral("RESPONSAVEL_ALUNO"),
+        {
+            coluna("ID", I, 0, "Código"),
+            coluna("NOME", T, 100, "Nome"),
+            oculta("ID_ALUNO", I),
+            oculta("NOME_ALUNO", T, 100),
+            coluna("CPF", T, 20, "CPF"),
+            coluna("RG", T, 20, "RG"),
+            coluna("ORGAO_EXPEDIDOR", T, 20, "Órgão Expedidor"),
+            coluna("NACIONALIDADE", T, 50, ""),
+            coluna("PROFISSAO", T, 100, "Profissão"),
+            coluna("ESTADO_CIVIL", T, 30, "Estado civil"),
+            coluna("ENDERECO", T, 150, "Endereço"),
+            coluna("BAIRRO", T, 100, "Bairro"),
+            coluna("NUMERO", I, 0, "Número"),
+            coluna("COMPLEMENTO", T, 100, "Complemento"),
+            coluna("CEP", T, 10, "CEP"),
+            coluna("CIDADE", T, 100, "Cidade"),
+            coluna("ESTATO", T, 30, "Estado"),
+            coluna("TELEFONE", T, 20, "Telefone"),
+            coluna("CELULAR", T, 20, "Celular"),
+            coluna("WHATSAPP", T, 20, "WhatsApp"),
+            coluna("EMAIL", T, 150, "E-mail"),
+            coluna("OBS", T, 500, "Observação"),
+            coluna("PARENTESCO", T, 50, "Parentesco"),
+            coluna("DATA_NASCIMENTO", D, 0, "Data de nascimento"),
+            coluna("DATA_CADASTRO", D, 0, "Data de cadastro"),
+            coluna("HORA_CADASTRO", FieldType::Time, 0, "Horário de cadastro"),
+            oculta("FOTO", FieldType::Blob),
+        });
+    return tabela;
+}
+
+TClasseEntityCadastroResponsavel::TClasseEntityCadastroResponsavel()
+    : TEntidadeCadastro(colunas()), FQueryLista(TclasseQuery::New())
+{
+    FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
+    FExporta = false; // the guardian list has no export
+    FQueryLista->openQuery(FTabela);
+}
+
+TClasseEntityCadastroResponsavel::~TClasseEntityCadastroResponsavel() = default;
+
+std::shared_ptr<iCadastroResponsavel> TClasseEntityCadastroResponsavel::New()
+{
+    return std::make_shared<TClasseEntityCadastroResponsavel>();
+}
+
+// ------------------------------------------------------------ operations
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::gravar()
+{
+    // The dates as kept; the zero date leaves a column as stored (the
+    // registration setter already turned an empty box into today, now).
+    if (ZeroDate::isNoDate(FDATA_NASCIMENTO))
+        descartar(QStringLiteral("DATA_NASCIMENTO"));
+    else
+        definir(QStringLiteral("DATA_NASCIMENTO"), FDATA_NASCIMENTO);
+    if (ZeroDate::isNoDate(FDATA_CADASTRO)) {
+        descartar(QStringLiteral("DATA_CADASTRO"));
+        descartar(QStringLiteral("HORA_CADASTRO"));
+    } else {
+        definir(QStringLiteral("DATA_CADASTRO"), FDATA_CADASTRO);
+        definir(QStringLiteral("HORA_CADASTRO"), FHORA_CADASTRO);
+    }
+    // The photo belongs to this save only, whatever its outcome.
+    struct SoltarFoto
+    {
+        TClasseEntityCadastroResponsavel *responsavel;
+        ~SoltarFoto() { responsavel->descartar(QStringLiteral("FOTO")); }
+    } soltar{this};
+    return TEntidadeCadastro::gravar();
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::deletar()
+{
+    // Unlike the other records, "Não" ends the caller's operation too.
+    FExcluiu = false;
+    SqlDataSet &ds = registro();
+    if (!ds.active() || ds.isEmpty())
+        return *this;
+    if (!Dialogs::instance().question(
+            QStringLiteral("Pergunta do sistema!"), QStringLiteral("Deseja realmente excluir este registro?")))
+        Abort();
+    try {
+        Database::Transaction transacao;
+        ds.deleteRecord();
+        const QString excluido = FTextoExcluido;
+        Database::Transaction::afterCommit([excluido] { Msg::plain(excluido); });
+        transacao.commit();
+        FExcluiu = true;
+    } catch (const Exception &e) {
+        relatarFalhaExclusao(e);
+        Abort();
+    }
+    return *this;
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::verificarResponsavel(int idAluno)
+{
+    FQueryLista->getCampo(QStringLiteral("ID_ALUNO")).getValor(QString::number(idAluno)).sqlPesquisaEstatica(FTabela);
+    if (!FQueryLista->TQuery().isEmpty())
+        recusar(QStringLiteral("ERRO! O aluno já possui um responsável cadastrado "), Caixa::Erro);
+    return *this;
+}
+
+// ------------------------------------------------------------ setters
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::texto(const char *coluna, QLineEdit *value)
+{
+    return definir(QString::fromLatin1(coluna), Cadastro::texto(value));
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getID(QLineEdit *value)
+{
+    FID = Responsaveis::inteiro(value);
+    return *this;
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getNOME(QLineEdit *value)
+{
+    if (Cadastro::texto(value).isEmpty())
+        recusar(QStringLiteral("ERRO! Informe o nome do responsável do aluno"), Caixa::Erro, value);
+    return texto("NOME", value);
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getID_ALUNO(int value)
+{
+    if (value == 0)
+        recusar(QStringLiteral("ERRO! Você deve informar o códgio do aluno"), Caixa::Erro);
+    return definir(QStringLiteral("ID_ALUNO"), value);
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getNOME_ALUNO(const QString &value)
+{
+    if (value.isEmpty())
+        recusar(QStringLiteral("ERRO! Você deve informar o nome do aluno"), Caixa::Erro);
+    return definir(QStringLiteral("NOME_ALUNO"), value);
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getDATA_NASCIMENTO(QLineEdit *value)
+{
+    const QDate d = Datas::deTexto(Cadastro::texto(value));
+    if (Cadastro::vazio(value) || !d.isValid())
+        recusar(QStringLiteral("ERRO! Informe uma data de nascimento valida"), Caixa::Erro, value);
+    FDATA_NASCIMENTO = d;
+    return *this;
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getDATA_CADASTRO(QLineEdit *value)
+{
+    if (Cadastro::vazio(value)) {
+        FDATA_CADASTRO = Clock::today();
+        return *this;
+    }
+    const QDate d = Datas::deTexto(Cadastro::texto(value));
+    if (!d.isValid())
+        recusar(QStringLiteral("ERRO! Informe uma data de cadastro valida"), Caixa::Erro, value);
+    FDATA_CADASTRO = d;
+    return *this;
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getHORA_CADASTRO(QLineEdit *value)
+{
+    if (Cadastro::vazio(value)) {
+        FHORA_CADASTRO = Clock::time();
+        return *this;
+    }
+    const QString t = Cadastro::texto(value).trimmed();
+    QTime hora = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
+    if (!hora.isValid())
+        hora = QTime::fromString(t, QStringLiteral("HH:mm"));
+    if (!hora.isValid())
+        recusar(QStringLiteral("ERRO! Informe uma horário valido"), Caixa::Erro, value);
+    FHORA_CADASTRO = hora;
+    return *this;
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getCPF(QLineEdit *value) { return texto("CPF", value); }
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getRG(QLineEdit *value) { return texto("RG", value); }
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getORGAO_EXPEDIDOR(QLineEdit *value)
+{
+    return texto("ORGAO_EXPEDIDOR", value);
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getNACIONALIDADE(QLineEdit *value)
+{
+    return texto("NACIONALIDADE", value);
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getPROFISSAO(QLineEdit *value)
+{
+    return texto("PROFISSAO", value);
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getESTADO_CIVIL(QComboBox *value)
+{
+    return definir(QStringLiteral("ESTADO_CIVIL"), Responsaveis::escolha(value));
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getENDERECO(QLineEdit *value)
+{
+    return texto("ENDERECO", value);
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getBAIRRO(QLineEdit *value) { return texto("BAIRRO", value); }
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getNUMERO(QLineEdit *value)
+{
+    bool ok = false;
+    const int numero = Cadastro::texto(value).trimmed().toInt(&ok);
+    if (!ok)
+        recusar(QStringLiteral("ERRO! Informe um valor para o campo Número valido"), Caixa::Erro, value);
+    return definir(QStringLiteral("NUMERO"), numero);
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getCOMPLEMENTO(QLineEdit *value)
+{
+    return texto("COMPLEMENTO", value);
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getCEP(QLineEdit *value) { return texto("CEP", value); }
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getCIDADE(QLineEdit *value) { return texto("CIDADE", value); }
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getESTATO(QComboBox *value)
+{
+    return definir(QStringLiteral("ESTATO"), Responsaveis::escolha(value));
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getTELEFONE(QLineEdit *value)
+{
+    return definir(QStringLiteral("TELEFONE"), Responsaveis::comoMostrado(value));
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getCELULAR(QLineEdit *value)
+{
+    return definir(QStringLiteral("CELULAR"), Responsaveis::comoMostrado(value));
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getWHATSAPP(QLineEdit *value)
+{
+    return definir(QStringLiteral("WHATSAPP"), Responsaveis::comoMostrado(value));
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getEMAIL(QLineEdit *value) { return texto("EMAIL", value); }
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getFOTO(const std::optional<QByteArray> &value)
+{
+    if (!value)
+        return descartar(QStringLiteral("FOTO"));
+    return definir(QStringLiteral("FOTO"), value->isEmpty() ? QVariant() : QVariant(*value));
+}
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getOBS(QLineEdit *value) { return texto("OBS", value); }
+
+iCadastroResponsavel &TClasseEntityCadastroResponsavel::getPARENTESCO(QLineEdit *value)
+{
+    return texto("PARENTESCO", value);
+}
