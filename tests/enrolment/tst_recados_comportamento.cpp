@@ -9,7 +9,10 @@
 #include "Factory.h"
 #include "Form.Cadastro.Recado.Alunos.h"
 #include "Form.Informacoes.Comportamento.Aluno.h"
+#include "Interface.Atualizar.Dados.Aluno.h"
 #include "Interfaces.Routes.h"
+#include "Servicos.h"
+#include "Database.h"
 #include "Sessao.h"
 #include "TestSupport.h"
 #include <QApplication>
@@ -376,6 +379,32 @@ private slots:
                 "Preparando para editar as informações do comportamento do aluno: 7 ANA LIMA",
                 "Salvou / Editou as informações do commportamento do aluno: 7 ANA LIMA",
                 "Excluiu as informações do comportamento do aluno: 7 ANA LIMA"}));
+    }
+
+    // A student's rename rewrites his copies elsewhere; notes and messages
+    // keep the name they were saved with.
+    void aRenameLeavesNotesAndMessagesAlone()
+    {
+        TestDatabase::exec(QStringLiteral("insert into INFORMACOES_COMPORTAMENTO_ALUNO (ID, ID_ALUNO, NOME_ALUNO, "
+                                          "ID_MATRICULA, ANOTACAO) values (next value for "
+                                          "GEN_INFORMACOES_COMPORTAMENTO_A, 7, 'ANA LIMA', 12, 'ATENTA')"));
+        TestDatabase::exec(QStringLiteral("insert into RECADOS_ALUNOS (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, RECADO) "
+                                          "values (next value for GEN_RECADOS_ALUNOS_ID, 7, 'ANA LIMA', 12, 'X')"));
+        Database::Transaction operacao;
+        Servicos::criar<iAtualizarTabelasDadosAlunos>()
+            ->codigo(7)
+            .nome(QStringLiteral("ANA LIMA SOUZA"))
+            .atualizarResponsavel()
+            .atualizarMatriculas()
+            .atualizarMensalidades()
+            .atualizarContrato()
+            .atualizarMateriaisEscolares()
+            .atualizarTurmasAlunos()
+            .atualizarModulosMatriculas();
+        operacao.commit();
+        QCOMPARE(coluna(QStringLiteral("select NOME_ALUNO from INFORMACOES_COMPORTAMENTO_ALUNO union all select "
+                                       "NOME_ALUNO from RECADOS_ALUNOS")),
+            QStringList({"ANA LIMA", "ANA LIMA"}));
     }
 
     // Both registers open through their routes.
