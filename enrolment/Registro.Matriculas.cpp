@@ -7,6 +7,8 @@
 #include "Classe.Restricoes.Medicas.h"
 #include "Classe.Localizar.Aluno.Matricula.h"
 #include "Classe.Entity.Cadastro.Aluno.h"
+#include "Classe.Entity.Cadastro.Recado.Aluno.h"
+#include "Classe.Entity.Comportamento.Aluno.h"
 #include "Classe.Entity.Cadastro.Config.Desistencia.h"
 #include "Classe.Entity.Cadastro.Materiais.Matricula.h"
 #include "Classe.Entity.Cadastro.Matricula.h"
@@ -17,6 +19,8 @@
 #include "Colunas.h"
 #include "Form.Cadastro.Alunos.Matricula.h"
 #include "Form.Cadastro.Config.Desistencia.h"
+#include "Form.Cadastro.Recado.Alunos.h"
+#include "Form.Informacoes.Comportamento.Aluno.h"
 #include "Form.Cadastro.Tipo.Matriculas.h"
 #include "Registro.Telas.h"
 #include "Servicos.h"
@@ -44,7 +48,10 @@ QList<Tela> telas()
             .coluna = "CAD_CONFIG_DESISTENCIA",
             .menu = {"Cadastros", "Config. Desistência", 3, 6},
             .criar = janela<TFormCadastroConfigDesistencia>()},
-        {.rota = "recado_Alunos", .coluna = "MAT_RECADO_ALUNOS", .menu = {"Matriculas", "Recados Alunos", 2, 3}},
+        {.rota = "recado_Alunos",
+            .coluna = "MAT_RECADO_ALUNOS",
+            .menu = {"Matriculas", "Recados Alunos", 2, 3},
+            .criar = janela<TFormCadastroRecadoAlunos>()},
         {.rota = "tipo_Matricula",
             .coluna = "CAD_TIPO_MATRICULA",
             .menu = {"Cadastros", "Tipo de Matricula", 3, 2},
@@ -54,7 +61,8 @@ QList<Tela> telas()
             .menu = {"Matriculas", "Cancelar", 1, 2}},
         {.rota = "comportamento_Aluno",
             .coluna = "MAT_COMPORTAMENTO_ALUNO",
-            .menu = {"Matriculas", "Comportamento aluno", 2, 4}},
+            .menu = {"Matriculas", "Comportamento aluno", 2, 4},
+            .criar = janela<TFormInformacoesComportamentoAluno>()},
         {.rota = "finalizarMatricula",
             .coluna = "MAT_FINALIZAR_MATRICULA",
             .menu = {"Matriculas", "Finalizar matrícula", 1, 4}},
@@ -103,6 +111,8 @@ void Matriculas::registrar()
     Colunas::registrar(TClasseEntityCadastroAluno::colunasLista());
     Colunas::registrar(TClasseEntityCadastroTipo::colunas());
     Colunas::registrar(TClasseEntityCadatroConfifDesistencia::colunas());
+    Colunas::registrar(TClasseEntityCadastroRecadoAluno::colunas());
+    Colunas::registrar(TClasseEntityComportamentoAluno::colunas());
     Servicos::registrar<iAtualizarTabelasDadosAlunos>(&TEntityAtualizarDadosAluno::New);
     Colunas::registrar(TClasseEntityCadastroResponsavel::colunas());
     Colunas::registrar(TEntityResponsavelFinanceiro::colunas());

@@ -10,11 +10,19 @@ std::shared_ptr<iExibirTotalRecados> TClasseEntityExibirRecados::New()
     return std::make_shared<TClasseEntityExibirRecados>();
 }
 
+QString TClasseEntityExibirRecados::condicaoPendentesHoje()
+{
+    return QStringLiteral(" WHERE DATA_AVISO =:D AND VISTO =:V");
+}
+
+QVariantHash TClasseEntityExibirRecados::parametrosPendentesHoje()
+{
+    return {{QStringLiteral("D"), Clock::today()}, {QStringLiteral("V"), QStringLiteral("Nao")}};
+}
+
 QString TClasseEntityExibirRecados::exibirTotalRecadosAlunos()
 {
-    // Messages for today that nobody has marked as seen.
     const qint64 n = PainelContadores::contar(*FQuery,
-        QStringLiteral("SELECT COUNT(*) FROM ") + FTabela + QStringLiteral(" WHERE DATA_AVISO =:D AND VISTO =:V"),
-        {{QStringLiteral("D"), Clock::today()}, {QStringLiteral("V"), QStringLiteral("Nao")}});
+        QStringLiteral("SELECT COUNT(*) FROM ") + FTabela + condicaoPendentesHoje(), parametrosPendentesHoje());
     return QStringLiteral(" Há ") + QString::number(n) + QStringLiteral(" recado(s) anotado(s) para hoje");
 }

@@ -65,6 +65,8 @@ public:
     void previsaoRecebimentos() { abrir(QStringLiteral("previsaoRecebimentos")); }
     void tipo_Matricula() { abrir(QStringLiteral("tipo_Matricula")); }
     void cadastroMotivoDesistencia() { abrir(QStringLiteral("cadastroMotivoDesistencia")); }
+    void recado_Alunos() { abrir(QStringLiteral("recado_Alunos")); }
+    void comportamento_Aluno() { abrir(QStringLiteral("comportamento_Aluno")); }
     void quitarMensalidade() { abrir(QStringLiteral("quitarMensalidade")); }
     void pagarMensalidade() { abrir(QStringLiteral("pagarMensalidade")); }
     void reimpressaoRecidoMensalidade() { abrir(QStringLiteral("reimpressaoRecidoMensalidade")); }
