@@ -3,6 +3,7 @@
 #include "Classe.Query.h"
 #include "Clock.h"
 #include "Colunas.h"
+#include "Form.Caixa.Comum.h"
 #include "DataSet.h"
 #include "Datas.h"
 #include "Dialogs.h"
@@ -32,18 +33,6 @@ Colunas::Coluna oculta(const char *nome, FieldType tipo, int tamanho, const char
 }
 
 const QString kPeriodo = QStringLiteral(" BETWEEN :d1 AND :d2");
-
-QDate lerData(QLineEdit *campo)
-{
-    const QDate d = Datas::deTexto(Cadastro::texto(campo));
-    if (Cadastro::vazio(campo) || !d.isValid()) {
-        if (campo)
-            campo->setFocus();
-        Msg::error(QStringLiteral("ERRO! Informe um data valida"));
-        Abort();
-    }
-    return d;
-}
 
 } // namespace
 
@@ -229,13 +218,13 @@ std::shared_ptr<iRelatorioFluxoCaixa> TClasseEntityFluxoCaixa::New()
 
 iRelatorioFluxoCaixa &TClasseEntityFluxoCaixa::getDataInicial(QLineEdit *value)
 {
-    FDataInicial = lerData(value);
+    FDataInicial = CaixaUi::lerDataPeriodo(value);
     return *this;
 }
 
 iRelatorioFluxoCaixa &TClasseEntityFluxoCaixa::getDataFinal(QLineEdit *value)
 {
-    FDataFinal = lerData(value);
+    FDataFinal = CaixaUi::lerDataPeriodo(value);
     return *this;
 }
 

@@ -3,6 +3,7 @@
 #include "Classe.Query.h"
 #include "Clock.h"
 #include "Colunas.h"
+#include "Form.Caixa.Comum.h"
 #include "DataSet.h"
 #include "Datas.h"
 #include "Dialogs.h"
@@ -16,18 +17,6 @@ const QString kAReceber =
 const QString kAtrasadas = QStringLiteral(" FROM MENSALIDADES WHERE DATA_VENCIMENTO < :hoje AND SITUACAO = 'Nao'");
 const QString kPagas =
     QStringLiteral(" FROM MENSALIDADES WHERE DATA_PAGAMENTO >= :d1 AND DATA_PAGAMENTO <= :d2 AND SITUACAO = 'Sim'");
-
-QDate lerData(QLineEdit *campo)
-{
-    const QDate d = Datas::deTexto(Cadastro::texto(campo));
-    if (Cadastro::vazio(campo) || !d.isValid()) {
-        if (campo)
-            campo->setFocus();
-        Msg::error(QStringLiteral("ERRO! Informe um data valida"));
-        Abort();
-    }
-    return d;
-}
 
 Money comoDinheiro(const QVariant &v)
 {
@@ -147,13 +136,13 @@ std::shared_ptr<iPrevisaoRecebimento> TClasseEntityPrevisaoRecebimento::New()
 
 iPrevisaoRecebimento &TClasseEntityPrevisaoRecebimento::getDataInicio(QLineEdit *value)
 {
-    FDataInicio = lerData(value);
+    FDataInicio = CaixaUi::lerDataPeriodo(value);
     return *this;
 }
 
 iPrevisaoRecebimento &TClasseEntityPrevisaoRecebimento::getDataFim(QLineEdit *value)
 {
-    FDataFim = lerData(value);
+    FDataFim = CaixaUi::lerDataPeriodo(value);
     return *this;
 }
 

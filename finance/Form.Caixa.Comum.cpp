@@ -1,5 +1,7 @@
 #include "Form.Caixa.Comum.h"
+#include "Classe.Entity.Cadastro.h"
 #include "Datas.h"
+#include "Dialogs.h"
 #include "Edit.Moeda.h"
 #include "Errors.h"
 #include <QLineEdit>
@@ -59,4 +61,16 @@ QTime CaixaUi::lerHora(QLineEdit *campo)
     if (!hora.isValid())
         throw Exception(QStringLiteral("'%1' não é um horário válido").arg(campo->displayText()));
     return hora;
+}
+
+QDate CaixaUi::lerDataPeriodo(QLineEdit *campo)
+{
+    const QDate d = Datas::deTexto(Cadastro::texto(campo));
+    if (Cadastro::vazio(campo) || !d.isValid()) {
+        if (campo)
+            campo->setFocus();
+        Msg::error(QStringLiteral("ERRO! Informe um data valida"));
+        Abort();
+    }
+    return d;
 }

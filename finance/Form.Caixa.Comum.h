@@ -16,4 +16,7 @@ QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto);
 // The date or time typed in a masked edit; raises an error when it is not one.
 QDate lerData(QLineEdit *campo);
 QTime lerHora(QLineEdit *campo);
+// A period's date typed in its box: an empty or impossible date says so,
+// puts the cursor there and stops the operation.
+QDate lerDataPeriodo(QLineEdit *campo);
 } // namespace CaixaUi
