@@ -201,6 +201,15 @@ TFormCadastroAlunos::TFormCadastroAlunos(QWidget *parent)
     layout->addWidget(PageControl1, 1);
     montarConsulta(PageControl1->widget(5));
     montarMatricula(PageControl1->widget(2));
+    // Student page.
+
+    // Guardian page and additional information.
+
+    // Instalments page.
+
+    // Classes page.
+
+    // Behaviour notes page.
 
     // Every button of the enrolment group goes through the button control;
     // the groups of pages not part of the program have no buttons here.
@@ -846,6 +855,15 @@ void TFormCadastroAlunos::carregarSelecao(bool)
         .sqlPesquisaEstatica()
         .preencherDataSet(FClientDataSetMateriaisMatricula);
     exibirTotalMateriais();
+    // Student page.
+
+    // Guardian page and additional information.
+
+    // Instalments page.
+
+    // Classes page.
+
+    // Behaviour notes page.
 }
 
 void TFormCadastroAlunos::acaoRapida(int indice)

@@ -106,6 +106,16 @@ public:
         *FClientDataSetMateriaisMatricula, *FClientDataSetMateriaisMatriculaInsert;
     GridModel *F_DataSourceModulosMatricula, *F_DataSourceMateriaisMatricula;
 
+    // Student page (tsAlunos).
+
+    // Guardian page (tsResponsavel) and additional information (ts_InformacoesAdicionais).
+
+    // Instalments page (tsParcelas).
+
+    // Classes page (TabSheet_Turmas).
+
+    // Behaviour notes page (ts_InfComportamentoAluno).
+
 protected:
     void FormShow() override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -154,6 +164,16 @@ private:
     Money totalMateriais();
     void exibirTotalMateriais();
     void esvaziarListas();
+
+    // Student page.
+
+    // Guardian page and additional information.
+
+    // Instalments page.
+
+    // Classes page.
+
+    // Behaviour notes page.
 
     void registrarEvento(const QString &texto);
     void aoSair(QWidget *controle, std::function<void()> acao);
