@@ -67,13 +67,13 @@ const Aba kAbas[] = {
     {0, "aluno", "Alunos e Matrículas  -> Alunos", false},
     {1, "responsavel", "Alunos e Matrículas -> Responsável", false},
     {2, "matricula", "Alunos e Matrículas -> Matrícula", true},
-    {3, "parcela", "Alunos e Matrículas -> Mensalidade", false},
+    {3, "parcela", "Alunos e Matrículas -> Mensalidade", true},
     {4, "contrato", "Alunos e Matrículas -> Contratos", false},
     {5, "consultar", "Alunos e Matrículas -> Consultando", true},
     {7, "inf_comportamento", "Alunos e Matrículas -> Inf. comportamento", false},
     {8, "ficha_aluno", "Alunos e Matrículas -> Ficha do aluno", false},
     {9, "inf_adicionais", "Alunos e Matrículas -> Informações adicionais", false},
-    {10, "turmas", "Alunos e Matrículas -> Turmas e dias do aluno", false},
+    {10, "turmas", "Alunos e Matrículas -> Turmas e dias do aluno", true},
 };
 
 // The group of buttons each page's F2 to F6 go to.
@@ -206,8 +206,10 @@ TFormCadastroAlunos::TFormCadastroAlunos(QWidget *parent)
     // Guardian page and additional information.
 
     // Instalments page.
+    montarParcelas(PageControl1->widget(3));
 
     // Classes page.
+    montarTurmas(PageControl1->widget(10));
 
     // Behaviour notes page.
 
@@ -717,6 +719,7 @@ void TFormCadastroAlunos::FormShow()
     FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
     SearchBox1->setFocus();
     FControleBotoes->controleBotoesMatricula(QStringLiteral("cancelar"));
+    FControleBotoes->controleBotoesParcela(QStringLiteral("cancelar"));
     sbEditarMatricula->setEnabled(false);
     habilitarItensMatricula(QStringLiteral("desativar"));
     edtDiaDeVencimento->setDate(Clock::today());
@@ -860,8 +863,10 @@ void TFormCadastroAlunos::carregarSelecao(bool)
     // Guardian page and additional information.
 
     // Instalments page.
+    listarParcelas();
 
     // Classes page.
+    listarTurmasDoAluno();
 
     // Behaviour notes page.
 }
@@ -1220,6 +1225,8 @@ void TFormCadastroAlunos::sbSalvarMatriculaClick()
     FControleBotoes->controleBotoesMatricula(QStringLiteral("salvar"));
     habilitarItensMatricula(QStringLiteral("desativar"));
     setWindowTitle(QStringLiteral("Alunos e Matrículas -> Matrícula"));
+    listarParcelas();
+    listarTurmasDoAluno();
     exibirAba(QStringLiteral("turmas"));
     bloquearCampos(2, true);
     FEntityPesquisarAluno->getCampo(QStringLiteral("ID")).getValor(QStringLiteral("%")).sqlPesquiar();

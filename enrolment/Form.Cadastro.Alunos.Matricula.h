@@ -25,8 +25,11 @@ class iCadastrarMatriculasModulos;
 class iCadastroMatricula;
 class iCadastroMatriculaParcelas;
 class iCadastroMatriculasMateriaisEscolares;
+class iCadastroMatriculasTurmas;
 class iLocalizarModulosPacotes;
+class iLocalizarTurmas;
 class iPesquisarAlunos;
+class iVerificarDisponibilidadeTurma;
 
 // "Alunos e Matrículas": the students and their enrolments. A dark side
 // menu switches pages (their tab headers hidden); the search page lists
@@ -111,8 +114,20 @@ public:
     // Guardian page (tsResponsavel) and additional information (ts_InformacoesAdicionais).
 
     // Instalments page (tsParcelas).
+    QTableView *DBGridParcela;
+    GridModel *ds_Parcelas;
+    QWidget *DBNavigator1;
+    QPushButton *sbParcelaQuitar, *sbParcelaEstornar, *sbParcelaAdicionar, *sbParcelaCancelar, *sbParcelaExcluir,
+        *sbParcelaImprimir;
+    QMenu *PopupMenuParcelas;
+    QAction *AdicionarParcelas1, *Editarparcelas1;
 
     // Classes page (TabSheet_Turmas).
+    QTableView *DBGridTurmasDoAluno, *DBGrid_TurmasDisponiveis;
+    MemDataSet *FClientDataSetTurmaAluno;
+    GridModel *F_DataSourceTurmaAluno, *F_DataSourceListaDeTurmas;
+    QLineEdit *SearchBox_TurmasDisponiveis;
+    QPushButton *SpeedButton49, *SpeedButton50;
 
     // Behaviour notes page (ts_InfComportamentoAluno).
 
@@ -170,8 +185,30 @@ private:
     // Guardian page and additional information.
 
     // Instalments page.
+    void montarParcelas(QWidget *pagina);
+    // The shown enrolment's instalments, listed again.
+    void listarParcelas();
+    void ocultarMatriculaParcelas();
+    bool matriculaAtiva();
+    void DBGridParcelaCellClick();
+    void sbParcelaQuitarClick();
+    void sbParcelaEstornarClick();
+    void sbParcelaExcluirClick();
+    void adicionarParcelas(bool pelobotao);
+    void Editarparcelas1Click();
+    void sbParcelaCancelarClick();
+    void sbParcelaImprimirClick();
 
     // Classes page.
+    void montarTurmas(QWidget *pagina);
+    // The enrolment's classes as stored now.
+    void listarTurmasDoAluno();
+    void SearchBox_TurmasDisponiveisInvokeSearch();
+    void SpeedButton49Click();
+    void SpeedButton50Click();
+    std::shared_ptr<iLocalizarTurmas> FEntityLocalizarturmas;
+    std::shared_ptr<iVerificarDisponibilidadeTurma> FEntityVerificarTurmas;
+    std::shared_ptr<iCadastroMatriculasTurmas> FEntitySalvarTurmasMatriculas;
 
     // Behaviour notes page.
 
