@@ -470,18 +470,44 @@ private slots:
 
         abrirParcelas();
         QVERIFY(clicarParcela(103));
-        QObject vigia;
-        const auto janelas = fecharAoMostrar(&vigia, [](QDialog *j) {
-            j->findChild<QLineEdit *>(QStringLiteral("edtQuantidade"))->setText(QStringLiteral("2"));
-            j->findChild<QLineEdit *>(QStringLiteral("edtVencimento"))->setText(QStringLiteral("10/05/2025"));
-            j->findChild<QPushButton *>(QStringLiteral("sbGerar"))->click();
+        {
+            QObject vigia;
+            const auto janelas = fecharAoMostrar(&vigia, [](QDialog *j) {
+                j->findChild<QLineEdit *>(QStringLiteral("edtQuantidade"))->setText(QStringLiteral("2"));
+                j->findChild<QLineEdit *>(QStringLiteral("edtVencimento"))->setText(QStringLiteral("10/05/2025"));
+                j->findChild<QPushButton *>(QStringLiteral("sbGerar"))->click();
+            });
+            QTest::keyClick(w.get(), Qt::Key_F3);
+            QCOMPARE(*janelas, QStringList{QStringLiteral("Adicionar mensalidades")});
+            QCOMPARE(contar(QStringLiteral("select count(*) from MENSALIDADES where ID_MATRICULA = 10 and "
+                                           "NUMERO_PARCELA in (5, 6) and QUANTIDADE_PARCELAS = 6")),
+                2);
+            QCOMPARE(botoes(), QStringLiteral("10111"));
+        }
+
+        // The edit window works on the page's list.
+        QObject outraVigia;
+        const auto edicao = fecharAoMostrar(&outraVigia, [](QDialog *j) {
+            QVERIFY(j->findChild<QTableView *>(QStringLiteral("DBGrid1"))->model()->rowCount() == 6);
         });
-        QTest::keyClick(w.get(), Qt::Key_F3);
-        QCOMPARE(*janelas, QStringList{QStringLiteral("Adicionar mensalidades")});
-        QCOMPARE(contar(QStringLiteral("select count(*) from MENSALIDADES where ID_MATRICULA = 10 and "
-                                       "NUMERO_PARCELA in (5, 6) and QUANTIDADE_PARCELAS = 6")),
-            2);
-        QCOMPARE(botoes(), QStringLiteral("10111"));
+        w->Editarparcelas1->trigger();
+        QCOMPARE(*edicao, QStringList{QStringLiteral("Editar mensalidade")});
+    }
+
+    // Paying goes through the quick payment's route: without its right the
+    // route refuses, and nothing is paid.
+    void payingNeedsTheRoutesRight()
+    {
+        abrirParcelas();
+        ScriptedDialogs dialogs;
+        QObject vigia;
+        const auto janelas = fecharAoMostrar(&vigia);
+        QVERIFY(clicarParcela(103));
+        QTest::keyClick(w.get(), Qt::Key_F2);
+        QVERIFY(janelas->isEmpty());
+        QCOMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Warning);
+        QCOMPARE(situacao(103), QStringLiteral("Nao"));
     }
 
     // The booklet of the list previews and prints every row, paid or not.
