@@ -19,6 +19,7 @@
 #include "Database.h"
 #include "Datas.h"
 #include "Dialogs.h"
+#include "Edit.Moeda.h"
 #include "Factory.h"
 #include "Form.Cadastro.Alunos.Matricula.h"
 #include "Form.Localizar.h"
@@ -549,10 +550,14 @@ void TFormCadastroAlunos::sbNovoAlunoClick()
     pnlFotoAluno->limparImagem();
     edtNumero->setText(QStringLiteral("0"));
     edtNome->setFocus();
-    // The enrolment page shows nobody's enrolment while a student is new.
-    for (QLineEdit *e : PageControl1->widget(2)->findChildren<QLineEdit *>())
-        if (!qobject_cast<QComboBox *>(e->parentWidget()) && !qobject_cast<QAbstractSpinBox *>(e->parentWidget()))
+    // The enrolment page shows nobody's enrolment while a student is new
+    // (amounts read zero).
+    for (QLineEdit *e : PageControl1->widget(2)->findChildren<QLineEdit *>()) {
+        if (auto *moeda = qobject_cast<TEditMoeda *>(e))
+            moeda->setValor(Money());
+        else if (!qobject_cast<QComboBox *>(e->parentWidget()) && !qobject_cast<QAbstractSpinBox *>(e->parentWidget()))
             e->clear();
+    }
     esvaziarListas();
     FControleBotoes->controleBotoesAlunos(QStringLiteral("novo"));
     setWindowTitle(QStringLiteral("Alunos e Matrículas -> Alunos -> INSERINDO UM NOVO ALUNO**"));

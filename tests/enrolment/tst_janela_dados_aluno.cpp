@@ -5,6 +5,7 @@
 // refusals and reuse, prints, postal codes, messaging links and the photo.
 #include "../courses/Cursos.Teste.h"
 #include "Aplicacao.h"
+#include "Classe.Dados.Responsavel.Temporario.h"
 #include "Clock.h"
 #include "Data.Module.h"
 #include "Database.h"
@@ -185,6 +186,7 @@ private slots:
         novoAluno(QStringLiteral("DAVI NOVO"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Alunos e Matrículas -> Alunos -> INSERINDO UM NOVO ALUNO**"));
         QCOMPARE(w->edtDataCadastro->text(), QStringLiteral("01/03/2025"));
+        QVERIFY(w->width() <= 1366 && w->height() <= 768);
         d.files.enqueue(figura(m_dir, QStringLiteral("davi.png"), QSize(40, 60), Qt::red));
         clicar(w->pnlFotoAluno->sbBuscarFoto);
         // A birth date that is no date stops the save: nothing written.
@@ -216,6 +218,8 @@ private slots:
             QCOMPARE(w->PageControl1->currentIndex(), 2);
             QCOMPARE(w->windowTitle(), QStringLiteral("Alunos e Matrículas -> Matrícula"));
             QCOMPARE(w->edtResponsavelNome->text(), QStringLiteral("DAVI NOVO"));
+            QCOMPARE(TClasseDadosResponsavelTemporario::atual()->NOME, QStringLiteral("DAVI NOVO"));
+            QCOMPARE(TClasseDadosResponsavelTemporario::atual()->NUMERO, 12);
             return;
         }
         QVERIFY(linhas(responsavel).isEmpty());
@@ -223,6 +227,82 @@ private slots:
         QVERIFY(w->edtResponsavelNome->text().isEmpty());
         QVERIFY(w->edtResponsavelCPF->text().isEmpty());
         QVERIFY(w->sbNovoResponsavel->isEnabled());
+    }
+
+    // A student's file from the first save to a rename, each step logged once.
+    void fichaCompletaDoAluno()
+    {
+        TestDatabase::exec(QStringLiteral("insert into TIPO_CADASTRO (ID, TIPO) values (1, 'NOVA MATRÍCULA')"));
+        TestDatabase::exec(QStringLiteral(
+            "insert into PACOTE (ID, NOME_PACOTE, VALOR_AVISTA, VALOR_PARCELADO, VALOR_COM_DESCONTO, DURACAO_MESES, "
+            "VALOR_POR_PARCELA) values (1, 'CURSO DEZ', 1500, 1500, 1400, 10, 150)"));
+        TestProgramDir programa(m_banco);
+        abrir();
+        ScriptedDialogs d;
+        novoAluno(QStringLiteral("FABIO FICHA"));
+        d.answers.enqueue(true);
+        clicar(w->sbSalvarAluno);
+        const int aluno = w->codigoAluno();
+        QCOMPARE(w->PageControl1->currentIndex(), 2);
+        clicar(w->sbNovoMatricula);
+        comLocalizar([&] { clicar(w->sbPacote); }, escolher(QStringLiteral("CURSO DEZ")));
+        clicar(w->sbSalvarMatricula);
+        const int matricula = w->matricula();
+        QVERIFY2(matricula > 0, qPrintable(d.texts().join(QLatin1Char('/'))));
+        QCOMPARE(w->edtMatricula->text(), QString::number(matricula));
+
+        informacao(0);
+        clicar("SpeedButton39");
+        edit("edtRespFinanceiroParentesco")->setText(QStringLiteral("O PRÓPRIO"));
+        clicar("sbSalvarRespFinanceiro");
+        informacao(2);
+        clicar("sbNovoContatoAdicional");
+        edit("edtContatoAdicionalNome")->setText(QStringLiteral("TIA LU"));
+        edit("edtContatoAdicionalParentesco")->setText(QStringLiteral("TIA"));
+        clicar("sbSalvarContatoAdicional");
+        informacao(3);
+        clicar("sbNovoRestricoesMedicas");
+        edit("edtRestricoesMedicasFisica")->setText(QStringLiteral("ASMA"));
+        clicar("sbSalvarRestricoesMedicas");
+        informacao(0);
+        const QString pdf = m_dir.filePath(QStringLiteral("ficha.pdf"));
+        QVERIFY(TestSupport::imprimirEmPdf(botao("SpeedButton42"), d, pdf).contains(QLatin1String("FABIO FICHA")));
+
+        clicar(w->pnlMenuAluno);
+        clicar(w->sbEditarAluno);
+        w->edtNome->setText(QStringLiteral("FABIO RENOMEADO"));
+        clicar(w->sbSalvarAluno);
+        for (const char *t : {"RESPONSAVEL_ALUNO", "MATRICULA", "MENSALIDADES"})
+            QCOMPARE(linhas(QStringLiteral("select distinct NOME_ALUNO from %1 where ID_ALUNO = %2")
+                                .arg(QString::fromLatin1(t))
+                                .arg(aluno)),
+                QStringList{QStringLiteral("FABIO RENOMEADO")});
+
+        informacao(2);
+        const int contato = valor(QStringLiteral("select ID from CONTATO_ADICIONAL")).toInt();
+        d.answers.enqueue(true);
+        clicar("sbExcluirContatoAdicional");
+        QCOMPARE(contar(QStringLiteral("select count(*) from CONTATO_ADICIONAL")), 0);
+        const int financeiro = valor(QStringLiteral("select ID from RESPONSAVEL_FINANCEIRO")).toInt();
+        const QString m = QString::number(matricula);
+        QCOMPARE(registros(),
+            (QStringList{QStringLiteral("Iniciou o cadastro de um novo aluno"),
+                QStringLiteral("Salvou as alterações / edições nos dados do aluno: FABIO FICHA Código: %1").arg(aluno),
+                QStringLiteral("Iniciou o processo de matricula"),
+                QStringLiteral("Salvou as alterações / edições da matrícula: %1 Aluno: FABIO FICHA").arg(m),
+                QStringLiteral("Iniciou o processor para inseir um novo responsável financeiro"),
+                QStringLiteral("Salvou as alterações / edições nos dados do responsável financeiro: %1 FABIO FICHA")
+                    .arg(financeiro),
+                QStringLiteral("Iniciou o processor para inseir um novo contato adicional"),
+                QStringLiteral("Salvou as alterações / edições nos dados do contato adicional: %1 TIA LU").arg(contato),
+                QStringLiteral("Iniciou o processor para inseir um nova restrição médica"),
+                QStringLiteral(
+                    "Salvou as alterações / edições nos dados das restrições médicas: Matrícula: %1 Nome: FABIO FICHA")
+                    .arg(m),
+                QStringLiteral("Iniciou o processo para editar o cadastro do aluno: %1 Nome: FABIO FICHA").arg(aluno),
+                QStringLiteral("Salvou as alterações / edições nos dados do aluno: FABIO RENOMEADO Código: %1")
+                    .arg(aluno),
+                QStringLiteral("Deletou o Contato Adicional : %1 TIA LU Matrícula: %2").arg(contato).arg(m)}));
     }
 
     void renomearAlcancaTodasAsCopiasOuNenhuma_data()
@@ -251,6 +331,7 @@ private slots:
         QCOMPARE(w->PageControl1->currentIndex(), 5);
         clicar(w->pnlMenuAluno);
         QCOMPARE(w->edtNome->text(), QStringLiteral("ANA SOUZA"));
+        QCOMPARE(w->edtDataNascimento->displayText(), QStringLiteral("  /  /    ")); // no birth date stored
         clicar(w->sbEditarAluno);
         w->edtNome->setText(QStringLiteral("ANA RENOMEADA"));
         w->edtDataNascimento->setText(QStringLiteral("03/04/2001"));
@@ -463,6 +544,7 @@ private slots:
         QCOMPARE(w->edtWhatsapp->text(), QStringLiteral("(13)99999-7777"));
         QCOMPARE(w->edtMarketing->currentText(), QStringLiteral("INDICAÇÃO"));
         QCOMPARE(w->edtDataCadastro->text(), QStringLiteral("01/03/2025"));
+        QVERIFY(w->width() <= 1366 && w->height() <= 768);
         QCOMPARE(w->lblOperacao->text(), QStringLiteral("Operação -> Aba cadastro de alunos -> Inserindo"));
         d.answers.enqueue(false);
         clicar(w->sbSalvarAluno);
@@ -712,6 +794,15 @@ private slots:
             QStringList{QStringLiteral("ATENÇÃO! Você deve selecionar e clicar no botão \"Editar\" na aba do aluno "
                                        "para que possa alterar a foto do aluno")});
         clicar(w->sbEditarAluno);
+        {
+            // No camera on this computer: its warning, nothing else.
+            CamerasDeTeste cameras;
+            cameras.dispositivos.clear();
+            d.clear();
+            clicar(w->pnlFotoAluno->sbAtivarCamera);
+            QCOMPARE(
+                d.texts(), QStringList{QStringLiteral("ATENÇÃO! Nenhuma câmera foi encontrada neste computador.")});
+        }
         w->edtDataNascimento->setText(QStringLiteral("01/01/2001"));
         clicar(w->pnlFotoAluno->sbLimparImagem);
         clicar(w->sbSalvarAluno);
