@@ -70,7 +70,7 @@ const Aba kAbas[] = {
     {3, "parcela", "Alunos e Matrículas -> Mensalidade", false},
     {4, "contrato", "Alunos e Matrículas -> Contratos", false},
     {5, "consultar", "Alunos e Matrículas -> Consultando", true},
-    {7, "inf_comportamento", "Alunos e Matrículas -> Inf. comportamento", false},
+    {7, "inf_comportamento", "Alunos e Matrículas -> Inf. comportamento", true},
     {8, "ficha_aluno", "Alunos e Matrículas -> Ficha do aluno", false},
     {9, "inf_adicionais", "Alunos e Matrículas -> Informações adicionais", true},
     {10, "turmas", "Alunos e Matrículas -> Turmas e dias do aluno", false},
@@ -213,6 +213,7 @@ TFormCadastroAlunos::TFormCadastroAlunos(QWidget *parent)
     // Classes page.
 
     // Behaviour notes page.
+    montarComportamento(PageControl1->widget(7));
 
     // Every button of the enrolment group goes through the button control;
     // the groups of pages not part of the program have no buttons here.
@@ -865,6 +866,7 @@ void TFormCadastroAlunos::carregarSelecao(bool)
     // Classes page.
 
     // Behaviour notes page.
+    carregarComportamento();
 }
 
 void TFormCadastroAlunos::acaoRapida(int indice)
@@ -1211,6 +1213,7 @@ void TFormCadastroAlunos::sbSalvarMatriculaClick()
         operacao.commit();
     }
     FMatricula = id;
+    carregarComportamento(); // a new enrolment has notes of its own (none yet)
     lblMatriculaSelecionada->setText(QStringLiteral("Matrícula: ") + QString::number(id));
     FClientDataSetModulosMatriculasInsert->emptyDataSet();
     FClientDataSetMateriaisMatriculaInsert->emptyDataSet();

@@ -13,10 +13,12 @@ class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
+class QTimeEdit;
 class TClasseControleBotoesFormAlunos;
 class TClasseDadosInteressados;
 class TClasseDadosResponsavelTemporario;
@@ -25,6 +27,7 @@ class iCadastrarMatriculasModulos;
 class iCadastroMatricula;
 class iCadastroMatriculaParcelas;
 class iCadastroMatriculasMateriaisEscolares;
+class iComportamentoaluno;
 class iLocalizarModulosPacotes;
 class iPesquisarAlunos;
 
@@ -144,6 +147,14 @@ public:
     // Classes page (TabSheet_Turmas).
 
     // Behaviour notes page (ts_InfComportamentoAluno).
+    QTableView *DBGrid2;
+    GridModel *ds_InfComportamento;
+    QPlainTextEdit *edtComportamentoAnotacao;
+    QDateEdit *edtComportamentoDataAnotacao;
+    QTimeEdit *edtComportamentoHoraAnotacao;
+    QLineEdit *edtComportamentoCodigoFuncionario, *edtComportamentoFuncionario, *edtComportamentoObservacao;
+    QPushButton *sbComportamentoNovo, *sbComportamentoSalvar, *sbComportamentoEditar, *sbComportamentoCancelar,
+        *sbComportamentoExcluir;
 
 protected:
     void FormShow() override;
@@ -240,6 +251,17 @@ private:
     // Classes page.
 
     // Behaviour notes page.
+    void montarComportamento(QWidget *pagina);
+    void carregarComportamento();
+    void bloquearComportamento(bool somenteLeitura);
+    void sbComportamentoNovoClick();
+    void sbComportamentoSalvarClick();
+    void sbComportamentoEditarClick();
+    void sbComportamentoCancelarClick();
+    void sbComportamentoExcluirClick();
+    void ds_InfComportamentoDataChange();
+    std::shared_ptr<iComportamentoaluno> FEntityComportamentoAluno;
+    int FMatriculaComportamento = -1; // the enrolment whose notes the page lists
 
     void registrarEvento(const QString &texto);
     void aoSair(QWidget *controle, std::function<void()> acao);
