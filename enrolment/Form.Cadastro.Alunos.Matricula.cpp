@@ -64,15 +64,15 @@ struct Aba
     bool construida;
 };
 const Aba kAbas[] = {
-    {0, "aluno", "Alunos e Matrículas  -> Alunos", false},
-    {1, "responsavel", "Alunos e Matrículas -> Responsável", false},
+    {0, "aluno", "Alunos e Matrículas  -> Alunos", true},
+    {1, "responsavel", "Alunos e Matrículas -> Responsável", true},
     {2, "matricula", "Alunos e Matrículas -> Matrícula", true},
     {3, "parcela", "Alunos e Matrículas -> Mensalidade", true},
     {4, "contrato", "Alunos e Matrículas -> Contratos", false},
     {5, "consultar", "Alunos e Matrículas -> Consultando", true},
     {7, "inf_comportamento", "Alunos e Matrículas -> Inf. comportamento", true},
     {8, "ficha_aluno", "Alunos e Matrículas -> Ficha do aluno", false},
-    {9, "inf_adicionais", "Alunos e Matrículas -> Informações adicionais", false},
+    {9, "inf_adicionais", "Alunos e Matrículas -> Informações adicionais", true},
     {10, "turmas", "Alunos e Matrículas -> Turmas e dias do aluno", true},
 };
 
@@ -202,8 +202,11 @@ TFormCadastroAlunos::TFormCadastroAlunos(QWidget *parent)
     montarConsulta(PageControl1->widget(5));
     montarMatricula(PageControl1->widget(2));
     // Student page.
+    montarAluno(PageControl1->widget(0));
 
     // Guardian page and additional information.
+    montarResponsavel(PageControl1->widget(1));
+    montarInformacoes(PageControl1->widget(9));
 
     // Instalments page.
     montarParcelas(PageControl1->widget(3));
@@ -320,9 +323,6 @@ void TFormCadastroAlunos::montarConsulta(QWidget *pagina)
     SpeedButton13 = Controles::botao(pagina, QStringLiteral("SpeedButton13"), QStringLiteral("Novo"));
     SpeedButton18 = Controles::botao(pagina, QStringLiteral("SpeedButton18"), QStringLiteral("Editar"));
     SpeedButton21 = Controles::botao(pagina, QStringLiteral("SpeedButton21"), QStringLiteral("Mais opções"));
-    // "Novo" and "Editar" press the student page's buttons: not built yet.
-    SpeedButton13->setEnabled(false);
-    SpeedButton18->setEnabled(false);
     linha->addWidget(ComboBox1);
     linha->addWidget(SearchBox1, 1);
     linha->addWidget(cbExibirApenasMatriculasAtivas);
@@ -373,8 +373,6 @@ void TFormCadastroAlunos::montarConsulta(QWidget *pagina)
     EnviarWhatsApp1 = PopupMenuPesquisa->addAction(QStringLiteral("Enviar mensagem Via WhatsApp"));
     EnviarWhatsAppApp1 = PopupMenuPesquisa->addAction(QStringLiteral("Enviar mensagem Via WhatsApp (App)"));
     EnviarResponsavelApp1 = PopupMenuPesquisa->addAction(QStringLiteral("Enviar mensagem para o responsável (App)"));
-    // The guardian's number comes with the guardian page, not built yet.
-    EnviarResponsavelApp1->setEnabled(false);
     DBGrid_PesquiarAluno->setContextMenuPolicy(Qt::CustomContextMenu);
 
     conectar(DBGrid_PesquiarAluno, &QWidget::customContextMenuRequested, this,
@@ -786,7 +784,8 @@ void TFormCadastroAlunos::keyPressEvent(QKeyEvent *event)
 {
     const int k = event->key();
     if (k >= Qt::Key_F2 && k <= Qt::Key_F6) {
-        const QString grupo = grupoDaPagina(PageControl1->currentIndex());
+        const QString grupo =
+            PageControl1->currentIndex() == 9 ? grupoInformacoes() : grupoDaPagina(PageControl1->currentIndex());
         if (!grupo.isEmpty()) {
             const auto tecla = static_cast<quint16>(113 + (k - Qt::Key_F2));
             Sinais::executar(this, [this, tecla, grupo] { FControleBotoes->TeclaDeAtalho(tecla, grupo); });
@@ -860,8 +859,10 @@ void TFormCadastroAlunos::carregarSelecao(bool)
         .preencherDataSet(FClientDataSetMateriaisMatricula);
     exibirTotalMateriais();
     // Student page.
+    carregarAluno();
 
     // Guardian page and additional information.
+    carregarInformacoes();
 
     // Instalments page.
     listarParcelas();
