@@ -704,6 +704,12 @@ void TFormCadastroAlunos::sbSalvarAlunoClick()
     ds_AlunosDataChange();
     if (!novo)
         return;
+    // A new student has no enrolment yet: the enrolment, instalment, class,
+    // note and guardian pages must not keep the one shown before, or what is
+    // typed next would land on another student's enrolment.
+    FMatricula = 0;
+    carregarSelecao(false);
+    FControleBotoes->controleBotoesAlunos(QStringLiteral("salvar"));
     FEntityResponsavel->getCampo(QStringLiteral("ID_ALUNO")).getValor(QString::number(id)).sqlPesquisaEstatica();
     if (Msg::ask(QStringLiteral("Deseja marcar este aluno como seu próprio responsável?"),
             QStringLiteral("Pergunta do sistema!"))) {

@@ -229,6 +229,25 @@ private slots:
         QVERIFY(w->sbNovoResponsavel->isEnabled());
     }
 
+    // A student saved while another's enrolment was shown leaves that
+    // enrolment behind: nothing typed next may land on it.
+    void novoAlunoDeixaAMatriculaAnterior()
+    {
+        abrir(1, 10, QStringLiteral("ANA SOUZA"));
+        QCOMPARE(w->matricula(), 10);
+        ScriptedDialogs d;
+        novoAluno(QStringLiteral("ELISA NOVA"));
+        d.answers.enqueue(false);
+        clicar(w->sbSalvarAluno);
+        const int id = valor(QStringLiteral("select ID from CADASTRO_ALUNO where NOME = 'ELISA NOVA'")).toInt();
+        QVERIFY2(id > 3, qPrintable(d.texts().join(QLatin1Char('/'))));
+        QCOMPARE(w->codigoAluno(), id);
+        QCOMPARE(w->matricula(), 0);
+        QCOMPARE(w->lblMatriculaSelecionada->text(), QStringLiteral("Matrícula: 0"));
+        QCOMPARE(w->PageControl1->currentIndex(), 1);
+        QVERIFY(w->sbEditarAluno->isEnabled());
+    }
+
     // A student's file from the first save to a rename, each step logged once.
     void fichaCompletaDoAluno()
     {
