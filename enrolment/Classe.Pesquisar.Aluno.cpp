@@ -76,7 +76,9 @@ iPesquisarAlunos &TEntityPesquisarAluno::sqlPesquiar()
     // so the search stops at the 100th match instead of sorting every match.
     // The pattern is longer than the text (and may be longer than the
     // column): the parameter takes its own length, never the column's.
-    const QString padrao = padraoContem(FValor);
+    // "%" alone is how the window asks for every row (its opening list and
+    // the list after a save).
+    const QString padrao = FValor == QLatin1String("%") ? FValor : padraoContem(FValor);
     FQuery->executeSQL(QStringLiteral("SELECT FIRST 100 * FROM ") + tabela().nome() + QStringLiteral(" WHERE ")
             + TclasseQuery::identificador(FCampo)
             + QStringLiteral(" LIKE CAST(:V AS VARCHAR(%1)) ESCAPE '\\' ORDER BY ID DESC")

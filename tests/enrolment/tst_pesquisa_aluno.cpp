@@ -94,6 +94,11 @@ private slots:
                                             << "O_P" << QStringList{"JOAO_PEDRO"};
         QTest::newRow("backslash is a backslash") << "NOME_ALUNO"
                                                   << "\\" << QStringList{"BARRA \\ INVERTIDA"};
+        QTest::newRow("% alone lists everyone (the window's opening list)")
+            << "NOME_ALUNO"
+            << "%"
+            << QStringList{"ANA MARTINS", "BARRA \\ INVERTIDA", "JOAO_PEDRO", "JOAOXPEDRO", "TURMA 100% NOITE",
+                   "TURMA 100 NOITE", "JOANA D'ÁVILA", "MARIA SILVA"};
         QTest::newRow("nothing found") << "NOME_ALUNO"
                                        << "xyz" << QStringList{};
         QTest::newRow("digits inside the CPF") << "CPF_ALUNO"
