@@ -31,6 +31,7 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::daMatricula()
         {QStringLiteral("RESPONSAVEL_FINANCEIRO"), QStringLiteral("MATRICULA")},
         {QStringLiteral("RESPONSAVEL_PEDAGOGICO"), QStringLiteral("MATRICULA")},
         {QStringLiteral("CONTATO_ADICIONAL"), QStringLiteral("MATRICULA")},
+        {QStringLiteral("RENEGOCIACAO_MENSALIDADES"), QStringLiteral("MATRICULA")},
     };
     return lista;
 }
@@ -52,6 +53,7 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::doAluno()
         {QStringLiteral("CONTATO_ADICIONAL"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("RESTRICOES_MEDICAS"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("DADOS_CONTRATOS"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("RENEGOCIACAO_MENSALIDADES"), QStringLiteral("ID_ALUNO")},
     };
     return lista;
 }
