@@ -117,6 +117,13 @@ CREATE TABLE CONFIGURAR_MENSALIDADES (
     PIX_PAGAMENTO VARCHAR(150)
 );
 
+-- The one free text printed on every payment booklet (the window keeps a
+-- single row).
+CREATE TABLE MENSAGEM_CARNE (
+    ID       INTEGER NOT NULL PRIMARY KEY,
+    MENSAGEM VARCHAR(255)
+);
+
 -- The payment methods offered when money comes in; payments keep the name.
 CREATE TABLE FORMAS_PAGAMENTOS (
     ID              INTEGER NOT NULL PRIMARY KEY,

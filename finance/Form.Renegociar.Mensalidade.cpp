@@ -1,6 +1,7 @@
 #include "Form.Renegociar.Mensalidade.h"
 #include "Classe.Entity.Cadastro.Empresa.h"
 #include "Classe.Entity.Renegociacao.Mensalidade.h"
+#include "Classe.Carne.Mensalidades.h"
 #include "Clock.h"
 #include "DataSet.h"
 #include "Dialogs.h"
@@ -8,7 +9,6 @@
 #include "GridModel.h"
 #include "Interface.Cadastro.Matricula.h"
 #include "Interface.Mensalidades.h"
-#include "Relatorio.h"
 #include "Servicos.h"
 #include "Sinais.h"
 #include <QComboBox>
@@ -441,10 +441,12 @@ void TFormRenegociarMensalidade::gravarRegistro()
 
 void TFormRenegociarMensalidade::imprimir()
 {
-    Relatorio relatorio(QStringLiteral("carne_mensalidades"));
+    // The booklet of the instalments listed, without the PIX key's QR code.
     auto ativo = [](DataSet &ds) { return ds.active() ? &ds : nullptr; };
-    relatorio.vincular(QStringLiteral("frxDB_ImprimirMensalidades"), ativo(FEntity->mensalidades()));
-    relatorio.vincular(QStringLiteral("frxDB_Empresa"), ativo(FEntityEmpresa->dados()));
-    relatorio.vincular(QStringLiteral("frxDB_Matricula"), ativo(FEntityMatricula->dados()));
-    relatorio.visualizar(this);
+    DadosCarne dados;
+    dados.parcelas = ativo(FEntity->mensalidades());
+    dados.empresa = ativo(FEntityEmpresa->dados());
+    dados.matricula = ativo(FEntityMatricula->dados());
+    dados.comPix = false;
+    TCarneMensalidades::New()->visualizar(this, dados);
 }

@@ -1,10 +1,12 @@
 #include "Registro.Financeiro.h"
+#include "Classe.Carne.Mensalidades.h"
 #include "Classe.Contas.APagar.h"
 #include "Classe.Contas.Tipo.Saida.h"
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Entity.Cadastro.Config.Mensalidades.h"
 #include "Classe.Entity.Cadastro.Forma.Pagamento.h"
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
+#include "Classe.Entity.Cadastro.Mensagem.Carne.h"
 #include "Classe.Fluxo.Caixa.h"
 #include "Classe.Previsao.Recebimento.h"
 #include "Classe.Saida.Valores.h"
@@ -16,6 +18,7 @@
 #include "Form.Ajuste.Mensalidade.Responsavel.h"
 #include "Form.Cadastro.Config.Mensalidades.h"
 #include "Form.Cadastro.Formas.Pagamento.h"
+#include "Form.Cadastro.Mensagem.Carne.h"
 #include "Form.Caixa.Abertura.Manual.h"
 #include "Form.Caixa.Fechamento.Manual.h"
 #include "Form.Contas.APagar.h"
@@ -99,7 +102,10 @@ QList<Tela> telas()
             .menu = {"Financeiro", "Renegociar", 1, 6},
             .apos = AposRota::AtualizarMensalidades,
             .criar = janela<TFormRenegociarMensalidade>()},
-        {.rota = "mensagemCarne", .coluna = "MENSAGEMCARNE", .menu = {"Financeiro", "Mensagem carnê", 1, 5}},
+        {.rota = "mensagemCarne",
+            .coluna = "MENSAGEMCARNE",
+            .menu = {"Financeiro", "Mensagem carnê", 1, 5},
+            .criar = janela<TFormMensagemCarne>()},
         {.rota = "quitarMensalidade",
             .coluna = "FIN_QUITAR_MENSALIDADE",
             .caixa = {Dialogs::Kind::Error, "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades"},
@@ -137,11 +143,14 @@ void Financeiro::registrar()
     Colunas::registrar(TClasseEntityContrleCaixa::colunas());
     Servicos::registrar<iCadastroMatriculaParcelas>(&TClasseEntityMensalidadeMatriculas::New);
     Servicos::registrar<iCadastroConfigurarMensalidades>(&TClasseEntityCadastroConfMensalidade::New);
+    Servicos::registrar<iMensagemCarne>(&TClasseMensagemCarne::New);
+    Servicos::registrar<iCarneMensalidades>(&TCarneMensalidades::New);
     Servicos::registrar<iQuitarMensalidade>([] { return std::make_shared<QuitarMensalidade>(); });
     Colunas::registrar(TClasseEntityMensalidadeMatriculas::colunas());
     Colunas::registrar(TEntityReimpressaoReciboMensalidade::colunas());
     Colunas::registrar(TClasseEntityCadastroConfMensalidade::colunas());
     Colunas::registrar(TClasseEntityCadastroFormaPagamento::colunas());
+    Colunas::registrar(TClasseMensagemCarne::colunas());
     Colunas::registrar(TClasseEntityContasAPagar::colunas());
     Colunas::registrar(TClasseEntitySaidasValores::colunas());
     Colunas::registrar(TClasseEntityTipoSaida::colunas());

@@ -72,6 +72,7 @@ public:
     void quitarMensalidade() { abrir(QStringLiteral("quitarMensalidade")); }
     void pagarMensalidade() { abrir(QStringLiteral("pagarMensalidade")); }
     void reimpressaoRecidoMensalidade() { abrir(QStringLiteral("reimpressaoRecidoMensalidade")); }
+    void mensagemCarne() { abrir(QStringLiteral("mensagemCarne")); }
     void cadastroMatriculas() { abrir(QStringLiteral("cadastroMatriculas")); }
     // The student window on a student and enrolment; a refused right shows nothing.
     void cadastroMatriculas(int codigoAluno, int matricula, const QString &nome)

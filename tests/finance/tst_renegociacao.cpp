@@ -14,12 +14,14 @@
 #include "TestSupport.h"
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -555,6 +557,57 @@ private slots:
         QCOMPARE(j.janela->PageControl1->currentWidget(), j.janela->tsCadastro);
         QCOMPARE(j.totalPorParcela(), QStringLiteral("50,00"));
         QVERIFY(j.janela->sbSalvar->isEnabled());
+    }
+
+    // "Imprimir": the booklet of the instalments listed, with the company,
+    // the enrolment's package and the message.
+    void bookletShowsTheListedRows()
+    {
+        parcela(1, 1, QDate(2025, 2, 10), "150.5", "Nao", 1);
+        parcela(2, 1, QDate(2025, 4, 10), "99", "Nao", 2);
+        parcela(3, 1, QDate(2025, 1, 10), "150", "Sim", 3); // paid: not listed
+        SqlDataSet::execute(
+            QStringLiteral("insert into MENSAGEM_CARNE (ID, MENSAGEM) values (1, 'Evite juros, pague em dia')"));
+        TestProgramDir programa; // the templates beside the program
+        QTemporaryDir pasta;
+        ScriptedDialogs dialogs;
+        Janela j;
+        const QString texto =
+            TestSupport::imprimirEmPdf(j.janela->SpeedButton2, dialogs, pasta.filePath(QStringLiteral("carne.pdf")));
+        for (const char *esperado : {"Aluno: MARIA DA SILVA", "Matricula: 1", "Parcela: 1", "Parcela: 2", "R$ 150,50",
+                 "R$ 99,00", "Vencimento: 10/02/2025", "Vencimento: 10/04/2025", "Curso / Pacote: INGLÊS KIDS",
+                 "ESCOLA AURORA", "Evite juros, pague em dia"})
+            QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
+        QVERIFY(!texto.contains(QStringLiteral("10/01/2025")));
+    }
+
+    // "Exportar": the chosen enrolment's renegotiations, every one before a
+    // choice.
+    void exportWritesTheEnrolmentsRecords()
+    {
+        for (const auto &[id, matricula] : {std::pair{1, 1}, {2, 10}})
+            SqlDataSet::execute(
+                QStringLiteral("insert into RENEGOCIACAO_MENSALIDADES (ID, ID_ALUNO, MATRICULA, MOTIVO) "
+                               "values (:id, 7, :m, :motivo)"),
+                {{QStringLiteral("id"), id}, {QStringLiteral("m"), matricula},
+                    {QStringLiteral("motivo"), QStringLiteral("MOTIVO %1").arg(matricula)}});
+        QTemporaryDir pasta;
+        ScriptedDialogs dialogs;
+        Janela j(0);
+        auto exportar = [&](const QString &nome) {
+            const QString arquivo = pasta.filePath(nome);
+            dialogs.files.enqueue(arquivo);
+            j.janela->SpeedButton1->click();
+            QFile f(arquivo);
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        };
+        const QString todas = exportar(QStringLiteral("todas.csv"));
+        QVERIFY(todas.startsWith(QStringLiteral("Código;Cód. Aluno;Matrícula;Motivo;")));
+        QVERIFY(todas.contains(QStringLiteral("MOTIVO 1")) && todas.contains(QStringLiteral("MOTIVO 10")));
+        j.escolher(1);
+        const QString uma = exportar(QStringLiteral("uma.csv"));
+        QVERIFY(uma.contains(QStringLiteral("MOTIVO 1;")));
+        QVERIFY(!uma.contains(QStringLiteral("MOTIVO 10")));
     }
 };
 

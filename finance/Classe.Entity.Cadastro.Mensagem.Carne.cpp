@@ -1,0 +1,37 @@
+#include "Classe.Entity.Cadastro.Mensagem.Carne.h"
+#include "Database.h"
+#include "Dialogs.h"
+#include <QPlainTextEdit>
+
+const Colunas::Tabela &TClasseMensagemCarne::colunas()
+{
+    static const Colunas::Tabela tabela(QStringLiteral("MENSAGEM_CARNE"),
+        {
+            {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Código")},
+            {.nome = QStringLiteral("MENSAGEM"),
+                .tipo = FieldType::String,
+                .tamanho = 255,
+                .rotulo = QStringLiteral("Mensagem"),
+                .largura = 50},
+        });
+    return tabela;
+}
+
+TClasseMensagemCarne::TClasseMensagemCarne() : TEntidadeCadastro(colunas()) { FExporta = false; }
+
+std::shared_ptr<iMensagemCarne> TClasseMensagemCarne::New() { return std::make_shared<TClasseMensagemCarne>(); }
+
+iMensagemCarne &TClasseMensagemCarne::getID(int) { return *this; }
+
+iMensagemCarne &TClasseMensagemCarne::getMENSAGEM_CARNE(QPlainTextEdit *value)
+{
+    const QString texto = value ? value->toPlainText() : QString();
+    if (texto.isEmpty()) {
+        if (value)
+            value->setFocus();
+        Database::Transaction::afterEnd(
+            [] { Msg::error(QStringLiteral("ERRO! Informe um valor para o campo mensagem")); });
+        Abort();
+    }
+    return definir(QStringLiteral("MENSAGEM"), texto);
+}
