@@ -242,8 +242,15 @@ iRenegociacaoMensalidades &TClasseEntityRenegociacaoMensalidade::selecionarAluno
     }
     if (condicao.isEmpty())
         condicao = TclasseQuery::condicaoPrefixo(kVisao, campo, texto, params);
+    // The rows of VISUALIZAR_ALUNOS_MATRIC_001, read through an inner join:
+    // the view's outer join makes the engine walk every student before it
+    // can use the enrolment's key, while here the condition reaches the
+    // index of whichever table it names.
     FQueryMatriculas->executeSQL(
-        QStringLiteral("select * from ") + kVisao + QStringLiteral(" where ") + condicao, params);
+        QStringLiteral("select * from (select A.ID, A.NOME, A.CPF, A.RG, M.ID as MATRICULAS, M.SITAUCAO_MATRICULA, "
+                       "M.ID_PACOTE from MATRICULA M join CADASTRO_ALUNO A on A.ID = M.ID_ALUNO) V where ")
+            + condicao,
+        params);
     colunasAlunos().rotular(alunos());
     if (dataSource)
         dataSource->setDataSet(&alunos());

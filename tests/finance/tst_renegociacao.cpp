@@ -8,6 +8,7 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "Edit.Moeda.h"
+#include "Form.Ajuste.Mensalidade.Responsavel.h"
 #include "Form.Renegociar.Mensalidade.h"
 #include "GridModel.h"
 #include "Sessao.h"
@@ -608,6 +609,35 @@ private slots:
         const QString uma = exportar(QStringLiteral("uma.csv"));
         QVERIFY(uma.contains(QStringLiteral("MOTIVO 1;")));
         QVERIFY(!uma.contains(QStringLiteral("MOTIVO 10")));
+    }
+
+    // The guardian fee-adjustment window: its layout on the small screen and
+    // its one behaviour, a guardian row's code and name copied to the top.
+    void guardianAdjustmentWindow()
+    {
+        TFormAjusteMensalidadeResponsavel janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QVERIFY(janela.screen()->availableGeometry().contains(janela.frameGeometry()));
+        QCOMPARE(janela.windowTitle(), QStringLiteral("Ajuste de mensalidades por responsável"));
+        QVERIFY(janela.edtCodigoResponsavel->text().isEmpty());
+        MemDataSet responsaveis;
+        responsaveis.addField(QStringLiteral("ID"), FieldType::Integer);
+        responsaveis.addField(QStringLiteral("NOME"), FieldType::String, 100);
+        responsaveis.createDataSet();
+        for (const auto &[id, nome] : {std::pair{5, "JOSÉ PEREIRA"}, {8, "ANA LIMA"}}) {
+            responsaveis.append();
+            responsaveis.fieldByName(QStringLiteral("ID")).setAsInteger(id);
+            responsaveis.fieldByName(QStringLiteral("NOME")).setAsString(QString::fromUtf8(nome));
+            responsaveis.post();
+        }
+        janela.DataSource_Responsavel->setDataSet(&responsaveis);
+        responsaveis.first();
+        QCOMPARE(janela.edtCodigoResponsavel->text(), QStringLiteral("5"));
+        QCOMPARE(janela.edtNomeResponsavel->text(), QStringLiteral("JOSÉ PEREIRA"));
+        responsaveis.next();
+        QCOMPARE(janela.edtCodigoResponsavel->text(), QStringLiteral("8"));
+        QCOMPARE(janela.edtNomeResponsavel->text(), QStringLiteral("ANA LIMA"));
     }
 };
 
