@@ -31,6 +31,11 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::daMatricula()
         {QStringLiteral("RESPONSAVEL_FINANCEIRO"), QStringLiteral("MATRICULA")},
         {QStringLiteral("RESPONSAVEL_PEDAGOGICO"), QStringLiteral("MATRICULA")},
         {QStringLiteral("CONTATO_ADICIONAL"), QStringLiteral("MATRICULA")},
+        {QStringLiteral("HISTORICO_ALUNOS_TURMAS"), QStringLiteral("ID_MATRICULA")},
+        {QStringLiteral("MATRICULAS_FINALIZADOS"), QStringLiteral("ID_MATRICULA")},
+        {QStringLiteral("MATRICULAS_CANCELADAS"), QStringLiteral("ID_MATRICULA")},
+        {QStringLiteral("MATRICULAS_TRANCADAS"), QStringLiteral("ID_MATRICULA")},
+        {QStringLiteral("REATIVAR_ALUNO"), QStringLiteral("ID_MATRICULA")},
         {QStringLiteral("RENEGOCIACAO_MENSALIDADES"), QStringLiteral("MATRICULA")},
     };
     return lista;
@@ -53,6 +58,11 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::doAluno()
         {QStringLiteral("CONTATO_ADICIONAL"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("RESTRICOES_MEDICAS"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("DADOS_CONTRATOS"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("HISTORICO_ALUNOS_TURMAS"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("MATRICULAS_FINALIZADOS"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("MATRICULAS_CANCELADAS"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("MATRICULAS_TRANCADAS"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("REATIVAR_ALUNO"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("RENEGOCIACAO_MENSALIDADES"), QStringLiteral("ID_ALUNO")},
     };
     return lista;

@@ -64,16 +64,16 @@ struct Aba
     bool construida;
 };
 const Aba kAbas[] = {
-    {0, "aluno", "Alunos e Matrículas  -> Alunos", false},
-    {1, "responsavel", "Alunos e Matrículas -> Responsável", false},
+    {0, "aluno", "Alunos e Matrículas  -> Alunos", true},
+    {1, "responsavel", "Alunos e Matrículas -> Responsável", true},
     {2, "matricula", "Alunos e Matrículas -> Matrícula", true},
-    {3, "parcela", "Alunos e Matrículas -> Mensalidade", false},
+    {3, "parcela", "Alunos e Matrículas -> Mensalidade", true},
     {4, "contrato", "Alunos e Matrículas -> Contratos", false},
     {5, "consultar", "Alunos e Matrículas -> Consultando", true},
-    {7, "inf_comportamento", "Alunos e Matrículas -> Inf. comportamento", false},
+    {7, "inf_comportamento", "Alunos e Matrículas -> Inf. comportamento", true},
     {8, "ficha_aluno", "Alunos e Matrículas -> Ficha do aluno", false},
-    {9, "inf_adicionais", "Alunos e Matrículas -> Informações adicionais", false},
-    {10, "turmas", "Alunos e Matrículas -> Turmas e dias do aluno", false},
+    {9, "inf_adicionais", "Alunos e Matrículas -> Informações adicionais", true},
+    {10, "turmas", "Alunos e Matrículas -> Turmas e dias do aluno", true},
 };
 
 // The group of buttons each page's F2 to F6 go to.
@@ -202,14 +202,20 @@ TFormCadastroAlunos::TFormCadastroAlunos(QWidget *parent)
     montarConsulta(PageControl1->widget(5));
     montarMatricula(PageControl1->widget(2));
     // Student page.
+    montarAluno(PageControl1->widget(0));
 
     // Guardian page and additional information.
+    montarResponsavel(PageControl1->widget(1));
+    montarInformacoes(PageControl1->widget(9));
 
     // Instalments page.
+    montarParcelas(PageControl1->widget(3));
 
     // Classes page.
+    montarTurmas(PageControl1->widget(10));
 
     // Behaviour notes page.
+    montarComportamento(PageControl1->widget(7));
 
     // Every button of the enrolment group goes through the button control;
     // the groups of pages not part of the program have no buttons here.
@@ -317,9 +323,6 @@ void TFormCadastroAlunos::montarConsulta(QWidget *pagina)
     SpeedButton13 = Controles::botao(pagina, QStringLiteral("SpeedButton13"), QStringLiteral("Novo"));
     SpeedButton18 = Controles::botao(pagina, QStringLiteral("SpeedButton18"), QStringLiteral("Editar"));
     SpeedButton21 = Controles::botao(pagina, QStringLiteral("SpeedButton21"), QStringLiteral("Mais opções"));
-    // "Novo" and "Editar" press the student page's buttons: not built yet.
-    SpeedButton13->setEnabled(false);
-    SpeedButton18->setEnabled(false);
     linha->addWidget(ComboBox1);
     linha->addWidget(SearchBox1, 1);
     linha->addWidget(cbExibirApenasMatriculasAtivas);
@@ -370,8 +373,6 @@ void TFormCadastroAlunos::montarConsulta(QWidget *pagina)
     EnviarWhatsApp1 = PopupMenuPesquisa->addAction(QStringLiteral("Enviar mensagem Via WhatsApp"));
     EnviarWhatsAppApp1 = PopupMenuPesquisa->addAction(QStringLiteral("Enviar mensagem Via WhatsApp (App)"));
     EnviarResponsavelApp1 = PopupMenuPesquisa->addAction(QStringLiteral("Enviar mensagem para o responsável (App)"));
-    // The guardian's number comes with the guardian page, not built yet.
-    EnviarResponsavelApp1->setEnabled(false);
     DBGrid_PesquiarAluno->setContextMenuPolicy(Qt::CustomContextMenu);
 
     conectar(DBGrid_PesquiarAluno, &QWidget::customContextMenuRequested, this,
@@ -717,6 +718,7 @@ void TFormCadastroAlunos::FormShow()
     FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
     SearchBox1->setFocus();
     FControleBotoes->controleBotoesMatricula(QStringLiteral("cancelar"));
+    FControleBotoes->controleBotoesParcela(QStringLiteral("cancelar"));
     sbEditarMatricula->setEnabled(false);
     habilitarItensMatricula(QStringLiteral("desativar"));
     edtDiaDeVencimento->setDate(Clock::today());
@@ -782,7 +784,8 @@ void TFormCadastroAlunos::keyPressEvent(QKeyEvent *event)
 {
     const int k = event->key();
     if (k >= Qt::Key_F2 && k <= Qt::Key_F6) {
-        const QString grupo = grupoDaPagina(PageControl1->currentIndex());
+        const QString grupo =
+            PageControl1->currentIndex() == 9 ? grupoInformacoes() : grupoDaPagina(PageControl1->currentIndex());
         if (!grupo.isEmpty()) {
             const auto tecla = static_cast<quint16>(113 + (k - Qt::Key_F2));
             Sinais::executar(this, [this, tecla, grupo] { FControleBotoes->TeclaDeAtalho(tecla, grupo); });
@@ -856,14 +859,19 @@ void TFormCadastroAlunos::carregarSelecao(bool)
         .preencherDataSet(FClientDataSetMateriaisMatricula);
     exibirTotalMateriais();
     // Student page.
+    carregarAluno();
 
     // Guardian page and additional information.
+    carregarInformacoes();
 
     // Instalments page.
+    listarParcelas();
 
     // Classes page.
+    listarTurmasDoAluno();
 
     // Behaviour notes page.
+    carregarComportamento();
 }
 
 void TFormCadastroAlunos::acaoRapida(int indice)
@@ -1210,6 +1218,7 @@ void TFormCadastroAlunos::sbSalvarMatriculaClick()
         operacao.commit();
     }
     FMatricula = id;
+    carregarComportamento(); // a new enrolment has notes of its own (none yet)
     lblMatriculaSelecionada->setText(QStringLiteral("Matrícula: ") + QString::number(id));
     FClientDataSetModulosMatriculasInsert->emptyDataSet();
     FClientDataSetMateriaisMatriculaInsert->emptyDataSet();
@@ -1220,6 +1229,8 @@ void TFormCadastroAlunos::sbSalvarMatriculaClick()
     FControleBotoes->controleBotoesMatricula(QStringLiteral("salvar"));
     habilitarItensMatricula(QStringLiteral("desativar"));
     setWindowTitle(QStringLiteral("Alunos e Matrículas -> Matrícula"));
+    listarParcelas();
+    listarTurmasDoAluno();
     exibirAba(QStringLiteral("turmas"));
     bloquearCampos(2, true);
     FEntityPesquisarAluno->getCampo(QStringLiteral("ID")).getValor(QStringLiteral("%")).sqlPesquiar();

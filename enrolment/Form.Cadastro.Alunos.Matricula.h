@@ -13,10 +13,12 @@ class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
+class QTimeEdit;
 class TClasseControleBotoesFormAlunos;
 class TClasseDadosInteressados;
 class TClasseDadosResponsavelTemporario;
@@ -25,8 +27,12 @@ class iCadastrarMatriculasModulos;
 class iCadastroMatricula;
 class iCadastroMatriculaParcelas;
 class iCadastroMatriculasMateriaisEscolares;
+class iCadastroMatriculasTurmas;
+class iComportamentoaluno;
 class iLocalizarModulosPacotes;
+class iLocalizarTurmas;
 class iPesquisarAlunos;
+class iVerificarDisponibilidadeTurma;
 
 // "Alunos e Matrículas": the students and their enrolments. A dark side
 // menu switches pages (their tab headers hidden); the search page lists
@@ -107,14 +113,63 @@ public:
     GridModel *F_DataSourceModulosMatricula, *F_DataSourceMateriaisMatricula;
 
     // Student page (tsAlunos).
+    QLineEdit *edtCodigo, *edtNome, *edtDataNascimento, *edtDataCadastro, *edtHorarioCadastro, *edtCPF, *edtRG,
+        *edtOrgaoExpedidor, *edtNacionalidade, *edtProfissao, *edtCEP, *edtEndereco, *edtBairro, *edtComplemento,
+        *edtNumero, *edtCidade, *edtTelefone, *edtCelular, *edtWhatsapp, *edtEmail, *edtNomeDaMae, *edtRgMae,
+        *edtCPFMae, *edtNomeDoPai, *edtRgPai, *edtCPFPai, *edtAlergias, *edtFobias, *edtObservacao;
+    QComboBox *edtEstadoCivil, *edtEstado, *edtMarketing, *edtOptNFE;
+    QLabel *Label8, *Label76, *Label78, *lblOperacao;
+    QPushButton *sbNovoAluno, *sbSalvarAluno, *sbEditarAluno, *sbCancelarAluno, *sbExcluirAluno, *sbBuscarInteressados,
+        *SpeedButton5, *SpeedButton54;
+    class TPainelFoto *pnlFotoAluno; // Image3, dxCameraControl3 and the four image buttons of the side menu
+    std::shared_ptr<class iCadastroAluno> FEntityAlunos;
+    QList<std::pair<QString, int>> FListaMarketing; // marketing name and its id
+    int FCodigoMarketing = 0;
+    QString operacaoAluno;
 
     // Guardian page (tsResponsavel) and additional information (ts_InformacoesAdicionais).
+    QLineEdit *edtResponsavelCodigo, *edtResponsavelNome, *edtResponsavelDataNascimento, *edtResponsavelDataDeCadastro,
+        *edtResponsavelHorarioDeCadastro, *edtResponsavelCPF, *edtResponsavelRG, *edtResponsavelOrgaoExpedidor,
+        *edtResponsavelNacionalidade, *edtProfissaoResponsavel, *edtResponsavelCEP, *edtResponsavelEndereco,
+        *edtResponsavelBairro, *edtResponsavelComplemento, *edtResponsavelNumero, *edtResponsavelCidade,
+        *edtResponsavelTelefone, *edtResponsavelCelular, *edtResponsavelWhatApp, *edtResponsavelEmail,
+        *edtResponsavelObservacao, *edtParentesco;
+    QComboBox *edtEstadoCivilResponsavel, *edtResponsavelEstado;
+    QLabel *Label29, *Label81, *Label116;
+    QPushButton *sbNovoResponsavel, *sbSalvarResponsavel, *sbEditarResponsavel, *sbCancelarResponsavel,
+        *sbExcluirResponsavel, *SpeedButton11, *SpeedButton16, *SpeedButton2, *SpeedButton53;
+    class TPainelFoto *pnlFotoResponsavel; // Image2 with dxCameraControl2, SpeedButton9, 6, 8 and 10
+    std::shared_ptr<class iCadastroResponsavel> FEntityResponsavel;
+    // The four sub-pages: financial and pedagogical guardian, contact,
+    // medical restrictions (their controls are found by their names).
+    QTabWidget *PageControlInformcacoes;
+    QList<std::shared_ptr<struct GrupoInformacao>> FGruposInformacao;
 
     // Instalments page (tsParcelas).
+    QTableView *DBGridParcela;
+    GridModel *ds_Parcelas;
+    QWidget *DBNavigator1;
+    QPushButton *sbParcelaQuitar, *sbParcelaEstornar, *sbParcelaAdicionar, *sbParcelaCancelar, *sbParcelaExcluir,
+        *sbParcelaImprimir;
+    QMenu *PopupMenuParcelas;
+    QAction *AdicionarParcelas1, *Editarparcelas1;
 
     // Classes page (TabSheet_Turmas).
+    QTableView *DBGridTurmasDoAluno, *DBGrid_TurmasDisponiveis;
+    MemDataSet *FClientDataSetTurmaAluno;
+    GridModel *F_DataSourceTurmaAluno, *F_DataSourceListaDeTurmas;
+    QLineEdit *SearchBox_TurmasDisponiveis;
+    QPushButton *SpeedButton49, *SpeedButton50;
 
     // Behaviour notes page (ts_InfComportamentoAluno).
+    QTableView *DBGrid2;
+    GridModel *ds_InfComportamento;
+    QPlainTextEdit *edtComportamentoAnotacao;
+    QDateEdit *edtComportamentoDataAnotacao;
+    QTimeEdit *edtComportamentoHoraAnotacao;
+    QLineEdit *edtComportamentoCodigoFuncionario, *edtComportamentoFuncionario, *edtComportamentoObservacao;
+    QPushButton *sbComportamentoNovo, *sbComportamentoSalvar, *sbComportamentoEditar, *sbComportamentoCancelar,
+        *sbComportamentoExcluir;
 
 protected:
     void FormShow() override;
@@ -166,14 +221,84 @@ private:
     void esvaziarListas();
 
     // Student page.
+    void montarAluno(QWidget *pagina);
+    void sbNovoAlunoClick();
+    void sbEditarAlunoClick();
+    void sbCancelarAlunoClick();
+    void sbExcluirAlunoClick();
+    void sbSalvarAlunoClick();
+    void sbBuscarInteressadosClick();
+    void ds_AlunosDataChange();
+    void edtMarketingChange();
+    void responsavelProprio(const QByteArray &foto);
+    void carregarAluno();
+    void verificarCpf(QLineEdit *campo, QLabel *rotulo, const QString &legenda);
+    void travarPagina(QWidget *pagina, bool somenteLeitura);
+    void whatsapp(const QString &numero);
+    bool alunoEmEdicao() const;
 
     // Guardian page and additional information.
+    void montarResponsavel(QWidget *pagina);
+    void montarInformacoes(QWidget *pagina);
+    void sbNovoResponsavelClick();
+    void sbSalvarResponsavelClick();
+    void sbEditarResponsavelClick();
+    void sbCancelarResponsavelClick();
+    void sbExcluirResponsavelClick();
+    void reutilizarResponsavel(bool buscar);
+    void ds_ResponsavelDataChange();
+    void limparResponsavel();
+    void exibirInformacao(int indice);
+    void novoInformacao(GrupoInformacao &g);
+    void editarInformacao(GrupoInformacao &g);
+    void cancelarInformacao(GrupoInformacao &g);
+    void excluirInformacao(GrupoInformacao &g);
+    void salvarInformacao(GrupoInformacao &g);
+    void reutilizarDadosResponsavel(GrupoInformacao &g);
+    void imprimirInformacao(GrupoInformacao &g);
+    void mostrarInformacao(GrupoInformacao &g);
+    void carregarInformacoes();
+    void buscarCep(QPushButton *novo, const QList<QWidget *> &campos);
+    QString grupoInformacoes() const;
 
     // Instalments page.
+    void montarParcelas(QWidget *pagina);
+    // The shown enrolment's instalments, listed again.
+    void listarParcelas();
+    void ocultarMatriculaParcelas();
+    bool matriculaAtiva();
+    void DBGridParcelaCellClick();
+    void sbParcelaQuitarClick();
+    void sbParcelaEstornarClick();
+    void sbParcelaExcluirClick();
+    void adicionarParcelas(bool pelobotao);
+    void Editarparcelas1Click();
+    void sbParcelaCancelarClick();
+    void sbParcelaImprimirClick();
 
     // Classes page.
+    void montarTurmas(QWidget *pagina);
+    // The enrolment's classes as stored now.
+    void listarTurmasDoAluno();
+    void SearchBox_TurmasDisponiveisInvokeSearch();
+    void SpeedButton49Click();
+    void SpeedButton50Click();
+    std::shared_ptr<iLocalizarTurmas> FEntityLocalizarturmas;
+    std::shared_ptr<iVerificarDisponibilidadeTurma> FEntityVerificarTurmas;
+    std::shared_ptr<iCadastroMatriculasTurmas> FEntitySalvarTurmasMatriculas;
 
     // Behaviour notes page.
+    void montarComportamento(QWidget *pagina);
+    void carregarComportamento();
+    void bloquearComportamento(bool somenteLeitura);
+    void sbComportamentoNovoClick();
+    void sbComportamentoSalvarClick();
+    void sbComportamentoEditarClick();
+    void sbComportamentoCancelarClick();
+    void sbComportamentoExcluirClick();
+    void ds_InfComportamentoDataChange();
+    std::shared_ptr<iComportamentoaluno> FEntityComportamentoAluno;
+    int FMatriculaComportamento = -1; // the enrolment whose notes the page lists
 
     void registrarEvento(const QString &texto);
     void aoSair(QWidget *controle, std::function<void()> acao);

@@ -22,10 +22,33 @@
 #include "Form.Cadastro.Recado.Alunos.h"
 #include "Form.Informacoes.Comportamento.Aluno.h"
 #include "Form.Cadastro.Tipo.Matriculas.h"
+#include "Classe.Entity.Finalizar.Matricula.h"
+#include "Classe.Entity.Reativar.Matricula.h"
+#include "Classe.Historico.Alunos.Turmas.h"
+#include "Classe.Matricula.Trancar.h"
+#include "Classe.Matriculas.Cancelar.h"
+#include "Form.Cancelar.Aluno.Acesso.Rapido.h"
+#include "Form.Finalizar.Aluno.Acesso.Rapido.h"
+#include "Form.Matricula.Cancelamento.h"
+#include "Form.Matricula.Finalizar.h"
+#include "Form.Matricula.Reativar.h"
+#include "Form.Matricula.Trancar.h"
+#include "Form.Reativar.Aluno.Acesso.Rapido.h"
+#include "Form.Trancar.Aluno.Acesso.Rapido.h"
 #include "Registro.Telas.h"
 #include "Servicos.h"
 
 namespace {
+
+// A quick-access dialog on the enrolment the route is given.
+template <class Janela, void (Janela::*Definir)(int)> CriarJanela rapida()
+{
+    return [](const ArgumentosRota &a) -> QDialog * {
+        auto *janela = new Janela;
+        (janela->*Definir)(a.matricula);
+        return janela;
+    };
+}
 
 // The screens of students and enrolments.
 QList<Tela> telas()
@@ -58,38 +81,48 @@ QList<Tela> telas()
             .criar = janela<TFormCadastroTipoMatriculas>()},
         {.rota = "cancelamento_Matricula",
             .coluna = "MAT_CANCELAR_MATRICULA",
-            .menu = {"Matriculas", "Cancelar", 1, 2}},
+            .menu = {"Matriculas", "Cancelar", 1, 2},
+            .criar = janela<TFormMatriculaCancelamento>()},
         {.rota = "comportamento_Aluno",
             .coluna = "MAT_COMPORTAMENTO_ALUNO",
             .menu = {"Matriculas", "Comportamento aluno", 2, 4},
             .criar = janela<TFormInformacoesComportamentoAluno>()},
         {.rota = "finalizarMatricula",
             .coluna = "MAT_FINALIZAR_MATRICULA",
-            .menu = {"Matriculas", "Finalizar matrícula", 1, 4}},
+            .menu = {"Matriculas", "Finalizar matrícula", 1, 4},
+            .criar = janela<TFormMatriculaFinalizar>()},
         {.rota = "reativarmatricula",
             .coluna = "MAT_REATIVAR_MATRICULA",
-            .menu = {"Matriculas", "Reativar matrícula", 1, 5}},
-        {.rota = "form_TrancarMatricula", .coluna = "MAT_TRANCAR_MATRICULA", .menu = {"Matriculas", "Trancar", 1, 3}},
+            .menu = {"Matriculas", "Reativar matrícula", 1, 5},
+            .criar = janela<TFormMatriculaReativar>()},
+        {.rota = "form_TrancarMatricula",
+            .coluna = "MAT_TRANCAR_MATRICULA",
+            .menu = {"Matriculas", "Trancar", 1, 3},
+            .criar = janela<TFormMatriculaTrancar>()},
         {.rota = "form_FinalizarAlunoAcessoRapido",
             .coluna = "MAT_FINALIZAR_MATRICULA",
             .forma = Forma::Rapida,
             .acao = {"Finalizar Matrícula", {"ATIVA"},
-                "ATENÇÃO! Não é possível finalizar um aluno que não esteja com a matrícula Ativa", true, 1}},
+                "ATENÇÃO! Não é possível finalizar um aluno que não esteja com a matrícula Ativa", true, 1},
+            .criar = rapida<TFormFinalizarAluno, &TFormFinalizarAluno::selecionarAluno>()},
         {.rota = "form_ReativarAlunoAcessoRapido",
             .coluna = "MAT_REATIVAR_MATRICULA",
             .forma = Forma::Rapida,
             .acao = {"Reativar Matrícula", {"Trancada", "Cancelada", "Finalizada"},
-                "ATENÇÃO! Não é possível reativar uma matrícula que já esta ativa", true, 2}},
+                "ATENÇÃO! Não é possível reativar uma matrícula que já esta ativa", true, 2},
+            .criar = rapida<TFormReativaralunoAcessoRapido, &TFormReativaralunoAcessoRapido::matricula>()},
         {.rota = "form_CancelarMatriculaAcessoRapido",
             .coluna = "MAT_CANCELAR_MATRICULA",
             .forma = Forma::Rapida,
             .acao = {"Cancelar Matrícula", {"ATIVA"},
-                "ATENÇÃO! Não é possível Cancelar uma matrícula que não esteja ativa", true, 3}},
+                "ATENÇÃO! Não é possível Cancelar uma matrícula que não esteja ativa", true, 3},
+            .criar = rapida<TFormCancelarMatriculaAcessoRapido, &TFormCancelarMatriculaAcessoRapido::Matricula>()},
         {.rota = "form_TrancarMatriculaAcessoRapido",
             .coluna = "MAT_TRANCAR_MATRICULA",
             .forma = Forma::Rapida,
             .acao = {"Trancar Matrícula", {"ATIVA"},
-                "ATENÇÃO! Não é possível Trancar uma matrícula que não esteja ativa", true, 4}},
+                "ATENÇÃO! Não é possível Trancar uma matrícula que não esteja ativa", true, 4},
+            .criar = rapida<TFormTrancarMatriculaAcessoRapido, &TFormTrancarMatriculaAcessoRapido::Matricula>()},
     };
 }
 
@@ -119,4 +152,9 @@ void Matriculas::registrar()
     Colunas::registrar(TEntityRespPedagogico::colunas());
     Colunas::registrar(TEntityContatoAdicional::colunas());
     Colunas::registrar(TEntityRestricoesMedicas::colunas());
+    Colunas::registrar(TEntityHIstoricoAlunosTurmas::colunas());
+    Colunas::registrar(TClasseEntityFinalizarMatricula::colunas());
+    Colunas::registrar(TClasseEntityMatriculaCancelar::colunas());
+    Colunas::registrar(TClasseEntityTrancarMatricula::colunas());
+    Colunas::registrar(TClasseEntityReativarMatricula::colunas());
 }

@@ -366,6 +366,37 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::gravar()
     return *this;
 }
 
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::deletar()
+{
+    FExcluiu = false;
+    SqlDataSet &ds = dados();
+    if (!ds.active() || ds.isEmpty())
+        return *this;
+    if (!Dialogs::instance().question(
+            QStringLiteral("Pergunta do sistema!"), QStringLiteral("Deseja realmente excluir este registro?")))
+        return *this;
+    try {
+        Database::Transaction operacao;
+        ds.cancel(); // the row as it was read
+        // Only an open instalment goes, and only as the list read it: a row
+        // paid here or at another desk since then stays (money is kept).
+        if (ds.recNo() == 0 || lido(ds, "SITUACAO").toString() != SituacaoParcela::aberta())
+            throw EConcorrencia();
+        conferirParcela(ds, SituacaoParcela::aberta(), false);
+        ds.deleteRecord();
+        Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Registro excluido com sucesso")); });
+        operacao.commit();
+        FExcluiu = true;
+    } catch (const EConcorrencia &) {
+        avisarAlteracao();
+        Abort();
+    } catch (const Exception &e) {
+        relatarFalhaExclusao(e);
+        Abort();
+    }
+    return *this;
+}
+
 void TClasseEntityMensalidadeMatriculas::escreverSerie(int quantidade, int numeroAntes, int total, const QString &falha)
 {
     SqlDataSet &ds = dados();
@@ -508,6 +539,10 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::estornarParcela(
         if (!ds.active() || ds.isEmpty())
             throw Exception(kNenhumaParcela);
         ds.cancel(); // the row as it was read
+        // A row the list shows open (the button left on from another row)
+        // is no payment to undo: as if another desk had changed it.
+        if (ds.recNo() > 0 && lido(ds, "SITUACAO").toString() != SituacaoParcela::paga())
+            throw EConcorrencia();
         conferirParcela(ds, SituacaoParcela::paga(), false);
         ds.edit();
         for (const char *c : {"JUROS", "MULTA", "DESCONTO", "ACRESCIMO", "VALOR_PAGO"})

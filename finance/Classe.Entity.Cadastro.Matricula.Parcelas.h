@@ -16,6 +16,9 @@ public:
     static const Colunas::Tabela &colunas();
 
     iCadastroMatriculaParcelas &gravar() override;
+    // Deletes the current row after the question, only while it is stored
+    // open ("Nao"): a paid or changed row is left as it is.
+    iCadastroMatriculaParcelas &deletar() override;
     iCadastroMatriculaParcelas &listarGridQuitar(GridModel *dataSource) override;
 
     iCadastroMatriculaParcelas &getID(int value) override;

@@ -16,12 +16,14 @@
 #include "Factory.h"
 #include "Form.Abertura.Caixa.h"
 #include "Form.Ajuste.Mensalidade.Responsavel.h"
+#include "Form.Adicionar.Mensalidade.h"
 #include "Form.Cadastro.Config.Mensalidades.h"
 #include "Form.Cadastro.Formas.Pagamento.h"
 #include "Form.Cadastro.Mensagem.Carne.h"
 #include "Form.Caixa.Abertura.Manual.h"
 #include "Form.Caixa.Fechamento.Manual.h"
 #include "Form.Contas.APagar.h"
+#include "Form.Editar.Mensalidade.h"
 #include "Form.Previsao.Recebimentos.h"
 #include "Form.Relatorio.Fluxo.Caixa.h"
 #include "Form.Saida.Valores.h"
@@ -32,6 +34,7 @@
 #include "Form.Reimpressao.Recibos.Mensalidades.h"
 #include "Form.Renegociar.Mensalidade.h"
 #include "Interface.Controle.Caixa.h"
+#include "Interface.Janelas.Mensalidades.h"
 #include "Interface.Quitar.Mensalidade.h"
 #include "Registro.Telas.h"
 #include "Servicos.h"
@@ -47,6 +50,27 @@ public:
         std::unique_ptr<TFormQuitarMensalidade> janela(new TFormQuitarMensalidade(dono));
         janela->SelecionarMensalidade(parcela);
         janela->exec();
+    }
+};
+
+// The add and edit windows of an enrolment's instalments, for the student window.
+class JanelasMensalidades final : public iJanelasMensalidades
+{
+public:
+    QDialog *adicionar(const std::shared_ptr<iCadastroMatriculaParcelas> &entidade, int codigo, int matricula,
+        int quantidadeParcelas, const QString &nome, Money valorParcela) override
+    {
+        auto *janela = new TFormAdicionarMensalidades(entidade);
+        janela->dadosAluno(codigo, matricula, quantidadeParcelas, nome, valorParcela);
+        return janela;
+    }
+    QDialog *editar(const std::shared_ptr<iCadastroMatriculaParcelas> &entidade, GridModel *lista, int codigo,
+        int matricula, const QString &nome) override
+    {
+        auto *janela = new TFormEditarMensalidade(entidade);
+        janela->GetDataSource(lista);
+        janela->dadosAluno(codigo, matricula, nome);
+        return janela;
     }
 };
 
@@ -145,6 +169,7 @@ void Financeiro::registrar()
     Servicos::registrar<iCadastroConfigurarMensalidades>(&TClasseEntityCadastroConfMensalidade::New);
     Servicos::registrar<iMensagemCarne>(&TClasseMensagemCarne::New);
     Servicos::registrar<iCarneMensalidades>(&TCarneMensalidades::New);
+    Servicos::registrar<iJanelasMensalidades>([] { return std::make_shared<JanelasMensalidades>(); });
     Servicos::registrar<iQuitarMensalidade>([] { return std::make_shared<QuitarMensalidade>(); });
     Colunas::registrar(TClasseEntityMensalidadeMatriculas::colunas());
     Colunas::registrar(TEntityReimpressaoReciboMensalidade::colunas());

@@ -69,6 +69,33 @@ public:
     void cadastroMotivoDesistencia() { abrir(QStringLiteral("cadastroMotivoDesistencia")); }
     void recado_Alunos() { abrir(QStringLiteral("recado_Alunos")); }
     void comportamento_Aluno() { abrir(QStringLiteral("comportamento_Aluno")); }
+    void finalizarMatricula() { abrir(QStringLiteral("finalizarMatricula")); }
+    void cancelamento_Matricula() { abrir(QStringLiteral("cancelamento_Matricula")); }
+    void form_TrancarMatricula() { abrir(QStringLiteral("form_TrancarMatricula")); }
+    void reativarmatricula() { abrir(QStringLiteral("reativarmatricula")); }
+    // The quick-access dialogs of an enrolment's ending and reactivation.
+    void form_FinalizarAlunoAcessoRapido(int matricula)
+    {
+        abrirMatricula(QStringLiteral("form_FinalizarAlunoAcessoRapido"), matricula);
+    }
+    void form_CancelarMatriculaAcessoRapido(int matricula)
+    {
+        abrirMatricula(QStringLiteral("form_CancelarMatriculaAcessoRapido"), matricula);
+    }
+    void form_TrancarMatriculaAcessoRapido(int matricula)
+    {
+        abrirMatricula(QStringLiteral("form_TrancarMatriculaAcessoRapido"), matricula);
+    }
+    void form_ReativarAlunoAcessoRapido(int matricula)
+    {
+        abrirMatricula(QStringLiteral("form_ReativarAlunoAcessoRapido"), matricula);
+    }
+    void abrirMatricula(const QString &rota, int matricula)
+    {
+        ArgumentosRota argumentos;
+        argumentos.matricula = matricula;
+        abrir(rota, argumentos);
+    }
     void quitarMensalidade() { abrir(QStringLiteral("quitarMensalidade")); }
     void pagarMensalidade() { abrir(QStringLiteral("pagarMensalidade")); }
     void reimpressaoRecidoMensalidade() { abrir(QStringLiteral("reimpressaoRecidoMensalidade")); }

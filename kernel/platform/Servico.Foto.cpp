@@ -101,6 +101,14 @@ void TServicoFoto::carregarArquivo(const QString &arquivo)
     definir(imagem);
 }
 
+void TServicoFoto::usar(const QImage &imagem)
+{
+    if (imagem.isNull())
+        return;
+    definir(imagem);
+    emit mostrar(imagem);
+}
+
 void TServicoFoto::limpar()
 {
     m_jpeg.clear();

@@ -46,6 +46,9 @@ public:
     // photo. A file that is no picture raises an error naming it, and the
     // pending photo stays as it was.
     void carregarArquivo(const QString &arquivo);
+    // A picture taken from elsewhere (another record's photo) becomes the
+    // pending photo and is shown; an empty picture changes nothing.
+    void usar(const QImage &imagem);
     // Empties the pending photo and the picture; the next save removes the
     // stored photo.
     void limpar();

@@ -138,10 +138,12 @@ private slots:
         QCOMPARE(agenda,
             (QStringList{QStringLiteral("Contatos"), QStringLiteral("Feriados"), QStringLiteral("Compromissos"),
                 QStringLiteral("________________________"), QStringLiteral("Relatório compromissos")}));
+        // The lifecycle actions are built; attendance and make-up are not yet.
         QStringList acoes;
         for (QAction *a : principal.PopupMenuAluno->actions()) {
             acoes << a->text();
-            QVERIFY(!a->isEnabled());
+            QCOMPARE(a->isEnabled(),
+                !a->text().startsWith(QStringLiteral("Frequ")) && a->text() != QStringLiteral("Reposição"));
         }
         QCOMPARE(acoes,
             (QStringList{QStringLiteral("Finalizar Matrícula"), QStringLiteral("Reativar Matrícula"),

@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(w->PageControl1->currentIndex(), 5);
         QCOMPARE(w->windowTitle(), QStringLiteral("Alunos e Matrículas -> Consultando"));
         QCOMPARE(w->lblAluno_Selecionado->text(), QStringLiteral("Aluno (a):(Selecione uma matrícula)"));
-        QVERIFY(!w->pnlMenuAluno->isEnabled()); // the student page is not built
+        QVERIFY(w->pnlMenuAluno->isEnabled());
         ScriptedDialogs d;
         QTest::mouseClick(w->pnlMenuMatricula, Qt::LeftButton);
         QTest::mouseClick(w->sbNovoMatricula, Qt::LeftButton);

@@ -606,16 +606,6 @@ private slots:
         QCOMPARE(rotas->matriculas, abre ? QList<int>{44} : QList<int>());
     }
 
-    // The program as it stands has no finalise dialog yet: nothing is asked.
-    void noFinaliseOfferWithoutItsDialog()
-    {
-        ScriptedDialogs dialogs;
-        parcela(901, 44, "Sim");
-        QVERIFY(!TFactory::New()->Routes()->construida(QStringLiteral("form_FinalizarAlunoAcessoRapido")));
-        TClasseEntityMensalidadeMatriculas::New()->verificarUltimaParcelaQuitada(44);
-        QVERIFY(dialogs.shown.isEmpty());
-    }
-
     // A new entity lists the paid instalments; the two grid bindings, the
     // full save, the package name and the delete question.
     void listsSaveAndDelete()

@@ -532,6 +532,7 @@ private slots:
     void aPaymentAndItsLogLineAreOneOperation()
     {
         parcela(901, 44, "Nao", HOJE.addDays(-45));
+        parcela(902, 44, "Nao", HOJE.addDays(15)); // still open: no offer to finalise
         TestDatabase::exec(QStringLiteral("create exception SEM_LOG 'registro de eventos indisponível'"));
         TestDatabase::exec(QStringLiteral(
             "create trigger LOG_RECUSADO for LOG_EVENTOS before insert as begin exception SEM_LOG; end"));

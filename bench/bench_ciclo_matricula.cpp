@@ -1,0 +1,191 @@
+// Locking an enrolment on the benchmark school (50 000 students, 1 000 000
+// instalments) with 200 000 class rows: the lock chain of the lock dialog
+// (the row, the status, three history rows, the class removal, 24
+// instalments of which the open ones are cancelled, the log line) in one
+// operation, beside the same plain statements in one transaction.
+#include "Bench.Comum.h"
+#include "Bench.Escola.h"
+#include "Classe.Entity.Log.Eventos.h"
+#include "Classe.Matricula.Trancar.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "Dialogs.h"
+#include "Factory.h"
+#include "Firebird.h"
+#include "Registro.Subsistemas.h"
+#include "Sessao.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Only the success box is expected.
+class Silencio : public Dialogs
+{
+public:
+    void message(Kind, const QString &, const QString &text) override
+    {
+        if (text != QLatin1String("Matrícula trancada com sucesso!!!"))
+            std::printf("unexpected message: %s\n", qPrintable(text));
+    }
+    bool question(const QString &, const QString &) override { return true; }
+    QString openFileName(const QString &, const QString &) override { return {}; }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
+};
+
+const int kPrimeira = 200001; // the measured enrolments: 200001 onwards
+
+// The dialog's chain on one enrolment.
+void programa(int m)
+{
+    QLineEdit aluno(QString::number(m)), matricula(QString::number(m)), nome(QStringLiteral("ALUNO BENCH")),
+        data(QStringLiteral("10/03/2025")), hora(QStringLiteral("09:30:00")), motivo(QStringLiteral("MUDANÇA")),
+        periodo(QStringLiteral("6 MESES")), obs;
+    Database::Transaction operacao;
+    TClasseEntityTrancarMatricula::New()
+        ->getID_ALUNO(&aluno)
+        .getID_MATRICULA(&matricula)
+        .getNOME_ALUNO(&nome)
+        .getDATA_TRANCADO(&data)
+        .getHORA_TRANCADO(&hora)
+        .getID_MOTIVO(1)
+        .getMOTIVO(&motivo)
+        .getPERIODO_PARA_RETORNO(&periodo)
+        .getOBS(&obs)
+        .gravar()
+        .cancelarMatricula(&matricula)
+        .salvarHistoricoturmas(&matricula)
+        .removerTurmasMatricula(&matricula)
+        .cancelarMensalidades(&matricula);
+    TFactory::New()->logEventos()->gravarLog(QStringLiteral("Trancou a Matrícula: %1 ALUNO BENCH").arg(m));
+    operacao.commit();
+}
+
+// The same work as plain statements through the client library.
+void plano(int m)
+{
+    Fb::Transacao t(Database::connection(), Fb::Modo::Escrita);
+    const QVariantHash id{{QStringLiteral("m"), m}};
+    auto sql = [&t](const QString &texto, const QVariantHash &p) {
+        Fb::Comando c(t, texto, p);
+        c.executar();
+        if (texto.startsWith(QLatin1String("select"))) {
+            QVector<QVariant> linha;
+            while (c.proxima(linha)) { }
+        }
+    };
+    sql(QStringLiteral("select ID_ALUNO, SITAUCAO_MATRICULA from MATRICULA where ID = :m with lock"), id);
+    sql(QStringLiteral("insert into MATRICULAS_TRANCADAS (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, DATA_TRANCADO, "
+                       "HORA_TRANCADO, ID_MOTIVO, MOTIVO, PERIODO_PARA_RETORNO, ID_FUNCIONARIO, NOME_FUNCIONARIO, OBS) "
+                       "values (next value for GEN_MATRICULAS_TRANCADAS_ID, :m, 'ALUNO BENCH', :m, '2025-03-10', "
+                       "'09:30:00', 1, 'MUDANÇA', '6 MESES', 1, 'ADMIN', '')"),
+        id);
+    sql(QStringLiteral("update MATRICULA set SITAUCAO_MATRICULA = 'Trancada' where ID = :m"), id);
+    sql(QStringLiteral("insert into HISTORICO_ALUNOS_TURMAS (ID, ID_ALUNO, ID_MATRICULA, ID_TURMA, TURMA, ID_DIA, DIA, "
+                       "ID_HORARIO, HORARIO, ID_SALA, SALA, DATA_REMOCAO, TIPO) select next value for "
+                       "GEN_HISTORICO_ALUNOS_TURMAS_ID, ID_ALUNO, ID_MATRICULA, ID_TURMA, TURMA, ID_DIA, DIAS, "
+                       "ID_HORARIO, HORARIOS, ID_SALA, SALA, current_date, 'Trancada' from MATRICULAS_TURMAS where "
+                       "ID_MATRICULA = :m"),
+        id);
+    sql(QStringLiteral("delete from MATRICULAS_TURMAS where ID_MATRICULA = :m"), id);
+    sql(QStringLiteral("update MENSALIDADES set SITUACAO = 'CANCELADA' where ID_MATRICULA = :m and SITUACAO = 'Nao'"),
+        id);
+    sql(QStringLiteral("insert into LOG_EVENTOS (ID, OPERACAO) values (next value for GEN_LOG_EVENTOS_ID, "
+                       "'Trancou a Matrícula')"),
+        {});
+    t.commit();
+}
+
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Silencio silencio;
+    Dialogs::install(&silencio);
+    QTemporaryDir dir;
+    if (!Bench::criarBanco(dir))
+        return 1;
+    Database::open();
+    Subsistemas::registrar();
+    idFuncionarioLogado = 1;
+    usuarioLogado = QStringLiteral("ADMIN");
+    const int vezes = 31;
+    {
+        QElapsedTimer t;
+        t.start();
+        if (!Bench::gerarEscola())
+            return 1;
+        // Two class rows per enrolment, then the measured enrolments: 3
+        // classes and 24 instalments each, the first 8 paid.
+        Bench::executar(QStringLiteral(
+            "execute block as declare m integer; declare a integer; declare n varchar(100); begin "
+            "for select ID, ID_ALUNO, NOME_ALUNO from MATRICULA into :m, :a, :n do begin "
+            "insert into MATRICULAS_TURMAS (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, ID_TURMA, TURMA, ID_DIA, DIAS, "
+            "ID_HORARIO, HORARIOS, ID_SALA, SALA) values (2 * :m - 1, :a, :n, :m, 1, 'TURMA 1', 1, 'SEG', 1, "
+            "'08:00', 1, 'SALA 1'); "
+            "insert into MATRICULAS_TURMAS (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, ID_TURMA, TURMA, ID_DIA, DIAS, "
+            "ID_HORARIO, HORARIOS, ID_SALA, SALA) values (2 * :m, :a, :n, :m, 2, 'TURMA 2', 2, 'TER', 2, "
+            "'09:00', 2, 'SALA 2'); end end"));
+        Bench::executar(QStringLiteral("alter sequence GEN_MATRICULAS_TURMAS_ID restart with 1000000"));
+        Bench::executar(QStringLiteral("insert into MOTIVOS_CANC_DESIST (ID, MOTIVO) values (1, 'MUDANÇA')"));
+        Bench::executar(
+            QStringLiteral("execute block as declare m integer; declare k integer; begin m = %1; "
+                           "while (m < %1 + %2) do begin "
+                           "insert into CADASTRO_ALUNO (ID, NOME) values (:m, 'ALUNO BENCH'); "
+                           "insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, SITAUCAO_MATRICULA) "
+                           "values (:m, :m, 'ALUNO BENCH', 'ATIVA'); k = 1; "
+                           "while (k <= 3) do begin insert into MATRICULAS_TURMAS (ID, ID_ALUNO, NOME_ALUNO, "
+                           "ID_MATRICULA, ID_TURMA, TURMA, ID_DIA, DIAS, ID_HORARIO, HORARIOS, ID_SALA, SALA) "
+                           "values (next value for GEN_MATRICULAS_TURMAS_ID, :m, 'ALUNO BENCH', :m, :k, 'TURMA', "
+                           ":k, 'DIA', :k, '10:00', :k, 'SALA'); k = k + 1; end k = 1; "
+                           "while (k <= 24) do begin insert into MENSALIDADES (ID, ID_ALUNO, NOME_ALUNO, "
+                           "ID_MATRICULA, NUMERO_PARCELA, VALOR_PARCELA, DATA_VENCIMENTO, SITUACAO) values (next "
+                           "value for GEN_MENSALIDADES_ID, :m, 'ALUNO BENCH', :m, :k, 100, dateadd(:k month to "
+                           "date '2024-01-10'), iif(:k <= 8, 'Sim', 'Nao')); k = k + 1; end m = m + 1; end end")
+                .arg(kPrimeira)
+                .arg(2 * vezes + 2));
+        std::printf("seeded in %.0f ms: %lld instalments, %lld class rows\n", double(t.elapsed()),
+            Bench::contar(QStringLiteral("select count(*) from MENSALIDADES")),
+            Bench::contar(QStringLiteral("select count(*) from MATRICULAS_TURMAS")));
+    }
+    int m = kPrimeira;
+    programa(m++); // a running server's cache
+    plano(m++);
+    std::vector<double> nosso, cru;
+    for (int i = 0; i < vezes; ++i) {
+        QElapsedTimer t;
+        t.start();
+        programa(m++);
+        nosso.push_back(double(t.nsecsElapsed()) / 1e6);
+        t.restart();
+        plano(m++);
+        cru.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    const qint64 trancadas = Bench::contar(
+        QStringLiteral("select count(*) from MATRICULA where SITAUCAO_MATRICULA = 'Trancada' and ID >= %1")
+            .arg(kPrimeira));
+    const qint64 historico = Bench::contar(QStringLiteral("select count(*) from HISTORICO_ALUNOS_TURMAS"));
+    const qint64 canceladas = Bench::contar(
+        QStringLiteral("select count(*) from MENSALIDADES where ID_MATRICULA >= %1 and SITUACAO = 'CANCELADA'")
+            .arg(kPrimeira));
+    std::printf("locking an enrolment (24 instalments, 3 classes), median of %d:\n", vezes);
+    std::printf("  lock chain, one operation                  %8.3f ms  (goal < 100 ms)\n", mediana(nosso));
+    std::printf("  plain statements, one transaction          %8.3f ms\n", mediana(cru));
+    std::printf("  ratio                                      %8.2f    (goal <= 1.5)\n", mediana(nosso) / mediana(cru));
+    std::printf(
+        "  locked %lld enrolments, %lld history rows, %lld instalments cancelled\n", trancadas, historico, canceladas);
+    return trancadas == 2 * vezes + 2 ? 0 : 1;
+}

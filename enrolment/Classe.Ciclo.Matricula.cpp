@@ -1,0 +1,135 @@
+#include "Classe.Ciclo.Matricula.h"
+#include "Classe.Entity.Ciclo.h"
+#include "Datas.h"
+#include "Classe.Entity.Cadastro.h"
+#include "Classe.Historico.Alunos.Turmas.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "Dialogs.h"
+#include "Firebird.h"
+#include "Interface.Cadastro.Matricula.h"
+#include <QLineEdit>
+
+void CicloMatricula::conferir(int matricula, int aluno, Exigencia exigencia)
+{
+    // Read in the operation's own transaction: the lock lasts until it ends.
+    const QVariantHash id{{QStringLiteral("id"), matricula}};
+    QVariant dono;
+    try {
+        dono = SqlDataSet::scalar(QStringLiteral("select ID_ALUNO from MATRICULA where ID = :id with lock"), id);
+    } catch (const EDatabaseError &e) {
+        if (!Fb::conflito(e))
+            throw;
+        Cadastro::relatarFalha(QString(), EConcorrencia());
+        Abort();
+    } catch (const EConcorrencia &e) {
+        Cadastro::relatarFalha(QString(), e);
+        Abort();
+    }
+    if (dono.isNull() || dono.toInt() != aluno)
+        recusar(nullptr, QStringLiteral("ERRO! Matrícula não encontrada para este aluno."));
+    const bool ativa =
+        SqlDataSet::scalar(QStringLiteral("select SITAUCAO_MATRICULA from MATRICULA where ID = :id"), id).toString()
+        == SituacaoMatricula::ativa();
+    if (exigencia == Exigencia::Ativa && !ativa)
+        recusar(nullptr, QStringLiteral("ERRO! Esta matricula não esta ativa."));
+    if (exigencia == Exigencia::Inativa && ativa)
+        recusar(nullptr, QStringLiteral("ERRO! A matrícula já esta ativa."));
+}
+
+int CicloMatricula::numero(const QLineEdit *edit) { return edit ? edit->text().trimmed().toInt() : 0; }
+
+void CicloMatricula::gravarSituacao(int matricula, const QString &situacao, const QString &falha)
+{
+    try {
+        SqlDataSet::execute(QStringLiteral("update MATRICULA set SITAUCAO_MATRICULA = :s where ID = :id"),
+            {{QStringLiteral("s"), situacao}, {QStringLiteral("id"), matricula}});
+    } catch (const Exception &e) {
+        Cadastro::relatarFalha(falha, e);
+        Abort();
+    }
+}
+
+void CicloMatricula::salvarHistorico(int aluno, int matricula, const QString &tipo)
+{
+    auto historico = TEntityHIstoricoAlunosTurmas::New();
+    SqlDataSet turmas;
+    turmas.setSQL(QStringLiteral("select ID_TURMA, TURMA, ID_DIA, DIAS, ID_HORARIO, HORARIOS, ID_SALA, SALA "
+                                 "from MATRICULAS_TURMAS where ID_MATRICULA = :id order by ID"));
+    turmas.setParam(QStringLiteral("id"), matricula);
+    turmas.open();
+    auto valor = [&turmas](const char *coluna) { return turmas.fieldByName(QLatin1String(coluna)); };
+    for (turmas.first(); !turmas.eof(); turmas.next()) {
+        historico->getID_ALUNO(aluno)
+            .getID_MATRICULA(matricula)
+            .getID_TURMA(valor("ID_TURMA").asInteger())
+            .getTURMA(valor("TURMA").asString())
+            .getID_DIA(valor("ID_DIA").asInteger())
+            .getDIA(valor("DIAS").asString())
+            .getID_HORARIO(valor("ID_HORARIO").asInteger())
+            .getHORARIO(valor("HORARIOS").asString())
+            .getID_SALA(valor("ID_SALA").asInteger())
+            .getSALA(valor("SALA").asString())
+            .getTipo(tipo)
+            .gravar();
+    }
+}
+
+void CicloMatricula::removerTurmas(int matricula)
+{
+    SqlDataSet::execute(
+        QStringLiteral("delete from MATRICULAS_TURMAS where ID_MATRICULA = :id"), {{QStringLiteral("id"), matricula}});
+}
+
+void CicloMatricula::trocarParcelas(int matricula, const QString &de, const QString &para, const QString &falha)
+{
+    try {
+        SqlDataSet::execute(
+            QStringLiteral("update MENSALIDADES set SITUACAO = :para where ID_MATRICULA = :id and SITUACAO = :de"),
+            {{QStringLiteral("para"), para}, {QStringLiteral("id"), matricula}, {QStringLiteral("de"), de}});
+    } catch (const Exception &e) {
+        Cadastro::relatarFalha(falha, e);
+        Abort();
+    }
+}
+
+// ------------------------------------------------------------ setters
+
+void CicloMatricula::recusar(QWidget *controle, const QString &texto)
+{
+    if (controle)
+        controle->setFocus();
+    Database::Transaction::afterEnd([texto] { Msg::error(texto); });
+    Abort();
+}
+
+int CicloMatricula::inteiro(QLineEdit *edit, const QString &vazio, const QString &invalido)
+{
+    const QString texto = Cadastro::texto(edit).trimmed();
+    if (texto.isEmpty())
+        recusar(edit, vazio);
+    bool ok = false;
+    const int valor = texto.toInt(&ok);
+    if (!ok)
+        recusar(edit, invalido);
+    return valor;
+}
+
+QDate CicloMatricula::data(QLineEdit *edit, const QString &mensagem)
+{
+    const QDate valor = Datas::deTexto(Cadastro::texto(edit).trimmed());
+    if (Cadastro::vazio(edit) || !valor.isValid())
+        recusar(edit, mensagem);
+    return valor;
+}
+
+QTime CicloMatricula::hora(QLineEdit *edit, const QString &mensagem)
+{
+    const QString texto = Cadastro::texto(edit).trimmed();
+    QTime valor = QTime::fromString(texto, QStringLiteral("HH:mm:ss"));
+    if (!valor.isValid())
+        valor = QTime::fromString(texto, QStringLiteral("HH:mm"));
+    if (!valor.isValid())
+        recusar(edit, mensagem);
+    return valor;
+}

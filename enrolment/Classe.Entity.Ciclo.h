@@ -1,0 +1,59 @@
+#pragma once
+// What the entities of an enrolment's ending and reactivation share: the
+// setters' checks and the save of a new row, which first reads the
+// enrolment under a lock and refuses one in the wrong state.
+#include "Classe.Ciclo.Matricula.h"
+#include "Classe.Entity.Cadastro.h"
+#include "Database.h"
+#include <QTime>
+
+namespace CicloMatricula {
+// A refused value: focuses its control, shows the text once the operation
+// has ended and ends it silently.
+[[noreturn]] void recusar(QWidget *controle, const QString &texto);
+// A whole number from an edit; an empty edit is refused with `vazio`, other
+// text with `invalido`.
+int inteiro(QLineEdit *edit, const QString &vazio, const QString &invalido);
+QDate data(QLineEdit *edit, const QString &mensagem);
+QTime hora(QLineEdit *edit, const QString &mensagem);
+} // namespace CicloMatricula
+
+template <class I> class TEntidadeCiclo : public TEntidadeCadastro<I>
+{
+public:
+    // A new row is saved only for an enrolment of the student in the state
+    // the operation needs; an edited row is saved as it is.
+    I &gravar() override
+    {
+        if (this->registro().state() != DataSet::State::Insert)
+            return TEntidadeCadastro<I>::gravar();
+        Database::Transaction operacao;
+        CicloMatricula::conferir(FMatricula, FAluno, m_exigencia);
+        TEntidadeCadastro<I>::gravar();
+        operacao.commit();
+        return *this;
+    }
+
+protected:
+    TEntidadeCiclo(const Colunas::Tabela &colunas, CicloMatricula::Exigencia exigencia)
+        : TEntidadeCadastro<I>(colunas), m_exigencia(exigencia)
+    { }
+
+    I &definirAluno(int id)
+    {
+        FAluno = id;
+        return this->definir(QStringLiteral("ID_ALUNO"), id);
+    }
+    I &definirMatricula(int id)
+    {
+        FMatricula = id;
+        return this->definir(QStringLiteral("ID_MATRICULA"), id);
+    }
+
+    int FAluno = 0;
+    int FMatricula = 0;
+    int FID = 0; // kept, never read
+
+private:
+    CicloMatricula::Exigencia m_exigencia;
+};

@@ -1,0 +1,62 @@
+#include "Classe.Historico.Alunos.Turmas.h"
+#include "Clock.h"
+#include "FieldType.h"
+
+const Colunas::Tabela &TEntityHIstoricoAlunosTurmas::colunas()
+{
+    auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0) {
+        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
+            .tipo = tipo,
+            .tamanho = tamanho,
+            .rotulo = QString::fromUtf8(rotulo),
+            .largura = largura};
+    };
+    static const Colunas::Tabela tabela(QStringLiteral("HISTORICO_ALUNOS_TURMAS"),
+        {
+            coluna("ID", FieldType::Integer, "Código"),
+            coluna("ID_ALUNO", FieldType::Integer, "Cód. Aluno"),
+            coluna("ID_MATRICULA", FieldType::Integer, "Matrícula"),
+            coluna("ID_TURMA", FieldType::Integer, "Cód. Turma"),
+            coluna("TURMA", FieldType::String, "Turma", 100, 30),
+            coluna("ID_DIA", FieldType::Integer, "Cód. Dia"),
+            coluna("DIA", FieldType::String, "Dias", 100, 30),
+            coluna("ID_HORARIO", FieldType::Integer, "Cód. Horários"),
+            coluna("HORARIO", FieldType::String, "Horários", 30, 30),
+            coluna("ID_SALA", FieldType::Integer, "Cód. Sala"),
+            coluna("SALA", FieldType::String, "Sala", 100, 30),
+            coluna("DATA_REMOCAO", FieldType::Date, "Data de remoção"),
+            coluna("TIPO", FieldType::String, "", 20),
+        });
+    return tabela;
+}
+
+TEntityHIstoricoAlunosTurmas::TEntityHIstoricoAlunosTurmas() : TEntidadeCadastro(colunas())
+{
+    FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
+    FTextoSucesso.clear();
+    FTextoExcluido = QStringLiteral("Histórico do aluno deletado com sucesso");
+}
+
+std::shared_ptr<iHistoricoAlunosTurmas> TEntityHIstoricoAlunosTurmas::New()
+{
+    return std::make_shared<TEntityHIstoricoAlunosTurmas>();
+}
+
+auto TEntityHIstoricoAlunosTurmas::gravar() -> I &
+{
+    definir(QStringLiteral("DATA_REMOCAO"), Clock::today());
+    inserir();
+    return TEntidadeCadastro::gravar();
+}
+
+auto TEntityHIstoricoAlunosTurmas::getID(int value) -> I &
+{
+    FID = value;
+    return *this;
+}
+
+auto TEntityHIstoricoAlunosTurmas::getDATA_REMOCAO(const QDate &value) -> I &
+{
+    FDATA_REMOCAO = value;
+    return *this;
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include "Classe.Entity.Ciclo.h"
+
+// Locking an enrolment for a while (table MATRICULAS_TRANCADAS): it becomes
+// "Trancada", its classes go to the history and its open instalments are
+// cancelled until it is reactivated.
+class iTrancarMatricula : public iEntidadeCadastro<iTrancarMatricula>
+{
+public:
+    using I = iTrancarMatricula;
+    virtual I &getID(int value) = 0;
+    virtual I &getID_ALUNO(QLineEdit *value) = 0;
+    virtual I &getNOME_ALUNO(QLineEdit *value) = 0;
+    virtual I &getID_MATRICULA(QLineEdit *value) = 0;
+    virtual I &getDATA_TRANCADO(QLineEdit *value) = 0;
+    virtual I &getHORA_TRANCADO(QLineEdit *value) = 0;
+    virtual I &getID_MOTIVO(QLineEdit *value) = 0;
+    virtual I &getID_MOTIVO(int value) = 0;
+    virtual I &getMOTIVO(QLineEdit *value) = 0;
+    virtual I &getPERIODO_PARA_RETORNO(QLineEdit *value) = 0;
+    // The signed-in employee is written; these values are ignored.
+    virtual I &getID_FUNCIONARIO(QLineEdit *value) = 0;
+    virtual I &getNOME_FUNCIONARIO(QLineEdit *value) = 0;
+    virtual I &getOBS(QLineEdit *value) = 0;
+    // The steps after the row, each on the enrolment the edit holds.
+    virtual I &cancelarMatricula(QLineEdit *matricula) = 0;
+    virtual I &removerTurmasMatricula(QLineEdit *matricula) = 0;
+    virtual I &cancelarMensalidades(QLineEdit *matricula) = 0;
+    virtual I &salvarHistoricoturmas(QLineEdit *matricula) = 0;
+};
+
+class TClasseEntityTrancarMatricula final : public TEntidadeCiclo<iTrancarMatricula>
+{
+public:
+    TClasseEntityTrancarMatricula();
+    static std::shared_ptr<iTrancarMatricula> New();
+    static const Colunas::Tabela &colunas();
+
+    I &getID(int value) override;
+    I &getID_ALUNO(QLineEdit *value) override;
+    I &getNOME_ALUNO(QLineEdit *value) override;
+    I &getID_MATRICULA(QLineEdit *value) override;
+    I &getDATA_TRANCADO(QLineEdit *value) override;
+    I &getHORA_TRANCADO(QLineEdit *value) override;
+    I &getID_MOTIVO(QLineEdit *value) override;
+    I &getID_MOTIVO(int value) override;
+    I &getMOTIVO(QLineEdit *value) override;
+    I &getPERIODO_PARA_RETORNO(QLineEdit *value) override;
+    I &getID_FUNCIONARIO(QLineEdit *) override { return *this; }
+    I &getNOME_FUNCIONARIO(QLineEdit *) override { return *this; }
+    I &getOBS(QLineEdit *value) override;
+    I &cancelarMatricula(QLineEdit *matricula) override;
+    I &removerTurmasMatricula(QLineEdit *matricula) override;
+    I &cancelarMensalidades(QLineEdit *matricula) override;
+    I &salvarHistoricoturmas(QLineEdit *matricula) override;
+
+protected:
+    QString procedimentoId() const override { return QStringLiteral("SP_GEN_MATRICULAS_TRANCADAS_ID"); }
+};

@@ -1,0 +1,323 @@
+// The instalments page ("Mensalidades") of the student window: what the
+// shown enrolment owes, paid, reversed, added, edited, deleted and printed
+// as a booklet, within the signed-in employee's rights and the cash status.
+#include "Classe.Controle.Botoes.Form.Alunos.h"
+#include "Classe.Criar.Janela.h"
+#include "Classe.Entity.Cadastro.Matricula.h"
+#include "Classe.Entity.Log.Eventos.h"
+#include "Classe.FDTable.h"
+#include "Clock.h"
+#include "Controles.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "Dialogs.h"
+#include "Factory.h"
+#include "Form.Cadastro.Alunos.Matricula.h"
+#include "Form.Principal.Quentara.h"
+#include "GridModel.h"
+#include "Interface.Carne.Mensalidades.h"
+#include "Interface.Controle.Caixa.h"
+#include "Interface.Janelas.Mensalidades.h"
+#include "Interface.Mensalidades.h"
+#include "Interfaces.Routes.h"
+#include "Interfaces.h"
+#include "Servicos.h"
+#include "Sinais.h"
+#include <QAction>
+#include <QColor>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kMatriculaInativa = QStringLiteral("ERRO! Não é  possível alterar a parcela de uma matrícula cancelada.");
+const QString kMatriculaInativaOuFinalizada =
+    QStringLiteral("ERRO! Não é  possível alterar a parcela de uma matrícula cancelada ou finalizada.");
+
+// The instalments coloured by state: paid blue, open and due today or later
+// green, open and overdue red; a cancelled one as the grid draws it.
+class GradeParcelas final : public GridModel
+{
+public:
+    explicit GradeParcelas(QObject *parent) : GridModel(nullptr, parent) { }
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override
+    {
+        if (role != Qt::ForegroundRole)
+            return GridModel::data(index, role);
+        DataSet *ds = dataSet();
+        const Field *situacao = ds ? ds->findField(QStringLiteral("SITUACAO")) : nullptr;
+        const Field *vencimento = ds ? ds->findField(QStringLiteral("DATA_VENCIMENTO")) : nullptr;
+        if (!situacao || !vencimento || !index.isValid())
+            return {};
+        const QString estado = ds->rowValue(index.row(), situacao->index()).toString();
+        if (estado == SituacaoParcela::paga())
+            return QColor(0, 0, 255);
+        if (estado == SituacaoParcela::aberta()) {
+            const QDate dia = ds->rowValue(index.row(), vencimento->index()).toDate();
+            return dia.isValid() && dia < Clock::today() ? QColor(255, 0, 0) : QColor(0, 128, 0);
+        }
+        return {};
+    }
+};
+
+void registrar(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
+
+// A refusal: a warning, then the action ends silently.
+[[noreturn]] void recusar(const QString &texto)
+{
+    Msg::warning(texto);
+    Abort();
+}
+
+} // namespace
+
+void TFormCadastroAlunos::montarParcelas(QWidget *pagina)
+{
+    auto *l = new QVBoxLayout(pagina);
+    auto *painel = new QWidget(pagina);
+    painel->setObjectName(QStringLiteral("Panel14"));
+    auto *botoes = new QHBoxLayout(painel);
+    botoes->setContentsMargins(0, 0, 0, 0);
+    auto botao = [&](QPushButton *&b, const char *nome, const char *texto, const char *dica) {
+        b = Controles::botao(painel, QString::fromLatin1(nome), QString::fromUtf8(texto));
+        b->setToolTip(QString::fromUtf8(dica));
+        botoes->addWidget(b);
+    };
+    botao(sbParcelaQuitar, "sbParcelaQuitar", "Quitar parcela", "Quitar mensalidade selecionada");
+    botao(sbParcelaEstornar, "sbParcelaEstornar", "Estornar", "Cancelar o pagamento da mensalidade");
+    botao(sbParcelaAdicionar, "sbParcelaAdicionar", "Adicionar mensalidade", "");
+    botao(sbParcelaCancelar, "sbParcelaCancelar", "Cancelar", "");
+    botao(sbParcelaExcluir, "sbParcelaExcluir", "Excluir", "");
+    botao(sbParcelaImprimir, "sbParcelaImprimir", "Imprimir", "Gerar os carnês das mensalidades");
+    botoes->addStretch();
+    l->addWidget(painel);
+
+    auto *grupo = new QGroupBox(QStringLiteral("Parcelas do aluno"), pagina);
+    auto *lg = new QVBoxLayout(grupo);
+    DBGridParcela = criarGrade(grupo, QStringLiteral("DBGridParcela"));
+    ds_Parcelas = new GradeParcelas(this);
+    ds_Parcelas->setObjectName(QStringLiteral("ds_Parcelas"));
+    DBGridParcela->setModel(ds_Parcelas);
+    GridModel::bindSelection(DBGridParcela, ds_Parcelas);
+    lg->addWidget(DBGridParcela, 1);
+
+    // The navigation bar moves through the list only: every change goes
+    // through the page's buttons and their checks.
+    DBNavigator1 = new QWidget(grupo);
+    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    auto *ln = new QHBoxLayout(DBNavigator1);
+    ln->setContentsMargins(0, 0, 0, 0);
+    const std::pair<const char *, void (DataSet::*)()> passos[] = {
+        {"|<", &DataSet::first}, {"<", &DataSet::prior}, {">", &DataSet::next}, {">|", &DataSet::last}};
+    for (const auto &[texto, passo] : passos) {
+        auto *b = Controles::botao(DBNavigator1, QString(), QString::fromLatin1(texto));
+        ln->addWidget(b);
+        conectar(b, &QPushButton::clicked, this, [this, passo = passo] {
+            DataSet &ds = FEntityParcelas->dados();
+            if (ds.active())
+                (ds.*passo)();
+        });
+    }
+    ln->addStretch();
+    lg->addWidget(DBNavigator1);
+    l->addWidget(grupo, 1);
+
+    PopupMenuParcelas = new QMenu(DBGridParcela);
+    AdicionarParcelas1 = PopupMenuParcelas->addAction(QStringLiteral("Adicionar Mensalidade"));
+    AdicionarParcelas1->setObjectName(QStringLiteral("AdicionarParcelas1"));
+    Editarparcelas1 = PopupMenuParcelas->addAction(QStringLiteral("Editar Mensalidade"));
+    Editarparcelas1->setObjectName(QStringLiteral("Editarparcelas1"));
+    DBGridParcela->setContextMenuPolicy(Qt::CustomContextMenu);
+    conectar(DBGridParcela, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &p) { PopupMenuParcelas->popup(DBGridParcela->viewport()->mapToGlobal(p)); });
+
+    FControleBotoes->btQuitarParcela(sbParcelaQuitar);
+    FControleBotoes->btEstornarParcela(sbParcelaEstornar);
+    FControleBotoes->btAdicionarParcela(sbParcelaAdicionar);
+    FControleBotoes->btExcluirParcela(sbParcelaExcluir);
+    FControleBotoes->btCancelarParcela(sbParcelaCancelar);
+
+    conectar(DBGridParcela, &QTableView::clicked, this, [this] { DBGridParcelaCellClick(); });
+    conectar(sbParcelaQuitar, &QPushButton::clicked, this, [this] { sbParcelaQuitarClick(); });
+    conectar(sbParcelaEstornar, &QPushButton::clicked, this, [this] { sbParcelaEstornarClick(); });
+    conectar(sbParcelaExcluir, &QPushButton::clicked, this, [this] { sbParcelaExcluirClick(); });
+    conectar(sbParcelaAdicionar, &QPushButton::clicked, this, [this] { adicionarParcelas(true); });
+    conectar(AdicionarParcelas1, &QAction::triggered, this, [this] { adicionarParcelas(false); });
+    conectar(Editarparcelas1, &QAction::triggered, this, [this] { Editarparcelas1Click(); });
+    conectar(sbParcelaCancelar, &QPushButton::clicked, this, [this] { sbParcelaCancelarClick(); });
+    conectar(sbParcelaImprimir, &QPushButton::clicked, this, [this] { sbParcelaImprimirClick(); });
+    conectar(DBGridParcela->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        const int campo = ds_Parcelas->fieldIndex(c);
+        if (campo < 0)
+            return;
+        FEntityParcelas->ordenarGrid(FEntityParcelas->dados().field(campo).fieldName());
+        FEntityParcelas->dados().first();
+    });
+    conectar(&FEntityParcelas->dados(), &DataSet::currentChanged, this, [this] { ocultarMatriculaParcelas(); });
+}
+
+void TFormCadastroAlunos::ocultarMatriculaParcelas()
+{
+    // The page is about one enrolment: its number is not repeated on each row.
+    Field *f = FEntityParcelas->dados().findField(QStringLiteral("ID_MATRICULA"));
+    if (!f || !f->visible())
+        return;
+    f->setVisible(false);
+    ds_Parcelas->setDataSet(&FEntityParcelas->dados());
+}
+
+void TFormCadastroAlunos::listarParcelas()
+{
+    FEntityParcelas->getCampo(QStringLiteral("ID_MATRICULA"))
+        .getValor(QString::number(FMatricula))
+        .sqlPesquisaEstatica()
+        .listarGrid(ds_Parcelas);
+    ocultarMatriculaParcelas();
+}
+
+bool TFormCadastroAlunos::matriculaAtiva()
+{
+    DataSet &m = FEntityMatricula->dados();
+    return m.active() && !m.isEmpty()
+        && m.fieldByName(QStringLiteral("SITAUCAO_MATRICULA")).asString() == SituacaoMatricula::ativa();
+}
+
+void TFormCadastroAlunos::DBGridParcelaCellClick()
+{
+    DataSet &ds = FEntityParcelas->dados();
+    if (!ds.active() || ds.isEmpty())
+        return;
+    const QString situacao = ds.fieldByName(QStringLiteral("SITUACAO")).asString();
+    const bool aberta = situacao == SituacaoParcela::aberta();
+    const bool cancelada = situacao == SituacaoParcela::cancelada();
+    sbParcelaQuitar->setEnabled(aberta);
+    sbParcelaEstornar->setEnabled(!aberta && !cancelada);
+    sbParcelaAdicionar->setEnabled(true);
+    sbParcelaExcluir->setEnabled(aberta);
+    sbParcelaCancelar->setEnabled(true);
+    lblCaption->setText(windowTitle()
+        + (aberta ? QStringLiteral(" -> Mensalidade -> PRONTO PARA QUITAR A MENSALIDADE**")
+                  : QStringLiteral(" -> Mensalidade")));
+    if (aberta)
+        FEntityParcelas->editar();
+}
+
+void TFormCadastroAlunos::sbParcelaQuitarClick()
+{
+    DataSet &ds = FEntityParcelas->dados();
+    if (!ds.active() || ds.isEmpty())
+        return;
+    const int parcela = ds.fieldByName(QStringLiteral("ID")).asInteger();
+    const QString pacote = FEntityMatricula->dados().active() && !FEntityMatricula->dados().isEmpty()
+        ? FEntityMatricula->dados().fieldByName(QStringLiteral("PACOTE")).asString()
+        : QString();
+    // A refusal inside the route (right, cash) ends here: nothing to refresh.
+    TFactory::New()->Routes()->form_QuitarMensalidadeAcessoRapido(parcela, pacote);
+    FEntityParcelas->cancelar();
+    FEntityParcelas->atualizar();
+    FEntityParcelas->listarGrid(ds_Parcelas);
+    ocultarMatriculaParcelas();
+    FEntityPesquisarAluno->atualizar();
+    FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
+}
+
+void TFormCadastroAlunos::sbParcelaEstornarClick()
+{
+    // The desk as it stands now, not as it stood when the window opened.
+    if (TFactory::New()->controleCaixa()->statusCaixa() != StatusCaixa::aberto())
+        recusar(QStringLiteral("ATENÇÃO! Não é possível Cancelar um pagamento enquanto o caixa estiver fechado!"));
+    if (!acessoFuncionarioLogado.concede(QStringLiteral("ESTORNAR_MENSALIDADE")))
+        recusar(AvisosAcesso::estornarMensalidade);
+    FControleBotoes->controleBotoesParcela(QStringLiteral("estornar"));
+    DataSet &ds = FEntityParcelas->dados();
+    const QString parcela = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asString() : QString();
+    {
+        // The reversal and its log line: both kept, or neither.
+        Database::Transaction operacao;
+        FEntityParcelas->estornarParcela();
+        registrar(QStringLiteral("Estornou o pagamento da parcela: ") + parcela + QStringLiteral(" Matrícula: ")
+            + QString::number(FMatricula) + QStringLiteral(" Aluno: ") + FNomeAluno);
+        operacao.commit();
+    }
+    setWindowTitle(QStringLiteral("Alunos e Matrículas -> Mensalidade -> PAGAMENTO ESTORNADO**"));
+}
+
+void TFormCadastroAlunos::sbParcelaExcluirClick()
+{
+    if (!acessoFuncionarioLogado.concede(QStringLiteral("EXCLUIR_MENSALIDADE")))
+        recusar(AvisosAcesso::excluirMensalidade);
+    DataSet &ds = FEntityParcelas->dados();
+    const QString parcela = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asString() : QString();
+    if (!matriculaAtiva())
+        recusar(kMatriculaInativa);
+    FControleBotoes->controleBotoesParcela(QStringLiteral("excluir"));
+    {
+        // The delete and its log line: both kept, or neither. A "No" to the
+        // question deletes nothing and logs nothing.
+        Database::Transaction operacao;
+        if (!FEntityParcelas->opDeletar())
+            return;
+        registrar(QStringLiteral("Excluiu a parcela: ") + parcela + QStringLiteral(" Matrícula: ")
+            + QString::number(FMatricula) + QStringLiteral(" Aluno: ") + FNomeAluno);
+        operacao.commit();
+    }
+    setWindowTitle(QStringLiteral("Alunos e Matrículas -> Mensalidade -> MENSALIDADE EXCLUIDA**"));
+}
+
+void TFormCadastroAlunos::adicionarParcelas(bool pelobotao)
+{
+    if (!acessoFuncionarioLogado.concede(QStringLiteral("ADICIONAR_MENSALIADE")))
+        recusar(AvisosAcesso::adicionarMensalidades);
+    if (!matriculaAtiva())
+        recusar(kMatriculaInativaOuFinalizada);
+    DataSet &ds = FEntityParcelas->dados();
+    if (!ds.active() || ds.isEmpty())
+        return;
+    QDialog *janela = Servicos::criar<iJanelasMensalidades>()->adicionar(FEntityParcelas, FCodigoAluno, FMatricula,
+        ds.recordCount(), FNomeAluno, ds.fieldByName(QStringLiteral("VALOR_PARCELA")).asMoney());
+    TFactory::New()->criarForm()->showForm(janela);
+    if (pelobotao)
+        FControleBotoes->controleBotoesParcela(QStringLiteral("adicionar"));
+}
+
+void TFormCadastroAlunos::Editarparcelas1Click()
+{
+    if (!acessoFuncionarioLogado.concede(QStringLiteral("EDITAR_MENSALIDADE")))
+        recusar(AvisosAcesso::editarMensalidade);
+    if (!matriculaAtiva())
+        recusar(kMatriculaInativaOuFinalizada);
+    QDialog *janela = Servicos::criar<iJanelasMensalidades>()->editar(
+        FEntityParcelas, ds_Parcelas, FCodigoAluno, FMatricula, FNomeAluno);
+    TFactory::New()->criarForm()->showForm(janela);
+}
+
+void TFormCadastroAlunos::sbParcelaCancelarClick()
+{
+    FControleBotoes->controleBotoesParcela(QStringLiteral("cancelar"));
+    FEntityParcelas->cancelar();
+    setWindowTitle(QStringLiteral("Alunos e Matrículas -> Mensalidade"));
+}
+
+void TFormCadastroAlunos::sbParcelaImprimirClick()
+{
+    DataSet &ds = FEntityParcelas->dados();
+    if (!ds.active() || ds.isEmpty())
+        return;
+    // The company as stored now, newest first.
+    GridModel empresa(nullptr);
+    std::shared_ptr<iRWTable> tabela = TFactory::New()->Table();
+    tabela->getTabela(QStringLiteral("DADOS_EMPRESA")).preencherDataSet(&empresa);
+    DadosCarne dados;
+    dados.parcelas = &ds;
+    dados.empresa = empresa.dataSet();
+    dados.matricula = &FEntityMatricula->dados();
+    Servicos::criar<iCarneMensalidades>()->visualizar(this, dados);
+}

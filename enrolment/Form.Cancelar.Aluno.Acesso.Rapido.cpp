@@ -1,0 +1,48 @@
+#include "Form.Cancelar.Aluno.Acesso.Rapido.h"
+#include "Classe.Matriculas.Cancelar.h"
+#include <QComboBox>
+#include <QLineEdit>
+
+TFormCancelarMatriculaAcessoRapido::TFormCancelarMatriculaAcessoRapido(QWidget *parent)
+    : TFormCicloAcessoRapido(QStringLiteral("Cancelar matrícula"), parent)
+{
+    setObjectName(QStringLiteral("FormCancelarMatriculaAcessoRapido"));
+    setWindowTitle(QStringLiteral("Cancelar matrícula selecionada"));
+    edtNomeAluno = adicionarCampo(QStringLiteral("Aluno"), QStringLiteral("edtNomeAluno"), true);
+    edtCodigoAluno = adicionarCampo(QStringLiteral("Código do aluno"), QStringLiteral("edtCodigoAluno"), true);
+    edtMatricula = adicionarCampo(QStringLiteral("Matricula"), QStringLiteral("edtMatricula"), true);
+    edtData = adicionarCampo(QStringLiteral("Data"), QStringLiteral("edtData"));
+    edtData->setInputMask(QStringLiteral("00/00/0000; "));
+    edtHora = adicionarCampo(QStringLiteral("Hora"), QStringLiteral("edtHora"));
+    edtHora->setInputMask(QStringLiteral("00:00:00; "));
+    criarMotivo();
+    edtStatus = new QComboBox;
+    edtStatus->setObjectName(QStringLiteral("edtStatus"));
+    edtStatus->addItems({QStringLiteral("Cancelada"), QStringLiteral("Desistente")});
+    adicionarControle(QStringLiteral("Status"), edtStatus);
+    edtObservacao = adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"));
+    definirCaixas(edtCodigoAluno, edtMatricula, edtNomeAluno, edtData, edtHora);
+    FEntityCancelarMatricula = TClasseEntityMatriculaCancelar::New();
+    vincularEntidade(FEntityCancelarMatricula.get());
+}
+
+TFormCancelarMatriculaAcessoRapido::~TFormCancelarMatriculaAcessoRapido() = default;
+
+void TFormCancelarMatriculaAcessoRapido::salvar()
+{
+    FEntityCancelarMatricula->getID_ALUNO(edtCodigoAluno)
+        .getID_MATRICULA(edtMatricula)
+        .getNOME_ALUNO(edtNomeAluno)
+        .getDATA_TRANCADO(edtData)
+        .getHORA_TRANCADO(edtHora)
+        .getID_MOTIVO(FIDMotivo)
+        .getMOTIVO(edtMotivo)
+        .getSTATUS(edtStatus)
+        .getOBS(edtObservacao)
+        .gravar()
+        .cancelarMatricula(edtMatricula, edtStatus)
+        .salvarHistoricoturmas(edtMatricula)
+        .removerTurmasMatricula(edtMatricula)
+        .cancelarMensalidades(edtMatricula);
+    registrarEvento(QStringLiteral("Cancelou a Matrícula do aluno: ") + matriculaDoAluno());
+}

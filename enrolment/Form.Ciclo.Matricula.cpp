@@ -1,0 +1,118 @@
+#include "Form.Ciclo.Matricula.h"
+#include "Classe.Entity.Log.Eventos.h"
+#include "Clock.h"
+#include "DataSet.h"
+#include "Datas.h"
+#include "Dialogs.h"
+#include "Factory.h"
+#include "Form.Localizar.h"
+#include "Interface.Cadastro.Matricula.h"
+#include "Sinais.h"
+#include <QLineEdit>
+#include <QPushButton>
+
+QString CicloMatricula::textoData(const Field &campo)
+{
+    if (campo.isNull() || campo.asDate() == QDate(1899, 12, 30))
+        return QString();
+    return Datas::paraTexto(campo.asDate());
+}
+
+QString CicloMatricula::textoHora(const Field &campo)
+{
+    return campo.isNull() ? QString() : campo.asTime().toString(QStringLiteral("HH:mm:ss"));
+}
+
+TFormCicloMatricula::TFormCicloMatricula(Escolha escolha, const QString &preparando, QWidget *parent)
+    : TFormModeloBaseCadastros(parent), m_escolha(escolha), m_preparando(preparando)
+{
+    resize(900, 560);
+    sbNovo->setText(QStringLiteral("Localizar aluno"));
+}
+
+void TFormCicloMatricula::criarCampos(const Rotulos &rotulos)
+{
+    edtNomeAluno = adicionarCampo(rotulos.nome, QStringLiteral("edtNomeAluno"), rotulos.maiusculas);
+    edtCodigoAluno = adicionarCampo(QStringLiteral("Código do aluno"), QStringLiteral("edtCodigoAluno"));
+    edtMatricula = adicionarCampo(rotulos.matricula, QStringLiteral("edtMatricula"));
+    // Filled only by the lookup: what is saved is the enrolment it checked.
+    for (QLineEdit *e : {edtNomeAluno, edtCodigoAluno, edtMatricula})
+        somenteLeitura(e);
+    edtData = adicionarCampo(rotulos.data, rotulos.nomeData);
+    edtHora = adicionarCampo(rotulos.hora, rotulos.nomeHora);
+    if (rotulos.mascaras) {
+        edtData->setInputMask(QStringLiteral("00/00/0000; "));
+        edtHora->setInputMask(QStringLiteral("00:00:00; "));
+    }
+}
+
+void TFormCicloMatricula::criarMotivo()
+{
+    edtMotivo = adicionarCampo(QStringLiteral("Motivo"), QStringLiteral("edtMotivo"));
+    somenteLeitura(edtMotivo);
+    SpeedButton4 = new QPushButton(QStringLiteral("Localizar motivo"));
+    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
+    SpeedButton4->setAutoDefault(false);
+    adicionarControle(QString(), SpeedButton4);
+    conectar(SpeedButton4, &QPushButton::clicked, this, [this] { SpeedButton4Click(); });
+}
+
+QString TFormCicloMatricula::matriculaDoAluno() const
+{
+    return edtMatricula->text() + QLatin1Char(' ') + edtNomeAluno->text();
+}
+
+void TFormCicloMatricula::registrarEvento(const QString &texto) const
+{
+    TFactory::New()->logEventos()->gravarLog(texto);
+}
+
+void TFormCicloMatricula::sbNovoClick()
+{
+    TFormModeloBaseCadastros::sbNovoClick();
+    for (QLineEdit *e : tsCadastro->findChildren<QLineEdit *>())
+        e->clear();
+    FIDMotivo = 0;
+    edtData->setText(Datas::paraTexto(Clock::today()));
+    edtHora->setText(Clock::time().toString(QStringLiteral("HH:mm:ss")));
+
+    TFormLocalizarRegistro janela(this);
+    janela.prepararTabelaAlunos(QStringLiteral("Código"), QStringLiteral("Nome do aluno"), QStringLiteral("Matricula"),
+        QStringLiteral("CPF"), QStringLiteral("CADASTRO_ALUNO"));
+    janela.exec();
+    if (janela.retornarCdigo() == 0) {
+        if (m_cancelarSemEscolha)
+            sbCancelarClick();
+        return;
+    }
+    const bool ativa = janela.retornarstatusMatricula() == SituacaoMatricula::ativa();
+    if (ativa != (m_escolha == Escolha::Ativa)) {
+        Msg::warning(ativa ? QStringLiteral("ERRO! A matrícula já esta ativa.")
+                           : QStringLiteral("ERRO! Esta matricula não esta ativa."));
+        for (QLineEdit *e : {edtNomeAluno, edtCodigoAluno, edtMatricula})
+            e->clear();
+        sbCancelarClick();
+        return;
+    }
+    edtNomeAluno->setText(janela.retornarNome());
+    edtCodigoAluno->setText(QString::number(janela.retornarCdigo()));
+    edtMatricula->setText(QString::number(janela.retornarMatricula()));
+    registrarEvento(m_preparando);
+}
+
+void TFormCicloMatricula::sbEditarClick()
+{
+    if (!sbEditar->isHidden())
+        TFormModeloBaseCadastros::sbEditarClick();
+}
+
+void TFormCicloMatricula::SpeedButton4Click()
+{
+    if (sbNovo->isEnabled())
+        return; // only while a row is inserted or edited
+    TFormLocalizarRegistro janela(this);
+    janela.prepararTabela(QStringLiteral("Código"), QStringLiteral("Motivo"), QStringLiteral("MOTIVOS_CANC_DESIST"));
+    janela.exec();
+    FIDMotivo = janela.retornarCdigo();
+    edtMotivo->setText(janela.retornarMotivo());
+}

@@ -1,0 +1,73 @@
+#pragma once
+// What the register windows of an enrolment's ending and reactivation share:
+// the student and enrolment boxes filled only by the student lookup (which
+// refuses an enrolment in the wrong state), today's date and time, the
+// reason lookup, the rows shown, and the log line of each step.
+#include "Form.Modelo.Cadastros.h"
+
+class Field;
+class QLineEdit;
+
+class TFormCicloMatricula : public TFormModeloBaseCadastros
+{
+    Q_OBJECT
+public:
+    QLineEdit *edtNomeAluno;
+    QLineEdit *edtCodigoAluno;
+    QLineEdit *edtMatricula;
+    QLineEdit *edtData;
+    QLineEdit *edtHora;
+    QLineEdit *edtMotivo = nullptr; // cancelling and locking
+    QPushButton *SpeedButton4 = nullptr; // the reason lookup
+    QLineEdit *edtFuncionario = nullptr;
+    QLineEdit *edtObservacao = nullptr;
+
+protected:
+    struct Rotulos
+    {
+        QString nome;
+        QString matricula;
+        QString data;
+        QString hora;
+        QString nomeData = QStringLiteral("edtData");
+        QString nomeHora = QStringLiteral("edtHora");
+        bool mascaras = true;
+        bool maiusculas = false;
+    };
+    // What the lookup accepts: an active enrolment (ending it) or one that
+    // is not (reactivating it).
+    enum class Escolha { Ativa, Inativa };
+
+    TFormCicloMatricula(Escolha escolha, const QString &preparando, QWidget *parent = nullptr);
+    // The student, enrolment, date and time boxes, in this order.
+    void criarCampos(const Rotulos &rotulos);
+    // The reason box and its lookup button.
+    void criarMotivo();
+    // Without a choice in the lookup the new row is dropped (else it stays,
+    // empty, for the save to refuse).
+    void cancelarSemEscolha() { m_cancelarSemEscolha = true; }
+
+    void sbNovoClick() override;
+    // No lifecycle row is deleted here, whatever key is pressed, and a
+    // window without Editar edits nothing.
+    void sbExcluirClick() override { }
+    void sbEditarClick() override;
+    // The line of the event log: the text, the enrolment and the student.
+    void registrarEvento(const QString &texto) const;
+    QString matriculaDoAluno() const;
+
+    int FIDMotivo = 0;
+
+private:
+    void SpeedButton4Click();
+
+    Escolha m_escolha;
+    QString m_preparando;
+    bool m_cancelarSemEscolha = false;
+};
+
+namespace CicloMatricula {
+// A date column as a box shows it; empty for the zero date 30/12/1899.
+QString textoData(const Field &campo);
+QString textoHora(const Field &campo);
+} // namespace CicloMatricula

@@ -1,0 +1,47 @@
+#include "Form.Finalizar.Aluno.Acesso.Rapido.h"
+#include "Classe.Entity.Finalizar.Matricula.h"
+#include "Interface.Cadastro.Matricula.h"
+#include <QLineEdit>
+
+TFormFinalizarAluno::TFormFinalizarAluno(QWidget *parent) : TFormCicloAcessoRapido(QStringLiteral("Finalizar"), parent)
+{
+    setObjectName(QStringLiteral("FormFinalizarAluno"));
+    setWindowTitle(QStringLiteral("Finalizar o aluno selecionado"));
+    edtCodigoAluno = adicionarCampo(QStringLiteral("código do aluno"), QStringLiteral("edtCodigoAluno"), true);
+    edtMatricula = adicionarCampo(QStringLiteral("Matrícula"), QStringLiteral("edtMatricula"), true);
+    edtNome = adicionarCampo(QStringLiteral("Nome do(a) aluno(a)"), QStringLiteral("edtNome"), true);
+    edtData = adicionarCampo(QStringLiteral("Data de finalização"), QStringLiteral("edtData"));
+    edtData->setInputMask(QStringLiteral("00/00/0000; "));
+    edtHorario = adicionarCampo(QStringLiteral("Horário"), QStringLiteral("edtHorario"));
+    edtHorario->setInputMask(QStringLiteral("00:00:00; "));
+    edtObservacao = adicionarCampo(QStringLiteral("Obsevação"), QStringLiteral("edtObservacao"));
+    edtSituacao = adicionarCampo(QStringLiteral("Situação"), QStringLiteral("edtSituacao"), true);
+    definirCaixas(edtCodigoAluno, edtMatricula, edtNome, edtData, edtHorario);
+    FEntityFinalizar = TClasseEntityFinalizarMatricula::New();
+    vincularEntidade(FEntityFinalizar.get());
+}
+
+TFormFinalizarAluno::~TFormFinalizarAluno() = default;
+
+void TFormFinalizarAluno::FormShow()
+{
+    TFormCicloAcessoRapido::FormShow();
+    DataSet &ds = FEntityLocalizarMatricula->dados();
+    if (ds.active() && !ds.isEmpty())
+        edtSituacao->setText(ds.fieldByName(QStringLiteral("SITAUCAO_MATRICULA")).asString());
+}
+
+void TFormFinalizarAluno::salvar()
+{
+    FEntityFinalizar->getID_ALUNO(edtCodigoAluno)
+        .getID_MATRICULA(edtMatricula)
+        .getNOME_ALUNO(edtNome)
+        .getDATA_FINALIZACA(edtData)
+        .getHORA_FINALIZACAO(edtHorario)
+        .getOBS(edtObservacao)
+        .gravar()
+        .FinalizarMatricula(edtMatricula)
+        .salvarHistoricoturmas(edtMatricula)
+        .removerTurmasMatricula(edtMatricula);
+    registrarEvento(QStringLiteral("Marcando como finalizada a Matrícula: ") + matriculaDoAluno());
+}

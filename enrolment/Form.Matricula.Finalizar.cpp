@@ -1,0 +1,85 @@
+#include "Form.Matricula.Finalizar.h"
+#include "Classe.Entity.Finalizar.Matricula.h"
+#include "DataSet.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+TFormMatriculaFinalizar::TFormMatriculaFinalizar(QWidget *parent)
+    : TFormCicloMatricula(Escolha::Ativa, QStringLiteral("Preparando para Finalizar uma Matrícula"), parent)
+{
+    setObjectName(QStringLiteral("FormMatriculaFinalizar"));
+    setWindowTitle(QStringLiteral("Finalizar Matrícula"));
+    const Colunas::Tabela &tabela = TClasseEntityFinalizarMatricula::colunas();
+    Rotulos rotulos;
+    rotulos.nome = QStringLiteral("Nome do aluno");
+    rotulos.matricula = QStringLiteral("Matrícula");
+    rotulos.data = QStringLiteral("Data de finalização");
+    rotulos.hora = QStringLiteral("Horário de finalização");
+    rotulos.nomeData = QStringLiteral("edtDataFinalizacao");
+    rotulos.nomeHora = QStringLiteral("edtHoraFinalizacao");
+    rotulos.maiusculas = true;
+    criarCampos(rotulos);
+    edtDataFinalizacao = edtData;
+    edtHoraFinalizacao = edtHora;
+    edtFuncionario = adicionarCampo(QStringLiteral("Funcionário"), QStringLiteral("edtFuncionario"), true);
+    somenteLeitura(edtFuncionario);
+    edtObservacao =
+        adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"), tabela[QStringLiteral("OBS")]);
+
+    sbSalvar->setText(QStringLiteral("Finalizar"));
+    sbEditar->hide();
+    sbExcluir->hide();
+    definirPrimeiroCampo(edtNomeAluno);
+    definirPesquisa({{QStringLiteral("Código do aluno"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("Matrícula"), QStringLiteral("ID_MATRICULA")},
+        {QStringLiteral("Nome do aluno"), QStringLiteral("NOME_ALUNO")}});
+    cbPesquisar->setCurrentIndex(2);
+    definirImpressao(QStringLiteral("matriculas_finalizadas"), QStringLiteral("frxDB_MatriculasFinalizadas"));
+
+    FEntityFinalizar = TClasseEntityFinalizarMatricula::New();
+    vincularEntidade(FEntityFinalizar.get());
+}
+
+TFormMatriculaFinalizar::~TFormMatriculaFinalizar() = default;
+
+void TFormMatriculaFinalizar::FormShow()
+{
+    TFormCicloMatricula::FormShow();
+    cbPesquisar->setCurrentIndex(2);
+}
+
+void TFormMatriculaFinalizar::preencherCampos()
+{
+    DataSet &ds = FEntityFinalizar->dados();
+    if (ds.state() != DataSet::State::Browse)
+        return; // the boxes hold what is being typed
+    const bool linha = ds.active() && !ds.isEmpty();
+    auto texto = [&ds, linha](const char *coluna) {
+        return linha ? ds.fieldByName(QLatin1String(coluna)).asString() : QString();
+    };
+    edtNomeAluno->setText(texto("NOME_ALUNO"));
+    edtCodigoAluno->setText(texto("ID_ALUNO"));
+    edtMatricula->setText(texto("ID_MATRICULA"));
+    edtFuncionario->setText(texto("NOME_FUNCIONARIO"));
+    edtObservacao->setText(texto("OBS"));
+    if (linha && !CicloMatricula::textoData(ds.fieldByName(QStringLiteral("DATA_FINALIZACA"))).isEmpty()) {
+        edtData->setText(CicloMatricula::textoData(ds.fieldByName(QStringLiteral("DATA_FINALIZACA"))));
+        edtHora->setText(CicloMatricula::textoHora(ds.fieldByName(QStringLiteral("HORA_FINALIZACAO"))));
+    }
+}
+
+void TFormMatriculaFinalizar::gravarRegistro()
+{
+    FEntityFinalizar->getID_ALUNO(edtCodigoAluno)
+        .getID_MATRICULA(edtMatricula)
+        .getNOME_ALUNO(edtNomeAluno)
+        .getDATA_FINALIZACA(edtDataFinalizacao)
+        .getHORA_FINALIZACAO(edtHoraFinalizacao)
+        .getOBS(edtObservacao)
+        .gravar()
+        .FinalizarMatricula(edtMatricula)
+        .salvarHistoricoturmas(edtMatricula)
+        .removerTurmasMatricula(edtMatricula);
+    registrarEvento(QStringLiteral("Marcando como finalizada a Matrícula: ") + matriculaDoAluno());
+}

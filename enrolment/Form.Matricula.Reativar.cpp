@@ -1,0 +1,64 @@
+#include "Form.Matricula.Reativar.h"
+#include "Classe.Entity.Reativar.Matricula.h"
+#include "Database.h"
+#include "Dialogs.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+void CicloMatricula::lembrarDiasDeAula()
+{
+    Database::Transaction::afterCommit(
+        [] { Msg::warning(QStringLiteral("ATENÇÃO! Você precisa incluir novamente os dias de aula do aluno(a)")); });
+}
+
+TFormMatriculaReativar::TFormMatriculaReativar(QWidget *parent)
+    : TFormCicloMatricula(Escolha::Inativa, QStringLiteral("Preparando para Reativar uma Matrícula"), parent)
+{
+    setObjectName(QStringLiteral("FormMatriculaReativar"));
+    setWindowTitle(QStringLiteral("Reativar matrícula"));
+    const Colunas::Tabela &tabela = TClasseEntityReativarMatricula::colunas();
+    Rotulos rotulos;
+    rotulos.nome = QStringLiteral("Nome do aluno");
+    rotulos.matricula = QStringLiteral("Matricula");
+    rotulos.data = QStringLiteral("Data");
+    rotulos.hora = QStringLiteral("Hora");
+    rotulos.mascaras = false;
+    rotulos.maiusculas = true;
+    criarCampos(rotulos);
+    edtFuncionario = adicionarCampo(QStringLiteral("Funcionário"), QStringLiteral("edtFuncionario"));
+    somenteLeitura(edtFuncionario);
+    edtObservacao =
+        adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"), tabela[QStringLiteral("OBS")]);
+
+    sbNovo->setText(QStringLiteral("Localizar matrícula"));
+    sbSalvar->setText(QStringLiteral("Reativar"));
+    sbEditar->hide();
+    sbExcluir->hide();
+    definirPrimeiroCampo(edtNomeAluno);
+    definirPesquisa({{QStringLiteral("Código do aluno"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("Matricula"), QStringLiteral("ID_MATRICULA")},
+        {QStringLiteral("Nome do aluno"), QStringLiteral("NOME")}});
+    cbPesquisar->setCurrentIndex(2);
+    definirImpressao(QStringLiteral("matriculas_reativadas"), QStringLiteral("frxDB_MatriculasReativadas"));
+
+    FEntityReativar = TClasseEntityReativarMatricula::New();
+    vincularEntidade(FEntityReativar.get());
+}
+
+TFormMatriculaReativar::~TFormMatriculaReativar() = default;
+
+void TFormMatriculaReativar::gravarRegistro()
+{
+    FEntityReativar->getID_ALUNO(edtCodigoAluno)
+        .getID_MATRICULA(edtMatricula)
+        .getNOME(edtNomeAluno)
+        .getDATA(edtData)
+        .getHORA(edtHora)
+        .getOBS(edtObservacao)
+        .gravar()
+        .ReativarMatricula(edtMatricula)
+        .reativarParcelas(edtMatricula);
+    CicloMatricula::lembrarDiasDeAula();
+    registrarEvento(QStringLiteral("Reativando a matrícula: ") + matriculaDoAluno());
+}

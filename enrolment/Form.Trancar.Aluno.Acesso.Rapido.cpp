@@ -1,0 +1,51 @@
+#include "Form.Trancar.Aluno.Acesso.Rapido.h"
+#include "Classe.Matricula.Trancar.h"
+#include <QLineEdit>
+
+TFormTrancarMatriculaAcessoRapido::TFormTrancarMatriculaAcessoRapido(QWidget *parent)
+    : TFormCicloAcessoRapido(QStringLiteral("Trancar matrícula"), parent)
+{
+    setObjectName(QStringLiteral("FormTrancarMatriculaAcessoRapido"));
+    setWindowTitle(QStringLiteral("Trancar Matrícula Selecionada"));
+    edtNomeAluno = adicionarCampo(QStringLiteral("Aluno"), QStringLiteral("edtNomeAluno"), true);
+    edtCodigoAluno = adicionarCampo(QStringLiteral("Código do aluno"), QStringLiteral("edtCodigoAluno"), true);
+    edtMatricula = adicionarCampo(QStringLiteral("Matricula"), QStringLiteral("edtMatricula"), true);
+    edtData = adicionarCampo(QStringLiteral("Data"), QStringLiteral("edtData"));
+    edtData->setInputMask(QStringLiteral("00/00/0000; "));
+    edtHora = adicionarCampo(QStringLiteral("Hora"), QStringLiteral("edtHora"));
+    edtHora->setInputMask(QStringLiteral("00:00:00; "));
+    criarMotivo();
+    edtPeriodoParaRetorno =
+        adicionarCampo(QStringLiteral("Período para retorno"), QStringLiteral("edtPeriodoParaRetorno"));
+    Colunas::limitar(
+        edtPeriodoParaRetorno, TClasseEntityTrancarMatricula::colunas()[QStringLiteral("PERIODO_PARA_RETORNO")]);
+    connect(edtPeriodoParaRetorno, &QLineEdit::textEdited, edtPeriodoParaRetorno, [this](const QString &texto) {
+        if (texto != texto.toUpper())
+            edtPeriodoParaRetorno->setText(texto.toUpper());
+    });
+    edtObservacao = adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"));
+    definirCaixas(edtCodigoAluno, edtMatricula, edtNomeAluno, edtData, edtHora);
+    FEntityTrancar = TClasseEntityTrancarMatricula::New();
+    vincularEntidade(FEntityTrancar.get());
+}
+
+TFormTrancarMatriculaAcessoRapido::~TFormTrancarMatriculaAcessoRapido() = default;
+
+void TFormTrancarMatriculaAcessoRapido::salvar()
+{
+    FEntityTrancar->getID_ALUNO(edtCodigoAluno)
+        .getID_MATRICULA(edtMatricula)
+        .getNOME_ALUNO(edtNomeAluno)
+        .getDATA_TRANCADO(edtData)
+        .getHORA_TRANCADO(edtHora)
+        .getID_MOTIVO(FIDMotivo)
+        .getMOTIVO(edtMotivo)
+        .getPERIODO_PARA_RETORNO(edtPeriodoParaRetorno)
+        .getOBS(edtObservacao)
+        .gravar()
+        .cancelarMatricula(edtMatricula)
+        .salvarHistoricoturmas(edtMatricula)
+        .removerTurmasMatricula(edtMatricula)
+        .cancelarMensalidades(edtMatricula);
+    registrarEvento(QStringLiteral("Trancou a Matrícula: ") + matriculaDoAluno());
+}
