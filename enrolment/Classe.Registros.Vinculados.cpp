@@ -36,6 +36,7 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::daMatricula()
         {QStringLiteral("MATRICULAS_CANCELADAS"), QStringLiteral("ID_MATRICULA")},
         {QStringLiteral("MATRICULAS_TRANCADAS"), QStringLiteral("ID_MATRICULA")},
         {QStringLiteral("REATIVAR_ALUNO"), QStringLiteral("ID_MATRICULA")},
+        {QStringLiteral("RENEGOCIACAO_MENSALIDADES"), QStringLiteral("MATRICULA")},
     };
     return lista;
 }
@@ -62,6 +63,7 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::doAluno()
         {QStringLiteral("MATRICULAS_CANCELADAS"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("MATRICULAS_TRANCADAS"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("REATIVAR_ALUNO"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("RENEGOCIACAO_MENSALIDADES"), QStringLiteral("ID_ALUNO")},
     };
     return lista;
 }

@@ -11,9 +11,11 @@
 #include "Classe.Previsao.Recebimento.h"
 #include "Classe.Saida.Valores.h"
 #include "Classe.Entity.Reimpressao.Recibo.Mensalidades.h"
+#include "Classe.Entity.Renegociacao.Mensalidade.h"
 #include "Colunas.h"
 #include "Factory.h"
 #include "Form.Abertura.Caixa.h"
+#include "Form.Ajuste.Mensalidade.Responsavel.h"
 #include "Form.Adicionar.Mensalidade.h"
 #include "Form.Cadastro.Config.Mensalidades.h"
 #include "Form.Cadastro.Formas.Pagamento.h"
@@ -30,6 +32,7 @@
 #include "Form.Pagar.Mensalidade.h"
 #include "Form.Quitar.Mensalidades.h"
 #include "Form.Reimpressao.Recibos.Mensalidades.h"
+#include "Form.Renegociar.Mensalidade.h"
 #include "Interface.Controle.Caixa.h"
 #include "Interface.Janelas.Mensalidades.h"
 #include "Interface.Quitar.Mensalidade.h"
@@ -115,11 +118,14 @@ QList<Tela> telas()
             .caixa = {Dialogs::Kind::Warning,
                 "ATENÇÃO! Não é possível realizar retirada de valores enquanto o caixa estiver fechado"},
             .criar = janela<TFormSaidaValores>()},
-        {.rota = "ajusteMensalidadeResponsavel", .forma = Forma::Livre},
+        {.rota = "ajusteMensalidadeResponsavel",
+            .forma = Forma::Livre,
+            .criar = janela<TFormAjusteMensalidadeResponsavel>()},
         {.rota = "renegociarMensalidade",
             .forma = Forma::Livre,
             .menu = {"Financeiro", "Renegociar", 1, 6},
-            .apos = AposRota::AtualizarMensalidades},
+            .apos = AposRota::AtualizarMensalidades,
+            .criar = janela<TFormRenegociarMensalidade>()},
         {.rota = "mensagemCarne",
             .coluna = "MENSAGEMCARNE",
             .menu = {"Financeiro", "Mensagem carnê", 1, 5},
@@ -173,6 +179,9 @@ void Financeiro::registrar()
     Colunas::registrar(TClasseEntityContasAPagar::colunas());
     Colunas::registrar(TClasseEntitySaidasValores::colunas());
     Colunas::registrar(TClasseEntityTipoSaida::colunas());
+    Colunas::registrar(TClasseEntityRenegociacaoMensalidade::colunas());
+    Colunas::registrar(TClasseEntityRenegociacaoMensalidade::colunasMensalidades());
+    Colunas::registrar(TClasseEntityRenegociacaoMensalidade::colunasAlunos());
     for (const Colunas::Tabela &lista : {std::cref(TClasseEntityFluxoCaixa::colunasMensalidades()),
              std::cref(TClasseEntityFluxoCaixa::colunasVendas()), std::cref(TClasseEntityFluxoCaixa::colunasContas()),
              std::cref(TClasseEntityFluxoCaixa::colunasSaidas()), std::cref(TClasseEntityFluxoCaixa::colunasCaixa()),

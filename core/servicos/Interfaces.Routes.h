@@ -60,6 +60,8 @@ public:
     void contasAPagar() { abrir(QStringLiteral("contasAPagar")); }
     void saidaDeValores() { abrir(QStringLiteral("saidaDeValores")); }
     void form_TipoSaida() { abrir(QStringLiteral("form_TipoSaida")); }
+    void renegociarMensalidade() { abrir(QStringLiteral("renegociarMensalidade")); }
+    void ajusteMensalidadeResponsavel() { abrir(QStringLiteral("ajusteMensalidadeResponsavel")); }
     void fluxoCaixa() { abrir(QStringLiteral("fluxoCaixa")); }
     void lbl_FluxoCaixa() { abrir(QStringLiteral("lbl_FluxoCaixa")); }
     void previsaoRecebimentos() { abrir(QStringLiteral("previsaoRecebimentos")); }

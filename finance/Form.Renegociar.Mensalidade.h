@@ -1,0 +1,82 @@
+#pragma once
+#include "Form.Modelo.Cadastros.h"
+#include "Money.h"
+#include <QList>
+#include <memory>
+
+class QDateEdit;
+class QGroupBox;
+class QRadioButton;
+class TEditMoeda;
+class iCadastroEmpresa;
+class iCadastroMatricula;
+class iRenegociacaoMensalidades;
+
+// "Renegociação de mensalidades": picks a student's enrolment on the
+// Selecionar page, lists its unpaid instalments (all, or the overdue ones)
+// and replaces them by a new series on the Renegociar page, in one operation.
+class TFormRenegociarMensalidade : public TFormModeloBaseCadastros
+{
+    Q_OBJECT
+public:
+    explicit TFormRenegociarMensalidade(QWidget *parent = nullptr);
+    ~TFormRenegociarMensalidade() override;
+
+    // The student picked on Selecionar.
+    QLineEdit *edtCodigoAluno;
+    QLineEdit *edtMatricula;
+    QLineEdit *edtNomeAluno;
+    QLineEdit *edtCPF;
+    // Which instalments are taken.
+    QRadioButton *rbAtrasadas;
+    QRadioButton *rbTodas;
+    QTableView *DBGrid1; // "Parcelas"
+    GridModel *DataSource2;
+    // The figures.
+    TEditMoeda *edtSomaParcelas; // "Soma de todas as parcelas não pagas"
+    QLineEdit *edtQtdeParcelas; // "em quantas parcelas deseja renegociar?"
+    TEditMoeda *edtTotalPorParcela; // "Total por parcela"
+    QDateEdit *edtDataBase; // "Data base de vencimento"
+    QLineEdit *edtMotivo;
+    QGroupBox *gbInformacoes; // "Informações das parcelas"
+    QLabel *lblQtdeParcelas;
+    QLabel *lblValorParcela;
+    QLabel *lblTotal;
+
+    // The colour a row of "Parcelas" is drawn in (the default: invalid).
+    QColor corDaLinha(int linha) const;
+
+protected:
+    void FormShow() override;
+    void gravarRegistro() override;
+    void sbNovoClick() override;
+    void sbSalvarClick() override;
+    void sbEditarClick() override { }
+    void sbExcluirClick() override { }
+    void sbCancelarClick() override;
+    void pesquisar() override;
+    void imprimir() override;
+
+private:
+    void copiarAluno();
+    void escolherMatricula();
+    void selecionarParcelas(bool soAtrasadas);
+    void totalizarParcelas();
+    void contarParcelas();
+    void exibirResumo();
+    void calcularValorParcela();
+    bool haAlunos();
+    bool haParcelas();
+    int matriculaAtual();
+
+    std::shared_ptr<iRenegociacaoMensalidades> FEntity;
+    std::shared_ptr<iCadastroEmpresa> FEntityEmpresa;
+    std::shared_ptr<iCadastroMatricula> FEntityMatricula;
+    Money FValorTotalParcelasAnteriores;
+    Money FValorParcelaAnterior;
+    int FQtdeParcelasAnteriores = 0;
+    QList<int> FListaParcelas;
+    GridModel *FDataSource_Empresa;
+    GridModel *FDataSource_Matricula;
+    GridModel *FDatasource_Renegociacao;
+};
