@@ -53,13 +53,16 @@ auto TEntityHIstoricoAlunosTurmas::gravar() -> I &
 
 void TEntityHIstoricoAlunosTurmas::copiarTurmas(int aluno, int matricula, const QString &tipo)
 {
+    // The rows in the order they were attached, sorted after the enrolment's
+    // index has found them ("ID + 0": walking the key's index in order would
+    // read every class row of the school).
     try {
         SqlDataSet::execute(
             QStringLiteral("insert into HISTORICO_ALUNOS_TURMAS (ID, ID_ALUNO, ID_MATRICULA, ID_TURMA, TURMA, ID_DIA, "
                            "DIA, ID_HORARIO, HORARIO, ID_SALA, SALA, DATA_REMOCAO, TIPO) "
                            "select (select ID from SP_GEN_HIST_ALUNOS_TURMAS_ID), :aluno, :matricula, ID_TURMA, TURMA, "
                            "ID_DIA, DIAS, ID_HORARIO, HORARIOS, ID_SALA, SALA, :hoje, :tipo "
-                           "from MATRICULAS_TURMAS where ID_MATRICULA = :matricula order by ID"),
+                           "from MATRICULAS_TURMAS where ID_MATRICULA = :matricula order by ID + 0"),
             {{QStringLiteral("aluno"), aluno}, {QStringLiteral("matricula"), matricula},
                 {QStringLiteral("hoje"), Clock::today()}, {QStringLiteral("tipo"), tipo}});
     } catch (const Exception &e) {
