@@ -13,10 +13,12 @@
 void CicloMatricula::conferir(int matricula, int aluno, Exigencia exigencia)
 {
     // Read in the operation's own transaction: the lock lasts until it ends.
-    const QVariantHash id{{QStringLiteral("id"), matricula}};
-    QVariant dono;
+    // One statement: the owner and whether the enrolment is active.
+    QVariant lido;
     try {
-        dono = SqlDataSet::scalar(QStringLiteral("select ID_ALUNO from MATRICULA where ID = :id with lock"), id);
+        lido = SqlDataSet::scalar(QStringLiteral("select ID_ALUNO || iif(SITAUCAO_MATRICULA = :ativa, ' A', ' -') "
+                                                 "from MATRICULA where ID = :id with lock"),
+            {{QStringLiteral("id"), matricula}, {QStringLiteral("ativa"), SituacaoMatricula::ativa()}});
     } catch (const EDatabaseError &e) {
         if (!Fb::conflito(e))
             throw;
@@ -26,11 +28,10 @@ void CicloMatricula::conferir(int matricula, int aluno, Exigencia exigencia)
         Cadastro::relatarFalha(QString(), e);
         Abort();
     }
-    if (dono.isNull() || dono.toInt() != aluno)
+    const QStringList partes = lido.toString().split(QLatin1Char(' '));
+    if (lido.isNull() || partes.size() != 2 || partes.first().toInt() != aluno)
         recusar(nullptr, QStringLiteral("ERRO! Matrícula não encontrada para este aluno."));
-    const bool ativa =
-        SqlDataSet::scalar(QStringLiteral("select SITAUCAO_MATRICULA from MATRICULA where ID = :id"), id).toString()
-        == SituacaoMatricula::ativa();
+    const bool ativa = partes.last() == QLatin1String("A");
     if (exigencia == Exigencia::Ativa && !ativa)
         recusar(nullptr, QStringLiteral("ERRO! Esta matricula não esta ativa."));
     if (exigencia == Exigencia::Inativa && ativa)
@@ -52,27 +53,7 @@ void CicloMatricula::gravarSituacao(int matricula, const QString &situacao, cons
 
 void CicloMatricula::salvarHistorico(int aluno, int matricula, const QString &tipo)
 {
-    auto historico = TEntityHIstoricoAlunosTurmas::New();
-    SqlDataSet turmas;
-    turmas.setSQL(QStringLiteral("select ID_TURMA, TURMA, ID_DIA, DIAS, ID_HORARIO, HORARIOS, ID_SALA, SALA "
-                                 "from MATRICULAS_TURMAS where ID_MATRICULA = :id order by ID"));
-    turmas.setParam(QStringLiteral("id"), matricula);
-    turmas.open();
-    auto valor = [&turmas](const char *coluna) { return turmas.fieldByName(QLatin1String(coluna)); };
-    for (turmas.first(); !turmas.eof(); turmas.next()) {
-        historico->getID_ALUNO(aluno)
-            .getID_MATRICULA(matricula)
-            .getID_TURMA(valor("ID_TURMA").asInteger())
-            .getTURMA(valor("TURMA").asString())
-            .getID_DIA(valor("ID_DIA").asInteger())
-            .getDIA(valor("DIAS").asString())
-            .getID_HORARIO(valor("ID_HORARIO").asInteger())
-            .getHORARIO(valor("HORARIOS").asString())
-            .getID_SALA(valor("ID_SALA").asInteger())
-            .getSALA(valor("SALA").asString())
-            .getTipo(tipo)
-            .gravar();
-    }
+    TEntityHIstoricoAlunosTurmas::copiarTurmas(aluno, matricula, tipo);
 }
 
 void CicloMatricula::removerTurmas(int matricula)

@@ -46,4 +46,8 @@ public:
 
 protected:
     QString procedimentoId() const override { return QStringLiteral("SP_GEN_MATRICULAS_FINALIZADOS_I"); }
+    void relatarFalhaExclusao(const Exception &erro) override
+    {
+        Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível deletar as informações. "), erro);
+    }
 };

@@ -1,5 +1,7 @@
 #include "Classe.Historico.Alunos.Turmas.h"
 #include "Clock.h"
+#include "DataSet.h"
+#include "Database.h"
 #include "FieldType.h"
 
 const Colunas::Tabela &TEntityHIstoricoAlunosTurmas::colunas()
@@ -47,6 +49,26 @@ auto TEntityHIstoricoAlunosTurmas::gravar() -> I &
     definir(QStringLiteral("DATA_REMOCAO"), Clock::today());
     inserir();
     return TEntidadeCadastro::gravar();
+}
+
+void TEntityHIstoricoAlunosTurmas::copiarTurmas(int aluno, int matricula, const QString &tipo)
+{
+    // The rows in the order they were attached, sorted after the enrolment's
+    // index has found them ("ID + 0": walking the key's index in order would
+    // read every class row of the school).
+    try {
+        SqlDataSet::execute(
+            QStringLiteral("insert into HISTORICO_ALUNOS_TURMAS (ID, ID_ALUNO, ID_MATRICULA, ID_TURMA, TURMA, ID_DIA, "
+                           "DIA, ID_HORARIO, HORARIO, ID_SALA, SALA, DATA_REMOCAO, TIPO) "
+                           "select (select ID from SP_GEN_HIST_ALUNOS_TURMAS_ID), :aluno, :matricula, ID_TURMA, TURMA, "
+                           "ID_DIA, DIAS, ID_HORARIO, HORARIOS, ID_SALA, SALA, :hoje, :tipo "
+                           "from MATRICULAS_TURMAS where ID_MATRICULA = :matricula order by ID + 0"),
+            {{QStringLiteral("aluno"), aluno}, {QStringLiteral("matricula"), matricula},
+                {QStringLiteral("hoje"), Clock::today()}, {QStringLiteral("tipo"), tipo}});
+    } catch (const Exception &e) {
+        Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. "), e);
+        Abort();
+    }
 }
 
 auto TEntityHIstoricoAlunosTurmas::getID(int value) -> I &

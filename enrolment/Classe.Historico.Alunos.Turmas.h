@@ -34,6 +34,10 @@ public:
 
     // Starts a new row itself, dated today, and says nothing on success.
     I &gravar() override;
+    // Copies every class row of the enrolment into the history in one
+    // statement, each row as gravar writes it (its id from the table's
+    // procedure, dated today); a failure shows gravar's text and aborts.
+    static void copiarTurmas(int aluno, int matricula, const QString &tipo);
     I &exportar() override { return *this; } // the history exports nothing
 
     I &getID(int value) override;

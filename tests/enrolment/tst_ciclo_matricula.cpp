@@ -6,6 +6,8 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "Errors.h"
+#include "Classe.Historico.Alunos.Turmas.h"
+#include "Form.Cadastro.Alunos.Matricula.h"
 #include "Form.Cancelar.Aluno.Acesso.Rapido.h"
 #include "Form.Finalizar.Aluno.Acesso.Rapido.h"
 #include "Form.Localizar.h"
@@ -23,6 +25,7 @@
 #include "TestSupport.h"
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -315,6 +318,7 @@ private slots:
         j.show();
         QVERIFY(QTest::qWaitForWindowActive(&j));
         localizarAluno(j, QStringLiteral("ALUNO 30"));
+        j.edtObservacao->setText(QStringLiteral("NOTA; \"A\""));
         j.sbSalvar->click();
         QCOMPARE(situacao(30), QStringLiteral("Finalizada"));
         QCOMPARE(parcelas(30), (QStringList{QStringLiteral("Sim"), QStringLiteral("Nao")}));
@@ -325,6 +329,14 @@ private slots:
         j.SearchBox2->setText(QStringLiteral("aluno 3"));
         QTest::keyClick(j.SearchBox2, Qt::Key_Return);
         QCOMPARE(j.DBGrid2->model()->rowCount(), 1);
+        // The export quotes the note that holds a separator and quotes.
+        QTemporaryDir dir;
+        dialogs.files << dir.filePath(QStringLiteral("f.csv"));
+        j.SpeedButton1->click();
+        QFile csv(dir.filePath(QStringLiteral("f.csv")));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromLocal8Bit(csv.readAll());
+        QVERIFY2(texto.contains(QStringLiteral(";\"NOTA; \"\"A\"\"\";")), qPrintable(texto));
         j.SearchBox2->setText(QStringLiteral("OUTRO"));
         QTest::keyClick(j.SearchBox2, Qt::Key_Return);
         QCOMPARE(j.DBGrid2->model()->rowCount(), 0);
@@ -568,6 +580,74 @@ private slots:
         QCOMPARE(situacao(90), QStringLiteral("Trancada"));
         QCOMPARE(contar(QStringLiteral("select count(*) from HISTORICO_ALUNOS_TURMAS")), 0);
         QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULAS_TRANCADAS")), 1);
+    }
+
+    // From the student window: a dropout is reactivated (its rule refuses
+    // only "ATIVA"); "Voltar" writes nothing, and the search is read again
+    // after the dialog either way.
+    void studentWindowReactivatesADropout()
+    {
+        matricula(45, QStringLiteral("Desistente"), 0, {QStringLiteral("CANCELADA")});
+        SqlDataSet::execute(QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, "
+                                           "MAT_REATIVAR_MATRICULA) values (1, 50, 'TESTE', 'SIM')"));
+        ScriptedDialogs dialogs;
+        TFormCadastroAlunos w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.ComboBox1->setCurrentIndex(w.ComboBox1->findText(QStringLiteral("Nome")));
+        w.SearchBox1->setText(QStringLiteral("ALUNO 45"));
+        QTest::keyClick(w.SearchBox1, Qt::Key_Return);
+        QTest::mouseClick(w.pnlMenuConsultar, Qt::LeftButton);
+        QTest::mouseClick(w.SpeedButton21, Qt::LeftButton);
+        QVERIFY(w.btReativar->isEnabled());
+        auto situacaoListada = [&w] {
+            const QAbstractItemModel *m = w.DBGrid_PesquiarAluno->model();
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (m->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Situação"))
+                    return m->index(0, c).data().toString();
+            return QString();
+        };
+        QCOMPARE(situacaoListada(), QStringLiteral("Desistente"));
+        QVERIFY(comJanela<TFormReativaralunoAcessoRapido>([&w] { QTest::mouseClick(w.btReativar, Qt::LeftButton); },
+            [](TFormReativaralunoAcessoRapido &d) {
+                QCOMPARE(d.edtMatricula->text(), QStringLiteral("45"));
+                d.SpeedButton1->click();
+            }));
+        QCOMPARE(situacao(45), QStringLiteral("Desistente"));
+        QCOMPARE(linhasCiclo(), 0);
+        QVERIFY(comJanela<TFormReativaralunoAcessoRapido>([&w] { QTest::mouseClick(w.btReativar, Qt::LeftButton); },
+            [](TFormReativaralunoAcessoRapido &d) { d.sbSalvar->click(); }));
+        QCOMPARE(situacao(45), QStringLiteral("ATIVA"));
+        QCOMPARE(parcelas(45), QStringList{QStringLiteral("Nao")});
+        QCOMPARE(situacaoListada(), QStringLiteral("ATIVA"));
+        QVERIFY(dialogs.texts().contains(
+            QStringLiteral("ATENÇÃO! Você precisa incluir novamente os dias de aula do aluno(a)")));
+    }
+
+    // A history row written by hand: dated the day it is written whatever
+    // date it was given, with no message; each gravar starts its own row.
+    void historyRowIsDatedToday()
+    {
+        ScriptedDialogs dialogs;
+        auto h = TEntityHIstoricoAlunosTurmas::New();
+        {
+            Database::Transaction operacao;
+            h->getID_ALUNO(1)
+                .getID_MATRICULA(2)
+                .getID_TURMA(3)
+                .getTURMA(QStringLiteral("TURMA 3"))
+                .getDATA_REMOCAO(QDate(2020, 1, 1))
+                .getTipo(QStringLiteral("Trancada"))
+                .gravar()
+                .getID_TURMA(1)
+                .gravar();
+            operacao.commit();
+        }
+        QCOMPARE(coluna(QStringLiteral("select ID_MATRICULA || ' ' || ID_TURMA || ' ' || TURMA || ' ' || DATA_REMOCAO "
+                                       "|| ' ' || TIPO from HISTORICO_ALUNOS_TURMAS order by ID")),
+            (QStringList{
+                QStringLiteral("2 3 TURMA 3 2025-03-10 Trancada"), QStringLiteral("2 1 TURMA 3 2025-03-10 Trancada")}));
+        QVERIFY(dialogs.shown.isEmpty());
     }
 
     // The quick search's rule per action and status, with its refusal text:
