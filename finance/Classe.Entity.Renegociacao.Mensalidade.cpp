@@ -1,4 +1,5 @@
 #include "Classe.Entity.Renegociacao.Mensalidade.h"
+#include <algorithm>
 #include "Clock.h"
 #include "Database.h"
 #include "Datas.h"
@@ -458,12 +459,22 @@ iRenegociacaoMensalidades &TClasseEntityRenegociacaoMensalidade::deletarParcelas
         // cancelled or replaced at another desk since the listing stops the
         // whole renegotiation (nothing of it is kept), or a payment would be
         // erased or the debt counted twice.
-        for (const int id : ids) {
+        // A few statements for the whole list (the ids are the listing's own
+        // integers, in slices the engine's IN list takes): every listed row
+        // must go, or none does.
+        QList<int> lista = ids;
+        std::sort(lista.begin(), lista.end());
+        lista.erase(std::unique(lista.begin(), lista.end()), lista.end());
+        constexpr int kFatia = 1000;
+        for (qsizetype inicio = 0; inicio < lista.size(); inicio += kFatia) {
+            QStringList fatia;
+            for (qsizetype i = inicio; i < std::min(lista.size(), inicio + kFatia); ++i)
+                fatia << QString::number(lista.at(i));
             const qint64 linhas = executarContando(
-                QStringLiteral("delete from MENSALIDADES where ID = :id and ID_MATRICULA = :m and SITUACAO = :s"),
-                {{QStringLiteral("id"), id}, {QStringLiteral("m"), FMATRICULA},
-                    {QStringLiteral("s"), SituacaoParcela::aberta()}});
-            if (linhas != 1)
+                QStringLiteral("delete from MENSALIDADES where ID in (%1) and ID_MATRICULA = :m and SITUACAO = :s")
+                    .arg(fatia.join(QLatin1Char(','))),
+                {{QStringLiteral("m"), FMATRICULA}, {QStringLiteral("s"), SituacaoParcela::aberta()}});
+            if (linhas != fatia.size())
                 throw EConcorrencia();
         }
         operacao.commit();
