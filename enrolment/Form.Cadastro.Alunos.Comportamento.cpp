@@ -94,6 +94,7 @@ void TFormCadastroAlunos::montarComportamento(QWidget *pagina)
     ds_InfComportamento = new GridModel(nullptr, this);
     ds_InfComportamento->setObjectName(QStringLiteral("ds_InfComportamento"));
     DBGrid2->setModel(ds_InfComportamento);
+    Controles::larguras(DBGrid2, ds_InfComportamento);
     GridModel::bindSelection(DBGrid2, ds_InfComportamento);
     l->addWidget(DBGrid2, 1);
 

@@ -359,6 +359,7 @@ void TFormCadastroAlunos::montarConsulta(QWidget *pagina)
     F_DataSourcePesquisarAluno = new GridModel(nullptr, this);
     F_DataSourcePesquisarAluno->setObjectName(QStringLiteral("F_DataSourcePesquisarAluno"));
     DBGrid_PesquiarAluno->setModel(F_DataSourcePesquisarAluno);
+    Controles::larguras(DBGrid_PesquiarAluno, F_DataSourcePesquisarAluno);
     GridModel::bindSelection(DBGrid_PesquiarAluno, F_DataSourcePesquisarAluno);
     DBGrid_PesquiarAluno->viewport()->installEventFilter(this);
     l->addWidget(DBGrid_PesquiarAluno, 1);
@@ -586,6 +587,7 @@ void TFormCadastroAlunos::montarListas(QWidget *pai)
     DBGridModulosPacote = criarGrade(modulos, QStringLiteral("DBGridModulosPacote"));
     F_DataSourceModulosMatricula = new GridModel(FClientDataSetModulosMatriculas, this);
     DBGridModulosPacote->setModel(F_DataSourceModulosMatricula);
+    Controles::larguras(DBGridModulosPacote, F_DataSourceModulosMatricula);
     GridModel::bindSelection(DBGridModulosPacote, F_DataSourceModulosMatricula);
     lm->addWidget(DBGridModulosPacote, 1);
     auto *menuModulos = new QMenu(DBGridModulosPacote);
@@ -643,6 +645,7 @@ void TFormCadastroAlunos::montarListas(QWidget *pai)
     DBGridMateriaisEscolares = criarGrade(materiais, QStringLiteral("DBGridMateriaisEscolares"));
     F_DataSourceMateriaisMatricula = new GridModel(FClientDataSetMateriaisMatricula, this);
     DBGridMateriaisEscolares->setModel(F_DataSourceMateriaisMatricula);
+    Controles::larguras(DBGridMateriaisEscolares, F_DataSourceMateriaisMatricula);
     GridModel::bindSelection(DBGridMateriaisEscolares, F_DataSourceMateriaisMatricula);
     lt->addWidget(DBGridMateriaisEscolares, 1);
     auto *menuMateriais = new QMenu(DBGridMateriaisEscolares);

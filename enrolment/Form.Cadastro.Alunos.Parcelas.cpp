@@ -106,6 +106,7 @@ void TFormCadastroAlunos::montarParcelas(QWidget *pagina)
     ds_Parcelas = new GradeParcelas(this);
     ds_Parcelas->setObjectName(QStringLiteral("ds_Parcelas"));
     DBGridParcela->setModel(ds_Parcelas);
+    Controles::larguras(DBGridParcela, ds_Parcelas);
     GridModel::bindSelection(DBGridParcela, ds_Parcelas);
     lg->addWidget(DBGridParcela, 1);
 

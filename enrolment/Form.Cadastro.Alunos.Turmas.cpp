@@ -89,6 +89,7 @@ void TFormCadastroAlunos::montarTurmas(QWidget *pagina)
     DBGridTurmasDoAluno = criarGrade(matriculadas, QStringLiteral("DBGridTurmasDoAluno"));
     F_DataSourceTurmaAluno = new GridModel(FClientDataSetTurmaAluno, this);
     DBGridTurmasDoAluno->setModel(F_DataSourceTurmaAluno);
+    Controles::larguras(DBGridTurmasDoAluno, F_DataSourceTurmaAluno);
     GridModel::bindSelection(DBGridTurmasDoAluno, F_DataSourceTurmaAluno);
     lm->addWidget(DBGridTurmasDoAluno, 1);
     l->addWidget(matriculadas, 1);
@@ -104,6 +105,7 @@ void TFormCadastroAlunos::montarTurmas(QWidget *pagina)
     F_DataSourceListaDeTurmas = new GridModel(nullptr, this);
     F_DataSourceListaDeTurmas->setObjectName(QStringLiteral("F_DataSourceListaDeTurmas"));
     DBGrid_TurmasDisponiveis->setModel(F_DataSourceListaDeTurmas);
+    Controles::larguras(DBGrid_TurmasDisponiveis, F_DataSourceListaDeTurmas);
     GridModel::bindSelection(DBGrid_TurmasDisponiveis, F_DataSourceListaDeTurmas);
     ld->addWidget(DBGrid_TurmasDisponiveis, 1);
     l->addWidget(disponiveis, 1);

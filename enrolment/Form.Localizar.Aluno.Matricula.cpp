@@ -1,4 +1,5 @@
 #include "Form.Localizar.Aluno.Matricula.h"
+#include "Controles.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Localizar.Aluno.Matricula.h"
 #include "Colunas.h"
@@ -62,21 +63,7 @@ QTableView *grade(QWidget *pai, const QString &nome, GridModel *modelo)
     g->setWordWrap(false);
     g->horizontalHeader()->setStretchLastSection(true);
     GridModel::bindSelection(g, modelo);
-    // Columns take the width their field asks for, in digits of the grid's
-    // font; the others fit their contents.
-    QObject::connect(modelo, &QAbstractItemModel::modelReset, g, [g, modelo] {
-        DataSet *ds = modelo->dataSet();
-        if (!ds)
-            return;
-        const int digito = g->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-        for (int c = 0; c < modelo->columnCount(); ++c) {
-            const int largura = ds->field(modelo->fieldIndex(c)).displayWidth();
-            if (largura > 0)
-                g->setColumnWidth(c, largura * digito + 8);
-            else
-                g->resizeColumnToContents(c);
-        }
-    });
+    Controles::larguras(g, modelo);
     return g;
 }
 

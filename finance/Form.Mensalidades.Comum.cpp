@@ -1,4 +1,5 @@
 #include "Form.Mensalidades.Comum.h"
+#include "Controles.h"
 #include "Classe.FDTable.h"
 #include "Clock.h"
 #include "DataSet.h"
@@ -41,19 +42,7 @@ QVariant TGradeMensalidades::data(const QModelIndex &index, int role) const
 void MensalidadesUi::ajustarLarguras(QTableView *grade, GridModel *modelo)
 {
     grade->horizontalHeader()->setStretchLastSection(true);
-    QObject::connect(modelo, &QAbstractItemModel::modelReset, grade, [grade, modelo] {
-        DataSet *ds = modelo->dataSet();
-        if (!ds)
-            return;
-        const int digito = grade->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-        for (int c = 0; c < modelo->columnCount(); ++c) {
-            const int largura = ds->field(modelo->fieldIndex(c)).displayWidth();
-            if (largura > 0)
-                grade->setColumnWidth(c, largura * digito + 8);
-            else
-                grade->resizeColumnToContents(c);
-        }
-    });
+    Controles::larguras(grade, modelo);
 }
 
 void MensalidadesUi::maiusculas(QLineEdit *edit)

@@ -1,4 +1,5 @@
 #include "Form.Relatorio.Quadro.h"
+#include "Controles.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Relatorio.h"
 #include "Clock.h"
@@ -35,6 +36,7 @@ TFormRelatorioQuadro::TFormRelatorioQuadro(QWidget *parent) : TFormModeloRelator
     conectar(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormRelatorioQuadro::DBGrid1TitleClick);
     conectar(sbexportar, &QPushButton::clicked, this, &TFormRelatorioQuadro::sbexportarClick);
     conectar(sbImprimir, &QPushButton::clicked, this, &TFormRelatorioQuadro::sbImprimirClick);
+    Controles::larguras(DBGrid1, DataSource1);
 }
 
 TFormRelatorioQuadro::~TFormRelatorioQuadro() { DataSource1->setDataSet(nullptr); }
@@ -103,24 +105,7 @@ void TFormRelatorioQuadro::FormShow()
     listar();
 }
 
-void TFormRelatorioQuadro::listar()
-{
-    m_consulta->opListarGrid(DataSource1);
-    aplicarLarguras();
-}
-
-void TFormRelatorioQuadro::aplicarLarguras()
-{
-    DataSet *ds = DataSource1->dataSet();
-    if (!ds)
-        return;
-    const int letra = DBGrid1->fontMetrics().averageCharWidth();
-    for (int c = 0; c < DataSource1->columnCount(); ++c) {
-        const int largura = ds->field(DataSource1->fieldIndex(c)).displayWidth();
-        if (largura > 0)
-            DBGrid1->setColumnWidth(c, largura * letra);
-    }
-}
+void TFormRelatorioQuadro::listar() { m_consulta->opListarGrid(DataSource1); }
 
 void TFormRelatorioQuadro::atualizarTotal()
 {

@@ -80,7 +80,6 @@ private:
     void sbImprimirClick();
     void Dadosdoaluno1Click();
     void limitarPesquisa();
-    void aplicarLarguras();
 
     std::shared_ptr<iOperacoesRelatorio> m_consulta;
     QList<QPair<QString, QString>> m_pesquisa;

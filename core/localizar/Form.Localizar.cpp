@@ -167,19 +167,7 @@ TFormLocalizarRegistro::TFormLocalizarRegistro(QWidget *parent) : QDialog(parent
     DBGrid1->setModel(DataSource1);
     GridModel::bindSelection(DBGrid1, DataSource1);
     // Columns take the width their field asks for, in characters.
-    connect(DataSource1, &QAbstractItemModel::modelReset, DBGrid1, [this] {
-        DataSet *ds = DataSource1->dataSet();
-        if (!ds)
-            return;
-        const int letra = DBGrid1->fontMetrics().averageCharWidth();
-        for (int c = 0; c < DataSource1->columnCount(); ++c) {
-            const int largura = ds->field(DataSource1->fieldIndex(c)).displayWidth();
-            if (largura > 0)
-                DBGrid1->setColumnWidth(c, largura * letra);
-            else
-                DBGrid1->resizeColumnToContents(c);
-        }
-    });
+    Controles::larguras(DBGrid1, DataSource1);
     layout->addWidget(DBGrid1, 1);
 
     Panel3 = painel(Panel1, QStringLiteral("Panel3"));

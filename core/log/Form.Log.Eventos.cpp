@@ -1,4 +1,5 @@
 #include "Form.Log.Eventos.h"
+#include "Controles.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
@@ -87,18 +88,7 @@ TFormLogeventos::TFormLogeventos(QWidget *parent) : TFormModeloBase(parent)
     conectar(sbPesquisar, &QToolButton::clicked, this, &TFormLogeventos::sbPesquisarClick);
     conectar(sbExportar, &QPushButton::clicked, this, [this] { FEntity->exportar(); });
     conectar(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormLogeventos::DBGrid1TitleClick);
-    conectar(DataSource1, &QAbstractItemModel::modelReset, this, [this] {
-        // Widths in characters, as the entity labels them.
-        const int largura = DBGrid1->fontMetrics().averageCharWidth();
-        for (int c = 0; c < DataSource1->columnCount(); ++c) {
-            const int f = DataSource1->fieldIndex(c);
-            const int chars = DataSource1->dataSet()->field(f).displayWidth();
-            if (chars > 0)
-                DBGrid1->setColumnWidth(c, chars * largura);
-            else
-                DBGrid1->resizeColumnToContents(c);
-        }
-    });
+    Controles::larguras(DBGrid1, DataSource1);
 
     FEntity = TClasseEntityLogEventos::New();
 }

@@ -136,7 +136,7 @@ TFormModeloBaseCadastros::TFormModeloBaseCadastros(QWidget *parent) : TFormModel
     conectar(SearchBox2, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
     conectar(
         DBGrid2->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormModeloBaseCadastros::DBGrid2TitleClick);
-    conectar(DataSource1, &QAbstractItemModel::modelReset, this, &TFormModeloBaseCadastros::aplicarLarguras);
+    Controles::larguras(DBGrid2, DataSource1);
 
     // F2 to F6 act on their buttons only while they are enabled; the window
     // sees the keys before its controls.
@@ -388,19 +388,6 @@ void TFormModeloBaseCadastros::DBGrid2TitleClick(int coluna)
     const int campo = DataSource1->fieldIndex(coluna);
     if (m_entidade && campo >= 0)
         m_entidade->opOrdenarGrid(m_entidade->dados().field(campo).fieldName());
-}
-
-void TFormModeloBaseCadastros::aplicarLarguras()
-{
-    DataSet *ds = DataSource1->dataSet();
-    if (!ds)
-        return;
-    const int letra = DBGrid2->fontMetrics().averageCharWidth();
-    for (int c = 0; c < DataSource1->columnCount(); ++c) {
-        const int largura = ds->field(DataSource1->fieldIndex(c)).displayWidth();
-        if (largura > 0)
-            DBGrid2->setColumnWidth(c, largura * letra);
-    }
 }
 
 bool TFormModeloBaseCadastros::eventFilter(QObject *watched, QEvent *event)

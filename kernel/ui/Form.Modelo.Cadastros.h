@@ -103,8 +103,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void aplicarLarguras();
-
     iOperacoesCadastro *m_entidade = nullptr;
     QLineEdit *m_primeiroCampo = nullptr;
     QGridLayout *m_campos;

@@ -113,6 +113,11 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Alunos e Matrículas -> Consultando"));
         QCOMPARE(w->lblAluno_Selecionado->text(), QStringLiteral("Aluno (a):(Selecione uma matrícula)"));
         QVERIFY(w->pnlMenuAluno->isEnabled());
+        // The opening list, with the widths of its columns' definitions.
+        QCOMPARE(w->DBGrid_PesquiarAluno->model()->rowCount(), 2);
+        QCOMPARE(w->DBGrid_PesquiarAluno->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Aluno"));
+        QCOMPARE(
+            w->DBGrid_PesquiarAluno->columnWidth(2), 30 * w->DBGrid_PesquiarAluno->fontMetrics().averageCharWidth());
         ScriptedDialogs d;
         QTest::mouseClick(w->pnlMenuMatricula, Qt::LeftButton);
         QTest::mouseClick(w->sbNovoMatricula, Qt::LeftButton);
