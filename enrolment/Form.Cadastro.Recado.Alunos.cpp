@@ -6,7 +6,7 @@
 #include "Database.h"
 #include "Datas.h"
 #include "Factory.h"
-#include "Form.Localizar.h"
+#include "Localizar.Aluno.h"
 #include "Sinais.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -173,13 +173,5 @@ void TFormCadastroRecadoAlunos::sbPesquisarAlunoClick()
     // Only while inserting or editing.
     if (sbNovo->isEnabled())
         return;
-    TFormLocalizarRegistro janela(this);
-    janela.prepararTabelaAlunos(QStringLiteral("Código"), QStringLiteral("Nome do aluno"), QStringLiteral("CPF"),
-        QStringLiteral("Matricula"), QStringLiteral("CADASTRO_ALUNO"));
-    janela.exec();
-    if (janela.retornarCdigo() == 0)
-        return;
-    edtAluno->setText(janela.retornarNome());
-    edtCodigoDoAluno->setText(QString::number(janela.retornarCdigo()));
-    edtMatricula->setText(QString::number(janela.retornarMatricula()));
+    LocalizarAluno::preencher(this, edtAluno, edtCodigoDoAluno, edtMatricula);
 }

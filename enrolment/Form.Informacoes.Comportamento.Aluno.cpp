@@ -5,7 +5,7 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "Factory.h"
-#include "Form.Localizar.h"
+#include "Localizar.Aluno.h"
 #include "Sinais.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -159,13 +159,5 @@ void TFormInformacoesComportamentoAluno::sbPesquisarAlunoClick()
     // Only while inserting or editing.
     if (sbNovo->isEnabled())
         return;
-    TFormLocalizarRegistro janela(this);
-    janela.prepararTabelaAlunos(QStringLiteral("Código"), QStringLiteral("Nome do aluno"), QStringLiteral("CPF"),
-        QStringLiteral("Matricula"), QStringLiteral("CADASTRO_ALUNO"));
-    janela.exec();
-    if (janela.retornarCdigo() == 0)
-        return;
-    edtAluno->setText(janela.retornarNome());
-    edtCodigoDoAluno->setText(QString::number(janela.retornarCdigo()));
-    edtMatricula->setText(QString::number(janela.retornarMatricula()));
+    LocalizarAluno::preencher(this, edtAluno, edtCodigoDoAluno, edtMatricula);
 }

@@ -56,20 +56,13 @@ void lerQuantidade(QLineEdit *controle, int &destino, const QString &mensagem)
 // desk's lock or change in the way is a conflict.
 qint64 executarContando(const QString &sql, const QVariantHash &params)
 {
-    qint64 linhas = 0;
     try {
-        Database::retrying([&] {
-            Fb::Comando c(*Database::currentWrite(), sql, params);
-            c.executar();
-            linhas = c.linhasAfetadas();
-        });
+        return Database::executeCounting(sql, params);
     } catch (const EDatabaseError &e) {
         if (Fb::conflito(e))
             throw EConcorrencia();
         throw;
     }
-    Database::wrote();
-    return linhas;
 }
 
 } // namespace

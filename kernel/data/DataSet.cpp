@@ -1092,21 +1092,14 @@ qint64 SqlDataSet::write(const QString &sql, const QVariantHash &params)
     }
     if (!Database::currentWrite())
         throw Exception(QStringLiteral("ERRO! Gravação fora de uma operação: nada foi gravado."));
-    qint64 linhas = 0;
     try {
-        Database::retrying([&] {
-            Fb::Comando c(*Database::currentWrite(), sql, paraBanco(params));
-            c.executar();
-            linhas = c.linhasAfetadas();
-        });
+        return Database::executeCounting(sql, paraBanco(params));
     } catch (const EDatabaseError &e) {
         // Another desk's change, committed or still open, stands in the way.
         if (Fb::conflito(e))
             throw EConcorrencia();
         throw;
     }
-    Database::wrote();
-    return linhas;
 }
 
 void SqlDataSet::doInsert(const Row &row, const QVector<bool> &assigned)

@@ -293,20 +293,30 @@ Fb::Transacao *Database::currentWrite()
     return e && e->niveis > 0 ? e->escrita.get() : nullptr;
 }
 
-void Database::execute(const QString &sql, const QVariantHash &params)
+namespace {
+qint64 executar(const QString &sql, const QVariantHash &params, bool contar)
 {
-    const bool propria = !currentWrite();
-    std::unique_ptr<Transaction> t;
+    const bool propria = !Database::currentWrite();
+    std::unique_ptr<Database::Transaction> t;
     if (propria)
-        t = std::make_unique<Transaction>();
-    retrying([&] {
-        Fb::Comando c(*currentWrite(), sql, params);
+        t = std::make_unique<Database::Transaction>();
+    qint64 linhas = 0;
+    Database::retrying([&] {
+        Fb::Comando c(*Database::currentWrite(), sql, params);
         c.executar();
+        if (contar)
+            linhas = c.linhasAfetadas();
     });
-    wrote();
+    Database::wrote();
     if (t)
         t->commit();
+    return linhas;
 }
+} // namespace
+
+void Database::execute(const QString &sql, const QVariantHash &params) { executar(sql, params, false); }
+
+qint64 Database::executeCounting(const QString &sql, const QVariantHash &params) { return executar(sql, params, true); }
 
 QVariant Database::scalar(const QString &sql, const QVariantHash &params)
 {

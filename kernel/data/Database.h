@@ -79,6 +79,9 @@ Fb::Transacao *currentWrite();
 // A statement that returns no rows, in the running transaction or, when
 // there is none, in a transaction of its own committed at once.
 void execute(const QString &sql, const QVariantHash &params = {});
+// The same, and the rows it inserted, updated or deleted (one more call to
+// the engine, so only where the count decides something).
+qint64 executeCounting(const QString &sql, const QVariantHash &params = {});
 // First column of the first row of a select, or a null QVariant; inside an
 // operation it sees the operation's own writes.
 QVariant scalar(const QString &sql, const QVariantHash &params = {});
