@@ -19,6 +19,7 @@
 #include "Interface.Controle.Caixa.h"
 #include "Interface.Janelas.Mensalidades.h"
 #include "Interface.Mensalidades.h"
+#include "Interface.Operacoes.Mensalidades.h"
 #include "Interfaces.Routes.h"
 #include "Interfaces.h"
 #include "Servicos.h"
@@ -239,15 +240,13 @@ void TFormCadastroAlunos::sbParcelaEstornarClick()
         recusar(AvisosAcesso::estornarMensalidade);
     FControleBotoes->controleBotoesParcela(QStringLiteral("estornar"));
     DataSet &ds = FEntityParcelas->dados();
-    const QString parcela = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asString() : QString();
-    {
-        // The reversal and its log line: both kept, or neither.
-        Database::Transaction operacao;
-        FEntityParcelas->estornarParcela();
-        registrar(QStringLiteral("Estornou o pagamento da parcela: ") + parcela + QStringLiteral(" Matrícula: ")
-            + QString::number(FMatricula) + QStringLiteral(" Aluno: ") + FNomeAluno);
-        operacao.commit();
-    }
+    const int parcela = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asInteger() : 0;
+    if (ds.active() && ds.state() != DataSet::State::Browse)
+        ds.cancel();
+    // The reversal, its log line and the desk's check: one operation.
+    Servicos::criar<iOperacoesMensalidades>()->estornar(
+        {.idParcela = parcela, .origem = OperacaoMensalidade::Origem::Aluno});
+    FEntityParcelas->atualizar();
     setWindowTitle(QStringLiteral("Alunos e Matrículas -> Mensalidade -> PAGAMENTO ESTORNADO**"));
 }
 

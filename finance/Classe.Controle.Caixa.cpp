@@ -11,6 +11,8 @@
 #include "Factory.h"
 #include "Firebird.h"
 #include "GridModel.h"
+#include "Recusa.h"
+#include <QElapsedTimer>
 
 namespace {
 
@@ -20,6 +22,33 @@ QString caixaJaAberto() { return QStringLiteral("ATENÇÃO! O caixa de hoje já 
 
 // The factory hands out this cash control wherever this subsystem is linked.
 const bool g_registrado = (TFactory::registrarControleCaixa(&TClasseEntityContrleCaixa::New), true);
+
+// Locks a desk row for the running operation. Another workstation's
+// operation holding it is waited for; once that one has committed, the lock
+// is asked again on the row as it left it (a READ COMMITTED write sees its
+// last committed state), so operations on two desks queue one after the
+// other instead of failing each other. Past Fb::kEsperaBloqueio seconds the
+// operation is refused with the other-workstation message.
+void travarLinha(const QVariant &id)
+{
+    QElapsedTimer espera;
+    espera.start();
+    for (;;) {
+        try {
+            Database::scalar(QStringLiteral("SELECT ID FROM CONTROLE_CAIXA WHERE ID = :i WITH LOCK"),
+                {{QStringLiteral("i"), id}});
+            return;
+        } catch (const EDatabaseError &e) {
+            const bool deNovo = e.hasCode(Fb::Codigo::update_conflict) && !e.hasCode(Fb::Codigo::lock_timeout)
+                && espera.elapsed() < Fb::kEsperaBloqueio * 1000;
+            if (deNovo)
+                continue;
+            if (Fb::conflito(e))
+                Recusa::aviso(EConcorrencia().message());
+            throw;
+        }
+    }
+}
 
 QTime semMilissegundos(const QTime &t) { return t.isValid() ? QTime(t.hour(), t.minute(), t.second()) : t; }
 
@@ -96,6 +125,23 @@ QString TClasseEntityContrleCaixa::statusCaixa()
     if (!mesmoDia && situacao == StatusCaixa::aberto())
         return StatusCaixa::naoFoiFechado();
     return StatusCaixa::aberto();
+}
+
+QString TClasseEntityContrleCaixa::travarStatus()
+{
+    if (!Database::Transaction::active())
+        throw Exception(QStringLiteral("ERRO! O caixa só é travado dentro de uma operação."));
+    const QVariant atual = Database::scalar(QStringLiteral("SELECT MAX(ID) FROM CONTROLE_CAIXA"));
+    if (!atual.isNull())
+        travarLinha(atual);
+    // Read again now that nobody else can change it.
+    return statusCaixa();
+}
+
+void TClasseEntityContrleCaixa::exigirAberto(const QString &recusa)
+{
+    if (travarStatus() != StatusCaixa::aberto())
+        Recusa::aviso(recusa);
 }
 
 Money TClasseEntityContrleCaixa::somar(
@@ -233,7 +279,7 @@ iControleCaixa &TClasseEntityContrleCaixa::encerrarUltimoCaixa()
     return *this;
 }
 
-iControleCaixa &TClasseEntityContrleCaixa::encerrarCaixa()
+void TClasseEntityContrleCaixa::fecharTravado()
 {
     // The movements of the desk's own day: for today's desk that is today;
     // a desk left open on an earlier day is closed with that day's figures,
@@ -242,13 +288,20 @@ iControleCaixa &TClasseEntityContrleCaixa::encerrarCaixa()
     const QDate abertura = FQueryCaixa->TQuery().active()
         ? FQueryCaixa->TQuery().fieldByName(QStringLiteral("DATA_ABERTURA")).asDate()
         : QDate();
-    const Money valor = valorEncerramento(abertura.isValid() ? abertura : Clock::today());
+    gravarEncerramento(valorEncerramento(abertura.isValid() ? abertura : Clock::today()));
+}
+
+iControleCaixa &TClasseEntityContrleCaixa::encerrarCaixa()
+{
+    // Asked before the operation opens: nothing is locked while it waits.
     if (!Msg::ask(QStringLiteral(
             "Deseja encerrar o caixa em andamento? Não será possível realizar vendas e nem quitar mensalidades")))
         return *this;
     try {
         Database::Transaction operacao;
-        gravarEncerramento(valor);
+        // Payments on other workstations finish first and are counted.
+        travarStatus();
+        fecharTravado();
         Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Operação realizada com sucesso!!!")); });
         operacao.commit();
     } catch (const Exception &e) {

@@ -227,44 +227,38 @@ Money TClasseEntityMensalidadeMatriculas::lerValor(TEditMoeda *controle, const Q
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getJUROS(TEditMoeda *value)
 {
-    FJUROS = lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Juros"));
-    return *this;
+    return getJUROS(lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Juros")));
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getMULTA(TEditMoeda *value)
 {
-    FMULTA = lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Multa"));
-    return *this;
+    return getMULTA(lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Multa")));
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getDESCONTO(TEditMoeda *value)
 {
-    FDESCONTO = lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Desconto"));
-    return *this;
+    return getDESCONTO(lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Desconto")));
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getACRESCIMO(TEditMoeda *value)
 {
-    FACRESCIMO = lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo acréscimo"));
-    return *this;
+    return getACRESCIMO(lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo acréscimo")));
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getMOTIVO_DESCONTO(QLineEdit *value)
 {
-    FMOTIVO_DESCONTO = Cadastro::texto(value);
-    return *this;
+    return getMOTIVO_DESCONTO(Cadastro::texto(value));
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getMOTIVO_ACRESCIMO(QLineEdit *value)
 {
-    FMOTIVO_ACRESCIMO = Cadastro::texto(value);
-    return *this;
+    return getMOTIVO_ACRESCIMO(Cadastro::texto(value));
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getVALOR_PAGO(TEditMoeda *value)
 {
-    FVALOR_PAGO = lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Valor a ser pago"));
-    return *this;
+    return getVALOR_PAGO(
+        lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Valor a ser pago")));
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getDATA_PAGAMENTO(QLineEdit *value)
@@ -294,13 +288,77 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getFORMA_PAGAMEN
     const QString forma = value ? value->currentText() : QString();
     if (forma.isEmpty())
         recusar(value, QStringLiteral("ERRO! Escolha um forma de pagamento da mensalidade"));
-    FFORMA_PAGAMENTO = forma;
-    return *this;
+    return getFORMA_PAGAMENTO(forma);
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getPAGAMENTO_FEITO_POR(QLineEdit *value)
 {
-    FPAGAMENTO_FEITO_POR = Cadastro::texto(value);
+    return getPAGAMENTO_FEITO_POR(Cadastro::texto(value));
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getJUROS(Money value)
+{
+    FJUROS = value;
+    return *this;
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getMULTA(Money value)
+{
+    FMULTA = value;
+    return *this;
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getDESCONTO(Money value)
+{
+    FDESCONTO = value;
+    return *this;
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getACRESCIMO(Money value)
+{
+    FACRESCIMO = value;
+    return *this;
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getMOTIVO_DESCONTO(const QString &value)
+{
+    FMOTIVO_DESCONTO = value;
+    return *this;
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getMOTIVO_ACRESCIMO(const QString &value)
+{
+    FMOTIVO_ACRESCIMO = value;
+    return *this;
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getVALOR_PAGO(Money value)
+{
+    FVALOR_PAGO = value;
+    return *this;
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getDATA_PAGAMENTO(const QDate &value)
+{
+    FDATA_PAGAMENTO = value.isValid() ? value : Clock::today();
+    return *this;
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getHORARIO(const QTime &value)
+{
+    FHORARIO = value;
+    return *this;
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getFORMA_PAGAMENTO(const QString &value)
+{
+    FFORMA_PAGAMENTO = value;
+    return *this;
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getPAGAMENTO_FEITO_POR(const QString &value)
+{
+    FPAGAMENTO_FEITO_POR = value;
     return *this;
 }
 
@@ -580,13 +638,19 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::editarParcela(
         Msg::error(QStringLiteral("ERRO! Informe uma data valida para o campo Data de vencimento"));
         return *this;
     }
+    return editarParcela(novoValor, novoVencimento, obs);
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::editarParcela(
+    Money valor, const QDate &vencimento, const QString &obs)
+{
     SqlDataSet &ds = dados();
     try {
         Database::Transaction operacao;
         if (ds.state() != DataSet::State::Edit)
             throw Exception(kNenhumaParcela);
-        escrever(ds, QStringLiteral("VALOR_PARCELA"), QVariant::fromValue(novoValor));
-        escrever(ds, QStringLiteral("DATA_VENCIMENTO"), novoVencimento);
+        escrever(ds, QStringLiteral("VALOR_PARCELA"), QVariant::fromValue(valor));
+        escrever(ds, QStringLiteral("DATA_VENCIMENTO"), vencimento);
         escrever(ds, QStringLiteral("OBS"), obs);
         ds.post();
         Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Parcela alterada com sucesso!!!")); });
@@ -606,12 +670,17 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::editarParcela(co
         Msg::error(kValorInvalido);
         return *this;
     }
+    return editarParcela(novoValor, obs);
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::editarParcela(Money valor, const QString &obs)
+{
     SqlDataSet &ds = dados();
     try {
         Database::Transaction operacao;
         if (ds.state() != DataSet::State::Edit)
             throw Exception(kNenhumaParcela);
-        escrever(ds, QStringLiteral("VALOR_PARCELA"), QVariant::fromValue(novoValor));
+        escrever(ds, QStringLiteral("VALOR_PARCELA"), QVariant::fromValue(valor));
         escrever(ds, QStringLiteral("OBS"), obs);
         ds.post();
         operacao.commit();

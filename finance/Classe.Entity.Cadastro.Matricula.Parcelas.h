@@ -46,6 +46,20 @@ public:
     iCadastroMatriculaParcelas &getOBS(QLineEdit *value) override;
     iCadastroMatriculaParcelas &getOBS(const QString &value) override;
 
+    // The same values as read from no control (the operations' requests).
+    TClasseEntityMensalidadeMatriculas &getJUROS(Money value);
+    TClasseEntityMensalidadeMatriculas &getMULTA(Money value);
+    TClasseEntityMensalidadeMatriculas &getDESCONTO(Money value);
+    TClasseEntityMensalidadeMatriculas &getACRESCIMO(Money value);
+    TClasseEntityMensalidadeMatriculas &getMOTIVO_DESCONTO(const QString &value);
+    TClasseEntityMensalidadeMatriculas &getMOTIVO_ACRESCIMO(const QString &value);
+    TClasseEntityMensalidadeMatriculas &getVALOR_PAGO(Money value);
+    // An invalid date means today.
+    TClasseEntityMensalidadeMatriculas &getDATA_PAGAMENTO(const QDate &value);
+    TClasseEntityMensalidadeMatriculas &getHORARIO(const QTime &value);
+    TClasseEntityMensalidadeMatriculas &getFORMA_PAGAMENTO(const QString &value);
+    TClasseEntityMensalidadeMatriculas &getPAGAMENTO_FEITO_POR(const QString &value);
+
     iCadastroMatriculaParcelas &gerarParcelas() override;
     iCadastroMatriculaParcelas &gerarParcelas(int qtde) override;
     iCadastroMatriculaParcelas &quitarParcela() override;
@@ -53,6 +67,9 @@ public:
     iCadastroMatriculaParcelas &editarParcela(
         const QString &valor, const QString &vencimento, const QString &obs) override;
     iCadastroMatriculaParcelas &editarParcela(const QString &valor, const QString &obs) override;
+    // The same with the amount and date already read.
+    iCadastroMatriculaParcelas &editarParcela(Money valor, const QDate &vencimento, const QString &obs);
+    iCadastroMatriculaParcelas &editarParcela(Money valor, const QString &obs);
     QString retornarNomePacote(int matricula) override;
     iCadastroMatriculaParcelas &verificarUltimaParcelaQuitada(int matricula) override;
 

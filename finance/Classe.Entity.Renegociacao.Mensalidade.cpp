@@ -442,6 +442,37 @@ iRenegociacaoMensalidades &TClasseEntityRenegociacaoMensalidade::getNOME_ALUNO(Q
     return *this;
 }
 
+TClasseEntityRenegociacaoMensalidade &TClasseEntityRenegociacaoMensalidade::getID_ALUNO(int value)
+{
+    if (value <= 0)
+        avisar(nullptr, QStringLiteral("ATENÇÃO! Informe o código do aluno"));
+    FID_ALUNO = value;
+    return *this;
+}
+
+TClasseEntityRenegociacaoMensalidade &TClasseEntityRenegociacaoMensalidade::getMATRICULA(int value)
+{
+    if (value <= 0)
+        avisar(nullptr, QStringLiteral("ATENÇÃO! Informe a matrícula do aluno"));
+    FMATRICULA = value;
+    return *this;
+}
+
+TClasseEntityRenegociacaoMensalidade &TClasseEntityRenegociacaoMensalidade::getMOTIVO(const QString &value)
+{
+    if (value.trimmed().isEmpty())
+        avisar(nullptr, QStringLiteral("ATENÇÃO! Informe o motivo da renegociação"));
+    Colunas::conferirTamanho(colunas()[QStringLiteral("MOTIVO")], value);
+    FMOTIVO = value;
+    return *this;
+}
+
+TClasseEntityRenegociacaoMensalidade &TClasseEntityRenegociacaoMensalidade::getNOME_ALUNO(const QString &value)
+{
+    FNOME_ALUNO = value;
+    return *this;
+}
+
 // ------------------------------------------------------------ replacing the instalments
 
 iRenegociacaoMensalidades &TClasseEntityRenegociacaoMensalidade::deletarParcelas(const QList<int> &ids)

@@ -1,4 +1,5 @@
 #include "Form.Renegociar.Mensalidade.h"
+#include "Operacoes.Mensalidades.h"
 #include "Classe.Entity.Cadastro.Empresa.h"
 #include "Classe.Entity.Renegociacao.Mensalidade.h"
 #include "Classe.Carne.Mensalidades.h"
@@ -6,6 +7,7 @@
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
+#include "Form.Mensalidades.Comum.h"
 #include "GridModel.h"
 #include "Interface.Cadastro.Matricula.h"
 #include "Interface.Mensalidades.h"
@@ -424,19 +426,20 @@ void TFormRenegociarMensalidade::gravarRegistro()
         for (int r = 0; r < ds.fetchedCount(); ++r)
             FListaParcelas << ds.rowValue(r, coluna).toInt();
     }
-    FEntity->inserir()
-        .getID_ALUNO(edtCodigoAluno)
-        .getMATRICULA(edtMatricula)
-        .getMOTIVO(edtMotivo)
-        .getQTDE_PARCELAS_ANTERIOR(FQtdeParcelasAnteriores)
-        .getQTDE_PARCELAS_ATUAL(edtQtdeParcelas->text().trimmed().toInt())
-        .getVALOR_PARCELA_ANTERIOR(FValorParcelaAnterior)
-        .getVALOR_PARCELA_ATUAL(edtTotalPorParcela)
-        .getVALOR_TOTAL_ANTERIOR(FValorTotalParcelasAnteriores)
-        .getVALOR_TOTAL_ATUAL(edtSomaParcelas)
-        .getNOME_ALUNO(edtNomeAluno)
-        .getDATA_VENCIMENTO(edtDataBase->date());
-    FEntity->gravar().deletarParcelas(FListaParcelas).gerarParcelas();
+    OperacaoMensalidade::Renegociacao pedido;
+    pedido.idAluno = edtCodigoAluno->text().trimmed().toInt();
+    pedido.nomeAluno = edtNomeAluno->text();
+    pedido.idMatricula = edtMatricula->text().trimmed().toInt();
+    pedido.motivo = edtMotivo->text();
+    pedido.parcelas = FListaParcelas;
+    pedido.quantidadeAnterior = FQtdeParcelasAnteriores;
+    pedido.valorParcelaAnterior = FValorParcelaAnterior;
+    pedido.valorTotalAnterior = FValorTotalParcelasAnteriores;
+    pedido.quantidade = edtQtdeParcelas->text().trimmed().toInt();
+    pedido.valorParcela = MensalidadesUi::valorDigitado(edtTotalPorParcela);
+    pedido.valorTotal = MensalidadesUi::valorDigitado(edtSomaParcelas);
+    pedido.vencimento = edtDataBase->date();
+    OperacoesMensalidades::renegociar(pedido);
 }
 
 void TFormRenegociarMensalidade::imprimir()
