@@ -93,8 +93,10 @@ void TFormEncerramentoDoCaixa::sbOperacaoCaixaClick()
     // Asked before the closing's operation opens: nothing waits locked on
     // the answer.
     if (!Msg::ask(QStringLiteral(
-            "Deseja encerrar o caixa em andamento? Não será possível realizar vendas e nem quitar mensalidades")))
+            "Deseja encerrar o caixa em andamento? Não será possível realizar vendas e nem quitar mensalidades"))) {
+        close();
         return;
+    }
     OperacoesCaixa::encerrar();
     sbOperacaoCaixa->setEnabled(false);
     close();

@@ -162,12 +162,12 @@ void TFormEditarMensalidade::salvarParcela(const QString &valor, const QString &
     SqlDataSet &ds = FEntity->dados();
     if (!ds.active() || ds.isEmpty())
         return;
-    ds.cancel();
     OperacaoMensalidade::Edicao pedido;
     pedido.idParcela = ds.fieldByName(QStringLiteral("ID")).asInteger();
     pedido.valor = lerValor(valor);
     pedido.vencimento = Datas::deTexto(edtDataVencimento->text());
     pedido.obs = obs;
+    ds.cancel(); // refills the fields from the row: read them first
     OperacoesMensalidades::editar(pedido);
     FEntity->atualizar();
 }
