@@ -221,10 +221,8 @@ iControleCaixa &TClasseEntityContrleCaixa::iniciarCaixa(
         operacao.commit();
     } catch (const EDatabaseError &e) {
         // Another workstation opened today's desk first: there is one a day.
-        if (e.hasCode(Fb::Codigo::unique_key_violation) || e.hasCode(Fb::Codigo::no_dup)) {
-            Database::Transaction::afterEnd([] { Msg::warning(caixaJaAberto()); });
-            Abort();
-        }
+        if (e.hasCode(Fb::Codigo::unique_key_violation) || e.hasCode(Fb::Codigo::no_dup))
+            Recusa::aviso(caixaJaAberto());
         Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível inicar o caixa. "), e);
         Abort();
     } catch (const Exception &e) {
@@ -329,10 +327,8 @@ iControleCaixa &TClasseEntityContrleCaixa::reaberturaDeCaixa()
         operacao.commit();
     } catch (const EDatabaseError &e) {
         ds.cancel();
-        if (e.hasCode(Fb::Codigo::unique_key_violation) || e.hasCode(Fb::Codigo::no_dup)) {
-            Database::Transaction::afterEnd([] { Msg::warning(caixaJaAberto()); });
-            Abort();
-        }
+        if (e.hasCode(Fb::Codigo::unique_key_violation) || e.hasCode(Fb::Codigo::no_dup))
+            Recusa::aviso(caixaJaAberto());
         Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível reabrir o caixa selecionado. "), e);
         Abort();
     } catch (const Exception &e) {

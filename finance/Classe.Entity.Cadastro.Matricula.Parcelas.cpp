@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
+#include "Recusa.h"
 #include "Clock.h"
 #include "Database.h"
 #include "Datas.h"
@@ -22,14 +23,6 @@ const QString kValorInvalido = QStringLiteral("ERRO! Infomer um valor valido par
 const QString kNenhumaParcela = QStringLiteral("Nenhuma parcela foi selecionada.");
 const QString kAlteradaEmOutroComputador = QStringLiteral(
     "ATENÇÃO! Esta mensalidade foi alterada em outro computador. Atualize a pesquisa e tente novamente.");
-
-[[noreturn]] void recusar(QWidget *controle, const QString &texto)
-{
-    if (controle)
-        controle->setFocus();
-    Msg::error(texto);
-    Abort();
-}
 
 // "hh:mm:ss" or "hh:mm"; an invalid time for anything else (a blank mask too).
 QTime lerHora(const QString &texto)
@@ -58,13 +51,6 @@ Money comoDinheiro(const QVariant &v)
     if (v.isNull())
         return {};
     return v.metaType() == QMetaType::fromType<Money>() ? v.value<Money>() : Money::fromString(v.toString());
-}
-
-// Another desk got there first: nothing of this operation is kept and the
-// user is told to look again (once the operation has ended).
-void avisarAlteracao()
-{
-    Database::Transaction::afterEnd([] { Msg::warning(kAlteradaEmOutroComputador); });
 }
 
 } // namespace
@@ -167,7 +153,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getID(int value)
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getID_ALUNO(int value)
 {
     if (value == 0)
-        recusar(nullptr, kSemAluno);
+        Recusa::erro(kSemAluno);
     FID_ALUNO = value;
     return *this;
 }
@@ -175,7 +161,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getID_ALUNO(int 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getNOME_ALUNO(const QString &value)
 {
     if (value.isEmpty())
-        recusar(nullptr, kSemAluno);
+        Recusa::erro(kSemAluno);
     FNOME_ALUNO = value;
     return *this;
 }
@@ -183,7 +169,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getNOME_ALUNO(co
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getID_MATRICULA(int value)
 {
     if (value == 0)
-        recusar(nullptr, kSemMatricula);
+        Recusa::erro(kSemMatricula);
     FID_MATRICULA = value;
     return *this;
 }
@@ -203,7 +189,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getVALOR_PARCELA
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getNUMERO_PARCELA(int value)
 {
     if (value == 0)
-        recusar(nullptr, QStringLiteral("ERRO! Informe o número de parcelas maior que 0(zero)"));
+        Recusa::erro(QStringLiteral("ERRO! Informe o número de parcelas maior que 0(zero)"));
     FNUMERO_PARCELA = value;
     return *this;
 }
@@ -212,7 +198,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getDATA_VENCIMEN
 {
     const QDate d = Datas::deTexto(value);
     if (!d.isValid())
-        recusar(nullptr, kVencimentoInvalido);
+        Recusa::erro(kVencimentoInvalido);
     FDATA_VENCIMENTO = d;
     return *this;
 }
@@ -221,7 +207,7 @@ Money TClasseEntityMensalidadeMatriculas::lerValor(TEditMoeda *controle, const Q
 {
     Money m;
     if (!controle || !TEditMoeda::lerValor(controle->text(), &m))
-        recusar(controle, mensagem);
+        Recusa::erro(mensagem, controle);
     return controle->valor();
 }
 
@@ -269,7 +255,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getDATA_PAGAMENT
     }
     const QDate d = Datas::deTexto(Cadastro::texto(value));
     if (!d.isValid())
-        recusar(value, QStringLiteral("ERRO! Informe um data de pagamento valida"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um data de pagamento valida"), value);
     FDATA_PAGAMENTO = d;
     return *this;
 }
@@ -278,7 +264,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getHORARIO(QLine
 {
     const QTime hora = lerHora(Cadastro::texto(value));
     if (!hora.isValid())
-        recusar(value, QStringLiteral("ERRO! Informe um horário de pagamento valido"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um horário de pagamento valido"), value);
     FHORARIO = hora;
     return *this;
 }
@@ -287,7 +273,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getFORMA_PAGAMEN
 {
     const QString forma = value ? value->currentText() : QString();
     if (forma.isEmpty())
-        recusar(value, QStringLiteral("ERRO! Escolha um forma de pagamento da mensalidade"));
+        Recusa::erro(QStringLiteral("ERRO! Escolha um forma de pagamento da mensalidade"), value);
     return getFORMA_PAGAMENTO(forma);
 }
 
@@ -446,8 +432,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::deletar()
         operacao.commit();
         FExcluiu = true;
     } catch (const EConcorrencia &) {
-        avisarAlteracao();
-        Abort();
+        Recusa::aviso(kAlteradaEmOutroComputador);
     } catch (const Exception &e) {
         relatarFalhaExclusao(e);
         Abort();
@@ -501,9 +486,9 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::gerarParcelas()
     if (FQUANTIDADE_PARCELAS <= 0)
         return *this;
     if (FID_MATRICULA == 0)
-        recusar(nullptr, kSemMatricula);
+        Recusa::erro(kSemMatricula);
     if (ZeroDate::isNoDate(FDATA_VENCIMENTO))
-        recusar(nullptr, kVencimentoInvalido);
+        Recusa::erro(kVencimentoInvalido);
     escreverSerie(FQUANTIDADE_PARCELAS, FNUMERO_PARCELA, FQUANTIDADE_PARCELAS,
         QStringLiteral("ERRO! Não foi possível salvar as informações. "));
     return *this;
@@ -514,9 +499,9 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::gerarParcelas(in
     if (FQUANTIDADE_PARCELAS <= 0)
         return *this;
     if (FID_MATRICULA == 0)
-        recusar(nullptr, kSemMatricula);
+        Recusa::erro(kSemMatricula);
     if (ZeroDate::isNoDate(FDATA_VENCIMENTO))
-        recusar(nullptr, kVencimentoInvalido);
+        Recusa::erro(kVencimentoInvalido);
     // The instalments already there keep the count they were made with.
     escreverSerie(FQUANTIDADE_PARCELAS, qtde, qtde + FQUANTIDADE_PARCELAS,
         QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. "));
@@ -579,8 +564,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::quitarParcela()
         Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Mensalidade quitada com sucesso!!!")); });
         operacao.commit();
     } catch (const EConcorrencia &) {
-        avisarAlteracao();
-        Abort();
+        Recusa::aviso(kAlteradaEmOutroComputador);
     } catch (const Exception &e) {
         Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível quitar a mensalidade selecionada. "), e);
         Abort();
@@ -616,8 +600,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::estornarParcela(
             [] { Msg::plain(QStringLiteral("O pagamento da parcela foi cancelado / estornado com sucesso!!!")); });
         operacao.commit();
     } catch (const EConcorrencia &) {
-        avisarAlteracao();
-        Abort();
+        Recusa::aviso(kAlteradaEmOutroComputador);
     } catch (const Exception &e) {
         Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível alterar as informações da parcela. "), e);
         Abort();

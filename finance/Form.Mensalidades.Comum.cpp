@@ -1,4 +1,5 @@
 #include "Form.Mensalidades.Comum.h"
+#include "Recusa.h"
 #include "Controles.h"
 #include "Classe.FDTable.h"
 #include "Clock.h"
@@ -61,10 +62,8 @@ void MensalidadesUi::maiusculas(QLineEdit *edit)
 Money MensalidadesUi::somarTotal(const CamposTotal &campos)
 {
     auto ler = [](TEditMoeda *campo, const char *mensagem) {
-        if (!TEditMoeda::lerValor(campo->text(), nullptr)) {
-            Msg::error(QString::fromUtf8(mensagem));
-            Abort();
-        }
+        if (!TEditMoeda::lerValor(campo->text(), nullptr))
+            Recusa::erro(QString::fromUtf8(mensagem));
         return campo->valor();
     };
     const Money juros = ler(campos.juros, "ERRO! Informe um valor valido para o campo juros");

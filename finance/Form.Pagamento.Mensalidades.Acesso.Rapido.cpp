@@ -1,4 +1,5 @@
 #include "Form.Pagamento.Mensalidades.Acesso.Rapido.h"
+#include "Recusa.h"
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Entity.Cadastro.Config.Mensalidades.h"
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
@@ -169,10 +170,8 @@ void TFormPagamentoMensalidadeAcessoRapido::sbParcelaQuitarClick()
 {
     // Asked at the moment of paying: the desk may have closed since the
     // window opened.
-    if (TClasseEntityContrleCaixa::New()->statusCaixa() != StatusCaixa::aberto()) {
-        Msg::warning(QStringLiteral("ATENÇÃO! Não é possível quitar mensalidades enquanto o caixa estiver fechado"));
-        Abort();
-    }
+    if (TClasseEntityContrleCaixa::New()->statusCaixa() != StatusCaixa::aberto())
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Não é possível quitar mensalidades enquanto o caixa estiver fechado"));
     acessoFuncionarioLogado.exigir(QStringLiteral("FIN_QUITAR_MENSALIDADE"), AvisosAcesso::quitarMensalidade);
     // The amount paid is what the charges on screen add up to, typed a moment
     // ago or not: it always matches the charges recorded.

@@ -1,4 +1,5 @@
 #include "Form.Renegociar.Mensalidade.h"
+#include "Recusa.h"
 #include "Operacoes.Mensalidades.h"
 #include "Classe.Entity.Cadastro.Empresa.h"
 #include "Classe.Entity.Renegociacao.Mensalidade.h"
@@ -391,21 +392,14 @@ void TFormRenegociarMensalidade::sbSalvarClick()
     // instalment, none of no value, no record without its sum.
     bool ok = false;
     const int n = edtQtdeParcelas->text().trimmed().toInt(&ok);
-    if (!ok || n < 1) {
-        edtQtdeParcelas->setFocus();
-        Msg::warning(kQuantidade);
-        Abort();
-    }
+    if (!ok || n < 1)
+        Recusa::aviso(kQuantidade, edtQtdeParcelas);
     Money valor;
     if (!TEditMoeda::lerValor(edtTotalPorParcela->text(), &valor) || valor.isZero()) {
-        edtTotalPorParcela->setFocus();
-        Msg::warning(kValorParcela);
-        Abort();
+        Recusa::aviso(kValorParcela, edtTotalPorParcela);
     }
     if (!TEditMoeda::lerValor(edtSomaParcelas->text(), nullptr)) {
-        edtSomaParcelas->setFocus();
-        Msg::warning(kSoma);
-        Abort();
+        Recusa::aviso(kSoma, edtSomaParcelas);
     }
     // The record, the deletions and the series: one operation.
     TFormModeloBaseCadastros::sbSalvarClick();

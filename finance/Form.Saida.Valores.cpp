@@ -154,14 +154,9 @@ void TFormSaidaValores::gravarRegistro()
     // now, whatever another workstation took out since the window showed it.
     recalcularParaGravar();
     Money valor;
-    if (TEditMoeda::lerValor(edtValor->text(), &valor) && edtValor->valor() > FTotalEmCaixa) {
-        edtValor->setFocus();
-        Database::Transaction::afterEnd([] {
-            Msg::warning(
-                QStringLiteral("ATENÇÃO! o valor da saída é superior ao valor em caixa. Informe um valor menor"));
-        });
-        Abort();
-    }
+    if (TEditMoeda::lerValor(edtValor->text(), &valor) && edtValor->valor() > FTotalEmCaixa)
+        Recusa::aviso(
+            QStringLiteral("ATENÇÃO! o valor da saída é superior ao valor em caixa. Informe um valor menor"), edtValor);
     FEntitySaida->getMOTIVO(edtMotivo)
         .getVALOR_SAIDA(edtValor)
         .getDATA(edtData)
