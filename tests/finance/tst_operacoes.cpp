@@ -4,6 +4,7 @@
 // failure midway keeps nothing, and that the cash desk, locked inside the
 // operation, orders a payment and a closing on two workstations.
 #include "Aplicacao.h"
+#include "Avisos.h"
 #include "Classe.Controle.Caixa.h"
 #include "Clock.h"
 #include "DataSet.h"
@@ -14,6 +15,7 @@
 #include "Sessao.h"
 #include "TestSupport.h"
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 #include <chrono>
 #include <thread>
@@ -289,6 +291,30 @@ private slots:
         QVERIFY(!caixas.contains(kQuitada));
         QCOMPARE(linha(901)[QStringLiteral("SITUACAO")].toString(), QStringLiteral("Nao"));
         QVERIFY(linha(901)[QStringLiteral("VALOR_PAGO")].isNull());
+    }
+
+    // Open windows hear of a payment once it is committed, and of a
+    // refused one never.
+    void aPaymentIsAnnouncedAfterItsCommit()
+    {
+        parcela(901);
+        parcela(902);
+        ScriptedDialogs dialogs;
+        QSignalSpy mensalidades(&Avisos::instancia(), &Avisos::mensalidadesMudaram);
+        QSignalSpy caixa(&Avisos::instancia(), &Avisos::caixaMudou);
+        int noCommit = -1;
+        const QMetaObject::Connection ouvinte = QObject::connect(&Avisos::instancia(), &Avisos::mensalidadesMudaram,
+            this, [&noCommit] { noCommit = Database::Transaction::active() ? 1 : 0; });
+        OperacoesMensalidades::quitar(pagamento(901));
+        QCOMPARE(mensalidades.count(), 1);
+        QCOMPARE(mensalidades.first().first().toInt(), 44);
+        QCOMPARE(caixa.count(), 1);
+        QObject::disconnect(ouvinte);
+        QCOMPARE(noCommit, 0);
+        SqlDataSet::execute(QStringLiteral("update CONTROLE_CAIXA set SITUACAO = 'fechado'"));
+        QCOMPARE(recusada(dialogs, [] { OperacoesMensalidades::quitar(pagamento(902)); }), QStringList{kCaixaFechado});
+        QCOMPARE(mensalidades.count(), 1);
+        QCOMPARE(caixa.count(), 1);
     }
 
     // A reversal empties the payment and logs in the window's words; it
