@@ -395,14 +395,20 @@ void TFormRenegociarMensalidade::sbSalvarClick()
     if (!ok || n < 1)
         Recusa::aviso(kQuantidade, edtQtdeParcelas);
     Money valor;
-    if (!TEditMoeda::lerValor(edtTotalPorParcela->text(), &valor) || valor.isZero()) {
+    if (!TEditMoeda::lerValor(edtTotalPorParcela->text(), &valor) || valor.isZero())
         Recusa::aviso(kValorParcela, edtTotalPorParcela);
-    }
-    if (!TEditMoeda::lerValor(edtSomaParcelas->text(), nullptr)) {
+    if (!TEditMoeda::lerValor(edtSomaParcelas->text(), nullptr))
         Recusa::aviso(kSoma, edtSomaParcelas);
-    }
-    // The record, the deletions and the series: one operation.
-    TFormModeloBaseCadastros::sbSalvarClick();
+    // The record, the deletions and the series: the renegotiation's own
+    // operation, opened only once its values are read. The window's pending
+    // record gives way to the list as stored.
+    gravarRegistro();
+    FEntity->cancelar();
+    FEntity->atualizar();
+    lblOperacao->setText(QStringLiteral("Operação > Operação realizada com sucesso!"));
+    definirBotoes(true, false, true, true, false);
+    definirEdicao(false);
+    mostrarPagina(false);
     sbEditar->setEnabled(false);
     sbExcluir->setEnabled(false);
     if (haAlunos())

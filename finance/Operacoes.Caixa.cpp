@@ -12,13 +12,6 @@
 
 namespace {
 
-Money exigirValor(const std::optional<Money> &valor)
-{
-    if (!valor)
-        Recusa::erro(QStringLiteral("ERRO! Informe um valor valido"));
-    return *valor;
-}
-
 void registrar(const QString &linha) { TFactory::New()->logEventos()->gravarLog(linha); }
 
 } // namespace
@@ -29,12 +22,10 @@ void OperacoesCaixa::abrir(const Abertura &pedido)
         Recusa::erro(QStringLiteral("ERRO! Informe um data valida"));
     if (!pedido.hora.isValid())
         Recusa::erro(QStringLiteral("ERRO! Informe um horário valido"));
-    const Money valorEmCaixa = exigirValor(pedido.valorEmCaixa);
-    const Money valorInformado = exigirValor(pedido.valorInformado);
     Database::Transaction operacao;
     // A second desk the same day is refused by the database's unique index.
     TClasseEntityContrleCaixa::New()->iniciarCaixa(
-        pedido.data, pedido.hora, valorEmCaixa, valorInformado, pedido.obs);
+        pedido.data, pedido.hora, pedido.valorEmCaixa, pedido.valorInformado, pedido.obs);
     if (pedido.registrar)
         registrar(QStringLiteral("Iniciou um novo caixa: ") + Datas::paraTexto(pedido.data));
     Avisos::caixa();

@@ -10,7 +10,6 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
-#include <optional>
 
 namespace OperacoesCaixa {
 
@@ -18,8 +17,8 @@ struct Abertura
 {
     QDate data;
     QTime hora;
-    std::optional<Money> valorEmCaixa = Money(); // empty: the text was no amount
-    std::optional<Money> valorInformado = Money();
+    Money valorEmCaixa;
+    Money valorInformado;
     QString obs;
     bool registrar = true; // the event-log line (the start-up offer writes none)
 };
