@@ -105,8 +105,8 @@ std::shared_ptr<iControleCaixa> TClasseEntityContrleCaixa::New()
 
 QString TClasseEntityContrleCaixa::statusCaixa()
 {
-    FQueryCaixa->executeSQL(QStringLiteral("SELECT MAX(ID) FROM CONTROLE_CAIXA"));
-    FCodigoCaixa = FQueryCaixa->TQuery().field(0).asInteger();
+    // The desk query is left holding only desk rows: a window may be bound to it.
+    FCodigoCaixa = Database::scalar(QStringLiteral("SELECT MAX(ID) FROM CONTROLE_CAIXA")).toInt();
     FQueryCaixa->executeSQL(
         QStringLiteral("SELECT * FROM CONTROLE_CAIXA WHERE ID =:I"), {{QStringLiteral("I"), FCodigoCaixa}});
     SqlDataSet &ds = FQueryCaixa->TQuery();
@@ -265,11 +265,18 @@ void TClasseEntityContrleCaixa::gravarEncerramento(Money valor)
 
 iControleCaixa &TClasseEntityContrleCaixa::encerrarUltimoCaixa()
 {
-    const Money valor = valorEncerramento(FDataUltimoCaixa);
+    // Told before the closing's operation opens: nothing is locked while
+    // the notice waits.
     Msg::warning(
         QStringLiteral("AVISO! O caixa anterior não foi encerrado. O sistema irá encerrar o caixa automaticamente"));
     try {
-        gravarEncerramento(valor);
+        Database::Transaction operacao;
+        // Under the desk's lock, as every closing: what another workstation
+        // took in on that desk until now is counted; a desk it has closed
+        // meanwhile stays as it closed it.
+        if (travarStatus() == StatusCaixa::naoFoiFechado())
+            gravarEncerramento(valorEncerramento(FDataUltimoCaixa));
+        operacao.commit();
     } catch (const Exception &e) {
         Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. "), e);
         Abort();
