@@ -2,6 +2,7 @@
 // shown enrolment owes, paid, reversed, added, edited, deleted and printed
 // as a booklet, within the signed-in employee's rights and the cash status.
 #include "Classe.Controle.Botoes.Form.Alunos.h"
+#include "Sessao.h"
 #include "Classe.Criar.Janela.h"
 #include "Classe.Entity.Cadastro.Matricula.h"
 #include "Classe.Entity.Log.Eventos.h"
@@ -13,13 +14,13 @@
 #include "Dialogs.h"
 #include "Factory.h"
 #include "Form.Cadastro.Alunos.Matricula.h"
-#include "Form.Principal.Quentara.h"
 #include "GridModel.h"
 #include "Interface.Carne.Mensalidades.h"
 #include "Interface.Controle.Caixa.h"
 #include "Interface.Janelas.Mensalidades.h"
 #include "Interface.Mensalidades.h"
 #include "Interface.Operacoes.Mensalidades.h"
+#include "Recusa.h"
 #include "Interfaces.Routes.h"
 #include "Interfaces.h"
 #include "Servicos.h"
@@ -70,13 +71,6 @@ public:
 };
 
 void registrar(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
-
-// A refusal: a warning, then the action ends silently.
-[[noreturn]] void recusar(const QString &texto)
-{
-    Msg::warning(texto);
-    Abort();
-}
 
 } // namespace
 
@@ -235,9 +229,9 @@ void TFormCadastroAlunos::sbParcelaEstornarClick()
 {
     // The desk as it stands now, not as it stood when the window opened.
     if (TFactory::New()->controleCaixa()->statusCaixa() != StatusCaixa::aberto())
-        recusar(QStringLiteral("ATENÇÃO! Não é possível Cancelar um pagamento enquanto o caixa estiver fechado!"));
-    if (!acessoFuncionarioLogado.concede(QStringLiteral("ESTORNAR_MENSALIDADE")))
-        recusar(AvisosAcesso::estornarMensalidade);
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Não é possível Cancelar um pagamento enquanto o caixa estiver fechado!"));
+    if (!Sessao::concede(Direito::ESTORNAR_MENSALIDADE))
+        Recusa::aviso(AvisosAcesso::estornarMensalidade);
     FControleBotoes->controleBotoesParcela(QStringLiteral("estornar"));
     DataSet &ds = FEntityParcelas->dados();
     const int parcela = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asInteger() : 0;
@@ -252,18 +246,21 @@ void TFormCadastroAlunos::sbParcelaEstornarClick()
 
 void TFormCadastroAlunos::sbParcelaExcluirClick()
 {
-    if (!acessoFuncionarioLogado.concede(QStringLiteral("EXCLUIR_MENSALIDADE")))
-        recusar(AvisosAcesso::excluirMensalidade);
+    if (!Sessao::concede(Direito::EXCLUIR_MENSALIDADE))
+        Recusa::aviso(AvisosAcesso::excluirMensalidade);
     DataSet &ds = FEntityParcelas->dados();
     const QString parcela = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asString() : QString();
     if (!matriculaAtiva())
-        recusar(kMatriculaInativa);
+        Recusa::aviso(kMatriculaInativa);
     FControleBotoes->controleBotoesParcela(QStringLiteral("excluir"));
+    // Asked before the delete's operation opens: a "No" deletes and logs
+    // nothing, and nothing stays locked while the question waits.
+    if (!FEntityParcelas->opConfirmarExclusao())
+        return;
     {
-        // The delete and its log line: both kept, or neither. A "No" to the
-        // question deletes nothing and logs nothing.
+        // The delete and its log line: both kept, or neither.
         Database::Transaction operacao;
-        if (!FEntityParcelas->opDeletar())
+        if (!FEntityParcelas->opExcluir())
             return;
         registrar(QStringLiteral("Excluiu a parcela: ") + parcela + QStringLiteral(" Matrícula: ")
             + QString::number(FMatricula) + QStringLiteral(" Aluno: ") + FNomeAluno);
@@ -274,10 +271,10 @@ void TFormCadastroAlunos::sbParcelaExcluirClick()
 
 void TFormCadastroAlunos::adicionarParcelas(bool pelobotao)
 {
-    if (!acessoFuncionarioLogado.concede(QStringLiteral("ADICIONAR_MENSALIADE")))
-        recusar(AvisosAcesso::adicionarMensalidades);
+    if (!Sessao::concede(Direito::ADICIONAR_MENSALIADE))
+        Recusa::aviso(AvisosAcesso::adicionarMensalidades);
     if (!matriculaAtiva())
-        recusar(kMatriculaInativaOuFinalizada);
+        Recusa::aviso(kMatriculaInativaOuFinalizada);
     DataSet &ds = FEntityParcelas->dados();
     if (!ds.active() || ds.isEmpty())
         return;
@@ -290,10 +287,10 @@ void TFormCadastroAlunos::adicionarParcelas(bool pelobotao)
 
 void TFormCadastroAlunos::Editarparcelas1Click()
 {
-    if (!acessoFuncionarioLogado.concede(QStringLiteral("EDITAR_MENSALIDADE")))
-        recusar(AvisosAcesso::editarMensalidade);
+    if (!Sessao::concede(Direito::EDITAR_MENSALIDADE))
+        Recusa::aviso(AvisosAcesso::editarMensalidade);
     if (!matriculaAtiva())
-        recusar(kMatriculaInativaOuFinalizada);
+        Recusa::aviso(kMatriculaInativaOuFinalizada);
     QDialog *janela = Servicos::criar<iJanelasMensalidades>()->editar(
         FEntityParcelas, ds_Parcelas, FCodigoAluno, FMatricula, FNomeAluno);
     TFactory::New()->criarForm()->showForm(janela);

@@ -122,8 +122,8 @@ void TClasseEntityMensalidadeMatriculas::escrever(DataSet &ds, const QString &co
 
 void TClasseEntityMensalidadeMatriculas::carimbar(DataSet &ds)
 {
-    escrever(ds, QStringLiteral("ID_FUNCIONARIO"), idFuncionarioLogado);
-    escrever(ds, QStringLiteral("NOME_FUNCIONARIO"), usuarioLogado);
+    escrever(ds, QStringLiteral("ID_FUNCIONARIO"), Sessao::idFuncionario());
+    escrever(ds, QStringLiteral("NOME_FUNCIONARIO"), Sessao::usuario());
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::listarGridQuitar(GridModel *dataSource)
@@ -410,15 +410,12 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::gravar()
     return *this;
 }
 
-iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::deletar()
+void TClasseEntityMensalidadeMatriculas::excluir()
 {
     FExcluiu = false;
     SqlDataSet &ds = dados();
     if (!ds.active() || ds.isEmpty())
-        return *this;
-    if (!Dialogs::instance().question(
-            QStringLiteral("Pergunta do sistema!"), QStringLiteral("Deseja realmente excluir este registro?")))
-        return *this;
+        return;
     try {
         Database::Transaction operacao;
         ds.cancel(); // the row as it was read
@@ -437,7 +434,6 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::deletar()
         relatarFalhaExclusao(e);
         Abort();
     }
-    return *this;
 }
 
 void TClasseEntityMensalidadeMatriculas::escreverSerie(int quantidade, int numeroAntes, int total, const QString &falha)

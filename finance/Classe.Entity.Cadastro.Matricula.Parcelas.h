@@ -16,9 +16,6 @@ public:
     static const Colunas::Tabela &colunas();
 
     iCadastroMatriculaParcelas &gravar() override;
-    // Deletes the current row after the question, only while it is stored
-    // open ("Nao"): a paid or changed row is left as it is.
-    iCadastroMatriculaParcelas &deletar() override;
     iCadastroMatriculaParcelas &listarGridQuitar(GridModel *dataSource) override;
 
     iCadastroMatriculaParcelas &getID(int value) override;
@@ -75,6 +72,9 @@ public:
 
 protected:
     QString procedimentoId() const override { return QStringLiteral("SP_GEN_MENSALIDADES_ID"); }
+    // Deletes the current row (the question was asked before), only while it
+    // is stored open ("Nao"): a paid or changed row is left as it is.
+    void excluir() override;
 
 private:
     // Writes count instalments numbered first + 1 on, each counting total.

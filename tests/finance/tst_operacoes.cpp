@@ -122,12 +122,6 @@ template <class F> QStringList recusada(ScriptedDialogs &dialogs, F &&chamada)
     return {QStringLiteral("(not refused)")};
 }
 
-void entrar()
-{
-    idFuncionarioLogado = 3;
-    usuarioLogado = QStringLiteral("ANA");
-}
-
 } // namespace
 
 class TestOperacoes : public QObject
@@ -138,14 +132,18 @@ private slots:
     {
         TestDatabase::fresh();
         Clock::pin(QDateTime(HOJE, QTime(9, 30)));
-        entrar();
+        Sessao::entrar(3, QStringLiteral("ANA"));
         SqlDataSet::execute(QStringLiteral("insert into CONTROLE_CAIXA (ID, DATA_ABERTURA, SITUACAO, VALOR_INFORMADO) "
                                            "values (1, :h, 'aberto', 100)"),
             {{QStringLiteral("h"), HOJE}});
         SqlDataSet::execute(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, PACOTE) "
                                            "values (44, 7, 'MARIA DA SILVA', 'INGLÊS KIDS')"));
     }
-    void cleanup() { Clock::pin({}); }
+    void cleanup()
+    {
+        Clock::pin({});
+        Sessao::encerrar();
+    }
 
     // The charges as sent are what is recorded, the amount paid is their
     // sum, the row names the employee, and the log line is worded as the

@@ -109,8 +109,7 @@ private slots:
         // The enrolment the instalments belong to: a series is added only to one that exists.
         SqlDataSet::execute(
             QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO) values (44, 7, 'MARIA DA SILVA')"));
-        idFuncionarioLogado = 3;
-        usuarioLogado = QStringLiteral("ANA");
+        Sessao::entrar(3, QStringLiteral("ANA"));
     }
     void cleanup() { Clock::pin({}); }
 
