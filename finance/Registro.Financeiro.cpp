@@ -1,5 +1,6 @@
 #include "Registro.Financeiro.h"
 #include "Direitos.h"
+#include "Operacoes.Mensalidades.h"
 #include "Classe.Carne.Mensalidades.h"
 #include "Classe.Contas.APagar.h"
 #include "Classe.Contas.Tipo.Saida.h"
@@ -171,6 +172,7 @@ void Financeiro::registrar()
     Servicos::registrar<iMensagemCarne>(&TClasseMensagemCarne::New);
     Servicos::registrar<iCarneMensalidades>(&TCarneMensalidades::New);
     Servicos::registrar<iJanelasMensalidades>([] { return std::make_shared<JanelasMensalidades>(); });
+    Servicos::registrar<iOperacoesMensalidades>(&OperacoesMensalidades::New);
     Servicos::registrar<iQuitarMensalidade>([] { return std::make_shared<QuitarMensalidade>(); });
     Colunas::registrar(TClasseEntityMensalidadeMatriculas::colunas());
     Colunas::registrar(TEntityReimpressaoReciboMensalidade::colunas());
