@@ -106,11 +106,14 @@ void TFormMensagemCarne::gravarRegistro() { FEntity->getMENSAGEM_CARNE(edtMensag
 void TFormMensagemCarne::sbExcluirClick()
 {
     // The label and buttons tell of a deletion only once the row is gone: a
-    // "no" to the question leaves the window as it was.
+    // "no" to the question leaves the window as it was. The question comes
+    // before the operation opens.
+    if (!entidade()->opConfirmarExclusao())
+        return;
     bool excluiu = false;
     {
         Database::Transaction operacao;
-        excluiu = entidade()->opDeletar();
+        excluiu = entidade()->opExcluir();
         operacao.commit();
     }
     if (!excluiu)

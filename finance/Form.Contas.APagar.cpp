@@ -279,12 +279,18 @@ void TFormContasAPagar::sbExcluirClick()
     edtSituacao->setEnabled(false);
     mostrarPagina(false);
     limparRepeticao();
-    // The row and its log line go together; a "no" deletes and logs nothing.
-    Database::Transaction operacao;
-    const bool excluiu = FEntity->opDeletar();
-    if (excluiu)
-        registrarLog(QStringLiteral("Excluiu os dados da conta: ") + conta);
-    operacao.commit();
+    // The question comes before the operation opens; the row and its log
+    // line go together; a "no" deletes and logs nothing.
+    if (!FEntity->opConfirmarExclusao())
+        return;
+    bool excluiu = false;
+    {
+        Database::Transaction operacao;
+        excluiu = FEntity->opExcluir();
+        if (excluiu)
+            registrarLog(QStringLiteral("Excluiu os dados da conta: ") + conta);
+        operacao.commit();
+    }
     if (excluiu)
         lblOperacao->setText(QStringLiteral("Operação > Registro excluído com sucesso"));
 }
