@@ -2,7 +2,10 @@
 // instalments) with 200 000 class rows: the lock chain of the lock dialog
 // (the row, the status, three history rows, the class removal, 24
 // instalments of which the open ones are cancelled, the log line) in one
-// operation, beside the same plain statements in one transaction.
+// operation, beside the same plain statements in one transaction. Then a
+// new enrolment saved through its operation (the row, one module, one
+// material and its stock, 12 monthly instalments and the fee, the log line),
+// beside the same plain statements.
 #include "Bench.Comum.h"
 #include "Bench.Escola.h"
 #include "Classe.Entity.Log.Eventos.h"
@@ -12,6 +15,7 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Factory.h"
+#include "Operacoes.Matricula.h"
 #include "Firebird.h"
 #include "Registro.Subsistemas.h"
 #include "Sessao.h"
@@ -107,6 +111,81 @@ void plano(int m)
     sql(QStringLiteral("insert into LOG_EVENTOS (ID, OPERACAO) values (next value for GEN_LOG_EVENTOS_ID, "
                        "'Trancou a Matrícula')"),
         {});
+    t.commit();
+}
+
+const int kAlunoMatricula = 300001; // the student given the measured new enrolments
+
+// The enrolment page of a new enrolment as the window hands it over.
+OperacoesMatricula::PedidoMatricula pedido()
+{
+    OperacoesMatricula::PedidoMatricula p;
+    p.idAluno = kAlunoMatricula;
+    p.nomeAluno = QStringLiteral("ALUNO MATRICULA");
+    p.tipoMatricula = QStringLiteral("NOVA MATRÍCULA");
+    p.idPacote = kAlunoMatricula;
+    p.pacote = QStringLiteral("PACOTE BENCH");
+    p.dataMatricula = QDate(2025, 3, 10);
+    p.valorTotalPacote = Money::fromInt(1200);
+    p.valorTotalPacoteDesconto = Money::fromInt(1200);
+    p.valorTotalParcelado = Money::fromInt(1200);
+    p.valorPorParcela = Money::fromInt(100);
+    p.quantidadeParcelas = 12;
+    p.dataInicio = QDate(2025, 3, 17);
+    p.dataTermino = QDate(2026, 3, 17);
+    p.vencimentoAPartir = QDate(2025, 4, 10);
+    p.duracaoMediaCurso = 12.0;
+    p.valorMatricula = Money::fromInt(80);
+    p.vencimentoMatricula = QDate(2025, 3, 10);
+    p.modulosIncluir = {{kAlunoMatricula, QStringLiteral("MODULO BENCH")}};
+    p.materiaisIncluir = {{kAlunoMatricula, QStringLiteral("APOSTILA BENCH"), Money::fromInt(45),
+        Money::fromInt(45), 1}};
+    return p;
+}
+
+// The same new enrolment as plain statements through the client library.
+void matriculaPlana()
+{
+    Fb::Transacao t(Database::connection(), Fb::Modo::Escrita);
+    auto sql = [&t](const QString &texto, const QVariantHash &p = {}) {
+        Fb::Comando c(t, texto, p);
+        c.executar();
+    };
+    Fb::Comando gerador(t, QStringLiteral("select next value for GEN_MATRICULA_ID from RDB$DATABASE"), {});
+    gerador.executar();
+    QVector<QVariant> linha;
+    gerador.proxima(linha);
+    const QVariantHash m{{QStringLiteral("m"), linha.value(0)}, {QStringLiteral("a"), kAlunoMatricula}};
+    sql(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, TIPO_MATRICULA, ID_PACOTE, PACOTE, "
+                       "VALOR_TOTAL_PACOTE, VALOR_TOTAL_PACOTE_DESCONTO, VALOR_TOTAL_PARCELADO, VALOR_POR_PARCELA, "
+                       "QUANTIDADE_PARCELAS, DURACAO_MEDIA_CURSO, SITAUCAO_MATRICULA, ID_CONSULTOR, CONSULTOR, "
+                       "NUMERO_CONTRATO, ID_FUNCIONARIO, NOME_FUNCIONARIO, OBS, VALOR_MATRICULA, QTDE_DIAS_SEMANA, "
+                       "QTDE_HORAS_SEMANA, CARNE_ENTREGUE, DATA_MATRICULA, DATA_INICIO_CURSO, DATA_TERMINO_CURSO, "
+                       "VENCIMENTO_A_PARTIR, DATA_VENCIMENTO_MATRICULA) values (:m, :a, 'ALUNO MATRICULA', "
+                       "'NOVA MATRÍCULA', :a, 'PACOTE BENCH', 1200, 1200, 1200, 100, 12, 12, 'ATIVA', 0, '', "
+                       "uuid_to_char(gen_uuid()), 1, 'ADMIN', '', 80, 0, 0, 'NAO', '2025-03-10', '2025-03-17', "
+                       "'2026-03-17', '2025-04-10', '2025-03-10')"),
+        m);
+    sql(QStringLiteral("insert into MATRICULA_MODULO (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, ID_MODULO, MODULO) "
+                       "values (next value for GEN_MATRICULA_MODULO_ID, :a, 'ALUNO MATRICULA', :m, :a, "
+                       "'MODULO BENCH')"),
+        m);
+    sql(QStringLiteral("insert into MATERIAIS_ESC_ALUNO (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, ID_PRODUTO, PRODUTO, "
+                       "VALOR, QUANTIDADE, VALOR_TOTAL) values (next value for GEN_MATERIAIS_ESC_ALUNO_ID, :a, "
+                       "'ALUNO MATRICULA', :m, :a, 'APOSTILA BENCH', 45, 1, 45)"),
+        m);
+    sql(QStringLiteral("update MATERIAIS_ESCOLARES set QUANTIDADE = QUANTIDADE - 1 where ID = :a"), m);
+    sql(QStringLiteral("execute block (m integer = :m, a integer = :a) as declare k integer = 1; begin "
+                       "while (k <= 12) do begin insert into MENSALIDADES (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, "
+                       "NUMERO_PARCELA, VALOR_PARCELA, DATA_VENCIMENTO, SITUACAO) values (next value for "
+                       "GEN_MENSALIDADES_ID, :a, 'ALUNO MATRICULA', :m, :k, 100, dateadd(:k - 1 month to date "
+                       "'2025-04-10'), 'Nao'); k = k + 1; end "
+                       "insert into MENSALIDADES (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, NUMERO_PARCELA, "
+                       "VALOR_PARCELA, DATA_VENCIMENTO, SITUACAO, OBS) values (next value for GEN_MENSALIDADES_ID, "
+                       ":a, 'ALUNO MATRICULA', :m, 1, 80, date '2025-03-10', 'Nao', 'Valor da matricula'); end"),
+        m);
+    sql(QStringLiteral("insert into LOG_EVENTOS (ID, OPERACAO) values (next value for GEN_LOG_EVENTOS_ID, "
+                       "'Salvou as alterações / edições da matrícula')"));
     t.commit();
 }
 
@@ -207,5 +286,43 @@ int main(int argc, char **argv)
     std::printf("  ratio                                      %8.2f    (goal <= 1.5)\n", mediana(nosso) / mediana(cru));
     std::printf(
         "  locked %lld enrolments, %lld history rows, %lld instalments cancelled\n", trancadas, historico, canceladas);
-    return trancadas == 2 * vezes + 2 ? 0 : 1;
+    if (trancadas != 2 * vezes + 2)
+        return 1;
+
+    // New enrolments: the operation beside the plain statements.
+    Bench::executar(QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (%1, 'ALUNO MATRICULA')")
+            .arg(kAlunoMatricula));
+    Bench::executar(QStringLiteral("insert into PACOTE (ID, NOME_PACOTE, DURACAO_MESES) values (%1, 'PACOTE BENCH', 12)")
+            .arg(kAlunoMatricula));
+    Bench::executar(QStringLiteral("insert into MATERIAIS_ESCOLARES (ID, PRODUTO, QUANTIDADE, VALOR_VENDA) values "
+                                   "(%1, 'APOSTILA BENCH', 100000, 45)")
+            .arg(kAlunoMatricula));
+    const qint64 antes = Bench::contar(QStringLiteral("select count(*) from MENSALIDADES"));
+    try {
+        OperacoesMatricula::gravar(pedido()); // a running server's cache
+    } catch (const EAbort &) {
+        std::fprintf(stderr, "the enrolment save was refused\n");
+        return 1;
+    }
+    matriculaPlana();
+    std::vector<double> operacao, plana;
+    for (int i = 0; i < vezes; ++i) {
+        const OperacoesMatricula::PedidoMatricula p = pedido(); // what the window collects, not measured
+        QElapsedTimer t;
+        t.start();
+        OperacoesMatricula::gravar(p);
+        operacao.push_back(double(t.nsecsElapsed()) / 1e6);
+        t.restart();
+        matriculaPlana();
+        plana.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    const qint64 novas =
+        Bench::contar(QStringLiteral("select count(*) from MATRICULA where ID_ALUNO = %1").arg(kAlunoMatricula));
+    const qint64 parcelas = Bench::contar(QStringLiteral("select count(*) from MENSALIDADES")) - antes;
+    std::printf("saving a new enrolment (1 module, 1 material, 12 instalments and the fee), median of %d:\n", vezes);
+    std::printf("  enrolment operation                        %8.3f ms\n", mediana(operacao));
+    std::printf("  plain statements, one transaction          %8.3f ms\n", mediana(plana));
+    std::printf("  ratio                                      %8.2f\n", mediana(operacao) / mediana(plana));
+    std::printf("  saved %lld enrolments, %lld instalments\n", novas, parcelas);
+    return novas == 2 * vezes + 2 && parcelas == 13 * novas ? 0 : 1;
 }

@@ -17,6 +17,9 @@
 #include "Factory.h"
 #include "Form.Localizar.Aluno.Matricula.h"
 #include "Form.Localizar.h"
+#include "Operacoes.Matricula.h"
+#include "Recusa.h"
+#include "Classe.Registros.Vinculados.h"
 #include "GridModel.h"
 #include "InstallationSettings.h"
 #include "Interface.Mensalidades.h"
@@ -51,8 +54,6 @@
 namespace {
 
 const QString kTitulo = QStringLiteral("Alunos e Matrículas");
-const QString kObsExtra = QStringLiteral("Parcela extra referentes aos materiais incluídos na matricula");
-const QString kObsMatricula = QStringLiteral("Valor da matricula");
 const QString kPacoteAntes = QStringLiteral("ATENÇÃO! Selecione um pacote antes de informar a data de início");
 
 // The pages: index, key word of the switch and caption it sets.
@@ -161,6 +162,43 @@ int inteiro(const QString &texto)
 }
 
 QString digitos(const QString &numero) { return QString(numero).remove(QRegularExpression(QStringLiteral("\\D"))); }
+
+// A date box as the enrolment operation takes it.
+Digitado<QDate> lerData(QLineEdit *e)
+{
+    if (Cadastro::vazio(e))
+        return {};
+    const QDate d = Datas::deTexto(e->text());
+    return d.isValid() ? Digitado<QDate>(d) : Digitado<QDate>::invalido(e->text());
+}
+
+Digitado<Money> lerValor(TEditMoeda *e)
+{
+    if (e->text().trimmed().isEmpty())
+        return {};
+    Money m;
+    return TEditMoeda::lerValor(e->text(), &m) ? Digitado<Money>(e->valor()) : Digitado<Money>::invalido(e->text());
+}
+
+Digitado<int> lerInteiro(QLineEdit *e)
+{
+    const QString t = e->text().trimmed();
+    if (t.isEmpty())
+        return {};
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    return ok ? Digitado<int>(n) : Digitado<int>::invalido(e->text());
+}
+
+// A real number as typed here: one decimal comma (or point), no grouping.
+Digitado<double> lerReal(QLineEdit *e)
+{
+    static const QRegularExpression numero(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    const QString t = e->text().trimmed();
+    bool ok = numero.match(t).hasMatch();
+    const double v = ok ? QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) : 0.0;
+    return ok ? Digitado<double>(v) : Digitado<double>::invalido(e->text());
+}
 
 } // namespace
 
@@ -1014,13 +1052,21 @@ void TFormCadastroAlunos::sbCancelarMatriculaClick()
 
 void TFormCadastroAlunos::sbExcluirMatriculaClick()
 {
-    const QString matricula = edtMatricula->text();
-    {
-        Database::Transaction operacao;
-        FEntityMatricula->deletar();
-        registrarEvento(QStringLiteral("Excluiu a matrícula: ") + matricula + QStringLiteral(" ") + FNomeAluno);
-        operacao.commit();
-    }
+    DataSet &ds = FEntityMatricula->dados();
+    if (!ds.active() || ds.isEmpty())
+        return;
+    const int id = ds.fieldByName(QStringLiteral("ID")).asInteger();
+    if (RegistrosVinculados::matriculaPossui(id))
+        Recusa::aviso(
+            QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados (módulos, turmas, materiais ou "
+                           "mensalidades) e não pode ser excluída."));
+    // Asked before the operation: no lock waits on the answer.
+    if (!Dialogs::instance().question(
+            QStringLiteral("Pergunta do sistema!"), QStringLiteral("Deseja realmente excluir este registro?")))
+        return;
+    OperacoesMatricula::excluir(id, FNomeAluno);
+    FEntityMatricula->atualizar();
+    ds_MatriculaDataChange();
     FControleBotoes->controleBotoesMatricula(QStringLiteral("excluir"));
     habilitarItensMatricula(QStringLiteral("desativar"));
     setWindowTitle(QStringLiteral("Alunos e Matrículas -> Matrícula -> MATRÍCULA SELECIONADA DELETADA**"));
@@ -1180,46 +1226,53 @@ void TFormCadastroAlunos::sbSalvarMatriculaClick()
 {
     if (!inserindo() && !editando())
         return;
-    const bool novo = inserindo();
-    int id = 0;
-    {
-        // The enrolment, its modules, its materials with their stock, its
-        // instalments and the log line: all kept, or none.
-        Database::Transaction operacao;
-        FEntityMatricula->getID_ALUNO(FCodigoAluno)
-            .getNOME_ALUNO(FNomeAluno)
-            .getTIPO_MATRICULA(edtTipoMatricula)
-            .getID_PACOTE(FCodPacoteMatricula)
-            .getPACOTE(edtPacote)
-            .getDATA_MATRICULA(edtDataDeMatricula)
-            .getVALOR_TOTAL_PACOTE(edtValorDoPacote)
-            .getVALOR_TOTAL_PACOTE_DESCONTO(edtValorDoPacoteComDesconto)
-            .getVALOR_TOTAL_PARCELADO(edtValorParceladoTotal)
-            .getVALOR_POR_PARCELA(edtValorPorParcela)
-            .getQUANTIDADE_PARCELAS(edtQuantidadeParcelas)
-            .getDATA_INICIO_CURSO(edtDataDeInicio)
-            .getDATA_TERMINO_CURSO(edtDataDeTermino)
-            .getVENCIMENTO_A_PARTIR(edtDiaDeVencimento)
-            .getDURACAO_MEDIA_CURSO(edtDuracaoMediaCurso)
-            .getSITAUCAO_MATRICULA(edtSituacaMatricula)
-            .getID_CONSULTOR(QString::number(FCodConsultorMatricula))
-            .getCONSULTOR(edtConsultor)
-            .getOBS(edtMatriculaObservacao)
-            .getNUMERO_CONTRATO()
-            .getVALOR_MATRICULA(edtValorMatricula)
-            .getDATA_VENCIMENTO_MATRICULA(edtVencimentoMatricula)
-            .getQTDE_DIAS_SEMANA(edtQtdeDiasPorSemana)
-            .getQTDE_HORAS_SEMANA(edtQtdeDiasHorasPorSemana)
-            .getCARNE_ENTREGUE(EdtCarneEntregue)
-            .gravar();
-        id = FEntityMatricula->dados().fieldByName(QStringLiteral("ID")).asInteger();
-        gravarModulosMatricula(id);
-        gravarMateriaisMatricula(id);
-        gerarMensalidadesMatricula(id, novo);
-        registrarEvento(QStringLiteral("Salvou as alterações / edições da matrícula: ") + QString::number(id)
-            + QStringLiteral(" Aluno: ") + FNomeAluno);
-        operacao.commit();
-    }
+    OperacoesMatricula::PedidoMatricula p;
+    p.idMatricula = inserindo() ? 0 : FEntityMatricula->dados().fieldByName(QStringLiteral("ID")).asInteger();
+    p.idAluno = FCodigoAluno;
+    p.nomeAluno = FNomeAluno;
+    p.tipoMatricula = edtTipoMatricula->currentText();
+    p.idPacote = FCodPacoteMatricula;
+    p.pacote = edtPacote->text();
+    p.dataMatricula = lerData(edtDataDeMatricula);
+    p.valorTotalPacote = lerValor(edtValorDoPacote);
+    p.valorTotalPacoteDesconto = lerValor(edtValorDoPacoteComDesconto);
+    p.valorTotalParcelado = lerValor(edtValorParceladoTotal);
+    p.valorPorParcela = lerValor(edtValorPorParcela);
+    p.quantidadeParcelas = lerInteiro(edtQuantidadeParcelas);
+    p.dataInicio = lerData(edtDataDeInicio);
+    p.dataTermino = lerData(edtDataDeTermino);
+    p.vencimentoAPartir = edtDiaDeVencimento->date();
+    p.duracaoMediaCurso = lerReal(edtDuracaoMediaCurso);
+    p.situacao = edtSituacaMatricula->text();
+    p.idConsultor = FCodConsultorMatricula;
+    p.consultor = edtConsultor->text();
+    p.obs = edtMatriculaObservacao->text();
+    p.valorMatricula = lerValor(edtValorMatricula);
+    p.vencimentoMatricula = lerData(edtVencimentoMatricula);
+    p.qtdeDiasSemana = lerInteiro(edtQtdeDiasPorSemana);
+    p.qtdeHorasSemana = lerInteiro(edtQtdeDiasHorasPorSemana);
+    p.carneEntregue = EdtCarneEntregue->currentText();
+    p.modulosRemover = FListaModulosRemover;
+    MemDataSet &modulos = *FClientDataSetModulosMatriculasInsert;
+    for (modulos.first(); !modulos.eof(); modulos.next())
+        p.modulosIncluir.append({modulos.fieldByName(QStringLiteral("id_modulo")).asInteger(),
+            modulos.fieldByName(QStringLiteral("modulo")).asString()});
+    p.materiaisRemover = FListaMateriaisRemover;
+    MemDataSet &materiais = *FClientDataSetMateriaisMatriculaInsert;
+    for (materiais.first(); !materiais.eof(); materiais.next())
+        p.materiaisIncluir.append({materiais.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(),
+            materiais.fieldByName(QStringLiteral("PRODUTO")).asString(),
+            materiais.fieldByName(QStringLiteral("VALOR")).asMoney(),
+            materiais.fieldByName(QStringLiteral("VALOR_TOTAL")).asMoney(),
+            materiais.fieldByName(QStringLiteral("QUANTIDADE")).asInteger()});
+    if (FParcelaExtra)
+        p.parcelaExtra = FTotalMaterial;
+
+    const int id = OperacoesMatricula::gravar(p);
+    // The page shows the enrolment as stored.
+    FEntityMatricula->cancelar();
+    FEntityMatricula->getCampo(QStringLiteral("ID")).getValor(QString::number(id)).sqlPesquisaEstatica();
+    ds_MatriculaDataChange();
     FMatricula = id;
     carregarComportamento(); // a new enrolment has notes of its own (none yet)
     lblMatriculaSelecionada->setText(QStringLiteral("Matrícula: ") + QString::number(id));
@@ -1238,74 +1291,6 @@ void TFormCadastroAlunos::sbSalvarMatriculaClick()
     bloquearCampos(2, true);
     FEntityPesquisarAluno->getCampo(QStringLiteral("ID")).getValor(QStringLiteral("%")).sqlPesquiar();
     FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
-}
-
-void TFormCadastroAlunos::gravarModulosMatricula(int matricula)
-{
-    if (!FListaModulosRemover.isEmpty())
-        FEntitySalvarModulosMatriculas->removerModulo(FListaModulosRemover, matricula);
-    MemDataSet &p = *FClientDataSetModulosMatriculasInsert;
-    for (p.first(); !p.eof(); p.next()) {
-        FEntitySalvarModulosMatriculas->inserir()
-            .getID_ALUNO(FCodigoAluno)
-            .getNOME_ALUNO(FNomeAluno)
-            .getID_MATRICULA(matricula)
-            .getID_MODULO(p.fieldByName(QStringLiteral("id_modulo")).asInteger())
-            .getMODULO(p.fieldByName(QStringLiteral("modulo")).asString())
-            .gravar();
-    }
-}
-
-void TFormCadastroAlunos::gravarMateriaisMatricula(int matricula)
-{
-    if (!FListaMateriaisRemover.isEmpty())
-        FEntityMateriasEscolares->removerMaterial(FListaMateriaisRemover, matricula);
-    MemDataSet &p = *FClientDataSetMateriaisMatriculaInsert;
-    for (p.first(); !p.eof(); p.next()) {
-        const int produto = p.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger();
-        const int quantidade = p.fieldByName(QStringLiteral("QUANTIDADE")).asInteger();
-        FEntityMateriasEscolares->inserir()
-            .getID_ALUNO(FCodigoAluno)
-            .getNOME_ALUNO(FNomeAluno)
-            .getID_MATRICULA(matricula)
-            .getID_PRODUTO(produto)
-            .getPRODUTO(p.fieldByName(QStringLiteral("PRODUTO")).asString())
-            .getVALOR_MATERIAL(p.fieldByName(QStringLiteral("VALOR")).asMoney())
-            .getVALOR_TOTAL(p.fieldByName(QStringLiteral("VALOR_TOTAL")).asMoney())
-            .getQUANTIDADE(quantidade)
-            .gravar()
-            .decrementarEstoque(produto, quantidade);
-    }
-}
-
-void TFormCadastroAlunos::gerarMensalidadesMatricula(int matricula, bool novo)
-{
-    const QString vencimento = Datas::paraTexto(edtDiaDeVencimento->date());
-    iCadastroMatriculaParcelas &p = *FEntityParcelas;
-    p.getID_ALUNO(FCodigoAluno).getID_MATRICULA(matricula).getNOME_ALUNO(FNomeAluno);
-    if (novo) {
-        p.getQUANTIDADE_PARCELAS(inteiro(edtQuantidadeParcelas->text()))
-            .getVALOR_PARCELA(edtValorPorParcela->valor())
-            .getDATA_VENCIMENTO(vencimento)
-            .getOBS(QString())
-            .gerarParcelas();
-    }
-    if (FParcelaExtra) {
-        p.getQUANTIDADE_PARCELAS(1)
-            .getVALOR_PARCELA(FTotalMaterial)
-            .getDATA_VENCIMENTO(vencimento)
-            .getOBS(kObsExtra)
-            .gerarParcelas();
-    }
-    // A fee of zero, however written, is no fee.
-    Money taxa;
-    if (novo && lerMoeda(edtValorMatricula->text(), &taxa) && taxa > Money()) {
-        p.getQUANTIDADE_PARCELAS(1)
-            .getVALOR_PARCELA(taxa)
-            .getDATA_VENCIMENTO(edtVencimentoMatricula->text())
-            .getOBS(kObsMatricula)
-            .gerarParcelas();
-    }
 }
 
 // ------------------------------------------------------------------ modules and materials

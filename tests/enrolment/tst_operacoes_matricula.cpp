@@ -1,0 +1,285 @@
+// The enrolment operations without a window: what they refuse before
+// writing anything, what a save writes in every table, that a failure at any
+// later row keeps nothing, the delete, and the notices sent after commit.
+#include "../courses/Cursos.Teste.h"
+#include "Avisos.h"
+#include "Clock.h"
+#include "DataSet.h"
+#include "Errors.h"
+#include "Operacoes.Matricula.h"
+#include "Sessao.h"
+#include "TestSupport.h"
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+
+using CursosTeste::linhas;
+using OperacoesMatricula::PedidoMatricula;
+
+using Ajuste = std::function<void(PedidoMatricula &)>;
+Q_DECLARE_METATYPE(Ajuste)
+
+namespace {
+
+int contar(const QString &sql) { return SqlDataSet::scalar(sql).toInt(); }
+
+// Rows of every table an enrolment save writes.
+QString escrito()
+{
+    return QStringLiteral("%1 %2 %3 %4 %5")
+        .arg(contar(QStringLiteral("select count(*) from MATRICULA")))
+        .arg(contar(QStringLiteral("select count(*) from MATRICULA_MODULO")))
+        .arg(contar(QStringLiteral("select count(*) from MATERIAIS_ESC_ALUNO")))
+        .arg(contar(QStringLiteral("select count(*) from MENSALIDADES")))
+        .arg(contar(QStringLiteral("select count(*) from LOG_EVENTOS")));
+}
+
+// A new enrolment of student 1 in package 1: 10 × 150,00 from 10/04/2025,
+// a fee of 80,00, two modules and two of material 1 charged as an extra
+// instalment.
+PedidoMatricula valido()
+{
+    PedidoMatricula p;
+    p.idAluno = 1;
+    p.nomeAluno = QStringLiteral("ANA SOUZA");
+    p.tipoMatricula = QStringLiteral("NOVA MATRÍCULA");
+    p.idPacote = 1;
+    p.pacote = QStringLiteral("CURSO DEZ");
+    p.dataMatricula = QDate(2025, 3, 1);
+    p.valorTotalPacote = Money::fromInt(1500);
+    p.valorTotalPacoteDesconto = Money::fromInt(1400);
+    p.valorTotalParcelado = Money::fromInt(1500);
+    p.valorPorParcela = Money::fromInt(150);
+    p.quantidadeParcelas = 10;
+    p.dataInicio = QDate(2025, 3, 10);
+    p.dataTermino = QDate(2026, 1, 10);
+    p.vencimentoAPartir = QDate(2025, 4, 10);
+    p.duracaoMediaCurso = 10.5;
+    p.idConsultor = 0;
+    p.obs = QStringLiteral("TURMA DA MANHÃ");
+    p.valorMatricula = Money::fromInt(80);
+    p.vencimentoMatricula = QDate(2025, 3, 5);
+    p.qtdeDiasSemana = 2;
+    p.carneEntregue = QStringLiteral("SIM");
+    p.modulosIncluir = {{1, QStringLiteral("INGLÊS")}, {2, QStringLiteral("WORD")}};
+    p.materiaisIncluir = {{1, QStringLiteral("APOSTILA"), Money::fromInt(45), Money::fromInt(90), 2}};
+    p.parcelaExtra = Money::fromInt(90);
+    return p;
+}
+
+// What the user is told of a failed action: the box shown once it ended,
+// or the error its handler's edge reports.
+QString falha(ScriptedDialogs &d, const std::function<void()> &acao)
+{
+    try {
+        acao();
+    } catch (const EAbort &) {
+        return d.lastText();
+    } catch (const Exception &e) {
+        return e.message();
+    }
+    return QStringLiteral("(not refused)");
+}
+
+} // namespace
+
+class TestOperacoesMatricula : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        TestDatabase::fresh();
+        Clock::pin(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
+        Sessao::entrar(3, QStringLiteral("ANA"));
+        TestDatabase::exec(QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (1, 'ANA SOUZA')"));
+        TestDatabase::exec(QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (2, 'BRUNO LIMA')"));
+        TestDatabase::exec(QStringLiteral("insert into PACOTE (ID, NOME_PACOTE, DURACAO_MESES) values (1, 'CURSO DEZ', 10)"));
+        TestDatabase::exec(QStringLiteral("insert into MATERIAIS_ESCOLARES (ID, PRODUTO, QUANTIDADE, VALOR_VENDA) "
+                                          "values (1, 'APOSTILA', 5, 45)"));
+    }
+    void cleanup() { Clock::pin({}); }
+
+    void refusesBeforeWriting_data()
+    {
+        QTest::addColumn<Ajuste>("ajuste");
+        QTest::addColumn<QString>("texto");
+        const QString semAluno = QStringLiteral("ERRO! Nenhum aluno foi selecionado para a matricula");
+        const QString semPacote = QStringLiteral("ERRO!, Você deve informar o pacote para para a matricula do aluno");
+        auto linha = [](const char *nome, Ajuste a, const QString &t) { QTest::newRow(nome) << a << t; };
+        linha("no student", [](auto &p) { p.idAluno = 0; }, semAluno);
+        linha("no student name", [](auto &p) { p.nomeAluno.clear(); }, semAluno);
+        linha("unknown student", [](auto &p) { p.idAluno = 99; }, semAluno);
+        linha("no package", [](auto &p) { p.idPacote = 0; }, semPacote);
+        linha("unknown package", [](auto &p) { p.idPacote = 99; }, semPacote);
+        linha("no enrolment date", [](auto &p) { p.dataMatricula = {}; },
+            QStringLiteral("ERRO! Informe a data de matrícula do aluno"));
+        linha("invalid enrolment date", [](auto &p) { p.dataMatricula = Digitado<QDate>::invalido(QStringLiteral("31/02/2025")); },
+            QStringLiteral("ERRO! Informe um valor valido para o campo Data de matricula"));
+        linha("a date that is none", [](auto &p) { p.dataMatricula = QDate(2025, 2, 31); },
+            QStringLiteral("ERRO! Informe um valor valido para o campo Data de matricula"));
+        linha("no package total", [](auto &p) { p.valorTotalPacote = {}; },
+            QStringLiteral("ERRO! Informe o valor total do pacote"));
+        linha("unparsable instalment total", [](auto &p) { p.valorTotalParcelado = Digitado<Money>::invalido(QStringLiteral("1.5.0")); },
+            QStringLiteral("ERRO! Informe um valor valido para o campo Valor da parcela"));
+        linha("unparsable count", [](auto &p) { p.quantidadeParcelas = Digitado<int>::invalido(QStringLiteral("doze")); },
+            QStringLiteral("'doze' não é um valor inteiro válido"));
+        linha("negative count", [](auto &p) { p.quantidadeParcelas = -3; },
+            QStringLiteral("ERRO! Informe um valor valido para o campo Quantidade parcelado"));
+        linha("no start date", [](auto &p) { p.dataInicio = {}; },
+            QStringLiteral("ERRO! Informe a data de inicio do curso"));
+        linha("invalid end date", [](auto &p) { p.dataTermino = Digitado<QDate>::invalido(QStringLiteral("99/99/2025")); },
+            QStringLiteral("ERRO! Informe um valor valido para o campo Previsão de término"));
+        linha("unparsable duration", [](auto &p) { p.duracaoMediaCurso = Digitado<double>::invalido(QStringLiteral("dez")); },
+            QStringLiteral("'dez' não é um valor de ponto flutuante válido"));
+        linha("no fee", [](auto &p) { p.valorMatricula = {}; },
+            QStringLiteral("ERRO! Informe um valor valido para o campo Valor da matricula"));
+        linha("invalid fee due date", [](auto &p) { p.vencimentoMatricula = Digitado<QDate>::invalido(QStringLiteral("32/01/2025")); },
+            QStringLiteral("ERRO! Informe uma data valida para o campo Vencimento da matricula"));
+        linha("unparsable days a week", [](auto &p) { p.qtdeDiasSemana = Digitado<int>::invalido(QStringLiteral("x")); },
+            QStringLiteral("ERRO! Informe um valor valido para o campo Qtde. Dias por semana."));
+        linha("unknown enrolment", [](auto &p) { p.idMatricula = 99; },
+            QStringLiteral("ERRO! Matrícula não encontrada para este aluno."));
+        linha("another student's enrolment", [](auto &p) { p.idMatricula = 7; },
+            QStringLiteral("ERRO! Matrícula não encontrada para este aluno."));
+        linha("an enrolment not active", [](auto &p) { p.idMatricula = 8; },
+            QStringLiteral("ERRO! Não é possível editar um aluno que não esteja ativo"));
+    }
+    void refusesBeforeWriting()
+    {
+        QFETCH(Ajuste, ajuste);
+        QFETCH(QString, texto);
+        TestDatabase::exec(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, SITAUCAO_MATRICULA) values "
+                                          "(7, 2, 'BRUNO LIMA', 'ATIVA')"));
+        TestDatabase::exec(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, SITAUCAO_MATRICULA) values "
+                                          "(8, 1, 'ANA SOUZA', 'Trancada')"));
+        const QString antes = escrito();
+        ScriptedDialogs d;
+        QSignalSpy avisos(&Avisos::instancia(), &Avisos::matriculaMudou);
+        PedidoMatricula p = valido();
+        ajuste(p);
+        QVERIFY_THROWS_EXCEPTION(EAbort, OperacoesMatricula::gravar(p));
+        QCOMPARE(d.texts(), QStringList{texto});
+        QCOMPARE(escrito(), antes);
+        QCOMPARE(contar(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")), 5);
+        QCOMPARE(avisos.count(), 0);
+    }
+
+    // A new enrolment, then an edit of it, read back from every table.
+    void saveWritesEveryTableThenEditAddsNoInstalment()
+    {
+        ScriptedDialogs d;
+        QSignalSpy matriculas(&Avisos::instancia(), &Avisos::matriculaMudou);
+        QSignalSpy mensalidades(&Avisos::instancia(), &Avisos::mensalidadesMudaram);
+        const int id = OperacoesMatricula::gravar(valido());
+        QVERIFY(id > 0);
+        QCOMPARE(linhas(QStringLiteral("select ID_ALUNO, NOME_ALUNO, TIPO_MATRICULA, ID_PACOTE, PACOTE, "
+                                       "VALOR_TOTAL_PACOTE, VALOR_TOTAL_PACOTE_DESCONTO, VALOR_POR_PARCELA, "
+                                       "QUANTIDADE_PARCELAS, DURACAO_MEDIA_CURSO, SITAUCAO_MATRICULA, OBS, "
+                                       "VALOR_MATRICULA, QTDE_DIAS_SEMANA, QTDE_HORAS_SEMANA, CARNE_ENTREGUE, "
+                                       "DATA_MATRICULA, DATA_INICIO_CURSO, DATA_TERMINO_CURSO, VENCIMENTO_A_PARTIR, "
+                                       "DATA_VENCIMENTO_MATRICULA, ID_FUNCIONARIO, NOME_FUNCIONARIO, "
+                                       "char_length(NUMERO_CONTRATO) from MATRICULA")),
+            QStringList{QStringLiteral("1|ANA SOUZA|NOVA MATRÍCULA|1|CURSO DEZ|1500.0000|1400.0000|150.0000|10|10.5|"
+                                       "ATIVA|TURMA DA MANHÃ|80.0000|2|0|SIM|01/03/2025|10/03/2025|10/01/2026|"
+                                       "10/04/2025|05/03/2025|3|ANA|38")});
+        QCOMPARE(linhas(QStringLiteral("select ID_MATRICULA, ID_ALUNO, ID_MODULO, MODULO from MATRICULA_MODULO "
+                                       "order by ID_MODULO")),
+            (QStringList{QStringLiteral("%1|1|1|INGLÊS").arg(id), QStringLiteral("%1|1|2|WORD").arg(id)}));
+        QCOMPARE(linhas(QStringLiteral("select ID_MATRICULA, ID_PRODUTO, VALOR, QUANTIDADE, VALOR_TOTAL from "
+                                       "MATERIAIS_ESC_ALUNO")),
+            QStringList{QStringLiteral("%1|1|45.0000|2|90.0000").arg(id)});
+        QCOMPARE(contar(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")), 3);
+        const QStringList parcelas = linhas(QStringLiteral(
+            "select NUMERO_PARCELA, VALOR_PARCELA, DATA_VENCIMENTO, coalesce(OBS, '') from MENSALIDADES "
+            "where ID_MATRICULA = %1 order by DATA_VENCIMENTO, ID").arg(id));
+        QCOMPARE(parcelas.size(), 12);
+        QCOMPARE(parcelas.first(), QStringLiteral("1|80.0000|05/03/2025|Valor da matricula"));
+        QCOMPARE(parcelas.at(1), QStringLiteral("1|150.0000|10/04/2025|"));
+        QVERIFY(parcelas.contains(
+            QStringLiteral("1|90.0000|10/04/2025|Parcela extra referentes aos materiais incluídos na matricula")));
+        QCOMPARE(parcelas.last(), QStringLiteral("10|150.0000|10/01/2026|"));
+        QCOMPARE(linhas(QStringLiteral("select OPERACAO from LOG_EVENTOS")),
+            QStringList{QStringLiteral("Salvou as alterações / edições da matrícula: %1 Aluno: ANA SOUZA").arg(id)});
+        QCOMPARE(matriculas.count(), 1);
+        QCOMPARE(matriculas.first().first().toInt(), id);
+        QCOMPARE(mensalidades.count(), 1);
+        QCOMPARE(mensalidades.first().first().toInt(), id);
+
+        // The edit: one module and the material taken out, the note changed;
+        // no instalment, module or stock added.
+        PedidoMatricula edicao = valido();
+        edicao.idMatricula = id;
+        edicao.obs = QStringLiteral("TURMA DA TARDE");
+        edicao.modulosIncluir.clear();
+        edicao.materiaisIncluir.clear();
+        edicao.parcelaExtra = Money();
+        edicao.modulosRemover = {contar(QStringLiteral("select ID from MATRICULA_MODULO where ID_MODULO = 2"))};
+        edicao.materiaisRemover = {contar(QStringLiteral("select ID from MATERIAIS_ESC_ALUNO"))};
+        QCOMPARE(OperacoesMatricula::gravar(edicao), id);
+        QCOMPARE(linhas(QStringLiteral("select OBS from MATRICULA")), QStringList{QStringLiteral("TURMA DA TARDE")});
+        QCOMPARE(linhas(QStringLiteral("select ID_MODULO from MATRICULA_MODULO")), QStringList{QStringLiteral("1")});
+        QCOMPARE(escrito(), QStringLiteral("1 1 0 12 2"));
+        QCOMPARE(contar(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")), 3);
+        QCOMPARE(matriculas.count(), 2);
+        QCOMPARE(mensalidades.count(), 1);
+    }
+
+    // A database failure at any row after the enrolment's own: nothing of the
+    // save is kept, one error box shows after it, no notice goes out, and the
+    // same request saves once the cause is gone.
+    void failureAfterTheFirstRowKeepsNothing_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::newRow("module") << QStringLiteral("MATRICULA_MODULO");
+        QTest::newRow("material") << QStringLiteral("MATERIAIS_ESC_ALUNO");
+        QTest::newRow("stock") << QStringLiteral("MATERIAIS_ESCOLARES");
+        QTest::newRow("instalment") << QStringLiteral("MENSALIDADES");
+        QTest::newRow("log line") << QStringLiteral("LOG_EVENTOS");
+    }
+    void failureAfterTheFirstRowKeepsNothing()
+    {
+        QFETCH(QString, tabela);
+        TestDatabase::exec(QStringLiteral("create exception FALHA_INJETADA 'falha injetada'"));
+        TestDatabase::exec(QStringLiteral("create trigger FALHA_%1 for %1 before insert or update as begin "
+                                          "exception FALHA_INJETADA; end")
+                               .arg(tabela));
+        ScriptedDialogs d;
+        QSignalSpy avisos(&Avisos::instancia(), &Avisos::matriculaMudou);
+        const QString texto = falha(d, [] { OperacoesMatricula::gravar(valido()); });
+        QVERIFY2(texto.contains(QStringLiteral("falha injetada")), qPrintable(texto));
+        QVERIFY(d.shown.size() <= 1);
+        QCOMPARE(escrito(), QStringLiteral("0 0 0 0 0"));
+        QCOMPARE(contar(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")), 5);
+        QCOMPARE(avisos.count(), 0);
+
+        TestDatabase::exec(QStringLiteral("drop trigger FALHA_%1").arg(tabela));
+        OperacoesMatricula::gravar(valido());
+        QCOMPARE(escrito(), QStringLiteral("1 2 1 12 1"));
+    }
+
+    void deleteTakesOnlyAnEnrolmentNothingPointsTo()
+    {
+        TestDatabase::exec(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, SITAUCAO_MATRICULA) values "
+                                          "(7, 1, 'ANA SOUZA', 'ATIVA')"));
+        const int comParcelas = OperacoesMatricula::gravar(valido());
+        ScriptedDialogs d;
+        QSignalSpy avisos(&Avisos::instancia(), &Avisos::matriculaMudou);
+        QVERIFY_THROWS_EXCEPTION(EAbort, OperacoesMatricula::excluir(comParcelas, QStringLiteral("ANA SOUZA")));
+        QCOMPARE(d.texts(), QStringList{QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados (módulos, "
+                                                       "turmas, materiais ou mensalidades) e não pode ser excluída.")});
+        QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA")), 2);
+
+        d.clear();
+        OperacoesMatricula::excluir(7, QStringLiteral("ANA SOUZA"));
+        QCOMPARE(linhas(QStringLiteral("select ID from MATRICULA")), QStringList{QString::number(comParcelas)});
+        QCOMPARE(d.texts(), QStringList{QStringLiteral("Registro deletado com sucesso!!!")});
+        QCOMPARE(contar(QStringLiteral("select count(*) from LOG_EVENTOS where OPERACAO = 'Excluiu a matrícula: 7 ANA "
+                                       "SOUZA'")),
+            1);
+        QCOMPARE(avisos.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestOperacoesMatricula)
+#include "tst_operacoes_matricula.moc"
