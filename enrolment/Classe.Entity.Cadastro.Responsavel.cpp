@@ -4,10 +4,8 @@
 #include "Datas.h"
 #include "Dialogs.h"
 #include "Errors.h"
+#include "Recusa.h"
 #include "Responsaveis.Comum.h"
-
-using Responsaveis::Caixa;
-using Responsaveis::recusar;
 
 namespace {
 
@@ -129,7 +127,7 @@ iCadastroResponsavel &TClasseEntityCadastroResponsavel::verificarResponsavel(int
 {
     FQueryLista->getCampo(QStringLiteral("ID_ALUNO")).getValor(QString::number(idAluno)).sqlPesquisaEstatica(FTabela);
     if (!FQueryLista->TQuery().isEmpty())
-        recusar(QStringLiteral("ERRO! O aluno já possui um responsável cadastrado "), Caixa::Erro);
+        Recusa::erro(QStringLiteral("ERRO! O aluno já possui um responsável cadastrado "));
     return *this;
 }
 
@@ -149,21 +147,21 @@ iCadastroResponsavel &TClasseEntityCadastroResponsavel::getID(QLineEdit *value)
 iCadastroResponsavel &TClasseEntityCadastroResponsavel::getNOME(QLineEdit *value)
 {
     if (Cadastro::texto(value).isEmpty())
-        recusar(QStringLiteral("ERRO! Informe o nome do responsável do aluno"), Caixa::Erro, value);
+        Recusa::erro(QStringLiteral("ERRO! Informe o nome do responsável do aluno"), value);
     return texto("NOME", value);
 }
 
 iCadastroResponsavel &TClasseEntityCadastroResponsavel::getID_ALUNO(int value)
 {
     if (value == 0)
-        recusar(QStringLiteral("ERRO! Você deve informar o códgio do aluno"), Caixa::Erro);
+        Recusa::erro(QStringLiteral("ERRO! Você deve informar o códgio do aluno"));
     return definir(QStringLiteral("ID_ALUNO"), value);
 }
 
 iCadastroResponsavel &TClasseEntityCadastroResponsavel::getNOME_ALUNO(const QString &value)
 {
     if (value.isEmpty())
-        recusar(QStringLiteral("ERRO! Você deve informar o nome do aluno"), Caixa::Erro);
+        Recusa::erro(QStringLiteral("ERRO! Você deve informar o nome do aluno"));
     return definir(QStringLiteral("NOME_ALUNO"), value);
 }
 
@@ -171,7 +169,7 @@ iCadastroResponsavel &TClasseEntityCadastroResponsavel::getDATA_NASCIMENTO(QLine
 {
     const QDate d = Datas::deTexto(Cadastro::texto(value));
     if (Cadastro::vazio(value) || !d.isValid())
-        recusar(QStringLiteral("ERRO! Informe uma data de nascimento valida"), Caixa::Erro, value);
+        Recusa::erro(QStringLiteral("ERRO! Informe uma data de nascimento valida"), value);
     FDATA_NASCIMENTO = d;
     return *this;
 }
@@ -184,7 +182,7 @@ iCadastroResponsavel &TClasseEntityCadastroResponsavel::getDATA_CADASTRO(QLineEd
     }
     const QDate d = Datas::deTexto(Cadastro::texto(value));
     if (!d.isValid())
-        recusar(QStringLiteral("ERRO! Informe uma data de cadastro valida"), Caixa::Erro, value);
+        Recusa::erro(QStringLiteral("ERRO! Informe uma data de cadastro valida"), value);
     FDATA_CADASTRO = d;
     return *this;
 }
@@ -200,7 +198,7 @@ iCadastroResponsavel &TClasseEntityCadastroResponsavel::getHORA_CADASTRO(QLineEd
     if (!hora.isValid())
         hora = QTime::fromString(t, QStringLiteral("HH:mm"));
     if (!hora.isValid())
-        recusar(QStringLiteral("ERRO! Informe uma horário valido"), Caixa::Erro, value);
+        Recusa::erro(QStringLiteral("ERRO! Informe uma horário valido"), value);
     FHORA_CADASTRO = hora;
     return *this;
 }
@@ -240,7 +238,7 @@ iCadastroResponsavel &TClasseEntityCadastroResponsavel::getNUMERO(QLineEdit *val
     bool ok = false;
     const int numero = Cadastro::texto(value).trimmed().toInt(&ok);
     if (!ok)
-        recusar(QStringLiteral("ERRO! Informe um valor para o campo Número valido"), Caixa::Erro, value);
+        Recusa::erro(QStringLiteral("ERRO! Informe um valor para o campo Número valido"), value);
     return definir(QStringLiteral("NUMERO"), numero);
 }
 

@@ -141,17 +141,6 @@ bool lerMoeda(const QString &texto, Money *valor) { return TEditMoeda::lerValor(
 // A masked date box with nothing typed shows only its separators.
 bool semData(const QLineEdit *e) { return !e->text().contains(QRegularExpression(QStringLiteral("\\d"))); }
 
-[[noreturn]] void recusarNoControle(QWidget *controle, const QString &texto, bool erro)
-{
-    if (controle)
-        controle->setFocus();
-    if (erro)
-        Msg::error(texto);
-    else
-        Msg::warning(texto);
-    Abort();
-}
-
 int inteiro(const QString &texto)
 {
     bool ok = false;
@@ -927,8 +916,7 @@ void TFormCadastroAlunos::acaoRapida(int indice)
     const Tela tela = *registro;
     const bool ativa = ds.fieldByName(QStringLiteral("SITUACAO_MATRICULA")).asString() == SituacaoMatricula::ativa();
     if (ativa != acao.exigeAtiva) {
-        Msg::warning(tela.acao.recusa);
-        Abort();
+        Recusa::aviso(tela.acao.recusa);
     }
     if (!tela.construida())
         return; // its window is not part of the program yet
@@ -993,9 +981,8 @@ void TFormCadastroAlunos::esvaziarListas()
 void TFormCadastroAlunos::sbNovoMatriculaClick()
 {
     if (FCodigoAluno == 0) {
-        Msg::warning(QStringLiteral("ERRO! Você deve cadastrar ou localizar um aluno antes de realizar a matricula"));
         edtSituacaMatricula->setReadOnly(true);
-        Abort();
+        Recusa::aviso(QStringLiteral("ERRO! Você deve cadastrar ou localizar um aluno antes de realizar a matricula"));
     }
     habilitarItensMatricula(QStringLiteral("ativar"));
     bloquearCampos(2, false);
@@ -1024,8 +1011,7 @@ void TFormCadastroAlunos::sbEditarMatriculaClick()
     if (FEntityMatricula->dados().isEmpty()
         || FEntityMatricula->dados().fieldByName(QStringLiteral("SITAUCAO_MATRICULA")).asString()
             != SituacaoMatricula::ativa()) {
-        Msg::warning(QStringLiteral("ERRO! Não é possível editar um aluno que não esteja ativo"));
-        Abort();
+        Recusa::aviso(QStringLiteral("ERRO! Não é possível editar um aluno que não esteja ativo"));
     }
     edtSituacaMatricula->setReadOnly(true);
     FControleBotoes->controleBotoesMatricula(QStringLiteral("editar"));
@@ -1123,7 +1109,7 @@ void TFormCadastroAlunos::edtDataDeInicioExit()
     bool ok = false;
     const int meses = edtDuracaoMediaCurso->text().trimmed().toInt(&ok);
     if (!inicio.isValid() || !ok)
-        recusarNoControle(edtPacote, kPacoteAntes, false);
+        Recusa::aviso(kPacoteAntes, edtPacote);
     edtDataDeTermino->setText(Datas::paraTexto(inicio.addMonths(meses)));
 }
 
@@ -1137,16 +1123,13 @@ void TFormCadastroAlunos::recalcularValorParcela()
     Money base;
     const bool baseOk = lerMoeda(edtValorParceladoTotal->text(), &base);
     if (baseOk && base.isZero() && !lerMoeda(edtValorDoPacote->text(), &base))
-        recusarNoControle(
-            edtValorParceladoTotal, QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), true);
+        Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), edtValorParceladoTotal);
     if (!baseOk)
-        recusarNoControle(
-            edtValorParceladoTotal, QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), true);
+        Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), edtValorParceladoTotal);
     bool ok = false;
     const int quantidade = edtQuantidadeParcelas->text().trimmed().toInt(&ok);
     if (!ok)
-        recusarNoControle(edtQuantidadeParcelas,
-            QStringLiteral("ERRO! Informe um valor valido para o campo Quantidade parcelado"), true);
+        Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo Quantidade parcelado"), edtQuantidadeParcelas);
     if (quantidade == 0)
         return;
     edtValorPorParcela->setText(textoMoeda(base / quantidade));
@@ -1161,12 +1144,10 @@ void TFormCadastroAlunos::rbIncluirMensalidadeClick()
     Money base;
     Money desconto;
     if (!lerMoeda(edtValorParceladoTotal->text(), &base))
-        recusarNoControle(
-            edtValorParceladoTotal, QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), true);
+        Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), edtValorParceladoTotal);
     if (lerMoeda(edtValorDoPacoteComDesconto->text(), &desconto) && desconto.isZero()
         && !lerMoeda(edtValorDoPacote->text(), &base))
-        recusarNoControle(
-            edtValorDoPacote, QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), true);
+        Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), edtValorDoPacote);
     const int quantidade = inteiro(edtQuantidadeParcelas->text());
     if (quantidade == 0)
         return;
@@ -1310,9 +1291,8 @@ void TFormCadastroAlunos::exibirSubAba(int indice)
 void TFormCadastroAlunos::adicionarModulo()
 {
     if (!inserindo() && !editando()) {
-        Msg::warning(QStringLiteral(
+        Recusa::aviso(QStringLiteral(
             "ATENÇÃO! Clique no botão \"Editar\" na aba de matriculas antes de inserir um novo modulo / curso"));
-        Abort();
     }
     TFormLocalizarRegistro localizar(this);
     localizar.prepararTabela(QStringLiteral("Código"), QStringLiteral("Módulo"), QStringLiteral("MODULOS"));
@@ -1333,9 +1313,8 @@ void TFormCadastroAlunos::adicionarModulo()
 void TFormCadastroAlunos::removerModulo()
 {
     if (!inserindo() && !editando()) {
-        Msg::warning(QStringLiteral(
+        Recusa::aviso(QStringLiteral(
             "ATENÇÃO! Clique no botão \"Editar\" na aba de matriculas antes de remover um novo modulo / curso"));
-        Abort();
     }
     MemDataSet &m = *FClientDataSetModulosMatriculas;
     if (m.isEmpty() || m.recNo() == 0)
@@ -1374,8 +1353,7 @@ void TFormCadastroAlunos::adicionarMaterial()
     if (codigo == 0)
         return;
     if (localizar.retornarQuantidadeEstoqueMaterial() < 1) {
-        Msg::error(QStringLiteral("ERRO! O estoque deste produto parece esta zerado"));
-        Abort();
+        Recusa::erro(QStringLiteral("ERRO! O estoque deste produto parece esta zerado"));
     }
     const Money valor = localizar.retornarValorMaterial();
     const int quantidade = localizar.retornarQuantidadeMaterial();
@@ -1415,8 +1393,7 @@ void TFormCadastroAlunos::alterarQuantidade()
         {{QStringLiteral("id"),
             produto}}).toInt();
     if (quantidade < 1 || quantidade > FEstoqueMaterialEscolar) {
-        Msg::warning(QStringLiteral("Atenção! Não produtos / materiais suficiente para a quantidade selecionada"));
-        Abort();
+        Recusa::aviso(QStringLiteral("Atenção! Não produtos / materiais suficiente para a quantidade selecionada"));
     }
     const Money total = m.fieldByName(QStringLiteral("VALOR")).asMoney() * quantidade;
     edtTotalMaterial->setText(textoMoeda(total));

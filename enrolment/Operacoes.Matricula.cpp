@@ -1,6 +1,14 @@
 #include "Operacoes.Matricula.h"
 #include "Avisos.h"
+#include "Classe.Atualizar.Dados.Aluno.h"
+#include "Classe.Entity.Cadastro.Aluno.h"
 #include "Classe.Entity.Cadastro.Materiais.Matricula.h"
+#include "Classe.Entity.Cadastro.Turmas.Matriculas.h"
+#include "Classe.Entity.Finalizar.Matricula.h"
+#include "Classe.Entity.Verificar.Disponibilidade.Turma.h"
+#include "Classe.Entity.Reativar.Matricula.h"
+#include "Classe.Matricula.Trancar.h"
+#include "Classe.Matriculas.Cancelar.h"
 #include "Classe.Entity.Cadastro.Matricula.h"
 #include "Classe.Entity.Cadastro.Modulos.Matricula.h"
 #include "Classe.Entity.Log.Eventos.h"
@@ -11,6 +19,7 @@
 #include "Datas.h"
 #include "Dialogs.h"
 #include "Factory.h"
+#include "Firebird.h"
 #include "Interface.Mensalidades.h"
 #include "Recusa.h"
 #include "Servicos.h"
@@ -272,5 +281,276 @@ void OperacoesMatricula::excluir(int idMatricula, const QString &nomeAluno)
         + nomeAluno);
     Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Registro deletado com sucesso!!!")); });
     Avisos::matricula(idMatricula);
+    operacao.commit();
+}
+
+namespace {
+
+using OperacoesMatricula::Mudanca;
+
+// What sets one change apart: its refusals' texts, its table's columns, the
+// status it gives, what it does to classes and instalments, its log line.
+struct Regras
+{
+    QString semAluno;
+    QString semMatricula;
+    QString data;
+    QString hora;
+    QString semMotivo; // empty: the change takes no reason
+    const char *colunaNome;
+    const char *colunaData;
+    const char *colunaHora;
+    QString historico; // empty: the classes stay
+    QString falhaSituacao;
+    QString falhaParcelas;
+    QString evento;
+};
+
+const Regras &regras(Mudanca mudanca)
+{
+    const QString falha = QStringLiteral("ERRO! Não foi possível salvar as informações. ");
+    const QString falhaBanco = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
+    static const Regras cancelar{QStringLiteral("ERRO! Informe o código do aluno"),
+        QStringLiteral("ERRO! Informe uma matricula valida para o aluno"),
+        QStringLiteral("ERRO! Informe um data para o cancelamento valida"),
+        QStringLiteral("ERRO! Informe um horário para o cancelamento valido"),
+        QStringLiteral("ERRO! Informe o motivo do cancelamento da matrícula"), "NOME_ALUNO", "DATA_TRANCADO",
+        "HORA_TRANCADO", QStringLiteral("Cancelada"), falhaBanco, falha,
+        QStringLiteral("Cancelou a Matrícula do aluno: ")};
+    static const Regras trancar{QStringLiteral("ERRO! Informe o código do aluno"),
+        QStringLiteral("ERRO! Informe a matricula do aluno"),
+        QStringLiteral("ERRO! Informe uma data valida para o campo data"),
+        QStringLiteral("ERRO! Informe um horário valido para o campo Hora"),
+        QStringLiteral("ERRO! Informe o motivo do aluno esta trancando a matrícula"), "NOME_ALUNO", "DATA_TRANCADO",
+        "HORA_TRANCADO", QStringLiteral("Trancada"), falha, falha, QStringLiteral("Trancou a Matrícula: ")};
+    static const Regras finalizar{QStringLiteral("ERRO! Informe o código do aluno"),
+        QStringLiteral("ERRO! Informe um valor para o campo de matrícula do aluno"),
+        QStringLiteral("ERRO! Informe uma data de finalização valida"), QStringLiteral("ERRO! Informe um horário valido"),
+        QString(), "NOME_ALUNO", "DATA_FINALIZACA", "HORA_FINALIZACAO", QStringLiteral("Finalizada"), falhaBanco,
+        QString(), QStringLiteral("Marcando como finalizada a Matrícula: ")};
+    static const Regras reativar{QStringLiteral("ERRO! Informe o código do aluno"),
+        QStringLiteral("ERRO! Informe a matrícula do aluno"), QStringLiteral("ERRO! Informe uma data valida"),
+        QStringLiteral("ERRO! Informe um horário valido"), QString(), "NOME", "DATA", "HORA", QString(), falha,
+        QStringLiteral("ERRO! Não foi possível atualizar as informações das mensalidades. "),
+        QStringLiteral("Reativando a matrícula: ")};
+    switch (mudanca) {
+    case Mudanca::Cancelar:
+        return cancelar;
+    case Mudanca::Trancar:
+        return trancar;
+    case Mudanca::Finalizar:
+        return finalizar;
+    case Mudanca::Reativar:
+        break;
+    }
+    return reativar;
+}
+
+// The change's row written through its entity: the entity reads the
+// enrolment under a lock and refuses one of another student or in the wrong
+// state.
+template <class E> void gravarLinha(int aluno, int matricula, const QList<std::pair<QString, QVariant>> &colunas)
+{
+    E entidade;
+    entidade.inserir();
+    entidade.definirLinha(aluno, matricula, colunas).gravar();
+}
+
+} // namespace
+
+void OperacoesMatricula::mudar(const PedidoMudanca &p)
+{
+    const Regras &r = regras(p.mudanca);
+    if (p.idAluno == 0)
+        Recusa::erro(r.semAluno);
+    if (p.idMatricula == 0)
+        Recusa::erro(r.semMatricula);
+    if (p.nomeAluno.isEmpty())
+        Recusa::erro(QStringLiteral("ERRO! Informe o nome do aluno"));
+    if (!p.data.valido())
+        Recusa::erro(r.data);
+    if (!p.hora.valido())
+        Recusa::erro(r.hora);
+    if (!r.semMotivo.isEmpty() && (p.idMotivo == 0 || p.motivo.isEmpty()))
+        Recusa::erro(r.semMotivo);
+    if (p.mudanca == Mudanca::Cancelar && p.status.isEmpty())
+        Recusa::erro(QStringLiteral("ERRO! Informe o status da matricula"));
+
+    QList<std::pair<QString, QVariant>> colunas{{QString::fromLatin1(r.colunaNome), p.nomeAluno},
+        {QString::fromLatin1(r.colunaData), *p.data.valor}, {QString::fromLatin1(r.colunaHora), *p.hora.valor},
+        {QStringLiteral("OBS"), p.obs}};
+    if (!r.semMotivo.isEmpty())
+        colunas << std::pair{QStringLiteral("ID_MOTIVO"), QVariant(p.idMotivo)}
+                << std::pair{QStringLiteral("MOTIVO"), QVariant(p.motivo)};
+    if (p.mudanca == Mudanca::Cancelar)
+        colunas << std::pair{QStringLiteral("STATUS"), QVariant(p.status)};
+    if (p.mudanca == Mudanca::Trancar)
+        colunas << std::pair{QStringLiteral("PERIODO_PARA_RETORNO"), QVariant(p.periodoRetorno)};
+
+    const int m = p.idMatricula;
+    // The row, the enrolment, its classes, its instalments and the log line
+    // are kept together or not at all.
+    Database::Transaction operacao;
+    QString situacao;
+    switch (p.mudanca) {
+    case Mudanca::Cancelar:
+        gravarLinha<TClasseEntityMatriculaCancelar>(p.idAluno, m, colunas);
+        situacao = p.status;
+        break;
+    case Mudanca::Trancar:
+        gravarLinha<TClasseEntityTrancarMatricula>(p.idAluno, m, colunas);
+        situacao = SituacaoMatricula::trancada();
+        break;
+    case Mudanca::Finalizar:
+        gravarLinha<TClasseEntityFinalizarMatricula>(p.idAluno, m, colunas);
+        situacao = SituacaoMatricula::finalizada();
+        break;
+    case Mudanca::Reativar:
+        gravarLinha<TClasseEntityReativarMatricula>(p.idAluno, m, colunas);
+        situacao = SituacaoMatricula::ativa();
+        break;
+    }
+    CicloMatricula::gravarSituacao(m, situacao, r.falhaSituacao);
+    if (!r.historico.isEmpty()) {
+        CicloMatricula::salvarHistorico(p.idAluno, m, r.historico);
+        CicloMatricula::removerTurmas(m);
+    }
+    if (p.mudanca == Mudanca::Cancelar || p.mudanca == Mudanca::Trancar) {
+        CicloMatricula::trocarParcelas(m, SituacaoParcela::aberta(), SituacaoParcela::cancelada(), r.falhaParcelas);
+        Avisos::mensalidades(m);
+    }
+    if (p.mudanca == Mudanca::Reativar) {
+        CicloMatricula::trocarParcelas(m, SituacaoParcela::cancelada(), SituacaoParcela::aberta(), r.falhaParcelas);
+        Avisos::mensalidades(m);
+        CicloMatricula::lembrarDiasDeAula();
+    }
+    registrarEvento(r.evento + QString::number(m) + QLatin1Char(' ') + p.nomeAluno);
+    Avisos::matricula(m);
+    operacao.commit();
+}
+
+OperacoesMatricula::AlunoGravado OperacoesMatricula::gravarAluno(const PedidoAluno &p)
+{
+    if (p.nome.isEmpty())
+        Recusa::erro(QStringLiteral("ERRO! Você precisa informar o nome do aluno"));
+    if (!p.dataNascimento.valido())
+        Recusa::erro(QStringLiteral("ERRO! Informe um data de nascimento valida"));
+    if (!p.dataCadastro.valido())
+        Recusa::erro(QStringLiteral("ERRO! Informe um data de cadastro valida"));
+    if (!p.horaCadastro.vazio && !p.horaCadastro.valido())
+        Recusa::erro(QStringLiteral("ERRO! Informe um horário de cadastro valido"));
+    if (!p.numero.valido())
+        Recusa::erro(QStringLiteral("ERRO! Informe uma valor para o Número valido"));
+
+    const bool novo = p.idAluno == 0;
+    TClasseEntityCadastroAluno aluno;
+    if (!novo) {
+        aluno.getCampo(QStringLiteral("ID")).getValor(QString::number(p.idAluno)).sqlPesquisaEstatica();
+        // Gone since the window read it: another desk deleted it.
+        if (aluno.dados().isEmpty()) {
+            Cadastro::relatarFalha(QString(), EConcorrencia());
+            Abort();
+        }
+    }
+
+    // The row, on an edit the copies of the name, and the log line: all
+    // kept or none.
+    Database::Transaction operacao;
+    if (novo)
+        aluno.inserir();
+    else
+        aluno.editar();
+    aluno.getFOTO(p.foto);
+    aluno.definirValor(QStringLiteral("NOME"), p.nome)
+        .definirDatas(*p.dataNascimento.valor, *p.dataCadastro.valor, p.horaCadastro.ou(Clock::time()))
+        .definirValor(QStringLiteral("NUMERO"), *p.numero.valor)
+        .definirValor(QStringLiteral("ID_MARKETING"), p.idMarketing);
+    for (auto t = p.textos.cbegin(); t != p.textos.cend(); ++t)
+        aluno.definirValor(t.key(), t.value());
+    if (p.textos.value(QStringLiteral("OPTANTE_NFE")).isEmpty())
+        aluno.definirValor(QStringLiteral("OPTANTE_NFE"), QStringLiteral("NAO"));
+    aluno.gravar();
+    const DataSet &ds = aluno.dados();
+    AlunoGravado gravado{ds.fieldByName(QStringLiteral("ID")).asInteger(), ds.fieldByName(QStringLiteral("NOME")).asString()};
+    if (!novo) {
+        TEntityAtualizarDadosAluno::New()
+            ->codigo(gravado.id)
+            .nome(gravado.nome)
+            .atualizarResponsavel()
+            .atualizarMatriculas()
+            .atualizarContrato()
+            .atualizarMensalidades()
+            .atualizarMateriaisEscolares()
+            .atualizarTurmasAlunos()
+            .atualizarModulosMatriculas();
+        Avisos::mensalidades(0);
+    }
+    registrarEvento(QStringLiteral("Salvou as alterações / edições nos dados do aluno: ") + gravado.nome
+        + QStringLiteral(" Código: ") + QString::number(gravado.id));
+    Avisos::aluno(gravado.id);
+    operacao.commit();
+    return gravado;
+}
+
+namespace {
+
+// The class row stays locked until the attach ends: a second desk taking
+// the same class waits, then counts this desk's row. A desk that waited
+// for another's attach and met it committed asks again, and gets it.
+void travarTurma(int turma)
+{
+    const QVariantHash id{{QStringLiteral("id"), turma}};
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            SqlDataSet::scalar(QStringLiteral("select ID from TURMAS where ID = :id with lock"), id);
+            return;
+        } catch (const EDatabaseError &e) {
+            const bool outraMudou = e.hasCode(Fb::Codigo::update_conflict) && !e.hasCode(Fb::Codigo::lock_timeout);
+            if (!outraMudou || tentativa == 3)
+                throw;
+        }
+    }
+}
+
+} // namespace
+
+void OperacoesMatricula::adicionarTurma(const PedidoTurma &p)
+{
+    if (p.idMatricula == 0)
+        Recusa::aviso(QStringLiteral("ERRO! Selecione uma matrícula antes de inserir as turmas"));
+    const auto disponibilidade = TEntityVerificarDisponibilidadeTurma::New();
+    const auto turmas = TClasseEntityTurmasMatricula::New();
+
+    Database::Transaction operacao;
+    travarTurma(p.idTurma);
+    if (!disponibilidade->getValor(QString::number(p.idTurma)).disponiveParaMatricula())
+        Recusa::aviso(QStringLiteral("ERRO! Esta turma já esta cheia, Por favor escolha outra turma"));
+    // The enrolment's classes as stored, this operation's view of them.
+    SqlDataSet atuais;
+    atuais.setSQL(QStringLiteral("select ID_TURMA, ID_DIA, ID_HORARIO from MATRICULAS_TURMAS where ID_MATRICULA = :m"));
+    atuais.setParam(QStringLiteral("m"), p.idMatricula);
+    atuais.open();
+    for (atuais.first(); !atuais.eof(); atuais.next()) {
+        if (atuais.field(0).asInteger() == p.idTurma)
+            Recusa::aviso(QStringLiteral("ERRO! A turma selecionada já foi selecionada para o aluno"));
+        if (atuais.field(1).asInteger() == p.idDia && atuais.field(2).asInteger() == p.idHorario)
+            Recusa::aviso(
+                QStringLiteral("ERRO! Não é possível adicionar o aluno em várias turmas no mesmo dia e horário!"));
+    }
+    atuais.close();
+    turmas->inserir()
+        .getID_ALUNO(p.idAluno)
+        .getNOME_ALUNO(p.nomeAluno)
+        .getID_MATRICULA(p.idMatricula)
+        .getID_SALA(p.idSala)
+        .getSALA(p.sala)
+        .getID_TURMA(p.idTurma)
+        .getTURMA(p.turma)
+        .getID_DIA(p.idDia)
+        .getDIAS(p.dias)
+        .getID_HORARIO(p.idHorario)
+        .getHORARIOS(p.horarios)
+        .gravar();
+    Avisos::matricula(p.idMatricula);
     operacao.commit();
 }

@@ -5,7 +5,9 @@
 // operation: its rows, the employee's stamp and the event-log line are kept
 // together or not at all; the change notice goes out after the commit.
 #include "Money.h"
+#include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QTime>
@@ -98,5 +100,79 @@ int gravar(const PedidoMatricula &pedido);
 // Deletes an enrolment no other row points to. The question is the
 // window's, asked before this runs.
 void excluir(int idMatricula, const QString &nomeAluno);
+
+// The student page as the user left it.
+struct PedidoAluno
+{
+    int idAluno = 0; // 0: a new student
+    QString nome;
+    Digitado<QDate> dataNascimento;
+    Digitado<QDate> dataCadastro;
+    Digitado<QTime> horaCadastro; // nothing typed: now
+    Digitado<int> numero;
+    int idMarketing = 0;
+    // Every other column as the page shows it (phone boxes with their
+    // literals), by column name; an empty OPTANTE_NFE is "NAO".
+    QHash<QString, QString> textos;
+    std::optional<QByteArray> foto; // none: the stored photo stays; empty: it goes
+};
+
+struct AlunoGravado
+{
+    int id = 0;
+    QString nome;
+};
+
+// Saves the student; an edit also rewrites the copies of the name in the
+// guardian, enrolment, contract, instalment, material, class and module rows.
+AlunoGravado gravarAluno(const PedidoAluno &pedido);
+
+// A class the student window attaches to an enrolment: the class, its room,
+// day and time slot as the list of classes shows them.
+struct PedidoTurma
+{
+    int idAluno = 0;
+    QString nomeAluno;
+    int idMatricula = 0;
+    int idTurma = 0;
+    QString turma;
+    int idSala = 0;
+    QString sala;
+    int idDia = 0;
+    QString dias;
+    int idHorario = 0;
+    QString horarios;
+};
+
+// Takes a place in the class for the enrolment. Counting the places and
+// taking one are one operation, the class row locked: two desks never both
+// take its last place. Refused when the class is full, already the
+// enrolment's, or at a day and time the enrolment already has.
+void adicionarTurma(const PedidoTurma &pedido);
+
+enum class Mudanca { Cancelar, Trancar, Finalizar, Reativar };
+
+// An enrolment's ending or reactivation, as its register window or its
+// quick dialog gives it.
+struct PedidoMudanca
+{
+    Mudanca mudanca = Mudanca::Cancelar;
+    int idAluno = 0;
+    QString nomeAluno;
+    int idMatricula = 0;
+    Digitado<QDate> data;
+    Digitado<QTime> hora;
+    int idMotivo = 0; // cancelling, locking
+    QString motivo;
+    QString status; // cancelling: "Cancelada" or "Desistente"
+    QString periodoRetorno; // locking
+    QString obs;
+};
+
+// The change's row (for an enrolment of the student in the state the change
+// needs, read under a lock), the enrolment's new status and what the change
+// does to its classes (history rows, seats freed) and instalments (open ones
+// cancelled, or cancelled ones open again).
+void mudar(const PedidoMudanca &pedido);
 
 } // namespace OperacoesMatricula
