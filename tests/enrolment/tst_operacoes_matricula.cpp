@@ -2,6 +2,7 @@
 // writing anything, what a save writes in every table, that a failure at any
 // later row keeps nothing, the delete, and the notices sent after commit.
 #include "../courses/Cursos.Teste.h"
+#include "Aplicacao.h"
 #include "Avisos.h"
 #include "Clock.h"
 #include "DataSet.h"
@@ -91,7 +92,8 @@ private slots:
     {
         TestDatabase::fresh();
         Clock::pin(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
-        Sessao::entrar(3, QStringLiteral("ANA"));
+        idFuncionarioLogado = 3; // TEMP
+        usuarioLogado = QStringLiteral("ANA"); // TEMP
         TestDatabase::exec(QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (1, 'ANA SOUZA')"));
         TestDatabase::exec(QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (2, 'BRUNO LIMA')"));
         TestDatabase::exec(QStringLiteral("insert into PACOTE (ID, NOME_PACOTE, DURACAO_MESES) values (1, 'CURSO DEZ', 10)"));
@@ -262,8 +264,9 @@ private slots:
     {
         TestDatabase::exec(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, SITAUCAO_MATRICULA) values "
                                           "(7, 1, 'ANA SOUZA', 'ATIVA')"));
-        const int comParcelas = OperacoesMatricula::gravar(valido());
         ScriptedDialogs d;
+        const int comParcelas = OperacoesMatricula::gravar(valido());
+        d.clear();
         QSignalSpy avisos(&Avisos::instancia(), &Avisos::matriculaMudou);
         QVERIFY_THROWS_EXCEPTION(EAbort, OperacoesMatricula::excluir(comParcelas, QStringLiteral("ANA SOUZA")));
         QCOMPARE(d.texts(), QStringList{QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados (módulos, "
@@ -281,5 +284,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOperacoesMatricula)
+BRV_TEST_MAIN(TestOperacoesMatricula)
 #include "tst_operacoes_matricula.moc"
