@@ -376,6 +376,12 @@ void OperacoesMatricula::mudar(const PedidoMudanca &p)
     if (p.mudanca == Mudanca::Cancelar && p.status.isEmpty())
         Recusa::erro(QStringLiteral("ERRO! Informe o status da matricula"));
 
+    // Read again under a lock inside the operation, where the state is checked.
+    const QVariant dono = SqlDataSet::scalar(QStringLiteral("select ID_ALUNO from MATRICULA where ID = :id"),
+        {{QStringLiteral("id"), p.idMatricula}});
+    if (dono.isNull() || dono.toInt() != p.idAluno)
+        Recusa::erro(QStringLiteral("ERRO! Matrícula não encontrada para este aluno."));
+
     QList<std::pair<QString, QVariant>> colunas{{QString::fromLatin1(r.colunaNome), p.nomeAluno},
         {QString::fromLatin1(r.colunaData), *p.data.valor}, {QString::fromLatin1(r.colunaHora), *p.hora.valor},
         {QStringLiteral("OBS"), p.obs}};

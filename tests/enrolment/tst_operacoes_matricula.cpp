@@ -15,10 +15,15 @@
 #include <functional>
 
 using CursosTeste::linhas;
+using OperacoesMatricula::Mudanca;
 using OperacoesMatricula::PedidoMatricula;
+using OperacoesMatricula::PedidoMudanca;
 
 using Ajuste = std::function<void(PedidoMatricula &)>;
 Q_DECLARE_METATYPE(Ajuste)
+using AjusteMudanca = std::function<void(PedidoMudanca &)>;
+Q_DECLARE_METATYPE(AjusteMudanca)
+Q_DECLARE_METATYPE(Mudanca)
 
 namespace {
 
@@ -80,6 +85,57 @@ QString falha(ScriptedDialogs &d, const std::function<void()> &acao)
         return e.message();
     }
     return QStringLiteral("(not refused)");
+}
+
+// Enrolment 7 of student 1 in the given state: two classes, and four
+// instalments, the first paid, one already cancelled.
+void matriculaComTurmas(const QString &situacao)
+{
+    TestDatabase::exec(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, SITAUCAO_MATRICULA) values "
+                                      "(7, 1, 'ANA SOUZA', '%1')")
+                           .arg(situacao));
+    TestDatabase::exec(QStringLiteral("insert into MOTIVOS_CANC_DESIST (ID, MOTIVO) values (1, 'MUDANÇA')"));
+    for (int t = 1; t <= 2; ++t) {
+        TestDatabase::exec(QStringLiteral("insert into TURMAS (ID, NOME_TURMA) values (%1, 'TURMA %1')").arg(t));
+        TestDatabase::exec(QStringLiteral("insert into MATRICULAS_TURMAS (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, "
+                                          "ID_TURMA, TURMA, ID_DIA, DIAS, ID_HORARIO, HORARIOS, ID_SALA, SALA) values "
+                                          "(%1, 1, 'ANA SOUZA', 7, %1, 'TURMA %1', %1, 'SEG', %1, '08:00', 1, 'SALA')")
+                               .arg(t));
+    }
+    const char *situacoes[] = {"Sim", "Nao", "Nao", "CANCELADA"};
+    for (int k = 0; k < 4; ++k)
+        TestDatabase::exec(QStringLiteral("insert into MENSALIDADES (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, "
+                                          "NUMERO_PARCELA, VALOR_PARCELA, DATA_VENCIMENTO, SITUACAO) values (%1, 1, "
+                                          "'ANA SOUZA', 7, %1, 100, '2025-04-10', '%2')")
+                               .arg(k + 1)
+                               .arg(QLatin1String(situacoes[k])));
+}
+
+PedidoMudanca mudanca(Mudanca tipo)
+{
+    PedidoMudanca p;
+    p.mudanca = tipo;
+    p.idAluno = 1;
+    p.nomeAluno = QStringLiteral("ANA SOUZA");
+    p.idMatricula = 7;
+    p.data = QDate(2025, 3, 1);
+    p.hora = QTime(9, 30);
+    p.idMotivo = 1;
+    p.motivo = QStringLiteral("MUDANÇA");
+    p.status = QStringLiteral("Cancelada");
+    p.obs = QStringLiteral("PEDIDO DA FAMÍLIA");
+    return p;
+}
+
+// The enrolment's state, its instalments' states in order, its classes and
+// the class history's kinds.
+QString estado()
+{
+    return QStringLiteral("%1 | %2 | %3 | %4")
+        .arg(linhas(QStringLiteral("select SITAUCAO_MATRICULA from MATRICULA where ID = 7")).join(QLatin1Char(',')),
+            linhas(QStringLiteral("select SITUACAO from MENSALIDADES order by ID")).join(QLatin1Char(',')),
+            linhas(QStringLiteral("select ID_TURMA from MATRICULAS_TURMAS order by ID_TURMA")).join(QLatin1Char(',')),
+            linhas(QStringLiteral("select TIPO from HISTORICO_ALUNOS_TURMAS order by ID_TURMA")).join(QLatin1Char(',')));
 }
 
 } // namespace
@@ -258,6 +314,134 @@ private slots:
         TestDatabase::exec(QStringLiteral("drop trigger FALHA_%1").arg(tabela));
         OperacoesMatricula::gravar(valido());
         QCOMPARE(escrito(), QStringLiteral("1 2 1 12 1"));
+    }
+
+    // Each change: its row, the enrolment's state, the instalments, the
+    // classes and their history, the log line, the notices.
+    void changesOfAnEnrolment_data()
+    {
+        QTest::addColumn<Mudanca>("tipo");
+        QTest::addColumn<QString>("inicial");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<QString>("depois");
+        QTest::addColumn<QString>("evento");
+        QTest::newRow("cancel") << Mudanca::Cancelar << "ATIVA" << "Cancelada"
+                                << "select NOME_ALUNO || ' ' || MOTIVO || ' ' || STATUS || ' ' || DATA_TRANCADO || ' ' "
+                                   "|| HORA_TRANCADO || ' ' || ID_FUNCIONARIO || ' ' || OBS from MATRICULAS_CANCELADAS"
+                                << "Cancelada | Sim,CANCELADA,CANCELADA,CANCELADA |  | Cancelada,Cancelada"
+                                << "Cancelou a Matrícula do aluno: 7 ANA SOUZA";
+        QTest::newRow("dropout") << Mudanca::Cancelar << "ATIVA" << "Desistente"
+                                 << "select NOME_ALUNO || ' ' || MOTIVO || ' ' || STATUS || ' ' || DATA_TRANCADO || ' ' "
+                                    "|| HORA_TRANCADO || ' ' || ID_FUNCIONARIO || ' ' || OBS from "
+                                    "MATRICULAS_CANCELADAS"
+                                 << "Desistente | Sim,CANCELADA,CANCELADA,CANCELADA |  | Cancelada,Cancelada"
+                                 << "Cancelou a Matrícula do aluno: 7 ANA SOUZA";
+        QTest::newRow("lock") << Mudanca::Trancar << "ATIVA" << ""
+                              << "select NOME_ALUNO || ' ' || MOTIVO || ' ' || PERIODO_PARA_RETORNO || ' ' || "
+                                 "DATA_TRANCADO || ' ' || HORA_TRANCADO || ' ' || ID_FUNCIONARIO || ' ' || OBS from "
+                                 "MATRICULAS_TRANCADAS"
+                              << "Trancada | Sim,CANCELADA,CANCELADA,CANCELADA |  | Trancada,Trancada"
+                              << "Trancou a Matrícula: 7 ANA SOUZA";
+        QTest::newRow("finalise") << Mudanca::Finalizar << "ATIVA" << ""
+                                  << "select NOME_ALUNO || ' ' || DATA_FINALIZACA || ' ' || HORA_FINALIZACAO || ' ' || "
+                                     "ID_FUNCIONARIO || ' ' || OBS from MATRICULAS_FINALIZADOS"
+                                  << "Finalizada | Sim,Nao,Nao,CANCELADA |  | Finalizada,Finalizada"
+                                  << "Marcando como finalizada a Matrícula: 7 ANA SOUZA";
+        QTest::newRow("reactivate") << Mudanca::Reativar << "Trancada" << ""
+                                    << "select NOME || ' ' || DATA || ' ' || HORA || ' ' || ID_FUNCIONARIO || ' ' || OBS "
+                                       "from REATIVAR_ALUNO"
+                                    << "ATIVA | Sim,Nao,Nao,Nao | 1,2 | "
+                                    << "Reativando a matrícula: 7 ANA SOUZA";
+    }
+    void changesOfAnEnrolment()
+    {
+        QFETCH(Mudanca, tipo);
+        QFETCH(QString, inicial);
+        QFETCH(QString, status);
+        QFETCH(QString, linha);
+        QFETCH(QString, depois);
+        QFETCH(QString, evento);
+        matriculaComTurmas(inicial);
+        ScriptedDialogs d;
+        QSignalSpy matriculas(&Avisos::instancia(), &Avisos::matriculaMudou);
+        QSignalSpy mensalidades(&Avisos::instancia(), &Avisos::mensalidadesMudaram);
+        PedidoMudanca p = mudanca(tipo);
+        p.status = status;
+        OperacoesMatricula::mudar(p);
+        QCOMPARE(estado(), depois);
+        const QStringList gravada = linhas(linha);
+        QCOMPARE(gravada.size(), 1);
+        QVERIFY2(gravada.first().startsWith(QStringLiteral("ANA SOUZA ")), qPrintable(gravada.first()));
+        QVERIFY2(gravada.first().contains(QStringLiteral("2025-03-01 09:30:00")), qPrintable(gravada.first()));
+        QVERIFY2(gravada.first().endsWith(QStringLiteral(" 3 PEDIDO DA FAMÍLIA")), qPrintable(gravada.first()));
+        QCOMPARE(linhas(QStringLiteral("select OPERACAO from LOG_EVENTOS")), QStringList{evento});
+        QCOMPARE(matriculas.count(), 1);
+        QCOMPARE(mensalidades.count(), tipo == Mudanca::Finalizar ? 0 : 1);
+    }
+
+    // Refused before anything is written: the enrolment, its instalments,
+    // classes, history and the lifecycle tables stay as they were.
+    void changeRefusals_data()
+    {
+        QTest::addColumn<Mudanca>("tipo");
+        QTest::addColumn<QString>("inicial");
+        QTest::addColumn<AjusteMudanca>("ajuste");
+        QTest::addColumn<QString>("texto");
+        const AjusteMudanca nada = [](PedidoMudanca &) { };
+        QTest::newRow("cancel an inactive one")
+            << Mudanca::Cancelar << "Trancada" << nada << QStringLiteral("ERRO! Esta matricula não esta ativa.");
+        QTest::newRow("finalise a finalised one")
+            << Mudanca::Finalizar << "Finalizada" << nada << QStringLiteral("ERRO! Esta matricula não esta ativa.");
+        QTest::newRow("reactivate an active one")
+            << Mudanca::Reativar << "ATIVA" << nada << QStringLiteral("ERRO! A matrícula já esta ativa.");
+        QTest::newRow("another student's")
+            << Mudanca::Trancar << "ATIVA" << AjusteMudanca([](auto &p) { p.idAluno = 2; })
+            << QStringLiteral("ERRO! Matrícula não encontrada para este aluno.");
+        QTest::newRow("unknown enrolment")
+            << Mudanca::Finalizar << "ATIVA" << AjusteMudanca([](auto &p) { p.idMatricula = 99; })
+            << QStringLiteral("ERRO! Matrícula não encontrada para este aluno.");
+        QTest::newRow("no student") << Mudanca::Cancelar << "ATIVA"
+                                    << AjusteMudanca([](auto &p) { p.idAluno = 0; })
+                                    << QStringLiteral("ERRO! Informe o código do aluno");
+        QTest::newRow("no enrolment") << Mudanca::Finalizar << "ATIVA"
+                                      << AjusteMudanca([](auto &p) { p.idMatricula = 0; })
+                                      << QStringLiteral("ERRO! Informe um valor para o campo de matrícula do aluno");
+        QTest::newRow("no reason to cancel") << Mudanca::Cancelar << "ATIVA"
+                                             << AjusteMudanca([](auto &p) { p.idMotivo = 0; })
+                                             << QStringLiteral("ERRO! Informe o motivo do cancelamento da matrícula");
+        QTest::newRow("no reason to lock") << Mudanca::Trancar << "ATIVA"
+                                           << AjusteMudanca([](auto &p) { p.motivo.clear(); })
+                                           << QStringLiteral("ERRO! Informe o motivo do aluno esta trancando a matrícula");
+        QTest::newRow("no status") << Mudanca::Cancelar << "ATIVA" << AjusteMudanca([](auto &p) { p.status.clear(); })
+                                   << QStringLiteral("ERRO! Informe o status da matricula");
+        QTest::newRow("invalid lock date")
+            << Mudanca::Trancar << "ATIVA"
+            << AjusteMudanca([](auto &p) { p.data = Digitado<QDate>::invalido(QStringLiteral("31/02/2025")); })
+            << QStringLiteral("ERRO! Informe uma data valida para o campo data");
+        QTest::newRow("no reactivation time") << Mudanca::Reativar << "Trancada"
+                                              << AjusteMudanca([](auto &p) { p.hora = {}; })
+                                              << QStringLiteral("ERRO! Informe um horário valido");
+    }
+    void changeRefusals()
+    {
+        QFETCH(Mudanca, tipo);
+        QFETCH(QString, inicial);
+        QFETCH(AjusteMudanca, ajuste);
+        QFETCH(QString, texto);
+        matriculaComTurmas(inicial);
+        const QString antes = estado();
+        ScriptedDialogs d;
+        PedidoMudanca p = mudanca(tipo);
+        ajuste(p);
+        QVERIFY_THROWS_EXCEPTION(EAbort, OperacoesMatricula::mudar(p));
+        QCOMPARE(d.texts(), QStringList{texto});
+        QCOMPARE(estado(), antes);
+        QCOMPARE(contar(QStringLiteral("select (select count(*) from MATRICULAS_CANCELADAS) + (select count(*) from "
+                                       "MATRICULAS_TRANCADAS) + (select count(*) from MATRICULAS_FINALIZADOS) + "
+                                       "(select count(*) from REATIVAR_ALUNO) + (select count(*) from LOG_EVENTOS) "
+                                       "from RDB$DATABASE")),
+            0);
     }
 
     void deleteTakesOnlyAnEnrolmentNothingPointsTo()
