@@ -260,8 +260,9 @@ void OperacoesMatricula::excluir(int idMatricula, const QString &nomeAluno)
         Recusa::aviso(vinculada);
     Database::Transaction operacao;
     try {
-        // Under a lock: a row pointing to it written meanwhile by another
-        // desk makes the delete fail rather than leave it orphaned.
+        // The row under a lock (another desk deleting it waits, then finds it
+        // gone); the links read again in this operation see what other
+        // desks committed since the window asked.
         if (SqlDataSet::scalar(QStringLiteral("select 1 from MATRICULA where ID = :id with lock"),
                 {{QStringLiteral("id"), idMatricula}})
                 .isNull())
