@@ -99,28 +99,15 @@ iCadastroResponsavel &TClasseEntityCadastroResponsavel::gravar()
     return TEntidadeCadastro::gravar();
 }
 
-iCadastroResponsavel &TClasseEntityCadastroResponsavel::deletar()
+bool TClasseEntityCadastroResponsavel::confirmarExclusao()
 {
-    // Unlike the other records, "Não" ends the caller's operation too.
-    FExcluiu = false;
+    // Unlike the other records, "Não" ends the caller's action too.
     SqlDataSet &ds = registro();
     if (!ds.active() || ds.isEmpty())
-        return *this;
-    if (!Dialogs::instance().question(
-            QStringLiteral("Pergunta do sistema!"), QStringLiteral("Deseja realmente excluir este registro?")))
+        return false;
+    if (!TEntidadeCadastro::confirmarExclusao())
         Abort();
-    try {
-        Database::Transaction transacao;
-        ds.deleteRecord();
-        const QString excluido = FTextoExcluido;
-        Database::Transaction::afterCommit([excluido] { Msg::plain(excluido); });
-        transacao.commit();
-        FExcluiu = true;
-    } catch (const Exception &e) {
-        relatarFalhaExclusao(e);
-        Abort();
-    }
-    return *this;
+    return true;
 }
 
 iCadastroResponsavel &TClasseEntityCadastroResponsavel::verificarResponsavel(int idAluno)

@@ -604,11 +604,14 @@ void TFormCadastroAlunos::sbExcluirAlunoClick()
     const QString id = ds.fieldByName(QStringLiteral("ID")).asString();
     const QString nome = edtNome->text();
     pnlFotoAluno->servico().enviarCameraParaTras();
+    // Asked before the operation: no lock waits on the answer.
+    if (!FEntityAlunos->opConfirmarExclusao())
+        return;
     bool excluiu = false;
     {
         // The row and its log line, only when the row is gone.
         Database::Transaction operacao;
-        excluiu = FEntityAlunos->opDeletar();
+        excluiu = FEntityAlunos->opExcluir();
         if (excluiu)
             registrarEvento(QStringLiteral("Excluir o aluno: ") + id + QStringLiteral(" ") + nome);
         operacao.commit();
@@ -1004,10 +1007,12 @@ void TFormCadastroAlunos::sbExcluirResponsavelClick()
         return;
     const QString id = ds.fieldByName(QStringLiteral("ID")).asString();
     const QString nome = edtResponsavelNome->text();
+    if (!FEntityResponsavel->opConfirmarExclusao())
+        return;
     bool excluiu = false;
     {
         Database::Transaction operacao;
-        excluiu = FEntityResponsavel->opDeletar();
+        excluiu = FEntityResponsavel->opExcluir();
         if (excluiu)
             registrarEvento(QStringLiteral("Excluiu o responsavel: ") + id + QStringLiteral(" ") + nome);
         operacao.commit();
@@ -1571,11 +1576,13 @@ void TFormCadastroAlunos::excluirInformacao(GrupoInformacao &g)
     const QString id = ds.fieldByName(QStringLiteral("ID")).asString();
     const QString nome = g.nome->text();
     const QString matricula = ds.fieldByName(g.colunaMatricula).asString();
+    if (!g.entidade->opConfirmarExclusao())
+        return;
     bool excluiu = false;
     {
         // The row and its log line, only when the row is gone.
         Database::Transaction operacao;
-        excluiu = g.entidade->opDeletar();
+        excluiu = g.entidade->opExcluir();
         if (excluiu)
             registrarEvento(
                 g.logExcluir + id + QStringLiteral(" ") + nome + QStringLiteral(" Matrícula: ") + matricula);

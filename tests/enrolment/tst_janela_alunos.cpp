@@ -9,6 +9,7 @@
 #include "DataSet.h"
 #include "Edit.Moeda.h"
 #include "Form.Cadastro.Alunos.Matricula.h"
+#include "Pergunta.Vigiada.h"
 #include "TestSupport.h"
 #include <QCheckBox>
 #include <QDateEdit>
@@ -36,25 +37,6 @@ void digitar(QLineEdit *campo, const QString &texto)
     campo->setText(texto);
     sair(campo);
 }
-
-// Answers as scripted and, while a question is up, counts the write
-// transactions this desk's attachment holds, as another desk sees them.
-class PerguntaVigiada : public ScriptedDialogs
-{
-public:
-    OutraEstacao outra;
-    int conexao = SqlDataSet::scalar(QStringLiteral("select current_connection from RDB$DATABASE")).toInt();
-    QList<int> abertas;
-
-    bool question(const QString &titulo, const QString &texto) override
-    {
-        abertas << outra.valor(QStringLiteral("select count(*) from MON$TRANSACTIONS where MON$ATTACHMENT_ID = :a "
-                                              "and MON$READ_ONLY = 0"),
-                            {{QStringLiteral("a"), conexao}})
-                       .toInt();
-        return ScriptedDialogs::question(titulo, texto);
-    }
-};
 
 } // namespace
 
