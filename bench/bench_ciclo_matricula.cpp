@@ -163,8 +163,8 @@ OperacoesMatricula::PedidoMatricula pedido()
     p.valorMatricula = Money::fromInt(80);
     p.vencimentoMatricula = QDate(2025, 3, 10);
     p.modulosIncluir = {{kAlunoMatricula, QStringLiteral("MODULO BENCH")}};
-    p.materiaisIncluir = {{kAlunoMatricula, QStringLiteral("APOSTILA BENCH"), Money::fromInt(45),
-        Money::fromInt(45), 1}};
+    p.materiaisIncluir = {
+        {kAlunoMatricula, QStringLiteral("APOSTILA BENCH"), Money::fromInt(45), Money::fromInt(45), 1}};
     return p;
 }
 
@@ -423,13 +423,14 @@ int main(int argc, char **argv)
         return 1;
 
     // New enrolments: the operation beside the plain statements.
-    Bench::executar(QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (%1, 'ALUNO MATRICULA')")
-            .arg(kAlunoMatricula));
-    Bench::executar(QStringLiteral("insert into PACOTE (ID, NOME_PACOTE, DURACAO_MESES) values (%1, 'PACOTE BENCH', 12)")
+    Bench::executar(
+        QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (%1, 'ALUNO MATRICULA')").arg(kAlunoMatricula));
+    Bench::executar(
+        QStringLiteral("insert into PACOTE (ID, NOME_PACOTE, DURACAO_MESES) values (%1, 'PACOTE BENCH', 12)")
             .arg(kAlunoMatricula));
     Bench::executar(QStringLiteral("insert into MATERIAIS_ESCOLARES (ID, PRODUTO, QUANTIDADE, VALOR_VENDA) values "
                                    "(%1, 'APOSTILA BENCH', 100000, 45)")
-            .arg(kAlunoMatricula));
+                        .arg(kAlunoMatricula));
     const qint64 antes = Bench::contar(QStringLiteral("select count(*) from MENSALIDADES"));
     try {
         OperacoesMatricula::gravar(pedido()); // a running server's cache

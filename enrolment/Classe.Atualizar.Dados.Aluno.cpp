@@ -5,9 +5,6 @@
 #include "Dialogs.h"
 #include "Recusa.h"
 
-namespace {
-} // namespace
-
 std::shared_ptr<iAtualizarTabelasDadosAlunos> TEntityAtualizarDadosAluno::New()
 {
     return std::make_shared<TEntityAtualizarDadosAluno>();

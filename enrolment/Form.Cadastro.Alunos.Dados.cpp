@@ -371,7 +371,7 @@ void TFormCadastroAlunos::montarAluno(QWidget *pagina)
         if (alunoEmEdicao())
             return;
         Recusa::aviso(QStringLiteral("ATENÇÃO! Você deve selecionar e clicar no botão \"Editar\" na aba do aluno para "
-                                    "que possa alterar a foto do aluno"));
+                                     "que possa alterar a foto do aluno"));
     };
     conectar(pnlFotoAluno->sbAtivarCamera, &QPushButton::clicked, this, [this, exigirEdicao] {
         exigirEdicao();
@@ -657,8 +657,8 @@ void TFormCadastroAlunos::sbSalvarAlunoClick()
     for (const auto &[e, coluna] : textos)
         p.textos.insert(QString::fromLatin1(coluna), e->text());
     // Phone boxes as they show, their mask's literals and blanks included.
-    for (const auto &[e, coluna] : {std::pair{edtTelefone, "TELEFONE"}, std::pair{edtCelular, "CELULAR"},
-             std::pair{edtWhatsapp, "WHATSAPP"}})
+    for (const auto &[e, coluna] :
+        {std::pair{edtTelefone, "TELEFONE"}, std::pair{edtCelular, "CELULAR"}, std::pair{edtWhatsapp, "WHATSAPP"}})
         p.textos.insert(QString::fromLatin1(coluna), e->displayText());
     for (const auto &[c, coluna] : {std::pair{edtEstado, "ESTADO"}, std::pair{edtMarketing, "MARKETING"},
              std::pair{edtEstadoCivil, "ESTADO_CIVIL"}, std::pair{edtOptNFE, "OPTANTE_NFE"}})

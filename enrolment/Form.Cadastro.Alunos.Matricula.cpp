@@ -1123,13 +1123,16 @@ void TFormCadastroAlunos::recalcularValorParcela()
     Money base;
     const bool baseOk = lerMoeda(edtValorParceladoTotal->text(), &base);
     if (baseOk && base.isZero() && !lerMoeda(edtValorDoPacote->text(), &base))
-        Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), edtValorParceladoTotal);
+        Recusa::erro(
+            QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), edtValorParceladoTotal);
     if (!baseOk)
-        Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), edtValorParceladoTotal);
+        Recusa::erro(
+            QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), edtValorParceladoTotal);
     bool ok = false;
     const int quantidade = edtQuantidadeParcelas->text().trimmed().toInt(&ok);
     if (!ok)
-        Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo Quantidade parcelado"), edtQuantidadeParcelas);
+        Recusa::erro(
+            QStringLiteral("ERRO! Informe um valor valido para o campo Quantidade parcelado"), edtQuantidadeParcelas);
     if (quantidade == 0)
         return;
     edtValorPorParcela->setText(textoMoeda(base / quantidade));
@@ -1144,7 +1147,8 @@ void TFormCadastroAlunos::rbIncluirMensalidadeClick()
     Money base;
     Money desconto;
     if (!lerMoeda(edtValorParceladoTotal->text(), &base))
-        Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), edtValorParceladoTotal);
+        Recusa::erro(
+            QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), edtValorParceladoTotal);
     if (lerMoeda(edtValorDoPacoteComDesconto->text(), &desconto) && desconto.isZero()
         && !lerMoeda(edtValorDoPacote->text(), &base))
         Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), edtValorDoPacote);

@@ -34,8 +34,8 @@ const QString kObsMatricula = QStringLiteral("Valor da matricula");
 // Whether a row of the table has this id (read before the operation).
 bool existe(const char *tabela, int id)
 {
-    return !SqlDataSet::scalar(QStringLiteral("select 1 from %1 where ID = :id").arg(QLatin1String(tabela)),
-        {{QStringLiteral("id"), id}})
+    return !SqlDataSet::scalar(
+        QStringLiteral("select 1 from %1 where ID = :id").arg(QLatin1String(tabela)), {{QStringLiteral("id"), id}})
                 .isNull();
 }
 
@@ -93,7 +93,8 @@ void conferir(const OperacoesMatricula::PedidoMatricula &p)
     valor(p.valorMatricula, QString(), QStringLiteral("ERRO! Informe um valor valido para o campo Valor da matricula"));
     if (!p.vencimentoMatricula.vazio && !p.vencimentoMatricula.valido())
         Recusa::erro(QStringLiteral("ERRO! Informe uma data valida para o campo Vencimento da matricula"));
-    inteiroOuZero(p.qtdeDiasSemana, QStringLiteral("ERRO! Informe um valor valido para o campo Qtde. Dias por semana."));
+    inteiroOuZero(
+        p.qtdeDiasSemana, QStringLiteral("ERRO! Informe um valor valido para o campo Qtde. Dias por semana."));
     inteiroOuZero(
         p.qtdeHorasSemana, QStringLiteral("ERRO! Informe um valor valido para o campo Qtde Horas por semana "));
 
@@ -278,8 +279,8 @@ void OperacoesMatricula::excluir(int idMatricula, const QString &nomeAluno)
         Cadastro::relatarFalha(QStringLiteral("Não foi possível deletar o registro selecionado. "), e);
         Abort();
     }
-    registrarEvento(QStringLiteral("Excluiu a matrícula: ") + QString::number(idMatricula) + QStringLiteral(" ")
-        + nomeAluno);
+    registrarEvento(
+        QStringLiteral("Excluiu a matrícula: ") + QString::number(idMatricula) + QStringLiteral(" ") + nomeAluno);
     Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Registro deletado com sucesso!!!")); });
     Avisos::matricula(idMatricula);
     operacao.commit();
@@ -326,9 +327,10 @@ const Regras &regras(Mudanca mudanca)
         "HORA_TRANCADO", QStringLiteral("Trancada"), falha, falha, QStringLiteral("Trancou a Matrícula: ")};
     static const Regras finalizar{QStringLiteral("ERRO! Informe o código do aluno"),
         QStringLiteral("ERRO! Informe um valor para o campo de matrícula do aluno"),
-        QStringLiteral("ERRO! Informe uma data de finalização valida"), QStringLiteral("ERRO! Informe um horário valido"),
-        QString(), "NOME_ALUNO", "DATA_FINALIZACA", "HORA_FINALIZACAO", QStringLiteral("Finalizada"), falhaBanco,
-        QString(), QStringLiteral("Marcando como finalizada a Matrícula: ")};
+        QStringLiteral("ERRO! Informe uma data de finalização valida"),
+        QStringLiteral("ERRO! Informe um horário valido"), QString(), "NOME_ALUNO", "DATA_FINALIZACA",
+        "HORA_FINALIZACAO", QStringLiteral("Finalizada"), falhaBanco, QString(),
+        QStringLiteral("Marcando como finalizada a Matrícula: ")};
     static const Regras reativar{QStringLiteral("ERRO! Informe o código do aluno"),
         QStringLiteral("ERRO! Informe a matrícula do aluno"), QStringLiteral("ERRO! Informe uma data valida"),
         QStringLiteral("ERRO! Informe um horário valido"), QString(), "NOME", "DATA", "HORA", QString(), falha,
@@ -378,8 +380,8 @@ void OperacoesMatricula::mudar(const PedidoMudanca &p)
         Recusa::erro(QStringLiteral("ERRO! Informe o status da matricula"));
 
     // Read again under a lock inside the operation, where the state is checked.
-    const QVariant dono = SqlDataSet::scalar(QStringLiteral("select ID_ALUNO from MATRICULA where ID = :id"),
-        {{QStringLiteral("id"), p.idMatricula}});
+    const QVariant dono = SqlDataSet::scalar(
+        QStringLiteral("select ID_ALUNO from MATRICULA where ID = :id"), {{QStringLiteral("id"), p.idMatricula}});
     if (dono.isNull() || dono.toInt() != p.idAluno)
         Recusa::erro(QStringLiteral("ERRO! Matrícula não encontrada para este aluno."));
 
@@ -478,7 +480,8 @@ OperacoesMatricula::AlunoGravado OperacoesMatricula::gravarAluno(const PedidoAlu
         aluno.definirValor(QStringLiteral("OPTANTE_NFE"), QStringLiteral("NAO"));
     aluno.gravar();
     const DataSet &ds = aluno.dados();
-    AlunoGravado gravado{ds.fieldByName(QStringLiteral("ID")).asInteger(), ds.fieldByName(QStringLiteral("NOME")).asString()};
+    AlunoGravado gravado{
+        ds.fieldByName(QStringLiteral("ID")).asInteger(), ds.fieldByName(QStringLiteral("NOME")).asString()};
     if (!novo) {
         TEntityAtualizarDadosAluno::New()
             ->codigo(gravado.id)

@@ -14,9 +14,10 @@ public:
 
     bool question(const QString &titulo, const QString &texto) override
     {
-        abertas << outra.valor(QStringLiteral("select count(*) from MON$TRANSACTIONS where MON$ATTACHMENT_ID = :a "
-                                              "and MON$READ_ONLY = 0"),
-                            {{QStringLiteral("a"), conexao}})
+        abertas << outra
+                       .valor(QStringLiteral("select count(*) from MON$TRANSACTIONS where MON$ATTACHMENT_ID = :a "
+                                             "and MON$READ_ONLY = 0"),
+                           {{QStringLiteral("a"), conexao}})
                        .toInt();
         return ScriptedDialogs::question(titulo, texto);
     }

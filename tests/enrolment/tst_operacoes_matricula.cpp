@@ -135,7 +135,8 @@ QString estado()
         .arg(linhas(QStringLiteral("select SITAUCAO_MATRICULA from MATRICULA where ID = 7")).join(QLatin1Char(',')),
             linhas(QStringLiteral("select SITUACAO from MENSALIDADES order by ID")).join(QLatin1Char(',')),
             linhas(QStringLiteral("select ID_TURMA from MATRICULAS_TURMAS order by ID_TURMA")).join(QLatin1Char(',')),
-            linhas(QStringLiteral("select TIPO from HISTORICO_ALUNOS_TURMAS order by ID_TURMA")).join(QLatin1Char(',')));
+            linhas(QStringLiteral("select TIPO from HISTORICO_ALUNOS_TURMAS order by ID_TURMA"))
+                .join(QLatin1Char(',')));
 }
 
 } // namespace
@@ -152,7 +153,8 @@ private slots:
         usuarioLogado = QStringLiteral("ANA"); // TEMP
         TestDatabase::exec(QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (1, 'ANA SOUZA')"));
         TestDatabase::exec(QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (2, 'BRUNO LIMA')"));
-        TestDatabase::exec(QStringLiteral("insert into PACOTE (ID, NOME_PACOTE, DURACAO_MESES) values (1, 'CURSO DEZ', 10)"));
+        TestDatabase::exec(
+            QStringLiteral("insert into PACOTE (ID, NOME_PACOTE, DURACAO_MESES) values (1, 'CURSO DEZ', 10)"));
         TestDatabase::exec(QStringLiteral("insert into MATERIAIS_ESCOLARES (ID, PRODUTO, QUANTIDADE, VALOR_VENDA) "
                                           "values (1, 'APOSTILA', 5, 45)"));
     }
@@ -165,42 +167,68 @@ private slots:
         const QString semAluno = QStringLiteral("ERRO! Nenhum aluno foi selecionado para a matricula");
         const QString semPacote = QStringLiteral("ERRO!, Você deve informar o pacote para para a matricula do aluno");
         auto linha = [](const char *nome, Ajuste a, const QString &t) { QTest::newRow(nome) << a << t; };
-        linha("no student", [](auto &p) { p.idAluno = 0; }, semAluno);
-        linha("no student name", [](auto &p) { p.nomeAluno.clear(); }, semAluno);
-        linha("unknown student", [](auto &p) { p.idAluno = 99; }, semAluno);
-        linha("no package", [](auto &p) { p.idPacote = 0; }, semPacote);
-        linha("unknown package", [](auto &p) { p.idPacote = 99; }, semPacote);
-        linha("no enrolment date", [](auto &p) { p.dataMatricula = {}; },
+        linha(
+            "no student", [](auto &p) { p.idAluno = 0; }, semAluno);
+        linha(
+            "no student name", [](auto &p) { p.nomeAluno.clear(); }, semAluno);
+        linha(
+            "unknown student", [](auto &p) { p.idAluno = 99; }, semAluno);
+        linha(
+            "no package", [](auto &p) { p.idPacote = 0; }, semPacote);
+        linha(
+            "unknown package", [](auto &p) { p.idPacote = 99; }, semPacote);
+        linha(
+            "no enrolment date", [](auto &p) { p.dataMatricula = {}; },
             QStringLiteral("ERRO! Informe a data de matrícula do aluno"));
-        linha("invalid enrolment date", [](auto &p) { p.dataMatricula = Digitado<QDate>::invalido(QStringLiteral("31/02/2025")); },
+        linha(
+            "invalid enrolment date",
+            [](auto &p) { p.dataMatricula = Digitado<QDate>::invalido(QStringLiteral("31/02/2025")); },
             QStringLiteral("ERRO! Informe um valor valido para o campo Data de matricula"));
-        linha("a date that is none", [](auto &p) { p.dataMatricula = QDate(2025, 2, 31); },
+        linha(
+            "a date that is none", [](auto &p) { p.dataMatricula = QDate(2025, 2, 31); },
             QStringLiteral("ERRO! Informe um valor valido para o campo Data de matricula"));
-        linha("no package total", [](auto &p) { p.valorTotalPacote = {}; },
+        linha(
+            "no package total", [](auto &p) { p.valorTotalPacote = {}; },
             QStringLiteral("ERRO! Informe o valor total do pacote"));
-        linha("unparsable instalment total", [](auto &p) { p.valorTotalParcelado = Digitado<Money>::invalido(QStringLiteral("1.5.0")); },
+        linha(
+            "unparsable instalment total",
+            [](auto &p) { p.valorTotalParcelado = Digitado<Money>::invalido(QStringLiteral("1.5.0")); },
             QStringLiteral("ERRO! Informe um valor valido para o campo Valor da parcela"));
-        linha("unparsable count", [](auto &p) { p.quantidadeParcelas = Digitado<int>::invalido(QStringLiteral("doze")); },
+        linha(
+            "unparsable count", [](auto &p) { p.quantidadeParcelas = Digitado<int>::invalido(QStringLiteral("doze")); },
             QStringLiteral("'doze' não é um valor inteiro válido"));
-        linha("negative count", [](auto &p) { p.quantidadeParcelas = -3; },
+        linha(
+            "negative count", [](auto &p) { p.quantidadeParcelas = -3; },
             QStringLiteral("ERRO! Informe um valor valido para o campo Quantidade parcelado"));
-        linha("no start date", [](auto &p) { p.dataInicio = {}; },
+        linha(
+            "no start date", [](auto &p) { p.dataInicio = {}; },
             QStringLiteral("ERRO! Informe a data de inicio do curso"));
-        linha("invalid end date", [](auto &p) { p.dataTermino = Digitado<QDate>::invalido(QStringLiteral("99/99/2025")); },
+        linha(
+            "invalid end date",
+            [](auto &p) { p.dataTermino = Digitado<QDate>::invalido(QStringLiteral("99/99/2025")); },
             QStringLiteral("ERRO! Informe um valor valido para o campo Previsão de término"));
-        linha("unparsable duration", [](auto &p) { p.duracaoMediaCurso = Digitado<double>::invalido(QStringLiteral("dez")); },
+        linha(
+            "unparsable duration",
+            [](auto &p) { p.duracaoMediaCurso = Digitado<double>::invalido(QStringLiteral("dez")); },
             QStringLiteral("'dez' não é um valor de ponto flutuante válido"));
-        linha("no fee", [](auto &p) { p.valorMatricula = {}; },
+        linha(
+            "no fee", [](auto &p) { p.valorMatricula = {}; },
             QStringLiteral("ERRO! Informe um valor valido para o campo Valor da matricula"));
-        linha("invalid fee due date", [](auto &p) { p.vencimentoMatricula = Digitado<QDate>::invalido(QStringLiteral("32/01/2025")); },
+        linha(
+            "invalid fee due date",
+            [](auto &p) { p.vencimentoMatricula = Digitado<QDate>::invalido(QStringLiteral("32/01/2025")); },
             QStringLiteral("ERRO! Informe uma data valida para o campo Vencimento da matricula"));
-        linha("unparsable days a week", [](auto &p) { p.qtdeDiasSemana = Digitado<int>::invalido(QStringLiteral("x")); },
+        linha(
+            "unparsable days a week", [](auto &p) { p.qtdeDiasSemana = Digitado<int>::invalido(QStringLiteral("x")); },
             QStringLiteral("ERRO! Informe um valor valido para o campo Qtde. Dias por semana."));
-        linha("unknown enrolment", [](auto &p) { p.idMatricula = 99; },
+        linha(
+            "unknown enrolment", [](auto &p) { p.idMatricula = 99; },
             QStringLiteral("ERRO! Matrícula não encontrada para este aluno."));
-        linha("another student's enrolment", [](auto &p) { p.idMatricula = 7; },
+        linha(
+            "another student's enrolment", [](auto &p) { p.idMatricula = 7; },
             QStringLiteral("ERRO! Matrícula não encontrada para este aluno."));
-        linha("an enrolment not active", [](auto &p) { p.idMatricula = 8; },
+        linha(
+            "an enrolment not active", [](auto &p) { p.idMatricula = 8; },
             QStringLiteral("ERRO! Não é possível editar um aluno que não esteja ativo"));
     }
     void refusesBeforeWriting()
@@ -248,9 +276,10 @@ private slots:
                                        "MATERIAIS_ESC_ALUNO")),
             QStringList{QStringLiteral("%1|1|45.0000|2|90.0000").arg(id)});
         QCOMPARE(contar(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")), 3);
-        const QStringList parcelas = linhas(QStringLiteral(
-            "select NUMERO_PARCELA, VALOR_PARCELA, DATA_VENCIMENTO, coalesce(OBS, '') from MENSALIDADES "
-            "where ID_MATRICULA = %1 order by DATA_VENCIMENTO, ID").arg(id));
+        const QStringList parcelas = linhas(
+            QStringLiteral("select NUMERO_PARCELA, VALOR_PARCELA, DATA_VENCIMENTO, coalesce(OBS, '') from MENSALIDADES "
+                           "where ID_MATRICULA = %1 order by DATA_VENCIMENTO, ID")
+                .arg(id));
         QCOMPARE(parcelas.size(), 12);
         QCOMPARE(parcelas.first(), QStringLiteral("1|80.0000|05/03/2025|Valor da matricula"));
         QCOMPARE(parcelas.at(1), QStringLiteral("1|150.0000|10/04/2025|"));
@@ -326,33 +355,40 @@ private slots:
         QTest::addColumn<QString>("linha");
         QTest::addColumn<QString>("depois");
         QTest::addColumn<QString>("evento");
-        QTest::newRow("cancel") << Mudanca::Cancelar << "ATIVA" << "Cancelada"
+        QTest::newRow("cancel") << Mudanca::Cancelar << "ATIVA"
+                                << "Cancelada"
                                 << "select NOME_ALUNO || ' ' || MOTIVO || ' ' || STATUS || ' ' || DATA_TRANCADO || ' ' "
                                    "|| HORA_TRANCADO || ' ' || ID_FUNCIONARIO || ' ' || OBS from MATRICULAS_CANCELADAS"
                                 << "Cancelada | Sim,CANCELADA,CANCELADA,CANCELADA |  | Cancelada,Cancelada"
                                 << "Cancelou a Matrícula do aluno: 7 ANA SOUZA";
-        QTest::newRow("dropout") << Mudanca::Cancelar << "ATIVA" << "Desistente"
-                                 << "select NOME_ALUNO || ' ' || MOTIVO || ' ' || STATUS || ' ' || DATA_TRANCADO || ' ' "
-                                    "|| HORA_TRANCADO || ' ' || ID_FUNCIONARIO || ' ' || OBS from "
-                                    "MATRICULAS_CANCELADAS"
-                                 << "Desistente | Sim,CANCELADA,CANCELADA,CANCELADA |  | Cancelada,Cancelada"
-                                 << "Cancelou a Matrícula do aluno: 7 ANA SOUZA";
-        QTest::newRow("lock") << Mudanca::Trancar << "ATIVA" << ""
+        QTest::newRow("dropout")
+            << Mudanca::Cancelar << "ATIVA"
+            << "Desistente"
+            << "select NOME_ALUNO || ' ' || MOTIVO || ' ' || STATUS || ' ' || DATA_TRANCADO || ' ' "
+               "|| HORA_TRANCADO || ' ' || ID_FUNCIONARIO || ' ' || OBS from "
+               "MATRICULAS_CANCELADAS"
+            << "Desistente | Sim,CANCELADA,CANCELADA,CANCELADA |  | Cancelada,Cancelada"
+            << "Cancelou a Matrícula do aluno: 7 ANA SOUZA";
+        QTest::newRow("lock") << Mudanca::Trancar << "ATIVA"
+                              << ""
                               << "select NOME_ALUNO || ' ' || MOTIVO || ' ' || PERIODO_PARA_RETORNO || ' ' || "
                                  "DATA_TRANCADO || ' ' || HORA_TRANCADO || ' ' || ID_FUNCIONARIO || ' ' || OBS from "
                                  "MATRICULAS_TRANCADAS"
                               << "Trancada | Sim,CANCELADA,CANCELADA,CANCELADA |  | Trancada,Trancada"
                               << "Trancou a Matrícula: 7 ANA SOUZA";
-        QTest::newRow("finalise") << Mudanca::Finalizar << "ATIVA" << ""
+        QTest::newRow("finalise") << Mudanca::Finalizar << "ATIVA"
+                                  << ""
                                   << "select NOME_ALUNO || ' ' || DATA_FINALIZACA || ' ' || HORA_FINALIZACAO || ' ' || "
                                      "ID_FUNCIONARIO || ' ' || OBS from MATRICULAS_FINALIZADOS"
                                   << "Finalizada | Sim,Nao,Nao,CANCELADA |  | Finalizada,Finalizada"
                                   << "Marcando como finalizada a Matrícula: 7 ANA SOUZA";
-        QTest::newRow("reactivate") << Mudanca::Reativar << "Trancada" << ""
-                                    << "select NOME || ' ' || DATA || ' ' || HORA || ' ' || ID_FUNCIONARIO || ' ' || OBS "
-                                       "from REATIVAR_ALUNO"
-                                    << "ATIVA | Sim,Nao,Nao,Nao | 1,2 | "
-                                    << "Reativando a matrícula: 7 ANA SOUZA";
+        QTest::newRow("reactivate")
+            << Mudanca::Reativar << "Trancada"
+            << ""
+            << "select NOME || ' ' || DATA || ' ' || HORA || ' ' || ID_FUNCIONARIO || ' ' || OBS "
+               "from REATIVAR_ALUNO"
+            << "ATIVA | Sim,Nao,Nao,Nao | 1,2 | "
+            << "Reativando a matrícula: 7 ANA SOUZA";
     }
     void changesOfAnEnrolment()
     {
@@ -388,7 +424,7 @@ private slots:
         QTest::addColumn<QString>("inicial");
         QTest::addColumn<AjusteMudanca>("ajuste");
         QTest::addColumn<QString>("texto");
-        const AjusteMudanca nada = [](PedidoMudanca &) { };
+        const AjusteMudanca nada = [](PedidoMudanca &) {};
         QTest::newRow("cancel an inactive one")
             << Mudanca::Cancelar << "Trancada" << nada << QStringLiteral("ERRO! Esta matricula não esta ativa.");
         QTest::newRow("finalise a finalised one")
@@ -401,27 +437,25 @@ private slots:
         QTest::newRow("unknown enrolment")
             << Mudanca::Finalizar << "ATIVA" << AjusteMudanca([](auto &p) { p.idMatricula = 99; })
             << QStringLiteral("ERRO! Matrícula não encontrada para este aluno.");
-        QTest::newRow("no student") << Mudanca::Cancelar << "ATIVA"
-                                    << AjusteMudanca([](auto &p) { p.idAluno = 0; })
+        QTest::newRow("no student") << Mudanca::Cancelar << "ATIVA" << AjusteMudanca([](auto &p) { p.idAluno = 0; })
                                     << QStringLiteral("ERRO! Informe o código do aluno");
         QTest::newRow("no enrolment") << Mudanca::Finalizar << "ATIVA"
                                       << AjusteMudanca([](auto &p) { p.idMatricula = 0; })
                                       << QStringLiteral("ERRO! Informe um valor para o campo de matrícula do aluno");
-        QTest::newRow("no reason to cancel") << Mudanca::Cancelar << "ATIVA"
-                                             << AjusteMudanca([](auto &p) { p.idMotivo = 0; })
-                                             << QStringLiteral("ERRO! Informe o motivo do cancelamento da matrícula");
-        QTest::newRow("no reason to lock") << Mudanca::Trancar << "ATIVA"
-                                           << AjusteMudanca([](auto &p) { p.motivo.clear(); })
-                                           << QStringLiteral("ERRO! Informe o motivo do aluno esta trancando a matrícula");
+        QTest::newRow("no reason to cancel")
+            << Mudanca::Cancelar << "ATIVA" << AjusteMudanca([](auto &p) { p.idMotivo = 0; })
+            << QStringLiteral("ERRO! Informe o motivo do cancelamento da matrícula");
+        QTest::newRow("no reason to lock")
+            << Mudanca::Trancar << "ATIVA" << AjusteMudanca([](auto &p) { p.motivo.clear(); })
+            << QStringLiteral("ERRO! Informe o motivo do aluno esta trancando a matrícula");
         QTest::newRow("no status") << Mudanca::Cancelar << "ATIVA" << AjusteMudanca([](auto &p) { p.status.clear(); })
                                    << QStringLiteral("ERRO! Informe o status da matricula");
-        QTest::newRow("invalid lock date")
-            << Mudanca::Trancar << "ATIVA"
-            << AjusteMudanca([](auto &p) { p.data = Digitado<QDate>::invalido(QStringLiteral("31/02/2025")); })
-            << QStringLiteral("ERRO! Informe uma data valida para o campo data");
-        QTest::newRow("no reactivation time") << Mudanca::Reativar << "Trancada"
-                                              << AjusteMudanca([](auto &p) { p.hora = {}; })
-                                              << QStringLiteral("ERRO! Informe um horário valido");
+        QTest::newRow("invalid lock date") << Mudanca::Trancar << "ATIVA" << AjusteMudanca([](auto &p) {
+            p.data = Digitado<QDate>::invalido(QStringLiteral("31/02/2025"));
+        }) << QStringLiteral("ERRO! Informe uma data valida para o campo data");
+        QTest::newRow("no reactivation time")
+            << Mudanca::Reativar << "Trancada" << AjusteMudanca([](auto &p) { p.hora = {}; })
+            << QStringLiteral("ERRO! Informe um horário valido");
     }
     void changeRefusals()
     {
@@ -453,8 +487,9 @@ private slots:
         d.clear();
         QSignalSpy avisos(&Avisos::instancia(), &Avisos::matriculaMudou);
         QVERIFY_THROWS_EXCEPTION(EAbort, OperacoesMatricula::excluir(comParcelas, QStringLiteral("ANA SOUZA")));
-        QCOMPARE(d.texts(), QStringList{QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados (módulos, "
-                                                       "turmas, materiais ou mensalidades) e não pode ser excluída.")});
+        QCOMPARE(d.texts(),
+            QStringList{QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados (módulos, "
+                                       "turmas, materiais ou mensalidades) e não pode ser excluída.")});
         QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA")), 2);
 
         d.clear();
