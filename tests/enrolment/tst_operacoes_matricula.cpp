@@ -1,6 +1,7 @@
-// The enrolment operations without a window: what they refuse before
-// writing anything, what a save writes in every table, that a failure at any
-// later row keeps nothing, the delete, and the notices sent after commit.
+// The enrolment operations without a window: what a save refuses before
+// writing anything, what it writes in every table, that a failure at any
+// later row keeps nothing; each lifecycle change and its refusals; the
+// delete; and the notices, sent only after a commit.
 #include "../courses/Cursos.Teste.h"
 #include "Aplicacao.h"
 #include "Avisos.h"
@@ -16,6 +17,7 @@
 
 using CursosTeste::linhas;
 using OperacoesMatricula::Mudanca;
+using OperacoesMatricula::PedidoAluno;
 using OperacoesMatricula::PedidoMatricula;
 using OperacoesMatricula::PedidoMudanca;
 
@@ -24,6 +26,8 @@ Q_DECLARE_METATYPE(Ajuste)
 using AjusteMudanca = std::function<void(PedidoMudanca &)>;
 Q_DECLARE_METATYPE(AjusteMudanca)
 Q_DECLARE_METATYPE(Mudanca)
+using AjusteAluno = std::function<void(PedidoAluno &)>;
+Q_DECLARE_METATYPE(AjusteAluno)
 
 namespace {
 
@@ -137,6 +141,21 @@ QString estado()
             linhas(QStringLiteral("select ID_TURMA from MATRICULAS_TURMAS order by ID_TURMA")).join(QLatin1Char(',')),
             linhas(QStringLiteral("select TIPO from HISTORICO_ALUNOS_TURMAS order by ID_TURMA"))
                 .join(QLatin1Char(',')));
+}
+
+// Student 1's page renamed, every other value as typed.
+PedidoAluno aluno()
+{
+    PedidoAluno p;
+    p.idAluno = 1;
+    p.nome = QStringLiteral("ANA SOUZA LIMA");
+    p.dataNascimento = QDate(2010, 5, 20);
+    p.dataCadastro = QDate(2025, 2, 1);
+    p.horaCadastro = QTime(10, 15);
+    p.numero = 120;
+    p.textos = {{QStringLiteral("CPF"), QStringLiteral("123.456.789-09")},
+        {QStringLiteral("TELEFONE"), QStringLiteral("(11)3333-4444")}, {QStringLiteral("CIDADE"), QStringLiteral("SANTOS")}};
+    return p;
 }
 
 } // namespace
@@ -476,6 +495,72 @@ private slots:
                                        "(select count(*) from REATIVAR_ALUNO) + (select count(*) from LOG_EVENTOS) "
                                        "from RDB$DATABASE")),
             0);
+    }
+
+    void studentSaveRefusals_data()
+    {
+        QTest::addColumn<AjusteAluno>("ajuste");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("no name") << AjusteAluno([](auto &p) { p.nome.clear(); })
+                                 << QStringLiteral("ERRO! Você precisa informar o nome do aluno");
+        QTest::newRow("no birth date") << AjusteAluno([](auto &p) { p.dataNascimento = {}; })
+                                       << QStringLiteral("ERRO! Informe um data de nascimento valida");
+        QTest::newRow("invalid registration date")
+            << AjusteAluno([](auto &p) { p.dataCadastro = Digitado<QDate>::invalido(QStringLiteral("30/02/2025")); })
+            << QStringLiteral("ERRO! Informe um data de cadastro valida");
+        QTest::newRow("invalid time")
+            << AjusteAluno([](auto &p) { p.horaCadastro = Digitado<QTime>::invalido(QStringLiteral("25:00")); })
+            << QStringLiteral("ERRO! Informe um horário de cadastro valido");
+        QTest::newRow("unparsable number")
+            << AjusteAluno([](auto &p) { p.numero = Digitado<int>::invalido(QStringLiteral("S/N")); })
+            << QStringLiteral("ERRO! Informe uma valor para o Número valido");
+    }
+    void studentSaveRefusals()
+    {
+        QFETCH(AjusteAluno, ajuste);
+        QFETCH(QString, texto);
+        ScriptedDialogs d;
+        PedidoAluno p = aluno();
+        ajuste(p);
+        QVERIFY_THROWS_EXCEPTION(EAbort, OperacoesMatricula::gravarAluno(p));
+        QCOMPARE(d.texts(), QStringList{texto});
+        QCOMPARE(linhas(QStringLiteral("select NOME from CADASTRO_ALUNO where ID = 1")),
+            QStringList{QStringLiteral("ANA SOUZA")});
+        QCOMPARE(contar(QStringLiteral("select count(*) from LOG_EVENTOS")), 0);
+    }
+
+    // A rename reaches the copies of the name; a failure at a copy keeps the
+    // old name everywhere and sends no notice.
+    void studentRenameReachesEveryCopyOrNone()
+    {
+        matriculaComTurmas(QStringLiteral("ATIVA"));
+        const QString copias = QStringLiteral(
+            "select (select list(distinct NOME_ALUNO) from MATRICULA) || ' ' || (select list(distinct NOME_ALUNO) "
+            "from MENSALIDADES) || ' ' || (select list(distinct NOME_ALUNO) from MATRICULAS_TURMAS) from RDB$DATABASE");
+        ScriptedDialogs d;
+        QSignalSpy alunos(&Avisos::instancia(), &Avisos::alunoMudou);
+        TestDatabase::exec(QStringLiteral("create exception FALHA_INJETADA 'falha injetada'"));
+        TestDatabase::exec(QStringLiteral(
+            "create trigger FALHA_COPIA for MATRICULAS_TURMAS before update as begin exception FALHA_INJETADA; end"));
+        const QString texto = falha(d, [] { OperacoesMatricula::gravarAluno(aluno()); });
+        QVERIFY2(texto.contains(QStringLiteral("falha injetada")), qPrintable(texto));
+        QCOMPARE(linhas(copias), QStringList{QStringLiteral("ANA SOUZA ANA SOUZA ANA SOUZA")});
+        QCOMPARE(linhas(QStringLiteral("select NOME from CADASTRO_ALUNO where ID = 1")),
+            QStringList{QStringLiteral("ANA SOUZA")});
+        QCOMPARE(alunos.count(), 0);
+
+        TestDatabase::exec(QStringLiteral("drop trigger FALHA_COPIA"));
+        const OperacoesMatricula::AlunoGravado gravado = OperacoesMatricula::gravarAluno(aluno());
+        QCOMPARE(gravado.id, 1);
+        QCOMPARE(gravado.nome, QStringLiteral("ANA SOUZA LIMA"));
+        QCOMPARE(linhas(copias), QStringList{QStringLiteral("ANA SOUZA LIMA ANA SOUZA LIMA ANA SOUZA LIMA")});
+        QCOMPARE(linhas(QStringLiteral("select NOME, DATA_NASCIMENTO, NUMERO, CPF, TELEFONE, CIDADE, OPTANTE_NFE from "
+                                       "CADASTRO_ALUNO where ID = 1")),
+            QStringList{QStringLiteral("ANA SOUZA LIMA|20/05/2010|120|123.456.789-09|(11)3333-4444|SANTOS|NAO")});
+        QCOMPARE(linhas(QStringLiteral("select OPERACAO from LOG_EVENTOS")),
+            QStringList{QStringLiteral("Salvou as alterações / edições nos dados do aluno: ANA SOUZA LIMA Código: 1")});
+        QCOMPARE(alunos.count(), 1);
+        QCOMPARE(alunos.first().first().toInt(), 1);
     }
 
     void deleteTakesOnlyAnEnrolmentNothingPointsTo()
