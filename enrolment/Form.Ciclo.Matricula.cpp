@@ -81,12 +81,12 @@ OperacoesMatricula::PedidoMudanca TFormCicloMatricula::pedido(OperacoesMatricula
     return p;
 }
 
-void TFormCicloMatricula::mostrarGravado(iOperacoesCadastro &entidade)
+void TFormCicloMatricula::mostrarGravado(iOperacoesCadastro &entidade, int id)
 {
     entidade.opCancelar();
-    Database::Transaction::afterCommit([&entidade] {
+    Database::Transaction::afterCommit([&entidade, id] {
         entidade.dados().refresh();
-        entidade.dados().last();
+        entidade.dados().locate(QStringLiteral("ID"), id);
     });
 }
 

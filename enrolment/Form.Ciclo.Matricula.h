@@ -60,8 +60,9 @@ protected:
     // enrolment, date, time, reason and note boxes.
     OperacoesMatricula::PedidoMudanca pedido(OperacoesMatricula::Mudanca mudanca) const;
     // After the operation wrote the row through an entity of its own: the
-    // window's pending row goes and, once kept, the list shows the new one.
-    void mostrarGravado(iOperacoesCadastro &entidade);
+    // window's pending row goes and, once kept, the list shows the new one,
+    // current.
+    void mostrarGravado(iOperacoesCadastro &entidade, int id);
 
     int FIDMotivo = 0;
 

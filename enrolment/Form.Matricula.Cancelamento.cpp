@@ -80,8 +80,7 @@ void TFormMatriculaCancelamento::gravarRegistro()
     if (!editando) {
         OperacoesMatricula::PedidoMudanca p = pedido(OperacoesMatricula::Mudanca::Cancelar);
         p.status = edtStatus->currentText();
-        OperacoesMatricula::mudar(p);
-        mostrarGravado(*FEntityCancelarMatricula);
+        mostrarGravado(*FEntityCancelarMatricula, OperacoesMatricula::mudar(p));
         return;
     }
     // The row alone: the enrolment, its classes and instalments stay.

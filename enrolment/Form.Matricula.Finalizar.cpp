@@ -72,6 +72,5 @@ void TFormMatriculaFinalizar::preencherCampos()
 void TFormMatriculaFinalizar::gravarRegistro()
 {
     // Editar is hidden: every save is a new finalisation.
-    OperacoesMatricula::mudar(pedido(OperacoesMatricula::Mudanca::Finalizar));
-    mostrarGravado(*FEntityFinalizar);
+    mostrarGravado(*FEntityFinalizar, OperacoesMatricula::mudar(pedido(OperacoesMatricula::Mudanca::Finalizar)));
 }

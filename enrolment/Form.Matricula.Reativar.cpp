@@ -45,6 +45,5 @@ TFormMatriculaReativar::~TFormMatriculaReativar() = default;
 void TFormMatriculaReativar::gravarRegistro()
 {
     // Editar is hidden: every save is a new reactivation.
-    OperacoesMatricula::mudar(pedido(OperacoesMatricula::Mudanca::Reativar));
-    mostrarGravado(*FEntityReativar);
+    mostrarGravado(*FEntityReativar, OperacoesMatricula::mudar(pedido(OperacoesMatricula::Mudanca::Reativar)));
 }

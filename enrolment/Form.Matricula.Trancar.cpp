@@ -75,8 +75,7 @@ void TFormMatriculaTrancar::gravarRegistro()
     if (!editando) {
         OperacoesMatricula::PedidoMudanca p = pedido(OperacoesMatricula::Mudanca::Trancar);
         p.periodoRetorno = edtPeriodoParaRetorno->text();
-        OperacoesMatricula::mudar(p);
-        mostrarGravado(*FEntityTrancar);
+        mostrarGravado(*FEntityTrancar, OperacoesMatricula::mudar(p));
         return;
     }
     // The row alone: the enrolment, its classes and instalments stay.

@@ -352,16 +352,17 @@ const Regras &regras(Mudanca mudanca)
 // The change's row written through its entity: the entity reads the
 // enrolment under a lock and refuses one of another student or in the wrong
 // state.
-template <class E> void gravarLinha(int aluno, int matricula, const QList<std::pair<QString, QVariant>> &colunas)
+template <class E> int gravarLinha(int aluno, int matricula, const QList<std::pair<QString, QVariant>> &colunas)
 {
     E entidade;
     entidade.inserir();
     entidade.definirLinha(aluno, matricula, colunas).gravar();
+    return entidade.dados().fieldByName(QStringLiteral("ID")).asInteger();
 }
 
 } // namespace
 
-void OperacoesMatricula::mudar(const PedidoMudanca &p)
+int OperacoesMatricula::mudar(const PedidoMudanca &p)
 {
     const Regras &r = regras(p.mudanca);
     if (p.idAluno == 0)
@@ -401,21 +402,22 @@ void OperacoesMatricula::mudar(const PedidoMudanca &p)
     // are kept together or not at all.
     Database::Transaction operacao;
     QString situacao;
+    int linha = 0;
     switch (p.mudanca) {
     case Mudanca::Cancelar:
-        gravarLinha<TClasseEntityMatriculaCancelar>(p.idAluno, m, colunas);
+        linha = gravarLinha<TClasseEntityMatriculaCancelar>(p.idAluno, m, colunas);
         situacao = p.status;
         break;
     case Mudanca::Trancar:
-        gravarLinha<TClasseEntityTrancarMatricula>(p.idAluno, m, colunas);
+        linha = gravarLinha<TClasseEntityTrancarMatricula>(p.idAluno, m, colunas);
         situacao = SituacaoMatricula::trancada();
         break;
     case Mudanca::Finalizar:
-        gravarLinha<TClasseEntityFinalizarMatricula>(p.idAluno, m, colunas);
+        linha = gravarLinha<TClasseEntityFinalizarMatricula>(p.idAluno, m, colunas);
         situacao = SituacaoMatricula::finalizada();
         break;
     case Mudanca::Reativar:
-        gravarLinha<TClasseEntityReativarMatricula>(p.idAluno, m, colunas);
+        linha = gravarLinha<TClasseEntityReativarMatricula>(p.idAluno, m, colunas);
         situacao = SituacaoMatricula::ativa();
         break;
     }
@@ -436,6 +438,7 @@ void OperacoesMatricula::mudar(const PedidoMudanca &p)
     registrarEvento(r.evento + QString::number(m) + QLatin1Char(' ') + p.nomeAluno);
     Avisos::matricula(m);
     operacao.commit();
+    return linha;
 }
 
 OperacoesMatricula::AlunoGravado OperacoesMatricula::gravarAluno(const PedidoAluno &p)

@@ -172,7 +172,7 @@ struct PedidoMudanca
 // The change's row (for an enrolment of the student in the state the change
 // needs, read under a lock), the enrolment's new status and what the change
 // does to its classes (history rows, seats freed) and instalments (open ones
-// cancelled, or cancelled ones open again).
-void mudar(const PedidoMudanca &pedido);
+// cancelled, or cancelled ones open again). Returns the new row's id.
+int mudar(const PedidoMudanca &pedido);
 
 } // namespace OperacoesMatricula

@@ -423,8 +423,10 @@ private slots:
         QSignalSpy mensalidades(&Avisos::instancia(), &Avisos::mensalidadesMudaram);
         PedidoMudanca p = mudanca(tipo);
         p.status = status;
-        OperacoesMatricula::mudar(p);
+        const int id = OperacoesMatricula::mudar(p);
         QCOMPARE(estado(), depois);
+        const QString tabela = linha.mid(linha.lastIndexOf(QLatin1Char(' ')) + 1);
+        QCOMPARE(linhas(QStringLiteral("select ID from ") + tabela), QStringList{QString::number(id)});
         const QStringList gravada = linhas(linha);
         QCOMPARE(gravada.size(), 1);
         QVERIFY2(gravada.first().startsWith(QStringLiteral("ANA SOUZA ")), qPrintable(gravada.first()));
