@@ -335,8 +335,7 @@ int main(int argc, char **argv)
         return 1;
     Database::open();
     Subsistemas::registrar();
-    idFuncionarioLogado = 1;
-    usuarioLogado = QStringLiteral("ADMIN");
+    Sessao::entrar(1, QStringLiteral("ADMIN"));
     const int vezes = 31;
     {
         QElapsedTimer t;

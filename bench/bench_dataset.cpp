@@ -144,8 +144,7 @@ int main(int argc, char **argv)
 
     // A save as a register window does it: id, row and its event-log line,
     // one operation committed once.
-    idFuncionarioLogado = 1;
-    usuarioLogado = QStringLiteral("ADMIN");
+    Sessao::entrar(1, QStringLiteral("ADMIN"));
     q->openQuery(QStringLiteral("DIAS"));
     const double saveDs = Bench::medianMs(runs, [&] {
         Database::Transaction operacao;

@@ -1,4 +1,5 @@
 #include "Classe.Calcular.Horarios.Professor.h"
+#include "Recusa.h"
 #include "Classe.Entity.Cadastro.h"
 #include "Classe.Query.h"
 #include "DataSet.h"
@@ -47,8 +48,7 @@ QString TEntityCalcularHorasTrabalhadas::nomeMes(int mes)
 iCalcularHorasTrabalhadas &TEntityCalcularHorasTrabalhadas::getCampo(const QString &value)
 {
     if (value.isEmpty()) {
-        Msg::error(QStringLiteral("ERRO! Informe por qual campo deseja pesquisar"));
-        Abort();
+        Recusa::erro(QStringLiteral("ERRO! Informe por qual campo deseja pesquisar"));
     }
     FCampo = TclasseQuery::identificador(value);
     return *this;

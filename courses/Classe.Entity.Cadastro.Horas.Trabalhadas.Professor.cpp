@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Horas.Trabalhadas.Professor.h"
+#include "Recusa.h"
 #include "Classe.Entity.Cadastro.Modulos.h"
 #include "Database.h"
 #include "Datas.h"
@@ -7,13 +8,6 @@
 #include <QLineEdit>
 
 namespace {
-[[noreturn]] void recusar(QWidget *controle, const QString &texto)
-{
-    if (controle)
-        controle->setFocus();
-    Database::Transaction::afterEnd([texto] { Msg::error(texto); });
-    Abort();
-}
 
 const QString SemProfessor = QStringLiteral("Você precisa informar o professor para este lançamento");
 } // namespace
@@ -73,7 +67,7 @@ auto TClasseEntityHorasProfessor::getID(QLineEdit *) -> I & { return *this; }
 auto TClasseEntityHorasProfessor::getID_PROFESSOR(QLineEdit *value) -> I &
 {
     if (Cadastro::texto(value).trimmed().isEmpty())
-        recusar(value, SemProfessor);
+        Recusa::erro(SemProfessor, value);
     bool ok = false;
     const int id = Cadastro::texto(value).trimmed().toInt(&ok);
     if (!ok)
@@ -84,33 +78,33 @@ auto TClasseEntityHorasProfessor::getID_PROFESSOR(QLineEdit *value) -> I &
 auto TClasseEntityHorasProfessor::getPROFESSOR(QLineEdit *value) -> I &
 {
     if (Cadastro::texto(value).isEmpty())
-        recusar(value, SemProfessor);
+        Recusa::erro(SemProfessor, value);
     return definir(QStringLiteral("PROFESSOR"), Cadastro::texto(value));
 }
 
 auto TClasseEntityHorasProfessor::getDATA(QLineEdit *value) -> I &
 {
     if (Cadastro::vazio(value))
-        recusar(value, QStringLiteral("Você precisa informar uma data de lançamento"));
+        Recusa::erro(QStringLiteral("Você precisa informar uma data de lançamento"), value);
     const QDate data = Datas::deTexto(Cadastro::texto(value));
     if (!data.isValid())
-        recusar(value,
-            QStringLiteral("Você precisa informar uma data de lançamento. '%1' não é uma data válida")
-                .arg(Cadastro::texto(value)));
+        Recusa::erro(QStringLiteral("Você precisa informar uma data de lançamento. '%1' não é uma data válida")
+                         .arg(Cadastro::texto(value)),
+            value);
     return definir(QStringLiteral("DATA"), data);
 }
 
 auto TClasseEntityHorasProfessor::getHORARIO_ENTRADA(QLineEdit *value) -> I &
 {
     if (Cadastro::vazio(value))
-        recusar(value, QStringLiteral("Você precisa informar um hora de entrada valida"));
+        Recusa::erro(QStringLiteral("Você precisa informar um hora de entrada valida"), value);
     const QTime hora = lerHora(Cadastro::texto(value));
     if (hora.isValid() && hora == QTime(0, 0))
-        recusar(value, QStringLiteral("ERRO! Informe um horário de entrada valido"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um horário de entrada valido"), value);
     if (!hora.isValid())
-        recusar(value,
-            QStringLiteral("Você precisa informar um hora de entrada valida. '%1' não é um horário válido")
-                .arg(Cadastro::texto(value)));
+        Recusa::erro(QStringLiteral("Você precisa informar um hora de entrada valida. '%1' não é um horário válido")
+                         .arg(Cadastro::texto(value)),
+            value);
     return definir(QStringLiteral("HORARIO_ENTRADA"), hora);
 }
 
@@ -118,9 +112,9 @@ auto TClasseEntityHorasProfessor::getHORARIO_SAIDA(QLineEdit *value) -> I &
 {
     const QTime hora = Cadastro::vazio(value) ? QTime() : lerHora(Cadastro::texto(value));
     if (hora.isValid() && hora == QTime(0, 0))
-        recusar(value, QStringLiteral("ERRO! Informe um horário de saída valido"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um horário de saída valido"), value);
     if (!hora.isValid())
-        recusar(value, QStringLiteral("Você precisa informar um hora de saída valida"));
+        Recusa::erro(QStringLiteral("Você precisa informar um hora de saída valida"), value);
     return definir(QStringLiteral("HORARIO_SAIDA"), hora);
 }
 
@@ -128,13 +122,14 @@ auto TClasseEntityHorasProfessor::getTOTAL_DE_HORAS(QLineEdit *value) -> I &
 {
     const QString texto = Cadastro::texto(value).trimmed();
     if (texto.isEmpty())
-        recusar(value, QStringLiteral("Você precisa informar a quantidade de horas trabalhado pelo professor(a)"));
+        Recusa::erro(QStringLiteral("Você precisa informar a quantidade de horas trabalhado pelo professor(a)"), value);
     double total = 0;
     if (!TClasseEntityCadastroModuloas::lerNumero(texto, &total))
-        recusar(value,
+        Recusa::erro(
             QStringLiteral("Informe um valor valido para o total de horas trabalhadas pelo professor(a). '%1' não é "
                            "um número válido")
-                .arg(texto));
+                .arg(texto),
+            value);
     return definir(QStringLiteral("TOTAL_DE_HORAS"), total);
 }
 
@@ -158,7 +153,7 @@ auto TClasseEntityHorasProfessor::getOBS(QLineEdit *value) -> I &
 auto TClasseEntityHorasProfessor::gravar() -> I &
 {
     // Who recorded the shift: the employee signed in when it is saved.
-    definir(QStringLiteral("ID_FUNCIONARIO_LANCAMENTO"), idFuncionarioLogado);
-    definir(QStringLiteral("FUNCIONARIO_LANCAMENTO"), usuarioLogado);
+    definir(QStringLiteral("ID_FUNCIONARIO_LANCAMENTO"), Sessao::idFuncionario());
+    definir(QStringLiteral("FUNCIONARIO_LANCAMENTO"), Sessao::usuario());
     return TEntidadeCadastro::gravar();
 }

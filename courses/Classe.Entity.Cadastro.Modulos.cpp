@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Modulos.h"
+#include "Recusa.h"
 #include "Database.h"
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
@@ -8,13 +9,6 @@
 namespace {
 // A setter's refusal: focus the control, show the text once the running
 // operation has ended, end the save.
-[[noreturn]] void recusar(QWidget *controle, const QString &texto)
-{
-    if (controle)
-        controle->setFocus();
-    Database::Transaction::afterEnd([texto] { Msg::error(texto); });
-    Abort();
-}
 } // namespace
 
 const Colunas::Tabela &TClasseEntityCadastroModuloas::colunas()
@@ -78,7 +72,7 @@ iCadastroModulos &TClasseEntityCadastroModuloas::getMODULO(QLineEdit *value)
 {
     // Only an empty name is refused; blanks are a name.
     if (Cadastro::texto(value).isEmpty())
-        recusar(value, QStringLiteral("Você precisa informar um nome para o Modulo"));
+        Recusa::erro(QStringLiteral("Você precisa informar um nome para o Modulo"), value);
     return definir(QStringLiteral("MODULO"), Cadastro::texto(value));
 }
 
@@ -90,7 +84,7 @@ iCadastroModulos &TClasseEntityCadastroModuloas::duracao(
         return definir(coluna, 0.0);
     double valor = 0;
     if (!lerNumero(texto, &valor))
-        recusar(controle, QStringLiteral("Você deve  informar um valor válido para o campo \"") + campo);
+        Recusa::erro(QStringLiteral("Você deve  informar um valor válido para o campo \"") + campo, controle);
     return definir(coluna, valor);
 }
 
@@ -112,8 +106,8 @@ iCadastroModulos &TClasseEntityCadastroModuloas::valor(
     try {
         return definir(coluna, QVariant::fromValue(controle->valor()));
     } catch (const Exception &) {
-        recusar(
-            controle, QStringLiteral("Você deve informar um valor válido no campo \"") + campo + QStringLiteral("\" "));
+        Recusa::erro(
+            QStringLiteral("Você deve informar um valor válido no campo \"") + campo + QStringLiteral("\" "), controle);
     }
 }
 
@@ -140,7 +134,7 @@ iCadastroModulos &TClasseEntityCadastroModuloas::getVALOR_POR_PARCELA(TEditMoeda
             throw Exception(QString());
         return definir(QStringLiteral("VALOR_POR_PARCELA"), QVariant::fromValue(value->valor()));
     } catch (const Exception &) {
-        recusar(value, QStringLiteral("ERRO!, Você deve informar um valor valido para o campo Valor por parcela"));
+        Recusa::erro(QStringLiteral("ERRO!, Você deve informar um valor valido para o campo Valor por parcela"), value);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Pacotes.Modulos.h"
+#include "Recusa.h"
 #include "Classe.Entity.Cadastro.Modulos.h"
 #include "Database.h"
 #include "Dialogs.h"
@@ -7,14 +8,6 @@
 
 namespace {
 const QString SemModulo = QStringLiteral("Você precisa informar o modulo para o pacote");
-
-[[noreturn]] void recusar(QWidget *controle, const QString &texto)
-{
-    if (controle)
-        controle->setFocus();
-    Database::Transaction::afterEnd([texto] { Msg::error(texto); });
-    Abort();
-}
 
 int inteiro(const QString &texto, bool *ok) { return texto.trimmed().toInt(ok); }
 } // namespace
@@ -86,7 +79,7 @@ iCadastroPacoteModulo &TClasseEntityPacoteModulo::getPACOTE(const QString &value
 iCadastroPacoteModulo &TClasseEntityPacoteModulo::getID_MODULO(QLineEdit *value)
 {
     if (Cadastro::vazio(value))
-        recusar(value, SemModulo);
+        Recusa::erro(SemModulo, value);
     bool ok = false;
     const int id = inteiro(Cadastro::texto(value), &ok);
     if (!ok) {
@@ -102,7 +95,7 @@ iCadastroPacoteModulo &TClasseEntityPacoteModulo::getID_MODULO(QLineEdit *value)
 iCadastroPacoteModulo &TClasseEntityPacoteModulo::getID_MODULO(int value)
 {
     if (value == 0)
-        recusar(nullptr, SemModulo);
+        Recusa::erro(SemModulo);
     FID_MODULO = value;
     return definir(QStringLiteral("ID_MODULO"), value);
 }
@@ -110,14 +103,14 @@ iCadastroPacoteModulo &TClasseEntityPacoteModulo::getID_MODULO(int value)
 iCadastroPacoteModulo &TClasseEntityPacoteModulo::getMODULO(QLineEdit *value)
 {
     if (Cadastro::texto(value).isEmpty())
-        recusar(value, SemModulo);
+        Recusa::erro(SemModulo, value);
     return definir(QStringLiteral("MODULO"), Cadastro::texto(value));
 }
 
 iCadastroPacoteModulo &TClasseEntityPacoteModulo::getMODULO(const QString &value)
 {
     if (value.isEmpty())
-        recusar(nullptr, SemModulo);
+        Recusa::erro(SemModulo);
     return definir(QStringLiteral("MODULO"), value);
 }
 

@@ -1,19 +1,10 @@
 #include "Classe.Entity.Cadastro.Pacotes.h"
+#include "Recusa.h"
 #include "Classe.Entity.Cadastro.Modulos.h"
 #include "Database.h"
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
 #include <QLineEdit>
-
-namespace {
-[[noreturn]] void recusar(QWidget *controle, const QString &texto)
-{
-    if (controle)
-        controle->setFocus();
-    Database::Transaction::afterEnd([texto] { Msg::error(texto); });
-    Abort();
-}
-} // namespace
 
 const Colunas::Tabela &TClasseEntityCadastroPacotes::colunas()
 {
@@ -60,7 +51,7 @@ iCadastroPacote &TClasseEntityCadastroPacotes::getID(QLineEdit *) { return *this
 iCadastroPacote &TClasseEntityCadastroPacotes::getNOME_PACOTE(QLineEdit *value)
 {
     if (Cadastro::texto(value).isEmpty())
-        recusar(value, QStringLiteral("Você precisa informar um nome para este pacote"));
+        Recusa::erro(QStringLiteral("Você precisa informar um nome para este pacote"), value);
     return definir(QStringLiteral("NOME_PACOTE"), Cadastro::texto(value));
 }
 
@@ -72,7 +63,7 @@ iCadastroPacote &TClasseEntityCadastroPacotes::valor(
     try {
         return definir(coluna, QVariant::fromValue(controle->valor()));
     } catch (const Exception &) {
-        recusar(controle, mensagem);
+        Recusa::erro(mensagem, controle);
     }
 }
 
@@ -102,7 +93,7 @@ iCadastroPacote &TClasseEntityCadastroPacotes::getDURACAO_MESES(QLineEdit *value
     bool ok = false;
     const int meses = texto.toInt(&ok);
     if (!ok)
-        recusar(value, QStringLiteral("Você precisa informar uma valor valido para o campo \"Duração em meses\""));
+        Recusa::erro(QStringLiteral("Você precisa informar uma valor valido para o campo \"Duração em meses\""), value);
     return definir(QStringLiteral("DURACAO_MESES"), meses);
 }
 
@@ -113,7 +104,7 @@ iCadastroPacote &TClasseEntityCadastroPacotes::getDURACAO_HORAS(QLineEdit *value
         return definir(QStringLiteral("DURACAO_HORAS"), 0.0);
     double horas = 0;
     if (!TClasseEntityCadastroModuloas::lerNumero(texto, &horas))
-        recusar(value, QStringLiteral("Você precisa informar um valor valido para o campo \"Duraçao em horas\""));
+        Recusa::erro(QStringLiteral("Você precisa informar um valor valido para o campo \"Duraçao em horas\""), value);
     return definir(QStringLiteral("DURACAO_HORAS"), horas);
 }
 
@@ -125,7 +116,7 @@ iCadastroPacote &TClasseEntityCadastroPacotes::getVALOR_POR_PARCELA(TEditMoeda *
             throw Exception(QString());
         return definir(QStringLiteral("VALOR_POR_PARCELA"), QVariant::fromValue(value->valor()));
     } catch (const Exception &) {
-        recusar(value, QStringLiteral("ERRO! Você precisa informar um valor valido no campo Valor por parcela"));
+        Recusa::erro(QStringLiteral("ERRO! Você precisa informar um valor valido no campo Valor por parcela"), value);
     }
 }
 

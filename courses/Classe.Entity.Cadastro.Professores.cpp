@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Professores.h"
+#include "Recusa.h"
 #include "Clock.h"
 #include "Database.h"
 #include "Datas.h"
@@ -20,13 +21,6 @@ void caixaDeErro(const QString &texto)
 }
 
 // A setter's refusal: focus the control, show the text, end the save.
-[[noreturn]] void recusar(QWidget *controle, const QString &texto)
-{
-    if (controle)
-        controle->setFocus();
-    caixaDeErro(texto);
-    Abort();
-}
 
 // The date typed in a date mask edit; an invalid date when none is typed.
 // A text that is no date raises the conversion's error.
@@ -219,7 +213,7 @@ iCadastroProfessores &TClasseEntityCadastroProfessores::getID(QLineEdit *value)
 iCadastroProfessores &TClasseEntityCadastroProfessores::getNOME(QLineEdit *value)
 {
     if (Cadastro::texto(value).isEmpty())
-        recusar(value, QStringLiteral("ERRO! Informe o nome do(a) Professor(a)"));
+        Recusa::erro(QStringLiteral("ERRO! Informe o nome do(a) Professor(a)"), value);
     return definir(QStringLiteral("NOME"), Cadastro::texto(value));
 }
 
@@ -229,7 +223,7 @@ iCadastroProfessores &TClasseEntityCadastroProfessores::getDATA_NASCIMENTO(QLine
         // No date typed: none is written.
         return definir(QStringLiteral("DATA_NASCIMENTO"), dataDigitada(value));
     } catch (const Exception &e) {
-        recusar(value, QStringLiteral("ERRO! Informe um data de nascimento valida valida. ") + e.message());
+        Recusa::erro(QStringLiteral("ERRO! Informe um data de nascimento valida valida. ") + e.message(), value);
     }
 }
 
@@ -239,7 +233,7 @@ iCadastroProfessores &TClasseEntityCadastroProfessores::getDATA_CADASTRO(QLineEd
         const QDate data = dataDigitada(value);
         return definir(QStringLiteral("DATA_CADASTRO"), data.isValid() ? data : Clock::today());
     } catch (const Exception &e) {
-        recusar(value, QStringLiteral("ERRO! Informe uma data de cadastro valida. ") + e.message());
+        Recusa::erro(QStringLiteral("ERRO! Informe uma data de cadastro valida. ") + e.message(), value);
     }
 }
 
@@ -275,7 +269,7 @@ iCadastroProfessores &TClasseEntityCadastroProfessores::getVALOR_POR_HORA_AULA(T
     try {
         return definir(QStringLiteral("VALOR_POR_HORA_AULA"), QVariant::fromValue(value->valor()));
     } catch (const Exception &e) {
-        recusar(value, QStringLiteral("ERRO! Informe um valor para hora válido. ") + e.message());
+        Recusa::erro(QStringLiteral("ERRO! Informe um valor para hora válido. ") + e.message(), value);
     }
 }
 
@@ -289,12 +283,12 @@ iCadastroProfessores &TClasseEntityCadastroProfessores::getVALOR_POR_ALUNO(TEdit
 
 iCadastroProfessores &TClasseEntityCadastroProfessores::getID_FUNCIONARIO()
 {
-    return definir(QStringLiteral("ID_FUNCIONARIO"), idFuncionarioLogado);
+    return definir(QStringLiteral("ID_FUNCIONARIO"), Sessao::idFuncionario());
 }
 
 iCadastroProfessores &TClasseEntityCadastroProfessores::getNOME_FUNCIONARIO()
 {
-    return definir(QStringLiteral("NOME_FUNCIONARIO"), usuarioLogado);
+    return definir(QStringLiteral("NOME_FUNCIONARIO"), Sessao::usuario());
 }
 
 iCadastroProfessores &TClasseEntityCadastroProfessores::getFoto(const std::optional<QByteArray> &value)

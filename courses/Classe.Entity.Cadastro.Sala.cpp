@@ -1,17 +1,11 @@
 #include "Classe.Entity.Cadastro.Sala.h"
+#include "Recusa.h"
 #include "Dialogs.h"
 #include <QLineEdit>
 
 namespace {
 const QString kSemVagas = QStringLiteral("ERRO! Informe o número total de vagas ");
 
-[[noreturn]] void recusar(QLineEdit *controle, const QString &texto)
-{
-    if (controle)
-        controle->setFocus();
-    Msg::error(texto);
-    Abort();
-}
 } // namespace
 
 const Colunas::Tabela &TClasseEntityCadastroSala::colunas()
@@ -57,7 +51,7 @@ iCadastroSala &TClasseEntityCadastroSala::getID(QLineEdit *) { return *this; }
 iCadastroSala &TClasseEntityCadastroSala::getSala(QLineEdit *value)
 {
     if (Cadastro::vazio(value))
-        recusar(value, QStringLiteral("Informe uma nome para a sala."));
+        Recusa::erro(QStringLiteral("Informe uma nome para a sala."), value);
     return definir(QStringLiteral("SALA"), Cadastro::texto(value));
 }
 
@@ -74,7 +68,7 @@ iCadastroSala &TClasseEntityCadastroSala::getVagas(const QString &value)
 iCadastroSala &TClasseEntityCadastroSala::getVagas(QLineEdit *value)
 {
     if (Cadastro::vazio(value))
-        recusar(value, kSemVagas);
+        Recusa::erro(kSemVagas, value);
     FVagas = Cadastro::texto(value);
     return *this;
 }

@@ -1,18 +1,11 @@
 #include "Classe.Entity.Cadastro.Turmas.h"
+#include "Recusa.h"
 #include "Database.h"
 #include "Dialogs.h"
 #include <QComboBox>
 #include <QLineEdit>
 
 namespace {
-
-[[noreturn]] void recusar(QWidget *controle, const QString &texto)
-{
-    Msg::error(texto);
-    if (controle)
-        controle->setFocus();
-    Abort();
-}
 
 // Text that is no whole number where a code is expected: a conversion
 // error, which the handler logs and shows.
@@ -75,14 +68,14 @@ iCadastroTurma &TClasseEntityCadastroTurmas::codigo(
     const QString &coluna, const QString &texto, QLineEdit *controle, const QString &mensagem)
 {
     if (texto.isEmpty())
-        recusar(controle, mensagem);
+        Recusa::erro(mensagem, controle);
     return definir(coluna, inteiro(texto));
 }
 
 iCadastroTurma &TClasseEntityCadastroTurmas::nome(const QString &coluna, QLineEdit *controle, const QString &mensagem)
 {
     if (Cadastro::vazio(controle))
-        recusar(controle, mensagem);
+        Recusa::erro(mensagem, controle);
     return definir(coluna, Cadastro::texto(controle));
 }
 
@@ -147,7 +140,7 @@ iCadastroTurma &TClasseEntityCadastroTurmas::getID_PROFESSOR(QLineEdit *value)
     bool ok = false;
     const int id = Cadastro::texto(value).trimmed().toInt(&ok);
     if (!ok)
-        recusar(value, kSemProfessor);
+        Recusa::erro(kSemProfessor, value);
     FID_PROFESSOR = id;
     return *this;
 }
@@ -155,7 +148,7 @@ iCadastroTurma &TClasseEntityCadastroTurmas::getID_PROFESSOR(QLineEdit *value)
 iCadastroTurma &TClasseEntityCadastroTurmas::getID_PROFESSOR(const QString &value)
 {
     if (value.isEmpty())
-        recusar(nullptr, kSemProfessor);
+        Recusa::erro(kSemProfessor);
     FID_PROFESSOR = inteiro(value);
     return *this;
 }
@@ -170,7 +163,7 @@ iCadastroTurma &TClasseEntityCadastroTurmas::getTURNO(QComboBox *value)
 {
     const QString turno = value ? value->currentText() : QString();
     if (turno.isEmpty())
-        recusar(value, QStringLiteral("Você deve informar um turno para a turma "));
+        Recusa::erro(QStringLiteral("Você deve informar um turno para a turma "), value);
     return definir(QStringLiteral("TURNO"), turno);
 }
 
@@ -202,31 +195,16 @@ iCadastroTurma &TClasseEntityCadastroTurmas::gravar()
     return TEntidadeCadastro::gravar();
 }
 
-iCadastroTurma &TClasseEntityCadastroTurmas::deletar()
+void TClasseEntityCadastroTurmas::relatarFalhaExclusao(const Exception &erro)
 {
-    SqlDataSet &ds = dados();
-    if (!ds.active() || ds.isEmpty())
-        return *this;
-    if (!Dialogs::instance().question(
-            QStringLiteral("Pergunta do sistema!"), QStringLiteral("Deseja realmente excluir este registro?")))
-        return *this;
-    try {
-        Database::Transaction transacao;
-        ds.deleteRecord();
-        const QString excluido = FTextoExcluido;
-        Database::Transaction::afterCommit([excluido] { Msg::plain(excluido); });
-        transacao.commit();
-        FExcluiu = true;
-    } catch (const EConcorrencia &e) {
-        // Another desk changed or deleted the row first: that is what the
-        // user must hear, as on every register.
-        Cadastro::relatarFalha(QString(), e);
-        Abort();
-    } catch (const Exception &) {
-        const QString texto = QStringLiteral(
-            "ERRO! Não foi possível excluir o registro. Esta turma já esta associada a uma ou mais Matrículas");
-        Database::Transaction::afterEnd([texto] { Msg::error(texto); });
-        Abort();
+    // Another desk changed or deleted the row first: that is what the user
+    // must hear, as on every register; any other failure is the enrolments
+    // that still point to the class.
+    if (dynamic_cast<const EConcorrencia *>(&erro)) {
+        Cadastro::relatarFalha(QString(), erro);
+        return;
     }
-    return *this;
+    const QString texto = QStringLiteral(
+        "ERRO! Não foi possível excluir o registro. Esta turma já esta associada a uma ou mais Matrículas");
+    Database::Transaction::afterEnd([texto] { Msg::error(texto); });
 }

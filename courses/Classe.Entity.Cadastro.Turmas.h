@@ -56,10 +56,9 @@ public:
     // The teacher is written only when one is given (code not 0): without
     // one the row keeps what it holds.
     iCadastroTurma &gravar() override;
-    // Whatever stops the delete, the user reads that enrolments use the class.
-    iCadastroTurma &deletar() override;
 
 protected:
+    void relatarFalhaExclusao(const Exception &erro) override;
     QString procedimentoId() const override { return QStringLiteral("SP_GEN_TURMAS_ID"); }
 
 private:

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Disciplina.Professores.h"
+#include "Recusa.h"
 #include "Classe.Entity.Cadastro.Modulos.h"
 #include "Classe.Entity.Cadastro.Professores.h"
 #include "Database.h"
@@ -7,11 +8,6 @@
 
 namespace {
 // A refusal: the box once the running operation has ended, then a silent end.
-[[noreturn]] void recusar(const QString &texto)
-{
-    Database::Transaction::afterEnd([texto] { Msg::error(texto); });
-    Abort();
-}
 
 // Another table's definition with other captions for some of its columns.
 Colunas::Tabela recaptionada(const Colunas::Tabela &origem, const QHash<QString, QPair<QString, int>> &legendas)
@@ -105,7 +101,7 @@ iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::verificarDisciplina
         return *this;
     for (ds->first(); !ds->eof(); ds->next())
         if (ds->fieldByName(QStringLiteral("ID_MODULO")).asInteger() == idModulo)
-            recusar(
+            Recusa::erro(
                 QStringLiteral("Esta disciplina / modulo já esta na grade do(a) professor(a) e não pode ser inserida"));
     return *this;
 }
@@ -121,27 +117,27 @@ iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::getID(QLineEdit *) 
 iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::getID_PROFESSOR(const QString &value)
 {
     if (value.isEmpty())
-        recusar(QStringLiteral("Você deve informar o professor"));
+        Recusa::erro(QStringLiteral("Você deve informar o professor"));
     return definir(QStringLiteral("ID_PROFESSOR"), value.toInt());
 }
 
 iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::getPROFESSOR(const QString &value)
 {
     if (value.isEmpty())
-        recusar(QStringLiteral("Você deve informar o professor"));
+        Recusa::erro(QStringLiteral("Você deve informar o professor"));
     return definir(QStringLiteral("PROFESSOR"), value);
 }
 
 iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::getID_MODULO(const QString &value)
 {
     if (value.isEmpty())
-        recusar(QStringLiteral("Você deve informar a disciplina / modulo para o professor"));
+        Recusa::erro(QStringLiteral("Você deve informar a disciplina / modulo para o professor"));
     return definir(QStringLiteral("ID_MODULO"), value.toInt());
 }
 
 iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::getMODULO(const QString &value)
 {
     if (value.isEmpty())
-        recusar(QStringLiteral("Você deve informar a disciplina / modulo para o professor"));
+        Recusa::erro(QStringLiteral("Você deve informar a disciplina / modulo para o professor"));
     return definir(QStringLiteral("MODULO"), value);
 }

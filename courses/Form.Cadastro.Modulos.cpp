@@ -145,12 +145,7 @@ void TFormCadastroModulos::gravarRegistro()
 void TFormCadastroModulos::sbExcluirClick()
 {
     const QString modulo = codigoENome();
-    // The row and its line are kept together or not at all.
-    Database::Transaction operacao;
-    TFormModeloBaseCadastros::sbExcluirClick();
-    if (FEntityModulos->excluiu())
-        registrarEvento(QStringLiteral("Excluiu o Modulo / Curso: ") + modulo);
-    operacao.commit();
+    excluirRegistro([&] { registrarEvento(QStringLiteral("Excluiu o Modulo / Curso: ") + modulo); });
 }
 
 void TFormCadastroModulos::pesquisar()

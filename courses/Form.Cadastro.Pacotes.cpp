@@ -1,4 +1,5 @@
 #include "Form.Cadastro.Pacotes.h"
+#include "Recusa.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Cadastro.Modulos.h"
 #include "Classe.Entity.Cadastro.Pacotes.Modulos.h"
@@ -280,14 +281,12 @@ void TFormCadastroPacotes::sbAdicionarClick()
     // Nothing to add when the search found no module.
     if (!disponiveis.active() || disponiveis.isEmpty()) {
         SearchBoxModulo->setFocus();
-        Msg::error(QStringLiteral("Você precisa informar o modulo para o pacote"));
-        Abort();
+        Recusa::erro(QStringLiteral("Você precisa informar o modulo para o pacote"));
     }
     const int id = disponiveis.fieldByName(QStringLiteral("ID")).asInteger();
     const QString nome = disponiveis.fieldByName(QStringLiteral("MODULO")).asString();
     if (cds_tem_modulos->locate(QStringLiteral("id_modulo"), id)) {
-        Msg::error(QStringLiteral("ERRO! Este módulo / curso já está incluído no pacote"));
-        Abort();
+        Recusa::erro(QStringLiteral("ERRO! Este módulo / curso já está incluído no pacote"));
     }
     MemDataSet &t = *cds_tem_modulos;
     t.append();
@@ -456,12 +455,7 @@ void TFormCadastroPacotes::sbEditarClick()
 void TFormCadastroPacotes::sbExcluirClick()
 {
     const QString pacote = codigoENome();
-    // The row and its line are kept together or not at all.
-    Database::Transaction operacao;
-    TFormModeloBaseCadastros::sbExcluirClick();
-    if (FEntityPacote->excluiu())
-        registrarEvento(QStringLiteral("Excluiu o Pacote: ") + pacote);
-    operacao.commit();
+    excluirRegistro([&] { registrarEvento(QStringLiteral("Excluiu o Pacote: ") + pacote); });
 }
 
 void TFormCadastroPacotes::carregarModulos()

@@ -1,4 +1,5 @@
 #include "Form.Grade.Horarios.h"
+#include "Recusa.h"
 #include "Classe.Entity.Grade.Horario.h"
 #include "Classe.FDTable.h"
 #include "Controles.h"
@@ -113,13 +114,11 @@ void TFormGradeHorarios::SpeedButton1Click()
 {
     if (cbSalas->currentText().isEmpty()) {
         cbSalas->setFocus();
-        Msg::warning(QStringLiteral("ERRO! selecione uma sala"));
-        Abort();
+        Recusa::aviso(QStringLiteral("ERRO! selecione uma sala"));
     }
     if (cbDias->currentText().isEmpty()) {
         cbDias->setFocus();
-        Msg::warning(QStringLiteral("ERRO! selecione um dia"));
-        Abort();
+        Recusa::aviso(QStringLiteral("ERRO! selecione um dia"));
     }
     // Nothing survives from one build to the next.
     StringGrid1->clearContents();

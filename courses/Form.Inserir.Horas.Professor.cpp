@@ -1,4 +1,5 @@
 #include "Form.Inserir.Horas.Professor.h"
+#include "Recusa.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Cadastro.Horas.Trabalhadas.Professor.h"
 #include "Classe.Entity.Log.Eventos.h"
@@ -26,12 +27,6 @@ void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->grav
 
 const char *const ColunasPesquisa[] = {"ID", "ID_PROFESSOR", "PROFESSOR"};
 
-[[noreturn]] void recusar(QWidget *controle, const QString &texto)
-{
-    controle->setFocus();
-    Database::Transaction::afterEnd([texto] { Msg::error(texto); });
-    Abort();
-}
 } // namespace
 
 TFormHorasTrabalhadasProfessor::TFormHorasTrabalhadasProfessor(QWidget *parent) : TFormModeloBaseCadastros(parent)
@@ -140,13 +135,13 @@ void TFormHorasTrabalhadasProfessor::calcularHoras()
     edtTotalHoras->setText(QStringLiteral("0"));
     const QTime entrada = TClasseEntityHorasProfessor::lerHora(edtEntrada->text());
     if (!entrada.isValid())
-        recusar(edtEntrada, QStringLiteral("Informe o horário de entrada valido"));
+        Recusa::erro(QStringLiteral("Informe o horário de entrada valido"), edtEntrada);
     const QTime saida = TClasseEntityHorasProfessor::lerHora(edtSaida->text());
     if (!saida.isValid())
-        recusar(edtSaida, QStringLiteral("Informe o horário de saída valido"));
+        Recusa::erro(QStringLiteral("Informe o horário de saída valido"), edtSaida);
     // Both are times of one day: a shift past midnight cannot be entered.
     if (saida < entrada)
-        recusar(edtEntrada, QStringLiteral("ERRO! A hora de entrada não pode ser superior a data de saída"));
+        Recusa::erro(QStringLiteral("ERRO! A hora de entrada não pode ser superior a data de saída"), edtEntrada);
     const double horas = entrada.secsTo(saida) / 60.0 / 60.0;
     edtTotalHoras->setText(QString::number(qint64(std::nearbyint(horas))));
 }
@@ -197,12 +192,8 @@ void TFormHorasTrabalhadasProfessor::gravarRegistro()
 void TFormHorasTrabalhadasProfessor::sbExcluirClick()
 {
     const QString linha = edtCodigo->text() + QLatin1Char(' ') + edtNomeProfessor->text();
-    // The line follows a real deletion only, kept with it or not at all.
-    Database::Transaction operacao;
-    TFormModeloBaseCadastros::sbExcluirClick();
-    if (FEntityHoras->excluiu())
-        registrarEvento(QStringLiteral("Excluir as quantidades de horas trabalhadas do professor: ") + linha);
-    operacao.commit();
+    excluirRegistro(
+        [&] { registrarEvento(QStringLiteral("Excluir as quantidades de horas trabalhadas do professor: ") + linha); });
 }
 
 void TFormHorasTrabalhadasProfessor::pesquisar()

@@ -2,6 +2,7 @@
 // shown enrolment owes, paid, reversed, added, edited, deleted and printed
 // as a booklet, within the signed-in employee's rights and the cash status.
 #include "Classe.Controle.Botoes.Form.Alunos.h"
+#include "Sessao.h"
 #include "Classe.Criar.Janela.h"
 #include "Classe.Entity.Cadastro.Matricula.h"
 #include "Classe.Entity.Log.Eventos.h"
@@ -13,7 +14,6 @@
 #include "Dialogs.h"
 #include "Factory.h"
 #include "Form.Cadastro.Alunos.Matricula.h"
-#include "Form.Principal.Quentara.h"
 #include "GridModel.h"
 #include "Interface.Carne.Mensalidades.h"
 #include "Interface.Controle.Caixa.h"
@@ -235,7 +235,7 @@ void TFormCadastroAlunos::sbParcelaEstornarClick()
     // The desk as it stands now, not as it stood when the window opened.
     if (TFactory::New()->controleCaixa()->statusCaixa() != StatusCaixa::aberto())
         recusar(QStringLiteral("ATENÇÃO! Não é possível Cancelar um pagamento enquanto o caixa estiver fechado!"));
-    if (!acessoFuncionarioLogado.concede(QStringLiteral("ESTORNAR_MENSALIDADE")))
+    if (!Sessao::concede(Direito::ESTORNAR_MENSALIDADE))
         recusar(AvisosAcesso::estornarMensalidade);
     FControleBotoes->controleBotoesParcela(QStringLiteral("estornar"));
     DataSet &ds = FEntityParcelas->dados();
@@ -253,7 +253,7 @@ void TFormCadastroAlunos::sbParcelaEstornarClick()
 
 void TFormCadastroAlunos::sbParcelaExcluirClick()
 {
-    if (!acessoFuncionarioLogado.concede(QStringLiteral("EXCLUIR_MENSALIDADE")))
+    if (!Sessao::concede(Direito::EXCLUIR_MENSALIDADE))
         recusar(AvisosAcesso::excluirMensalidade);
     DataSet &ds = FEntityParcelas->dados();
     const QString parcela = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asString() : QString();
@@ -275,7 +275,7 @@ void TFormCadastroAlunos::sbParcelaExcluirClick()
 
 void TFormCadastroAlunos::adicionarParcelas(bool pelobotao)
 {
-    if (!acessoFuncionarioLogado.concede(QStringLiteral("ADICIONAR_MENSALIADE")))
+    if (!Sessao::concede(Direito::ADICIONAR_MENSALIADE))
         recusar(AvisosAcesso::adicionarMensalidades);
     if (!matriculaAtiva())
         recusar(kMatriculaInativaOuFinalizada);
@@ -291,7 +291,7 @@ void TFormCadastroAlunos::adicionarParcelas(bool pelobotao)
 
 void TFormCadastroAlunos::Editarparcelas1Click()
 {
-    if (!acessoFuncionarioLogado.concede(QStringLiteral("EDITAR_MENSALIDADE")))
+    if (!Sessao::concede(Direito::EDITAR_MENSALIDADE))
         recusar(AvisosAcesso::editarMensalidade);
     if (!matriculaAtiva())
         recusar(kMatriculaInativaOuFinalizada);

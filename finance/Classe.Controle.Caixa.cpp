@@ -1,4 +1,5 @@
 #include "Classe.Controle.Caixa.h"
+#include "Sessao.h"
 #include "Database.h"
 #include "Classe.Entity.Cadastro.h"
 #include "Classe.Query.h"
@@ -164,8 +165,8 @@ iControleCaixa &TClasseEntityContrleCaixa::iniciarCaixa(
             .setAsInteger(query->codigoCadatro(QStringLiteral("SP_GEN_CONTROLE_CAIXA_ID")));
         t.escrever(ds, QStringLiteral("DATA_ABERTURA"), DataAbertura);
         t.escrever(ds, QStringLiteral("HORA_ABERTURA"), semMilissegundos(hora));
-        t.escrever(ds, QStringLiteral("ID_FUNCIONARIO_ABERTURA"), idFuncionarioLogado);
-        t.escrever(ds, QStringLiteral("FUNCIONARIO_ABERTURA"), usuarioLogado);
+        t.escrever(ds, QStringLiteral("ID_FUNCIONARIO_ABERTURA"), Sessao::idFuncionario());
+        t.escrever(ds, QStringLiteral("FUNCIONARIO_ABERTURA"), Sessao::usuario());
         t.escrever(ds, QStringLiteral("VALOR_CAIXA"), QVariant::fromValue(valorEmCaixa));
         t.escrever(ds, QStringLiteral("VALOR_INFORMADO"), QVariant::fromValue(ValorInformado));
         t.escrever(ds, QStringLiteral("SITUACAO"), StatusCaixa::aberto());
@@ -207,8 +208,8 @@ void TClasseEntityContrleCaixa::gravarEncerramento(Money valor)
         const Colunas::Tabela &t = colunas();
         t.escrever(ds, QStringLiteral("DATA_ENCERRAMENTO"), Clock::today());
         t.escrever(ds, QStringLiteral("HORA_ENCERRAMETO"), semMilissegundos(Clock::time()));
-        t.escrever(ds, QStringLiteral("ID_FUNCIONARIO_ENCERRAMENTO"), idFuncionarioLogado);
-        t.escrever(ds, QStringLiteral("FUNCIONARIO_ENCERRAMENTO"), usuarioLogado);
+        t.escrever(ds, QStringLiteral("ID_FUNCIONARIO_ENCERRAMENTO"), Sessao::idFuncionario());
+        t.escrever(ds, QStringLiteral("FUNCIONARIO_ENCERRAMENTO"), Sessao::usuario());
         t.escrever(ds, QStringLiteral("VALOR_CAIXA_ENCERRAMENTO"), QVariant::fromValue(valor));
         t.escrever(ds, QStringLiteral("SITUACAO"), StatusCaixa::fechado());
         ds.post();

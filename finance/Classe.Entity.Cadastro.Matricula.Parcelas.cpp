@@ -136,8 +136,8 @@ void TClasseEntityMensalidadeMatriculas::escrever(DataSet &ds, const QString &co
 
 void TClasseEntityMensalidadeMatriculas::carimbar(DataSet &ds)
 {
-    escrever(ds, QStringLiteral("ID_FUNCIONARIO"), idFuncionarioLogado);
-    escrever(ds, QStringLiteral("NOME_FUNCIONARIO"), usuarioLogado);
+    escrever(ds, QStringLiteral("ID_FUNCIONARIO"), Sessao::idFuncionario());
+    escrever(ds, QStringLiteral("NOME_FUNCIONARIO"), Sessao::usuario());
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::listarGridQuitar(GridModel *dataSource)

@@ -208,7 +208,7 @@ iRenegociacaoMensalidades &TClasseEntityRenegociacaoMensalidade::gravar()
     definir(QStringLiteral("DATA"), agora.date());
     const QTime hora = agora.time();
     definir(QStringLiteral("HORA"), QTime(hora.hour(), hora.minute(), hora.second()));
-    definir(QStringLiteral("ID_FUNCIONARIO"), idFuncionarioLogado);
+    definir(QStringLiteral("ID_FUNCIONARIO"), Sessao::idFuncionario());
     definir(QStringLiteral("OBS"), FOBS);
     return TEntidadeCadastro::gravar();
 }

@@ -1,4 +1,5 @@
 #include "Form.Pagamento.Mensalidades.Acesso.Rapido.h"
+#include "Sessao.h"
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Entity.Cadastro.Config.Mensalidades.h"
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
@@ -15,7 +16,6 @@
 #include "Factory.h"
 #include "Form.Caixa.Comum.h"
 #include "Form.Mensalidades.Comum.h"
-#include "Form.Principal.Quentara.h"
 #include "Sinais.h"
 #include "UClasse.Encargos.Atraso.h"
 #include <QComboBox>
@@ -172,7 +172,7 @@ void TFormPagamentoMensalidadeAcessoRapido::sbParcelaQuitarClick()
         Msg::warning(QStringLiteral("ATENÇÃO! Não é possível quitar mensalidades enquanto o caixa estiver fechado"));
         Abort();
     }
-    acessoFuncionarioLogado.exigir(QStringLiteral("FIN_QUITAR_MENSALIDADE"), AvisosAcesso::quitarMensalidade);
+    Sessao::exigir(Direito::FIN_QUITAR_MENSALIDADE, AvisosAcesso::quitarMensalidade);
     // The amount paid is what the charges on screen add up to, typed a moment
     // ago or not: it always matches the charges recorded.
     atualizarTotal();

@@ -1,4 +1,5 @@
 #include "Form.Pagar.Mensalidade.h"
+#include "Sessao.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
 #include "Classe.Nivel.Acesso.Funcionarios.h"
@@ -9,7 +10,6 @@
 #include "Factory.h"
 #include "Form.Caixa.Comum.h"
 #include "Form.Mensalidades.Comum.h"
-#include "Form.Principal.Quentara.h"
 #include "Interface.Cadastro.Matricula.h"
 #include "Interfaces.Routes.h"
 #include "Servicos.h"
@@ -211,7 +211,7 @@ void TFormPagarMensalidade::sbQuitarClick()
 
 void TFormPagarMensalidade::sbEstornarClick()
 {
-    acessoFuncionarioLogado.exigir(QStringLiteral("ESTORNAR_MENSALIDADE"), AvisosAcesso::recurso);
+    Sessao::exigir(Direito::ESTORNAR_MENSALIDADE, AvisosAcesso::recurso);
     DataSet &ds = FEntity->dados();
     if (!ds.active() || ds.isEmpty())
         return;

@@ -1,4 +1,5 @@
 #include "Form.Quitar.Mensalidades.h"
+#include "Sessao.h"
 #include "Classe.Entity.Cadastro.Config.Mensalidades.h"
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
 #include "Classe.FDTable.h"
@@ -14,7 +15,6 @@
 #include "Form.Caixa.Comum.h"
 #include "Form.Localizar.Mensalidades.h"
 #include "Form.Mensalidades.Comum.h"
-#include "Form.Principal.Quentara.h"
 #include "Sinais.h"
 #include "UClasse.Encargos.Atraso.h"
 #include <QComboBox>
@@ -251,7 +251,7 @@ void TFormQuitarMensalidade::atualizarTotal()
 
 void TFormQuitarMensalidade::sbQuitarClick()
 {
-    acessoFuncionarioLogado.exigir(QStringLiteral("FIN_QUITAR_MENSALIDADE"), AvisosAcesso::recursoDoSistema);
+    Sessao::exigir(Direito::FIN_QUITAR_MENSALIDADE, AvisosAcesso::recursoDoSistema);
     // The total is what the charges on screen add up to, typed a moment ago
     // or not: the amount paid always matches the charges recorded.
     atualizarTotal();
@@ -287,7 +287,7 @@ void TFormQuitarMensalidade::sbQuitarClick()
 
 void TFormQuitarMensalidade::sbCancelarPagamentoClick()
 {
-    acessoFuncionarioLogado.exigir(QStringLiteral("ESTORNAR_MENSALIDADE"), AvisosAcesso::recursoDoSistema);
+    Sessao::exigir(Direito::ESTORNAR_MENSALIDADE, AvisosAcesso::recursoDoSistema);
     SqlDataSet &ds = FEntityMensalidade->dados();
     if (!ds.active() || ds.isEmpty())
         return;

@@ -1,4 +1,5 @@
 #include "Form.Reimpressao.Recibos.Mensalidades.h"
+#include "Sessao.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
 #include "Classe.Entity.Reimpressao.Recibo.Mensalidades.h"
@@ -8,7 +9,6 @@
 #include "Classe.Entity.Log.Eventos.h"
 #include "Factory.h"
 #include "Form.Mensalidades.Comum.h"
-#include "Form.Principal.Quentara.h"
 #include "GridModel.h"
 #include "Sinais.h"
 #include <QComboBox>
@@ -72,7 +72,7 @@ void TFormReimpressaoRecibosMensalidades::imprimirRecibo()
     DataSet &ds = FEntityReimpressao->dados();
     if (!ds.active() || ds.isEmpty())
         return;
-    acessoFuncionarioLogado.exigir(QStringLiteral("FIN_QUITAR_MENSALIDADE"), AvisosAcesso::recursoDoSistema);
+    Sessao::exigir(Direito::FIN_QUITAR_MENSALIDADE, AvisosAcesso::recursoDoSistema);
     DataSet &empresa = F_DataSourceEmpresa->carregar();
     const QString linha = QStringLiteral("Quitou a parcela: ") + ds.fieldByName(QStringLiteral("ID")).asString()
         + QStringLiteral(" da Matrícula: ") + ds.fieldByName(QStringLiteral("ID_MATRICULA")).asString()

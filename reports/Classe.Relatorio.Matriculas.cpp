@@ -1,4 +1,5 @@
 #include "Classe.Relatorio.Matriculas.h"
+#include "Recusa.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include "FieldType.h"
@@ -26,13 +27,11 @@ QPair<QDate, QDate> RelatorioMatricula::periodo(const QString &data1, const QStr
 {
     const QDate d1 = ConsultaRelatorio::lerData(data1);
     if (!d1.isValid()) {
-        Msg::error(QStringLiteral("ERRO! Informe um data de início valida"));
-        Abort();
+        Recusa::erro(QStringLiteral("ERRO! Informe um data de início valida"));
     }
     const QDate d2 = ConsultaRelatorio::lerData(data2);
     if (!d2.isValid()) {
-        Msg::error(QStringLiteral("ERRO! Informe um data de término valida"));
-        Abort();
+        Recusa::erro(QStringLiteral("ERRO! Informe um data de término valida"));
     }
     return {d1, d2};
 }

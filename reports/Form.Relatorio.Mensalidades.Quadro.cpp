@@ -4,7 +4,6 @@
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "Factory.h"
-#include "Form.Principal.Quentara.h"
 #include "GridModel.h"
 #include "Interface.Controle.Caixa.h"
 #include "Interface.Quitar.Mensalidade.h"
@@ -41,10 +40,7 @@ void TFormRelatorioMensalidadesQuadro::sbListaContatosClick()
 
 void TFormRelatorioMensalidadesQuadro::DBGrid1DblClick()
 {
-    // The program-wide cash control (the main window's); one of its own
-    // when there is no main window.
-    const std::shared_ptr<iControleCaixa> caixa =
-        controleCaixaGlobal ? controleCaixaGlobal : TFactory::New()->controleCaixa();
+    const std::shared_ptr<iControleCaixa> caixa = TFactory::New()->controleCaixa();
     if (caixa->statusCaixa() != StatusCaixa::aberto()) {
         Msg::warning(m_recusaCaixa);
         return;

@@ -1,4 +1,6 @@
 #include "Routes.h"
+#include "Recusa.h"
+#include "Sessao.h"
 #include "Classe.Criar.Janela.h"
 #include "Classe.Nivel.Acesso.Funcionarios.h"
 #include "Data.Module.h"
@@ -13,7 +15,7 @@ TRoutes::TRoutes() : FEntityAcessoFuncionarios(TClasseEntityNivelAcessoFuncionar
 {
     // The signed-in employee's rights as they are stored now.
     FEntityAcessoFuncionarios->getCampo(QStringLiteral("ID_FUNCIONARIO"))
-        .getValor(QString::number(idFuncionarioLogado))
+        .getValor(QString::number(Sessao::idFuncionario()))
         .sqlPesquisaEstatica();
 }
 
@@ -79,8 +81,7 @@ void TRoutes::direta(QDialog *janela)
 void TRoutes::rapida(const Tela &tela, const ArgumentosRota &argumentos)
 {
     if (!TAcessoFuncionario::valorConcede(acesso(tela.coluna))) {
-        Msg::warning(QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso!"));
-        Abort();
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso!"));
     }
     std::unique_ptr<QDialog> janela(tela.criar(argumentos));
     janela->exec();
@@ -93,4 +94,3 @@ void TRoutes::silenciosa(const Tela &tela, const ArgumentosRota &argumentos)
     std::unique_ptr<QDialog> janela(tela.criar(argumentos));
     janela->exec();
 }
-

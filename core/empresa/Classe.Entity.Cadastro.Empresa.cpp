@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Empresa.h"
+#include "Recusa.h"
 #include "Datas.h"
 #include "Dialogs.h"
 #include <QComboBox>
@@ -7,13 +8,6 @@
 
 namespace {
 // A setter's refusal: focus the control, show the text, end the action.
-[[noreturn]] void recusar(QWidget *controle, const QString &texto)
-{
-    if (controle)
-        controle->setFocus();
-    Msg::error(texto);
-    Abort();
-}
 } // namespace
 
 const Colunas::Tabela &TClasseEntityCadastroEmpresa::colunas()
@@ -87,7 +81,7 @@ iCadastroEmpresa &TClasseEntityCadastroEmpresa::getID(QLineEdit *value)
 iCadastroEmpresa &TClasseEntityCadastroEmpresa::getNOME_FANTASIA(QLineEdit *value)
 {
     if (Cadastro::vazio(value))
-        recusar(value, QStringLiteral("ERRO! Você deve informar o Nome fantasia"));
+        Recusa::erro(QStringLiteral("ERRO! Você deve informar o Nome fantasia"), value);
     return definir(QStringLiteral("NOME_FANTASIA"), Cadastro::texto(value));
 }
 
@@ -98,7 +92,7 @@ iCadastroEmpresa &TClasseEntityCadastroEmpresa::getDATA_ABERTURA(QLineEdit *valu
         return *this;
     const QDate data = Datas::deTexto(value->text());
     if (!data.isValid())
-        recusar(value, QStringLiteral("ERRO! Informe uma data de abertura válida."));
+        Recusa::erro(QStringLiteral("ERRO! Informe uma data de abertura válida."), value);
     return definir(QStringLiteral("DATA_ABERTURA"), data);
 }
 
@@ -107,7 +101,7 @@ iCadastroEmpresa &TClasseEntityCadastroEmpresa::getNUMERO(QLineEdit *value)
     bool ok = false;
     const int numero = Cadastro::texto(value).trimmed().toInt(&ok);
     if (!ok)
-        recusar(value, QStringLiteral("ERRO! Informe um número valido"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um número valido"), value);
     return definir(QStringLiteral("NUMERO"), numero);
 }
 

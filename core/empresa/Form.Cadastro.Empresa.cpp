@@ -1,4 +1,5 @@
 #include "Form.Cadastro.Empresa.h"
+#include "Recusa.h"
 #include "ConsultaCep.h"
 #include "DataSet.h"
 #include "Datas.h"
@@ -158,8 +159,7 @@ void TFormCadastroEmpresa::sbNovoClick()
 {
     // One company per system.
     if (!FEntityEmpresa->dados().isEmpty()) {
-        Msg::warning(QStringLiteral("Não é possível ter mais de uma empresa Cadastrada no sistema"));
-        Abort();
+        Recusa::aviso(QStringLiteral("Não é possível ter mais de uma empresa Cadastrada no sistema"));
     }
     TFormModeloBaseCadastros::sbNovoClick();
 }

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Funcionarios.h"
+#include "Recusa.h"
 #include "Database.h"
 #include "Datas.h"
 #include "Dialogs.h"
@@ -78,8 +79,7 @@ void TClasseEntityCadastroFuncinarios::recusar(QWidget *campo, const QString &me
 {
     if (campo)
         campo->setFocus();
-    Msg::error(mensagem);
-    Abort();
+    Recusa::erro(mensagem);
 }
 
 // ------------------------------------------------------------ selection
@@ -286,8 +286,7 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::validarUsuario(QLineEdi
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::validarUsuarioEditando(QLineEdit *value)
 {
     if (texto(value).isEmpty()) {
-        Msg::warning(QStringLiteral("ATENÇÃO! Informe o nome de usuário do funcionário"));
-        Abort();
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Informe o nome de usuário do funcionário"));
     }
     auto busca = TclasseQuery::New();
     busca->getCampo(QStringLiteral("USUARIO")).getValor(texto(value)).sqlPesquisaEstatica(FTabela);
@@ -313,26 +312,12 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::validarSenha(const QStr
 
 void TClasseEntityCadastroFuncinarios::aposGravar() { FUltimoCadastro = FUltimoIdGravado; }
 
-iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::deletar()
+void TClasseEntityCadastroFuncinarios::excluir()
 {
     SqlDataSet &ds = dados();
-    if (!ds.active() || ds.isEmpty())
-        return *this;
-    if (!Dialogs::instance().question(
-            QStringLiteral("Pergunta do sistema!"), QStringLiteral("Deseja realmente excluir este registro?")))
-        return *this;
-    FUltimoCadastro = ds.fieldByName(QStringLiteral("ID")).asInteger();
-    try {
-        Database::Transaction operacao;
-        ds.deleteRecord();
-        Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Registro excluido com sucesso")); });
-        operacao.commit();
-        FExcluiu = true;
-    } catch (const Exception &e) {
-        Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível deletar o registro selecionado. "), e);
-        Abort();
-    }
-    return *this;
+    if (ds.active() && !ds.isEmpty())
+        FUltimoCadastro = ds.fieldByName(QStringLiteral("ID")).asInteger();
+    TEntidadeCadastro::excluir();
 }
 
 iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::exportar()

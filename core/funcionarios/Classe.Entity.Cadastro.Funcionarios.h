@@ -120,13 +120,13 @@ public:
     iCadastroFuncionarios &listarGrid(GridModel *dataSource) override;
     iCadastroFuncionarios &ordenarGrid(const QString &campo) override;
     // The row being created or edited.
-    iCadastroFuncionarios &deletar() override;
     // The last search, repeated on VISUALIZAR_FUNCIONARIOS, as CSV.
     iCadastroFuncionarios &exportar() override;
 
     int ultimoCadastro() const { return FUltimoCadastro; }
 
 protected:
+    void excluir() override;
     QString procedimentoId() const override { return QStringLiteral("SP_GEN_CADASTRO_FUNCIONARIOS_ID"); }
     void aposGravar() override;
 

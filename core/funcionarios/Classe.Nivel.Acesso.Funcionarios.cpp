@@ -1,4 +1,5 @@
 #include "Classe.Nivel.Acesso.Funcionarios.h"
+#include "Recusa.h"
 #include "Dialogs.h"
 
 const Colunas::Tabela &TClasseEntityNivelAcessoFuncionarios::colunas()
@@ -37,15 +38,7 @@ std::shared_ptr<iCadatroNivelAcessoFuncionários> TClasseEntityNivelAcessoFuncio
     return std::make_shared<TClasseEntityNivelAcessoFuncionarios>();
 }
 
-const QStringList &TClasseEntityNivelAcessoFuncionarios::colunasDireitos()
-{
-    static const QStringList colunas{
-#define X(coluna, rotulo) QStringLiteral(#coluna),
-        BRV_DIREITOS_ACESSO(X)
-#undef X
-    };
-    return colunas;
-}
+const QStringList &TClasseEntityNivelAcessoFuncionarios::colunasDireitos() { return Direito::todos(); }
 
 iCadatroNivelAcessoFuncionários &TClasseEntityNivelAcessoFuncionarios::getID(int value)
 {
@@ -56,8 +49,7 @@ iCadatroNivelAcessoFuncionários &TClasseEntityNivelAcessoFuncionarios::getID(in
 iCadatroNivelAcessoFuncionários &TClasseEntityNivelAcessoFuncionarios::getID_FUNCIONARIO(int value)
 {
     if (value == 0) {
-        Msg::error(QStringLiteral("ERRO! Informe o Código do Funcionário"));
-        Abort();
+        Recusa::erro(QStringLiteral("ERRO! Informe o Código do Funcionário"));
     }
     return definir(QStringLiteral("ID_FUNCIONARIO"), value);
 }
@@ -65,8 +57,7 @@ iCadatroNivelAcessoFuncionários &TClasseEntityNivelAcessoFuncionarios::getID_FU
 iCadatroNivelAcessoFuncionários &TClasseEntityNivelAcessoFuncionarios::getNOME_FUNCIONARIO(const QString &value)
 {
     if (value.isEmpty()) {
-        Msg::error(QStringLiteral("ERRO! Informe o nome do Funcionário"));
-        Abort();
+        Recusa::erro(QStringLiteral("ERRO! Informe o nome do Funcionário"));
     }
     return definir(QStringLiteral("NOME_FUNCIONARIO"), value);
 }
@@ -81,14 +72,6 @@ TAcessoFuncionario TAcessoFuncionario::carregar(int idFuncionario)
         return acesso;
     ds.first();
     for (const QString &coluna : TClasseEntityNivelAcessoFuncionarios::colunasDireitos())
-        acesso.FValores.insert(coluna, ds.fieldByName(coluna).asString());
+        acesso.definir(coluna, ds.fieldByName(coluna).asString());
     return acesso;
-}
-
-void TAcessoFuncionario::exigir(const QString &coluna, const QString &aviso) const
-{
-    if (concede(coluna))
-        return;
-    Msg::warning(aviso);
-    Abort();
 }

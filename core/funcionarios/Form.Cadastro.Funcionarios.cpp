@@ -47,18 +47,14 @@ public:
     void opInserir() override { e.inserir(); }
     void opEditar() override { e.editar(); }
     void opCancelar() override { e.cancelar(); }
-    bool opDeletar() override
-    {
-        excluiu = e.opDeletar();
-        return excluiu;
-    }
+    bool opConfirmarExclusao() override { return e.opConfirmarExclusao(); }
+    bool opExcluir() override { return e.opExcluir(); }
     void opListarGrid(GridModel *dataSource) override { e.listarGrid(dataSource); }
     void opOrdenarGrid(const QString &campo) override { e.ordenarGrid(campo); }
     void opPesquisar(const QString &campo, const QString &valor) override { e.opPesquisar(campo, valor); }
     void opExportar() override { e.exportar(); }
 
     iCadastroFuncionarios &e;
-    bool excluiu = false;
 };
 
 TFormCadastroFuncionarios::TFormCadastroFuncionarios(QWidget *parent) : TFormModeloBaseCadastros(parent)
@@ -423,16 +419,9 @@ void TFormCadastroFuncionarios::sbExcluirClick()
     const int id = linha ? ds.fieldByName(QStringLiteral("ID")).asInteger() : 0;
     FEntityFuncionarios->selecionarRegistro(FuncrionarioSelecionado);
     pnlFoto->servico().enviarCameraParaTras();
-    {
-        // The row and its line are kept together or not at all; a "no" to
-        // the question logs nothing.
-        Database::Transaction operacao;
-        m_operacoes->excluiu = false;
-        TFormModeloBaseCadastros::sbExcluirClick();
-        if (m_operacoes->excluiu)
-            registrarEvento(QStringLiteral("Excluiu o funcionário ") + nome + QLatin1Char(' ') + QString::number(id));
-        operacao.commit();
-    }
+    excluirRegistro([&] {
+        registrarEvento(QStringLiteral("Excluiu o funcionário ") + nome + QLatin1Char(' ') + QString::number(id));
+    });
     pesquisar();
     limparSenhas();
 }
@@ -467,7 +456,7 @@ void TFormCadastroFuncionarios::sbPermissoesClick()
     janela->getFuncionario(id, nome);
     // The signed-in employee's right as stored now, read as a route reads it.
     const QString direito =
-        TAcessoFuncionario::carregar(idFuncionarioLogado).valor(QStringLiteral("CAD_NIVEL_ACESSO_FUNC"));
+        TAcessoFuncionario::carregar(Sessao::idFuncionario()).valor(QStringLiteral("CAD_NIVEL_ACESSO_FUNC"));
     TFactory::New()->criarForm()->showForm(janela.release(), direito);
 }
 

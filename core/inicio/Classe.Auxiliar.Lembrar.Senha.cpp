@@ -1,4 +1,5 @@
 #include "Classe.Auxiliar.Lembrar.Senha.h"
+#include "Recusa.h"
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "Errors.h"
@@ -76,8 +77,7 @@ iLembrarSenha &TEntityLempbrarSenha::confirmar()
             {{QStringLiteral("user"), FUser}, {QStringLiteral("password"), cifrada},
                 {QStringLiteral("lembrar"), FLembrar}});
     } catch (const Exception &) {
-        Msg::error(QStringLiteral("ERRO! Não foi possível atualizar os dados. "));
-        Abort();
+        Recusa::erro(QStringLiteral("ERRO! Não foi possível atualizar os dados. "));
     }
     return *this;
 }

@@ -1,4 +1,6 @@
 #include "Classe.Login.h"
+#include "Recusa.h"
+#include "Sessao.h"
 #include "Classe.Entity.Cadastro.Funcionarios.h"
 #include "Classe.Query.h"
 #include "Data.Module.h"
@@ -12,12 +14,6 @@
 namespace {
 const QString kIncorretos = QStringLiteral("ATENÇÃO! Usuário ou Senha incorretos");
 
-[[noreturn]] void recusar(QLineEdit &usuario, const QString &texto)
-{
-    usuario.setFocus();
-    Msg::warning(texto);
-    Abort();
-}
 } // namespace
 
 TEntityLogin::TEntityLogin() = default;
@@ -38,7 +34,7 @@ bool TEntityLogin::login(QLineEdit &usuario, QLineEdit &senha)
     // unknown name, after the same work.
     if (Colunas::caracteres(nome) > colunaUsuario.tamanho) {
         cript->conferirNenhuma(senha.text());
-        recusar(usuario, kIncorretos);
+        Recusa::aviso(kIncorretos, &usuario);
     }
     auto query = TclasseQuery::New();
     query->executeSQL(QStringLiteral("SELECT * FROM ") + funcionarios.nome() + QStringLiteral(" WHERE ")
@@ -57,11 +53,12 @@ bool TEntityLogin::login(QLineEdit &usuario, QLineEdit &senha)
     if (!algum)
         cript->conferirNenhuma(senha.text()); // an unknown name answers as late as a wrong password
     if (!encontrado)
-        recusar(usuario, kIncorretos);
+        Recusa::aviso(kIncorretos, &usuario);
     if (q.fieldByName(QStringLiteral("ATIVO")).asString() != QLatin1String("SIM"))
-        recusar(usuario,
+        Recusa::aviso(
             QStringLiteral(
-                "ATENÇÃO! O usuário inforamdo não esta ativo. Entre em contato com o Adminstrador do sistema"));
+                "ATENÇÃO! O usuário inforamdo não esta ativo. Entre em contato com o Adminstrador do sistema"),
+            &usuario);
 
     const int id = q.fieldByName(QStringLiteral("ID")).asInteger();
     const QString armazenada = q.fieldByName(QStringLiteral("SENHA")).asString();
@@ -77,11 +74,9 @@ bool TEntityLogin::login(QLineEdit &usuario, QLineEdit &senha)
             {{QStringLiteral("s"), nova}, {QStringLiteral("id"), id}});
     }
 
-    idFuncionarioLogado = id;
-    usuarioLogado = q.fieldByName(QStringLiteral("USUARIO")).asString();
     QImage foto;
     if (const Field *f = q.findField(QStringLiteral("FOTO")); f && !f->isNull())
         foto.loadFromData(f->asBytes());
-    fotoUsuarioLogado = foto;
+    Sessao::entrar(id, q.fieldByName(QStringLiteral("USUARIO")).asString(), foto);
     return true;
 }

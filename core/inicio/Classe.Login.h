@@ -1,11 +1,12 @@
 #pragma once
 #include <memory>
+#include "Sessao.h"
 
 class QLineEdit;
 
 // Checks a login name and password against the staff table and, on
-// success, sets the sign-in state (idFuncionarioLogado, usuarioLogado,
-// fotoUsuarioLogado).
+// success, sets the sign-in state (Sessao::idFuncionario(), Sessao::usuario(),
+// Sessao::foto()).
 class iLogin
 {
 public:

@@ -1,4 +1,5 @@
 #include "Data.Module.h"
+#include "Sessao.h"
 #include "AppPaths.h"
 #include "Aplicacao.h"
 #include "Classe.Configurar.Conexao.h"
@@ -110,7 +111,7 @@ QString TDataModule1::esperarServidor(const Database::Params &params)
 
 bool TDataModule1::DataModuleCreate()
 {
-    fotoUsuarioLogado = QImage();
+    Sessao::entrar(Sessao::idFuncionario(), Sessao::usuario());
     const QString arquivo = AppPaths::configDb();
     try {
         FEntityConexao = std::make_unique<TClasseConfigurarConexao>(TClasseConfigurarConexao::Variante::Programa);
@@ -161,6 +162,6 @@ bool TDataModule1::DataModuleCreate()
 
 void TDataModule1::DataModuleDestroy()
 {
-    fotoUsuarioLogado = QImage();
+    Sessao::entrar(Sessao::idFuncionario(), Sessao::usuario());
     FEntityConexao.reset();
 }

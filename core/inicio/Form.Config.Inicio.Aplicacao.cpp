@@ -1,6 +1,5 @@
 #include "Form.Config.Inicio.Aplicacao.h"
 #include "Errors.h"
-#include "Form.Principal.Quentara.h"
 #include "Sinais.h"
 #include "UClasse.Fenwarel.Client.RW.h"
 #include <QApplication>
@@ -118,20 +117,15 @@ void TFormConfLayoutAplicacao::selecionar(const QString &modo)
     FSelecao = modo;
 }
 
+std::function<void(const QString &)> TFormConfLayoutAplicacao::aoSalvar;
+
 void TFormConfLayoutAplicacao::sbSalvarClick()
 {
     if (FSelecao.isEmpty())
         throw Exception(QStringLiteral("ERRO! Selecione o layout desejado!"));
     FConfigLayout->configModeForm(FSelecao);
     const QString modo = FConfigLayout->ModeForm();
-    if (TformPrincialQuentara *principal = formPrincialQuentara) {
-        const bool visivel = principal->isVisible();
-        if (modo == QLatin1String("Full"))
-            principal->modoFull();
-        else if (modo == QLatin1String("Normal"))
-            principal->modoNormal();
-        if (visivel)
-            principal->show(); // a new frame hides a shown window
-    }
+    if (aoSalvar)
+        aoSalvar(modo);
     close();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "Form.Modelo.Base.h"
+#include <functional>
 #include <memory>
 
 class QFrame;
@@ -23,6 +24,10 @@ public:
     QPushButton *sbSalvar;
 
     QString selecao() const { return FSelecao; }
+
+    // Applies a saved layout to the running program's main window; the main
+    // window sets it while it exists, so this window needs not know it.
+    static std::function<void(const QString &modo)> aoSalvar;
 
 protected:
     void FormShow() override;

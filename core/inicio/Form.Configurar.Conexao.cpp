@@ -1,4 +1,5 @@
 #include "Form.Configurar.Conexao.h"
+#include "Recusa.h"
 #include "AppPaths.h"
 #include "Classe.Configurar.Conexao.h"
 #include "Dialogs.h"
@@ -72,12 +73,10 @@ void TFormConfigurarConexao::sbSalvarClick()
 {
     // The location cannot be typed here, so an empty stored one refuses.
     if (edtLocalBancoDados->text().isEmpty()) {
-        Msg::error(QStringLiteral("ERRO! Informe a localização do banco de dados. "));
-        Abort();
+        Recusa::erro(QStringLiteral("ERRO! Informe a localização do banco de dados. "));
     }
     if (edtHostName->text().isEmpty()) {
-        Msg::error(QStringLiteral("ERRO! Informe o IP de conexão da maquina servidora. "));
-        Abort();
+        Recusa::erro(QStringLiteral("ERRO! Informe o IP de conexão da maquina servidora. "));
     }
     FConexao->salvarDados(edtLocalBancoDados->text(), edtHostName->text());
 }

@@ -1,4 +1,5 @@
 #include "Form.Login.h"
+#include "Recusa.h"
 #include "AppPaths.h"
 #include "Aplicacao.h"
 #include "Classe.Auxiliar.Lembrar.Senha.h"
@@ -239,13 +240,11 @@ void TFormLogin::entrar()
 {
     if (edtUsuario->text().isEmpty()) {
         edtUsuario->setFocus();
-        Msg::error(QStringLiteral("ATENÇÃO! Informe o usuário"));
-        Abort();
+        Recusa::erro(QStringLiteral("ATENÇÃO! Informe o usuário"));
     }
     if (edtSenha->text().isEmpty()) {
         edtSenha->setFocus();
-        Msg::error(QStringLiteral("ATENÇÃO! Informe a senha"));
-        Abort();
+        Recusa::erro(QStringLiteral("ATENÇÃO! Informe a senha"));
     }
     FLogin->login(*edtUsuario, *edtSenha);
     if (FLembrarSenha)

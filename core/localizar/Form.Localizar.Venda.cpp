@@ -1,4 +1,5 @@
 #include "Form.Localizar.Venda.h"
+#include "Recusa.h"
 #include "Controles.h"
 #include "Caixa.Pesquisa.h"
 #include "Colunas.h"
@@ -206,8 +207,7 @@ void TFormLocalizarVenda::selecionar()
         return;
     // A sale already reversed cannot be reversed again.
     if (ds->fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("Cancelada")) {
-        Msg::warning(QStringLiteral("ATENÇÃO! Esta venda já foi estornada"));
-        Abort();
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Esta venda já foi estornada"));
     }
     FCodigoVenda = ds->fieldByName(QStringLiteral("ID")).asInteger();
     FValorVenda = ds->fieldByName(QStringLiteral("VALOR_TOTAL_VENDA")).asMoney();

@@ -1,4 +1,6 @@
 #include "Classe.Entity.Log.Eventos.h"
+#include "Recusa.h"
+#include "Sessao.h"
 #include "Database.h"
 #include "Clock.h"
 #include "Data.Module.h"
@@ -86,7 +88,7 @@ iLogEventos &TClasseEntityLogEventos::gravarLog(const QString &value)
     }
     try {
         const QDateTime agora = Clock::now();
-        getID_FUNCIONARIO(idFuncionarioLogado).getNOME_FUNCIONARIO(usuarioLogado).getDATA(agora).getHORA(agora);
+        getID_FUNCIONARIO(Sessao::idFuncionario()).getNOME_FUNCIONARIO(Sessao::usuario()).getDATA(agora).getHORA(agora);
         getOPERACAO(value);
         escreverColunas(ds);
         ds.post();
@@ -94,8 +96,7 @@ iLogEventos &TClasseEntityLogEventos::gravarLog(const QString &value)
     } catch (const Exception &e) {
         ds.cancel();
         const QString texto = falhaGravar() + e.message();
-        Database::Transaction::afterEnd([texto] { Msg::error(texto); });
-        Abort();
+        Recusa::erro(texto);
     }
     return *this;
 }
@@ -111,8 +112,7 @@ iLogEventos &TClasseEntityLogEventos::gravar()
         ds.post();
         operacao.commit();
     } catch (const Exception &e) {
-        Msg::error(falhaGravar() + e.message());
-        Abort();
+        Recusa::erro(falhaGravar() + e.message());
     }
     return *this;
 }

@@ -1,4 +1,5 @@
 #include "Form.Principal.Quentara.h"
+#include "Sessao.h"
 #include "Agenda.BackUp.h"
 #include "AppPaths.h"
 #include "Aplicacao.h"
@@ -13,6 +14,7 @@
 #include "Errors.h"
 #include "Factory.h"
 #include "Fila.BackUp.h"
+#include "Form.Config.Inicio.Aplicacao.h"
 #include "Form.Login.h"
 #include "Form.Sobre.h"
 #include "GridModel.h"
@@ -43,8 +45,6 @@
 #include <QWindow>
 
 TformPrincialQuentara *formPrincialQuentara = nullptr;
-std::shared_ptr<iControleCaixa> controleCaixaGlobal;
-TAcessoFuncionario acessoFuncionarioLogado;
 
 namespace {
 
@@ -60,6 +60,15 @@ QLabel *rotulo(QWidget *pai, const QString &nome, const QString &texto = QString
 TformPrincialQuentara::TformPrincialQuentara(QWidget *parent) : QMainWindow(parent)
 {
     formPrincialQuentara = this;
+    TFormConfLayoutAplicacao::aoSalvar = [this](const QString &modo) {
+        const bool visivel = isVisible();
+        if (modo == QLatin1String("Full"))
+            modoFull();
+        else if (modo == QLatin1String("Normal"))
+            modoNormal();
+        if (visivel)
+            show(); // a new frame hides a shown window
+    };
     setObjectName(QStringLiteral("formPrincialQuentara"));
     setWindowTitle(QStringLiteral("Brenvaldor"));
     resize(1280, 760);
@@ -181,6 +190,7 @@ void TformPrincialQuentara::trocarDeUsuario()
     // A new process shows the login again; this one ends, showing nothing
     // of the school meanwhile.
     esconderDadosEscola();
+    Sessao::encerrar();
     Shell::instance().startProgram(QCoreApplication::applicationFilePath());
     Aplicacao::terminate();
 }
@@ -276,13 +286,10 @@ void TformPrincialQuentara::abrirNaPrincipal(const Tela &tela)
     if (tela.forma == Forma::Livre)
         TFactory::New()->criarForm()->showForm(janela);
     else // checked against the rights as loaded at sign-in
-        TFactory::New()->criarForm()->showForm(janela, acessoFuncionarioLogado.valor(tela.coluna));
+        TFactory::New()->criarForm()->showForm(janela, Sessao::direitos().valor(tela.coluna));
 }
 
-void TformPrincialQuentara::verificarCaixa(const QString &rota)
-{
-    MenuTelas::verificarCaixa(rota, *controleCaixaGlobal);
-}
+void TformPrincialQuentara::verificarCaixa(const QString &rota) { MenuTelas::verificarCaixa(rota, *FControleCaixa); }
 
 void TformPrincialQuentara::atualizarMensalidades()
 {
@@ -299,7 +306,7 @@ void TformPrincialQuentara::FormCreate()
     FConfigPanel->habilitarDesabilitarPanel(*pnlStatusMensalidade);
     // The counters and the student search read the school's data: they are
     // filled once someone has signed in (FormShow).
-    controleCaixaGlobal = TFactory::New()->controleCaixa();
+    FControleCaixa = TFactory::New()->controleCaixa();
     FDataSource_PesquisarAluno = new GridModel(nullptr, this);
     FEntityEmpresa = TClasseEntityCadastroEmpresa::New();
     FDataSource_Empresa = new GridModel(nullptr, this);
@@ -321,7 +328,7 @@ void TformPrincialQuentara::esconderDadosEscola()
     if (FDataSource_Empresa)
         FDataSource_Empresa->setDataSet(nullptr);
     FEntityPesquisarAluno.reset();
-    acessoFuncionarioLogado = TAcessoFuncionario();
+    Sessao::definirDireitos(DireitosAcesso());
 }
 
 TformPrincialQuentara::~TformPrincialQuentara()
@@ -331,9 +338,10 @@ TformPrincialQuentara::~TformPrincialQuentara()
     if (formPrincialQuentara != this)
         return;
     formPrincialQuentara = nullptr;
+    TFormConfLayoutAplicacao::aoSalvar = nullptr;
     // The cash control made at creation holds statements of the database
     // connection: it goes with the window, before the connections do.
-    controleCaixaGlobal.reset();
+    FControleCaixa.reset();
 }
 
 void TformPrincialQuentara::montarTopo()
@@ -537,7 +545,7 @@ bool TformPrincialQuentara::entrar()
         TFormLogin login(this);
         login.exec();
     }
-    if (idFuncionarioLogado != 0)
+    if (Sessao::idFuncionario() != 0)
         return true;
     // Only a sign-in gets past the login window; anything else ends the program.
     Aplicacao::terminate();
@@ -548,13 +556,14 @@ bool TformPrincialQuentara::entrar()
 void TformPrincialQuentara::FormShow()
 {
     m_entrou = true;
-    lblUsuario->setText(usuarioLogado);
+    lblUsuario->setText(Sessao::usuario());
     setWindowTitle(QStringLiteral("Brenvaldor") + QStringLiteral(BRENVALDOR_VERSION));
-    acessoFuncionarioLogado = TAcessoFuncionario::carregar(idFuncionarioLogado);
-    if (!fotoUsuarioLogado.isNull())
-        Image1->setPixmap(QPixmap::fromImage(fotoUsuarioLogado));
+    Sessao::definirDireitos(TAcessoFuncionario::carregar(Sessao::idFuncionario()));
+    if (!Sessao::foto().isNull())
+        Image1->setPixmap(QPixmap::fromImage(Sessao::foto()));
     // A desk left from an earlier day is dealt with before anything else.
-    FStatusCaixa = AberturaCaixaInicio::verificar(this, controleCaixaGlobal);
+    FStatusCaixa = AberturaCaixaInicio::verificar(this, FControleCaixa);
+    Sessao::definirStatusCaixa(FStatusCaixa);
     atualizarContadores(PainelContadores::calcular());
     Timer2->start();
     SearchBox1->setEnabled(true);
@@ -605,32 +614,26 @@ void TformPrincialQuentara::atualizarContadores(const TTextosPainel &textos)
 
 QString TformPrincialQuentara::adicionarMensalidade() const
 {
-    return acessoFuncionarioLogado.valor(QStringLiteral("ADICIONAR_MENSALIADE"));
+    return Sessao::direitos().valor(Direito::ADICIONAR_MENSALIADE);
 }
 QString TformPrincialQuentara::editarMensalidade() const
 {
-    return acessoFuncionarioLogado.valor(QStringLiteral("EDITAR_MENSALIDADE"));
+    return Sessao::direitos().valor(Direito::EDITAR_MENSALIDADE);
 }
 QString TformPrincialQuentara::estornarMensalidade() const
 {
-    return acessoFuncionarioLogado.valor(QStringLiteral("ESTORNAR_MENSALIDADE"));
+    return Sessao::direitos().valor(Direito::ESTORNAR_MENSALIDADE);
 }
 QString TformPrincialQuentara::excluirMensalidade() const
 {
-    return acessoFuncionarioLogado.valor(QStringLiteral("EXCLUIR_MENSALIDADE"));
+    return Sessao::direitos().valor(Direito::EXCLUIR_MENSALIDADE);
 }
 QString TformPrincialQuentara::quitarMensalidade() const
 {
-    return acessoFuncionarioLogado.valor(QStringLiteral("FIN_QUITAR_MENSALIDADE"));
+    return Sessao::direitos().valor(Direito::FIN_QUITAR_MENSALIDADE);
 }
-QString TformPrincialQuentara::estornarVenda() const
-{
-    return acessoFuncionarioLogado.valor(QStringLiteral("ESTORNAR_VENDA"));
-}
-QString TformPrincialQuentara::excluirVenda() const
-{
-    return acessoFuncionarioLogado.valor(QStringLiteral("EXCLUIR_VENDA"));
-}
+QString TformPrincialQuentara::estornarVenda() const { return Sessao::direitos().valor(Direito::ESTORNAR_VENDA); }
+QString TformPrincialQuentara::excluirVenda() const { return Sessao::direitos().valor(Direito::EXCLUIR_VENDA); }
 
 bool TformPrincialQuentara::eventFilter(QObject *watched, QEvent *event)
 {

@@ -147,11 +147,10 @@ private:
     // The backup schedule in force: the one read at first show.
     std::unique_ptr<TClasseConfigBackUp> FBackUp;
     std::unique_ptr<AgendaBackUp> FAgendaBackUp;
+    // The cash control the start-up check and the money guards ask; it holds
+    // statements of the connection, so it goes with the window.
+    std::shared_ptr<iControleCaixa> FControleCaixa;
 };
 
 // The one main window (null before it is created).
 extern TformPrincialQuentara *formPrincialQuentara;
-// The one cash-control object, kept while the program runs.
-extern std::shared_ptr<iControleCaixa> controleCaixaGlobal;
-// The signed-in employee's rights as loaded at sign-in.
-extern TAcessoFuncionario acessoFuncionarioLogado;

@@ -1,4 +1,5 @@
 #include "Menu.Telas.h"
+#include "Recusa.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Interface.Controle.Caixa.h"
@@ -26,7 +27,6 @@ template <class Tem, class Ordem> QList<Tela> telasCom(Tem tem, Ordem ordem)
     std::stable_sort(l.begin(), l.end(), [&](const Tela &a, const Tela &b) { return ordem(a) < ordem(b); });
     return l;
 }
-
 
 // The menu bar's categories, each with its panel.
 struct Categoria
@@ -108,8 +108,7 @@ const Tela *MenuTelas::acaoPermitida(const QString &item, const QString &situaca
         if (t.acao.item != item)
             continue;
         if (!t.acao.situacoes.contains(situacao)) { // exactly, case included
-            Msg::warning(t.acao.recusa);
-            Abort();
+            Recusa::aviso(t.acao.recusa);
         }
         return &t;
     }

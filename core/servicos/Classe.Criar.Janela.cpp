@@ -1,4 +1,5 @@
 #include "Classe.Criar.Janela.h"
+#include "Recusa.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include <QDialog>
@@ -10,8 +11,7 @@ void TClasseCriarJanela::showForm(QDialog *form, const QString &valor)
     std::unique_ptr<QDialog> janela(form);
     if (valor != QLatin1String("SIM")) {
         janela.reset(); // freed whether or not it is shown
-        Msg::warning(QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso!"));
-        Abort();
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso!"));
     }
     janela->exec();
 }

@@ -24,8 +24,8 @@ void Cadastro::escreverValores(
         nome = tabela.procurar(QStringLiteral("FUNCIONARIO"));
     if (!id || !nome)
         return;
-    Colunas::escrever(ds, *id, idFuncionarioLogado);
-    Colunas::escrever(ds, *nome, usuarioLogado);
+    Colunas::escrever(ds, *id, Sessao::idFuncionario());
+    Colunas::escrever(ds, *nome, Sessao::usuario());
 }
 
 namespace {

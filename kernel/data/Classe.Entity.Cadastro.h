@@ -25,8 +25,14 @@ public:
     virtual void opInserir() = 0;
     virtual void opEditar() = 0;
     virtual void opCancelar() = 0;
-    // Asks and deletes the current row; true once the row is gone.
-    virtual bool opDeletar() = 0;
+    // A delete in two steps, so that no question waits for the user while a
+    // transaction is open: the checks and the question first (true: go on),
+    // then the delete, inside the caller's operation (true once the row is
+    // gone).
+    virtual bool opConfirmarExclusao() = 0;
+    virtual bool opExcluir() = 0;
+    // Both steps: asks, then deletes in an operation of its own.
+    virtual bool opDeletar() { return opConfirmarExclusao() && opExcluir(); }
     virtual void opListarGrid(GridModel *dataSource) = 0;
     virtual void opOrdenarGrid(const QString &campo) = 0;
     virtual void opPesquisar(const QString &campo, const QString &valor) = 0;
@@ -207,10 +213,17 @@ public:
     void opInserir() override { inserir(); }
     void opEditar() override { editar(); }
     void opCancelar() override { cancelar(); }
+    bool opConfirmarExclusao() override { return confirmarExclusao(); }
+    // An entity may still give its delete whole (deletar).
     bool opDeletar() override
     {
         FExcluiu = false;
         deletar();
+        return FExcluiu;
+    }
+    bool opExcluir() override
+    {
+        excluir();
         return FExcluiu;
     }
     void opListarGrid(GridModel *dataSource) override { listarGrid(dataSource); }
@@ -258,6 +271,12 @@ protected:
     }
     // Checks before the delete question (throw or abort to refuse).
     virtual void validarExclusao() { }
+    // The row present, the checks, the question: true to delete. Opens no
+    // transaction.
+    virtual bool confirmarExclusao();
+    // Deletes the current row in one operation (joining the caller's);
+    // FExcluiu says whether it is gone. Asks nothing.
+    virtual void excluir();
     // How a failed delete is told (once the operation has ended).
     virtual void relatarFalhaExclusao(const Exception &erro)
     {

@@ -84,13 +84,28 @@ template <class I> I &TEntidadeCadastro<I>::gravar()
 template <class I> I &TEntidadeCadastro<I>::deletar()
 {
     FExcluiu = false; // says only what this call did
+    if (confirmarExclusao())
+        excluir();
+    return self();
+}
+
+template <class I> bool TEntidadeCadastro<I>::confirmarExclusao()
+{
+    FExcluiu = false;
     SqlDataSet &ds = registro();
     if (!ds.active() || ds.isEmpty())
-        return self();
+        return false;
     validarExclusao();
-    if (!Dialogs::instance().question(
-            QStringLiteral("Pergunta do sistema!"), QStringLiteral("Deseja realmente excluir este registro?")))
-        return self();
+    return Dialogs::instance().question(
+        QStringLiteral("Pergunta do sistema!"), QStringLiteral("Deseja realmente excluir este registro?"));
+}
+
+template <class I> void TEntidadeCadastro<I>::excluir()
+{
+    FExcluiu = false;
+    SqlDataSet &ds = registro();
+    if (!ds.active() || ds.isEmpty())
+        return;
     try {
         Database::Transaction transacao;
         ds.deleteRecord();
@@ -102,7 +117,6 @@ template <class I> I &TEntidadeCadastro<I>::deletar()
         relatarFalhaExclusao(e);
         Abort();
     }
-    return self();
 }
 
 template <class I> I &TEntidadeCadastro<I>::listarGrid(GridModel *dataSource)

@@ -1,4 +1,5 @@
 #include "Classe.FDTable.h"
+#include "Recusa.h"
 #include "Classe.Query.h"
 #include "DataSet.h"
 #include "Dialogs.h"
@@ -14,8 +15,7 @@ std::shared_ptr<iRWTable> TClasseFDTable::New() { return std::make_shared<TClass
 iRWTable &TClasseFDTable::getTabela(const QString &aValue)
 {
     if (aValue.isEmpty()) {
-        Msg::error(QStringLiteral("Você precisa informar qual tabela deseja abrir."));
-        Abort();
+        Recusa::erro(QStringLiteral("Você precisa informar qual tabela deseja abrir."));
     }
     FTabela = aValue;
     return *this;

@@ -1,4 +1,5 @@
 #include "Classe.Query.h"
+#include "Recusa.h"
 #include "Colunas.h"
 #include "DataSet.h"
 #include "Database.h"
@@ -163,8 +164,7 @@ iQueryFireDac &TclasseQuery::sqlPesquisaEstatica(const QString &value)
 iQueryFireDac &TclasseQuery::getTabela(const QString &value)
 {
     if (value.isEmpty()) {
-        Msg::error(QStringLiteral("Você precisa informar qual tabela deseja abrir."));
-        Abort();
+        Recusa::erro(QStringLiteral("Você precisa informar qual tabela deseja abrir."));
     }
     FTabela = value;
     return *this;

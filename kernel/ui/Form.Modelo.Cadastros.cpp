@@ -338,21 +338,31 @@ void TFormModeloBaseCadastros::sbCancelarClick()
         m_entidade->opCancelar();
 }
 
-void TFormModeloBaseCadastros::sbExcluirClick()
+void TFormModeloBaseCadastros::sbExcluirClick() { excluirRegistro(); }
+
+bool TFormModeloBaseCadastros::excluirRegistro(const std::function<void()> &registrar)
 {
     definirBotoes(true, false, false, false, false);
     definirEdicao(false);
     mostrarPagina(false);
-    // The label tells of a deletion only once the row is gone: a "no" to
-    // the question or a failed delete leaves it as it was. The delete is
-    // one operation of its own.
-    if (m_entidade) {
+    // The question comes before the operation opens: nobody holds a lock
+    // while it waits for an answer. The label tells of a deletion only once
+    // the row is gone: a "no" to the question or a failed delete leaves it
+    // as it was. The row and its event-log line are kept together or not at
+    // all.
+    if (!m_entidade || !m_entidade->opConfirmarExclusao())
+        return false;
+    bool excluiu = false;
+    {
         Database::Transaction operacao;
-        const bool excluiu = m_entidade->opDeletar();
+        excluiu = m_entidade->opExcluir();
+        if (excluiu && registrar)
+            registrar();
         operacao.commit();
-        if (excluiu)
-            lblOperacao->setText(QStringLiteral("Operação > Registro excluído com sucesso"));
     }
+    if (excluiu)
+        lblOperacao->setText(QStringLiteral("Operação > Registro excluído com sucesso"));
+    return excluiu;
 }
 
 void TFormModeloBaseCadastros::pnlTabCadastroClick()

@@ -1,6 +1,7 @@
 #pragma once
 #include "Form.Modelo.Base.h"
 #include <QList>
+#include <functional>
 #include <QPair>
 
 class GridModel;
@@ -88,6 +89,10 @@ protected:
     virtual void sbSalvarClick();
     virtual void sbEditarClick();
     virtual void sbExcluirClick();
+    // The delete of the current row: the entity's checks and question, then
+    // one operation that deletes and runs registrar (its event-log line)
+    // when the row is gone. True once it is gone.
+    bool excluirRegistro(const std::function<void()> &registrar = {});
     virtual void sbCancelarClick();
     virtual void pesquisar();
     void pnlTabCadastroClick();

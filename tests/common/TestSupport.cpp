@@ -24,8 +24,15 @@
 #include <QSqlRecord>
 #include <QTest>
 
+void ScriptedDialogs::message(Kind kind, const QString &title, const QString &text)
+{
+    shown.append({kind, title, text});
+}
+
 bool ScriptedDialogs::question(const QString &title, const QString &text)
 {
+    if (aoPerguntar)
+        aoPerguntar(text);
     shown.append({Kind::Question, title, text});
     if (answers.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected question: ") + text), __FILE__, __LINE__);

@@ -29,7 +29,7 @@ public:
     ScriptedDialogs() { Dialogs::install(this); }
     ~ScriptedDialogs() override { Dialogs::install(nullptr); }
 
-    void message(Kind kind, const QString &title, const QString &text) override { shown.append({kind, title, text}); }
+    void message(Kind kind, const QString &title, const QString &text) override;
     bool question(const QString &title, const QString &text) override;
     QString openFileName(const QString &caption, const QString &filter) override;
     QString saveFileName(const QString &caption, const QString &filter, const QString &suggestedName) override;
@@ -38,6 +38,9 @@ public:
     QQueue<bool> answers; // questions not answered here fail the test
     QQueue<QString> files; // file dialog results (empty: cancelled)
     QStringList fileFilters; // filters the file dialogs were opened with
+    // Runs while a question is up, before it is answered (e.g. to look at
+    // the database from another connection).
+    std::function<void(const QString &text)> aoPerguntar;
 
     QStringList texts() const;
     QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }

@@ -102,8 +102,7 @@ void gestor(const QString &funcionarios, const QString &niveis)
         QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, CAD_FUNCIONARIOS, "
                        "CAD_NIVEL_ACESSO_FUNC) select ID, 50, 'GESTOR', :f, :n from SP_GEN_ACESSO_RECURSOS_ID"),
         {{QStringLiteral("f"), funcionarios}, {QStringLiteral("n"), niveis}});
-    idFuncionarioLogado = 50;
-    usuarioLogado = QStringLiteral("GESTOR");
+    Sessao::entrar(50, QStringLiteral("GESTOR"));
 }
 
 // A new employee typed as a user would.
@@ -629,7 +628,7 @@ private slots:
         usuario.setText(QStringLiteral("CAIO"));
         senha.setText(QStringLiteral("4321"));
         QVERIFY(TEntityLogin::New()->login(usuario, senha));
-        QCOMPARE(idFuncionarioLogado, 500);
+        QCOMPARE(Sessao::idFuncionario(), 500);
         dialogs.clear();
         {
             NaJanelaModal modal([](QDialog &) {});

@@ -1,5 +1,6 @@
 // Staff and their access rights: the two entities against a real database.
 #include "Aplicacao.h"
+#include "Sessao.h"
 #include "Classe.Entity.Cadastro.Funcionarios.h"
 #include "Classe.Nivel.Acesso.Funcionarios.h"
 #include "Data.Module.h"
@@ -81,8 +82,8 @@ private slots:
     void init()
     {
         TestDatabase::fresh(true);
-        idFuncionarioLogado = 0;
-        usuarioLogado.clear();
+        Sessao::entrar(0, Sessao::usuario());
+        Sessao::entrar(Sessao::idFuncionario(), QString());
     }
     void cleanup() { Database::closeThreadConnection(); }
 
@@ -157,8 +158,7 @@ private slots:
     {
         ScriptedDialogs dialogs;
         const int id = novo(QStringLiteral("OUTRO"));
-        idFuncionarioLogado = 1;
-        usuarioLogado = QStringLiteral("ADMIN");
+        Sessao::entrar(1, QStringLiteral("ADMIN"));
         auto e = TClasseEntityNivelAcessoFuncionarios::New();
         e->inserir();
         e->getID_FUNCIONARIO(id).getNOME_FUNCIONARIO(QStringLiteral("FUNCIONARIO OUTRO")).gravar();

@@ -1,5 +1,6 @@
 // The event log (writer and viewer) and the table reader for pick lists.
 #include "Aplicacao.h"
+#include "Sessao.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Classe.FDTable.h"
 #include "Clock.h"
@@ -68,8 +69,7 @@ private slots:
     {
         TestDatabase::fresh();
         Clock::pin(QDateTime(HOJE, QTime(14, 5, 9, 500)));
-        idFuncionarioLogado = 7;
-        usuarioLogado = QStringLiteral("MARIA");
+        Sessao::entrar(7, QStringLiteral("MARIA"));
     }
     void cleanup() { Clock::pin({}); }
 

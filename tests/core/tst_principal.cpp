@@ -1,6 +1,7 @@
 // The main road: routes and their rights, the main window's panels, cash
 // guards, dashboard refresh, quick search and actions, change of user.
 #include "Aplicacao.h"
+#include "Sessao.h"
 #include "Clock.h"
 #include "Data.Module.h"
 #include "DataSet.h"
@@ -31,8 +32,7 @@ void funcionario(const QString &cadDias, bool comLinha = true)
             QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, CAD_DIAS) "
                            "select ID, 50, 'TESTE', :v from SP_GEN_ACESSO_RECURSOS_ID"),
             {{QStringLiteral("v"), cadDias}});
-    idFuncionarioLogado = 50;
-    usuarioLogado = QStringLiteral("TESTE");
+    Sessao::entrar(50, QStringLiteral("TESTE"));
 }
 
 // Closes the first modal window of a type that shows; counts the windows seen.
@@ -215,13 +215,14 @@ private slots:
         TestProgramDir programa(m_banco);
         ScriptedDialogs dialogs;
         TformPrincialQuentara principal;
-        QCOMPARE(controleCaixaGlobal->statusCaixa(), StatusCaixa::iniciarCaixa()); // the demo desk closed yesterday
+        QCOMPARE(TFactory::New()->controleCaixa()->statusCaixa(),
+            StatusCaixa::iniciarCaixa()); // the demo desk closed yesterday
         QVERIFY_THROWS_EXCEPTION(EAbort, principal.verificarCaixa(rota));
         QCOMPARE(dialogs.shown.size(), 1);
         QCOMPARE(int(dialogs.shown.first().kind), caixa);
         QCOMPARE(dialogs.lastText(), texto);
         // With today's desk open the route is called.
-        controleCaixaGlobal->iniciarCaixa(
+        TFactory::New()->controleCaixa()->iniciarCaixa(
             Clock::today(), Clock::time(), Money::fromInt(10), Money::fromInt(10), QString());
         dialogs.clear();
         principal.verificarCaixa(rota);

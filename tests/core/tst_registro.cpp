@@ -2,6 +2,7 @@
 // window, the route shapes it drives, and the main window's panels on a
 // 1366 x 768 screen.
 #include "Aplicacao.h"
+#include "Sessao.h"
 #include "Data.Module.h"
 #include "DataSet.h"
 #include "Errors.h"
@@ -74,7 +75,7 @@ void funcionario(const QString &cadDias)
     SqlDataSet::execute(QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, CAD_DIAS) "
                                        "select ID, 50, 'TESTE', :v from SP_GEN_ACESSO_RECURSOS_ID"),
         {{QStringLiteral("v"), cadDias}});
-    idFuncionarioLogado = 50;
+    Sessao::entrar(50, Sessao::usuario());
 }
 
 QRect naTela(QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }

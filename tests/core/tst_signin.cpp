@@ -1,6 +1,7 @@
 // Sign-in: the cipher, the password store, the login window with its
 // remembered login, and the local settings classes.
 #include "AppPaths.h"
+#include "Sessao.h"
 #include "Aplicacao.h"
 #include "Classe.Auxiliar.Lembrar.Senha.h"
 #include "Data.Module.h"
@@ -133,9 +134,9 @@ class TestSignin : public QObject
 private slots:
     void init()
     {
-        idFuncionarioLogado = 0;
-        usuarioLogado.clear();
-        fotoUsuarioLogado = QImage();
+        Sessao::entrar(0, Sessao::usuario());
+        Sessao::entrar(Sessao::idFuncionario(), QString());
+        Sessao::entrar(Sessao::idFuncionario(), Sessao::usuario());
     }
     void cleanup()
     {
@@ -263,7 +264,7 @@ private slots:
         // The filter stays for every window of the program.
         QTest::keyClick(&outra, Qt::Key_F4, Qt::AltModifier);
         QVERIFY(outra.isVisible());
-        QCOMPARE(idFuncionarioLogado, 0);
+        QCOMPARE(Sessao::idFuncionario(), 0);
     }
 
     void demoAdministratorSignsInByLowerCaseName()
@@ -274,10 +275,10 @@ private slots:
         QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
         QCOMPARE(janela->result(), int(QDialog::Accepted));
         QVERIFY(!janela->isVisible());
-        QCOMPARE(usuarioLogado, QStringLiteral("ADMIN"));
-        QCOMPARE(idFuncionarioLogado,
+        QCOMPARE(Sessao::usuario(), QStringLiteral("ADMIN"));
+        QCOMPARE(Sessao::idFuncionario(),
             SqlDataSet::scalar(QStringLiteral("select ID from CADASTRO_FUNCIONARIOS where USUARIO = 'ADMIN'")).toInt());
-        QVERIFY(fotoUsuarioLogado.isNull()); // the demo employee has no photo
+        QVERIFY(Sessao::foto().isNull()); // the demo employee has no photo
     }
 
     void refusals_data()
@@ -320,8 +321,8 @@ private slots:
         QCOMPARE(int(dialogs.shown.first().kind), tipo);
         QVERIFY(janela->isVisible()); // another try
         QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), foco);
-        QCOMPARE(idFuncionarioLogado, 0);
-        QVERIFY(usuarioLogado.isEmpty());
+        QCOMPARE(Sessao::idFuncionario(), 0);
+        QVERIFY(Sessao::usuario().isEmpty());
         QCOMPARE(config(programa, {QStringLiteral("select count(*) from auxiliar")}), QStringList{QStringLiteral("0")});
     }
 
@@ -340,7 +341,7 @@ private slots:
         QTest::keyClicks(janela.edtSenha, QStringLiteral("admin"));
         QTest::keyClick(janela.edtSenha, Qt::Key_Return);
         QVERIFY(dialogs.shown.isEmpty());
-        QCOMPARE(usuarioLogado, QStringLiteral("ADMIN"));
+        QCOMPARE(Sessao::usuario(), QStringLiteral("ADMIN"));
         QVERIFY(!janela.isVisible());
     }
 
@@ -352,7 +353,7 @@ private slots:
         QTest::mouseClick(janela.findChild<QWidget *>(QStringLiteral("img_btn_sair")), Qt::LeftButton);
         QVERIFY(Aplicacao::terminated());
         QVERIFY(!janela.isVisible());
-        QCOMPARE(idFuncionarioLogado, 0);
+        QCOMPARE(Sessao::idFuncionario(), 0);
     }
 
     void rememberedLogin_data()
@@ -376,7 +377,7 @@ private slots:
         ScriptedDialogs dialogs;
         entrar(QStringLiteral("admin"), senha, lembrar);
         QVERIFY(dialogs.shown.isEmpty());
-        QCOMPARE(usuarioLogado, QStringLiteral("ADMIN"));
+        QCOMPARE(Sessao::usuario(), QStringLiteral("ADMIN"));
         const QStringList linha =
             config(programa, {QStringLiteral("select \"user\" || '|' || password || '|' || lembrar from auxiliar")});
         QCOMPARE(linha.size(), 1);
@@ -436,7 +437,7 @@ private slots:
         QFile f(dir.filePath(QStringLiteral("b.log")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromLocal8Bit(f.readAll()).contains(QStringLiteral("Form: FormLogin")));
-        QCOMPARE(usuarioLogado, QStringLiteral("ADMIN"));
+        QCOMPARE(Sessao::usuario(), QStringLiteral("ADMIN"));
         QVERIFY(!janela->isVisible());
     }
 
@@ -450,16 +451,16 @@ private slots:
         ScriptedDialogs dialogs;
         entrar(QStringLiteral("antigo"), QStringLiteral("abcdZZZZ"));
         QVERIFY(dialogs.shown.isEmpty());
-        QCOMPARE(usuarioLogado, QStringLiteral("ANTIGO"));
+        QCOMPARE(Sessao::usuario(), QStringLiteral("ANTIGO"));
         const QString armazenada = senhaDe(QStringLiteral("ANTIGO"));
         QVERIFY2(armazenada.startsWith(QStringLiteral("pbkdf2_sha256_md5$")), qPrintable(armazenada));
         QVERIFY(!armazenada.contains(digest));
 
         for (const QString &senha : {QStringLiteral("abcd1234"), QStringLiteral("abcdZZZZ")}) {
-            idFuncionarioLogado = 0;
+            Sessao::entrar(0, Sessao::usuario());
             entrar(QStringLiteral("ANTIGO"), senha);
             QVERIFY2(dialogs.shown.isEmpty(), qPrintable(senha));
-            QVERIFY(idFuncionarioLogado > 0);
+            QVERIFY(Sessao::idFuncionario() > 0);
         }
         QCOMPARE(senhaDe(QStringLiteral("ANTIGO")), armazenada); // replaced once only
         entrar(QStringLiteral("ANTIGO"), QStringLiteral("abcX1234"));
@@ -485,7 +486,7 @@ private slots:
         senha.setText(QStringLiteral("admin"));
         QVERIFY_THROWS_EXCEPTION(EAbort, TEntityLogin().login(longo, senha));
         QCOMPARE(dialogs.texts(), (QStringList{kIncorretos, kIncorretos}));
-        QCOMPARE(idFuncionarioLogado, 0);
+        QCOMPARE(Sessao::idFuncionario(), 0);
 
         // An unknown name takes as long to refuse as a known name with a
         // wrong password (the same stretching), within a broad margin.
@@ -541,7 +542,7 @@ private slots:
                 "O Quentara precisar ser reiniciado após as configurações de conexão Deseja Reiniciar agora?"));
         QCOMPARE(shell.started, reiniciar ? QStringList{QCoreApplication::applicationFilePath()} : QStringList());
         QCOMPARE(janela.isVisible(), !reiniciar);
-        QCOMPARE(idFuncionarioLogado, 0);
+        QCOMPARE(Sessao::idFuncionario(), 0);
     }
 
     void connectionWindowWritesTheHostOnly()
@@ -645,7 +646,7 @@ private slots:
         });
         vigia.start(20);
         QTRY_VERIFY(*mostrada);
-        QTRY_COMPARE(usuarioLogado, QStringLiteral("ADMIN"));
+        QTRY_COMPARE(Sessao::usuario(), QStringLiteral("ADMIN"));
         QTRY_COMPARE(aberturas, 1);
         QTRY_COMPARE(principal.windowTitle(), QStringLiteral("Brenvaldor 2025.3"));
         QCOMPARE(principal.FStatusCaixa, QStringLiteral("iniciar caixa"));

@@ -5,7 +5,6 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "Errors.h"
-#include "Form.Principal.Quentara.h"
 #include "Form.Splash.h"
 #include "Inicializacao.h"
 #include "Sinais.h"

@@ -1,5 +1,6 @@
 // The register pattern, end to end on class days: window, entity and gate.
 #include "Aplicacao.h"
+#include "Sessao.h"
 #include "Classe.Criar.Janela.h"
 #include "Classe.Entity.Cadastro.Dias.h"
 #include "Data.Module.h"
@@ -411,8 +412,7 @@ private slots:
     void sharedMachineryOnDatesStampSearchAndCsv()
     {
         criarTabelaTeste();
-        idFuncionarioLogado = 7;
-        usuarioLogado = QStringLiteral("admin");
+        Sessao::entrar(7, QStringLiteral("admin"));
         ScriptedDialogs dialogs;
         TEntidadeTeste e;
         e.inserir()

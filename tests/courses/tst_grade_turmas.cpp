@@ -64,8 +64,7 @@ private slots:
     void init()
     {
         m_banco = TestDatabase::fresh();
-        idFuncionarioLogado = 7;
-        usuarioLogado = QStringLiteral("MARIA");
+        Sessao::entrar(7, QStringLiteral("MARIA"));
         sql(QStringLiteral("insert into DIAS (ID, DIAS) values (1, 'SEG')"));
         sql(QStringLiteral("insert into DIAS (ID, DIAS) values (2, 'TER')"));
         sql(QStringLiteral("insert into SALA (ID, SALA, VAGAS) values (1, 'PEQUENA', 3)"));

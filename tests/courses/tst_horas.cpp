@@ -47,8 +47,7 @@ private slots:
     void init()
     {
         m_banco = TestDatabase::fresh();
-        idFuncionarioLogado = 7;
-        usuarioLogado = QStringLiteral("MARIA");
+        Sessao::entrar(7, QStringLiteral("MARIA"));
         professor(1, "ANA", "25.5");
         professor(2, "BRUNO", "40");
     }

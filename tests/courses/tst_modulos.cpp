@@ -61,8 +61,7 @@ private slots:
     void init()
     {
         m_banco = TestDatabase::fresh();
-        idFuncionarioLogado = 7;
-        usuarioLogado = QStringLiteral("MARIA");
+        Sessao::entrar(7, QStringLiteral("MARIA"));
     }
 
     // Leaving the total proposes total / months, four places, halves to even.

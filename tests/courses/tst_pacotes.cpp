@@ -78,8 +78,7 @@ private slots:
     void init()
     {
         m_banco = TestDatabase::fresh();
-        idFuncionarioLogado = 7;
-        usuarioLogado = QStringLiteral("MARIA");
+        Sessao::entrar(7, QStringLiteral("MARIA"));
         modulo(1, "ALFA", 100, 120, 3, 40);
         modulo(2, "BETA", 50, 60, 2, 20.5);
         modulo(3, "GAMA", 80, 80, 1, 10);

@@ -119,8 +119,7 @@ void funcionario(const QString &professores, const QString &modulos, const QStri
         QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, CAD_PROFESSOR, CAD_MODULOS, "
                        "CAD_DISCIPLINA_PROFESSOR) select ID, 50, 'TESTE', :p, :m, :d from SP_GEN_ACESSO_RECURSOS_ID"),
         {{QStringLiteral("p"), professores}, {QStringLiteral("m"), modulos}, {QStringLiteral("d"), disciplinas}});
-    idFuncionarioLogado = 50;
-    usuarioLogado = QStringLiteral("TESTE");
+    Sessao::entrar(50, QStringLiteral("TESTE"));
 }
 
 using Preencher = std::function<void(TFormCadastroProfessores &)>;
@@ -136,8 +135,7 @@ private slots:
     void init()
     {
         m_banco = TestDatabase::fresh();
-        idFuncionarioLogado = 7;
-        usuarioLogado = QStringLiteral("MARIA");
+        Sessao::entrar(7, QStringLiteral("MARIA"));
         Clock::pin(QDateTime(QDate(2024, 5, 10), QTime(9, 0)));
     }
     void cleanup() { Clock::pin(QDateTime()); }

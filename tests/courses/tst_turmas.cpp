@@ -321,8 +321,7 @@ private slots:
         SqlDataSet::execute(QStringLiteral(
             "insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, CAD_HORARIOS, CADO_SALA, CAD_TURMA) "
             "select ID, 50, 'TESTE', 'SIM', 'SIM', 'NAO' from SP_GEN_ACESSO_RECURSOS_ID"));
-        idFuncionarioLogado = 50;
-        usuarioLogado = QStringLiteral("TESTE");
+        Sessao::entrar(50, QStringLiteral("TESTE"));
         ScriptedDialogs dialogs;
         QStringList vistas;
         QTimer vigia;

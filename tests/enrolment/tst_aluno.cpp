@@ -119,8 +119,7 @@ private slots:
     {
         TestDatabase::fresh();
         Clock::pin(AGORA);
-        idFuncionarioLogado = 7;
-        usuarioLogado = QStringLiteral("MARIA");
+        Sessao::entrar(7, QStringLiteral("MARIA"));
     }
     void cleanup() { Clock::pin({}); }
 

@@ -210,8 +210,7 @@ private slots:
     {
         m_banco = TestDatabase::fresh();
         Clock::pin(QDateTime(HOJE, QTime(9, 30, 15)));
-        idFuncionarioLogado = 50;
-        usuarioLogado = QStringLiteral("TESTE");
+        Sessao::entrar(50, QStringLiteral("TESTE"));
         for (int t = 1; t <= 3; ++t)
             SqlDataSet::execute(QStringLiteral("insert into TURMAS (ID, NOME_TURMA) values (%1, 'TURMA %1')").arg(t));
         SqlDataSet::execute(QStringLiteral("insert into MOTIVOS_CANC_DESIST (ID, MOTIVO) values (7, 'MUDANÇA')"));

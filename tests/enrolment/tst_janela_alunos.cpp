@@ -3,6 +3,7 @@
 // one operation, instalment values, stock checks, messaging links and the
 // quick actions' refusals.
 #include "../courses/Cursos.Teste.h"
+#include "Sessao.h"
 #include "Aplicacao.h"
 #include "Clock.h"
 #include "Data.Module.h"
@@ -79,8 +80,7 @@ private slots:
     {
         TestDatabase::fresh();
         Clock::pin(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
-        idFuncionarioLogado = 1;
-        usuarioLogado = QStringLiteral("ADMIN");
+        Sessao::entrar(1, QStringLiteral("ADMIN"));
         TestDatabase::exec(QStringLiteral(
             "insert into CADASTRO_ALUNO (ID, NOME, WHATSAPP) values (1, 'ANA SOUZA', '(11)98765-4321; rm x')"));
         TestDatabase::exec(

@@ -124,8 +124,7 @@ private slots:
     {
         TestDatabase::fresh();
         Clock::pin(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
-        idFuncionarioLogado = 1;
-        usuarioLogado = QStringLiteral("ADMIN");
+        Sessao::entrar(1, QStringLiteral("ADMIN"));
         TestDatabase::exec(QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (1, 'ANA SOUZA')"));
         TestDatabase::exec(QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (2, 'BRUNO LIMA')"));
         for (const auto &[id, aluno, nome] :

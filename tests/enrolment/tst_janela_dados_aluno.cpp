@@ -4,6 +4,7 @@
 // prospect import, guardian reuse and lookup, the additional groups'
 // refusals and reuse, prints, postal codes, messaging links and the photo.
 #include "../courses/Cursos.Teste.h"
+#include "Sessao.h"
 #include "Aplicacao.h"
 #include "Classe.Dados.Responsavel.Temporario.h"
 #include "Clock.h"
@@ -149,8 +150,7 @@ private slots:
     {
         m_banco = TestDatabase::fresh();
         Clock::pin(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
-        idFuncionarioLogado = 1;
-        usuarioLogado = QStringLiteral("ADMIN");
+        Sessao::entrar(1, QStringLiteral("ADMIN"));
         auto sql = [](const QString &s) { TestDatabase::exec(s); };
         sql(QStringLiteral(
             "insert into CADASTRO_ALUNO (ID, NOME, NUMERO, DATA_CADASTRO) values (1, 'ANA SOUZA', 5, '2025-01-01')"));

@@ -5,11 +5,12 @@
 // also when two desks take the last place.
 #include "Aplicacao.h"
 #include "Classe.Nivel.Acesso.Funcionarios.h"
+#include "Sessao.h"
+#include "Classe.Nivel.Acesso.Funcionarios.h"
 #include "Clock.h"
 #include "Data.Module.h"
 #include "DataSet.h"
 #include "Form.Cadastro.Alunos.Matricula.h"
-#include "Form.Principal.Quentara.h"
 #include "GridModel.h"
 #include "TestSupport.h"
 #include <QAction>
@@ -92,7 +93,7 @@ void direitos(const QString &valor)
                         "ADICIONAR_MENSALIADE, EDITAR_MENSALIDADE, EXCLUIR_MENSALIDADE) values (1, 1, 'ADMIN', '%1', "
                         "'%1', '%1', '%1')")
              .arg(valor));
-    acessoFuncionarioLogado = TAcessoFuncionario::carregar(1);
+    Sessao::definirDireitos(TAcessoFuncionario::carregar(1));
 }
 
 // Closes each modal window that shows; their captions.
@@ -220,8 +221,7 @@ private slots:
     {
         TestDatabase::fresh();
         Clock::pin(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
-        idFuncionarioLogado = 1;
-        usuarioLogado = QStringLiteral("ADMIN");
+        Sessao::entrar(1, QStringLiteral("ADMIN"));
         exec(QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (1, 'ANA SOUZA')"));
         for (int m : {10, 11})
             exec(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, PACOTE, SITAUCAO_MATRICULA) values "

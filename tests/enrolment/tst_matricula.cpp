@@ -1,6 +1,7 @@
 // The enrolment record: what its setters take and refuse, what a save writes
 // (defaults, dates, contract number, the employee), failures and deletion.
 #include "Aplicacao.h"
+#include "Sessao.h"
 #include "Classe.Entity.Cadastro.Matricula.h"
 #include "Clock.h"
 #include "Data.Module.h"
@@ -129,11 +130,7 @@ int contar(const QString &sql = QStringLiteral("select count(*) from MATRICULA")
     return SqlDataSet::scalar(sql).toInt();
 }
 
-void funcionario(int id, const QString &usuario)
-{
-    idFuncionarioLogado = id;
-    usuarioLogado = usuario;
-}
+void funcionario(int id, const QString &usuario) { Sessao::entrar(id, usuario); }
 
 // Each tells the control it reads (none for plain values) before reading it.
 using Setter = std::function<void(iCadastroMatricula &, Aba &, const QString &, QWidget *&)>;

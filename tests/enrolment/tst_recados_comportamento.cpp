@@ -52,8 +52,7 @@ void entrar(int id, const QString &usuario)
         QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, MAT_RECADO_ALUNOS, "
                        "MAT_COMPORTAMENTO_ALUNO) select ID, :f, :u, 'SIM', 'SIM' from SP_GEN_ACESSO_RECURSOS_ID"),
         {{QStringLiteral("f"), id}, {QStringLiteral("u"), usuario}});
-    idFuncionarioLogado = id;
-    usuarioLogado = usuario;
+    Sessao::entrar(id, usuario);
 }
 
 // A message typed in full; each case then spoils what it tests.

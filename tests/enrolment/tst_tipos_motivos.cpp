@@ -33,8 +33,7 @@ void funcionario(const QString &direito)
         QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, CAD_TIPO_MATRICULA, "
                        "CAD_CONFIG_DESISTENCIA) select ID, 50, 'TESTE', :d, :d from SP_GEN_ACESSO_RECURSOS_ID"),
         {{QStringLiteral("d"), direito}});
-    idFuncionarioLogado = 50;
-    usuarioLogado = QStringLiteral("TESTE");
+    Sessao::entrar(50, QStringLiteral("TESTE"));
 }
 
 // One register: its window, its edit, its table and texts.

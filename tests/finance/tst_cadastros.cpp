@@ -1,6 +1,7 @@
 // The fee settings and payment methods windows, driven as a user would, on
 // a 1366x768 screen, and the routes and menu entries that open them.
 #include "Aplicacao.h"
+#include "Sessao.h"
 #include "Classe.FDTable.h"
 #include "Data.Module.h"
 #include "DataSet.h"
@@ -64,8 +65,7 @@ void funcionario(const QString &formas, const QString &configuracao)
         QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, CAD_FORMAS_PAGAMENTO, "
                        "CAD_CONFIG_MENSALIDADES) select ID, 50, 'TESTE', :f, :c from SP_GEN_ACESSO_RECURSOS_ID"),
         {{QStringLiteral("f"), formas}, {QStringLiteral("c"), configuracao}});
-    idFuncionarioLogado = 50;
-    usuarioLogado = QStringLiteral("TESTE");
+    Sessao::entrar(50, QStringLiteral("TESTE"));
 }
 
 // Closes each modal window that shows; the captions of those seen.

@@ -1,5 +1,6 @@
 // Fees and cash: the finance tables, the cash desk and its windows.
 #include "Aplicacao.h"
+#include "Sessao.h"
 #include "Classe.Controle.Caixa.h"
 #include "Clock.h"
 #include "Data.Module.h"
@@ -206,8 +207,7 @@ private slots:
     {
         TestDatabase::fresh();
         Clock::pin(QDateTime(HOJE, AGORA));
-        idFuncionarioLogado = 3;
-        usuarioLogado = QStringLiteral("CAIXA1");
+        Sessao::entrar(3, QStringLiteral("CAIXA1"));
     }
     void cleanup() { Clock::pin({}); }
 

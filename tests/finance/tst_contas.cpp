@@ -146,8 +146,7 @@ private slots:
     {
         m_banco = TestDatabase::fresh();
         Clock::pin(QDateTime(HOJE, QTime(10, 0)));
-        idFuncionarioLogado = 1;
-        usuarioLogado = QStringLiteral("ADMIN");
+        Sessao::entrar(1, QStringLiteral("ADMIN"));
     }
     void cleanup() { Clock::pin(QDateTime()); }
 
@@ -583,7 +582,7 @@ private slots:
             QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, "
                            "FIN_CONTAS_A_PAGAR, FIN_FLUXO_CAIXA, FIN_PREVISAO_RECEBIMENTOS) "
                            "select ID, 50, 'TESTE', 'NAO', 'SIM', 'SIM' from SP_GEN_ACESSO_RECURSOS_ID"));
-        idFuncionarioLogado = 50;
+        Sessao::entrar(50, Sessao::usuario());
         ScriptedDialogs dialogs;
         QStringList vistas;
         auto *timer = new QTimer(this);

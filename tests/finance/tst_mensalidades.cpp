@@ -2,6 +2,7 @@
 // writing, payment and reversal, changes, the last-instalment check, and the
 // late-charge rule on the fee settings.
 #include "Aplicacao.h"
+#include "Sessao.h"
 #include "Classe.Entity.Cadastro.Config.Mensalidades.h"
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
 #include "Clock.h"
@@ -216,8 +217,7 @@ private slots:
     {
         TestDatabase::fresh();
         Clock::pin(QDateTime(HOJE, QTime(9, 30)));
-        idFuncionarioLogado = 3;
-        usuarioLogado = QStringLiteral("ANA");
+        Sessao::entrar(3, QStringLiteral("ANA"));
     }
     void cleanup()
     {

@@ -17,7 +17,6 @@
 #include "Form.Mensalidades.Comum.h"
 #include "Form.Pagamento.Mensalidades.Acesso.Rapido.h"
 #include "Form.Pagar.Mensalidade.h"
-#include "Form.Principal.Quentara.h"
 #include "Form.Quitar.Mensalidades.h"
 #include "Form.Selecionar.Tipo.Impressao.Mensalidades.h"
 #include "GridModel.h"
@@ -105,9 +104,8 @@ void entrar(const QString &valor)
                        "FIN_PAGAR_MENSALIDADE, ESTORNAR_MENSALIDADE) select ID, 3, 'ANA', :v, 'SIM', :v "
                        "from SP_GEN_ACESSO_RECURSOS_ID"),
         {{QStringLiteral("v"), valor}});
-    idFuncionarioLogado = 3;
-    usuarioLogado = QStringLiteral("ANA");
-    acessoFuncionarioLogado = TAcessoFuncionario::carregar(3);
+    Sessao::entrar(3, QStringLiteral("ANA"));
+    Sessao::definirDireitos(TAcessoFuncionario::carregar(3));
 }
 
 void abrirCaixa()
@@ -509,7 +507,7 @@ private slots:
             SqlDataSet::execute(QStringLiteral("update CONTROLE_CAIXA set SITUACAO = 'fechado'"));
         if (caso == QLatin1String("direito")) {
             SqlDataSet::execute(QStringLiteral("update ACESSO_RECURSOS set FIN_QUITAR_MENSALIDADE = 'NAO'"));
-            acessoFuncionarioLogado = TAcessoFuncionario::carregar(3);
+            Sessao::definirDireitos(TAcessoFuncionario::carregar(3));
         }
         const QVariantHash antes = linha(901);
         ScriptedDialogs dialogs;
@@ -762,7 +760,7 @@ private slots:
 
         // A reversal needs its own right.
         SqlDataSet::execute(QStringLiteral("update ACESSO_RECURSOS set ESTORNAR_MENSALIDADE = 'NAO'"));
-        acessoFuncionarioLogado = TAcessoFuncionario::carregar(3);
+        Sessao::definirDireitos(TAcessoFuncionario::carregar(3));
         dialogs.clear();
         j.SelecionarMensalidade(QStringLiteral("902"));
         clicarLinha(j.DBGrid1, 0);
@@ -870,7 +868,7 @@ private slots:
 
         // Reversing from the list needs the right, with the list's own text.
         SqlDataSet::execute(QStringLiteral("update ACESSO_RECURSOS set ESTORNAR_MENSALIDADE = 'NAO'"));
-        acessoFuncionarioLogado = TAcessoFuncionario::carregar(3);
+        Sessao::definirDireitos(TAcessoFuncionario::carregar(3));
         QTest::keyClicks(j.SearchBox1, QStringLiteral("44"));
         QTest::keyClick(j.SearchBox1, Qt::Key_Return);
         clicarLinha(j.DBGrid1, linhaDe(j.DBGrid1, 901));

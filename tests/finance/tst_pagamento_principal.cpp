@@ -7,6 +7,7 @@
 #include "DataSet.h"
 #include "Form.Pagamento.Mensalidades.Acesso.Rapido.h"
 #include "Form.Pagar.Mensalidade.h"
+#include "Factory.h"
 #include "Form.Principal.Quentara.h"
 #include "Form.Reimpressao.Recibos.Mensalidades.h"
 #include "Form.Selecionar.Tipo.Impressao.Mensalidades.h"
@@ -108,7 +109,8 @@ private slots:
             (QStringList{"ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades",
                 "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades",
                 "ATENÇÃO! O caixa se encontra fechado. Não é possível imprimir o recido da mensalidade"}));
-        controleCaixaGlobal->iniciarCaixa(Clock::today(), Clock::time(), Money::fromInt(50), Money::fromInt(50), {});
+        TFactory::New()->controleCaixa()->iniciarCaixa(
+            Clock::today(), Clock::time(), Money::fromInt(50), Money::fromInt(50), {});
 
         SqlDataSet atrasada;
         atrasada.setSQL(QStringLiteral("select first 1 * from MENSALIDADES where SITUACAO = 'Nao' "

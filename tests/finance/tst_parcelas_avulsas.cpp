@@ -106,8 +106,7 @@ private slots:
     {
         TestDatabase::fresh();
         Clock::pin(QDateTime(HOJE, QTime(9, 30)));
-        idFuncionarioLogado = 3;
-        usuarioLogado = QStringLiteral("ANA");
+        Sessao::entrar(3, QStringLiteral("ANA"));
     }
     void cleanup() { Clock::pin({}); }
 

@@ -8,11 +8,11 @@
 #include "DataSet.h"
 #include "Errors.h"
 #include "Factory.h"
-#include "Form.Principal.Quentara.h"
 #include "Form.Reimpressao.Recibos.Mensalidades.h"
 #include "Form.Selecionar.Tipo.Impressao.Mensalidades.h"
 #include "GridModel.h"
 #include "Interfaces.Routes.h"
+#include "Classe.Nivel.Acesso.Funcionarios.h"
 #include "Sessao.h"
 #include "TestSupport.h"
 #include <QComboBox>
@@ -53,9 +53,8 @@ void entrar(const QString &direito)
         QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, "
                        "FIN_QUITAR_MENSALIDADE) select ID, 3, 'ANA', :v from SP_GEN_ACESSO_RECURSOS_ID"),
         {{QStringLiteral("v"), direito}});
-    idFuncionarioLogado = 3;
-    usuarioLogado = QStringLiteral("ANA");
-    acessoFuncionarioLogado = TAcessoFuncionario::carregar(3);
+    Sessao::entrar(3, QStringLiteral("ANA"));
+    Sessao::definirDireitos(TAcessoFuncionario::carregar(3));
 }
 
 void mostrar(QWidget &janela)

@@ -180,8 +180,7 @@ private slots:
     {
         TestDatabase::fresh();
         Clock::pin(QDateTime(HOJE, QTime(10, 15, 30)));
-        idFuncionarioLogado = 3;
-        usuarioLogado = QStringLiteral("ANA");
+        Sessao::entrar(3, QStringLiteral("ANA"));
         SqlDataSet::execute(QStringLiteral(
             "insert into CADASTRO_ALUNO (ID, NOME, CPF) values (7, 'MARIA DA SILVA', '111.222.333-44')"));
         for (int m : {1, 10, 15, 100})

@@ -7,7 +7,6 @@
 #include "DataSet.h"
 #include "Errors.h"
 #include "Factory.h"
-#include "Form.Principal.Quentara.h"
 #include "Form.Relatorio.Mensalidades.Atrassadas.h"
 #include "Form.Relatorio.Mensalidades.Vencimento.Hoje.h"
 #include "GridModel.h"
@@ -49,8 +48,7 @@ void entrar()
     SqlDataSet::execute(QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, "
                                        "REL_MENSALIDADES_ATRASADAS) select ID, 3, 'ANA', 'SIM' "
                                        "from SP_GEN_ACESSO_RECURSOS_ID"));
-    idFuncionarioLogado = 3;
-    usuarioLogado = QStringLiteral("ANA");
+    Sessao::entrar(3, QStringLiteral("ANA"));
 }
 
 // The cash desk in one of its states (the last row decides).
@@ -162,11 +160,9 @@ private slots:
         mensalidade(5, 12, 7, "MARIA DA SILVA", kHoje.addDays(-9), "CANCELADA");
         mensalidade(6, 12, 7, "MARIA DA SILVA", kHoje.addDays(-9), "nao");
         entrar();
-        controleCaixaGlobal = TFactory::New()->controleCaixa();
     }
     void cleanup()
     {
-        controleCaixaGlobal.reset();
         Clock::pin({});
         m_programa.reset();
     }

@@ -52,8 +52,7 @@ void entrar(const QString &relatorios, const QString &alunos = QStringLiteral("S
                        "REL_MATRICULA_MES, REL_HISTORICO_MATRICULAS, REL_TIPOS_MATRICULAS, MAT_MATRICULAS) "
                        "select ID, 3, 'ANA', :r, :r, :r, :r, :a from SP_GEN_ACESSO_RECURSOS_ID"),
         {{QStringLiteral("r"), relatorios}, {QStringLiteral("a"), alunos}});
-    idFuncionarioLogado = 3;
-    usuarioLogado = QStringLiteral("ANA");
+    Sessao::entrar(3, QStringLiteral("ANA"));
 }
 
 void mostrar(QWidget &janela)

@@ -2,6 +2,7 @@
 // driven as a user would on a 1366x768 screen, over a real settings file;
 // their routes and menu entries.
 #include "Aplicacao.h"
+#include "Sessao.h"
 #include "Classe.Conf.Impressao.Cupom.h"
 #include "Data.Module.h"
 #include "DataSet.h"
@@ -378,8 +379,7 @@ private slots:
             QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, EXTRA_CONFIG_CUPOM, "
                            "EXTRA_IMP_PADRAO) select ID, 50, 'TESTE', :c, :p from SP_GEN_ACESSO_RECURSOS_ID"),
             {{QStringLiteral("c"), cupom}, {QStringLiteral("p"), padrao}});
-        idFuncionarioLogado = 50;
-        usuarioLogado = QStringLiteral("TESTE");
+        Sessao::entrar(50, QStringLiteral("TESTE"));
         TestProgramDir programa(m_banco);
         ScriptedDialogs dialogs;
         QObject dono;
