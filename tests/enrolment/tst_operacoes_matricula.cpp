@@ -168,8 +168,7 @@ private slots:
     {
         TestDatabase::fresh();
         Clock::pin(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
-        idFuncionarioLogado = 3; // TEMP
-        usuarioLogado = QStringLiteral("ANA"); // TEMP
+        Sessao::entrar(3, QStringLiteral("ANA"));
         TestDatabase::exec(QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (1, 'ANA SOUZA')"));
         TestDatabase::exec(QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (2, 'BRUNO LIMA')"));
         TestDatabase::exec(
