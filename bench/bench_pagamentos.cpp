@@ -1,12 +1,22 @@
 // The instalment list ("Quitar uma mensalidade") on the benchmark school of
 // 1 000 000 instalments: opening the window to its first screen, and prefix
 // searches by enrolment and by student name, each beside the plain SQL that
-// reads the same first screen on the same connection.
+// reads the same first screen on the same connection. Then paying one
+// instalment: through the payment operation (the desk locked and checked in
+// the payment's transaction), through the instalment entity alone as the
+// windows paid before, and as plain SQL; and the desk's locked check alone.
 #include "Bench.Comum.h"
 #include "Bench.Escola.h"
+#include "Classe.Controle.Caixa.h"
+#include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
+#include "Classe.Entity.Log.Eventos.h"
+#include "Clock.h"
 #include "DataSet.h"
 #include "Database.h"
+#include "Dialogs.h"
+#include "Factory.h"
 #include "Form.Pagar.Mensalidade.h"
+#include "Operacoes.Mensalidades.h"
 #include "Registro.Subsistemas.h"
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -63,6 +73,89 @@ QString faixas(const QString &digitos, QVariantHash &params)
         f << QStringLiteral("ID_MATRICULA between :a%1 and :b%1").arg(n);
     }
     return f.join(QStringLiteral(" or "));
+}
+
+// Only the payment's success message is expected.
+class Silencio : public Dialogs
+{
+public:
+    void message(Kind, const QString &, const QString &text) override
+    {
+        if (text != QStringLiteral("Mensalidade quitada com sucesso!!!"))
+            std::printf("unexpected message: %s\n", qPrintable(text));
+    }
+    bool question(const QString &, const QString &) override { return false; }
+    QString openFileName(const QString &, const QString &) override { return {}; }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
+};
+
+// Open instalments to pay, each paid once: their ids and amounts.
+QList<QPair<int, Money>> abertas(int quantas)
+{
+    QList<QPair<int, Money>> l;
+    SqlDataSet ds;
+    ds.setSQL(
+        QStringLiteral("select first %1 ID, VALOR_PARCELA from MENSALIDADES where SITUACAO = 'Nao'").arg(quantas));
+    ds.open();
+    for (ds.first(); !ds.eof(); ds.next())
+        l << qMakePair(ds.field(0).asInteger(), ds.field(1).asMoney());
+    return l;
+}
+
+OperacaoMensalidade::Pagamento pedido(const QPair<int, Money> &parcela)
+{
+    OperacaoMensalidade::Pagamento p;
+    p.idParcela = parcela.first;
+    p.valorLido = parcela.second;
+    p.data = Clock::today();
+    p.horario = QTime(10, 0);
+    p.formaPagamento = QStringLiteral("PIX");
+    return p;
+}
+
+// The payment as the windows wrote it before: the entity on the row, its
+// setters, the payment and the log line in one transaction; no desk check.
+void pagarPelaEntidade(const QPair<int, Money> &parcela)
+{
+    auto e = std::make_shared<TClasseEntityMensalidadeMatriculas>();
+    e->getCampo(QStringLiteral("ID")).getValor(QString::number(parcela.first)).sqlPesquisaEstatica();
+    e->editar();
+    e->getJUROS(Money())
+        .getMULTA(Money())
+        .getDESCONTO(Money())
+        .getACRESCIMO(Money())
+        .getVALOR_PAGO(parcela.second)
+        .getDATA_PAGAMENTO(Clock::today())
+        .getFORMA_PAGAMENTO(QStringLiteral("PIX"))
+        .getHORARIO(QTime(10, 0));
+    Database::Transaction operacao;
+    e->quitarParcela();
+    TFactory::New()->logEventos()->gravarLog(QStringLiteral("Quitou a parcela: %1").arg(parcela.first));
+    operacao.commit();
+}
+
+// The same two writes as plain statements in one transaction.
+void pagarEmSql(const QPair<int, Money> &parcela)
+{
+    Fb::Transacao t(Database::connection(), Fb::Modo::Escrita);
+    {
+        Fb::Comando c(t,
+            QStringLiteral("update MENSALIDADES set JUROS = 0, MULTA = 0, DESCONTO = 0, ACRESCIMO = 0, VALOR_PAGO = :v, "
+                           "DATA_PAGAMENTO = :d, HORARIO = :h, FORMA_PAGAMENTO = 'PIX', SITUACAO = 'Sim' "
+                           "where ID = :id and SITUACAO = 'Nao'"),
+            {{QStringLiteral("v"), QVariant::fromValue(parcela.second)}, {QStringLiteral("d"), Clock::today()},
+                {QStringLiteral("h"), QTime(10, 0)}, {QStringLiteral("id"), parcela.first}});
+        c.executar();
+    }
+    {
+        Fb::Comando c(t,
+            QStringLiteral("insert into LOG_EVENTOS (ID, OPERACAO, DATA, HORA) "
+                           "select ID, :o, :d, :h from SP_GEN_LOG_EVENTOS_ID"),
+            {{QStringLiteral("o"), QStringLiteral("Quitou a parcela: %1").arg(parcela.first)},
+                {QStringLiteral("d"), Clock::today()}, {QStringLiteral("h"), QTime(10, 0)}});
+        c.executar();
+    }
+    t.commit();
 }
 
 } // namespace
@@ -134,6 +227,41 @@ int main(int argc, char **argv)
         const double like = Bench::medianMs(
             3, [] { plano(QStringLiteral("select * from MENSALIDADES where ID_MATRICULA like '54321%'")); });
         std::printf("%-44s (for comparison) plain SQL %8.2f ms\n", "\"Matricula\" LIKE '54321%' over the text", like);
+    }
+
+    // Paying one instalment, on today's open desk.
+    {
+        Silencio silencio;
+        Dialogs::install(&silencio);
+        Bench::executar(QStringLiteral("insert into CONTROLE_CAIXA (ID, DATA_ABERTURA, SITUACAO, VALOR_INFORMADO) "
+                                       "select ID, :d, 'aberto', 100 from SP_GEN_CONTROLE_CAIXA_ID"),
+            {{QStringLiteral("d"), Clock::today()}});
+        const QList<QPair<int, Money>> parcelas = abertas(3 * (runs + 1));
+        if (parcelas.size() < 3 * (runs + 1)) {
+            std::printf("not enough open instalments to pay\n");
+            return 1;
+        }
+        qsizetype proxima = 0;
+        auto seguinte = [&] { return parcelas.at(proxima++); };
+        // One of each first, to warm the statements' caches.
+        OperacoesMensalidades::quitar(pedido(seguinte()));
+        pagarPelaEntidade(seguinte());
+        pagarEmSql(seguinte());
+        const double operacao =
+            Bench::medianMs(runs, [&] { OperacoesMensalidades::quitar(pedido(seguinte())); });
+        const double entidade = Bench::medianMs(runs, [&] { pagarPelaEntidade(seguinte()); });
+        const double sql = Bench::medianMs(runs, [&] { pagarEmSql(seguinte()); });
+        std::printf("%-44s operation %8.2f ms   entity alone %8.2f ms   plain SQL %8.2f ms   "
+                    "operation/entity %5.2f\n",
+            "paying one instalment", operacao, entidade, sql, operacao / entidade);
+        auto caixa = std::make_shared<TClasseEntityContrleCaixa>();
+        const double trava = Bench::medianMs(runs, [&] {
+            Database::Transaction t;
+            caixa->exigirAberto(QStringLiteral("caixa fechado"));
+            t.commit();
+        });
+        std::printf("%-44s %8.2f ms\n", "the desk's locked check alone", trava);
+        Dialogs::install(nullptr);
     }
     return 0;
 }

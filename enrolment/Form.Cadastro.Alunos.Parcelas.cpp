@@ -19,6 +19,8 @@
 #include "Interface.Controle.Caixa.h"
 #include "Interface.Janelas.Mensalidades.h"
 #include "Interface.Mensalidades.h"
+#include "Interface.Operacoes.Mensalidades.h"
+#include "Recusa.h"
 #include "Interfaces.Routes.h"
 #include "Interfaces.h"
 #include "Servicos.h"
@@ -69,13 +71,6 @@ public:
 };
 
 void registrar(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
-
-// A refusal: a warning, then the action ends silently.
-[[noreturn]] void recusar(const QString &texto)
-{
-    Msg::warning(texto);
-    Abort();
-}
 
 } // namespace
 
@@ -234,37 +229,38 @@ void TFormCadastroAlunos::sbParcelaEstornarClick()
 {
     // The desk as it stands now, not as it stood when the window opened.
     if (TFactory::New()->controleCaixa()->statusCaixa() != StatusCaixa::aberto())
-        recusar(QStringLiteral("ATENÇÃO! Não é possível Cancelar um pagamento enquanto o caixa estiver fechado!"));
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Não é possível Cancelar um pagamento enquanto o caixa estiver fechado!"));
     if (!Sessao::concede(Direito::ESTORNAR_MENSALIDADE))
-        recusar(AvisosAcesso::estornarMensalidade);
+        Recusa::aviso(AvisosAcesso::estornarMensalidade);
     FControleBotoes->controleBotoesParcela(QStringLiteral("estornar"));
     DataSet &ds = FEntityParcelas->dados();
-    const QString parcela = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asString() : QString();
-    {
-        // The reversal and its log line: both kept, or neither.
-        Database::Transaction operacao;
-        FEntityParcelas->estornarParcela();
-        registrar(QStringLiteral("Estornou o pagamento da parcela: ") + parcela + QStringLiteral(" Matrícula: ")
-            + QString::number(FMatricula) + QStringLiteral(" Aluno: ") + FNomeAluno);
-        operacao.commit();
-    }
+    const int parcela = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asInteger() : 0;
+    if (ds.active() && ds.state() != DataSet::State::Browse)
+        ds.cancel();
+    // The reversal, its log line and the desk's check: one operation.
+    Servicos::criar<iOperacoesMensalidades>()->estornar(
+        {.idParcela = parcela, .origem = OperacaoMensalidade::Origem::Aluno});
+    FEntityParcelas->atualizar();
     setWindowTitle(QStringLiteral("Alunos e Matrículas -> Mensalidade -> PAGAMENTO ESTORNADO**"));
 }
 
 void TFormCadastroAlunos::sbParcelaExcluirClick()
 {
     if (!Sessao::concede(Direito::EXCLUIR_MENSALIDADE))
-        recusar(AvisosAcesso::excluirMensalidade);
+        Recusa::aviso(AvisosAcesso::excluirMensalidade);
     DataSet &ds = FEntityParcelas->dados();
     const QString parcela = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asString() : QString();
     if (!matriculaAtiva())
-        recusar(kMatriculaInativa);
+        Recusa::aviso(kMatriculaInativa);
     FControleBotoes->controleBotoesParcela(QStringLiteral("excluir"));
+    // Asked before the delete's operation opens: a "No" deletes and logs
+    // nothing, and nothing stays locked while the question waits.
+    if (!FEntityParcelas->opConfirmarExclusao())
+        return;
     {
-        // The delete and its log line: both kept, or neither. A "No" to the
-        // question deletes nothing and logs nothing.
+        // The delete and its log line: both kept, or neither.
         Database::Transaction operacao;
-        if (!FEntityParcelas->opDeletar())
+        if (!FEntityParcelas->opExcluir())
             return;
         registrar(QStringLiteral("Excluiu a parcela: ") + parcela + QStringLiteral(" Matrícula: ")
             + QString::number(FMatricula) + QStringLiteral(" Aluno: ") + FNomeAluno);
@@ -276,9 +272,9 @@ void TFormCadastroAlunos::sbParcelaExcluirClick()
 void TFormCadastroAlunos::adicionarParcelas(bool pelobotao)
 {
     if (!Sessao::concede(Direito::ADICIONAR_MENSALIADE))
-        recusar(AvisosAcesso::adicionarMensalidades);
+        Recusa::aviso(AvisosAcesso::adicionarMensalidades);
     if (!matriculaAtiva())
-        recusar(kMatriculaInativaOuFinalizada);
+        Recusa::aviso(kMatriculaInativaOuFinalizada);
     DataSet &ds = FEntityParcelas->dados();
     if (!ds.active() || ds.isEmpty())
         return;
@@ -292,9 +288,9 @@ void TFormCadastroAlunos::adicionarParcelas(bool pelobotao)
 void TFormCadastroAlunos::Editarparcelas1Click()
 {
     if (!Sessao::concede(Direito::EDITAR_MENSALIDADE))
-        recusar(AvisosAcesso::editarMensalidade);
+        Recusa::aviso(AvisosAcesso::editarMensalidade);
     if (!matriculaAtiva())
-        recusar(kMatriculaInativaOuFinalizada);
+        Recusa::aviso(kMatriculaInativaOuFinalizada);
     QDialog *janela = Servicos::criar<iJanelasMensalidades>()->editar(
         FEntityParcelas, ds_Parcelas, FCodigoAluno, FMatricula, FNomeAluno);
     TFactory::New()->criarForm()->showForm(janela);

@@ -1,4 +1,5 @@
 #include "Classe.Contas.APagar.h"
+#include "Recusa.h"
 #include "Clock.h"
 #include "Database.h"
 #include "Datas.h"
@@ -10,14 +11,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-[[noreturn]] void recusar(QWidget *controle, const QString &texto)
-{
-    if (controle)
-        controle->setFocus();
-    Msg::error(texto);
-    Abort();
-}
 
 // A currency edit left empty is nothing to pay; any other text must be an
 // amount (the edit's own error otherwise).
@@ -108,7 +101,7 @@ iContasAPagar &TClasseEntityContasAPagar::getID(int value)
 iContasAPagar &TClasseEntityContasAPagar::getCONTA(QLineEdit *value)
 {
     if (Cadastro::vazio(value))
-        recusar(value, QStringLiteral("ERRO! Informe a conta que esta sendo cadastrada"));
+        Recusa::erro(QStringLiteral("ERRO! Informe a conta que esta sendo cadastrada"), value);
     return definir(QStringLiteral("CONTA"), Cadastro::texto(value));
 }
 
@@ -118,17 +111,17 @@ iContasAPagar &TClasseEntityContasAPagar::getDATA_CADASTRO(QLineEdit *value)
         return definir(QStringLiteral("DATA_CADASTRO"), Clock::today());
     const QDate d = Datas::deTexto(Cadastro::texto(value));
     if (!d.isValid())
-        recusar(value, QStringLiteral("ERRO! Informe um data de Cadastro Valida"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um data de Cadastro Valida"), value);
     return definir(QStringLiteral("DATA_CADASTRO"), d);
 }
 
 iContasAPagar &TClasseEntityContasAPagar::getVENCIMENTO(QLineEdit *value)
 {
     if (Cadastro::vazio(value))
-        recusar(value, QStringLiteral("ERRO! Informe um data de vencimento para a conta"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um data de vencimento para a conta"), value);
     const QDate d = Datas::deTexto(Cadastro::texto(value));
     if (!d.isValid())
-        recusar(value, QStringLiteral("ERRO! Informe um data valida para o vencimento para a conta"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um data valida para o vencimento para a conta"), value);
     FVENCIMENTO = d;
     return definir(QStringLiteral("VENCIMENTO"), d);
 }
@@ -145,7 +138,7 @@ iContasAPagar &TClasseEntityContasAPagar::getJUROS(QLineEdit *value)
         return definir(QStringLiteral("JUROS"), 0.0);
     double juros = 0;
     if (!lerJuros(Cadastro::texto(value), &juros))
-        recusar(value, QStringLiteral("ERRO! Informe um valor valido para o campo Juros"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo Juros"), value);
     return definir(QStringLiteral("JUROS"), juros);
 }
 
@@ -176,7 +169,7 @@ iContasAPagar &TClasseEntityContasAPagar::getDATA_PAGAMENTO(QLineEdit *value)
         return definir(QStringLiteral("DATA_PAGAMENTO"), ZeroDate::value());
     const QDate d = Datas::deTexto(Cadastro::texto(value));
     if (!d.isValid())
-        recusar(value, QStringLiteral("ERRO! Informe uma data de pagamento valida"));
+        Recusa::erro(QStringLiteral("ERRO! Informe uma data de pagamento valida"), value);
     return definir(QStringLiteral("DATA_PAGAMENTO"), d);
 }
 

@@ -1,4 +1,5 @@
 #include "Classe.Contas.Tipo.Saida.h"
+#include "Recusa.h"
 #include "Dialogs.h"
 #include <QLineEdit>
 
@@ -31,11 +32,7 @@ iTipoSaida &TClasseEntityTipoSaida::getID(int value)
 
 iTipoSaida &TClasseEntityTipoSaida::getSAIDA(QLineEdit *value)
 {
-    if (Cadastro::vazio(value)) {
-        if (value)
-            value->setFocus();
-        Msg::error(QStringLiteral("ERRO! Informe o Tipo da Saída"));
-        Abort();
-    }
+    if (Cadastro::vazio(value))
+        Recusa::erro(QStringLiteral("ERRO! Informe o Tipo da Saída"), value);
     return definir(QStringLiteral("SAIDA"), Cadastro::texto(value));
 }

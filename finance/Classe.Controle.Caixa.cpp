@@ -12,6 +12,8 @@
 #include "Factory.h"
 #include "Firebird.h"
 #include "GridModel.h"
+#include "Recusa.h"
+#include <QElapsedTimer>
 
 namespace {
 
@@ -21,6 +23,33 @@ QString caixaJaAberto() { return QStringLiteral("ATENÇÃO! O caixa de hoje já 
 
 // The factory hands out this cash control wherever this subsystem is linked.
 const bool g_registrado = (TFactory::registrarControleCaixa(&TClasseEntityContrleCaixa::New), true);
+
+// Locks a desk row for the running operation. Another workstation's
+// operation holding it is waited for; once that one has committed, the lock
+// is asked again on the row as it left it (a READ COMMITTED write sees its
+// last committed state), so operations on two desks queue one after the
+// other instead of failing each other. Past Fb::kEsperaBloqueio seconds the
+// operation is refused with the other-workstation message.
+void travarLinha(const QVariant &id)
+{
+    QElapsedTimer espera;
+    espera.start();
+    for (;;) {
+        try {
+            Database::scalar(QStringLiteral("SELECT ID FROM CONTROLE_CAIXA WHERE ID = :i WITH LOCK"),
+                {{QStringLiteral("i"), id}});
+            return;
+        } catch (const EDatabaseError &e) {
+            const bool deNovo = e.hasCode(Fb::Codigo::update_conflict) && !e.hasCode(Fb::Codigo::lock_timeout)
+                && espera.elapsed() < Fb::kEsperaBloqueio * 1000;
+            if (deNovo)
+                continue;
+            if (Fb::conflito(e))
+                Recusa::aviso(EConcorrencia().message());
+            throw;
+        }
+    }
+}
 
 QTime semMilissegundos(const QTime &t) { return t.isValid() ? QTime(t.hour(), t.minute(), t.second()) : t; }
 
@@ -77,8 +106,8 @@ std::shared_ptr<iControleCaixa> TClasseEntityContrleCaixa::New()
 
 QString TClasseEntityContrleCaixa::statusCaixa()
 {
-    FQueryCaixa->executeSQL(QStringLiteral("SELECT MAX(ID) FROM CONTROLE_CAIXA"));
-    FCodigoCaixa = FQueryCaixa->TQuery().field(0).asInteger();
+    // The desk query is left holding only desk rows: a window may be bound to it.
+    FCodigoCaixa = Database::scalar(QStringLiteral("SELECT MAX(ID) FROM CONTROLE_CAIXA")).toInt();
     FQueryCaixa->executeSQL(
         QStringLiteral("SELECT * FROM CONTROLE_CAIXA WHERE ID =:I"), {{QStringLiteral("I"), FCodigoCaixa}});
     SqlDataSet &ds = FQueryCaixa->TQuery();
@@ -97,6 +126,23 @@ QString TClasseEntityContrleCaixa::statusCaixa()
     if (!mesmoDia && situacao == StatusCaixa::aberto())
         return StatusCaixa::naoFoiFechado();
     return StatusCaixa::aberto();
+}
+
+QString TClasseEntityContrleCaixa::travarStatus()
+{
+    if (!Database::Transaction::active())
+        throw Exception(QStringLiteral("ERRO! O caixa só é travado dentro de uma operação."));
+    const QVariant atual = Database::scalar(QStringLiteral("SELECT MAX(ID) FROM CONTROLE_CAIXA"));
+    if (!atual.isNull())
+        travarLinha(atual);
+    // Read again now that nobody else can change it.
+    return statusCaixa();
+}
+
+void TClasseEntityContrleCaixa::exigirAberto(const QString &recusa)
+{
+    if (travarStatus() != StatusCaixa::aberto())
+        Recusa::aviso(recusa);
 }
 
 Money TClasseEntityContrleCaixa::somar(
@@ -176,10 +222,8 @@ iControleCaixa &TClasseEntityContrleCaixa::iniciarCaixa(
         operacao.commit();
     } catch (const EDatabaseError &e) {
         // Another workstation opened today's desk first: there is one a day.
-        if (e.hasCode(Fb::Codigo::unique_key_violation) || e.hasCode(Fb::Codigo::no_dup)) {
-            Database::Transaction::afterEnd([] { Msg::warning(caixaJaAberto()); });
-            Abort();
-        }
+        if (e.hasCode(Fb::Codigo::unique_key_violation) || e.hasCode(Fb::Codigo::no_dup))
+            Recusa::aviso(caixaJaAberto());
         Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível inicar o caixa. "), e);
         Abort();
     } catch (const Exception &e) {
@@ -222,11 +266,18 @@ void TClasseEntityContrleCaixa::gravarEncerramento(Money valor)
 
 iControleCaixa &TClasseEntityContrleCaixa::encerrarUltimoCaixa()
 {
-    const Money valor = valorEncerramento(FDataUltimoCaixa);
+    // Told before the closing's operation opens: nothing is locked while
+    // the notice waits.
     Msg::warning(
         QStringLiteral("AVISO! O caixa anterior não foi encerrado. O sistema irá encerrar o caixa automaticamente"));
     try {
-        gravarEncerramento(valor);
+        Database::Transaction operacao;
+        // Under the desk's lock, as every closing: what another workstation
+        // took in on that desk until now is counted; a desk it has closed
+        // meanwhile stays as it closed it.
+        if (travarStatus() == StatusCaixa::naoFoiFechado())
+            gravarEncerramento(valorEncerramento(FDataUltimoCaixa));
+        operacao.commit();
     } catch (const Exception &e) {
         Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. "), e);
         Abort();
@@ -234,7 +285,7 @@ iControleCaixa &TClasseEntityContrleCaixa::encerrarUltimoCaixa()
     return *this;
 }
 
-iControleCaixa &TClasseEntityContrleCaixa::encerrarCaixa()
+void TClasseEntityContrleCaixa::fecharTravado()
 {
     // The movements of the desk's own day: for today's desk that is today;
     // a desk left open on an earlier day is closed with that day's figures,
@@ -243,13 +294,20 @@ iControleCaixa &TClasseEntityContrleCaixa::encerrarCaixa()
     const QDate abertura = FQueryCaixa->TQuery().active()
         ? FQueryCaixa->TQuery().fieldByName(QStringLiteral("DATA_ABERTURA")).asDate()
         : QDate();
-    const Money valor = valorEncerramento(abertura.isValid() ? abertura : Clock::today());
+    gravarEncerramento(valorEncerramento(abertura.isValid() ? abertura : Clock::today()));
+}
+
+iControleCaixa &TClasseEntityContrleCaixa::encerrarCaixa()
+{
+    // Asked before the operation opens: nothing is locked while it waits.
     if (!Msg::ask(QStringLiteral(
             "Deseja encerrar o caixa em andamento? Não será possível realizar vendas e nem quitar mensalidades")))
         return *this;
     try {
         Database::Transaction operacao;
-        gravarEncerramento(valor);
+        // Payments on other workstations finish first and are counted.
+        travarStatus();
+        fecharTravado();
         Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Operação realizada com sucesso!!!")); });
         operacao.commit();
     } catch (const Exception &e) {
@@ -277,10 +335,8 @@ iControleCaixa &TClasseEntityContrleCaixa::reaberturaDeCaixa()
         operacao.commit();
     } catch (const EDatabaseError &e) {
         ds.cancel();
-        if (e.hasCode(Fb::Codigo::unique_key_violation) || e.hasCode(Fb::Codigo::no_dup)) {
-            Database::Transaction::afterEnd([] { Msg::warning(caixaJaAberto()); });
-            Abort();
-        }
+        if (e.hasCode(Fb::Codigo::unique_key_violation) || e.hasCode(Fb::Codigo::no_dup))
+            Recusa::aviso(caixaJaAberto());
         Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível reabrir o caixa selecionado. "), e);
         Abort();
     } catch (const Exception &e) {

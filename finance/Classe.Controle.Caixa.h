@@ -22,6 +22,8 @@ public:
     static const Colunas::Tabela &colunas();
 
     QString statusCaixa() override;
+    QString travarStatus() override;
+    void exigirAberto(const QString &recusa) override;
     Money somarMensalidades() override;
     Money somarMensalidades(const QDate &value) override;
     Money somarVendas() override;
@@ -39,6 +41,10 @@ public:
     iControleCaixa &encerrarUltimoCaixa() override;
     iControleCaixa &encerrarCaixa() override;
     iControleCaixa &reaberturaDeCaixa() override;
+
+    // Closes the current desk with its day's figures, summed now: the
+    // caller's operation holds the desk's lock (travarStatus).
+    void fecharTravado();
 
 private:
     Money somar(iQueryFireDac &query, const QString &sql, const QDate &dia, const QString &situacao);

@@ -1,18 +1,9 @@
 #include "Classe.Entity.Cadastro.Config.Mensalidades.h"
+#include "Recusa.h"
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
 #include <QLineEdit>
 #include <QRegularExpression>
-
-namespace {
-[[noreturn]] void recusar(QWidget *controle, const QString &texto)
-{
-    if (controle)
-        controle->setFocus();
-    Msg::error(texto);
-    Abort();
-}
-} // namespace
 
 const Colunas::Tabela &TClasseEntityCadastroConfMensalidade::colunas()
 {
@@ -76,7 +67,7 @@ iCadastroConfigurarMensalidades &TClasseEntityCadastroConfMensalidade::getJUROS_
         return definir(QStringLiteral("JUROS_ATRASO"), 0.0);
     double taxa = 0;
     if (!lerTaxa(texto, &taxa))
-        recusar(value, QStringLiteral("ERRO! Informe um valor valido para o campo Juros por atraso"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo Juros por atraso"), value);
     return definir(QStringLiteral("JUROS_ATRASO"), taxa);
 }
 
@@ -86,7 +77,7 @@ iCadastroConfigurarMensalidades &TClasseEntityCadastroConfMensalidade::getMULTA_
         return definir(QStringLiteral("MULTA_ATRASO"), QVariant::fromValue(Money()));
     Money multa;
     if (!TEditMoeda::lerValor(value->text(), &multa))
-        recusar(value, QStringLiteral("ERRO! Informe um valor valido para o campo Multa por atraso"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo Multa por atraso"), value);
     return definir(QStringLiteral("MULTA_ATRASO"), QVariant::fromValue(value->valor()));
 }
 

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Forma.Pagamento.h"
+#include "Recusa.h"
 #include "Dialogs.h"
 #include <QLineEdit>
 
@@ -36,11 +37,7 @@ iCadastroFormaPagamento &TClasseEntityCadastroFormaPagamento::getID(QLineEdit *)
 
 iCadastroFormaPagamento &TClasseEntityCadastroFormaPagamento::getFORMA_PAGAMENTO(QLineEdit *value)
 {
-    if (Cadastro::vazio(value)) {
-        if (value)
-            value->setFocus();
-        Msg::error(QStringLiteral("ERRO! Você precisa informar a Forma de pagamento"));
-        Abort();
-    }
+    if (Cadastro::vazio(value))
+        Recusa::erro(QStringLiteral("ERRO! Você precisa informar a Forma de pagamento"), value);
     return definir(QStringLiteral("FORMA_PAGAMENTO"), Cadastro::texto(value));
 }

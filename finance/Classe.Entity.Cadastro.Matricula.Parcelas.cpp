@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
+#include "Recusa.h"
 #include "Clock.h"
 #include "Database.h"
 #include "Datas.h"
@@ -22,14 +23,6 @@ const QString kValorInvalido = QStringLiteral("ERRO! Infomer um valor valido par
 const QString kNenhumaParcela = QStringLiteral("Nenhuma parcela foi selecionada.");
 const QString kAlteradaEmOutroComputador = QStringLiteral(
     "ATENÇÃO! Esta mensalidade foi alterada em outro computador. Atualize a pesquisa e tente novamente.");
-
-[[noreturn]] void recusar(QWidget *controle, const QString &texto)
-{
-    if (controle)
-        controle->setFocus();
-    Msg::error(texto);
-    Abort();
-}
 
 // "hh:mm:ss" or "hh:mm"; an invalid time for anything else (a blank mask too).
 QTime lerHora(const QString &texto)
@@ -58,13 +51,6 @@ Money comoDinheiro(const QVariant &v)
     if (v.isNull())
         return {};
     return v.metaType() == QMetaType::fromType<Money>() ? v.value<Money>() : Money::fromString(v.toString());
-}
-
-// Another desk got there first: nothing of this operation is kept and the
-// user is told to look again (once the operation has ended).
-void avisarAlteracao()
-{
-    Database::Transaction::afterEnd([] { Msg::warning(kAlteradaEmOutroComputador); });
 }
 
 } // namespace
@@ -167,7 +153,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getID(int value)
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getID_ALUNO(int value)
 {
     if (value == 0)
-        recusar(nullptr, kSemAluno);
+        Recusa::erro(kSemAluno);
     FID_ALUNO = value;
     return *this;
 }
@@ -175,7 +161,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getID_ALUNO(int 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getNOME_ALUNO(const QString &value)
 {
     if (value.isEmpty())
-        recusar(nullptr, kSemAluno);
+        Recusa::erro(kSemAluno);
     FNOME_ALUNO = value;
     return *this;
 }
@@ -183,7 +169,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getNOME_ALUNO(co
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getID_MATRICULA(int value)
 {
     if (value == 0)
-        recusar(nullptr, kSemMatricula);
+        Recusa::erro(kSemMatricula);
     FID_MATRICULA = value;
     return *this;
 }
@@ -203,7 +189,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getVALOR_PARCELA
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getNUMERO_PARCELA(int value)
 {
     if (value == 0)
-        recusar(nullptr, QStringLiteral("ERRO! Informe o número de parcelas maior que 0(zero)"));
+        Recusa::erro(QStringLiteral("ERRO! Informe o número de parcelas maior que 0(zero)"));
     FNUMERO_PARCELA = value;
     return *this;
 }
@@ -212,7 +198,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getDATA_VENCIMEN
 {
     const QDate d = Datas::deTexto(value);
     if (!d.isValid())
-        recusar(nullptr, kVencimentoInvalido);
+        Recusa::erro(kVencimentoInvalido);
     FDATA_VENCIMENTO = d;
     return *this;
 }
@@ -221,50 +207,44 @@ Money TClasseEntityMensalidadeMatriculas::lerValor(TEditMoeda *controle, const Q
 {
     Money m;
     if (!controle || !TEditMoeda::lerValor(controle->text(), &m))
-        recusar(controle, mensagem);
+        Recusa::erro(mensagem, controle);
     return controle->valor();
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getJUROS(TEditMoeda *value)
 {
-    FJUROS = lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Juros"));
-    return *this;
+    return getJUROS(lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Juros")));
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getMULTA(TEditMoeda *value)
 {
-    FMULTA = lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Multa"));
-    return *this;
+    return getMULTA(lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Multa")));
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getDESCONTO(TEditMoeda *value)
 {
-    FDESCONTO = lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Desconto"));
-    return *this;
+    return getDESCONTO(lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Desconto")));
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getACRESCIMO(TEditMoeda *value)
 {
-    FACRESCIMO = lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo acréscimo"));
-    return *this;
+    return getACRESCIMO(lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo acréscimo")));
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getMOTIVO_DESCONTO(QLineEdit *value)
 {
-    FMOTIVO_DESCONTO = Cadastro::texto(value);
-    return *this;
+    return getMOTIVO_DESCONTO(Cadastro::texto(value));
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getMOTIVO_ACRESCIMO(QLineEdit *value)
 {
-    FMOTIVO_ACRESCIMO = Cadastro::texto(value);
-    return *this;
+    return getMOTIVO_ACRESCIMO(Cadastro::texto(value));
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getVALOR_PAGO(TEditMoeda *value)
 {
-    FVALOR_PAGO = lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Valor a ser pago"));
-    return *this;
+    return getVALOR_PAGO(
+        lerValor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Valor a ser pago")));
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getDATA_PAGAMENTO(QLineEdit *value)
@@ -275,7 +255,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getDATA_PAGAMENT
     }
     const QDate d = Datas::deTexto(Cadastro::texto(value));
     if (!d.isValid())
-        recusar(value, QStringLiteral("ERRO! Informe um data de pagamento valida"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um data de pagamento valida"), value);
     FDATA_PAGAMENTO = d;
     return *this;
 }
@@ -284,7 +264,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getHORARIO(QLine
 {
     const QTime hora = lerHora(Cadastro::texto(value));
     if (!hora.isValid())
-        recusar(value, QStringLiteral("ERRO! Informe um horário de pagamento valido"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um horário de pagamento valido"), value);
     FHORARIO = hora;
     return *this;
 }
@@ -293,14 +273,78 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getFORMA_PAGAMEN
 {
     const QString forma = value ? value->currentText() : QString();
     if (forma.isEmpty())
-        recusar(value, QStringLiteral("ERRO! Escolha um forma de pagamento da mensalidade"));
-    FFORMA_PAGAMENTO = forma;
-    return *this;
+        Recusa::erro(QStringLiteral("ERRO! Escolha um forma de pagamento da mensalidade"), value);
+    return getFORMA_PAGAMENTO(forma);
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getPAGAMENTO_FEITO_POR(QLineEdit *value)
 {
-    FPAGAMENTO_FEITO_POR = Cadastro::texto(value);
+    return getPAGAMENTO_FEITO_POR(Cadastro::texto(value));
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getJUROS(Money value)
+{
+    FJUROS = value;
+    return *this;
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getMULTA(Money value)
+{
+    FMULTA = value;
+    return *this;
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getDESCONTO(Money value)
+{
+    FDESCONTO = value;
+    return *this;
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getACRESCIMO(Money value)
+{
+    FACRESCIMO = value;
+    return *this;
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getMOTIVO_DESCONTO(const QString &value)
+{
+    FMOTIVO_DESCONTO = value;
+    return *this;
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getMOTIVO_ACRESCIMO(const QString &value)
+{
+    FMOTIVO_ACRESCIMO = value;
+    return *this;
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getVALOR_PAGO(Money value)
+{
+    FVALOR_PAGO = value;
+    return *this;
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getDATA_PAGAMENTO(const QDate &value)
+{
+    FDATA_PAGAMENTO = value.isValid() ? value : Clock::today();
+    return *this;
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getHORARIO(const QTime &value)
+{
+    FHORARIO = value;
+    return *this;
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getFORMA_PAGAMENTO(const QString &value)
+{
+    FFORMA_PAGAMENTO = value;
+    return *this;
+}
+
+TClasseEntityMensalidadeMatriculas &TClasseEntityMensalidadeMatriculas::getPAGAMENTO_FEITO_POR(const QString &value)
+{
+    FPAGAMENTO_FEITO_POR = value;
     return *this;
 }
 
@@ -366,15 +410,12 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::gravar()
     return *this;
 }
 
-iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::deletar()
+void TClasseEntityMensalidadeMatriculas::excluir()
 {
     FExcluiu = false;
     SqlDataSet &ds = dados();
     if (!ds.active() || ds.isEmpty())
-        return *this;
-    if (!Dialogs::instance().question(
-            QStringLiteral("Pergunta do sistema!"), QStringLiteral("Deseja realmente excluir este registro?")))
-        return *this;
+        return;
     try {
         Database::Transaction operacao;
         ds.cancel(); // the row as it was read
@@ -388,13 +429,11 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::deletar()
         operacao.commit();
         FExcluiu = true;
     } catch (const EConcorrencia &) {
-        avisarAlteracao();
-        Abort();
+        Recusa::aviso(kAlteradaEmOutroComputador);
     } catch (const Exception &e) {
         relatarFalhaExclusao(e);
         Abort();
     }
-    return *this;
 }
 
 void TClasseEntityMensalidadeMatriculas::escreverSerie(int quantidade, int numeroAntes, int total, const QString &falha)
@@ -443,9 +482,9 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::gerarParcelas()
     if (FQUANTIDADE_PARCELAS <= 0)
         return *this;
     if (FID_MATRICULA == 0)
-        recusar(nullptr, kSemMatricula);
+        Recusa::erro(kSemMatricula);
     if (ZeroDate::isNoDate(FDATA_VENCIMENTO))
-        recusar(nullptr, kVencimentoInvalido);
+        Recusa::erro(kVencimentoInvalido);
     escreverSerie(FQUANTIDADE_PARCELAS, FNUMERO_PARCELA, FQUANTIDADE_PARCELAS,
         QStringLiteral("ERRO! Não foi possível salvar as informações. "));
     return *this;
@@ -456,9 +495,9 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::gerarParcelas(in
     if (FQUANTIDADE_PARCELAS <= 0)
         return *this;
     if (FID_MATRICULA == 0)
-        recusar(nullptr, kSemMatricula);
+        Recusa::erro(kSemMatricula);
     if (ZeroDate::isNoDate(FDATA_VENCIMENTO))
-        recusar(nullptr, kVencimentoInvalido);
+        Recusa::erro(kVencimentoInvalido);
     // The instalments already there keep the count they were made with.
     escreverSerie(FQUANTIDADE_PARCELAS, qtde, qtde + FQUANTIDADE_PARCELAS,
         QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. "));
@@ -521,8 +560,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::quitarParcela()
         Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Mensalidade quitada com sucesso!!!")); });
         operacao.commit();
     } catch (const EConcorrencia &) {
-        avisarAlteracao();
-        Abort();
+        Recusa::aviso(kAlteradaEmOutroComputador);
     } catch (const Exception &e) {
         Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível quitar a mensalidade selecionada. "), e);
         Abort();
@@ -558,8 +596,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::estornarParcela(
             [] { Msg::plain(QStringLiteral("O pagamento da parcela foi cancelado / estornado com sucesso!!!")); });
         operacao.commit();
     } catch (const EConcorrencia &) {
-        avisarAlteracao();
-        Abort();
+        Recusa::aviso(kAlteradaEmOutroComputador);
     } catch (const Exception &e) {
         Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível alterar as informações da parcela. "), e);
         Abort();
@@ -580,13 +617,19 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::editarParcela(
         Msg::error(QStringLiteral("ERRO! Informe uma data valida para o campo Data de vencimento"));
         return *this;
     }
+    return editarParcela(novoValor, novoVencimento, obs);
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::editarParcela(
+    Money valor, const QDate &vencimento, const QString &obs)
+{
     SqlDataSet &ds = dados();
     try {
         Database::Transaction operacao;
         if (ds.state() != DataSet::State::Edit)
             throw Exception(kNenhumaParcela);
-        escrever(ds, QStringLiteral("VALOR_PARCELA"), QVariant::fromValue(novoValor));
-        escrever(ds, QStringLiteral("DATA_VENCIMENTO"), novoVencimento);
+        escrever(ds, QStringLiteral("VALOR_PARCELA"), QVariant::fromValue(valor));
+        escrever(ds, QStringLiteral("DATA_VENCIMENTO"), vencimento);
         escrever(ds, QStringLiteral("OBS"), obs);
         ds.post();
         Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Parcela alterada com sucesso!!!")); });
@@ -606,12 +649,17 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::editarParcela(co
         Msg::error(kValorInvalido);
         return *this;
     }
+    return editarParcela(novoValor, obs);
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::editarParcela(Money valor, const QString &obs)
+{
     SqlDataSet &ds = dados();
     try {
         Database::Transaction operacao;
         if (ds.state() != DataSet::State::Edit)
             throw Exception(kNenhumaParcela);
-        escrever(ds, QStringLiteral("VALOR_PARCELA"), QVariant::fromValue(novoValor));
+        escrever(ds, QStringLiteral("VALOR_PARCELA"), QVariant::fromValue(valor));
         escrever(ds, QStringLiteral("OBS"), obs);
         ds.post();
         operacao.commit();

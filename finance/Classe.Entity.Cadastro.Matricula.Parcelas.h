@@ -16,9 +16,6 @@ public:
     static const Colunas::Tabela &colunas();
 
     iCadastroMatriculaParcelas &gravar() override;
-    // Deletes the current row after the question, only while it is stored
-    // open ("Nao"): a paid or changed row is left as it is.
-    iCadastroMatriculaParcelas &deletar() override;
     iCadastroMatriculaParcelas &listarGridQuitar(GridModel *dataSource) override;
 
     iCadastroMatriculaParcelas &getID(int value) override;
@@ -46,6 +43,20 @@ public:
     iCadastroMatriculaParcelas &getOBS(QLineEdit *value) override;
     iCadastroMatriculaParcelas &getOBS(const QString &value) override;
 
+    // The same values as read from no control (the operations' requests).
+    TClasseEntityMensalidadeMatriculas &getJUROS(Money value);
+    TClasseEntityMensalidadeMatriculas &getMULTA(Money value);
+    TClasseEntityMensalidadeMatriculas &getDESCONTO(Money value);
+    TClasseEntityMensalidadeMatriculas &getACRESCIMO(Money value);
+    TClasseEntityMensalidadeMatriculas &getMOTIVO_DESCONTO(const QString &value);
+    TClasseEntityMensalidadeMatriculas &getMOTIVO_ACRESCIMO(const QString &value);
+    TClasseEntityMensalidadeMatriculas &getVALOR_PAGO(Money value);
+    // An invalid date means today.
+    TClasseEntityMensalidadeMatriculas &getDATA_PAGAMENTO(const QDate &value);
+    TClasseEntityMensalidadeMatriculas &getHORARIO(const QTime &value);
+    TClasseEntityMensalidadeMatriculas &getFORMA_PAGAMENTO(const QString &value);
+    TClasseEntityMensalidadeMatriculas &getPAGAMENTO_FEITO_POR(const QString &value);
+
     iCadastroMatriculaParcelas &gerarParcelas() override;
     iCadastroMatriculaParcelas &gerarParcelas(int qtde) override;
     iCadastroMatriculaParcelas &quitarParcela() override;
@@ -53,11 +64,17 @@ public:
     iCadastroMatriculaParcelas &editarParcela(
         const QString &valor, const QString &vencimento, const QString &obs) override;
     iCadastroMatriculaParcelas &editarParcela(const QString &valor, const QString &obs) override;
+    // The same with the amount and date already read.
+    iCadastroMatriculaParcelas &editarParcela(Money valor, const QDate &vencimento, const QString &obs);
+    iCadastroMatriculaParcelas &editarParcela(Money valor, const QString &obs);
     QString retornarNomePacote(int matricula) override;
     iCadastroMatriculaParcelas &verificarUltimaParcelaQuitada(int matricula) override;
 
 protected:
     QString procedimentoId() const override { return QStringLiteral("SP_GEN_MENSALIDADES_ID"); }
+    // Deletes the current row (the question was asked before), only while it
+    // is stored open ("Nao"): a paid or changed row is left as it is.
+    void excluir() override;
 
 private:
     // Writes count instalments numbered first + 1 on, each counting total.

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Mensagem.Carne.h"
+#include "Recusa.h"
 #include "Database.h"
 #include "Dialogs.h"
 #include <QPlainTextEdit>
@@ -26,12 +27,7 @@ iMensagemCarne &TClasseMensagemCarne::getID(int) { return *this; }
 iMensagemCarne &TClasseMensagemCarne::getMENSAGEM_CARNE(QPlainTextEdit *value)
 {
     const QString texto = value ? value->toPlainText() : QString();
-    if (texto.isEmpty()) {
-        if (value)
-            value->setFocus();
-        Database::Transaction::afterEnd(
-            [] { Msg::error(QStringLiteral("ERRO! Informe um valor para o campo mensagem")); });
-        Abort();
-    }
+    if (texto.isEmpty())
+        Recusa::erro(QStringLiteral("ERRO! Informe um valor para o campo mensagem"), value);
     return definir(QStringLiteral("MENSAGEM"), texto);
 }

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Reimpressao.Recibo.Mensalidades.h"
+#include "Recusa.h"
 #include "Classe.Query.h"
 #include "Colunas.h"
 #include "DataSet.h"
@@ -66,20 +67,16 @@ SqlDataSet &TEntityReimpressaoReciboMensalidade::dados() { return FQuery->TQuery
 
 iReimpressaoReciboMensalidades &TEntityReimpressaoReciboMensalidade::getCampo(const QString &value)
 {
-    if (value.isEmpty()) {
-        Msg::error(QStringLiteral("ERRO! Informe por qual campo deseja iniciar a pesquisa"));
-        Abort();
-    }
+    if (value.isEmpty())
+        Recusa::erro(QStringLiteral("ERRO! Informe por qual campo deseja iniciar a pesquisa"));
     FCampo = value;
     return *this;
 }
 
 iReimpressaoReciboMensalidades &TEntityReimpressaoReciboMensalidade::getValor(const QString &value)
 {
-    if (value.isEmpty()) {
-        Msg::error(QStringLiteral("ERRO! Informe um valor valido para a sua pesquisa"));
-        Abort();
-    }
+    if (value.isEmpty())
+        Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para a sua pesquisa"));
     FValor = value.toUpper();
     return *this;
 }

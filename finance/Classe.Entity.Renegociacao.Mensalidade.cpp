@@ -1,4 +1,5 @@
 #include "Classe.Entity.Renegociacao.Mensalidade.h"
+#include "Recusa.h"
 #include <algorithm>
 #include "Clock.h"
 #include "Database.h"
@@ -20,14 +21,6 @@ const QString kFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as 
 const QString kFalhaDeletar = QStringLiteral("ERRO! Não foi possível deletar o registro selecionado. ");
 const QString kVisao = QStringLiteral("VISUALIZAR_ALUNOS_MATRIC_001");
 
-[[noreturn]] void avisar(QLineEdit *controle, const QString &texto)
-{
-    if (controle && controle->isEnabled())
-        controle->setFocus();
-    Msg::warning(texto);
-    Abort();
-}
-
 // A whole number above zero typed in the control, or 0.
 int numeroPositivo(QLineEdit *controle)
 {
@@ -45,10 +38,8 @@ void lerQuantidade(QLineEdit *controle, int &destino, const QString &mensagem)
         return;
     bool ok = false;
     const int n = texto.toInt(&ok);
-    if (!ok) {
-        Msg::error(mensagem);
-        Abort();
-    }
+    if (!ok)
+        Recusa::erro(mensagem);
     destino = n;
 }
 
@@ -304,7 +295,7 @@ iRenegociacaoMensalidades &TClasseEntityRenegociacaoMensalidade::getID_ALUNO(QLi
 {
     const int n = numeroPositivo(value);
     if (n == 0)
-        avisar(value, QStringLiteral("ATENÇÃO! Informe o código do aluno"));
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Informe o código do aluno"), value);
     FID_ALUNO = n;
     return *this;
 }
@@ -313,7 +304,7 @@ iRenegociacaoMensalidades &TClasseEntityRenegociacaoMensalidade::getMATRICULA(QL
 {
     const int n = numeroPositivo(value);
     if (n == 0)
-        avisar(value, QStringLiteral("ATENÇÃO! Informe a matrícula do aluno"));
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Informe a matrícula do aluno"), value);
     FMATRICULA = n;
     return *this;
 }
@@ -321,7 +312,7 @@ iRenegociacaoMensalidades &TClasseEntityRenegociacaoMensalidade::getMATRICULA(QL
 iRenegociacaoMensalidades &TClasseEntityRenegociacaoMensalidade::getMOTIVO(QLineEdit *value)
 {
     if (Cadastro::vazio(value))
-        avisar(value, QStringLiteral("ATENÇÃO! Informe o motivo da renegociação"));
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Informe o motivo da renegociação"), value);
     const QString motivo = Cadastro::texto(value);
     Colunas::conferirTamanho(colunas()[QStringLiteral("MOTIVO")], motivo);
     FMOTIVO = motivo;
@@ -403,10 +394,8 @@ iRenegociacaoMensalidades &TClasseEntityRenegociacaoMensalidade::getVALOR_TOTAL_
 iRenegociacaoMensalidades &TClasseEntityRenegociacaoMensalidade::getDATA(QLineEdit *value)
 {
     const QDate d = Datas::deTexto(Cadastro::texto(value));
-    if (Cadastro::vazio(value) || !d.isValid()) {
-        Msg::error(QStringLiteral("ERRO! Infome uma data valida"));
-        Abort();
-    }
+    if (Cadastro::vazio(value) || !d.isValid())
+        Recusa::erro(QStringLiteral("ERRO! Infome uma data valida"));
     FDATA = d;
     return *this;
 }
@@ -414,10 +403,8 @@ iRenegociacaoMensalidades &TClasseEntityRenegociacaoMensalidade::getDATA(QLineEd
 iRenegociacaoMensalidades &TClasseEntityRenegociacaoMensalidade::getHORA(QLineEdit *value)
 {
     const QTime h = QTime::fromString(Cadastro::texto(value).trimmed(), QStringLiteral("HH:mm:ss"));
-    if (!h.isValid()) {
-        Msg::error(QStringLiteral("Digite um horário valido"));
-        Abort();
-    }
+    if (!h.isValid())
+        Recusa::erro(QStringLiteral("Digite um horário valido"));
     FHORA = h;
     return *this;
 }
@@ -439,6 +426,37 @@ iRenegociacaoMensalidades &TClasseEntityRenegociacaoMensalidade::getDATA_VENCIME
 iRenegociacaoMensalidades &TClasseEntityRenegociacaoMensalidade::getNOME_ALUNO(QLineEdit *value)
 {
     FNOME_ALUNO = Cadastro::texto(value);
+    return *this;
+}
+
+TClasseEntityRenegociacaoMensalidade &TClasseEntityRenegociacaoMensalidade::getID_ALUNO(int value)
+{
+    if (value <= 0)
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Informe o código do aluno"));
+    FID_ALUNO = value;
+    return *this;
+}
+
+TClasseEntityRenegociacaoMensalidade &TClasseEntityRenegociacaoMensalidade::getMATRICULA(int value)
+{
+    if (value <= 0)
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Informe a matrícula do aluno"));
+    FMATRICULA = value;
+    return *this;
+}
+
+TClasseEntityRenegociacaoMensalidade &TClasseEntityRenegociacaoMensalidade::getMOTIVO(const QString &value)
+{
+    if (value.trimmed().isEmpty())
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Informe o motivo da renegociação"));
+    Colunas::conferirTamanho(colunas()[QStringLiteral("MOTIVO")], value);
+    FMOTIVO = value;
+    return *this;
+}
+
+TClasseEntityRenegociacaoMensalidade &TClasseEntityRenegociacaoMensalidade::getNOME_ALUNO(const QString &value)
+{
+    FNOME_ALUNO = value;
     return *this;
 }
 
@@ -472,8 +490,7 @@ iRenegociacaoMensalidades &TClasseEntityRenegociacaoMensalidade::deletarParcelas
         }
         operacao.commit();
     } catch (const EConcorrencia &) {
-        Database::Transaction::afterEnd([] { Msg::warning(kAlteradaEmOutroComputador); });
-        Abort();
+        Recusa::aviso(kAlteradaEmOutroComputador);
     } catch (const Exception &e) {
         Cadastro::relatarFalha(kFalhaDeletar, e);
         Abort();

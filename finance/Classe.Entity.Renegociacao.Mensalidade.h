@@ -104,6 +104,12 @@ public:
     iRenegociacaoMensalidades &deletarParcelas(const QList<int> &ids) override;
     iRenegociacaoMensalidades &gerarParcelas() override;
 
+    // The same values as read from no control (the renegotiation's request).
+    TClasseEntityRenegociacaoMensalidade &getID_ALUNO(int value);
+    TClasseEntityRenegociacaoMensalidade &getMATRICULA(int value);
+    TClasseEntityRenegociacaoMensalidade &getMOTIVO(const QString &value);
+    TClasseEntityRenegociacaoMensalidade &getNOME_ALUNO(const QString &value);
+
     SqlDataSet &mensalidades() override;
     SqlDataSet &alunos() override;
 

@@ -1,20 +1,9 @@
 #include "Classe.Saida.Valores.h"
+#include "Recusa.h"
 #include "Datas.h"
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
 #include <QLineEdit>
-
-namespace {
-
-[[noreturn]] void recusar(QWidget *controle, const QString &texto)
-{
-    if (controle)
-        controle->setFocus();
-    Msg::error(texto);
-    Abort();
-}
-
-} // namespace
 
 const Colunas::Tabela &TClasseEntitySaidasValores::colunas()
 {
@@ -77,13 +66,13 @@ iSaidaValores &TClasseEntitySaidasValores::getID_TIPO(QLineEdit *value)
 {
     const QString texto = Cadastro::texto(value).trimmed();
     if (texto.isEmpty())
-        recusar(value, QStringLiteral("ERRO! Informe  tipo da saída"));
+        Recusa::erro(QStringLiteral("ERRO! Informe  tipo da saída"), value);
     bool ok = false;
     const int id = texto.toInt(&ok);
     if (!ok)
         throw Exception(QStringLiteral("'%1' não é um número inteiro válido").arg(texto));
     if (id == 0)
-        recusar(value, QStringLiteral("ERRO! Informe  tipo da saída"));
+        Recusa::erro(QStringLiteral("ERRO! Informe  tipo da saída"), value);
     FID_TIPO = id;
     return *this;
 }
@@ -91,7 +80,7 @@ iSaidaValores &TClasseEntitySaidasValores::getID_TIPO(QLineEdit *value)
 iSaidaValores &TClasseEntitySaidasValores::getID_TIPO(int value)
 {
     if (value == 0)
-        recusar(nullptr, QStringLiteral("ERRO! Informe o tipo da saida"));
+        Recusa::erro(QStringLiteral("ERRO! Informe o tipo da saida"));
     FID_TIPO = value;
     return *this;
 }
@@ -99,7 +88,7 @@ iSaidaValores &TClasseEntitySaidasValores::getID_TIPO(int value)
 iSaidaValores &TClasseEntitySaidasValores::getTIPO(QLineEdit *value)
 {
     if (Cadastro::vazio(value))
-        recusar(value, QStringLiteral("ERRO! Informe o tipo da saída"));
+        Recusa::erro(QStringLiteral("ERRO! Informe o tipo da saída"), value);
     FTIPO = Cadastro::texto(value);
     return *this;
 }
@@ -108,14 +97,14 @@ iSaidaValores &TClasseEntitySaidasValores::getVALOR_SAIDA(TEditMoeda *value)
 {
     Money valor;
     if (!value || !TEditMoeda::lerValor(value->text(), &valor) || value->valor() < Money())
-        recusar(value, QStringLiteral("ERRO! Informe um valor valido para o Valor da Saída"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o Valor da Saída"), value);
     return definir(QStringLiteral("VALOR"), QVariant::fromValue(value->valor()));
 }
 
 iSaidaValores &TClasseEntitySaidasValores::getMOTIVO(QLineEdit *value)
 {
     if (Cadastro::texto(value).isEmpty())
-        recusar(value, QStringLiteral("ERRO! Informe o motivo da saída"));
+        Recusa::erro(QStringLiteral("ERRO! Informe o motivo da saída"), value);
     return definir(QStringLiteral("MOTIVO"), Cadastro::texto(value));
 }
 
@@ -123,7 +112,7 @@ iSaidaValores &TClasseEntitySaidasValores::getDATA(QLineEdit *value)
 {
     const QDate d = Datas::deTexto(Cadastro::texto(value));
     if (Cadastro::vazio(value) || !d.isValid())
-        recusar(value, QStringLiteral("ERRO! Informe um data valida"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um data valida"), value);
     return definir(QStringLiteral("DATA"), d);
 }
 
@@ -131,7 +120,7 @@ iSaidaValores &TClasseEntitySaidasValores::getHORA(QLineEdit *value)
 {
     const QTime h = lerHora(Cadastro::texto(value));
     if (Cadastro::vazio(value) || !h.isValid())
-        recusar(value, QStringLiteral("ERRO! Informe um horário valido"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um horário valido"), value);
     return definir(QStringLiteral("HORA"), h);
 }
 

@@ -1,4 +1,5 @@
 #include "Form.Abertura.Caixa.h"
+#include "Operacoes.Caixa.h"
 #include "Interface.Controle.Caixa.h"
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Criar.Janela.h"
@@ -179,6 +180,11 @@ void TFormAberturaCaixa::sbIniciarCaixaClick()
     const QTime hora = CaixaUi::lerHora(edtHora);
     const Money valorEmCaixa = edtValorEmCaixa->valor();
     const Money valorInformado = edtValorInformado->valor();
-    FEntityCaixa->iniciarCaixa(abertura, hora, valorEmCaixa, valorInformado, edtOBS->text());
+    OperacoesCaixa::abrir({.data = abertura,
+        .hora = hora,
+        .valorEmCaixa = valorEmCaixa,
+        .valorInformado = valorInformado,
+        .obs = edtOBS->text(),
+        .registrar = false});
     close();
 }

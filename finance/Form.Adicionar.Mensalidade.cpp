@@ -1,4 +1,7 @@
 #include "Form.Adicionar.Mensalidade.h"
+#include "Datas.h"
+#include "Form.Mensalidades.Comum.h"
+#include "Operacoes.Mensalidades.h"
 #include "Colunas.h"
 #include "Database.h"
 #include "Edit.Moeda.h"
@@ -74,21 +77,20 @@ void TFormAdicionarMensalidades::sbGerarClick()
     const int quantidade = edtQuantidade->text().toInt(&ok);
     if (!ok)
         throw Exception(QStringLiteral("'%1' não é um número inteiro válido").arg(edtQuantidade->text()));
-    FEntity->getID_ALUNO(FcodigoAluno)
-        .getID_MATRICULA(FMatricula)
-        .getNOME_ALUNO(FNome)
-        .getQUANTIDADE_PARCELAS(quantidade)
-        .getVALOR_PARCELA(edtValor->valor())
-        .getDATA_VENCIMENTO(edtVencimento->text())
-        .getOBS(edtObs->text());
-    {
-        // The new instalments and their log line are kept together or not at all.
-        Database::Transaction operacao;
-        FEntity->gerarParcelas(FQuantidadeParcela);
-        TFactory::New()->logEventos()->gravarLog(QStringLiteral("Adicionou ") + edtQuantidade->text()
-            + QStringLiteral(" parcelas para a matrícula: ") + QString::number(FMatricula) + QStringLiteral(" Aluno:")
-            + FNome);
-        operacao.commit();
+    OperacaoMensalidade::Serie serie;
+    serie.idAluno = FcodigoAluno;
+    serie.nomeAluno = FNome;
+    serie.idMatricula = FMatricula;
+    serie.quantidade = quantidade;
+    serie.existentes = FQuantidadeParcela;
+    serie.valor = edtValor->valor();
+    serie.vencimento = Datas::deTexto(edtVencimento->text());
+    serie.obs = edtObs->text();
+    OperacoesMensalidades::adicionar(serie);
+    // The list this window was opened from shows the new series.
+    if (FEntity && FEntity->dados().active()) {
+        FEntity->cancelar();
+        FEntity->atualizar();
     }
     close();
 }

@@ -1,4 +1,5 @@
 #include "Form.Cadastro.Mensagem.Carne.h"
+#include "Recusa.h"
 #include "Classe.Entity.Cadastro.Config.Mensalidades.h"
 #include "Classe.Entity.Cadastro.Mensagem.Carne.h"
 #include "DataSet.h"
@@ -84,10 +85,8 @@ void TFormMensagemCarne::preencherCampos()
 void TFormMensagemCarne::sbNovoClick()
 {
     // One message for every booklet: the one there is gets edited.
-    if (!SqlDataSet::scalar(QStringLiteral("SELECT FIRST 1 ID FROM MENSAGEM_CARNE")).isNull()) {
-        Msg::error(QStringLiteral("ATENÇÃO! Não é possível ter mais de uma mesagem cadastrada"));
-        Abort();
-    }
+    if (!SqlDataSet::scalar(QStringLiteral("SELECT FIRST 1 ID FROM MENSAGEM_CARNE")).isNull())
+        Recusa::erro(QStringLiteral("ATENÇÃO! Não é possível ter mais de uma mesagem cadastrada"));
     TFormModeloBaseCadastros::sbNovoClick();
     edtMensagem->setFocus();
     edtMensagem->clear();

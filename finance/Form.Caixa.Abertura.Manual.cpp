@@ -1,4 +1,5 @@
 #include "Form.Caixa.Abertura.Manual.h"
+#include "Operacoes.Caixa.h"
 #include "Database.h"
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Entity.Log.Eventos.h"
@@ -77,23 +78,18 @@ void TFormAberturaCaixaManual::FormShow()
 
 void TFormAberturaCaixaManual::sbOperacaoCaixaClick()
 {
-    const QDate hoje = Clock::today();
-    // The desk and its log line are one operation: both are kept or neither.
-    Database::Transaction operacao;
-    FEntityCaixa->iniciarCaixa(
-        hoje, Clock::time(), edtValorCaixa->valor(), edtValorInformado->valor(), edtObservacao->text());
-    TFactory::New()->logEventos()->gravarLog(QStringLiteral("Iniciou um novo caixa: ") + Datas::paraTexto(hoje));
-    operacao.commit();
+    OperacoesCaixa::abrir({.data = Clock::today(),
+        .hora = Clock::time(),
+        .valorEmCaixa = edtValorCaixa->valor(),
+        .valorInformado = edtValorInformado->valor(),
+        .obs = edtObservacao->text()});
     sbOperacaoCaixa->setEnabled(false);
     close();
 }
 
 void TFormAberturaCaixaManual::sbReabrirCaixaClick()
 {
-    Database::Transaction operacao;
-    FEntityCaixa->reaberturaDeCaixa();
-    TFactory::New()->logEventos()->gravarLog(QStringLiteral("Reabriu o caixa anterior"));
-    operacao.commit();
+    OperacoesCaixa::reabrir();
     sbReabrirCaixa->setEnabled(false);
     close();
 }

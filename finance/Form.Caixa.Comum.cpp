@@ -1,4 +1,5 @@
 #include "Form.Caixa.Comum.h"
+#include "Recusa.h"
 #include "Classe.Entity.Cadastro.h"
 #include "Datas.h"
 #include "Dialogs.h"
@@ -66,11 +67,7 @@ QTime CaixaUi::lerHora(QLineEdit *campo)
 QDate CaixaUi::lerDataPeriodo(QLineEdit *campo)
 {
     const QDate d = Datas::deTexto(Cadastro::texto(campo));
-    if (Cadastro::vazio(campo) || !d.isValid()) {
-        if (campo)
-            campo->setFocus();
-        Msg::error(QStringLiteral("ERRO! Informe um data valida"));
-        Abort();
-    }
+    if (Cadastro::vazio(campo) || !d.isValid())
+        Recusa::erro(QStringLiteral("ERRO! Informe um data valida"), campo);
     return d;
 }

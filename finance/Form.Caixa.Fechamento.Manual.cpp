@@ -1,4 +1,5 @@
 #include "Form.Caixa.Fechamento.Manual.h"
+#include "Operacoes.Caixa.h"
 #include "Database.h"
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Entity.Log.Eventos.h"
@@ -89,17 +90,14 @@ void TFormEncerramentoDoCaixa::calcularValores()
 
 void TFormEncerramentoDoCaixa::sbOperacaoCaixaClick()
 {
-    // The closing and its log line are one operation: both are kept or neither.
-    Database::Transaction operacao;
-    FEntityCaixa->encerrarCaixa();
-    DataSet *ds = DataSource1->dataSet();
-    const bool encerrado = ds && ds->active() && !ds->isEmpty()
-        && ds->fieldByName(QStringLiteral("SITUACAO")).asString() == StatusCaixa::fechado();
-    if (encerrado)
-        TFactory::New()->logEventos()->gravarLog(
-            QStringLiteral("Encerrou o caixa: ") + Datas::paraTexto(Clock::today()));
-    operacao.commit();
-    if (encerrado)
-        sbOperacaoCaixa->setEnabled(false);
+    // Asked before the closing's operation opens: nothing waits locked on
+    // the answer.
+    if (!Msg::ask(QStringLiteral(
+            "Deseja encerrar o caixa em andamento? Não será possível realizar vendas e nem quitar mensalidades"))) {
+        close();
+        return;
+    }
+    OperacoesCaixa::encerrar();
+    sbOperacaoCaixa->setEnabled(false);
     close();
 }

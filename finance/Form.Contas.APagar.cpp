@@ -1,4 +1,5 @@
 #include "Form.Contas.APagar.h"
+#include "Recusa.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Contas.APagar.h"
 #include "Classe.Entity.Log.Eventos.h"
@@ -225,11 +226,8 @@ void TFormContasAPagar::preencherCampos()
 void TFormContasAPagar::gravarRegistro()
 {
     // A paid bill needs the day it was paid, before anything else is read.
-    if (edtSituacao->currentText() == kSim && !Datas::deTexto(edtDataPagamento->text()).isValid()) {
-        edtDataPagamento->setFocus();
-        Msg::error(QStringLiteral("ERRO! Informe uma data de pagamento valida"));
-        Abort();
-    }
+    if (edtSituacao->currentText() == kSim && !Datas::deTexto(edtDataPagamento->text()).isValid())
+        Recusa::erro(QStringLiteral("ERRO! Informe uma data de pagamento valida"), edtDataPagamento);
     FEntity->getCONTA(edtConta)
         .getDATA_CADASTRO(edtDataCadastro)
         .getVENCIMENTO(edtVencimento)
@@ -310,10 +308,8 @@ void TFormContasAPagar::quitarConta()
     SqlDataSet &ds = FEntity->dados();
     if (!ds.active() || ds.isEmpty())
         return;
-    if (ds.fieldByName(QStringLiteral("SITUACAO")).asString() != kNao) {
-        Msg::warning(QStringLiteral("ATENÇÃO! A Conta selecionada já esta conta já esta quitada"));
-        Abort();
-    }
+    if (ds.fieldByName(QStringLiteral("SITUACAO")).asString() != kNao)
+        Recusa::aviso(QStringLiteral("ATENÇÃO! A Conta selecionada já esta conta já esta quitada"));
     TFormQuitarConta janela(this);
     janela.getEntidade(FEntity);
     janela.ValorConta(ds.fieldByName(QStringLiteral("VALOR_TOTAL")).asMoney());

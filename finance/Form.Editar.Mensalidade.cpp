@@ -1,4 +1,5 @@
 #include "Form.Editar.Mensalidade.h"
+#include "Operacoes.Mensalidades.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Datas.h"
@@ -132,14 +133,12 @@ void TFormEditarMensalidade::sbSalvarClick()
 }
 
 namespace {
-// The entity tells a value it refused (and writes nothing) by leaving the
-// row in edit state: the operation ends there.
-void conferirGravada(DataSet &ds)
+OperacaoMensalidade::Valor lerValor(const QString &texto)
 {
-    if (ds.state() == DataSet::State::Browse)
-        return;
-    ds.cancel();
-    Abort();
+    Money valor;
+    if (!TEditMoeda::lerValor(texto, &valor))
+        return std::nullopt;
+    return valor;
 }
 } // namespace
 
@@ -147,39 +146,28 @@ void TFormEditarMensalidade::salvarEmMassa(const QString &valor, const QString &
 {
     SqlDataSet &ds = FEntity->dados();
     ds.cancel();
-    {
-        // Every instalment of the batch, and its log line, or none of them.
-        Database::Transaction operacao;
-        // From the chosen instalment to the end; only open ones change.
-        for (; !ds.eof(); ds.next()) {
-            if (ds.fieldByName(QStringLiteral("SITUACAO")).asString() != SituacaoParcela::aberta())
-                continue;
-            FEntity->editar().editarParcela(valor, obs);
-            conferirGravada(ds);
-        }
-        Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Parcela alterada com sucesso!!!")); });
-        TFactory::New()->logEventos()->gravarLog(QStringLiteral("Alterou os dados da parcelas do aluno ")
-            + QString::number(FCodigoAluno) + QStringLiteral(" | Matricula: ") + QString::number(FMatriculaAluno)
-            + QStringLiteral(" | ") + FNomeAluno);
-        operacao.commit();
-    }
+    // From the chosen instalment to the end; only open ones change.
+    OperacaoMensalidade::EdicaoEmMassa pedido;
+    pedido.idMatricula = FMatriculaAluno;
+    pedido.valor = lerValor(valor);
+    pedido.obs = obs;
+    for (; !ds.eof(); ds.next())
+        pedido.parcelas << ds.fieldByName(QStringLiteral("ID")).asInteger();
+    OperacoesMensalidades::editarEmMassa(pedido);
+    FEntity->atualizar();
 }
 
 void TFormEditarMensalidade::salvarParcela(const QString &valor, const QString &obs)
 {
     SqlDataSet &ds = FEntity->dados();
-    FEntity->editar();
-    if (ds.fieldByName(QStringLiteral("SITUACAO")).asString() != SituacaoParcela::aberta()) {
-        // Only an open instalment changes; any other is left as it is.
-        ds.cancel();
+    if (!ds.active() || ds.isEmpty())
         return;
-    }
-    const QString parcela = ds.fieldByName(QStringLiteral("ID")).asString();
-    Database::Transaction operacao;
-    FEntity->editarParcela(valor, edtDataVencimento->text(), obs);
-    conferirGravada(ds);
-    TFactory::New()->logEventos()->gravarLog(QStringLiteral("Alterou a parcela: ") + parcela
-        + QStringLiteral(" do aluno ") + QString::number(FCodigoAluno) + QStringLiteral(" | Matricula: ")
-        + QString::number(FMatriculaAluno) + QStringLiteral(" | ") + FNomeAluno);
-    operacao.commit();
+    OperacaoMensalidade::Edicao pedido;
+    pedido.idParcela = ds.fieldByName(QStringLiteral("ID")).asInteger();
+    pedido.valor = lerValor(valor);
+    pedido.vencimento = Datas::deTexto(edtDataVencimento->text());
+    pedido.obs = obs;
+    ds.cancel(); // refills the fields from the row: read them first
+    OperacoesMensalidades::editar(pedido);
+    FEntity->atualizar();
 }

@@ -1,8 +1,10 @@
 #include "Form.Mensalidades.Comum.h"
+#include "Recusa.h"
 #include "Controles.h"
 #include "Classe.FDTable.h"
 #include "Clock.h"
 #include "DataSet.h"
+#include "Datas.h"
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
 #include "Errors.h"
@@ -60,10 +62,8 @@ void MensalidadesUi::maiusculas(QLineEdit *edit)
 Money MensalidadesUi::somarTotal(const CamposTotal &campos)
 {
     auto ler = [](TEditMoeda *campo, const char *mensagem) {
-        if (!TEditMoeda::lerValor(campo->text(), nullptr)) {
-            Msg::error(QString::fromUtf8(mensagem));
-            Abort();
-        }
+        if (!TEditMoeda::lerValor(campo->text(), nullptr))
+            Recusa::erro(QString::fromUtf8(mensagem));
         return campo->valor();
     };
     const Money juros = ler(campos.juros, "ERRO! Informe um valor valido para o campo juros");
@@ -102,4 +102,34 @@ void MensalidadesUi::oferecerComprovante(QWidget *dono, DataSet &parcela, const 
         new TFormSelecionarTipoImpressaoMensalidade(dono));
     escolha->getDadosImpressao(registro.get());
     escolha->exec();
+}
+
+std::optional<Money> MensalidadesUi::valorDigitado(TEditMoeda *campo)
+{
+    Money m;
+    if (!campo || !TEditMoeda::lerValor(campo->text(), &m))
+        return std::nullopt;
+    return m;
+}
+
+QDate MensalidadesUi::dataPagamento(QLineEdit *campo)
+{
+    if (Cadastro::vazio(campo))
+        return Clock::today();
+    return Datas::deTexto(Cadastro::texto(campo));
+}
+
+QTime MensalidadesUi::horario(QLineEdit *campo)
+{
+    const QStringList partes = Cadastro::texto(campo).trimmed().split(QLatin1Char(':'));
+    if (partes.size() < 2 || partes.size() > 3)
+        return {};
+    int valores[3] = {0, 0, 0};
+    for (int i = 0; i < partes.size(); ++i) {
+        bool ok = false;
+        valores[i] = partes.at(i).trimmed().toInt(&ok);
+        if (!ok)
+            return {};
+    }
+    return QTime(valores[0], valores[1], valores[2]);
 }

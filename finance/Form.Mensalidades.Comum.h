@@ -4,6 +4,8 @@
 // charges typed, and the offer of a payment receipt.
 #include "GridModel.h"
 #include "Money.h"
+#include <QTime>
+#include <optional>
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -50,6 +52,14 @@ struct CamposTotal
     TEditMoeda *acrescimo;
 };
 Money somarTotal(const CamposTotal &campos);
+
+// What a payment window hands the payment: an amount as typed (empty when
+// the text is no amount), the day paid (a blank box: today; an invalid
+// date when the text is none) and the time ("hh:mm:ss" or "hh:mm"; invalid
+// otherwise).
+std::optional<Money> valorDigitado(TEditMoeda *campo);
+QDate dataPagamento(QLineEdit *campo);
+QTime horario(QLineEdit *campo);
 
 // The company row the receipt names: the newest of DADOS_EMPRESA, read when
 // asked (the reader keeps the rows while it lives).

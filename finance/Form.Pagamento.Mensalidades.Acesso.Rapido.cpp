@@ -1,4 +1,5 @@
 #include "Form.Pagamento.Mensalidades.Acesso.Rapido.h"
+#include "Recusa.h"
 #include "Sessao.h"
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Entity.Cadastro.Config.Mensalidades.h"
@@ -16,6 +17,7 @@
 #include "Factory.h"
 #include "Form.Caixa.Comum.h"
 #include "Form.Mensalidades.Comum.h"
+#include "Operacoes.Mensalidades.h"
 #include "Sinais.h"
 #include "UClasse.Encargos.Atraso.h"
 #include <QComboBox>
@@ -168,37 +170,35 @@ void TFormPagamentoMensalidadeAcessoRapido::sbParcelaQuitarClick()
 {
     // Asked at the moment of paying: the desk may have closed since the
     // window opened.
-    if (TClasseEntityContrleCaixa::New()->statusCaixa() != StatusCaixa::aberto()) {
-        Msg::warning(QStringLiteral("ATENÇÃO! Não é possível quitar mensalidades enquanto o caixa estiver fechado"));
-        Abort();
-    }
+    if (TClasseEntityContrleCaixa::New()->statusCaixa() != StatusCaixa::aberto())
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Não é possível quitar mensalidades enquanto o caixa estiver fechado"));
     Sessao::exigir(Direito::FIN_QUITAR_MENSALIDADE, AvisosAcesso::quitarMensalidade);
     // The amount paid is what the charges on screen add up to, typed a moment
     // ago or not: it always matches the charges recorded.
     atualizarTotal();
-    FEntityMensalidade->getJUROS(edtParcelaJuros)
-        .getMULTA(edtParcelaMulta)
-        .getDESCONTO(edtParcelaDesconto)
-        .getACRESCIMO(edtParcelaAcrescimo)
-        .getMOTIVO_DESCONTO(edtParcelaMotivoDesconto)
-        .getMOTIVO_ACRESCIMO(edtParcelaMotivoAcrescimo)
-        .getVALOR_PAGO(edtParcelaValorPago)
-        .getDATA_PAGAMENTO(edtParcelaDataPagamento)
-        .getFORMA_PAGAMENTO(edtParcelaFormaPagamento)
-        .getPAGAMENTO_FEITO_POR(edtParcelaPagamentoEfeutadoPor)
-        .getHORARIO(edtHorario)
-        .getOBS(edtParcelaObservacao);
     SqlDataSet &ds = FEntityMensalidade->dados();
-    {
-        // The payment and its log line are kept together or not at all.
-        Database::Transaction operacao;
-        FEntityMensalidade->quitarParcela();
-        TFactory::New()->logEventos()->gravarLog(QStringLiteral("Quitou a parcela: ")
-            + ds.fieldByName(QStringLiteral("ID")).asString() + QStringLiteral(" Matrícula: ")
-            + ds.fieldByName(QStringLiteral("ID_MATRICULA")).asString() + QStringLiteral(" Aluno: ")
-            + ds.fieldByName(QStringLiteral("NOME_ALUNO")).asString());
-        operacao.commit();
+    OperacaoMensalidade::Pagamento pedido;
+    // Only an instalment shown open (put ready to pay) is paid.
+    if (ds.active() && !ds.isEmpty() && ds.state() == DataSet::State::Edit) {
+        pedido.idParcela = ds.fieldByName(QStringLiteral("ID")).asInteger();
+        pedido.valorLido = ds.fieldByName(QStringLiteral("VALOR_PARCELA")).asMoney();
     }
+    pedido.juros = MensalidadesUi::valorDigitado(edtParcelaJuros);
+    pedido.multa = MensalidadesUi::valorDigitado(edtParcelaMulta);
+    pedido.desconto = MensalidadesUi::valorDigitado(edtParcelaDesconto);
+    pedido.acrescimo = MensalidadesUi::valorDigitado(edtParcelaAcrescimo);
+    pedido.motivoDesconto = edtParcelaMotivoDesconto->text();
+    pedido.motivoAcrescimo = edtParcelaMotivoAcrescimo->text();
+    pedido.data = MensalidadesUi::dataPagamento(edtParcelaDataPagamento);
+    pedido.horario = MensalidadesUi::horario(edtHorario);
+    pedido.formaPagamento = edtParcelaFormaPagamento->currentText();
+    pedido.pagoPor = edtParcelaPagamentoEfeutadoPor->text();
+    pedido.obs = edtParcelaObservacao->text();
+    pedido.origem = OperacaoMensalidade::Origem::AcessoRapido;
+    OperacoesMensalidades::quitar(pedido);
+    // The row as stored now, for the receipt.
+    ds.cancel();
+    FEntityMensalidade->atualizar();
     lblCaption->setText(windowTitle() + QStringLiteral(" -> MENSALIDADE QUITADA!!!"));
     const int matricula = ds.fieldByName(QStringLiteral("ID_MATRICULA")).asInteger();
     DataSet &empresa = F_DataSourceEmpresa->carregar();

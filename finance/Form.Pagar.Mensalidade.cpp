@@ -1,4 +1,5 @@
 #include "Form.Pagar.Mensalidade.h"
+#include "Operacoes.Mensalidades.h"
 #include "Sessao.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
@@ -215,17 +216,11 @@ void TFormPagarMensalidade::sbEstornarClick()
     DataSet &ds = FEntity->dados();
     if (!ds.active() || ds.isEmpty())
         return;
-    const QString linha = QStringLiteral("Cancelou o pagamento da parcela : ")
-        + ds.fieldByName(QStringLiteral("ID")).asString() + QStringLiteral(" Matrícula: ")
-        + ds.fieldByName(QStringLiteral("ID_MATRICULA")).asString() + QStringLiteral(" Aluno: ")
-        + ds.fieldByName(QStringLiteral("NOME_ALUNO")).asString();
-    {
-        // The reversal and its log line are kept together or not at all.
-        Database::Transaction operacao;
-        FEntity->estornarParcela();
-        TFactory::New()->logEventos()->gravarLog(linha);
-        operacao.commit();
-    }
+    if (ds.state() != DataSet::State::Browse)
+        ds.cancel();
+    OperacoesMensalidades::estornar(
+        {.idParcela = ds.fieldByName(QStringLiteral("ID")).asInteger(), .origem = OperacaoMensalidade::Origem::Lista});
+    FEntity->atualizar();
     botoes(false, false, false);
     SearchBox1->clear();
     SearchBox1->setFocus();

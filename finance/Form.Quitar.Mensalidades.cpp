@@ -15,6 +15,7 @@
 #include "Form.Caixa.Comum.h"
 #include "Form.Localizar.Mensalidades.h"
 #include "Form.Mensalidades.Comum.h"
+#include "Operacoes.Mensalidades.h"
 #include "Sinais.h"
 #include "UClasse.Encargos.Atraso.h"
 #include <QComboBox>
@@ -255,26 +256,28 @@ void TFormQuitarMensalidade::sbQuitarClick()
     // The total is what the charges on screen add up to, typed a moment ago
     // or not: the amount paid always matches the charges recorded.
     atualizarTotal();
-    FEntityMensalidade->getJUROS(edtJuros)
-        .getMULTA(edtMulta)
-        .getDESCONTO(edtDesconto)
-        .getACRESCIMO(edtAcrescimo)
-        .getMOTIVO_DESCONTO(edtMotivoDesconto)
-        .getMOTIVO_ACRESCIMO(edtMotivoAcrescimo)
-        .getVALOR_PAGO(edtTotalDaParcela)
-        .getDATA_PAGAMENTO(edtDataDePagamento)
-        .getFORMA_PAGAMENTO(edtFormaDePagamento)
-        .getHORARIO(edtHorario)
-        .getOBS(edtObservacao);
-    const int matricula = edtMatricula->text().toInt();
-    {
-        // The payment and its log line are kept together or not at all.
-        Database::Transaction operacao;
-        FEntityMensalidade->quitarParcela();
-        TFactory::New()->logEventos()->gravarLog(QStringLiteral("Quitou a parcela: ") + edtParcela->text()
-            + QStringLiteral(" da Matrícula: ") + edtMatricula->text() + QStringLiteral(" Aluno: ") + edtNome->text());
-        operacao.commit();
+    SqlDataSet &ds = FEntityMensalidade->dados();
+    OperacaoMensalidade::Pagamento pedido;
+    // Only the open instalment put ready to pay here is paid.
+    if (ds.active() && !ds.isEmpty() && ds.state() == DataSet::State::Edit) {
+        pedido.idParcela = ds.fieldByName(QStringLiteral("ID")).asInteger();
+        pedido.valorLido = ds.fieldByName(QStringLiteral("VALOR_PARCELA")).asMoney();
     }
+    pedido.juros = MensalidadesUi::valorDigitado(edtJuros);
+    pedido.multa = MensalidadesUi::valorDigitado(edtMulta);
+    pedido.desconto = MensalidadesUi::valorDigitado(edtDesconto);
+    pedido.acrescimo = MensalidadesUi::valorDigitado(edtAcrescimo);
+    pedido.motivoDesconto = edtMotivoDesconto->text();
+    pedido.motivoAcrescimo = edtMotivoAcrescimo->text();
+    pedido.data = MensalidadesUi::dataPagamento(edtDataDePagamento);
+    pedido.horario = MensalidadesUi::horario(edtHorario);
+    pedido.formaPagamento = edtFormaDePagamento->currentText();
+    pedido.obs = edtObservacao->text();
+    pedido.origem = OperacaoMensalidade::Origem::Quitar;
+    const int matricula = OperacoesMensalidades::quitar(pedido).idMatricula;
+    // The row as stored now, for the fields and the receipt.
+    ds.cancel();
+    FEntityMensalidade->atualizar();
     botoes(true, false, true, false);
     lblOperacao->setText(QStringLiteral("Operação -> Mensalidade quitada"));
     preencherCampos();
@@ -293,14 +296,10 @@ void TFormQuitarMensalidade::sbCancelarPagamentoClick()
         return;
     if (ds.fieldByName(QStringLiteral("SITUACAO")).asString() == SituacaoParcela::cancelada())
         return;
-    {
-        Database::Transaction operacao;
-        FEntityMensalidade->estornarParcela();
-        TFactory::New()->logEventos()->gravarLog(QStringLiteral("Cancelou o pagamento da parcela: ")
-            + edtParcela->text() + QStringLiteral(" da Matrícula: ") + edtMatricula->text() + QStringLiteral(" Aluno: ")
-            + edtNome->text());
-        operacao.commit();
-    }
+    ds.cancel(); // a payment begun on another row is let go
+    OperacoesMensalidades::estornar(
+        {.idParcela = ds.fieldByName(QStringLiteral("ID")).asInteger(), .origem = OperacaoMensalidade::Origem::Quitar});
+    FEntityMensalidade->atualizar();
     botoes(true, false, false, false);
     lblOperacao->setText(QStringLiteral("Operação -> Mensalidade Estornada"));
     preencherCampos();

@@ -1,4 +1,6 @@
 #include "Form.Renegociar.Mensalidade.h"
+#include "Recusa.h"
+#include "Operacoes.Mensalidades.h"
 #include "Classe.Entity.Cadastro.Empresa.h"
 #include "Classe.Entity.Renegociacao.Mensalidade.h"
 #include "Classe.Carne.Mensalidades.h"
@@ -6,6 +8,7 @@
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
+#include "Form.Mensalidades.Comum.h"
 #include "GridModel.h"
 #include "Interface.Cadastro.Matricula.h"
 #include "Interface.Mensalidades.h"
@@ -389,24 +392,23 @@ void TFormRenegociarMensalidade::sbSalvarClick()
     // instalment, none of no value, no record without its sum.
     bool ok = false;
     const int n = edtQtdeParcelas->text().trimmed().toInt(&ok);
-    if (!ok || n < 1) {
-        edtQtdeParcelas->setFocus();
-        Msg::warning(kQuantidade);
-        Abort();
-    }
+    if (!ok || n < 1)
+        Recusa::aviso(kQuantidade, edtQtdeParcelas);
     Money valor;
-    if (!TEditMoeda::lerValor(edtTotalPorParcela->text(), &valor) || valor.isZero()) {
-        edtTotalPorParcela->setFocus();
-        Msg::warning(kValorParcela);
-        Abort();
-    }
-    if (!TEditMoeda::lerValor(edtSomaParcelas->text(), nullptr)) {
-        edtSomaParcelas->setFocus();
-        Msg::warning(kSoma);
-        Abort();
-    }
-    // The record, the deletions and the series: one operation.
-    TFormModeloBaseCadastros::sbSalvarClick();
+    if (!TEditMoeda::lerValor(edtTotalPorParcela->text(), &valor) || valor.isZero())
+        Recusa::aviso(kValorParcela, edtTotalPorParcela);
+    if (!TEditMoeda::lerValor(edtSomaParcelas->text(), nullptr))
+        Recusa::aviso(kSoma, edtSomaParcelas);
+    // The record, the deletions and the series: the renegotiation's own
+    // operation, opened only once its values are read. The window's pending
+    // record gives way to the list as stored.
+    gravarRegistro();
+    FEntity->cancelar();
+    FEntity->atualizar();
+    lblOperacao->setText(QStringLiteral("Operação > Operação realizada com sucesso!"));
+    definirBotoes(true, false, true, true, false);
+    definirEdicao(false);
+    mostrarPagina(false);
     sbEditar->setEnabled(false);
     sbExcluir->setEnabled(false);
     if (haAlunos())
@@ -424,19 +426,20 @@ void TFormRenegociarMensalidade::gravarRegistro()
         for (int r = 0; r < ds.fetchedCount(); ++r)
             FListaParcelas << ds.rowValue(r, coluna).toInt();
     }
-    FEntity->inserir()
-        .getID_ALUNO(edtCodigoAluno)
-        .getMATRICULA(edtMatricula)
-        .getMOTIVO(edtMotivo)
-        .getQTDE_PARCELAS_ANTERIOR(FQtdeParcelasAnteriores)
-        .getQTDE_PARCELAS_ATUAL(edtQtdeParcelas->text().trimmed().toInt())
-        .getVALOR_PARCELA_ANTERIOR(FValorParcelaAnterior)
-        .getVALOR_PARCELA_ATUAL(edtTotalPorParcela)
-        .getVALOR_TOTAL_ANTERIOR(FValorTotalParcelasAnteriores)
-        .getVALOR_TOTAL_ATUAL(edtSomaParcelas)
-        .getNOME_ALUNO(edtNomeAluno)
-        .getDATA_VENCIMENTO(edtDataBase->date());
-    FEntity->gravar().deletarParcelas(FListaParcelas).gerarParcelas();
+    OperacaoMensalidade::Renegociacao pedido;
+    pedido.idAluno = edtCodigoAluno->text().trimmed().toInt();
+    pedido.nomeAluno = edtNomeAluno->text();
+    pedido.idMatricula = edtMatricula->text().trimmed().toInt();
+    pedido.motivo = edtMotivo->text();
+    pedido.parcelas = FListaParcelas;
+    pedido.quantidadeAnterior = FQtdeParcelasAnteriores;
+    pedido.valorParcelaAnterior = FValorParcelaAnterior;
+    pedido.valorTotalAnterior = FValorTotalParcelasAnteriores;
+    pedido.quantidade = edtQtdeParcelas->text().trimmed().toInt();
+    pedido.valorParcela = MensalidadesUi::valorDigitado(edtTotalPorParcela);
+    pedido.valorTotal = MensalidadesUi::valorDigitado(edtSomaParcelas);
+    pedido.vencimento = edtDataBase->date();
+    OperacoesMensalidades::renegociar(pedido);
 }
 
 void TFormRenegociarMensalidade::imprimir()

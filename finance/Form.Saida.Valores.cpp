@@ -1,4 +1,5 @@
 #include "Form.Saida.Valores.h"
+#include "Recusa.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Saida.Valores.h"
@@ -24,18 +25,6 @@ QLineEdit *campoMascara(const QString &nome, const QString &mascara)
     e->setInputMask(mascara);
     e->setMaximumWidth(110);
     return e;
-}
-
-// Holds the current desk's row for the running operation: another
-// workstation's outflow, closing or reopening waits until it ends, and this
-// one waits for theirs.
-void travarCaixaAtual()
-{
-    const QVariant atual = SqlDataSet::scalar(QStringLiteral("SELECT MAX(ID) FROM CONTROLE_CAIXA"));
-    if (atual.isNull())
-        return;
-    SqlDataSet::scalar(QStringLiteral("SELECT ID FROM CONTROLE_CAIXA WHERE ID = :i FOR UPDATE WITH LOCK"),
-        {{QStringLiteral("i"), atual}});
 }
 
 } // namespace
@@ -119,8 +108,9 @@ void TFormSaidaValores::calcularValorEmCaixa()
 
 void TFormSaidaValores::recalcularParaGravar()
 {
-    travarCaixaAtual();
-    FstatusCaixa = FEntityCaixa->statusCaixa();
+    // Read under the desk's lock, held until the save ends: a closing on
+    // another workstation waits for this outflow, or has closed the desk.
+    FstatusCaixa = FEntityCaixa->travarStatus();
     if (FstatusCaixa == StatusCaixa::aberto()) {
         calcularValorEmCaixa();
         return;
@@ -128,11 +118,8 @@ void TFormSaidaValores::recalcularParaGravar()
     // A desk closed since the window was shown holds nothing to take out.
     FTotalEmCaixa = Money();
     lblTotalCaixa->setText(FTotalEmCaixa.toBrl());
-    Database::Transaction::afterEnd([] {
-        Msg::warning(
-            QStringLiteral("ATENÇÃO! Não é possível realizar retirada de valores enquanto o caixa estiver fechado"));
-    });
-    Abort();
+    Recusa::aviso(
+        QStringLiteral("ATENÇÃO! Não é possível realizar retirada de valores enquanto o caixa estiver fechado"));
 }
 
 void TFormSaidaValores::preencherCampos()
@@ -167,14 +154,9 @@ void TFormSaidaValores::gravarRegistro()
     // now, whatever another workstation took out since the window showed it.
     recalcularParaGravar();
     Money valor;
-    if (TEditMoeda::lerValor(edtValor->text(), &valor) && edtValor->valor() > FTotalEmCaixa) {
-        edtValor->setFocus();
-        Database::Transaction::afterEnd([] {
-            Msg::warning(
-                QStringLiteral("ATENÇÃO! o valor da saída é superior ao valor em caixa. Informe um valor menor"));
-        });
-        Abort();
-    }
+    if (TEditMoeda::lerValor(edtValor->text(), &valor) && edtValor->valor() > FTotalEmCaixa)
+        Recusa::aviso(
+            QStringLiteral("ATENÇÃO! o valor da saída é superior ao valor em caixa. Informe um valor menor"), edtValor);
     FEntitySaida->getMOTIVO(edtMotivo)
         .getVALOR_SAIDA(edtValor)
         .getDATA(edtData)

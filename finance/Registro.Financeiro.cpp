@@ -1,4 +1,6 @@
 #include "Registro.Financeiro.h"
+#include "Direitos.h"
+#include "Operacoes.Mensalidades.h"
 #include "Classe.Carne.Mensalidades.h"
 #include "Classe.Contas.APagar.h"
 #include "Classe.Contas.Tipo.Saida.h"
@@ -79,41 +81,41 @@ QList<Tela> telas()
 {
     return {
         {.rota = "FormasPagamento",
-            .coluna = "CAD_FORMAS_PAGAMENTO",
+            .coluna = Direito::CAD_FORMAS_PAGAMENTO,
             .menu = {"Cadastros", "Formas de pagamentos", 3, 1},
             .criar = janela<TFormCadastroFormasPagamento>()},
         {.rota = "abeturaCaixa",
-            .coluna = "FIN_ABERTURA_CAIXA",
+            .coluna = Direito::FIN_ABERTURA_CAIXA,
             .menu = {"Financeiro", "Abertura de caixa", 3, 3},
             .criar = janela<TFormAberturaCaixaManual>()},
         {.rota = "configurar_mensalidade",
-            .coluna = "CAD_CONFIG_MENSALIDADES",
+            .coluna = Direito::CAD_CONFIG_MENSALIDADES,
             .menu = {"Cadastros", "Config. Mensalidades", 3, 5},
             .criar = janela<TFormConfiguracoesMensalidades>()},
         {.rota = "fluxoCaixa",
-            .coluna = "FIN_FLUXO_CAIXA",
+            .coluna = Direito::FIN_FLUXO_CAIXA,
             .menu = {"Financeiro", "Fluxo Caixa", 4, 4},
             .criar = janela<TFormRelatorioFluxoCaixa>()},
         {.rota = "contasAPagar",
-            .coluna = "FIN_CONTAS_A_PAGAR",
+            .coluna = Direito::FIN_CONTAS_A_PAGAR,
             .menu = {"Financeiro", "Contas a pagar", 3, 1},
             .criar = janela<TFormContasAPagar>()},
         {.rota = "encerramentoCaixa",
-            .coluna = "FIN_ENCERRAMENTO_CAIXA",
+            .coluna = Direito::FIN_ENCERRAMENTO_CAIXA,
             .menu = {"Financeiro", "Encerramento do caixa", 3, 2},
             .criar = janela<TFormEncerramentoDoCaixa>()},
         {.rota = "pagarMensalidade",
-            .coluna = "FIN_PAGAR_MENSALIDADE",
+            .coluna = Direito::FIN_PAGAR_MENSALIDADE,
             .menu = {"Financeiro", "Quitar mensalidade", 1, 3},
             .atalho = {"Quitar mensalidades", 6},
             .caixa = {Dialogs::Kind::Error, "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades"},
             .criar = janela<TFormPagarMensalidade>()},
         {.rota = "previsaoRecebimentos",
-            .coluna = "FIN_PREVISAO_RECEBIMENTOS",
+            .coluna = Direito::FIN_PREVISAO_RECEBIMENTOS,
             .menu = {"Financeiro", "Previsão de recebimentos", 3, 5},
             .criar = janela<TFormPrevisaoRecebimentos>()},
         {.rota = "saidaDeValores",
-            .coluna = "FIN_SAIDA_VALORES",
+            .coluna = Direito::FIN_SAIDA_VALORES,
             .menu = {"Financeiro", "Saída de valores", 3, 4},
             .caixa = {Dialogs::Kind::Warning,
                 "ATENÇÃO! Não é possível realizar retirada de valores enquanto o caixa estiver fechado"},
@@ -127,26 +129,26 @@ QList<Tela> telas()
             .apos = AposRota::AtualizarMensalidades,
             .criar = janela<TFormRenegociarMensalidade>()},
         {.rota = "mensagemCarne",
-            .coluna = "MENSAGEMCARNE",
+            .coluna = Direito::MENSAGEMCARNE,
             .menu = {"Financeiro", "Mensagem carnê", 1, 5},
             .criar = janela<TFormMensagemCarne>()},
         {.rota = "quitarMensalidade",
-            .coluna = "FIN_QUITAR_MENSALIDADE",
+            .coluna = Direito::FIN_QUITAR_MENSALIDADE,
             .caixa = {Dialogs::Kind::Error, "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades"},
             .criar = janela<TFormQuitarMensalidade>()},
         {.rota = "reimpressaoRecidoMensalidade",
-            .coluna = "FIN_QUITAR_MENSALIDADE",
+            .coluna = Direito::FIN_QUITAR_MENSALIDADE,
             .menu = {"Financeiro", "Recibo mensalidades", 1, 4},
             .caixa = {Dialogs::Kind::Error,
                 "ATENÇÃO! O caixa se encontra fechado. Não é possível imprimir o recido da mensalidade"},
             .criar = janela<TFormReimpressaoRecibosMensalidades>()},
         {.rota = "lbl_FluxoCaixa",
-            .coluna = "FIN_FLUXO_CAIXA",
+            .coluna = Direito::FIN_FLUXO_CAIXA,
             .contador = "Label12",
             .criar = janela<TFormRelatorioFluxoCaixa>()},
         {.rota = "form_TipoSaida", .forma = Forma::Livre, .criar = janela<TFormTipoSaidas>()},
         {.rota = "form_QuitarMensalidadeAcessoRapido",
-            .coluna = "FIN_PAGAR_MENSALIDADE",
+            .coluna = Direito::FIN_PAGAR_MENSALIDADE,
             .forma = Forma::Rapida,
             .criar = [](const ArgumentosRota &a) -> QDialog * {
                 auto *janela = new TFormPagamentoMensalidadeAcessoRapido;
@@ -170,6 +172,7 @@ void Financeiro::registrar()
     Servicos::registrar<iMensagemCarne>(&TClasseMensagemCarne::New);
     Servicos::registrar<iCarneMensalidades>(&TCarneMensalidades::New);
     Servicos::registrar<iJanelasMensalidades>([] { return std::make_shared<JanelasMensalidades>(); });
+    Servicos::registrar<iOperacoesMensalidades>(&OperacoesMensalidades::New);
     Servicos::registrar<iQuitarMensalidade>([] { return std::make_shared<QuitarMensalidade>(); });
     Colunas::registrar(TClasseEntityMensalidadeMatriculas::colunas());
     Colunas::registrar(TEntityReimpressaoReciboMensalidade::colunas());

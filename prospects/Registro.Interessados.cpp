@@ -1,4 +1,5 @@
 #include "Registro.Interessados.h"
+#include "Direitos.h"
 #include "Registro.Telas.h"
 
 namespace {
@@ -7,21 +8,25 @@ namespace {
 QList<Tela> telas()
 {
     return {
-        {.rota = "CadastroConsultores", .coluna = "CAD_CONSULTORES", .menu = {"Cadastros", "Consultores", 4, 3}},
-        {.rota = "cadastroInteressados", .coluna = "CAD_INTERESSADOS", .menu = {"Cadastros", "Interessados", 4, 2}},
-        {.rota = "cadastroMarketing", .coluna = "CAD_MARKETING", .menu = {"Cadastros", "Tipos de marketing", 3, 4}},
+        {.rota = "CadastroConsultores", .coluna = Direito::CAD_CONSULTORES, .menu = {"Cadastros", "Consultores", 4, 3}},
+        {.rota = "cadastroInteressados",
+            .coluna = Direito::CAD_INTERESSADOS,
+            .menu = {"Cadastros", "Interessados", 4, 2}},
+        {.rota = "cadastroMarketing",
+            .coluna = Direito::CAD_MARKETING,
+            .menu = {"Cadastros", "Tipos de marketing", 3, 4}},
         {.rota = "compromissos",
-            .coluna = "AGENDA_COMPROMISSOS",
+            .coluna = Direito::AGENDA_COMPROMISSOS,
             .menu = {"Agenda", "Compromissos", 1, 3},
             .abertura = Abertura::DireitosDoLogin},
-        {.rota = "contatos", .coluna = "AGENDA_CONTATOS", .menu = {"Agenda", "Contatos", 1, 1}},
+        {.rota = "contatos", .coluna = Direito::AGENDA_CONTATOS, .menu = {"Agenda", "Contatos", 1, 1}},
         {.rota = "situacao_interessados",
-            .coluna = "CAD_SITUACAO_INTERESSADOS",
+            .coluna = Direito::CAD_SITUACAO_INTERESSADOS,
             .menu = {"Cadastros", "Situações interessados", 3, 3}},
         {.rota = "divulgacao_Promocao",
-            .coluna = "FIN_LANCAMENTO_DIVULGACAO",
+            .coluna = Direito::FIN_LANCAMENTO_DIVULGACAO,
             .menu = {"Financeiro", "Divulgação e Promoção", 1, 2}},
-        {.rota = "form_AgendaFeriados", .coluna = "AGENDA_FERIADOS", .menu = {"Agenda", "Feriados", 1, 2}},
+        {.rota = "form_AgendaFeriados", .coluna = Direito::AGENDA_FERIADOS, .menu = {"Agenda", "Feriados", 1, 2}},
     };
 }
 

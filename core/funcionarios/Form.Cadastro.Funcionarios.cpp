@@ -455,8 +455,7 @@ void TFormCadastroFuncionarios::sbPermissoesClick()
     std::unique_ptr<TFormNiveisAcessoFuncionarios> janela(new TFormNiveisAcessoFuncionarios(this));
     janela->getFuncionario(id, nome);
     // The signed-in employee's right as stored now, read as a route reads it.
-    const QString direito =
-        TAcessoFuncionario::carregar(Sessao::idFuncionario()).valor(QStringLiteral("CAD_NIVEL_ACESSO_FUNC"));
+    const QString direito = TAcessoFuncionario::carregar(Sessao::idFuncionario()).valor(Direito::CAD_NIVEL_ACESSO_FUNC);
     TFactory::New()->criarForm()->showForm(janela.release(), direito);
 }
 

@@ -1,6 +1,7 @@
 #include "Form.Principal.Quentara.h"
 #include "Sessao.h"
 #include "Agenda.BackUp.h"
+#include "Avisos.h"
 #include "AppPaths.h"
 #include "Aplicacao.h"
 #include "Classe.Config.BackUp.h"
@@ -135,6 +136,21 @@ TformPrincialQuentara::TformPrincialQuentara(QWidget *parent) : QMainWindow(pare
     conectar(
         m_painel, &TAtualizacaoPainel::calculado, this, [this](const TTextosPainel &t) { atualizarContadores(t); });
     conectar(m_painel, &TAtualizacaoPainel::terminou, this, [this] { emit painelAtualizado(); });
+    // What an operation on this desk changed shows on the counters at once;
+    // other desks' changes at the next timed refresh.
+    Avisos &avisos = Avisos::instancia();
+    const auto recontar = [this] {
+        if (m_entrou)
+            m_painel->iniciar();
+    };
+    conectar(&avisos, &Avisos::mensalidadesMudaram, this, [recontar](int) { recontar(); });
+    conectar(&avisos, &Avisos::matriculaMudou, this, [recontar](int) { recontar(); });
+    conectar(&avisos, &Avisos::caixaMudou, this, [this] {
+        if (m_entrou && FControleCaixa) {
+            FStatusCaixa = FControleCaixa->statusCaixa();
+            Sessao::definirStatusCaixa(FStatusCaixa);
+        }
+    });
 
     // Without its settings file the program runs on, without automatic
     // backups; the error is reported once, here.

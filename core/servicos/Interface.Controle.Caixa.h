@@ -30,6 +30,19 @@ public:
     // calls below.
     virtual QString statusCaixa() = 0;
 
+    // Inside the running operation: locks the current desk's row until the
+    // operation ends and answers its status as statusCaixa does, read under
+    // the lock. Every operation that moves money or closes the desk takes
+    // this lock first, so a payment and a closing on two workstations run
+    // one after the other: the closing counts the payment, or the payment
+    // finds the desk closed. Another workstation's lock is waited for
+    // (Fb::kEsperaBloqueio seconds at most, then the operation is refused
+    // with the other-workstation message).
+    virtual QString travarStatus() = 0;
+    // The same, refusing (Recusa::aviso with the text given) unless today's
+    // desk is open.
+    virtual void exigirAberto(const QString &recusa) = 0;
+
     // Sums of a day's movements (today without an argument), exact to the
     // fourth decimal; 0 when nothing matches.
     virtual Money somarMensalidades() = 0; // paid instalments ("Sim") by payment date

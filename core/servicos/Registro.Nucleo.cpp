@@ -1,4 +1,5 @@
 #include "Registro.Nucleo.h"
+#include "Direitos.h"
 #include "Classe.Entity.Cadastro.Empresa.h"
 #include "Classe.Entity.Cadastro.Funcionarios.h"
 #include "Classe.Entity.Log.Eventos.h"
@@ -19,22 +20,22 @@ QList<Tela> telas()
 {
     return {
         {.rota = "CadastroEmpresa",
-            .coluna = "CAD_DADOS_EMPRESA",
+            .coluna = Direito::CAD_DADOS_EMPRESA,
             .menu = {"Cadastros", "Informações da empresa", 4, 5},
             .criar = janela<TFormCadastroEmpresa>()},
         {.rota = "CadastroFuncionarios",
-            .coluna = "CAD_FUNCIONARIOS",
+            .coluna = Direito::CAD_FUNCIONARIOS,
             .menu = {"Cadastros", "Funcionários", 4, 1},
             .criar = janela<TFormCadastroFuncionarios>()},
         {.rota = "configurar_conexao",
-            .coluna = "CONF_CONEXAO",
+            .coluna = Direito::CONF_CONEXAO,
             .menu = {"Configurações", "Conexão", 1, 1},
             .criar = janela<TFormConfigurarConexao>()},
         {.rota = "logEventos",
-            .coluna = "LOG_EVENTOS",
+            .coluna = Direito::LOG_EVENTOS,
             .menu = {"Extras", "Log Eventos", 1, 5},
             .criar = janela<TFormLogeventos>()},
-        {.rota = "layoutDoSistema", .coluna = "CONF_LAYOUT", .criar = janela<TFormConfLayoutAplicacao>()},
+        {.rota = "layoutDoSistema", .coluna = Direito::CONF_LAYOUT, .criar = janela<TFormConfLayoutAplicacao>()},
         {.rota = "backup",
             .forma = Forma::Livre,
             .menu = {"Configurações", "Backup e restauração", 1, 2},

@@ -108,6 +108,38 @@ private slots:
         QVERIFY(!ninguem.concede(QStringLiteral("CAD_DIAS")));
     }
 
+    // Every right constant is a column of ACESSO_RECURSOS, and every column
+    // of that table but its keys and name is a right the code knows.
+    void rightConstantsMatchTheCatalogue()
+    {
+        QStringList tabela;
+        SqlDataSet q;
+        q.setSQL(QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS "
+                                "where RDB$RELATION_NAME = 'ACESSO_RECURSOS' order by RDB$FIELD_POSITION"));
+        q.open();
+        for (; !q.eof(); q.next())
+            tabela << q.field(0).asString();
+        for (const char *fora : {"ID", "ID_FUNCIONARIO", "NOME_FUNCIONARIO"})
+            QVERIFY(tabela.removeOne(QString::fromLatin1(fora)));
+        QStringList direitos = Direito::todos();
+        QCOMPARE(QString(Direito::ADICIONAR_MENSALIADE), QStringLiteral("ADICIONAR_MENSALIADE"));
+        std::sort(tabela.begin(), tabela.end());
+        std::sort(direitos.begin(), direitos.end());
+        QCOMPARE(direitos, tabela);
+
+        // The session answers from the rights read at sign-in, and a new
+        // sign-in starts with none.
+        const int admin =
+            coluna(QStringLiteral("select ID from CADASTRO_FUNCIONARIOS where USUARIO = 'ADMIN'")).toInt();
+        Sessao::entrar(admin, QStringLiteral("ADMIN"));
+        QVERIFY(!Sessao::concede(Direito::FIN_QUITAR_MENSALIDADE));
+        Sessao::definirDireitos(TAcessoFuncionario::carregar(admin));
+        QVERIFY(Sessao::concede(Direito::FIN_QUITAR_MENSALIDADE));
+        Sessao::encerrar();
+        QCOMPARE(Sessao::idFuncionario(), 0);
+        QVERIFY(!Sessao::concede(Direito::FIN_QUITAR_MENSALIDADE));
+    }
+
     void onlyTheExactSimGrants_data()
     {
         QTest::addColumn<QString>("valor");

@@ -1,6 +1,8 @@
 // The main road: routes and their rights, the main window's panels, cash
 // guards, dashboard refresh, quick search and actions, change of user.
 #include "Aplicacao.h"
+#include "Avisos.h"
+#include "Database.h"
 #include "Sessao.h"
 #include "Clock.h"
 #include "Data.Module.h"
@@ -259,6 +261,43 @@ private slots:
         QVERIFY(
             principal.lblMensalidadeHoje->text().endsWith(QStringLiteral(" mensalidade(s) com vencimento  para hoje")));
         QVERIFY(principal.lblTotalRecados->text().startsWith(QStringLiteral(" Há ")));
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    // An operation's notice, sent after its commit, refreshes the counters
+    // without waiting for the timer; a rolled-back operation sends none.
+    void countersFollowTheNoticesOfThisDesk()
+    {
+        TestProgramDir programa(m_banco);
+        ScriptedDialogs dialogs;
+        TformPrincialQuentara principal;
+        QVERIFY(TestSupport::entrarNaPrincipal(principal));
+        QSignalSpy pronto(&principal, &TformPrincialQuentara::painelAtualizado);
+        {
+            Database::Transaction desfeita;
+            SqlDataSet::execute(QStringLiteral("update MENSALIDADES set DATA_VENCIMENTO = current_date - 3 where ID = "
+                                               "(select min(ID) from MENSALIDADES where SITUACAO = 'Nao')"));
+            Avisos::mensalidades(1);
+        }
+        QVERIFY(!principal.atualizandoPainel());
+        const int atrasadas = SqlDataSet::scalar(
+            QStringLiteral(
+                "select count(*) from MENSALIDADES where DATA_VENCIMENTO < current_date and SITUACAO = 'Nao'"))
+                                  .toInt();
+        {
+            Database::Transaction operacao;
+            SqlDataSet::execute(QStringLiteral(
+                "update MENSALIDADES set DATA_VENCIMENTO = current_date - 3 where ID = "
+                "(select min(ID) from MENSALIDADES where SITUACAO = 'Nao' and DATA_VENCIMENTO >= current_date)"));
+            Avisos::mensalidades(1);
+            Avisos::mensalidades(1);
+            QVERIFY(!principal.atualizandoPainel()); // nothing before the commit
+            operacao.commit();
+        }
+        QVERIFY(pronto.wait(20000));
+        QCOMPARE(pronto.count(), 1);
+        QCOMPARE(principal.lblMensalidadeAtrasada->text(),
+            QStringLiteral("Há %1 mensalidade(s) atrasada(s)").arg(atrasadas + 1));
         QVERIFY(dialogs.shown.isEmpty());
     }
 

@@ -386,6 +386,45 @@ private slots:
         QVERIFY(somenteLeitura());
     }
 
+    // While "Deseja realmente excluir" waits for an answer, this desk holds
+    // no write transaction and no lock: another desk can change the very row.
+    void theDeleteQuestionHoldsNoWriteTransaction()
+    {
+        SqlDataSet::execute(QStringLiteral("insert into DIAS (ID, DIAS) values (1, 'SEGUNDA')"));
+        const qlonglong eu =
+            SqlDataSet::scalar(QStringLiteral("select current_connection from rdb$database")).toLongLong();
+        OutraEstacao outra;
+        ScriptedDialogs dialogs;
+        TFormCadastroDias janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        int escritas = -1;
+        dialogs.aoPerguntar = [&](const QString &) {
+            escritas = outra
+                           .valor(QStringLiteral("select count(*) from MON$TRANSACTIONS "
+                                                 "where MON$ATTACHMENT_ID = :a and MON$READ_ONLY = 0"),
+                               {{QStringLiteral("a"), eu}})
+                           .toInt();
+            // The row is free: another desk renames it at once (a lock held
+            // here would make it wait and fail).
+            outra.executar(QStringLiteral("update DIAS set DIAS = 'TERÇA' where ID = 1"));
+        };
+        for (bool resposta : {false, true}) {
+            dialogs.clear();
+            dialogs.answers << resposta;
+            escritas = -1;
+            QTest::mouseClick(janela.DBGrid2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+            QCOMPARE(janela.edtDias->text(), QStringLiteral("SEGUNDA")); // as this desk read it
+            QTest::mouseClick(janela.sbExcluir, Qt::LeftButton);
+            QCOMPARE(dialogs.shown.first().text, QStringLiteral("Deseja realmente excluir este registro?"));
+            QCOMPARE(escritas, 0);
+            QVERIFY(!Database::Transaction::active());
+        }
+        // The "yes" deletes the row, still there, once the question is gone.
+        QCOMPARE(dialogs.lastText(), QStringLiteral("Registro excluido com sucesso"));
+        QCOMPARE(contar(QStringLiteral("select count(*) from DIAS where ID = 1")), 0);
+    }
+
     void titleClicksSortAscendingThenDescending()
     {
         for (const char *d : {"B", "C", "A"})

@@ -481,6 +481,12 @@ private slots:
         QTest::newRow("quick, desk closed")
             << true << "caixa"
             << "ATENÇÃO! Não é possível quitar mensalidades enquanto o caixa estiver fechado";
+        // Closed at another workstation after the settle window showed the
+        // instalment ready to pay (that window checks the desk only in the
+        // payment itself).
+        QTest::newRow("settle, desk closed at another desk")
+            << false << "caixa na outra mesa"
+            << "ATENÇÃO! Não é possível quitar mensalidades enquanto o caixa estiver fechado";
         QTest::newRow("quick, no right") << true << "direito"
                                          << "ATENÇÃO! Você não tem autorização para quitar esta mensalidade";
         QTest::newRow("settle, no right") << false << "direito"
@@ -518,6 +524,8 @@ private slots:
             j.juros()->setText(QStringLiteral("12,3,4"));
         if (caso == QLatin1String("multa"))
             j.multa()->setText(QStringLiteral("dez"));
+        if (caso == QLatin1String("caixa na outra mesa"))
+            OutraEstacao().executar(QStringLiteral("update CONTROLE_CAIXA set SITUACAO = 'fechado' where ID = 1"));
         j.quitar();
         QCOMPARE(dialogs.texts(), QStringList{mensagem});
         QCOMPARE(linha(901), antes);

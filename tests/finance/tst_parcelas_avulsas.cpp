@@ -106,6 +106,9 @@ private slots:
     {
         TestDatabase::fresh();
         Clock::pin(QDateTime(HOJE, QTime(9, 30)));
+        // The enrolment the instalments belong to: a series is added only to one that exists.
+        SqlDataSet::execute(
+            QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO) values (44, 7, 'MARIA DA SILVA')"));
         Sessao::entrar(3, QStringLiteral("ANA"));
     }
     void cleanup() { Clock::pin({}); }

@@ -1,5 +1,7 @@
 // The data layer and the shared query, against a real database.
 #include "Aplicacao.h"
+#include "Avisos.h"
+#include "Recusa.h"
 #include "Classe.Query.h"
 #include "Colunas.h"
 #include "DataSet.h"
@@ -7,6 +9,7 @@
 #include "Errors.h"
 #include "GridModel.h"
 #include "TestSupport.h"
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -43,6 +46,59 @@ class TestData : public QObject
 
 private slots:
     void init() { TestDatabase::fresh(); }
+
+    // A refusal inside an operation: nothing written, and its box only once
+    // the operation has ended, so no lock waits for the user. Outside one,
+    // the box shows at once.
+    void aRefusalWaitsForTheOperationToEnd()
+    {
+        ScriptedDialogs dialogs;
+        QLineEdit campo;
+        {
+            Database::Transaction operacao;
+            SqlDataSet::execute(QStringLiteral("insert into DIAS (ID, DIAS) values (1, 'SEGUNDA')"));
+            QVERIFY_THROWS_EXCEPTION(EAbort, Recusa::erro(QStringLiteral("ERRO! Informe o dia"), &campo));
+            QVERIFY(dialogs.shown.isEmpty());
+        }
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Informe o dia")});
+        QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Error);
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select count(*) from DIAS")).toInt(), 0);
+
+        dialogs.clear();
+        QVERIFY_THROWS_EXCEPTION(EAbort, Recusa::aviso(QStringLiteral("ATENÇÃO! Sem acesso")));
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ATENÇÃO! Sem acesso")});
+        QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Warning);
+    }
+
+    // A notice given inside an operation is sent once, after the commit;
+    // none when it rolls back; at once outside an operation.
+    void noticesFollowTheCommit()
+    {
+        QSignalSpy mensalidades(&Avisos::instancia(), &Avisos::mensalidadesMudaram);
+        QSignalSpy caixa(&Avisos::instancia(), &Avisos::caixaMudou);
+        {
+            Database::Transaction desfeita;
+            Avisos::mensalidades(7);
+            Avisos::caixa();
+        }
+        QCOMPARE(mensalidades.count(), 0);
+        QCOMPARE(caixa.count(), 0);
+        {
+            Database::Transaction operacao;
+            Avisos::mensalidades(7);
+            Avisos::mensalidades(7);
+            Avisos::mensalidades(8);
+            Avisos::caixa();
+            QCOMPARE(mensalidades.count(), 0);
+            operacao.commit();
+        }
+        QCOMPARE(mensalidades.count(), 2);
+        QCOMPARE(mensalidades.at(0).at(0).toInt(), 7);
+        QCOMPARE(mensalidades.at(1).at(0).toInt(), 8);
+        QCOMPARE(caixa.count(), 1);
+        Avisos::caixa();
+        QCOMPARE(caixa.count(), 2);
+    }
 
     void openQueryListsNewestFirst()
     {
