@@ -2,7 +2,10 @@
 // instalments) with 200 000 class rows: the lock chain of the lock dialog
 // (the row, the status, three history rows, the class removal, 24
 // instalments of which the open ones are cancelled, the log line) in one
-// operation, beside the same plain statements in one transaction.
+// operation, beside the same plain statements in one transaction. Then a
+// new enrolment saved through its operation (the row, one module, one
+// material and its stock, 12 monthly instalments and the fee, the log line),
+// beside the page's former save and the same plain statements.
 #include "Bench.Comum.h"
 #include "Bench.Escola.h"
 #include "Classe.Entity.Log.Eventos.h"
@@ -11,11 +14,20 @@
 #include "Database.h"
 #include "Dialogs.h"
 #include "Errors.h"
+#include "Classe.Entity.Cadastro.Materiais.Matricula.h"
+#include "Classe.Entity.Cadastro.Matricula.h"
+#include "Classe.Entity.Cadastro.Modulos.Matricula.h"
+#include "Edit.Moeda.h"
 #include "Factory.h"
+#include "Interface.Mensalidades.h"
+#include "Operacoes.Matricula.h"
 #include "Firebird.h"
 #include "Registro.Subsistemas.h"
+#include "Servicos.h"
 #include "Sessao.h"
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -25,13 +37,14 @@
 
 namespace {
 
-// Only the success box is expected.
+// Only the success boxes are expected.
 class Silencio : public Dialogs
 {
 public:
     void message(Kind, const QString &, const QString &text) override
     {
-        if (text != QStringLiteral("Matrícula trancada com sucesso!!!"))
+        if (text != QStringLiteral("Matrícula trancada com sucesso!!!")
+            && text != QStringLiteral("Operação realizada com sucesso!!!"))
             std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
     }
     bool question(const QString &, const QString &) override { return true; }
@@ -65,6 +78,22 @@ void programa(iTrancarMatricula &entidade, int m)
         .cancelarMensalidades(&matricula);
     TFactory::New()->logEventos()->gravarLog(QStringLiteral("Trancou a Matrícula: %1 ALUNO BENCH").arg(m));
     operacao.commit();
+}
+
+// The lock through the enrolment operation, as the lock windows now give it.
+void trancarPorOperacao(int m)
+{
+    OperacoesMatricula::PedidoMudanca p;
+    p.mudanca = OperacoesMatricula::Mudanca::Trancar;
+    p.idAluno = m;
+    p.nomeAluno = QStringLiteral("ALUNO BENCH");
+    p.idMatricula = m;
+    p.data = QDate(2025, 3, 10);
+    p.hora = QTime(9, 30);
+    p.idMotivo = 1;
+    p.motivo = QStringLiteral("MUDANÇA");
+    p.periodoRetorno = QStringLiteral("6 MESES");
+    OperacoesMatricula::mudar(p);
 }
 
 // A dialog's entity, its row started.
@@ -107,6 +136,182 @@ void plano(int m)
     sql(QStringLiteral("insert into LOG_EVENTOS (ID, OPERACAO) values (next value for GEN_LOG_EVENTOS_ID, "
                        "'Trancou a Matrícula')"),
         {});
+    t.commit();
+}
+
+const int kAlunoMatricula = 300001; // the student given the measured new enrolments
+
+// The enrolment page of a new enrolment as the window hands it over.
+OperacoesMatricula::PedidoMatricula pedido()
+{
+    OperacoesMatricula::PedidoMatricula p;
+    p.idAluno = kAlunoMatricula;
+    p.nomeAluno = QStringLiteral("ALUNO MATRICULA");
+    p.tipoMatricula = QStringLiteral("NOVA MATRÍCULA");
+    p.idPacote = kAlunoMatricula;
+    p.pacote = QStringLiteral("PACOTE BENCH");
+    p.dataMatricula = QDate(2025, 3, 10);
+    p.valorTotalPacote = Money::fromInt(1200);
+    p.valorTotalPacoteDesconto = Money::fromInt(1200);
+    p.valorTotalParcelado = Money::fromInt(1200);
+    p.valorPorParcela = Money::fromInt(100);
+    p.quantidadeParcelas = 12;
+    p.dataInicio = QDate(2025, 3, 17);
+    p.dataTermino = QDate(2026, 3, 17);
+    p.vencimentoAPartir = QDate(2025, 4, 10);
+    p.duracaoMediaCurso = 12.0;
+    p.valorMatricula = Money::fromInt(80);
+    p.vencimentoMatricula = QDate(2025, 3, 10);
+    p.modulosIncluir = {{kAlunoMatricula, QStringLiteral("MODULO BENCH")}};
+    p.materiaisIncluir = {
+        {kAlunoMatricula, QStringLiteral("APOSTILA BENCH"), Money::fromInt(45), Money::fromInt(45), 1}};
+    return p;
+}
+
+// The same new enrolment as the student window saved it before the
+// operation: its entities made when the window opened, the page's controls
+// handed to their setters inside one transaction.
+struct PaginaAntiga
+{
+    std::shared_ptr<iCadastroMatricula> matricula = TClasseEntityCadastroMatricula::New();
+    std::shared_ptr<iCadastrarMatriculasModulos> modulos = TClasseEntityModulosMatriculas::New();
+    std::shared_ptr<iCadastroMatriculasMateriaisEscolares> materiais = TClasseEntityMatriculaMateriais::New();
+    std::shared_ptr<iCadastroMatriculaParcelas> parcelas = Servicos::criar<iCadastroMatriculaParcelas>();
+    QComboBox tipo, carne;
+    QLineEdit pacote{QStringLiteral("PACOTE BENCH")}, data{QStringLiteral("10/03/2025")},
+        quantidade{QStringLiteral("12")}, inicio{QStringLiteral("17/03/2025")}, termino{QStringLiteral("17/03/2026")},
+        duracao{QStringLiteral("12")}, situacao{QStringLiteral("ATIVA")}, consultor, obs,
+        vencimentoTaxa{QStringLiteral("10/03/2025")}, dias, horas;
+    TEditMoeda total, desconto, parcelado, porParcela, taxa;
+    QDateEdit vencimento{QDate(2025, 4, 10)};
+
+    PaginaAntiga()
+    {
+        tipo.addItem(QStringLiteral("NOVA MATRÍCULA"));
+        carne.addItem(QStringLiteral("NAO"));
+        for (auto [e, v] : {std::pair{&total, 1200}, std::pair{&desconto, 1200}, std::pair{&parcelado, 1200},
+                 std::pair{&porParcela, 100}, std::pair{&taxa, 80}})
+            e->setValor(Money::fromInt(v));
+    }
+
+    void salvar()
+    {
+        Database::Transaction operacao;
+        matricula->inserir()
+            .getID_ALUNO(kAlunoMatricula)
+            .getNOME_ALUNO(QStringLiteral("ALUNO MATRICULA"))
+            .getTIPO_MATRICULA(&tipo)
+            .getID_PACOTE(kAlunoMatricula)
+            .getPACOTE(&pacote)
+            .getDATA_MATRICULA(&data)
+            .getVALOR_TOTAL_PACOTE(&total)
+            .getVALOR_TOTAL_PACOTE_DESCONTO(&desconto)
+            .getVALOR_TOTAL_PARCELADO(&parcelado)
+            .getVALOR_POR_PARCELA(&porParcela)
+            .getQUANTIDADE_PARCELAS(&quantidade)
+            .getDATA_INICIO_CURSO(&inicio)
+            .getDATA_TERMINO_CURSO(&termino)
+            .getVENCIMENTO_A_PARTIR(&vencimento)
+            .getDURACAO_MEDIA_CURSO(&duracao)
+            .getSITAUCAO_MATRICULA(&situacao)
+            .getID_CONSULTOR(QStringLiteral("0"))
+            .getCONSULTOR(&consultor)
+            .getOBS(&obs)
+            .getNUMERO_CONTRATO()
+            .getVALOR_MATRICULA(&taxa)
+            .getDATA_VENCIMENTO_MATRICULA(&vencimentoTaxa)
+            .getQTDE_DIAS_SEMANA(&dias)
+            .getQTDE_HORAS_SEMANA(&horas)
+            .getCARNE_ENTREGUE(&carne)
+            .gravar();
+        const int id = matricula->dados().fieldByName(QStringLiteral("ID")).asInteger();
+        modulos->inserir()
+            .getID_ALUNO(kAlunoMatricula)
+            .getNOME_ALUNO(QStringLiteral("ALUNO MATRICULA"))
+            .getID_MATRICULA(id)
+            .getID_MODULO(kAlunoMatricula)
+            .getMODULO(QStringLiteral("MODULO BENCH"))
+            .gravar();
+        materiais->inserir()
+            .getID_ALUNO(kAlunoMatricula)
+            .getNOME_ALUNO(QStringLiteral("ALUNO MATRICULA"))
+            .getID_MATRICULA(id)
+            .getID_PRODUTO(kAlunoMatricula)
+            .getPRODUTO(QStringLiteral("APOSTILA BENCH"))
+            .getVALOR_MATERIAL(Money::fromInt(45))
+            .getVALOR_TOTAL(Money::fromInt(45))
+            .getQUANTIDADE(1)
+            .gravar()
+            .decrementarEstoque(kAlunoMatricula, 1);
+        parcelas->getID_ALUNO(kAlunoMatricula).getID_MATRICULA(id).getNOME_ALUNO(QStringLiteral("ALUNO MATRICULA"));
+        parcelas->getQUANTIDADE_PARCELAS(12)
+            .getVALOR_PARCELA(Money::fromInt(100))
+            .getDATA_VENCIMENTO(QStringLiteral("10/04/2025"))
+            .getOBS(QString())
+            .gerarParcelas();
+        parcelas->getQUANTIDADE_PARCELAS(1)
+            .getVALOR_PARCELA(Money::fromInt(80))
+            .getDATA_VENCIMENTO(QStringLiteral("10/03/2025"))
+            .getOBS(QStringLiteral("Valor da matricula"))
+            .gerarParcelas();
+        TFactory::New()->logEventos()->gravarLog(
+            QStringLiteral("Salvou as alterações / edições da matrícula: %1 Aluno: ALUNO MATRICULA").arg(id));
+        operacao.commit();
+    }
+};
+
+// The same new enrolment as plain statements through the client library.
+void matriculaPlana()
+{
+    Fb::Transacao t(Database::connection(), Fb::Modo::Escrita);
+    auto sql = [&t](const QString &texto, const QVariantHash &p = {}) {
+        Fb::Comando c(t, texto, p);
+        c.executar();
+    };
+    Fb::Comando gerador(t, QStringLiteral("select next value for GEN_MATRICULA_ID from RDB$DATABASE"), {});
+    gerador.executar();
+    QVector<QVariant> linha;
+    gerador.proxima(linha);
+    const QVariantHash m{{QStringLiteral("m"), linha.value(0)}, {QStringLiteral("a"), kAlunoMatricula}};
+    sql(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, TIPO_MATRICULA, ID_PACOTE, PACOTE, "
+                       "VALOR_TOTAL_PACOTE, VALOR_TOTAL_PACOTE_DESCONTO, VALOR_TOTAL_PARCELADO, VALOR_POR_PARCELA, "
+                       "QUANTIDADE_PARCELAS, DURACAO_MEDIA_CURSO, SITAUCAO_MATRICULA, ID_CONSULTOR, CONSULTOR, "
+                       "NUMERO_CONTRATO, ID_FUNCIONARIO, NOME_FUNCIONARIO, OBS, VALOR_MATRICULA, QTDE_DIAS_SEMANA, "
+                       "QTDE_HORAS_SEMANA, CARNE_ENTREGUE, DATA_MATRICULA, DATA_INICIO_CURSO, DATA_TERMINO_CURSO, "
+                       "VENCIMENTO_A_PARTIR, DATA_VENCIMENTO_MATRICULA) values (:m, :a, 'ALUNO MATRICULA', "
+                       "'NOVA MATRÍCULA', :a, 'PACOTE BENCH', 1200, 1200, 1200, 100, 12, 12, 'ATIVA', 0, '', "
+                       "uuid_to_char(gen_uuid()), 1, 'ADMIN', '', 80, 0, 0, 'NAO', '2025-03-10', '2025-03-17', "
+                       "'2026-03-17', '2025-04-10', '2025-03-10')"),
+        m);
+    sql(QStringLiteral("insert into MATRICULA_MODULO (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, ID_MODULO, MODULO) "
+                       "values (next value for GEN_MATRICULA_MODULO_ID, :a, 'ALUNO MATRICULA', :m, :a, "
+                       "'MODULO BENCH')"),
+        m);
+    sql(QStringLiteral("insert into MATERIAIS_ESC_ALUNO (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, ID_PRODUTO, PRODUTO, "
+                       "VALOR, QUANTIDADE, VALOR_TOTAL) values (next value for GEN_MATERIAIS_ESC_ALUNO_ID, :a, "
+                       "'ALUNO MATRICULA', :m, :a, 'APOSTILA BENCH', 45, 1, 45)"),
+        m);
+    sql(QStringLiteral("update MATERIAIS_ESCOLARES set QUANTIDADE = QUANTIDADE - 1 where ID = :a"), m);
+    const QString parcela = QStringLiteral(
+        "insert into MENSALIDADES (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, NUMERO_PARCELA, VALOR_PARCELA, "
+        "DATA_VENCIMENTO, SITUACAO, OBS) values (next value for GEN_MENSALIDADES_ID, :a, 'ALUNO MATRICULA', :m, :n, "
+        ":v, :d, 'Nao', :o)");
+    for (int k = 1; k <= 12; ++k) {
+        QVariantHash p = m;
+        p.insert(QStringLiteral("n"), k);
+        p.insert(QStringLiteral("v"), 100);
+        p.insert(QStringLiteral("d"), QDate(2025, 4, 10).addMonths(k - 1));
+        p.insert(QStringLiteral("o"), QString());
+        sql(parcela, p);
+    }
+    QVariantHash taxa = m;
+    taxa.insert(QStringLiteral("n"), 1);
+    taxa.insert(QStringLiteral("v"), 80);
+    taxa.insert(QStringLiteral("d"), QDate(2025, 3, 10));
+    taxa.insert(QStringLiteral("o"), QStringLiteral("Valor da matricula"));
+    sql(parcela, taxa);
+    sql(QStringLiteral("insert into LOG_EVENTOS (ID, OPERACAO) values (next value for GEN_LOG_EVENTOS_ID, "
+                       "'Salvou as alterações / edições da matrícula')"));
     t.commit();
 }
 
@@ -169,7 +374,7 @@ int main(int argc, char **argv)
                            "value for GEN_MENSALIDADES_ID, :m, 'ALUNO BENCH', :m, :k, 100, dateadd(:k month to "
                            "date '2024-01-10'), iif(:k <= 8, 'Sim', 'Nao')); k = k + 1; end m = m + 1; end end")
                 .arg(kPrimeira)
-                .arg(2 * vezes + 2));
+                .arg(3 * vezes + 3));
         std::printf("seeded in %.0f ms: %lld instalments, %lld class rows\n", double(t.elapsed()),
             Bench::contar(QStringLiteral("select count(*) from MENSALIDADES")),
             Bench::contar(QStringLiteral("select count(*) from MATRICULAS_TURMAS")));
@@ -182,7 +387,8 @@ int main(int argc, char **argv)
         return 1;
     }
     plano(m++);
-    std::vector<double> nosso, cru;
+    trancarPorOperacao(m++);
+    std::vector<double> nosso, cru, porOperacao;
     for (int i = 0; i < vezes; ++i) {
         auto entidade = aberta();
         QElapsedTimer t;
@@ -192,6 +398,9 @@ int main(int argc, char **argv)
         t.restart();
         plano(m++);
         cru.push_back(double(t.nsecsElapsed()) / 1e6);
+        t.restart();
+        trancarPorOperacao(m++);
+        porOperacao.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     const qint64 trancadas = Bench::contar(
         QStringLiteral("select count(*) from MATRICULA where SITAUCAO_MATRICULA = 'Trancada' and ID >= %1")
@@ -202,9 +411,59 @@ int main(int argc, char **argv)
             .arg(kPrimeira));
     std::printf("locking an enrolment (24 instalments, 3 classes), median of %d:\n", vezes);
     std::printf("  lock chain, one operation                  %8.3f ms  (goal < 100 ms)\n", mediana(nosso));
+    std::printf("  enrolment operation (the windows' path)    %8.3f ms  (goal < 100 ms)\n", mediana(porOperacao));
     std::printf("  plain statements, one transaction          %8.3f ms\n", mediana(cru));
     std::printf("  ratio                                      %8.2f    (goal <= 1.5)\n", mediana(nosso) / mediana(cru));
+    std::printf("  operation / lock chain                     %8.2f    (goal <= 1.05)\n",
+        mediana(porOperacao) / mediana(nosso));
     std::printf(
         "  locked %lld enrolments, %lld history rows, %lld instalments cancelled\n", trancadas, historico, canceladas);
-    return trancadas == 2 * vezes + 2 ? 0 : 1;
+    if (trancadas != 3 * vezes + 3)
+        return 1;
+
+    // New enrolments: the operation beside the plain statements.
+    Bench::executar(
+        QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (%1, 'ALUNO MATRICULA')").arg(kAlunoMatricula));
+    Bench::executar(
+        QStringLiteral("insert into PACOTE (ID, NOME_PACOTE, DURACAO_MESES) values (%1, 'PACOTE BENCH', 12)")
+            .arg(kAlunoMatricula));
+    Bench::executar(QStringLiteral("insert into MATERIAIS_ESCOLARES (ID, PRODUTO, QUANTIDADE, VALOR_VENDA) values "
+                                   "(%1, 'APOSTILA BENCH', 100000, 45)")
+                        .arg(kAlunoMatricula));
+    const qint64 antes = Bench::contar(QStringLiteral("select count(*) from MENSALIDADES"));
+    try {
+        OperacoesMatricula::gravar(pedido()); // a running server's cache
+    } catch (const EAbort &) {
+        std::fprintf(stderr, "the enrolment save was refused\n");
+        return 1;
+    }
+    matriculaPlana();
+    PaginaAntiga antiga;
+    antiga.salvar();
+    std::vector<double> operacao, plana, anterior;
+    for (int i = 0; i < vezes; ++i) {
+        const OperacoesMatricula::PedidoMatricula p = pedido(); // what the window collects, not measured
+        QElapsedTimer t;
+        t.start();
+        OperacoesMatricula::gravar(p);
+        operacao.push_back(double(t.nsecsElapsed()) / 1e6);
+        t.restart();
+        matriculaPlana();
+        plana.push_back(double(t.nsecsElapsed()) / 1e6);
+        t.restart();
+        antiga.salvar();
+        anterior.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    const qint64 novas =
+        Bench::contar(QStringLiteral("select count(*) from MATRICULA where ID_ALUNO = %1").arg(kAlunoMatricula));
+    const qint64 parcelas = Bench::contar(QStringLiteral("select count(*) from MENSALIDADES")) - antes;
+    std::printf("saving a new enrolment (1 module, 1 material, 12 instalments and the fee), median of %d:\n", vezes);
+    std::printf("  enrolment operation                        %8.3f ms\n", mediana(operacao));
+    std::printf("  the page's former save, one transaction    %8.3f ms\n", mediana(anterior));
+    std::printf("  plain statements, one transaction          %8.3f ms\n", mediana(plana));
+    std::printf("  operation / plain statements               %8.2f\n", mediana(operacao) / mediana(plana));
+    std::printf("  operation / former save                    %8.2f    (goal <= 1.05)\n",
+        mediana(operacao) / mediana(anterior));
+    std::printf("  saved %lld enrolments, %lld instalments\n", novas, parcelas);
+    return novas == 3 * vezes + 3 && parcelas == 13 * novas ? 0 : 1;
 }

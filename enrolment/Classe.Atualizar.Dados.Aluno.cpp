@@ -3,14 +3,7 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "Dialogs.h"
-
-namespace {
-[[noreturn]] void recusar(const QString &texto)
-{
-    Database::Transaction::afterEnd([texto] { Msg::error(texto); });
-    Abort();
-}
-} // namespace
+#include "Recusa.h"
 
 std::shared_ptr<iAtualizarTabelasDadosAlunos> TEntityAtualizarDadosAluno::New()
 {
@@ -21,7 +14,7 @@ iAtualizarTabelasDadosAlunos &TEntityAtualizarDadosAluno::codigo(int value)
 {
     // The student wording stands for a package's id too.
     if (value == 0)
-        recusar(QStringLiteral("ERRO! Informe o código do aluno"));
+        Recusa::erro(QStringLiteral("ERRO! Informe o código do aluno"));
     FID = value;
     return *this;
 }
@@ -29,7 +22,7 @@ iAtualizarTabelasDadosAlunos &TEntityAtualizarDadosAluno::codigo(int value)
 iAtualizarTabelasDadosAlunos &TEntityAtualizarDadosAluno::nome(const QString &value)
 {
     if (value.isEmpty())
-        recusar(QStringLiteral("ERRO! Informe o nome do aluno(a)"));
+        Recusa::erro(QStringLiteral("ERRO! Informe o nome do aluno(a)"));
     FNome = value;
     return *this;
 }

@@ -1,7 +1,6 @@
 #include "Classe.Cadastro.Responsavel.Financeiro.h"
+#include "Recusa.h"
 #include "Responsaveis.Comum.h"
-
-using Responsaveis::Caixa;
 
 const Colunas::Tabela &TEntityResponsavelFinanceiro::colunas()
 {
@@ -44,13 +43,13 @@ iResponsavelFinanceiro &TEntityResponsavelFinanceiro::getNUMERO(QLineEdit *value
 iResponsavelFinanceiro &TEntityResponsavelFinanceiro::getNOME(QLineEdit *value)
 {
     if (Cadastro::texto(value).isEmpty())
-        Responsaveis::recusar(QStringLiteral("ATENÇÃO! Informe o nome do responsável financeiro"), Caixa::Aviso, value);
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Informe o nome do responsável financeiro"), value);
     return texto("NOME", value);
 }
 
 iResponsavelFinanceiro &TEntityResponsavelFinanceiro::getPARENTESCO(QLineEdit *value)
 {
     if (Cadastro::texto(value).isEmpty())
-        Responsaveis::recusar(QStringLiteral("ATENÇÃO! Informe o parentesco do responsável"), Caixa::Aviso, value);
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Informe o parentesco do responsável"), value);
     return texto("PARENTESCO", value);
 }

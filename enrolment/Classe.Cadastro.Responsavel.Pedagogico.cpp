@@ -1,8 +1,7 @@
 #include "Classe.Cadastro.Responsavel.Pedagogico.h"
+#include "Recusa.h"
 #include "Responsaveis.Comum.h"
 #include <QLineEdit>
-
-using Responsaveis::Caixa;
 
 namespace {
 
@@ -12,11 +11,11 @@ int idDaCaixa(QLineEdit *value, const QString &vazia, const QString &invalida)
 {
     const QString texto = Cadastro::texto(value).trimmed();
     if (texto.isEmpty())
-        Responsaveis::recusar(vazia, Caixa::Aviso);
+        Recusa::aviso(vazia);
     bool ok = false;
     const int id = texto.toInt(&ok);
     if (!ok)
-        Responsaveis::recusar(invalida, Caixa::Aviso);
+        Recusa::aviso(invalida);
     return id;
 }
 
@@ -63,20 +62,20 @@ iResponsavelPedagogico &TEntityRespPedagogico::getNUMERO(QLineEdit *value)
     bool ok = false;
     const int numero = Cadastro::texto(value).trimmed().toInt(&ok);
     if (!ok)
-        Responsaveis::recusar(QStringLiteral("ATENÇÃO! Informe um número valido para o endereço"), Caixa::Aviso, value);
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Informe um número valido para o endereço"), value);
     return definir(QStringLiteral("NUMERO"), numero);
 }
 
 iResponsavelPedagogico &TEntityRespPedagogico::getNOME(QLineEdit *value)
 {
     if (Cadastro::texto(value).isEmpty())
-        Responsaveis::recusar(QStringLiteral("ATENÇÃO! Informe o nome do responsável Pedagógico"), Caixa::Aviso);
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Informe o nome do responsável Pedagógico"));
     return texto("NOME", value);
 }
 
 iResponsavelPedagogico &TEntityRespPedagogico::getPARENTESCO(QLineEdit *value)
 {
     if (Cadastro::texto(value).isEmpty())
-        Responsaveis::recusar(QStringLiteral("ATENÇÃO! Informe o parentesco do responsável"), Caixa::Aviso, value);
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Informe o parentesco do responsável"), value);
     return texto("PARENTESCO", value);
 }

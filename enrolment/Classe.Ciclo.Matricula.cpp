@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "Firebird.h"
 #include "Interface.Cadastro.Matricula.h"
+#include "Recusa.h"
 #include <QLineEdit>
 
 void CicloMatricula::conferir(int matricula, int aluno, Exigencia exigencia)
@@ -30,15 +31,32 @@ void CicloMatricula::conferir(int matricula, int aluno, Exigencia exigencia)
     }
     const QStringList partes = lido.toString().split(QLatin1Char(' '));
     if (lido.isNull() || partes.size() != 2 || partes.first().toInt() != aluno)
-        recusar(nullptr, QStringLiteral("ERRO! Matrícula não encontrada para este aluno."));
+        Recusa::erro(QStringLiteral("ERRO! Matrícula não encontrada para este aluno."));
     const bool ativa = partes.last() == QLatin1String("A");
     if (exigencia == Exigencia::Ativa && !ativa)
-        recusar(nullptr, QStringLiteral("ERRO! Esta matricula não esta ativa."));
+        Recusa::erro(QStringLiteral("ERRO! Esta matricula não esta ativa."));
     if (exigencia == Exigencia::Inativa && ativa)
-        recusar(nullptr, QStringLiteral("ERRO! A matrícula já esta ativa."));
+        Recusa::erro(QStringLiteral("ERRO! A matrícula já esta ativa."));
 }
 
 int CicloMatricula::numero(const QLineEdit *edit) { return edit ? edit->text().trimmed().toInt() : 0; }
+
+Digitado<QDate> CicloMatricula::dataDigitada(QLineEdit *edit)
+{
+    if (Cadastro::vazio(edit))
+        return {};
+    const QDate valor = Datas::deTexto(Cadastro::texto(edit).trimmed());
+    return valor.isValid() ? Digitado<QDate>(valor) : Digitado<QDate>::invalido(Cadastro::texto(edit));
+}
+
+Digitado<QTime> CicloMatricula::horaDigitada(QLineEdit *edit)
+{
+    const QString texto = Cadastro::texto(edit).trimmed();
+    QTime valor = QTime::fromString(texto, QStringLiteral("HH:mm:ss"));
+    if (!valor.isValid())
+        valor = QTime::fromString(texto, QStringLiteral("HH:mm"));
+    return valor.isValid() ? Digitado<QTime>(valor) : Digitado<QTime>::invalido(texto);
+}
 
 void CicloMatricula::gravarSituacao(int matricula, const QString &situacao, const QString &falha)
 {
@@ -74,25 +92,23 @@ void CicloMatricula::trocarParcelas(int matricula, const QString &de, const QStr
     }
 }
 
-// ------------------------------------------------------------ setters
-
-void CicloMatricula::recusar(QWidget *controle, const QString &texto)
+void CicloMatricula::lembrarDiasDeAula()
 {
-    if (controle)
-        controle->setFocus();
-    Database::Transaction::afterEnd([texto] { Msg::error(texto); });
-    Abort();
+    Database::Transaction::afterCommit(
+        [] { Msg::warning(QStringLiteral("ATENÇÃO! Você precisa incluir novamente os dias de aula do aluno(a)")); });
 }
+
+// ------------------------------------------------------------ setters
 
 int CicloMatricula::inteiro(QLineEdit *edit, const QString &vazio, const QString &invalido)
 {
     const QString texto = Cadastro::texto(edit).trimmed();
     if (texto.isEmpty())
-        recusar(edit, vazio);
+        Recusa::erro(vazio, edit);
     bool ok = false;
     const int valor = texto.toInt(&ok);
     if (!ok)
-        recusar(edit, invalido);
+        Recusa::erro(invalido, edit);
     return valor;
 }
 
@@ -100,7 +116,7 @@ QDate CicloMatricula::data(QLineEdit *edit, const QString &mensagem)
 {
     const QDate valor = Datas::deTexto(Cadastro::texto(edit).trimmed());
     if (Cadastro::vazio(edit) || !valor.isValid())
-        recusar(edit, mensagem);
+        Recusa::erro(mensagem, edit);
     return valor;
 }
 
@@ -111,6 +127,6 @@ QTime CicloMatricula::hora(QLineEdit *edit, const QString &mensagem)
     if (!valor.isValid())
         valor = QTime::fromString(texto, QStringLiteral("HH:mm"));
     if (!valor.isValid())
-        recusar(edit, mensagem);
+        Recusa::erro(mensagem, edit);
     return valor;
 }

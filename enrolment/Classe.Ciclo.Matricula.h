@@ -3,6 +3,7 @@
 // dropped, locked) or comes back (reactivated), shared by their entities.
 // Each runs in the caller's operation: a refusal or a failure shows its box
 // once the operation has ended and aborts it, so nothing of it is kept.
+#include "Operacoes.Matricula.h"
 #include <QString>
 
 class QLineEdit;
@@ -20,6 +21,9 @@ enum class Exigencia {
 void conferir(int matricula, int aluno, Exigencia exigencia);
 // The enrolment id an edit holds (0 when it holds none).
 int numero(const QLineEdit *edit);
+// A date or time box as the enrolment operations take it.
+Digitado<QDate> dataDigitada(QLineEdit *edit);
+Digitado<QTime> horaDigitada(QLineEdit *edit);
 // The enrolment's new status.
 void gravarSituacao(int matricula, const QString &situacao, const QString &falha);
 // Copies the enrolment's class rows into the class history, of the type
@@ -29,5 +33,7 @@ void salvarHistorico(int aluno, int matricula, const QString &tipo);
 void removerTurmas(int matricula);
 // Every instalment of the enrolment in state `de` passes to `para`.
 void trocarParcelas(int matricula, const QString &de, const QString &para, const QString &falha);
+// The reminder once a reactivation is kept: its classes were not restored.
+void lembrarDiasDeAula();
 
 } // namespace CicloMatricula

@@ -1,8 +1,7 @@
 #include "Classe.Contato.Adicional.h"
+#include "Recusa.h"
 #include "Responsaveis.Comum.h"
 #include <QLineEdit>
-
-using Responsaveis::Caixa;
 
 namespace {
 
@@ -19,7 +18,7 @@ Colunas::Coluna coluna(const char *nome, FieldType tipo, int tamanho, const char
 QString exigido(QLineEdit *value, const QString &mensagem)
 {
     if (Cadastro::texto(value).isEmpty())
-        Responsaveis::recusar(mensagem, Caixa::Aviso, value);
+        Recusa::aviso(mensagem, value);
     return Cadastro::texto(value);
 }
 

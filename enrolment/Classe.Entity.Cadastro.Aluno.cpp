@@ -5,18 +5,11 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "GridModel.h"
+#include "Recusa.h"
 #include <QComboBox>
 #include <QLineEdit>
 
 namespace {
-
-[[noreturn]] void recusar(QWidget *controle, const QString &mensagem)
-{
-    if (controle)
-        controle->setFocus();
-    Msg::error(mensagem);
-    Abort();
-}
 
 // Text that is no whole number where one is expected: a conversion error,
 // which the handler logs and shows.
@@ -172,9 +165,8 @@ void TClasseEntityCadastroAluno::validarExclusao()
 {
     const int id = dados().fieldByName(QStringLiteral("ID")).asInteger();
     if (RegistrosVinculados::alunoPossui(id)) {
-        Msg::warning(
+        Recusa::aviso(
             QStringLiteral("ATENÇÃO! Este aluno possui matrículas ou outros registros e não pode ser excluído."));
-        Abort();
     }
 }
 
@@ -228,7 +220,7 @@ iCadastroAluno &TClasseEntityCadastroAluno::getID(QLineEdit *value)
 iCadastroAluno &TClasseEntityCadastroAluno::getNOME(QLineEdit *value)
 {
     if (Cadastro::texto(value).isEmpty())
-        recusar(value, QStringLiteral("ERRO! Você precisa informar o nome do aluno"));
+        Recusa::erro(QStringLiteral("ERRO! Você precisa informar o nome do aluno"), value);
     return texto("NOME", value);
 }
 
@@ -236,7 +228,7 @@ iCadastroAluno &TClasseEntityCadastroAluno::getDATA_NASCIMENTO(QLineEdit *value)
 {
     const QDate d = Datas::deTexto(Cadastro::texto(value));
     if (Cadastro::vazio(value) || !d.isValid())
-        recusar(value, QStringLiteral("ERRO! Informe um data de nascimento valida"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um data de nascimento valida"), value);
     FDATA_NASCIMENTO = d;
     return *this;
 }
@@ -245,7 +237,7 @@ iCadastroAluno &TClasseEntityCadastroAluno::getDATA_CADASTRO(QLineEdit *value)
 {
     const QDate d = Datas::deTexto(Cadastro::texto(value));
     if (Cadastro::vazio(value) || !d.isValid())
-        recusar(value, QStringLiteral("ERRO! Informe um data de cadastro valida"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um data de cadastro valida"), value);
     FDATA_CADASTRO = d;
     return *this;
 }
@@ -261,7 +253,7 @@ iCadastroAluno &TClasseEntityCadastroAluno::getHORA_CADASTRO(QLineEdit *value)
     if (!hora.isValid())
         hora = QTime::fromString(t, QStringLiteral("HH:mm"));
     if (!hora.isValid())
-        recusar(value, QStringLiteral("ERRO! Informe um horário de cadastro valido"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um horário de cadastro valido"), value);
     FHORA_CADASTRO = hora;
     return *this;
 }
@@ -284,7 +276,7 @@ iCadastroAluno &TClasseEntityCadastroAluno::getNUMERO(QLineEdit *value)
     bool ok = false;
     const int numero = Cadastro::texto(value).trimmed().toInt(&ok);
     if (!ok)
-        recusar(value, QStringLiteral("ERRO! Informe uma valor para o Número valido"));
+        Recusa::erro(QStringLiteral("ERRO! Informe uma valor para o Número valido"), value);
     return definir(QStringLiteral("NUMERO"), numero);
 }
 

@@ -117,6 +117,22 @@ public:
     iCadastroAluno &getOPTANTE_NFE(QComboBox *value) override;
     iCadastroAluno &verificarRegistroExistente(QLineEdit *value) override;
 
+    // Values the student operation checked (the setters above take the
+    // window's controls and check as they read): a column's value, and the
+    // dates a save writes as gravar() does for the date setters.
+    TClasseEntityCadastroAluno &definirValor(const QString &coluna, const QVariant &valor)
+    {
+        definir(coluna, valor);
+        return *this;
+    }
+    TClasseEntityCadastroAluno &definirDatas(const QDate &nascimento, const QDate &cadastro, const QTime &hora)
+    {
+        FDATA_NASCIMENTO = nascimento;
+        FDATA_CADASTRO = cadastro;
+        FHORA_CADASTRO = hora;
+        return *this;
+    }
+
 protected:
     QString procedimentoId() const override { return QStringLiteral("SP_GEN_CADASTRO_ALUNO_ID"); }
     // A student with enrolments, guardians, instalments or other rows of

@@ -1,6 +1,7 @@
 #include "Classe.Entity.Cadastro.Config.Desistencia.h"
 #include "Dialogs.h"
 #include "Errors.h"
+#include "Recusa.h"
 
 const Colunas::Tabela &TClasseEntityCadatroConfifDesistencia::colunas()
 {
@@ -44,8 +45,7 @@ iCadastroConfigDeistenciaCanceladosAlunos &TClasseEntityCadatroConfifDesistencia
     if (Cadastro::texto(value).isEmpty()) {
         if (value)
             value->setFocus();
-        Msg::error(QStringLiteral("ERRO! Você deve informar um valor para o campo MOtivo"));
-        Abort();
+        Recusa::erro(QStringLiteral("ERRO! Você deve informar um valor para o campo MOtivo"));
     }
     return definir(QStringLiteral("MOTIVO"), Cadastro::texto(value));
 }

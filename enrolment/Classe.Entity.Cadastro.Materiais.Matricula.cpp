@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Firebird.h"
+#include "Recusa.h"
 #include "Registros.Matricula.h"
 
 const Colunas::Tabela &TClasseEntityMatriculaMateriais::colunas()
@@ -40,35 +41,35 @@ I &TClasseEntityMatriculaMateriais::getID(int value)
 I &TClasseEntityMatriculaMateriais::getID_ALUNO(int value)
 {
     if (value == 0)
-        RegistrosMatricula::recusar(QStringLiteral("ERRO! Nenhum aluno foi localizado"));
+        Recusa::erro(QStringLiteral("ERRO! Nenhum aluno foi localizado"));
     return definir(QStringLiteral("ID_ALUNO"), value);
 }
 
 I &TClasseEntityMatriculaMateriais::getNOME_ALUNO(const QString &value)
 {
     if (value.isEmpty())
-        RegistrosMatricula::recusar(QStringLiteral("ERRO! Informe o nome do aluno"));
+        Recusa::erro(QStringLiteral("ERRO! Informe o nome do aluno"));
     return definir(QStringLiteral("NOME_ALUNO"), value);
 }
 
 I &TClasseEntityMatriculaMateriais::getID_MATRICULA(int value)
 {
     if (value == 0)
-        RegistrosMatricula::recusar(QStringLiteral("ERRO! Nenhum matricula foi localizado"));
+        Recusa::erro(QStringLiteral("ERRO! Nenhum matricula foi localizado"));
     return definir(QStringLiteral("ID_MATRICULA"), value);
 }
 
 I &TClasseEntityMatriculaMateriais::getID_PRODUTO(int value)
 {
     if (value == 0)
-        RegistrosMatricula::recusar(QStringLiteral("ERRO! Informe o produto / mateiral escolar"));
+        Recusa::erro(QStringLiteral("ERRO! Informe o produto / mateiral escolar"));
     return definir(QStringLiteral("ID_PRODUTO"), value);
 }
 
 I &TClasseEntityMatriculaMateriais::getPRODUTO(const QString &value)
 {
     if (value.isEmpty())
-        RegistrosMatricula::recusar(QStringLiteral("ERRO! Informe o produto / material escolar"));
+        Recusa::erro(QStringLiteral("ERRO! Informe o produto / material escolar"));
     return definir(QStringLiteral("PRODUTO"), value);
 }
 

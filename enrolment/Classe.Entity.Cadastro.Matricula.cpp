@@ -5,6 +5,7 @@
 #include "Datas.h"
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
+#include "Recusa.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -15,14 +16,6 @@ namespace {
 
 const QString kSemAluno = QStringLiteral("ERRO! Nenhum aluno foi selecionado para a matricula");
 const QString kSemPacote = QStringLiteral("ERRO!, Você deve informar o pacote para para a matricula do aluno");
-
-[[noreturn]] void recusar(QWidget *controle, const QString &texto)
-{
-    if (controle)
-        controle->setFocus();
-    Msg::error(texto);
-    Abort();
-}
 
 // Text that is no whole number where one is expected: a conversion error,
 // which the handler logs and shows.
@@ -141,10 +134,9 @@ iCadastroMatricula &TClasseEntityCadastroMatricula::deletar()
     // An enrolment that other rows still point to stays: deleting it would
     // leave them pointing at nothing.
     if (RegistrosVinculados::matriculaPossui(ds.fieldByName(QStringLiteral("ID")).asInteger())) {
-        Msg::warning(
+        Recusa::aviso(
             QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados (módulos, turmas, materiais ou "
                            "mensalidades) e não pode ser excluída."));
-        Abort();
     }
     if (!Dialogs::instance().question(
             QStringLiteral("Pergunta do sistema!"), QStringLiteral("Deseja realmente excluir este registro?")))
@@ -175,10 +167,10 @@ iCadastroMatricula &TClasseEntityCadastroMatricula::data(
     const QString &coluna, QLineEdit *controle, const QString &vazia, const QString &invalida)
 {
     if (Cadastro::vazio(controle))
-        recusar(controle, vazia);
+        Recusa::erro(vazia, controle);
     const QDate d = Datas::deTexto(Cadastro::texto(controle));
     if (!d.isValid())
-        recusar(controle, invalida);
+        Recusa::erro(invalida, controle);
     return definir(coluna, d);
 }
 
@@ -186,10 +178,10 @@ iCadastroMatricula &TClasseEntityCadastroMatricula::valor(
     const QString &coluna, TEditMoeda *controle, const QString &vazio, const QString &invalido)
 {
     if (!vazio.isEmpty() && (!controle || controle->text().trimmed().isEmpty()))
-        recusar(controle, vazio);
+        Recusa::erro(vazio, controle);
     Money m;
     if (!controle || !TEditMoeda::lerValor(controle->text(), &m))
-        recusar(controle, invalido);
+        Recusa::erro(invalido, controle);
     return definir(coluna, QVariant::fromValue(controle->valor()));
 }
 
@@ -202,7 +194,7 @@ iCadastroMatricula &TClasseEntityCadastroMatricula::inteiroOuZero(
     bool ok = false;
     const int n = t.toInt(&ok);
     if (!ok)
-        recusar(controle, invalido);
+        Recusa::erro(invalido, controle);
     return definir(coluna, n);
 }
 
@@ -211,14 +203,14 @@ iCadastroMatricula &TClasseEntityCadastroMatricula::getID(QLineEdit *) { return 
 iCadastroMatricula &TClasseEntityCadastroMatricula::getID_ALUNO(int value)
 {
     if (value == 0)
-        recusar(nullptr, kSemAluno);
+        Recusa::erro(kSemAluno);
     return definir(QStringLiteral("ID_ALUNO"), value);
 }
 
 iCadastroMatricula &TClasseEntityCadastroMatricula::getNOME_ALUNO(const QString &value)
 {
     if (value.isEmpty())
-        recusar(nullptr, kSemAluno);
+        Recusa::erro(kSemAluno);
     return definir(QStringLiteral("NOME_ALUNO"), value);
 }
 
@@ -230,21 +222,21 @@ iCadastroMatricula &TClasseEntityCadastroMatricula::getTIPO_MATRICULA(QComboBox 
 iCadastroMatricula &TClasseEntityCadastroMatricula::getID_PACOTE(QLineEdit *aValue)
 {
     if (Cadastro::texto(aValue).isEmpty())
-        recusar(aValue, kSemPacote);
+        Recusa::erro(kSemPacote, aValue);
     return getID_PACOTE(inteiro(Cadastro::texto(aValue)));
 }
 
 iCadastroMatricula &TClasseEntityCadastroMatricula::getID_PACOTE(int value)
 {
     if (value == 0)
-        recusar(nullptr, kSemPacote);
+        Recusa::erro(kSemPacote);
     return definir(QStringLiteral("ID_PACOTE"), value);
 }
 
 iCadastroMatricula &TClasseEntityCadastroMatricula::getPACOTE(QLineEdit *aValue)
 {
     if (Cadastro::texto(aValue).isEmpty())
-        recusar(aValue, kSemPacote);
+        Recusa::erro(kSemPacote, aValue);
     return texto(QStringLiteral("PACOTE"), aValue);
 }
 
@@ -383,7 +375,7 @@ iCadastroMatricula &TClasseEntityCadastroMatricula::getDATA_VENCIMENTO_MATRICULA
         return definir(QStringLiteral("DATA_VENCIMENTO_MATRICULA"), Clock::today());
     const QDate d = Datas::deTexto(Cadastro::texto(aValue));
     if (!d.isValid())
-        recusar(aValue, QStringLiteral("ERRO! Informe uma data valida para o campo Vencimento da matricula"));
+        Recusa::erro(QStringLiteral("ERRO! Informe uma data valida para o campo Vencimento da matricula"), aValue);
     return definir(QStringLiteral("DATA_VENCIMENTO_MATRICULA"), d);
 }
 

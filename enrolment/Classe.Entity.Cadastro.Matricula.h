@@ -48,6 +48,14 @@ public:
     iCadastroMatricula &getQTDE_HORAS_SEMANA(QLineEdit *aValue) override;
     iCadastroMatricula &getCARNE_ENTREGUE(QComboBox *aValue) override;
 
+    // A column's value as the enrolment operation checked it (the setters
+    // above take the window's controls and check as they read).
+    TClasseEntityCadastroMatricula &definirValor(const QString &coluna, const QVariant &valor)
+    {
+        definir(coluna, valor);
+        return *this;
+    }
+
     // The contract number the last getNUMERO_CONTRATO kept.
     QString retornarNumeroContrato() const { return FNUMERO_CONTRATO; }
 

@@ -1,6 +1,7 @@
 #include "Classe.Entity.Cadastro.Modulos.Matricula.h"
 #include "Database.h"
 #include "Dialogs.h"
+#include "Recusa.h"
 #include "Registros.Matricula.h"
 
 const Colunas::Tabela &TClasseEntityModulosMatriculas::colunas()
@@ -31,35 +32,35 @@ iCadastrarMatriculasModulos &TClasseEntityModulosMatriculas::getID(QLineEdit *) 
 iCadastrarMatriculasModulos &TClasseEntityModulosMatriculas::getID_ALUNO(int value)
 {
     if (value == 0)
-        RegistrosMatricula::recusar(QStringLiteral("ERRO! Nenhum aluno foi encontrado"));
+        Recusa::erro(QStringLiteral("ERRO! Nenhum aluno foi encontrado"));
     return definir(QStringLiteral("ID_ALUNO"), value);
 }
 
 iCadastrarMatriculasModulos &TClasseEntityModulosMatriculas::getNOME_ALUNO(const QString &value)
 {
     if (value.isEmpty())
-        RegistrosMatricula::recusar(QStringLiteral("ERRO! Nenhum aluno foi encontrado"));
+        Recusa::erro(QStringLiteral("ERRO! Nenhum aluno foi encontrado"));
     return definir(QStringLiteral("NOME_ALUNO"), value);
 }
 
 iCadastrarMatriculasModulos &TClasseEntityModulosMatriculas::getID_MATRICULA(int value)
 {
     if (value == 0)
-        RegistrosMatricula::recusar(QStringLiteral("ERRO! Nenhum matricula foi encontrado"));
+        Recusa::erro(QStringLiteral("ERRO! Nenhum matricula foi encontrado"));
     return definir(QStringLiteral("ID_MATRICULA"), value);
 }
 
 iCadastrarMatriculasModulos &TClasseEntityModulosMatriculas::getID_MODULO(int value)
 {
     if (value == 0)
-        RegistrosMatricula::recusar(QStringLiteral("ERRO! Nenhum modulo / curso foi encontrado"));
+        Recusa::erro(QStringLiteral("ERRO! Nenhum modulo / curso foi encontrado"));
     return definir(QStringLiteral("ID_MODULO"), value);
 }
 
 iCadastrarMatriculasModulos &TClasseEntityModulosMatriculas::getMODULO(const QString &value)
 {
     if (value.isEmpty())
-        RegistrosMatricula::recusar(QStringLiteral("ERRO! Nenhum modulo / curso foi encontrado"));
+        Recusa::erro(QStringLiteral("ERRO! Nenhum modulo / curso foi encontrado"));
     return definir(QStringLiteral("MODULO"), value);
 }
 

@@ -3,25 +3,12 @@
 #include "Database.h"
 #include "Datas.h"
 #include "Dialogs.h"
+#include "Recusa.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace {
-[[noreturn]] void recusar(QWidget *controle, const QString &texto)
-{
-    if (controle)
-        controle->setFocus();
-    Database::Transaction::afterEnd([texto] { Msg::error(texto); });
-    Abort();
-}
-
-[[noreturn]] void avisar(const QString &texto)
-{
-    Database::Transaction::afterEnd([texto] { Msg::warning(texto); });
-    Abort();
-}
-
 const QString SemAluno = QStringLiteral("ATENÇÃO! Você deve selecionar um aluno(a) antes de adicionar um novo recado");
 } // namespace
 
@@ -77,18 +64,18 @@ auto TClasseEntityCadastroRecadoAluno::getID_ALUNO(QLineEdit *value) -> I &
 {
     const QString texto = Cadastro::texto(value).trimmed();
     if (texto.isEmpty())
-        recusar(value, QStringLiteral("ERRO! Informe o código do alunos"));
+        Recusa::erro(QStringLiteral("ERRO! Informe o código do alunos"), value);
     bool ok = false;
     const int id = texto.toInt(&ok);
     if (!ok)
-        recusar(value, QStringLiteral("ERRO! Informe o código do aluno!"));
+        Recusa::erro(QStringLiteral("ERRO! Informe o código do aluno!"), value);
     return definir(QStringLiteral("ID_ALUNO"), id);
 }
 
 auto TClasseEntityCadastroRecadoAluno::getNOME_ALUNO(QLineEdit *value) -> I &
 {
     if (Cadastro::texto(value).isEmpty())
-        recusar(value, QStringLiteral("ERRO! Informe o nome do aluno!"));
+        Recusa::erro(QStringLiteral("ERRO! Informe o nome do aluno!"), value);
     return definir(QStringLiteral("NOME_ALUNO"), Cadastro::texto(value));
 }
 
@@ -97,28 +84,28 @@ auto TClasseEntityCadastroRecadoAluno::getID_MATRICULA(QLineEdit *value) -> I &
     bool ok = false;
     const int id = Cadastro::texto(value).trimmed().toInt(&ok);
     if (!ok)
-        recusar(value, QStringLiteral("ERRO! Informe a matricula do aluno!"));
+        Recusa::erro(QStringLiteral("ERRO! Informe a matricula do aluno!"), value);
     return definir(QStringLiteral("ID_MATRICULA"), id);
 }
 
 auto TClasseEntityCadastroRecadoAluno::getID_ALUNO(int value) -> I &
 {
     if (value == 0)
-        avisar(SemAluno);
+        Recusa::aviso(SemAluno);
     return definir(QStringLiteral("ID_ALUNO"), value);
 }
 
 auto TClasseEntityCadastroRecadoAluno::getNOME_ALUNO(const QString &value) -> I &
 {
     if (value.isEmpty())
-        avisar(SemAluno);
+        Recusa::aviso(SemAluno);
     return definir(QStringLiteral("NOME_ALUNO"), value);
 }
 
 auto TClasseEntityCadastroRecadoAluno::getID_MATRICULA(int value) -> I &
 {
     if (value == 0)
-        avisar(QStringLiteral("ATENÇÃO! Você deve selecionar uma matrícula antes de adicionar um novo recado"));
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Você deve selecionar uma matrícula antes de adicionar um novo recado"));
     return definir(QStringLiteral("ID_MATRICULA"), value);
 }
 
@@ -126,7 +113,7 @@ auto TClasseEntityCadastroRecadoAluno::getRECADO(QPlainTextEdit *value) -> I &
 {
     const QString texto = value ? value->toPlainText() : QString();
     if (texto.isEmpty())
-        recusar(value, QStringLiteral("ERRO! Informe o recado para o aluno!"));
+        Recusa::erro(QStringLiteral("ERRO! Informe o recado para o aluno!"), value);
     return definir(QStringLiteral("RECADO"), texto);
 }
 
@@ -139,7 +126,7 @@ auto TClasseEntityCadastroRecadoAluno::getDATA(QLineEdit *value) -> I &
 {
     const QDate data = Datas::deTexto(Cadastro::texto(value));
     if (Cadastro::vazio(value) || !data.isValid())
-        recusar(value, QStringLiteral("ERRO! Informe um data valida!"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um data valida!"), value);
     return definir(QStringLiteral("DATA"), data);
 }
 
@@ -147,7 +134,7 @@ auto TClasseEntityCadastroRecadoAluno::getHORA(QLineEdit *value) -> I &
 {
     const QTime hora = lerHora(Cadastro::texto(value));
     if (!hora.isValid())
-        recusar(value, QStringLiteral("ERRO! Informe um horário valido"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um horário valido"), value);
     return definir(QStringLiteral("HORA"), hora);
 }
 
@@ -155,7 +142,7 @@ auto TClasseEntityCadastroRecadoAluno::getDATA_AVISO(QLineEdit *value) -> I &
 {
     const QDate data = Datas::deTexto(Cadastro::texto(value));
     if (Cadastro::vazio(value) || !data.isValid())
-        recusar(value, QStringLiteral("ERRO! Informe a data para o aviso!"));
+        Recusa::erro(QStringLiteral("ERRO! Informe a data para o aviso!"), value);
     return definir(QStringLiteral("DATA_AVISO"), data);
 }
 
@@ -163,7 +150,7 @@ auto TClasseEntityCadastroRecadoAluno::getHORA_AVISO(QLineEdit *value) -> I &
 {
     const QTime hora = lerHora(Cadastro::texto(value));
     if (!hora.isValid())
-        recusar(value, QStringLiteral("ERRO! Informe um horário para o aviso valido!"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um horário para o aviso valido!"), value);
     return definir(QStringLiteral("HORA_AVISO"), hora);
 }
 

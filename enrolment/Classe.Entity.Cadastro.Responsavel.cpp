@@ -4,10 +4,8 @@
 #include "Datas.h"
 #include "Dialogs.h"
 #include "Errors.h"
+#include "Recusa.h"
 #include "Responsaveis.Comum.h"
-
-using Responsaveis::Caixa;
-using Responsaveis::recusar;
 
 namespace {
 
@@ -101,35 +99,22 @@ iCadastroResponsavel &TClasseEntityCadastroResponsavel::gravar()
     return TEntidadeCadastro::gravar();
 }
 
-iCadastroResponsavel &TClasseEntityCadastroResponsavel::deletar()
+bool TClasseEntityCadastroResponsavel::confirmarExclusao()
 {
-    // Unlike the other records, "Não" ends the caller's operation too.
-    FExcluiu = false;
+    // Unlike the other records, "Não" ends the caller's action too.
     SqlDataSet &ds = registro();
     if (!ds.active() || ds.isEmpty())
-        return *this;
-    if (!Dialogs::instance().question(
-            QStringLiteral("Pergunta do sistema!"), QStringLiteral("Deseja realmente excluir este registro?")))
+        return false;
+    if (!TEntidadeCadastro::confirmarExclusao())
         Abort();
-    try {
-        Database::Transaction transacao;
-        ds.deleteRecord();
-        const QString excluido = FTextoExcluido;
-        Database::Transaction::afterCommit([excluido] { Msg::plain(excluido); });
-        transacao.commit();
-        FExcluiu = true;
-    } catch (const Exception &e) {
-        relatarFalhaExclusao(e);
-        Abort();
-    }
-    return *this;
+    return true;
 }
 
 iCadastroResponsavel &TClasseEntityCadastroResponsavel::verificarResponsavel(int idAluno)
 {
     FQueryLista->getCampo(QStringLiteral("ID_ALUNO")).getValor(QString::number(idAluno)).sqlPesquisaEstatica(FTabela);
     if (!FQueryLista->TQuery().isEmpty())
-        recusar(QStringLiteral("ERRO! O aluno já possui um responsável cadastrado "), Caixa::Erro);
+        Recusa::erro(QStringLiteral("ERRO! O aluno já possui um responsável cadastrado "));
     return *this;
 }
 
@@ -149,21 +134,21 @@ iCadastroResponsavel &TClasseEntityCadastroResponsavel::getID(QLineEdit *value)
 iCadastroResponsavel &TClasseEntityCadastroResponsavel::getNOME(QLineEdit *value)
 {
     if (Cadastro::texto(value).isEmpty())
-        recusar(QStringLiteral("ERRO! Informe o nome do responsável do aluno"), Caixa::Erro, value);
+        Recusa::erro(QStringLiteral("ERRO! Informe o nome do responsável do aluno"), value);
     return texto("NOME", value);
 }
 
 iCadastroResponsavel &TClasseEntityCadastroResponsavel::getID_ALUNO(int value)
 {
     if (value == 0)
-        recusar(QStringLiteral("ERRO! Você deve informar o códgio do aluno"), Caixa::Erro);
+        Recusa::erro(QStringLiteral("ERRO! Você deve informar o códgio do aluno"));
     return definir(QStringLiteral("ID_ALUNO"), value);
 }
 
 iCadastroResponsavel &TClasseEntityCadastroResponsavel::getNOME_ALUNO(const QString &value)
 {
     if (value.isEmpty())
-        recusar(QStringLiteral("ERRO! Você deve informar o nome do aluno"), Caixa::Erro);
+        Recusa::erro(QStringLiteral("ERRO! Você deve informar o nome do aluno"));
     return definir(QStringLiteral("NOME_ALUNO"), value);
 }
 
@@ -171,7 +156,7 @@ iCadastroResponsavel &TClasseEntityCadastroResponsavel::getDATA_NASCIMENTO(QLine
 {
     const QDate d = Datas::deTexto(Cadastro::texto(value));
     if (Cadastro::vazio(value) || !d.isValid())
-        recusar(QStringLiteral("ERRO! Informe uma data de nascimento valida"), Caixa::Erro, value);
+        Recusa::erro(QStringLiteral("ERRO! Informe uma data de nascimento valida"), value);
     FDATA_NASCIMENTO = d;
     return *this;
 }
@@ -184,7 +169,7 @@ iCadastroResponsavel &TClasseEntityCadastroResponsavel::getDATA_CADASTRO(QLineEd
     }
     const QDate d = Datas::deTexto(Cadastro::texto(value));
     if (!d.isValid())
-        recusar(QStringLiteral("ERRO! Informe uma data de cadastro valida"), Caixa::Erro, value);
+        Recusa::erro(QStringLiteral("ERRO! Informe uma data de cadastro valida"), value);
     FDATA_CADASTRO = d;
     return *this;
 }
@@ -200,7 +185,7 @@ iCadastroResponsavel &TClasseEntityCadastroResponsavel::getHORA_CADASTRO(QLineEd
     if (!hora.isValid())
         hora = QTime::fromString(t, QStringLiteral("HH:mm"));
     if (!hora.isValid())
-        recusar(QStringLiteral("ERRO! Informe uma horário valido"), Caixa::Erro, value);
+        Recusa::erro(QStringLiteral("ERRO! Informe uma horário valido"), value);
     FHORA_CADASTRO = hora;
     return *this;
 }
@@ -240,7 +225,7 @@ iCadastroResponsavel &TClasseEntityCadastroResponsavel::getNUMERO(QLineEdit *val
     bool ok = false;
     const int numero = Cadastro::texto(value).trimmed().toInt(&ok);
     if (!ok)
-        recusar(QStringLiteral("ERRO! Informe um valor para o campo Número valido"), Caixa::Erro, value);
+        Recusa::erro(QStringLiteral("ERRO! Informe um valor para o campo Número valido"), value);
     return definir(QStringLiteral("NUMERO"), numero);
 }
 

@@ -59,7 +59,6 @@ public:
     static const Colunas::Tabela &colunas();
 
     iCadastroResponsavel &gravar() override;
-    iCadastroResponsavel &deletar() override;
 
     iCadastroResponsavel &getID(QLineEdit *value) override;
     iCadastroResponsavel &getNOME(QLineEdit *value) override;
@@ -92,6 +91,7 @@ public:
     bool excluiu() const override { return FExcluiu; }
 
 protected:
+    bool confirmarExclusao() override;
     QString procedimentoId() const override { return QStringLiteral("SP_GEN_RESPONSAVEL_ALUNO_ID"); }
 
 private:

@@ -1,6 +1,7 @@
 #include "Classe.Entity.Cadastro.Tipo.h"
 #include "Dialogs.h"
 #include "Errors.h"
+#include "Recusa.h"
 
 const Colunas::Tabela &TClasseEntityCadastroTipo::colunas()
 {
@@ -30,8 +31,7 @@ iCadastroTipoMatricula &TClasseEntityCadastroTipo::getTIPO(QLineEdit *value)
     if (Cadastro::texto(value).isEmpty()) {
         if (value)
             value->setFocus();
-        Msg::error(QStringLiteral("ERRO! Você deve informar um valor valido para o campo Tipo"));
-        Abort();
+        Recusa::erro(QStringLiteral("ERRO! Você deve informar um valor valido para o campo Tipo"));
     }
     return definir(QStringLiteral("TIPO"), Cadastro::texto(value));
 }

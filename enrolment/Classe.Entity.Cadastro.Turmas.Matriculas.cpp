@@ -2,6 +2,7 @@
 #include "Colunas.Matriculas.Turmas.h"
 #include "Database.h"
 #include "Dialogs.h"
+#include "Recusa.h"
 #include "Registros.Matricula.h"
 
 namespace {
@@ -38,7 +39,7 @@ std::shared_ptr<iCadastroMatriculasTurmas> TClasseEntityTurmasMatricula::New()
 iCadastroMatriculasTurmas &TClasseEntityTurmasMatricula::id(const char *coluna, int value, const char *mensagem)
 {
     if (value == 0)
-        RegistrosMatricula::recusar(QString::fromUtf8(mensagem));
+        Recusa::erro(QString::fromUtf8(mensagem));
     return definir(QString::fromLatin1(coluna), value);
 }
 
@@ -46,7 +47,7 @@ iCadastroMatriculasTurmas &TClasseEntityTurmasMatricula::nome(
     const char *coluna, const QString &value, const char *mensagem)
 {
     if (value.isEmpty())
-        RegistrosMatricula::recusar(QString::fromUtf8(mensagem));
+        Recusa::erro(QString::fromUtf8(mensagem));
     return definir(QString::fromLatin1(coluna), value);
 }
 

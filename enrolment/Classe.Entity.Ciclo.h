@@ -8,9 +8,6 @@
 #include <QTime>
 
 namespace CicloMatricula {
-// A refused value: focuses its control, shows the text once the operation
-// has ended and ends it silently.
-[[noreturn]] void recusar(QWidget *controle, const QString &texto);
 // A whole number from an edit; an empty edit is refused with `vazio`, other
 // text with `invalido`.
 int inteiro(QLineEdit *edit, const QString &vazio, const QString &invalido);
@@ -31,6 +28,17 @@ public:
         CicloMatricula::conferir(FMatricula, FAluno, m_exigencia);
         TEntidadeCadastro<I>::gravar();
         operacao.commit();
+        return *this;
+    }
+
+    // The row of a change the enrolment operation checked: its student, its
+    // enrolment and its other columns.
+    I &definirLinha(int aluno, int matricula, const QList<std::pair<QString, QVariant>> &colunas)
+    {
+        definirAluno(aluno);
+        definirMatricula(matricula);
+        for (const auto &[coluna, valor] : colunas)
+            this->definir(coluna, valor);
         return *this;
     }
 

@@ -2,18 +2,11 @@
 #include "Classe.Entity.Cadastro.Recado.Aluno.h"
 #include "Database.h"
 #include "Dialogs.h"
+#include "Recusa.h"
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace {
-[[noreturn]] void recusar(QWidget *controle, const QString &texto)
-{
-    if (controle)
-        controle->setFocus();
-    Database::Transaction::afterEnd([texto] { Msg::error(texto); });
-    Abort();
-}
-
 const QString SemAluno = QStringLiteral("ERRO! Informe o aluno para a anotação");
 const QString SemNome = QStringLiteral("ERRO! Informe o nome do aluno");
 const QString SemMatricula = QStringLiteral("ERRO! Informe uma matricula para a anotação");
@@ -78,28 +71,28 @@ auto TClasseEntityComportamentoAluno::getID_ALUNO(QLineEdit *value) -> I &
     bool ok = false;
     const int id = Cadastro::texto(value).trimmed().toInt(&ok);
     if (!ok)
-        recusar(value, SemAluno);
+        Recusa::erro(SemAluno, value);
     return definir(QStringLiteral("ID_ALUNO"), id);
 }
 
 auto TClasseEntityComportamentoAluno::getID_ALUNO(int value) -> I &
 {
     if (value == 0)
-        recusar(nullptr, SemAluno);
+        Recusa::erro(SemAluno);
     return definir(QStringLiteral("ID_ALUNO"), value);
 }
 
 auto TClasseEntityComportamentoAluno::getNOME_ALUNO(QLineEdit *value) -> I &
 {
     if (Cadastro::texto(value).isEmpty())
-        recusar(value, SemNome);
+        Recusa::erro(SemNome, value);
     return definir(QStringLiteral("NOME_ALUNO"), Cadastro::texto(value));
 }
 
 auto TClasseEntityComportamentoAluno::getNOME_ALUNO(const QString &value) -> I &
 {
     if (value.isEmpty())
-        recusar(nullptr, SemNome);
+        Recusa::erro(SemNome);
     return definir(QStringLiteral("NOME_ALUNO"), value);
 }
 
@@ -108,7 +101,7 @@ auto TClasseEntityComportamentoAluno::getID_MATRICULA(QLineEdit *value) -> I &
     bool ok = false;
     const int id = Cadastro::texto(value).trimmed().toInt(&ok);
     if (!ok)
-        recusar(value, SemMatricula);
+        Recusa::erro(SemMatricula, value);
     return definir(QStringLiteral("ID_MATRICULA"), id);
 }
 
@@ -117,7 +110,7 @@ auto TClasseEntityComportamentoAluno::getID_MATRICULA(const QString &value) -> I
     bool ok = false;
     const int id = value.trimmed().toInt(&ok);
     if (!ok)
-        recusar(nullptr, SemMatricula);
+        Recusa::erro(SemMatricula);
     return definir(QStringLiteral("ID_MATRICULA"), id);
 }
 
@@ -125,7 +118,7 @@ auto TClasseEntityComportamentoAluno::getANOTACAO(QPlainTextEdit *value) -> I &
 {
     const QString texto = value ? value->toPlainText() : QString();
     if (texto.isEmpty())
-        recusar(value, QStringLiteral("ERRO! Informeum valor para o campo Anotação"));
+        Recusa::erro(QStringLiteral("ERRO! Informeum valor para o campo Anotação"), value);
     return definir(QStringLiteral("ANOTACAO"), texto);
 }
 
@@ -138,7 +131,7 @@ auto TClasseEntityComportamentoAluno::getHORA_ANOTACAO(QLineEdit *value) -> I &
 {
     const QTime hora = TClasseEntityCadastroRecadoAluno::lerHora(Cadastro::texto(value));
     if (!hora.isValid())
-        recusar(value, QStringLiteral("ERRO! Informe um horário valido para o campo Hora da anotação"));
+        Recusa::erro(QStringLiteral("ERRO! Informe um horário valido para o campo Hora da anotação"), value);
     return definir(QStringLiteral("HORA_ANOTACAO"), hora);
 }
 

@@ -1,6 +1,7 @@
 #include "Classe.Entity.Finalizar.Matricula.h"
 #include "FieldType.h"
 #include "Interface.Cadastro.Matricula.h"
+#include "Recusa.h"
 
 using namespace CicloMatricula;
 
@@ -58,7 +59,7 @@ auto TClasseEntityFinalizarMatricula::getID_ALUNO(QLineEdit *value) -> I &
 auto TClasseEntityFinalizarMatricula::getNOME_ALUNO(QLineEdit *value) -> I &
 {
     if (Cadastro::texto(value).isEmpty())
-        recusar(value, QStringLiteral("ERRO! Informe o nome do aluno"));
+        Recusa::erro(QStringLiteral("ERRO! Informe o nome do aluno"), value);
     return definir(QStringLiteral("NOME_ALUNO"), Cadastro::texto(value));
 }
 

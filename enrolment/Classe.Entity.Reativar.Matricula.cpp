@@ -2,6 +2,7 @@
 #include "FieldType.h"
 #include "Interface.Cadastro.Matricula.h"
 #include "Interface.Mensalidades.h"
+#include "Recusa.h"
 
 using namespace CicloMatricula;
 
@@ -65,7 +66,7 @@ auto TClasseEntityReativarMatricula::getID_MATRICULA(QLineEdit *value) -> I &
 auto TClasseEntityReativarMatricula::getNOME(QLineEdit *value) -> I &
 {
     if (Cadastro::texto(value).isEmpty())
-        recusar(value, QStringLiteral("ERRO! Informe o nome do aluno"));
+        Recusa::erro(QStringLiteral("ERRO! Informe o nome do aluno"), value);
     return definir(QStringLiteral("NOME"), Cadastro::texto(value));
 }
 

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "GridModel.h"
+#include "Recusa.h"
 
 namespace {
 Colunas::Coluna coluna(const char *nome, FieldType tipo, int tamanho, const char *rotulo, int largura = 0)
@@ -58,8 +59,7 @@ std::shared_ptr<iLocalizarAlunosMatriculas> TClasseEntityLocalizarAlunoMatricula
 iLocalizarAlunosMatriculas &TClasseEntityLocalizarAlunoMatricula::getCampo(const QString &value)
 {
     if (value.isEmpty()) {
-        Msg::error(QStringLiteral("ERRO! Informe por qual campo deseja realizar a pesquisa"));
-        Abort();
+        Recusa::erro(QStringLiteral("ERRO! Informe por qual campo deseja realizar a pesquisa"));
     }
     FCampo = value;
     return *this;

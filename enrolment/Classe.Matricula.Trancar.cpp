@@ -2,6 +2,7 @@
 #include "FieldType.h"
 #include "Interface.Cadastro.Matricula.h"
 #include "Interface.Mensalidades.h"
+#include "Recusa.h"
 
 using namespace CicloMatricula;
 
@@ -63,7 +64,7 @@ auto TClasseEntityTrancarMatricula::getID_ALUNO(QLineEdit *value) -> I &
 auto TClasseEntityTrancarMatricula::getNOME_ALUNO(QLineEdit *value) -> I &
 {
     if (Cadastro::texto(value).isEmpty())
-        recusar(value, QStringLiteral("ERRO! Informe o nome do aluno"));
+        Recusa::erro(QStringLiteral("ERRO! Informe o nome do aluno"), value);
     return definir(QStringLiteral("NOME_ALUNO"), Cadastro::texto(value));
 }
 
@@ -93,14 +94,14 @@ auto TClasseEntityTrancarMatricula::getID_MOTIVO(QLineEdit *value) -> I &
 auto TClasseEntityTrancarMatricula::getID_MOTIVO(int value) -> I &
 {
     if (value == 0)
-        recusar(nullptr, kSemMotivo);
+        Recusa::erro(kSemMotivo);
     return definir(QStringLiteral("ID_MOTIVO"), value);
 }
 
 auto TClasseEntityTrancarMatricula::getMOTIVO(QLineEdit *value) -> I &
 {
     if (Cadastro::texto(value).isEmpty())
-        recusar(value, kSemMotivo);
+        Recusa::erro(kSemMotivo, value);
     return definir(QStringLiteral("MOTIVO"), Cadastro::texto(value));
 }
 

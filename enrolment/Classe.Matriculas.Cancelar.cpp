@@ -2,6 +2,7 @@
 #include "FieldType.h"
 #include "Interface.Cadastro.Matricula.h"
 #include "Interface.Mensalidades.h"
+#include "Recusa.h"
 #include <QComboBox>
 
 using namespace CicloMatricula;
@@ -62,7 +63,7 @@ auto TClasseEntityMatriculaCancelar::getID_ALUNO(QLineEdit *value) -> I &
 auto TClasseEntityMatriculaCancelar::getNOME_ALUNO(QLineEdit *value) -> I &
 {
     if (Cadastro::texto(value).isEmpty())
-        recusar(value, QStringLiteral("ERRO! Informe o nome do aluno"));
+        Recusa::erro(QStringLiteral("ERRO! Informe o nome do aluno"), value);
     return definir(QStringLiteral("NOME_ALUNO"), Cadastro::texto(value));
 }
 
@@ -92,14 +93,14 @@ auto TClasseEntityMatriculaCancelar::getID_MOTIVO(QLineEdit *value) -> I &
 auto TClasseEntityMatriculaCancelar::getID_MOTIVO(int value) -> I &
 {
     if (value == 0)
-        recusar(nullptr, kSemMotivo);
+        Recusa::erro(kSemMotivo);
     return definir(QStringLiteral("ID_MOTIVO"), value);
 }
 
 auto TClasseEntityMatriculaCancelar::getMOTIVO(QLineEdit *value) -> I &
 {
     if (Cadastro::texto(value).isEmpty())
-        recusar(value, kSemMotivo);
+        Recusa::erro(kSemMotivo, value);
     return definir(QStringLiteral("MOTIVO"), Cadastro::texto(value));
 }
 
@@ -107,7 +108,7 @@ auto TClasseEntityMatriculaCancelar::getSTATUS(QComboBox *value) -> I &
 {
     const QString status = value ? value->currentText() : QString();
     if (status.isEmpty())
-        recusar(value, QStringLiteral("ERRO! Informe o status da matricula"));
+        Recusa::erro(QStringLiteral("ERRO! Informe o status da matricula"), value);
     return definir(QStringLiteral("STATUS"), status);
 }
 

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "GridModel.h"
+#include "Recusa.h"
 
 const Colunas::Tabela &TEntityPesquisarAluno::tabela()
 {
@@ -40,8 +41,7 @@ std::shared_ptr<iPesquisarAlunos> TEntityPesquisarAluno::New() { return std::mak
 iPesquisarAlunos &TEntityPesquisarAluno::getCampo(const QString &value)
 {
     if (value.isEmpty()) {
-        Msg::error(QStringLiteral("ERRO! Informe por qual campo deseja pesquiar"));
-        Abort();
+        Recusa::erro(QStringLiteral("ERRO! Informe por qual campo deseja pesquiar"));
     }
     FCampo = TclasseQuery::identificador(value);
     return *this;
@@ -50,8 +50,7 @@ iPesquisarAlunos &TEntityPesquisarAluno::getCampo(const QString &value)
 iPesquisarAlunos &TEntityPesquisarAluno::getValor(const QString &value)
 {
     if (value.isEmpty()) {
-        Msg::error(QStringLiteral("ERRO! Informe o valor que deseja pesquisar"));
-        Abort();
+        Recusa::erro(QStringLiteral("ERRO! Informe o valor que deseja pesquisar"));
     }
     FValor = value.toUpper();
     return *this;

@@ -1,8 +1,7 @@
 #include "Classe.Restricoes.Medicas.h"
+#include "Recusa.h"
 #include "Responsaveis.Comum.h"
 #include <QLineEdit>
-
-using Responsaveis::Caixa;
 
 namespace {
 
@@ -20,8 +19,7 @@ Colunas::Coluna coluna(const char *nome, FieldType tipo, int tamanho, const char
 int id(QLineEdit *value)
 {
     if (Cadastro::texto(value).isEmpty())
-        Responsaveis::recusar(
-            QStringLiteral("ATENÇÃO! Informe o aluno que deseja inserir as informações"), Caixa::Aviso);
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Informe o aluno que deseja inserir as informações"));
     return Responsaveis::inteiro(value);
 }
 

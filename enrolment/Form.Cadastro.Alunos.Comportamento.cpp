@@ -13,6 +13,7 @@
 #include "Errors.h"
 #include "Form.Cadastro.Alunos.Matricula.h"
 #include "GridModel.h"
+#include "Recusa.h"
 #include "Sinais.h"
 #include <QDateEdit>
 #include <QGridLayout>
@@ -191,8 +192,7 @@ void TFormCadastroAlunos::sbComportamentoNovoClick()
 {
     // A note belongs to an enrolment that is shown (and still exists).
     if (FCodigoAluno == 0 || FMatricula == 0 || FEntityMatricula->dados().isEmpty()) {
-        Msg::warning(QStringLiteral("ATENÇÀO! Selecione um aluno antes de inserir os dados sobre o comportamento"));
-        Abort();
+        Recusa::aviso(QStringLiteral("ATENÇÀO! Selecione um aluno antes de inserir os dados sobre o comportamento"));
     }
     if (FMatriculaComportamento != FMatricula)
         carregarComportamento();

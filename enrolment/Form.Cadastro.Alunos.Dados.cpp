@@ -2,6 +2,8 @@
 // and the additional information of an enrolment (financial and pedagogical
 // guardian, one more contact, medical restrictions).
 #include "Classe.Atualizar.Dados.Aluno.h"
+#include "Classe.Ciclo.Matricula.h"
+#include "Operacoes.Matricula.h"
 #include "Classe.Cadastro.Responsavel.Financeiro.h"
 #include "Classe.Cadastro.Responsavel.Pedagogico.h"
 #include "Classe.Contato.Adicional.h"
@@ -24,6 +26,7 @@
 #include "Form.Cadastro.Alunos.Matricula.h"
 #include "Form.Localizar.h"
 #include "Painel.Foto.h"
+#include "Recusa.h"
 #include "Relatorio.h"
 #include "Servico.Foto.h"
 #include "Shell.h"
@@ -367,9 +370,8 @@ void TFormCadastroAlunos::montarAluno(QWidget *pagina)
     auto exigirEdicao = [this] {
         if (alunoEmEdicao())
             return;
-        Msg::warning(QStringLiteral("ATENÇÃO! Você deve selecionar e clicar no botão \"Editar\" na aba do aluno para "
-                                    "que possa alterar a foto do aluno"));
-        Abort();
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Você deve selecionar e clicar no botão \"Editar\" na aba do aluno para "
+                                     "que possa alterar a foto do aluno"));
     };
     conectar(pnlFotoAluno->sbAtivarCamera, &QPushButton::clicked, this, [this, exigirEdicao] {
         exigirEdicao();
@@ -602,11 +604,14 @@ void TFormCadastroAlunos::sbExcluirAlunoClick()
     const QString id = ds.fieldByName(QStringLiteral("ID")).asString();
     const QString nome = edtNome->text();
     pnlFotoAluno->servico().enviarCameraParaTras();
+    // Asked before the operation: no lock waits on the answer.
+    if (!FEntityAlunos->opConfirmarExclusao())
+        return;
     bool excluiu = false;
     {
         // The row and its log line, only when the row is gone.
         Database::Transaction operacao;
-        excluiu = FEntityAlunos->opDeletar();
+        excluiu = FEntityAlunos->opExcluir();
         if (excluiu)
             registrarEvento(QStringLiteral("Excluir o aluno: ") + id + QStringLiteral(" ") + nome);
         operacao.commit();
@@ -631,67 +636,40 @@ void TFormCadastroAlunos::sbSalvarAlunoClick()
         modo = QStringLiteral("insert");
     }
     const std::optional<QByteArray> foto = pnlFotoAluno->servico().paraGravar();
-    int id = 0;
-    QString nome;
-    {
-        // The row, on an edit the copies of the name, and the log line: all
-        // kept or none (a failed copy leaves the student as it was, still
-        // being edited).
-        Database::Transaction operacao;
-        FEntityAlunos->getFOTO(foto)
-            .getNOME(edtNome)
-            .getDATA_NASCIMENTO(edtDataNascimento)
-            .getDATA_CADASTRO(edtDataCadastro)
-            .getHORA_CADASTRO(edtHorarioCadastro)
-            .getCPF(edtCPF)
-            .getRG(edtRG)
-            .getORGAO_EXPEDIDOR(edtOrgaoExpedidor)
-            .getENDERECO(edtEndereco)
-            .getBAIRRO(edtBairro)
-            .getNUMERO(edtNumero)
-            .getCOMPLEMENTO(edtComplemento)
-            .getCEP(edtCEP)
-            .getCIDADE(edtCidade)
-            .getESTADO(edtEstado)
-            .getTELEFONE(edtTelefone)
-            .getCELULAR(edtCelular)
-            .getWHATSAPP(edtWhatsapp)
-            .getEMAIL(edtEmail)
-            .getID_MARKETING(FCodigoMarketing)
-            .getMARKETING(edtMarketing)
-            .getNOME_MAE(edtNomeDaMae)
-            .getNOME_PAI(edtNomeDoPai)
-            .getOBS(edtObservacao)
-            .getNACIONALIDADE(edtNacionalidade)
-            .getPROFISSAO(edtProfissao)
-            .getESTADO_CIVIL(edtEstadoCivil)
-            .getALERGIAS(edtAlergias)
-            .getFOBIAS(edtFobias)
-            .getRG_MAE(edtRgMae)
-            .getCPF_MAE(edtCPFMae)
-            .getRG_PAI(edtRgPai)
-            .getCPF_PAI(edtCPFPai)
-            .getOPTANTE_NFE(edtOptNFE)
-            .gravar();
-        DataSet &ds = FEntityAlunos->dados();
-        id = ds.fieldByName(QStringLiteral("ID")).asInteger();
-        nome = ds.fieldByName(QStringLiteral("NOME")).asString();
-        if (!novo) {
-            TEntityAtualizarDadosAluno::New()
-                ->codigo(id)
-                .nome(nome)
-                .atualizarResponsavel()
-                .atualizarMatriculas()
-                .atualizarContrato()
-                .atualizarMensalidades()
-                .atualizarMateriaisEscolares()
-                .atualizarTurmasAlunos()
-                .atualizarModulosMatriculas();
-        }
-        registrarEvento(QStringLiteral("Salvou as alterações / edições nos dados do aluno: ") + nome
-            + QStringLiteral(" Código: ") + QString::number(id));
-        operacao.commit();
-    }
+    OperacoesMatricula::PedidoAluno p;
+    p.idAluno = novo ? 0 : FEntityAlunos->dados().fieldByName(QStringLiteral("ID")).asInteger();
+    p.nome = edtNome->text();
+    p.dataNascimento = CicloMatricula::dataDigitada(edtDataNascimento);
+    p.dataCadastro = CicloMatricula::dataDigitada(edtDataCadastro);
+    if (!Cadastro::vazio(edtHorarioCadastro))
+        p.horaCadastro = CicloMatricula::horaDigitada(edtHorarioCadastro);
+    bool numeroOk = false;
+    const int numero = edtNumero->text().trimmed().toInt(&numeroOk);
+    p.numero = numeroOk ? Digitado<int>(numero) : Digitado<int>::invalido(edtNumero->text());
+    p.idMarketing = FCodigoMarketing;
+    const QList<std::pair<QLineEdit *, const char *>> textos{{edtCPF, "CPF"}, {edtRG, "RG"},
+        {edtOrgaoExpedidor, "ORGAO_EXPEDIDOR"}, {edtEndereco, "ENDERECO"}, {edtBairro, "BAIRRO"},
+        {edtComplemento, "COMPLEMENTO"}, {edtCEP, "CEP"}, {edtCidade, "CIDADE"}, {edtEmail, "EMAIL"},
+        {edtNomeDaMae, "NOME_MAE"}, {edtNomeDoPai, "NOME_PAI"}, {edtObservacao, "OBS"},
+        {edtNacionalidade, "NACIONALIDADE"}, {edtProfissao, "PROFISSAO"}, {edtAlergias, "ALERGIAS"},
+        {edtFobias, "FOBIAS"}, {edtRgMae, "RG_MAE"}, {edtCPFMae, "CPF_MAE"}, {edtRgPai, "RG_PAI"},
+        {edtCPFPai, "CPF_PAI"}};
+    for (const auto &[e, coluna] : textos)
+        p.textos.insert(QString::fromLatin1(coluna), e->text());
+    // Phone boxes as they show, their mask's literals and blanks included.
+    for (const auto &[e, coluna] :
+        {std::pair{edtTelefone, "TELEFONE"}, std::pair{edtCelular, "CELULAR"}, std::pair{edtWhatsapp, "WHATSAPP"}})
+        p.textos.insert(QString::fromLatin1(coluna), e->displayText());
+    for (const auto &[c, coluna] : {std::pair{edtEstado, "ESTADO"}, std::pair{edtMarketing, "MARKETING"},
+             std::pair{edtEstadoCivil, "ESTADO_CIVIL"}, std::pair{edtOptNFE, "OPTANTE_NFE"}})
+        p.textos.insert(QString::fromLatin1(coluna), c->currentText());
+    p.foto = foto;
+    const OperacoesMatricula::AlunoGravado gravado = OperacoesMatricula::gravarAluno(p);
+    const int id = gravado.id;
+    const QString nome = gravado.nome;
+    // The page shows the student as stored.
+    FEntityAlunos->cancelar();
+    FEntityAlunos->getCampo(QStringLiteral("ID")).getValor(QString::number(id)).sqlPesquisaEstatica();
     lblCaption->setText(windowTitle() + QStringLiteral(" -> Alunos"));
     FCodigoAluno = id;
     FNomeAluno = nome;
@@ -1029,10 +1007,12 @@ void TFormCadastroAlunos::sbExcluirResponsavelClick()
         return;
     const QString id = ds.fieldByName(QStringLiteral("ID")).asString();
     const QString nome = edtResponsavelNome->text();
+    if (!FEntityResponsavel->opConfirmarExclusao())
+        return;
     bool excluiu = false;
     {
         Database::Transaction operacao;
-        excluiu = FEntityResponsavel->opDeletar();
+        excluiu = FEntityResponsavel->opExcluir();
         if (excluiu)
             registrarEvento(QStringLiteral("Excluiu o responsavel: ") + id + QStringLiteral(" ") + nome);
         operacao.commit();
@@ -1129,8 +1109,7 @@ void TFormCadastroAlunos::reutilizarResponsavel(bool buscar)
     if (h.NOME.isEmpty()) {
         if (buscar)
             return;
-        Msg::error(QStringLiteral("ERRO! Nenhum responsável foi encontrado"));
-        Abort();
+        Recusa::erro(QStringLiteral("ERRO! Nenhum responsável foi encontrado"));
     }
     FEntityResponsavel->verificarResponsavel(FCodigoAluno);
     FEntityResponsavel->inserir();
@@ -1557,8 +1536,7 @@ void TFormCadastroAlunos::novoInformacao(GrupoInformacao &g)
 {
     const QString matricula = edtMatricula->text().trimmed();
     if (matricula.isEmpty() || matricula == QLatin1String("0")) {
-        Msg::error(g.recusa);
-        Abort();
+        Recusa::erro(g.recusa);
     }
     g.verificar(FCodigoAluno);
     g.campos.first().first->setFocus();
@@ -1598,11 +1576,13 @@ void TFormCadastroAlunos::excluirInformacao(GrupoInformacao &g)
     const QString id = ds.fieldByName(QStringLiteral("ID")).asString();
     const QString nome = g.nome->text();
     const QString matricula = ds.fieldByName(g.colunaMatricula).asString();
+    if (!g.entidade->opConfirmarExclusao())
+        return;
     bool excluiu = false;
     {
         // The row and its log line, only when the row is gone.
         Database::Transaction operacao;
-        excluiu = g.entidade->opDeletar();
+        excluiu = g.entidade->opExcluir();
         if (excluiu)
             registrarEvento(
                 g.logExcluir + id + QStringLiteral(" ") + nome + QStringLiteral(" Matrícula: ") + matricula);
@@ -1641,13 +1621,11 @@ void TFormCadastroAlunos::reutilizarDadosResponsavel(GrupoInformacao &g)
 {
     const QString matricula = edtMatricula->text().trimmed();
     if (matricula.isEmpty() || matricula == QLatin1String("0")) {
-        Msg::error(g.recusa);
-        Abort();
+        Recusa::erro(g.recusa);
     }
     DataSet &r = FEntityResponsavel->dados();
     if (!r.active() || r.isEmpty()) {
-        Msg::error(QStringLiteral("ERRO! Não há nenhum responsável listado"));
-        Abort();
+        Recusa::erro(QStringLiteral("ERRO! Não há nenhum responsável listado"));
     }
     g.verificar(FCodigoAluno);
     g.entidade->opInserir();

@@ -17,6 +17,9 @@
 #include "Factory.h"
 #include "Form.Localizar.Aluno.Matricula.h"
 #include "Form.Localizar.h"
+#include "Operacoes.Matricula.h"
+#include "Recusa.h"
+#include "Classe.Registros.Vinculados.h"
 #include "GridModel.h"
 #include "InstallationSettings.h"
 #include "Interface.Mensalidades.h"
@@ -51,8 +54,6 @@
 namespace {
 
 const QString kTitulo = QStringLiteral("Alunos e Matrículas");
-const QString kObsExtra = QStringLiteral("Parcela extra referentes aos materiais incluídos na matricula");
-const QString kObsMatricula = QStringLiteral("Valor da matricula");
 const QString kPacoteAntes = QStringLiteral("ATENÇÃO! Selecione um pacote antes de informar a data de início");
 
 // The pages: index, key word of the switch and caption it sets.
@@ -140,17 +141,6 @@ bool lerMoeda(const QString &texto, Money *valor) { return TEditMoeda::lerValor(
 // A masked date box with nothing typed shows only its separators.
 bool semData(const QLineEdit *e) { return !e->text().contains(QRegularExpression(QStringLiteral("\\d"))); }
 
-[[noreturn]] void recusarNoControle(QWidget *controle, const QString &texto, bool erro)
-{
-    if (controle)
-        controle->setFocus();
-    if (erro)
-        Msg::error(texto);
-    else
-        Msg::warning(texto);
-    Abort();
-}
-
 int inteiro(const QString &texto)
 {
     bool ok = false;
@@ -161,6 +151,43 @@ int inteiro(const QString &texto)
 }
 
 QString digitos(const QString &numero) { return QString(numero).remove(QRegularExpression(QStringLiteral("\\D"))); }
+
+// A date box as the enrolment operation takes it.
+Digitado<QDate> lerData(QLineEdit *e)
+{
+    if (Cadastro::vazio(e))
+        return {};
+    const QDate d = Datas::deTexto(e->text());
+    return d.isValid() ? Digitado<QDate>(d) : Digitado<QDate>::invalido(e->text());
+}
+
+Digitado<Money> lerValor(TEditMoeda *e)
+{
+    if (e->text().trimmed().isEmpty())
+        return {};
+    Money m;
+    return TEditMoeda::lerValor(e->text(), &m) ? Digitado<Money>(e->valor()) : Digitado<Money>::invalido(e->text());
+}
+
+Digitado<int> lerInteiro(QLineEdit *e)
+{
+    const QString t = e->text().trimmed();
+    if (t.isEmpty())
+        return {};
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    return ok ? Digitado<int>(n) : Digitado<int>::invalido(e->text());
+}
+
+// A real number as typed here: one decimal comma (or point), no grouping.
+Digitado<double> lerReal(QLineEdit *e)
+{
+    static const QRegularExpression numero(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    const QString t = e->text().trimmed();
+    bool ok = numero.match(t).hasMatch();
+    const double v = ok ? QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) : 0.0;
+    return ok ? Digitado<double>(v) : Digitado<double>::invalido(e->text());
+}
 
 } // namespace
 
@@ -889,8 +916,7 @@ void TFormCadastroAlunos::acaoRapida(int indice)
     const Tela tela = *registro;
     const bool ativa = ds.fieldByName(QStringLiteral("SITUACAO_MATRICULA")).asString() == SituacaoMatricula::ativa();
     if (ativa != acao.exigeAtiva) {
-        Msg::warning(tela.acao.recusa);
-        Abort();
+        Recusa::aviso(tela.acao.recusa);
     }
     if (!tela.construida())
         return; // its window is not part of the program yet
@@ -955,9 +981,8 @@ void TFormCadastroAlunos::esvaziarListas()
 void TFormCadastroAlunos::sbNovoMatriculaClick()
 {
     if (FCodigoAluno == 0) {
-        Msg::warning(QStringLiteral("ERRO! Você deve cadastrar ou localizar um aluno antes de realizar a matricula"));
         edtSituacaMatricula->setReadOnly(true);
-        Abort();
+        Recusa::aviso(QStringLiteral("ERRO! Você deve cadastrar ou localizar um aluno antes de realizar a matricula"));
     }
     habilitarItensMatricula(QStringLiteral("ativar"));
     bloquearCampos(2, false);
@@ -986,8 +1011,7 @@ void TFormCadastroAlunos::sbEditarMatriculaClick()
     if (FEntityMatricula->dados().isEmpty()
         || FEntityMatricula->dados().fieldByName(QStringLiteral("SITAUCAO_MATRICULA")).asString()
             != SituacaoMatricula::ativa()) {
-        Msg::warning(QStringLiteral("ERRO! Não é possível editar um aluno que não esteja ativo"));
-        Abort();
+        Recusa::aviso(QStringLiteral("ERRO! Não é possível editar um aluno que não esteja ativo"));
     }
     edtSituacaMatricula->setReadOnly(true);
     FControleBotoes->controleBotoesMatricula(QStringLiteral("editar"));
@@ -1014,13 +1038,21 @@ void TFormCadastroAlunos::sbCancelarMatriculaClick()
 
 void TFormCadastroAlunos::sbExcluirMatriculaClick()
 {
-    const QString matricula = edtMatricula->text();
-    {
-        Database::Transaction operacao;
-        FEntityMatricula->deletar();
-        registrarEvento(QStringLiteral("Excluiu a matrícula: ") + matricula + QStringLiteral(" ") + FNomeAluno);
-        operacao.commit();
-    }
+    DataSet &ds = FEntityMatricula->dados();
+    if (!ds.active() || ds.isEmpty())
+        return;
+    const int id = ds.fieldByName(QStringLiteral("ID")).asInteger();
+    if (RegistrosVinculados::matriculaPossui(id))
+        Recusa::aviso(
+            QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados (módulos, turmas, materiais ou "
+                           "mensalidades) e não pode ser excluída."));
+    // Asked before the operation: no lock waits on the answer.
+    if (!Dialogs::instance().question(
+            QStringLiteral("Pergunta do sistema!"), QStringLiteral("Deseja realmente excluir este registro?")))
+        return;
+    OperacoesMatricula::excluir(id, FNomeAluno);
+    FEntityMatricula->atualizar();
+    ds_MatriculaDataChange();
     FControleBotoes->controleBotoesMatricula(QStringLiteral("excluir"));
     habilitarItensMatricula(QStringLiteral("desativar"));
     setWindowTitle(QStringLiteral("Alunos e Matrículas -> Matrícula -> MATRÍCULA SELECIONADA DELETADA**"));
@@ -1077,7 +1109,7 @@ void TFormCadastroAlunos::edtDataDeInicioExit()
     bool ok = false;
     const int meses = edtDuracaoMediaCurso->text().trimmed().toInt(&ok);
     if (!inicio.isValid() || !ok)
-        recusarNoControle(edtPacote, kPacoteAntes, false);
+        Recusa::aviso(kPacoteAntes, edtPacote);
     edtDataDeTermino->setText(Datas::paraTexto(inicio.addMonths(meses)));
 }
 
@@ -1091,16 +1123,16 @@ void TFormCadastroAlunos::recalcularValorParcela()
     Money base;
     const bool baseOk = lerMoeda(edtValorParceladoTotal->text(), &base);
     if (baseOk && base.isZero() && !lerMoeda(edtValorDoPacote->text(), &base))
-        recusarNoControle(
-            edtValorParceladoTotal, QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), true);
+        Recusa::erro(
+            QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), edtValorParceladoTotal);
     if (!baseOk)
-        recusarNoControle(
-            edtValorParceladoTotal, QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), true);
+        Recusa::erro(
+            QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), edtValorParceladoTotal);
     bool ok = false;
     const int quantidade = edtQuantidadeParcelas->text().trimmed().toInt(&ok);
     if (!ok)
-        recusarNoControle(edtQuantidadeParcelas,
-            QStringLiteral("ERRO! Informe um valor valido para o campo Quantidade parcelado"), true);
+        Recusa::erro(
+            QStringLiteral("ERRO! Informe um valor valido para o campo Quantidade parcelado"), edtQuantidadeParcelas);
     if (quantidade == 0)
         return;
     edtValorPorParcela->setText(textoMoeda(base / quantidade));
@@ -1115,12 +1147,11 @@ void TFormCadastroAlunos::rbIncluirMensalidadeClick()
     Money base;
     Money desconto;
     if (!lerMoeda(edtValorParceladoTotal->text(), &base))
-        recusarNoControle(
-            edtValorParceladoTotal, QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), true);
+        Recusa::erro(
+            QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), edtValorParceladoTotal);
     if (lerMoeda(edtValorDoPacoteComDesconto->text(), &desconto) && desconto.isZero()
         && !lerMoeda(edtValorDoPacote->text(), &base))
-        recusarNoControle(
-            edtValorDoPacote, QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), true);
+        Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"), edtValorDoPacote);
     const int quantidade = inteiro(edtQuantidadeParcelas->text());
     if (quantidade == 0)
         return;
@@ -1180,46 +1211,53 @@ void TFormCadastroAlunos::sbSalvarMatriculaClick()
 {
     if (!inserindo() && !editando())
         return;
-    const bool novo = inserindo();
-    int id = 0;
-    {
-        // The enrolment, its modules, its materials with their stock, its
-        // instalments and the log line: all kept, or none.
-        Database::Transaction operacao;
-        FEntityMatricula->getID_ALUNO(FCodigoAluno)
-            .getNOME_ALUNO(FNomeAluno)
-            .getTIPO_MATRICULA(edtTipoMatricula)
-            .getID_PACOTE(FCodPacoteMatricula)
-            .getPACOTE(edtPacote)
-            .getDATA_MATRICULA(edtDataDeMatricula)
-            .getVALOR_TOTAL_PACOTE(edtValorDoPacote)
-            .getVALOR_TOTAL_PACOTE_DESCONTO(edtValorDoPacoteComDesconto)
-            .getVALOR_TOTAL_PARCELADO(edtValorParceladoTotal)
-            .getVALOR_POR_PARCELA(edtValorPorParcela)
-            .getQUANTIDADE_PARCELAS(edtQuantidadeParcelas)
-            .getDATA_INICIO_CURSO(edtDataDeInicio)
-            .getDATA_TERMINO_CURSO(edtDataDeTermino)
-            .getVENCIMENTO_A_PARTIR(edtDiaDeVencimento)
-            .getDURACAO_MEDIA_CURSO(edtDuracaoMediaCurso)
-            .getSITAUCAO_MATRICULA(edtSituacaMatricula)
-            .getID_CONSULTOR(QString::number(FCodConsultorMatricula))
-            .getCONSULTOR(edtConsultor)
-            .getOBS(edtMatriculaObservacao)
-            .getNUMERO_CONTRATO()
-            .getVALOR_MATRICULA(edtValorMatricula)
-            .getDATA_VENCIMENTO_MATRICULA(edtVencimentoMatricula)
-            .getQTDE_DIAS_SEMANA(edtQtdeDiasPorSemana)
-            .getQTDE_HORAS_SEMANA(edtQtdeDiasHorasPorSemana)
-            .getCARNE_ENTREGUE(EdtCarneEntregue)
-            .gravar();
-        id = FEntityMatricula->dados().fieldByName(QStringLiteral("ID")).asInteger();
-        gravarModulosMatricula(id);
-        gravarMateriaisMatricula(id);
-        gerarMensalidadesMatricula(id, novo);
-        registrarEvento(QStringLiteral("Salvou as alterações / edições da matrícula: ") + QString::number(id)
-            + QStringLiteral(" Aluno: ") + FNomeAluno);
-        operacao.commit();
-    }
+    OperacoesMatricula::PedidoMatricula p;
+    p.idMatricula = inserindo() ? 0 : FEntityMatricula->dados().fieldByName(QStringLiteral("ID")).asInteger();
+    p.idAluno = FCodigoAluno;
+    p.nomeAluno = FNomeAluno;
+    p.tipoMatricula = edtTipoMatricula->currentText();
+    p.idPacote = FCodPacoteMatricula;
+    p.pacote = edtPacote->text();
+    p.dataMatricula = lerData(edtDataDeMatricula);
+    p.valorTotalPacote = lerValor(edtValorDoPacote);
+    p.valorTotalPacoteDesconto = lerValor(edtValorDoPacoteComDesconto);
+    p.valorTotalParcelado = lerValor(edtValorParceladoTotal);
+    p.valorPorParcela = lerValor(edtValorPorParcela);
+    p.quantidadeParcelas = lerInteiro(edtQuantidadeParcelas);
+    p.dataInicio = lerData(edtDataDeInicio);
+    p.dataTermino = lerData(edtDataDeTermino);
+    p.vencimentoAPartir = edtDiaDeVencimento->date();
+    p.duracaoMediaCurso = lerReal(edtDuracaoMediaCurso);
+    p.situacao = edtSituacaMatricula->text();
+    p.idConsultor = FCodConsultorMatricula;
+    p.consultor = edtConsultor->text();
+    p.obs = edtMatriculaObservacao->text();
+    p.valorMatricula = lerValor(edtValorMatricula);
+    p.vencimentoMatricula = lerData(edtVencimentoMatricula);
+    p.qtdeDiasSemana = lerInteiro(edtQtdeDiasPorSemana);
+    p.qtdeHorasSemana = lerInteiro(edtQtdeDiasHorasPorSemana);
+    p.carneEntregue = EdtCarneEntregue->currentText();
+    p.modulosRemover = FListaModulosRemover;
+    MemDataSet &modulos = *FClientDataSetModulosMatriculasInsert;
+    for (modulos.first(); !modulos.eof(); modulos.next())
+        p.modulosIncluir.append({modulos.fieldByName(QStringLiteral("id_modulo")).asInteger(),
+            modulos.fieldByName(QStringLiteral("modulo")).asString()});
+    p.materiaisRemover = FListaMateriaisRemover;
+    MemDataSet &materiais = *FClientDataSetMateriaisMatriculaInsert;
+    for (materiais.first(); !materiais.eof(); materiais.next())
+        p.materiaisIncluir.append({materiais.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(),
+            materiais.fieldByName(QStringLiteral("PRODUTO")).asString(),
+            materiais.fieldByName(QStringLiteral("VALOR")).asMoney(),
+            materiais.fieldByName(QStringLiteral("VALOR_TOTAL")).asMoney(),
+            materiais.fieldByName(QStringLiteral("QUANTIDADE")).asInteger()});
+    if (FParcelaExtra)
+        p.parcelaExtra = FTotalMaterial;
+
+    const int id = OperacoesMatricula::gravar(p);
+    // The page shows the enrolment as stored.
+    FEntityMatricula->cancelar();
+    FEntityMatricula->getCampo(QStringLiteral("ID")).getValor(QString::number(id)).sqlPesquisaEstatica();
+    ds_MatriculaDataChange();
     FMatricula = id;
     carregarComportamento(); // a new enrolment has notes of its own (none yet)
     lblMatriculaSelecionada->setText(QStringLiteral("Matrícula: ") + QString::number(id));
@@ -1240,74 +1278,6 @@ void TFormCadastroAlunos::sbSalvarMatriculaClick()
     FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
 }
 
-void TFormCadastroAlunos::gravarModulosMatricula(int matricula)
-{
-    if (!FListaModulosRemover.isEmpty())
-        FEntitySalvarModulosMatriculas->removerModulo(FListaModulosRemover, matricula);
-    MemDataSet &p = *FClientDataSetModulosMatriculasInsert;
-    for (p.first(); !p.eof(); p.next()) {
-        FEntitySalvarModulosMatriculas->inserir()
-            .getID_ALUNO(FCodigoAluno)
-            .getNOME_ALUNO(FNomeAluno)
-            .getID_MATRICULA(matricula)
-            .getID_MODULO(p.fieldByName(QStringLiteral("id_modulo")).asInteger())
-            .getMODULO(p.fieldByName(QStringLiteral("modulo")).asString())
-            .gravar();
-    }
-}
-
-void TFormCadastroAlunos::gravarMateriaisMatricula(int matricula)
-{
-    if (!FListaMateriaisRemover.isEmpty())
-        FEntityMateriasEscolares->removerMaterial(FListaMateriaisRemover, matricula);
-    MemDataSet &p = *FClientDataSetMateriaisMatriculaInsert;
-    for (p.first(); !p.eof(); p.next()) {
-        const int produto = p.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger();
-        const int quantidade = p.fieldByName(QStringLiteral("QUANTIDADE")).asInteger();
-        FEntityMateriasEscolares->inserir()
-            .getID_ALUNO(FCodigoAluno)
-            .getNOME_ALUNO(FNomeAluno)
-            .getID_MATRICULA(matricula)
-            .getID_PRODUTO(produto)
-            .getPRODUTO(p.fieldByName(QStringLiteral("PRODUTO")).asString())
-            .getVALOR_MATERIAL(p.fieldByName(QStringLiteral("VALOR")).asMoney())
-            .getVALOR_TOTAL(p.fieldByName(QStringLiteral("VALOR_TOTAL")).asMoney())
-            .getQUANTIDADE(quantidade)
-            .gravar()
-            .decrementarEstoque(produto, quantidade);
-    }
-}
-
-void TFormCadastroAlunos::gerarMensalidadesMatricula(int matricula, bool novo)
-{
-    const QString vencimento = Datas::paraTexto(edtDiaDeVencimento->date());
-    iCadastroMatriculaParcelas &p = *FEntityParcelas;
-    p.getID_ALUNO(FCodigoAluno).getID_MATRICULA(matricula).getNOME_ALUNO(FNomeAluno);
-    if (novo) {
-        p.getQUANTIDADE_PARCELAS(inteiro(edtQuantidadeParcelas->text()))
-            .getVALOR_PARCELA(edtValorPorParcela->valor())
-            .getDATA_VENCIMENTO(vencimento)
-            .getOBS(QString())
-            .gerarParcelas();
-    }
-    if (FParcelaExtra) {
-        p.getQUANTIDADE_PARCELAS(1)
-            .getVALOR_PARCELA(FTotalMaterial)
-            .getDATA_VENCIMENTO(vencimento)
-            .getOBS(kObsExtra)
-            .gerarParcelas();
-    }
-    // A fee of zero, however written, is no fee.
-    Money taxa;
-    if (novo && lerMoeda(edtValorMatricula->text(), &taxa) && taxa > Money()) {
-        p.getQUANTIDADE_PARCELAS(1)
-            .getVALOR_PARCELA(taxa)
-            .getDATA_VENCIMENTO(edtVencimentoMatricula->text())
-            .getOBS(kObsMatricula)
-            .gerarParcelas();
-    }
-}
-
 // ------------------------------------------------------------------ modules and materials
 
 void TFormCadastroAlunos::exibirSubAba(int indice)
@@ -1325,9 +1295,8 @@ void TFormCadastroAlunos::exibirSubAba(int indice)
 void TFormCadastroAlunos::adicionarModulo()
 {
     if (!inserindo() && !editando()) {
-        Msg::warning(QStringLiteral(
+        Recusa::aviso(QStringLiteral(
             "ATENÇÃO! Clique no botão \"Editar\" na aba de matriculas antes de inserir um novo modulo / curso"));
-        Abort();
     }
     TFormLocalizarRegistro localizar(this);
     localizar.prepararTabela(QStringLiteral("Código"), QStringLiteral("Módulo"), QStringLiteral("MODULOS"));
@@ -1348,9 +1317,8 @@ void TFormCadastroAlunos::adicionarModulo()
 void TFormCadastroAlunos::removerModulo()
 {
     if (!inserindo() && !editando()) {
-        Msg::warning(QStringLiteral(
+        Recusa::aviso(QStringLiteral(
             "ATENÇÃO! Clique no botão \"Editar\" na aba de matriculas antes de remover um novo modulo / curso"));
-        Abort();
     }
     MemDataSet &m = *FClientDataSetModulosMatriculas;
     if (m.isEmpty() || m.recNo() == 0)
@@ -1389,8 +1357,7 @@ void TFormCadastroAlunos::adicionarMaterial()
     if (codigo == 0)
         return;
     if (localizar.retornarQuantidadeEstoqueMaterial() < 1) {
-        Msg::error(QStringLiteral("ERRO! O estoque deste produto parece esta zerado"));
-        Abort();
+        Recusa::erro(QStringLiteral("ERRO! O estoque deste produto parece esta zerado"));
     }
     const Money valor = localizar.retornarValorMaterial();
     const int quantidade = localizar.retornarQuantidadeMaterial();
@@ -1430,8 +1397,7 @@ void TFormCadastroAlunos::alterarQuantidade()
         {{QStringLiteral("id"),
             produto}}).toInt();
     if (quantidade < 1 || quantidade > FEstoqueMaterialEscolar) {
-        Msg::warning(QStringLiteral("Atenção! Não produtos / materiais suficiente para a quantidade selecionada"));
-        Abort();
+        Recusa::aviso(QStringLiteral("Atenção! Não produtos / materiais suficiente para a quantidade selecionada"));
     }
     const Money total = m.fieldByName(QStringLiteral("VALOR")).asMoney() * quantidade;
     edtTotalMaterial->setText(textoMoeda(total));

@@ -201,9 +201,6 @@ private:
     void recalcularValorParcela();
     void rbIncluirMensalidadeClick();
     void ds_MatriculaDataChange();
-    void gravarModulosMatricula(int matricula);
-    void gravarMateriaisMatricula(int matricula);
-    void gerarMensalidadesMatricula(int matricula, bool inserindo);
     void esquecerParcelaExtra();
     bool editando() const;
     bool inserindo() const;

@@ -12,6 +12,8 @@
 #include "Firebird.h"
 #include "Form.Cadastro.Alunos.Matricula.h"
 #include "GridModel.h"
+#include "Operacoes.Matricula.h"
+#include "Recusa.h"
 #include "Sinais.h"
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,35 +22,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-
-// A refusal of the running attach: told once the operation has ended (no
-// box while the class row is locked).
-void avisar(const QString &texto)
-{
-    Database::Transaction::afterEnd([texto] { Msg::warning(texto); });
-}
-
-// The class row stays locked until the attach ends: a second desk taking
-// the same class waits, then counts this desk's row. A desk that waited
-// for another's attach and met it committed asks again, and gets it.
-void travarTurma(int turma)
-{
-    const QVariantHash id{{QStringLiteral("id"), turma}};
-    for (int tentativa = 1;; ++tentativa) {
-        try {
-            SqlDataSet::scalar(QStringLiteral("select ID from TURMAS where ID = :id with lock"), id);
-            return;
-        } catch (const EDatabaseError &e) {
-            const bool outraMudou = e.hasCode(Fb::Codigo::update_conflict) && !e.hasCode(Fb::Codigo::lock_timeout);
-            if (!outraMudou || tentativa == 3)
-                throw;
-        }
-    }
-}
-
-} // namespace
 
 void TFormCadastroAlunos::montarTurmas(QWidget *pagina)
 {
@@ -139,58 +112,25 @@ void TFormCadastroAlunos::SearchBox_TurmasDisponiveisInvokeSearch()
 
 void TFormCadastroAlunos::SpeedButton49Click()
 {
-    if (!FEntityMatricula->dados().active() || FEntityMatricula->dados().isEmpty()) {
-        Msg::warning(QStringLiteral("ERRO! Selecione uma matrícula antes de inserir as turmas"));
-        Abort();
-    }
+    if (!FEntityMatricula->dados().active() || FEntityMatricula->dados().isEmpty())
+        Recusa::aviso(QStringLiteral("ERRO! Selecione uma matrícula antes de inserir as turmas"));
     SqlDataSet &lista = FEntityLocalizarturmas->dados();
     if (!lista.active() || lista.isEmpty())
         return; // no class to choose
     auto valor = [&lista](const char *campo) { return lista.fieldByName(QString::fromLatin1(campo)); };
-    const int turma = valor("ID").asInteger();
-    const int dia = valor("ID_DIAS").asInteger();
-    const int horario = valor("ID_HORARIO").asInteger();
-    {
-        // Counting the places and taking one are one operation, the class
-        // row locked: two desks never both take its last place.
-        Database::Transaction operacao;
-        travarTurma(turma);
-        if (!FEntityVerificarTurmas->getValor(QString::number(turma)).disponiveParaMatricula()) {
-            avisar(QStringLiteral("ERRO! Esta turma já esta cheia, Por favor escolha outra turma"));
-            return;
-        }
-        MemDataSet &m = *FClientDataSetTurmaAluno;
-        for (int r = 0; r < m.recordCount(); ++r) {
-            auto campo = [&m, r](const char *nome) {
-                return m.rowValue(r, m.fieldByName(QString::fromLatin1(nome)).index()).toInt();
-            };
-            if (campo("id_turma") == turma) {
-                avisar(QStringLiteral("ERRO! A turma selecionada já foi selecionada para o aluno"));
-                Abort();
-            }
-            if (campo("id_dia") == dia && campo("id_horario") == horario) {
-                avisar(
-                    QStringLiteral("ERRO! Não é possível adicionar o aluno em várias turmas no mesmo dia e horário!"));
-                Abort();
-            }
-        }
-        // A row left pending by a refused or failed attach is not this one.
-        FEntitySalvarTurmasMatriculas->cancelar();
-        FEntitySalvarTurmasMatriculas->inserir()
-            .getID_ALUNO(FCodigoAluno)
-            .getNOME_ALUNO(FNomeAluno)
-            .getID_MATRICULA(FMatricula)
-            .getID_SALA(valor("ID_SALA").asInteger())
-            .getSALA(valor("SALA").asString())
-            .getID_TURMA(turma)
-            .getTURMA(valor("NOME_TURMA").asString())
-            .getID_DIA(dia)
-            .getDIAS(valor("DIAS").asString())
-            .getID_HORARIO(horario)
-            .getHORARIOS(valor("HORARIOS").asString())
-            .gravar();
-        operacao.commit();
-    }
+    OperacoesMatricula::PedidoTurma p;
+    p.idAluno = FCodigoAluno;
+    p.nomeAluno = FNomeAluno;
+    p.idMatricula = FMatricula;
+    p.idTurma = valor("ID").asInteger();
+    p.turma = valor("NOME_TURMA").asString();
+    p.idSala = valor("ID_SALA").asInteger();
+    p.sala = valor("SALA").asString();
+    p.idDia = valor("ID_DIAS").asInteger();
+    p.dias = valor("DIAS").asString();
+    p.idHorario = valor("ID_HORARIO").asInteger();
+    p.horarios = valor("HORARIOS").asString();
+    OperacoesMatricula::adicionarTurma(p);
     listarTurmasDoAluno();
 }
 

@@ -30,19 +30,8 @@ TFormCancelarMatriculaAcessoRapido::~TFormCancelarMatriculaAcessoRapido() = defa
 
 void TFormCancelarMatriculaAcessoRapido::salvar()
 {
-    FEntityCancelarMatricula->getID_ALUNO(edtCodigoAluno)
-        .getID_MATRICULA(edtMatricula)
-        .getNOME_ALUNO(edtNomeAluno)
-        .getDATA_TRANCADO(edtData)
-        .getHORA_TRANCADO(edtHora)
-        .getID_MOTIVO(FIDMotivo)
-        .getMOTIVO(edtMotivo)
-        .getSTATUS(edtStatus)
-        .getOBS(edtObservacao)
-        .gravar()
-        .cancelarMatricula(edtMatricula, edtStatus)
-        .salvarHistoricoturmas(edtMatricula)
-        .removerTurmasMatricula(edtMatricula)
-        .cancelarMensalidades(edtMatricula);
-    registrarEvento(QStringLiteral("Cancelou a Matrícula do aluno: ") + matriculaDoAluno());
+    OperacoesMatricula::PedidoMudanca p = pedido(OperacoesMatricula::Mudanca::Cancelar);
+    p.status = edtStatus->currentText();
+    p.obs = edtObservacao->text();
+    OperacoesMatricula::mudar(p);
 }

@@ -1,6 +1,7 @@
 #include "Form.Ciclo.Acesso.Rapido.h"
 #include "Classe.Entity.Cadastro.Matricula.h"
 #include "Classe.Entity.Log.Eventos.h"
+#include "Classe.Ciclo.Matricula.h"
 #include "Clock.h"
 #include "Controles.h"
 #include "DataSet.h"
@@ -118,12 +119,24 @@ void TFormCicloAcessoRapido::FormShow()
 
 void TFormCicloAcessoRapido::sbSalvarClick()
 {
-    // The row, the enrolment, its classes, its instalments and the log line
-    // are kept together or not at all; a refusal leaves the dialog open.
-    Database::Transaction operacao;
+    // A refusal leaves the dialog open.
     salvar();
-    operacao.commit();
     accept();
+}
+
+OperacoesMatricula::PedidoMudanca TFormCicloAcessoRapido::pedido(OperacoesMatricula::Mudanca mudanca) const
+{
+    OperacoesMatricula::PedidoMudanca p;
+    p.mudanca = mudanca;
+    p.idAluno = CicloMatricula::numero(m_codigoAluno);
+    p.idMatricula = CicloMatricula::numero(m_matricula);
+    p.nomeAluno = m_nome->text();
+    p.data = CicloMatricula::dataDigitada(m_data);
+    p.hora = CicloMatricula::horaDigitada(m_hora);
+    p.idMotivo = FIDMotivo;
+    if (edtMotivo)
+        p.motivo = edtMotivo->text();
+    return p;
 }
 
 void TFormCicloAcessoRapido::SpeedButton4Click()
@@ -133,14 +146,4 @@ void TFormCicloAcessoRapido::SpeedButton4Click()
     janela.exec();
     FIDMotivo = janela.retornarCdigo();
     edtMotivo->setText(janela.retornarMotivo());
-}
-
-void TFormCicloAcessoRapido::registrarEvento(const QString &texto) const
-{
-    TFactory::New()->logEventos()->gravarLog(texto);
-}
-
-QString TFormCicloAcessoRapido::matriculaDoAluno() const
-{
-    return m_matricula->text() + QLatin1Char(' ') + m_nome->text();
 }

@@ -4,6 +4,7 @@
 // student, propose today's date and time, and their main button runs the
 // same chain as a new row of the register window, in one operation.
 #include "Form.Modelo.Base.h"
+#include "Operacoes.Matricula.h"
 #include <memory>
 
 class GridModel;
@@ -37,10 +38,10 @@ protected:
         QLineEdit *codigoAluno, QLineEdit *matricula, QLineEdit *nome, QLineEdit *caixaData, QLineEdit *caixaHora);
 
     void FormShow() override;
-    // The chain of the main button, inside the operation.
+    // The main button: the change as a request to the enrolment operation.
     virtual void salvar() = 0;
-    void registrarEvento(const QString &texto) const;
-    QString matriculaDoAluno() const;
+    // The request with the boxes every dialog has: student, enrolment, date and time.
+    OperacoesMatricula::PedidoMudanca pedido(OperacoesMatricula::Mudanca mudanca) const;
 
     int FMatricula = 0;
     int FIDMotivo = 0;

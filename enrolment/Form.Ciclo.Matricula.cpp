@@ -1,6 +1,8 @@
 #include "Form.Ciclo.Matricula.h"
 #include "Classe.Entity.Log.Eventos.h"
+#include "Classe.Ciclo.Matricula.h"
 #include "Clock.h"
+#include "Database.h"
 #include "DataSet.h"
 #include "Datas.h"
 #include "Dialogs.h"
@@ -60,6 +62,32 @@ void TFormCicloMatricula::criarMotivo()
 QString TFormCicloMatricula::matriculaDoAluno() const
 {
     return edtMatricula->text() + QLatin1Char(' ') + edtNomeAluno->text();
+}
+
+OperacoesMatricula::PedidoMudanca TFormCicloMatricula::pedido(OperacoesMatricula::Mudanca mudanca) const
+{
+    OperacoesMatricula::PedidoMudanca p;
+    p.mudanca = mudanca;
+    p.idAluno = CicloMatricula::numero(edtCodigoAluno);
+    p.idMatricula = CicloMatricula::numero(edtMatricula);
+    p.nomeAluno = edtNomeAluno->text();
+    p.data = CicloMatricula::dataDigitada(edtData);
+    p.hora = CicloMatricula::horaDigitada(edtHora);
+    p.idMotivo = FIDMotivo;
+    if (edtMotivo)
+        p.motivo = edtMotivo->text();
+    if (edtObservacao)
+        p.obs = edtObservacao->text();
+    return p;
+}
+
+void TFormCicloMatricula::mostrarGravado(iOperacoesCadastro &entidade, int id)
+{
+    entidade.opCancelar();
+    Database::Transaction::afterCommit([&entidade, id] {
+        entidade.dados().refresh();
+        entidade.dados().locate(QStringLiteral("ID"), id);
+    });
 }
 
 void TFormCicloMatricula::registrarEvento(const QString &texto) const

@@ -4,6 +4,7 @@
 // refuses an enrolment in the wrong state), today's date and time, the
 // reason lookup, the rows shown, and the log line of each step.
 #include "Form.Modelo.Cadastros.h"
+#include "Operacoes.Matricula.h"
 
 class Field;
 class QLineEdit;
@@ -55,6 +56,13 @@ protected:
     // The line of the event log: the text, the enrolment and the student.
     void registrarEvento(const QString &texto) const;
     QString matriculaDoAluno() const;
+    // A new row as a request to the enrolment operation: the student,
+    // enrolment, date, time, reason and note boxes.
+    OperacoesMatricula::PedidoMudanca pedido(OperacoesMatricula::Mudanca mudanca) const;
+    // After the operation wrote the row through an entity of its own: the
+    // window's pending row goes and, once kept, the list shows the new one,
+    // current.
+    void mostrarGravado(iOperacoesCadastro &entidade, int id);
 
     int FIDMotivo = 0;
 

@@ -33,15 +33,7 @@ void TFormFinalizarAluno::FormShow()
 
 void TFormFinalizarAluno::salvar()
 {
-    FEntityFinalizar->getID_ALUNO(edtCodigoAluno)
-        .getID_MATRICULA(edtMatricula)
-        .getNOME_ALUNO(edtNome)
-        .getDATA_FINALIZACA(edtData)
-        .getHORA_FINALIZACAO(edtHorario)
-        .getOBS(edtObservacao)
-        .gravar()
-        .FinalizarMatricula(edtMatricula)
-        .salvarHistoricoturmas(edtMatricula)
-        .removerTurmasMatricula(edtMatricula);
-    registrarEvento(QStringLiteral("Marcando como finalizada a Matrícula: ") + matriculaDoAluno());
+    OperacoesMatricula::PedidoMudanca p = pedido(OperacoesMatricula::Mudanca::Finalizar);
+    p.obs = edtObservacao->text();
+    OperacoesMatricula::mudar(p);
 }

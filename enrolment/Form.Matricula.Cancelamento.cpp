@@ -77,6 +77,13 @@ void TFormMatriculaCancelamento::sbEditarClick()
 void TFormMatriculaCancelamento::gravarRegistro()
 {
     const bool editando = FEntityCancelarMatricula->dados().state() == DataSet::State::Edit;
+    if (!editando) {
+        OperacoesMatricula::PedidoMudanca p = pedido(OperacoesMatricula::Mudanca::Cancelar);
+        p.status = edtStatus->currentText();
+        mostrarGravado(*FEntityCancelarMatricula, OperacoesMatricula::mudar(p));
+        return;
+    }
+    // The row alone: the enrolment, its classes and instalments stay.
     FEntityCancelarMatricula->getID_ALUNO(edtCodigoAluno)
         .getID_MATRICULA(edtMatricula)
         .getNOME_ALUNO(edtNomeAluno)
@@ -87,14 +94,5 @@ void TFormMatriculaCancelamento::gravarRegistro()
         .getSTATUS(edtStatus)
         .getOBS(edtObservacao)
         .gravar();
-    if (editando) {
-        // The row alone: the enrolment, its classes and instalments stay.
-        registrarEvento(QStringLiteral("Editou os dados do cancelamento da Matrícula do aluno: ") + matriculaDoAluno());
-        return;
-    }
-    FEntityCancelarMatricula->cancelarMatricula(edtMatricula, edtStatus)
-        .salvarHistoricoturmas(edtMatricula)
-        .removerTurmasMatricula(edtMatricula)
-        .cancelarMensalidades(edtMatricula);
-    registrarEvento(QStringLiteral("Cancelou a Matrícula do aluno: ") + matriculaDoAluno());
+    registrarEvento(QStringLiteral("Editou os dados do cancelamento da Matrícula do aluno: ") + matriculaDoAluno());
 }

@@ -71,15 +71,6 @@ void TFormMatriculaFinalizar::preencherCampos()
 
 void TFormMatriculaFinalizar::gravarRegistro()
 {
-    FEntityFinalizar->getID_ALUNO(edtCodigoAluno)
-        .getID_MATRICULA(edtMatricula)
-        .getNOME_ALUNO(edtNomeAluno)
-        .getDATA_FINALIZACA(edtDataFinalizacao)
-        .getHORA_FINALIZACAO(edtHoraFinalizacao)
-        .getOBS(edtObservacao)
-        .gravar()
-        .FinalizarMatricula(edtMatricula)
-        .salvarHistoricoturmas(edtMatricula)
-        .removerTurmasMatricula(edtMatricula);
-    registrarEvento(QStringLiteral("Marcando como finalizada a Matrícula: ") + matriculaDoAluno());
+    // Editar is hidden: every save is a new finalisation.
+    mostrarGravado(*FEntityFinalizar, OperacoesMatricula::mudar(pedido(OperacoesMatricula::Mudanca::Finalizar)));
 }

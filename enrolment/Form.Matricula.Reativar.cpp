@@ -6,12 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-void CicloMatricula::lembrarDiasDeAula()
-{
-    Database::Transaction::afterCommit(
-        [] { Msg::warning(QStringLiteral("ATENÇÃO! Você precisa incluir novamente os dias de aula do aluno(a)")); });
-}
-
 TFormMatriculaReativar::TFormMatriculaReativar(QWidget *parent)
     : TFormCicloMatricula(Escolha::Inativa, QStringLiteral("Preparando para Reativar uma Matrícula"), parent)
 {
@@ -50,15 +44,6 @@ TFormMatriculaReativar::~TFormMatriculaReativar() = default;
 
 void TFormMatriculaReativar::gravarRegistro()
 {
-    FEntityReativar->getID_ALUNO(edtCodigoAluno)
-        .getID_MATRICULA(edtMatricula)
-        .getNOME(edtNomeAluno)
-        .getDATA(edtData)
-        .getHORA(edtHora)
-        .getOBS(edtObservacao)
-        .gravar()
-        .ReativarMatricula(edtMatricula)
-        .reativarParcelas(edtMatricula);
-    CicloMatricula::lembrarDiasDeAula();
-    registrarEvento(QStringLiteral("Reativando a matrícula: ") + matriculaDoAluno());
+    // Editar is hidden: every save is a new reactivation.
+    mostrarGravado(*FEntityReativar, OperacoesMatricula::mudar(pedido(OperacoesMatricula::Mudanca::Reativar)));
 }

@@ -19,8 +19,3 @@ protected:
 private:
     std::shared_ptr<iReativarAluno> FEntityReativar;
 };
-
-namespace CicloMatricula {
-// The reminder once a reactivation is kept: its classes were not restored.
-void lembrarDiasDeAula();
-} // namespace CicloMatricula

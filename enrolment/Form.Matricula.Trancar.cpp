@@ -72,6 +72,13 @@ void TFormMatriculaTrancar::sbEditarClick()
 void TFormMatriculaTrancar::gravarRegistro()
 {
     const bool editando = FEntityTrancar->dados().state() == DataSet::State::Edit;
+    if (!editando) {
+        OperacoesMatricula::PedidoMudanca p = pedido(OperacoesMatricula::Mudanca::Trancar);
+        p.periodoRetorno = edtPeriodoParaRetorno->text();
+        mostrarGravado(*FEntityTrancar, OperacoesMatricula::mudar(p));
+        return;
+    }
+    // The row alone: the enrolment, its classes and instalments stay.
     FEntityTrancar->getID_ALUNO(edtCodigoAluno)
         .getID_MATRICULA(edtMatricula)
         .getNOME_ALUNO(edtNomeAluno)
@@ -82,14 +89,5 @@ void TFormMatriculaTrancar::gravarRegistro()
         .getPERIODO_PARA_RETORNO(edtPeriodoParaRetorno)
         .getOBS(edtObservacao)
         .gravar();
-    if (editando) {
-        // The row alone: the enrolment, its classes and instalments stay.
-        registrarEvento(QStringLiteral("Editou os dados da Matrícula trancada: ") + matriculaDoAluno());
-        return;
-    }
-    FEntityTrancar->cancelarMatricula(edtMatricula)
-        .salvarHistoricoturmas(edtMatricula)
-        .removerTurmasMatricula(edtMatricula)
-        .cancelarMensalidades(edtMatricula);
-    registrarEvento(QStringLiteral("Trancou a Matrícula: ") + matriculaDoAluno());
+    registrarEvento(QStringLiteral("Editou os dados da Matrícula trancada: ") + matriculaDoAluno());
 }

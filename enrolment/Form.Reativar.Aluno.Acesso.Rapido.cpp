@@ -23,15 +23,7 @@ TFormReativaralunoAcessoRapido::~TFormReativaralunoAcessoRapido() = default;
 
 void TFormReativaralunoAcessoRapido::salvar()
 {
-    FEntityReativar->getID_ALUNO(edtCodigoAluno)
-        .getID_MATRICULA(edtMatricula)
-        .getNOME(edtNomeAluno)
-        .getDATA(edtData)
-        .getHORA(edtHora)
-        .getOBS(edtObservacao)
-        .gravar()
-        .ReativarMatricula(edtMatricula)
-        .reativarParcelas(edtMatricula);
-    CicloMatricula::lembrarDiasDeAula();
-    registrarEvento(QStringLiteral("Reativando a matrícula: ") + matriculaDoAluno());
+    OperacoesMatricula::PedidoMudanca p = pedido(OperacoesMatricula::Mudanca::Reativar);
+    p.obs = edtObservacao->text();
+    OperacoesMatricula::mudar(p);
 }

@@ -33,19 +33,8 @@ TFormTrancarMatriculaAcessoRapido::~TFormTrancarMatriculaAcessoRapido() = defaul
 
 void TFormTrancarMatriculaAcessoRapido::salvar()
 {
-    FEntityTrancar->getID_ALUNO(edtCodigoAluno)
-        .getID_MATRICULA(edtMatricula)
-        .getNOME_ALUNO(edtNomeAluno)
-        .getDATA_TRANCADO(edtData)
-        .getHORA_TRANCADO(edtHora)
-        .getID_MOTIVO(FIDMotivo)
-        .getMOTIVO(edtMotivo)
-        .getPERIODO_PARA_RETORNO(edtPeriodoParaRetorno)
-        .getOBS(edtObservacao)
-        .gravar()
-        .cancelarMatricula(edtMatricula)
-        .salvarHistoricoturmas(edtMatricula)
-        .removerTurmasMatricula(edtMatricula)
-        .cancelarMensalidades(edtMatricula);
-    registrarEvento(QStringLiteral("Trancou a Matrícula: ") + matriculaDoAluno());
+    OperacoesMatricula::PedidoMudanca p = pedido(OperacoesMatricula::Mudanca::Trancar);
+    p.periodoRetorno = edtPeriodoParaRetorno->text();
+    p.obs = edtObservacao->text();
+    OperacoesMatricula::mudar(p);
 }

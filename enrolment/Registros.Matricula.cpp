@@ -5,12 +5,7 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Firebird.h"
-
-void RegistrosMatricula::recusar(const QString &mensagem)
-{
-    Msg::error(mensagem);
-    Abort();
-}
+#include "Recusa.h"
 
 void RegistrosMatricula::relatarFalha(const QString &prefixo, const Exception &erro)
 {

@@ -33,9 +33,6 @@ inline Colunas::Coluna dinheiro(const char *nome, const char *rotulo = "")
 // reason, or the warning of another desk's change in the way.
 void relatarFalha(const QString &prefixo, const Exception &erro);
 
-// A setter's refusal: an error box with the text, then a silent abort.
-[[noreturn]] void recusar(const QString &mensagem);
-
 // Deletes every row of the enrolment whose key column holds one of the
 // values, as one operation (all of them or none). A failure is told with
 // the prefix before the reason, once the operation has ended, then aborts.

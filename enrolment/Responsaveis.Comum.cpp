@@ -2,19 +2,9 @@
 #include "Classe.Entity.Cadastro.h"
 #include "Dialogs.h"
 #include "Errors.h"
+#include "Recusa.h"
 #include <QComboBox>
 #include <QLineEdit>
-
-void Responsaveis::recusar(const QString &mensagem, Caixa caixa, QWidget *foco)
-{
-    if (foco)
-        foco->setFocus();
-    if (caixa == Caixa::Erro)
-        Msg::error(mensagem);
-    else
-        Msg::warning(mensagem);
-    Abort();
-}
 
 int Responsaveis::inteiro(QLineEdit *controle)
 {
@@ -35,7 +25,7 @@ void Responsaveis::umPorAluno(const QString &tabela, int idAluno, const QString 
     auto consulta = TclasseQuery::New();
     consulta->getCampo(QStringLiteral("ID_ALUNO")).getValor(QString::number(idAluno)).sqlPesquisaEstatica(tabela);
     if (!consulta->TQuery().isEmpty())
-        recusar(mensagem, Caixa::Erro);
+        Recusa::erro(mensagem);
 }
 
 Colunas::Tabela Responsaveis::tabelaDaMatricula(const QString &nome, const Rotulos &rotulos)

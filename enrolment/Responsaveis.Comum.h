@@ -13,12 +13,6 @@ class QWidget;
 
 namespace Responsaveis {
 
-enum class Caixa { Erro, Aviso };
-
-// Shows the refusal (focusing the control first when one is given) and ends
-// the caller's operation silently.
-[[noreturn]] void recusar(const QString &mensagem, Caixa caixa, QWidget *foco = nullptr);
-
 // A box's text as a whole number, with no message of its own: text that is
 // none is a conversion error, which the handler logs and shows.
 int inteiro(QLineEdit *controle);

@@ -7,8 +7,10 @@
 #include "Aplicacao.h"
 #include "Clock.h"
 #include "Data.Module.h"
+#include "DataSet.h"
 #include "Edit.Moeda.h"
 #include "Form.Cadastro.Alunos.Matricula.h"
+#include "Pergunta.Vigiada.h"
 #include "TestSupport.h"
 #include <QCheckBox>
 #include <QDateEdit>
@@ -168,6 +170,31 @@ private slots:
         QCOMPARE(contar(QStringLiteral("select count(*) from MATERIAIS_ESC_ALUNO")), 1);
         QCOMPARE(linhas(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")),
             QStringList{QStringLiteral("4")});
+    }
+
+    // The delete question is up while this desk holds no write transaction;
+    // "Não" keeps the enrolment, "Sim" deletes it with its log line.
+    void excluirMatriculaPerguntaForaDaOperacao_data()
+    {
+        QTest::addColumn<bool>("resposta");
+        QTest::newRow("Não") << false;
+        QTest::newRow("Sim") << true;
+    }
+    void excluirMatriculaPerguntaForaDaOperacao()
+    {
+        QFETCH(bool, resposta);
+        TestDatabase::exec(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, SITAUCAO_MATRICULA) "
+                                          "values (5, 1, 'ANA SOUZA', 'ATIVA')"));
+        PerguntaVigiada d;
+        d.answers << resposta;
+        localizarAluno(QStringLiteral("ANA"));
+        QCOMPARE(w->edtMatricula->text(), QStringLiteral("5"));
+        QTest::mouseClick(w->sbExcluirMatricula, Qt::LeftButton);
+        QCOMPARE(d.abertas, QList<int>{0});
+        QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA where ID = 5")), resposta ? 0 : 1);
+        QCOMPARE(contar(QStringLiteral("select count(*) from LOG_EVENTOS where OPERACAO = 'Excluiu a matrícula: 5 "
+                                       "ANA SOUZA'")),
+            resposta ? 1 : 0);
     }
 
     void taxaZeroNaoGeraParcela_data()

@@ -13,6 +13,7 @@
 #include "Form.Cadastro.Alunos.Matricula.h"
 #include "InstallationSettings.h"
 #include "Painel.Foto.h"
+#include "Pergunta.Vigiada.h"
 #include "TestSupport.h"
 #include <QBuffer>
 #include <QTabWidget>
@@ -432,7 +433,7 @@ private slots:
             informacao(pagina);
         const QString contagem = QStringLiteral("select count(*) from ") + tabela;
         const QString titulo = w->windowTitle();
-        ScriptedDialogs d;
+        PerguntaVigiada d;
         d.answers.enqueue(false);
         clicar(botao.toLatin1().constData());
         QCOMPARE(d.texts(), QStringList{QStringLiteral("Deseja realmente excluir este registro?")});
@@ -443,6 +444,8 @@ private slots:
         clicar(botao.toLatin1().constData());
         QCOMPARE(contar(contagem), 0);
         QCOMPARE(registros(), QStringList{log});
+        // Both questions were up while this desk held no write transaction.
+        QCOMPARE(d.abertas, (QList<int>{0, 0}));
         QVERIFY(w->windowTitle().endsWith(QLatin1String("**")));
     }
 

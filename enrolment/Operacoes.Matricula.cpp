@@ -1,0 +1,569 @@
+#include "Operacoes.Matricula.h"
+#include "Avisos.h"
+#include "Classe.Atualizar.Dados.Aluno.h"
+#include "Classe.Entity.Cadastro.Aluno.h"
+#include "Classe.Entity.Cadastro.Materiais.Matricula.h"
+#include "Classe.Entity.Cadastro.Turmas.Matriculas.h"
+#include "Classe.Entity.Finalizar.Matricula.h"
+#include "Classe.Entity.Verificar.Disponibilidade.Turma.h"
+#include "Classe.Entity.Reativar.Matricula.h"
+#include "Classe.Matricula.Trancar.h"
+#include "Classe.Matriculas.Cancelar.h"
+#include "Classe.Entity.Cadastro.Matricula.h"
+#include "Classe.Entity.Cadastro.Modulos.Matricula.h"
+#include "Classe.Entity.Log.Eventos.h"
+#include "Classe.Registros.Vinculados.h"
+#include "Clock.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "Datas.h"
+#include "Dialogs.h"
+#include "Factory.h"
+#include "Firebird.h"
+#include "Interface.Mensalidades.h"
+#include "Recusa.h"
+#include "Servicos.h"
+
+namespace {
+
+const QString kSemAluno = QStringLiteral("ERRO! Nenhum aluno foi selecionado para a matricula");
+const QString kSemPacote = QStringLiteral("ERRO!, Você deve informar o pacote para para a matricula do aluno");
+const QString kObsExtra = QStringLiteral("Parcela extra referentes aos materiais incluídos na matricula");
+const QString kObsMatricula = QStringLiteral("Valor da matricula");
+
+// Whether a row of the table has this id (read before the operation).
+bool existe(const char *tabela, int id)
+{
+    return !SqlDataSet::scalar(
+        QStringLiteral("select 1 from %1 where ID = :id").arg(QLatin1String(tabela)), {{QStringLiteral("id"), id}})
+                .isNull();
+}
+
+void data(const Digitado<QDate> &d, const QString &vazia, const QString &invalida)
+{
+    if (d.vazio)
+        Recusa::erro(vazia);
+    if (!d.valido())
+        Recusa::erro(invalida);
+}
+
+void valor(const Digitado<Money> &m, const QString &vazio, const QString &invalido)
+{
+    if (m.vazio && !vazio.isEmpty())
+        Recusa::erro(vazio);
+    if (!m.valido())
+        Recusa::erro(invalido);
+}
+
+void inteiroOuZero(const Digitado<int> &n, const QString &invalido)
+{
+    if (!n.vazio && !n.valido())
+        Recusa::erro(invalido);
+}
+
+// Every value the enrolment page gives, in the order the page's fields are
+// read, each refused with its field's text; then the rows it names.
+void conferir(const OperacoesMatricula::PedidoMatricula &p)
+{
+    if (p.idAluno == 0 || p.nomeAluno.isEmpty())
+        Recusa::erro(kSemAluno);
+    if (p.idPacote == 0 || p.pacote.isEmpty())
+        Recusa::erro(kSemPacote);
+    data(p.dataMatricula, QStringLiteral("ERRO! Informe a data de matrícula do aluno"),
+        QStringLiteral("ERRO! Informe um valor valido para o campo Data de matricula"));
+    valor(p.valorTotalPacote, QStringLiteral("ERRO! Informe o valor total do pacote"),
+        QStringLiteral("ERRO! Informe um valor valido para o total do pacote"));
+    valor(p.valorTotalPacoteDesconto, QStringLiteral("ERRO! Informe um valor para o total do pacote com desconto"),
+        QStringLiteral("ERRO! Informe um valor valido para o total do pacote com desconto"));
+    valor(p.valorTotalParcelado, QStringLiteral("Erro! Você deve informar o valor da parcela"),
+        QStringLiteral("ERRO! Informe um valor valido para o campo Valor da parcela"));
+    valor(p.valorPorParcela, QStringLiteral("ERRO! Informe um valor para o campo Valor da parcela com desconto"),
+        QStringLiteral("ERRO! Infome uma valor valido para o campo Valor da parcela com desconto"));
+    if (!p.quantidadeParcelas.valido())
+        Recusa::erro(QStringLiteral("'%1' não é um valor inteiro válido").arg(p.quantidadeParcelas.texto));
+    if (*p.quantidadeParcelas.valor < 0)
+        Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo Quantidade parcelado"));
+    data(p.dataInicio, QStringLiteral("ERRO! Informe a data de inicio do curso"),
+        QStringLiteral("ERRO! Informe uma data de início valida "));
+    data(p.dataTermino, QStringLiteral("ERRO! Informe a data de previsão de término do curso"),
+        QStringLiteral("ERRO! Informe um valor valido para o campo Previsão de término"));
+    if (!p.duracaoMediaCurso.valido())
+        Recusa::erro(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(p.duracaoMediaCurso.texto));
+    // The fee takes no empty text either.
+    valor(p.valorMatricula, QString(), QStringLiteral("ERRO! Informe um valor valido para o campo Valor da matricula"));
+    if (!p.vencimentoMatricula.vazio && !p.vencimentoMatricula.valido())
+        Recusa::erro(QStringLiteral("ERRO! Informe uma data valida para o campo Vencimento da matricula"));
+    inteiroOuZero(
+        p.qtdeDiasSemana, QStringLiteral("ERRO! Informe um valor valido para o campo Qtde. Dias por semana."));
+    inteiroOuZero(
+        p.qtdeHorasSemana, QStringLiteral("ERRO! Informe um valor valido para o campo Qtde Horas por semana "));
+
+    if (!existe("CADASTRO_ALUNO", p.idAluno))
+        Recusa::erro(kSemAluno);
+    if (!existe("PACOTE", p.idPacote))
+        Recusa::erro(kSemPacote);
+    if (p.idMatricula == 0)
+        return;
+    const QVariant situacao = SqlDataSet::scalar(
+        QStringLiteral("select SITAUCAO_MATRICULA from MATRICULA where ID = :id and ID_ALUNO = :aluno"),
+        {{QStringLiteral("id"), p.idMatricula}, {QStringLiteral("aluno"), p.idAluno}});
+    if (situacao.isNull())
+        Recusa::erro(QStringLiteral("ERRO! Matrícula não encontrada para este aluno."));
+    if (situacao.toString() != SituacaoMatricula::ativa())
+        Recusa::aviso(QStringLiteral("ERRO! Não é possível editar um aluno que não esteja ativo"));
+}
+
+void gravarLinha(TClasseEntityCadastroMatricula &e, const OperacoesMatricula::PedidoMatricula &p)
+{
+    auto v = [&e](const char *coluna, const QVariant &valor) { e.definirValor(QString::fromLatin1(coluna), valor); };
+    auto moeda = [](const Digitado<Money> &m) { return QVariant::fromValue(*m.valor); };
+    v("ID_ALUNO", p.idAluno);
+    v("NOME_ALUNO", p.nomeAluno);
+    v("TIPO_MATRICULA", p.tipoMatricula);
+    v("ID_PACOTE", p.idPacote);
+    v("PACOTE", p.pacote);
+    v("DATA_MATRICULA", *p.dataMatricula.valor);
+    v("VALOR_TOTAL_PACOTE", moeda(p.valorTotalPacote));
+    v("VALOR_TOTAL_PACOTE_DESCONTO", moeda(p.valorTotalPacoteDesconto));
+    v("VALOR_TOTAL_PARCELADO", moeda(p.valorTotalParcelado));
+    v("VALOR_POR_PARCELA", moeda(p.valorPorParcela));
+    v("QUANTIDADE_PARCELAS", *p.quantidadeParcelas.valor);
+    v("DATA_INICIO_CURSO", *p.dataInicio.valor);
+    v("DATA_TERMINO_CURSO", *p.dataTermino.valor);
+    v("VENCIMENTO_A_PARTIR", p.vencimentoAPartir);
+    v("DURACAO_MEDIA_CURSO", *p.duracaoMediaCurso.valor);
+    v("SITAUCAO_MATRICULA", p.situacao.isEmpty() ? SituacaoMatricula::ativa() : p.situacao);
+    v("ID_CONSULTOR", p.idConsultor);
+    v("CONSULTOR", p.consultor);
+    v("OBS", p.obs);
+    v("VALOR_MATRICULA", moeda(p.valorMatricula));
+    v("DATA_VENCIMENTO_MATRICULA", p.vencimentoMatricula.ou(Clock::today()));
+    v("QTDE_DIAS_SEMANA", p.qtdeDiasSemana.ou(0));
+    v("QTDE_HORAS_SEMANA", p.qtdeHorasSemana.ou(0));
+    v("CARNE_ENTREGUE", p.carneEntregue.isEmpty() ? QStringLiteral("NAO") : p.carneEntregue);
+    e.getNUMERO_CONTRATO();
+    e.gravar();
+}
+
+void gravarModulos(int matricula, const OperacoesMatricula::PedidoMatricula &p)
+{
+    if (p.modulosRemover.isEmpty() && p.modulosIncluir.isEmpty())
+        return;
+    const auto modulos = TClasseEntityModulosMatriculas::New();
+    if (!p.modulosRemover.isEmpty())
+        modulos->removerModulo(p.modulosRemover, matricula);
+    for (const OperacoesMatricula::Modulo &m : p.modulosIncluir)
+        modulos->inserir()
+            .getID_ALUNO(p.idAluno)
+            .getNOME_ALUNO(p.nomeAluno)
+            .getID_MATRICULA(matricula)
+            .getID_MODULO(m.idModulo)
+            .getMODULO(m.modulo)
+            .gravar();
+}
+
+void gravarMateriais(int matricula, const OperacoesMatricula::PedidoMatricula &p)
+{
+    if (p.materiaisRemover.isEmpty() && p.materiaisIncluir.isEmpty())
+        return;
+    const auto materiais = TClasseEntityMatriculaMateriais::New();
+    if (!p.materiaisRemover.isEmpty())
+        materiais->removerMaterial(p.materiaisRemover, matricula);
+    for (const OperacoesMatricula::Material &m : p.materiaisIncluir)
+        materiais->inserir()
+            .getID_ALUNO(p.idAluno)
+            .getNOME_ALUNO(p.nomeAluno)
+            .getID_MATRICULA(matricula)
+            .getID_PRODUTO(m.idProduto)
+            .getPRODUTO(m.produto)
+            .getVALOR_MATERIAL(m.valor)
+            .getVALOR_TOTAL(m.total)
+            .getQUANTIDADE(m.quantidade)
+            .gravar()
+            .decrementarEstoque(m.idProduto, m.quantidade);
+}
+
+// A new enrolment's monthly series and fee; the materials' extra
+// instalment whenever one is asked. True when any was written.
+bool gerarMensalidades(int matricula, bool nova, const OperacoesMatricula::PedidoMatricula &p)
+{
+    const bool taxa = nova && *p.valorMatricula.valor > Money();
+    const bool extra = p.parcelaExtra > Money();
+    if (!nova && !extra)
+        return false;
+    const QString vencimento = Datas::paraTexto(p.vencimentoAPartir);
+    const auto parcelas = Servicos::criar<iCadastroMatriculaParcelas>();
+    iCadastroMatriculaParcelas &e = *parcelas;
+    e.getID_ALUNO(p.idAluno).getID_MATRICULA(matricula).getNOME_ALUNO(p.nomeAluno);
+    if (nova)
+        e.getQUANTIDADE_PARCELAS(*p.quantidadeParcelas.valor)
+            .getVALOR_PARCELA(*p.valorPorParcela.valor)
+            .getDATA_VENCIMENTO(vencimento)
+            .getOBS(QString())
+            .gerarParcelas();
+    if (extra)
+        e.getQUANTIDADE_PARCELAS(1)
+            .getVALOR_PARCELA(p.parcelaExtra)
+            .getDATA_VENCIMENTO(vencimento)
+            .getOBS(kObsExtra)
+            .gerarParcelas();
+    if (taxa)
+        e.getQUANTIDADE_PARCELAS(1)
+            .getVALOR_PARCELA(*p.valorMatricula.valor)
+            .getDATA_VENCIMENTO(Datas::paraTexto(p.vencimentoMatricula.ou(Clock::today())))
+            .getOBS(kObsMatricula)
+            .gerarParcelas();
+    return nova || extra;
+}
+
+void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
+
+} // namespace
+
+int OperacoesMatricula::gravar(const PedidoMatricula &pedido)
+{
+    conferir(pedido);
+    const bool nova = pedido.idMatricula == 0;
+    TClasseEntityCadastroMatricula matricula;
+    if (!nova)
+        matricula.getCampo(QStringLiteral("ID")).getValor(QString::number(pedido.idMatricula)).sqlPesquisaEstatica();
+
+    // The enrolment, its modules, its materials with their stock, its
+    // instalments and the log line: all kept, or none.
+    Database::Transaction operacao;
+    if (nova)
+        matricula.inserir();
+    else
+        matricula.editar();
+    gravarLinha(matricula, pedido);
+    const int id = matricula.dados().fieldByName(QStringLiteral("ID")).asInteger();
+    gravarModulos(id, pedido);
+    gravarMateriais(id, pedido);
+    if (gerarMensalidades(id, nova, pedido))
+        Avisos::mensalidades(id);
+    registrarEvento(QStringLiteral("Salvou as alterações / edições da matrícula: ") + QString::number(id)
+        + QStringLiteral(" Aluno: ") + pedido.nomeAluno);
+    Avisos::matricula(id);
+    operacao.commit();
+    return id;
+}
+
+void OperacoesMatricula::excluir(int idMatricula, const QString &nomeAluno)
+{
+    if (idMatricula == 0)
+        return;
+    // An enrolment that other rows still point to stays: deleting it would
+    // leave them pointing at nothing.
+    const QString vinculada =
+        QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados (módulos, turmas, materiais ou "
+                       "mensalidades) e não pode ser excluída.");
+    if (RegistrosVinculados::matriculaPossui(idMatricula))
+        Recusa::aviso(vinculada);
+    Database::Transaction operacao;
+    try {
+        // The row under a lock (another desk deleting it waits, then finds it
+        // gone); the links read again in this operation see what other
+        // desks committed since the window asked.
+        if (SqlDataSet::scalar(QStringLiteral("select 1 from MATRICULA where ID = :id with lock"),
+                {{QStringLiteral("id"), idMatricula}})
+                .isNull())
+            throw EConcorrencia();
+        if (RegistrosVinculados::matriculaPossui(idMatricula))
+            Recusa::aviso(vinculada);
+        SqlDataSet::execute(
+            QStringLiteral("delete from MATRICULA where ID = :id"), {{QStringLiteral("id"), idMatricula}});
+    } catch (const EConcorrencia &e) {
+        Cadastro::relatarFalha(QString(), e);
+        Abort();
+    } catch (const EDatabaseError &e) {
+        Cadastro::relatarFalha(QStringLiteral("Não foi possível deletar o registro selecionado. "), e);
+        Abort();
+    }
+    registrarEvento(
+        QStringLiteral("Excluiu a matrícula: ") + QString::number(idMatricula) + QStringLiteral(" ") + nomeAluno);
+    Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Registro deletado com sucesso!!!")); });
+    Avisos::matricula(idMatricula);
+    operacao.commit();
+}
+
+namespace {
+
+using OperacoesMatricula::Mudanca;
+
+// What sets one change apart: its refusals' texts, its table's columns, the
+// status it gives, what it does to classes and instalments, its log line.
+struct Regras
+{
+    QString semAluno;
+    QString semMatricula;
+    QString data;
+    QString hora;
+    QString semMotivo; // empty: the change takes no reason
+    const char *colunaNome;
+    const char *colunaData;
+    const char *colunaHora;
+    QString historico; // empty: the classes stay
+    QString falhaSituacao;
+    QString falhaParcelas;
+    QString evento;
+};
+
+const Regras &regras(Mudanca mudanca)
+{
+    const QString falha = QStringLiteral("ERRO! Não foi possível salvar as informações. ");
+    const QString falhaBanco = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
+    static const Regras cancelar{QStringLiteral("ERRO! Informe o código do aluno"),
+        QStringLiteral("ERRO! Informe uma matricula valida para o aluno"),
+        QStringLiteral("ERRO! Informe um data para o cancelamento valida"),
+        QStringLiteral("ERRO! Informe um horário para o cancelamento valido"),
+        QStringLiteral("ERRO! Informe o motivo do cancelamento da matrícula"), "NOME_ALUNO", "DATA_TRANCADO",
+        "HORA_TRANCADO", QStringLiteral("Cancelada"), falhaBanco, falha,
+        QStringLiteral("Cancelou a Matrícula do aluno: ")};
+    static const Regras trancar{QStringLiteral("ERRO! Informe o código do aluno"),
+        QStringLiteral("ERRO! Informe a matricula do aluno"),
+        QStringLiteral("ERRO! Informe uma data valida para o campo data"),
+        QStringLiteral("ERRO! Informe um horário valido para o campo Hora"),
+        QStringLiteral("ERRO! Informe o motivo do aluno esta trancando a matrícula"), "NOME_ALUNO", "DATA_TRANCADO",
+        "HORA_TRANCADO", QStringLiteral("Trancada"), falha, falha, QStringLiteral("Trancou a Matrícula: ")};
+    static const Regras finalizar{QStringLiteral("ERRO! Informe o código do aluno"),
+        QStringLiteral("ERRO! Informe um valor para o campo de matrícula do aluno"),
+        QStringLiteral("ERRO! Informe uma data de finalização valida"),
+        QStringLiteral("ERRO! Informe um horário valido"), QString(), "NOME_ALUNO", "DATA_FINALIZACA",
+        "HORA_FINALIZACAO", QStringLiteral("Finalizada"), falhaBanco, QString(),
+        QStringLiteral("Marcando como finalizada a Matrícula: ")};
+    static const Regras reativar{QStringLiteral("ERRO! Informe o código do aluno"),
+        QStringLiteral("ERRO! Informe a matrícula do aluno"), QStringLiteral("ERRO! Informe uma data valida"),
+        QStringLiteral("ERRO! Informe um horário valido"), QString(), "NOME", "DATA", "HORA", QString(), falha,
+        QStringLiteral("ERRO! Não foi possível atualizar as informações das mensalidades. "),
+        QStringLiteral("Reativando a matrícula: ")};
+    switch (mudanca) {
+    case Mudanca::Cancelar:
+        return cancelar;
+    case Mudanca::Trancar:
+        return trancar;
+    case Mudanca::Finalizar:
+        return finalizar;
+    case Mudanca::Reativar:
+        break;
+    }
+    return reativar;
+}
+
+// The change's row written through its entity: the entity reads the
+// enrolment under a lock and refuses one of another student or in the wrong
+// state.
+template <class E> int gravarLinha(int aluno, int matricula, const QList<std::pair<QString, QVariant>> &colunas)
+{
+    E entidade;
+    entidade.inserir();
+    entidade.definirLinha(aluno, matricula, colunas).gravar();
+    return entidade.dados().fieldByName(QStringLiteral("ID")).asInteger();
+}
+
+} // namespace
+
+int OperacoesMatricula::mudar(const PedidoMudanca &p)
+{
+    const Regras &r = regras(p.mudanca);
+    if (p.idAluno == 0)
+        Recusa::erro(r.semAluno);
+    if (p.idMatricula == 0)
+        Recusa::erro(r.semMatricula);
+    if (p.nomeAluno.isEmpty())
+        Recusa::erro(QStringLiteral("ERRO! Informe o nome do aluno"));
+    if (!p.data.valido())
+        Recusa::erro(r.data);
+    if (!p.hora.valido())
+        Recusa::erro(r.hora);
+    if (!r.semMotivo.isEmpty() && (p.idMotivo == 0 || p.motivo.isEmpty()))
+        Recusa::erro(r.semMotivo);
+    if (p.mudanca == Mudanca::Cancelar && p.status.isEmpty())
+        Recusa::erro(QStringLiteral("ERRO! Informe o status da matricula"));
+
+    // Read again under a lock inside the operation, where the state is checked.
+    const QVariant dono = SqlDataSet::scalar(
+        QStringLiteral("select ID_ALUNO from MATRICULA where ID = :id"), {{QStringLiteral("id"), p.idMatricula}});
+    if (dono.isNull() || dono.toInt() != p.idAluno)
+        Recusa::erro(QStringLiteral("ERRO! Matrícula não encontrada para este aluno."));
+
+    QList<std::pair<QString, QVariant>> colunas{{QString::fromLatin1(r.colunaNome), p.nomeAluno},
+        {QString::fromLatin1(r.colunaData), *p.data.valor}, {QString::fromLatin1(r.colunaHora), *p.hora.valor},
+        {QStringLiteral("OBS"), p.obs}};
+    if (!r.semMotivo.isEmpty())
+        colunas << std::pair{QStringLiteral("ID_MOTIVO"), QVariant(p.idMotivo)}
+                << std::pair{QStringLiteral("MOTIVO"), QVariant(p.motivo)};
+    if (p.mudanca == Mudanca::Cancelar)
+        colunas << std::pair{QStringLiteral("STATUS"), QVariant(p.status)};
+    if (p.mudanca == Mudanca::Trancar)
+        colunas << std::pair{QStringLiteral("PERIODO_PARA_RETORNO"), QVariant(p.periodoRetorno)};
+
+    const int m = p.idMatricula;
+    // The row, the enrolment, its classes, its instalments and the log line
+    // are kept together or not at all.
+    Database::Transaction operacao;
+    QString situacao;
+    int linha = 0;
+    switch (p.mudanca) {
+    case Mudanca::Cancelar:
+        linha = gravarLinha<TClasseEntityMatriculaCancelar>(p.idAluno, m, colunas);
+        situacao = p.status;
+        break;
+    case Mudanca::Trancar:
+        linha = gravarLinha<TClasseEntityTrancarMatricula>(p.idAluno, m, colunas);
+        situacao = SituacaoMatricula::trancada();
+        break;
+    case Mudanca::Finalizar:
+        linha = gravarLinha<TClasseEntityFinalizarMatricula>(p.idAluno, m, colunas);
+        situacao = SituacaoMatricula::finalizada();
+        break;
+    case Mudanca::Reativar:
+        linha = gravarLinha<TClasseEntityReativarMatricula>(p.idAluno, m, colunas);
+        situacao = SituacaoMatricula::ativa();
+        break;
+    }
+    CicloMatricula::gravarSituacao(m, situacao, r.falhaSituacao);
+    if (!r.historico.isEmpty()) {
+        CicloMatricula::salvarHistorico(p.idAluno, m, r.historico);
+        CicloMatricula::removerTurmas(m);
+    }
+    if (p.mudanca == Mudanca::Cancelar || p.mudanca == Mudanca::Trancar) {
+        CicloMatricula::trocarParcelas(m, SituacaoParcela::aberta(), SituacaoParcela::cancelada(), r.falhaParcelas);
+        Avisos::mensalidades(m);
+    }
+    if (p.mudanca == Mudanca::Reativar) {
+        CicloMatricula::trocarParcelas(m, SituacaoParcela::cancelada(), SituacaoParcela::aberta(), r.falhaParcelas);
+        Avisos::mensalidades(m);
+        CicloMatricula::lembrarDiasDeAula();
+    }
+    registrarEvento(r.evento + QString::number(m) + QLatin1Char(' ') + p.nomeAluno);
+    Avisos::matricula(m);
+    operacao.commit();
+    return linha;
+}
+
+OperacoesMatricula::AlunoGravado OperacoesMatricula::gravarAluno(const PedidoAluno &p)
+{
+    if (p.nome.isEmpty())
+        Recusa::erro(QStringLiteral("ERRO! Você precisa informar o nome do aluno"));
+    if (!p.dataNascimento.valido())
+        Recusa::erro(QStringLiteral("ERRO! Informe um data de nascimento valida"));
+    if (!p.dataCadastro.valido())
+        Recusa::erro(QStringLiteral("ERRO! Informe um data de cadastro valida"));
+    if (!p.horaCadastro.vazio && !p.horaCadastro.valido())
+        Recusa::erro(QStringLiteral("ERRO! Informe um horário de cadastro valido"));
+    if (!p.numero.valido())
+        Recusa::erro(QStringLiteral("ERRO! Informe uma valor para o Número valido"));
+
+    const bool novo = p.idAluno == 0;
+    TClasseEntityCadastroAluno aluno;
+    if (!novo) {
+        aluno.getCampo(QStringLiteral("ID")).getValor(QString::number(p.idAluno)).sqlPesquisaEstatica();
+        // Gone since the window read it: another desk deleted it.
+        if (aluno.dados().isEmpty()) {
+            Cadastro::relatarFalha(QString(), EConcorrencia());
+            Abort();
+        }
+    }
+
+    // The row, on an edit the copies of the name, and the log line: all
+    // kept or none.
+    Database::Transaction operacao;
+    if (novo)
+        aluno.inserir();
+    else
+        aluno.editar();
+    aluno.getFOTO(p.foto);
+    aluno.definirValor(QStringLiteral("NOME"), p.nome)
+        .definirDatas(*p.dataNascimento.valor, *p.dataCadastro.valor, p.horaCadastro.ou(Clock::time()))
+        .definirValor(QStringLiteral("NUMERO"), *p.numero.valor)
+        .definirValor(QStringLiteral("ID_MARKETING"), p.idMarketing);
+    for (auto t = p.textos.cbegin(); t != p.textos.cend(); ++t)
+        aluno.definirValor(t.key(), t.value());
+    if (p.textos.value(QStringLiteral("OPTANTE_NFE")).isEmpty())
+        aluno.definirValor(QStringLiteral("OPTANTE_NFE"), QStringLiteral("NAO"));
+    aluno.gravar();
+    const DataSet &ds = aluno.dados();
+    AlunoGravado gravado{
+        ds.fieldByName(QStringLiteral("ID")).asInteger(), ds.fieldByName(QStringLiteral("NOME")).asString()};
+    if (!novo) {
+        TEntityAtualizarDadosAluno::New()
+            ->codigo(gravado.id)
+            .nome(gravado.nome)
+            .atualizarResponsavel()
+            .atualizarMatriculas()
+            .atualizarContrato()
+            .atualizarMensalidades()
+            .atualizarMateriaisEscolares()
+            .atualizarTurmasAlunos()
+            .atualizarModulosMatriculas();
+        Avisos::mensalidades(0);
+    }
+    registrarEvento(QStringLiteral("Salvou as alterações / edições nos dados do aluno: ") + gravado.nome
+        + QStringLiteral(" Código: ") + QString::number(gravado.id));
+    Avisos::aluno(gravado.id);
+    operacao.commit();
+    return gravado;
+}
+
+namespace {
+
+// The class row stays locked until the attach ends: a second desk taking
+// the same class waits, then counts this desk's row. A desk that waited
+// for another's attach and met it committed asks again, and gets it.
+void travarTurma(int turma)
+{
+    const QVariantHash id{{QStringLiteral("id"), turma}};
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            SqlDataSet::scalar(QStringLiteral("select ID from TURMAS where ID = :id with lock"), id);
+            return;
+        } catch (const EDatabaseError &e) {
+            const bool outraMudou = e.hasCode(Fb::Codigo::update_conflict) && !e.hasCode(Fb::Codigo::lock_timeout);
+            if (!outraMudou || tentativa == 3)
+                throw;
+        }
+    }
+}
+
+} // namespace
+
+void OperacoesMatricula::adicionarTurma(const PedidoTurma &p)
+{
+    if (p.idMatricula == 0)
+        Recusa::aviso(QStringLiteral("ERRO! Selecione uma matrícula antes de inserir as turmas"));
+    const auto disponibilidade = TEntityVerificarDisponibilidadeTurma::New();
+    const auto turmas = TClasseEntityTurmasMatricula::New();
+
+    Database::Transaction operacao;
+    travarTurma(p.idTurma);
+    if (!disponibilidade->getValor(QString::number(p.idTurma)).disponiveParaMatricula())
+        Recusa::aviso(QStringLiteral("ERRO! Esta turma já esta cheia, Por favor escolha outra turma"));
+    // The enrolment's classes as stored, this operation's view of them.
+    SqlDataSet atuais;
+    atuais.setSQL(QStringLiteral("select ID_TURMA, ID_DIA, ID_HORARIO from MATRICULAS_TURMAS where ID_MATRICULA = :m"));
+    atuais.setParam(QStringLiteral("m"), p.idMatricula);
+    atuais.open();
+    for (atuais.first(); !atuais.eof(); atuais.next()) {
+        if (atuais.field(0).asInteger() == p.idTurma)
+            Recusa::aviso(QStringLiteral("ERRO! A turma selecionada já foi selecionada para o aluno"));
+        if (atuais.field(1).asInteger() == p.idDia && atuais.field(2).asInteger() == p.idHorario)
+            Recusa::aviso(
+                QStringLiteral("ERRO! Não é possível adicionar o aluno em várias turmas no mesmo dia e horário!"));
+    }
+    atuais.close();
+    turmas->inserir()
+        .getID_ALUNO(p.idAluno)
+        .getNOME_ALUNO(p.nomeAluno)
+        .getID_MATRICULA(p.idMatricula)
+        .getID_SALA(p.idSala)
+        .getSALA(p.sala)
+        .getID_TURMA(p.idTurma)
+        .getTURMA(p.turma)
+        .getID_DIA(p.idDia)
+        .getDIAS(p.dias)
+        .getID_HORARIO(p.idHorario)
+        .getHORARIOS(p.horarios)
+        .gravar();
+    Avisos::matricula(p.idMatricula);
+    operacao.commit();
+}
