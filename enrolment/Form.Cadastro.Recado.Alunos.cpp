@@ -150,12 +150,7 @@ void TFormCadastroRecadoAlunos::gravarRegistro()
 void TFormCadastroRecadoAlunos::sbExcluirClick()
 {
     const QString aluno = alunoDoRecado();
-    // The row and its line are kept together or not at all.
-    Database::Transaction operacao;
-    TFormModeloBaseCadastros::sbExcluirClick();
-    if (FEntity->excluiu())
-        registrarEvento(QStringLiteral("Excluiu o recado para o aluno: ") + aluno);
-    operacao.commit();
+    excluirRegistro([&] { registrarEvento(QStringLiteral("Excluiu o recado para o aluno: ") + aluno); });
 }
 
 void TFormCadastroRecadoAlunos::pesquisar()

@@ -136,12 +136,8 @@ void TFormInformacoesComportamentoAluno::gravarRegistro()
 void TFormInformacoesComportamentoAluno::sbExcluirClick()
 {
     const QString aluno = alunoDaAnotacao();
-    // The row and its line are kept together or not at all.
-    Database::Transaction operacao;
-    TFormModeloBaseCadastros::sbExcluirClick();
-    if (FEntity->excluiu())
-        registrarEvento(QStringLiteral("Excluiu as informações do comportamento do aluno: ") + aluno);
-    operacao.commit();
+    excluirRegistro(
+        [&] { registrarEvento(QStringLiteral("Excluiu as informações do comportamento do aluno: ") + aluno); });
 }
 
 void TFormInformacoesComportamentoAluno::pesquisar()

@@ -24,13 +24,24 @@
 #include <QSqlRecord>
 #include <QTest>
 
+// No box or question may wait for the user while an operation holds a write
+// transaction (and its locks) open: every desk would wait with it.
+static void exigirForaDeOperacao(const QString &text)
+{
+    if (Database::Transaction::active())
+        QTest::qFail(qPrintable(QStringLiteral("box shown inside an open write transaction: ") + text), __FILE__,
+            __LINE__);
+}
+
 void ScriptedDialogs::message(Kind kind, const QString &title, const QString &text)
 {
+    exigirForaDeOperacao(text);
     shown.append({kind, title, text});
 }
 
 bool ScriptedDialogs::question(const QString &title, const QString &text)
 {
+    exigirForaDeOperacao(text);
     if (aoPerguntar)
         aoPerguntar(text);
     shown.append({Kind::Question, title, text});

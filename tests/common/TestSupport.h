@@ -29,6 +29,7 @@ public:
     ScriptedDialogs() { Dialogs::install(this); }
     ~ScriptedDialogs() override { Dialogs::install(nullptr); }
 
+    // Both fail the test when shown inside an open write transaction.
     void message(Kind kind, const QString &title, const QString &text) override;
     bool question(const QString &title, const QString &text) override;
     QString openFileName(const QString &caption, const QString &filter) override;
