@@ -638,6 +638,8 @@ void TFormCadastroAlunos::sbSalvarAlunoClick()
     const std::optional<QByteArray> foto = pnlFotoAluno->servico().paraGravar();
     OperacoesMatricula::PedidoAluno p;
     p.idAluno = novo ? 0 : FEntityAlunos->dados().fieldByName(QStringLiteral("ID")).asInteger();
+    if (!novo)
+        p.lido = FEntityAlunos->dados().valoresLidos();
     p.nome = edtNome->text();
     p.dataNascimento = CicloMatricula::dataDigitada(edtDataNascimento);
     p.dataCadastro = CicloMatricula::dataDigitada(edtDataCadastro);

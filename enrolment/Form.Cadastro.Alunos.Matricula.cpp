@@ -1213,6 +1213,8 @@ void TFormCadastroAlunos::sbSalvarMatriculaClick()
         return;
     OperacoesMatricula::PedidoMatricula p;
     p.idMatricula = inserindo() ? 0 : FEntityMatricula->dados().fieldByName(QStringLiteral("ID")).asInteger();
+    if (!inserindo())
+        p.lido = FEntityMatricula->dados().valoresLidos();
     p.idAluno = FCodigoAluno;
     p.nomeAluno = FNomeAluno;
     p.tipoMatricula = edtTipoMatricula->currentText();

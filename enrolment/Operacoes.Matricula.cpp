@@ -218,6 +218,22 @@ bool gerarMensalidades(int matricula, bool nova, const OperacoesMatricula::Pedid
 
 void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 
+// The row read again inside the operation, locked by the edit, against the
+// row the window read: another desk's change in between refuses the save as
+// every register does (pictures are not compared).
+void exigirInalterado(const DataSet &atual, const QVariantHash &lido)
+{
+    for (auto it = lido.cbegin(); it != lido.cend(); ++it) {
+        const Field *f = atual.findField(it.key());
+        if (!f || it.value().typeId() == QMetaType::QByteArray)
+            continue;
+        if (f->value() != it.value()) {
+            Cadastro::relatarFalha(QString(), EConcorrencia());
+            Abort();
+        }
+    }
+}
+
 } // namespace
 
 int OperacoesMatricula::gravar(const PedidoMatricula &pedido)
@@ -231,10 +247,12 @@ int OperacoesMatricula::gravar(const PedidoMatricula &pedido)
     // The enrolment, its modules, its materials with their stock, its
     // instalments and the log line: all kept, or none.
     Database::Transaction operacao;
-    if (nova)
+    if (nova) {
         matricula.inserir();
-    else
+    } else {
         matricula.editar();
+        exigirInalterado(matricula.dados(), pedido.lido);
+    }
     gravarLinha(matricula, pedido);
     const int id = matricula.dados().fieldByName(QStringLiteral("ID")).asInteger();
     gravarModulos(id, pedido);
@@ -468,10 +486,12 @@ OperacoesMatricula::AlunoGravado OperacoesMatricula::gravarAluno(const PedidoAlu
     // The row, on an edit the copies of the name, and the log line: all
     // kept or none.
     Database::Transaction operacao;
-    if (novo)
+    if (novo) {
         aluno.inserir();
-    else
+    } else {
         aluno.editar();
+        exigirInalterado(aluno.dados(), p.lido);
+    }
     aluno.getFOTO(p.foto);
     aluno.definirValor(QStringLiteral("NOME"), p.nome)
         .definirDatas(*p.dataNascimento.valor, *p.dataCadastro.valor, p.horaCadastro.ou(Clock::time()))

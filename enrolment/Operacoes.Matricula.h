@@ -59,6 +59,9 @@ struct Material
 struct PedidoMatricula
 {
     int idMatricula = 0; // 0: a new enrolment
+    // On an edit, the row as the window read it (DataSet::valoresLidos):
+    // another desk's change since then refuses the save.
+    QVariantHash lido;
     int idAluno = 0;
     QString nomeAluno;
     QString tipoMatricula;
@@ -105,6 +108,9 @@ void excluir(int idMatricula, const QString &nomeAluno);
 struct PedidoAluno
 {
     int idAluno = 0; // 0: a new student
+    // On an edit, the row as the window read it (DataSet::valoresLidos):
+    // another desk's change since then refuses the save.
+    QVariantHash lido;
     QString nome;
     Digitado<QDate> dataNascimento;
     Digitado<QDate> dataCadastro;

@@ -488,6 +488,18 @@ QVariant DataSet::rowValue(int row, int column) const
     return m_rows[size_t(row)][column];
 }
 
+QVariantHash DataSet::valoresLidos() const
+{
+    QVariantHash valores;
+    const bool editando = m_state == State::Edit && m_editRow >= 0 && size_t(m_editRow) < m_rows.size();
+    if (!editando && (m_current < 0 || size_t(m_current) >= m_rows.size()))
+        return valores;
+    const Row &linha = editando ? m_rows[size_t(m_editRow)] : m_rows[size_t(m_current)];
+    for (int i = 0; i < fieldCount() && i < linha.size(); ++i)
+        valores.insert(field(i).fieldName(), linha.at(i));
+    return valores;
+}
+
 const DataSet::Row &DataSet::currentRow() const
 {
     static const Row empty;

@@ -138,6 +138,10 @@ public:
     QVariant rowValue(int row, int column) const;
     // The current row's values (in edit states, the edit buffer).
     const Row &currentRow() const;
+    // The current row as it was read, by column name: during an edit, the
+    // values before the edit's changes. An operation that reads the row
+    // again compares them to find another desk's change in between.
+    QVariantHash valoresLidos() const;
 
     // Editing
     void append();

@@ -154,7 +154,8 @@ PedidoAluno aluno()
     p.horaCadastro = QTime(10, 15);
     p.numero = 120;
     p.textos = {{QStringLiteral("CPF"), QStringLiteral("123.456.789-09")},
-        {QStringLiteral("TELEFONE"), QStringLiteral("(11)3333-4444")}, {QStringLiteral("CIDADE"), QStringLiteral("SANTOS")}};
+        {QStringLiteral("TELEFONE"), QStringLiteral("(11)3333-4444")},
+        {QStringLiteral("CIDADE"), QStringLiteral("SANTOS")}};
     return p;
 }
 
@@ -509,9 +510,9 @@ private slots:
         QTest::newRow("invalid registration date")
             << AjusteAluno([](auto &p) { p.dataCadastro = Digitado<QDate>::invalido(QStringLiteral("30/02/2025")); })
             << QStringLiteral("ERRO! Informe um data de cadastro valida");
-        QTest::newRow("invalid time")
-            << AjusteAluno([](auto &p) { p.horaCadastro = Digitado<QTime>::invalido(QStringLiteral("25:00")); })
-            << QStringLiteral("ERRO! Informe um horário de cadastro valido");
+        QTest::newRow("invalid time") << AjusteAluno([](auto &p) {
+            p.horaCadastro = Digitado<QTime>::invalido(QStringLiteral("25:00"));
+        }) << QStringLiteral("ERRO! Informe um horário de cadastro valido");
         QTest::newRow("unparsable number")
             << AjusteAluno([](auto &p) { p.numero = Digitado<int>::invalido(QStringLiteral("S/N")); })
             << QStringLiteral("ERRO! Informe uma valor para o Número valido");
@@ -562,6 +563,42 @@ private slots:
             QStringList{QStringLiteral("Salvou as alterações / edições nos dados do aluno: ANA SOUZA LIMA Código: 1")});
         QCOMPARE(alunos.count(), 1);
         QCOMPARE(alunos.first().first().toInt(), 1);
+    }
+
+    // Two desks on one student or enrolment: the edit saved second, over a
+    // row the other desk changed after this window read it, is refused and
+    // writes nothing; with the row as read, it is saved.
+    void anEditOverAnotherDesksChangeIsRefused()
+    {
+        auto lido = [](const QString &tabela, int id) {
+            SqlDataSet q;
+            q.setSQL(QStringLiteral("select * from %1 where ID = %2").arg(tabela).arg(id));
+            q.open();
+            return q.valoresLidos();
+        };
+        ScriptedDialogs d;
+        PedidoAluno p = aluno();
+        p.lido = lido(QStringLiteral("CADASTRO_ALUNO"), 1);
+        QVERIFY(p.lido.contains(QStringLiteral("NOME")));
+        TestDatabase::exec(QStringLiteral("update CADASTRO_ALUNO set CIDADE = 'OUTRA' where ID = 1"));
+        QVERIFY(falha(d, [&] {
+            OperacoesMatricula::gravarAluno(p);
+        }).contains(QStringLiteral("alterado ou excluído em outro computador")));
+        QCOMPARE(linhas(QStringLiteral("select NOME || '|' || CIDADE from CADASTRO_ALUNO where ID = 1")),
+            QStringList{QStringLiteral("ANA SOUZA|OUTRA")});
+        p.lido = lido(QStringLiteral("CADASTRO_ALUNO"), 1);
+        QCOMPARE(OperacoesMatricula::gravarAluno(p).nome, QStringLiteral("ANA SOUZA LIMA"));
+
+        const int idMatricula = OperacoesMatricula::gravar(valido());
+        const QVariantHash matricula = lido(QStringLiteral("MATRICULA"), idMatricula);
+        TestDatabase::exec(QStringLiteral("update MATRICULA set OBS = 'OUTRA MESA' where ID = %1").arg(idMatricula));
+        const QString texto = falha(d, [&] {
+            PedidoMatricula m = valido();
+            m.idMatricula = idMatricula;
+            m.lido = matricula;
+            OperacoesMatricula::gravar(m);
+        });
+        QVERIFY2(texto.contains(QStringLiteral("alterado ou excluído em outro computador")), qPrintable(texto));
     }
 
     void deleteTakesOnlyAnEnrolmentNothingPointsTo()
