@@ -25,21 +25,6 @@ const QString kAlteradaEmOutroComputador = QStringLiteral(
     "ATENÇÃO! Esta mensalidade foi alterada em outro computador. Atualize a pesquisa e tente novamente.");
 
 // "hh:mm:ss" or "hh:mm"; an invalid time for anything else (a blank mask too).
-QTime lerHora(const QString &texto)
-{
-    const QStringList partes = texto.trimmed().split(QLatin1Char(':'));
-    if (partes.size() < 2 || partes.size() > 3)
-        return {};
-    int valores[3] = {0, 0, 0};
-    for (int i = 0; i < partes.size(); ++i) {
-        bool ok = false;
-        valores[i] = partes.at(i).trimmed().toInt(&ok);
-        if (!ok)
-            return {};
-    }
-    return QTime(valores[0], valores[1], valores[2]);
-}
-
 // The row's value as the list read it (not the edit buffer).
 QVariant lido(SqlDataSet &ds, const char *coluna)
 {
@@ -262,7 +247,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getDATA_PAGAMENT
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getHORARIO(QLineEdit *value)
 {
-    const QTime hora = lerHora(Cadastro::texto(value));
+    const QTime hora = Datas::horaDeTexto(Cadastro::texto(value));
     if (!hora.isValid())
         Recusa::erro(QStringLiteral("ERRO! Informe um horário de pagamento valido"), value);
     FHORARIO = hora;

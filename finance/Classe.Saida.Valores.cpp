@@ -41,21 +41,6 @@ std::shared_ptr<iSaidaValores> TClasseEntitySaidasValores::New()
     return std::make_shared<TClasseEntitySaidasValores>();
 }
 
-QTime TClasseEntitySaidasValores::lerHora(const QString &texto)
-{
-    const QStringList partes = texto.trimmed().split(QLatin1Char(':'));
-    if (partes.size() < 2 || partes.size() > 3)
-        return {};
-    int valores[3] = {0, 0, 0};
-    for (int i = 0; i < partes.size(); ++i) {
-        bool ok = false;
-        valores[i] = partes.at(i).trimmed().toInt(&ok);
-        if (!ok)
-            return {};
-    }
-    return QTime(valores[0], valores[1], valores[2]);
-}
-
 iSaidaValores &TClasseEntitySaidasValores::getID(int value)
 {
     FID = value;
@@ -118,7 +103,7 @@ iSaidaValores &TClasseEntitySaidasValores::getDATA(QLineEdit *value)
 
 iSaidaValores &TClasseEntitySaidasValores::getHORA(QLineEdit *value)
 {
-    const QTime h = lerHora(Cadastro::texto(value));
+    const QTime h = Datas::horaDeTexto(Cadastro::texto(value));
     if (Cadastro::vazio(value) || !h.isValid())
         Recusa::erro(QStringLiteral("ERRO! Informe um horário valido"), value);
     return definir(QStringLiteral("HORA"), h);

@@ -46,9 +46,6 @@ public:
     iSaidaValores &getNOME_FUNCIONARIO(QLineEdit *value) override;
     iSaidaValores &getOBS(QLineEdit *value) override;
 
-    // "hh:mm:ss" or "hh:mm"; an invalid time for anything else.
-    static QTime lerHora(const QString &texto);
-
 protected:
     QString procedimentoId() const override { return QStringLiteral("SP_GEN_SAIDA_VALORES_ID"); }
 

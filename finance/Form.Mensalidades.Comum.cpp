@@ -119,17 +119,4 @@ QDate MensalidadesUi::dataPagamento(QLineEdit *campo)
     return Datas::deTexto(Cadastro::texto(campo));
 }
 
-QTime MensalidadesUi::horario(QLineEdit *campo)
-{
-    const QStringList partes = Cadastro::texto(campo).trimmed().split(QLatin1Char(':'));
-    if (partes.size() < 2 || partes.size() > 3)
-        return {};
-    int valores[3] = {0, 0, 0};
-    for (int i = 0; i < partes.size(); ++i) {
-        bool ok = false;
-        valores[i] = partes.at(i).trimmed().toInt(&ok);
-        if (!ok)
-            return {};
-    }
-    return QTime(valores[0], valores[1], valores[2]);
-}
+QTime MensalidadesUi::horario(QLineEdit *campo) { return Datas::horaDeTexto(Cadastro::texto(campo)); }

@@ -22,3 +22,18 @@ QString Datas::paraTexto(const QDate &data)
 {
     return ZeroDate::isNoDate(data) ? QString() : data.toString(QStringLiteral("dd/MM/yyyy"));
 }
+
+QTime Datas::horaDeTexto(const QString &texto)
+{
+    const QStringList partes = texto.trimmed().split(QLatin1Char(':'));
+    if (partes.size() < 2 || partes.size() > 3)
+        return {};
+    int valores[3] = {0, 0, 0};
+    for (int i = 0; i < partes.size(); ++i) {
+        bool ok = false;
+        valores[i] = partes.at(i).trimmed().toInt(&ok);
+        if (!ok)
+            return {};
+    }
+    return QTime(valores[0], valores[1], valores[2]);
+}

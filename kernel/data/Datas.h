@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QTime>
 
 // Dates as Brazilian users type and read them (day/month/year).
 namespace Datas {
@@ -8,4 +9,7 @@ namespace Datas {
 QDate deTexto(const QString &texto);
 // "dd/MM/yyyy"; empty for a null or "no date" value.
 QString paraTexto(const QDate &data);
+// A time typed as hours:minutes or hours:minutes:seconds ("9:05", "09:05:30");
+// an invalid QTime for anything else.
+QTime horaDeTexto(const QString &texto);
 } // namespace Datas
