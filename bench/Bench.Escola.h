@@ -50,8 +50,10 @@ begin
       while (n <= 10) do
       begin
         venc = dateadd(n month to data_mat);
-        situacao = iif(venc < hoje and mod(e * 7 + n * 3, 20) <> 0, 'Sim',
-                       iif(mod(e, 30) = 0, 'CANCELADA', 'Nao'));
+        -- trimmed: the literals' common type would pad 'Nao' to 'Nao      ',
+        -- which no program writes
+        situacao = trim(iif(venc < hoje and mod(e * 7 + n * 3, 20) <> 0, 'Sim',
+                       iif(mod(e, 30) = 0, 'CANCELADA', 'Nao')));
         insert into MENSALIDADES (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, QUANTIDADE_PARCELAS, VALOR_PARCELA,
                                   NUMERO_PARCELA, DATA_VENCIMENTO, SITUACAO, VALOR_PAGO, DATA_PAGAMENTO)
           values ((:e - 1) * 10 + :n, :i, :nome, :e, 10, 150, :n, :venc, :situacao,

@@ -163,6 +163,7 @@ void pagarEmSql(const QPair<int, Money> &parcela)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each figure as soon as it is known
     QApplication app(argc, argv);
     QTemporaryDir dir;
     if (!Bench::criarBanco(dir))
