@@ -238,7 +238,6 @@ void exigirInalterado(const DataSet &atual, const QVariantHash &lido)
 
 int OperacoesMatricula::gravar(const PedidoMatricula &pedido)
 {
-    const Cadastro::SemLista semLista; // rows are read by key
     conferir(pedido);
     const bool nova = pedido.idMatricula == 0;
     TClasseEntityCadastroMatricula matricula;
@@ -269,7 +268,6 @@ int OperacoesMatricula::gravar(const PedidoMatricula &pedido)
 
 void OperacoesMatricula::excluir(int idMatricula, const QString &nomeAluno)
 {
-    const Cadastro::SemLista semLista; // rows are read by key
     if (idMatricula == 0)
         return;
     // An enrolment that other rows still point to stays: deleting it would
@@ -384,7 +382,6 @@ template <class E> int gravarLinha(int aluno, int matricula, const QList<std::pa
 
 int OperacoesMatricula::mudar(const PedidoMudanca &p)
 {
-    const Cadastro::SemLista semLista; // rows are read by key
     const Regras &r = regras(p.mudanca);
     if (p.idAluno == 0)
         Recusa::erro(r.semAluno);
@@ -464,7 +461,6 @@ int OperacoesMatricula::mudar(const PedidoMudanca &p)
 
 OperacoesMatricula::AlunoGravado OperacoesMatricula::gravarAluno(const PedidoAluno &p)
 {
-    const Cadastro::SemLista semLista; // rows are read by key
     if (p.nome.isEmpty())
         Recusa::erro(QStringLiteral("ERRO! Você precisa informar o nome do aluno"));
     if (!p.dataNascimento.valido())
@@ -553,7 +549,6 @@ void travarTurma(int turma)
 
 void OperacoesMatricula::adicionarTurma(const PedidoTurma &p)
 {
-    const Cadastro::SemLista semLista; // rows are read by key
     if (p.idMatricula == 0)
         Recusa::aviso(QStringLiteral("ERRO! Selecione uma matrícula antes de inserir as turmas"));
     const auto disponibilidade = TEntityVerificarDisponibilidadeTurma::New();

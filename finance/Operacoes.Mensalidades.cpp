@@ -69,13 +69,10 @@ QString linhaPagamento(Origem origem)
 QString linhaEstorno(Origem origem)
 {
     switch (origem) {
-    case Origem::Quitar:
-        return QStringLiteral("Cancelou o pagamento da parcela: %1 da Matrícula: %2 Aluno: %3");
-    case Origem::Lista:
-        return QStringLiteral("Cancelou o pagamento da parcela : %1 Matrícula: %2 Aluno: %3");
+    case Origem::Quitar: return QStringLiteral("Cancelou o pagamento da parcela: %1 da Matrícula: %2 Aluno: %3");
+    case Origem::Lista: return QStringLiteral("Cancelou o pagamento da parcela : %1 Matrícula: %2 Aluno: %3");
     case Origem::AcessoRapido:
-    case Origem::Aluno:
-        break;
+    case Origem::Aluno: break;
     }
     return QStringLiteral("Estornou o pagamento da parcela: %1 Matrícula: %2 Aluno: %3");
 }
@@ -84,7 +81,6 @@ QString linhaEstorno(Origem origem)
 
 Pago OperacoesMensalidades::quitar(const Pagamento &pedido)
 {
-    const Cadastro::SemLista semLista; // rows are read by key
     const Money juros = exigirValor(pedido.juros, QStringLiteral("ERRO! Informe um valor valido para o campo Juros"));
     const Money multa = exigirValor(pedido.multa, QStringLiteral("ERRO! Informe um valor valido para o campo Multa"));
     const Money desconto =
@@ -137,7 +133,6 @@ Pago OperacoesMensalidades::quitar(const Pagamento &pedido)
 
 void OperacoesMensalidades::estornar(const Estorno &pedido)
 {
-    const Cadastro::SemLista semLista; // rows are read by key
     auto parcela = lerParcela(pedido.idParcela, kFalhaEstornar);
     SqlDataSet &ds = parcela->dados();
     if (campo(ds, "SITUACAO") != SituacaoParcela::paga())
@@ -156,7 +151,6 @@ void OperacoesMensalidades::estornar(const Estorno &pedido)
 
 void OperacoesMensalidades::adicionar(const Serie &pedido)
 {
-    const Cadastro::SemLista semLista; // rows are read by key
     if (pedido.idAluno <= 0 || pedido.nomeAluno.isEmpty())
         Recusa::erro(kSemAluno);
     if (pedido.idMatricula <= 0)
@@ -191,7 +185,6 @@ void OperacoesMensalidades::adicionar(const Serie &pedido)
 
 void OperacoesMensalidades::editar(const Edicao &pedido)
 {
-    const Cadastro::SemLista semLista; // rows are read by key
     const Money valor = exigirValor(pedido.valor, kValorInvalido);
     if (!pedido.vencimento.isValid())
         Recusa::erro(QStringLiteral("ERRO! Informe uma data valida para o campo Data de vencimento"));
@@ -214,7 +207,6 @@ void OperacoesMensalidades::editar(const Edicao &pedido)
 
 void OperacoesMensalidades::editarEmMassa(const EdicaoEmMassa &pedido)
 {
-    const Cadastro::SemLista semLista; // rows are read by key
     const Money valor = exigirValor(pedido.valor, kValorInvalido);
     if (pedido.idMatricula <= 0)
         Recusa::erro(kSemMatricula);
@@ -248,7 +240,6 @@ void OperacoesMensalidades::editarEmMassa(const EdicaoEmMassa &pedido)
 
 void OperacoesMensalidades::renegociar(const Renegociacao &pedido)
 {
-    const Cadastro::SemLista semLista; // rows are read by key
     if (pedido.quantidade < 1)
         Recusa::aviso(kQuantidadeRenegociacao);
     const Money valorParcela = exigirValor(pedido.valorParcela, kValorRenegociacao);

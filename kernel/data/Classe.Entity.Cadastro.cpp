@@ -107,13 +107,3 @@ bool Cadastro::vazio(QLineEdit *controle)
     }
     return controle->text().isEmpty();
 }
-
-namespace {
-thread_local int semListas = 0;
-} // namespace
-
-Cadastro::SemLista::SemLista() { ++semListas; }
-
-Cadastro::SemLista::~SemLista() { --semListas; }
-
-bool Cadastro::SemLista::ativa() { return semListas > 0; }

@@ -74,19 +74,6 @@ public:
 
 // Helpers shared by every entity, independent of its interface.
 namespace Cadastro {
-// While one lives on this thread, entities made open their table without
-// rows (its columns only) instead of its newest-first list: an operation
-// reads the rows it works on by key, and a list of a table of a million
-// rows costs more than the whole operation.
-class SemLista
-{
-public:
-    SemLista();
-    ~SemLista();
-    SemLista(const SemLista &) = delete;
-    SemLista &operator=(const SemLista &) = delete;
-    static bool ativa();
-};
 // Writes the values the setters collected, in the table's column order and
 // typed by its definition (the key column excepted: ids come from the id
 // procedure), then, when asked, stamps the signed-in employee on tables
@@ -254,10 +241,7 @@ protected:
     explicit TEntidadeCadastro(const Colunas::Tabela &colunas, bool ordemGravada = false)
         : FQuery(TclasseQuery::New()), FTabela(colunas.nome()), FColunas(colunas)
     {
-        if (Cadastro::SemLista::ativa())
-            FQuery->executeSQL(QStringLiteral("select * from ") + TclasseQuery::identificador(FTabela)
-                + QStringLiteral(" where 1 = 0"));
-        else if (ordemGravada)
+        if (ordemGravada)
             FQuery->openQueryCrud(FTabela);
         else
             FQuery->openQuery(FTabela);
