@@ -18,10 +18,8 @@
 
 namespace {
 
-void preselecionarAtrasadas(QDialog &j)
-{
-    static_cast<TFormRelatorioMensalidadesAtrasadas &>(j).selecionarMensalidadesHoje();
-}
+// A dashboard route's window: the frame, its record's preselection made.
+void preselecionar(QDialog &j) { static_cast<TFormRelatorioQuadro &>(j).preselecionar(); }
 
 // The screens of the reports.
 QList<Tela> telas()
@@ -112,7 +110,7 @@ QList<Tela> telas()
             .forma = Forma::PortaoHoje,
             .menu = {"Relatórios", "Mensalidades atrasadas", 1, 1},
             .criar = janela<TFormRelatorioMensalidadesAtrasadas>(),
-            .preSelecao = preselecionarAtrasadas},
+            .preSelecao = preselecionar},
         {.rota = "rel_MensalidadesCanceladas",
             .coluna = Direito::REL_MENSALIDADES_CANCELADAS,
             .menu = {"Relatórios", "Mensalidades canceladas", 1, 4}},
@@ -161,21 +159,19 @@ QList<Tela> telas()
             .forma = Forma::PortaoHoje,
             .contador = "lblMensalidadeAtrasada",
             .criar = janela<TFormRelatorioMensalidadesAtrasadas>(),
-            .preSelecao = preselecionarAtrasadas},
+            .preSelecao = preselecionar},
         {.rota = "lbl_MensalidadesHoje",
             .coluna = Direito::REL_MENSALIDADES_ATRASADAS,
             .forma = Forma::PortaoHoje,
             .contador = "lblMensalidadeHoje",
             .criar = janela<TFormMensalidadesVencimentoHoje>(),
-            .preSelecao =
-                [](QDialog &j) { static_cast<TFormMensalidadesVencimentoHoje &>(j).selecionarMensalidadesAtual(); }},
+            .preSelecao = preselecionar},
         {.rota = "lbl_TotalMatriculas",
             .coluna = Direito::REL_MATRICULAS,
             .forma = Forma::PortaoHoje,
             .contador = "lblTotalMatricula",
             .criar = janela<TFormRelatorioMatriculas>(),
-            .preSelecao =
-                [](QDialog &j) { static_cast<TFormRelatorioMatriculas &>(j).selecionarMatriculasDataAtual(); }},
+            .preSelecao = preselecionar},
         {.rota = "lbl_TotalRecados",
             .coluna = Direito::REL_RECADOS,
             .forma = Forma::PortaoHoje,
@@ -195,6 +191,13 @@ QList<Tela> telas()
 }
 
 } // namespace
+
+QList<const RegistroRelatorio *> Relatorios::registros()
+{
+    return {&TFormRelatorioMatriculas::definicao(), &TFormRelatorioHistoricoMatriculas::definicao(),
+        &TFormRelatorioMatriculasMes::definicao(), &TFormRelatorioTipoMatriculas::definicao(),
+        &TFormRelatorioMensalidadesAtrasadas::definicao(), &TFormMensalidadesVencimentoHoje::definicao()};
+}
 
 void Relatorios::registrar()
 {
