@@ -273,3 +273,21 @@ private:
 };
 
 #include "Classe.Relatorio.inl"
+
+// The family's operations over a column view and nothing more: the query
+// class of a report whose filters are statements of its record.
+class iRelatorioSimples : public iRelatorio<iRelatorioSimples>
+{ };
+
+class TEntityRelatorioSimples final : public TEntityRelatorio<iRelatorioSimples>
+{
+public:
+    // The view must outlive the class (a static of the report's record).
+    explicit TEntityRelatorioSimples(const Colunas::Tabela &vista, OpcoesRelatorio opcoes = {})
+        : TEntityRelatorio(vista, opcoes)
+    { }
+    static std::shared_ptr<iOperacoesRelatorio> New(const Colunas::Tabela &vista, OpcoesRelatorio opcoes = {})
+    {
+        return std::make_shared<TEntityRelatorioSimples>(vista, opcoes);
+    }
+};

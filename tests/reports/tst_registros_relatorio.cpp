@@ -18,15 +18,6 @@
 
 namespace {
 
-// A query class over MATRICULA with the column view given.
-class iTeste : public iRelatorio<iTeste>
-{ };
-class TTeste final : public TEntityRelatorio<iTeste>
-{
-public:
-    explicit TTeste(const Colunas::Tabela &vista) : TEntityRelatorio(vista) { }
-};
-
 // MATRICULA's view with one more column than the table has.
 const Colunas::Tabela &vistaComColunaAMais()
 {
@@ -40,6 +31,14 @@ const Colunas::Tabela &vistaComColunaAMais()
 
 std::shared_ptr<iOperacoesRelatorio> matriculas() { return TEntityRelatorioMatriculas::New(); }
 
+// MATRICULA's first columns, for a report with no query class of its own.
+const Colunas::Tabela &vistaCurta()
+{
+    static const Colunas::Tabela t = ConsultaRelatorio::comRotulos(RelatorioMatricula::fonte(),
+        {{"ID", "Matrícula"}, {"NOME_ALUNO", "Nome do aluno", 40}, {"DATA_MATRICULA", "Data de matrícula"}});
+    return t;
+}
+
 using T = ControleFiltro::Tipo;
 
 // A report of enrolments made from its record alone, with a period filter
@@ -47,7 +46,7 @@ using T = ControleFiltro::Tipo;
 const RegistroRelatorio kPeriodo{
     .nome = "FormRelatorioPeriodo",
     .titulo = "Matrículas no período",
-    .consulta = matriculas,
+    .consulta = [] { return TEntityRelatorioSimples::New(vistaCurta()); },
     .pesquisa = {{"Nome", "NOME_ALUNO"}},
     .modelo = "relatorio_matricula",
     .conjunto = "frxDB_RelMatriculas",
@@ -127,7 +126,7 @@ private slots:
                                  "FROM MATRICULA M"}};
             break;
         case 1:
-            r.consulta = [] { return std::make_shared<TTeste>(vistaComColunaAMais()); };
+            r.consulta = [] { return TEntityRelatorioSimples::New(vistaComColunaAMais()); };
             break;
         case 2:
             r.pesquisa = {{"Nome", "NOME"}};
