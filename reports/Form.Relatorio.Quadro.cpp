@@ -24,8 +24,6 @@
 #include <QTableView>
 
 namespace {
-// The student window's route on a given student and enrolment.
-const QString kRotaAluno = QStringLiteral("cadastroMatriculas:aluno");
 
 // What is typed into a list is kept in upper case.
 class Maiusculas : public QValidator
@@ -125,7 +123,7 @@ TFormRelatorioQuadro::~TFormRelatorioQuadro() { DataSource1->setDataSet(nullptr)
 
 CriarJanela quadro(const RegistroRelatorio &registro)
 {
-    return [&registro](const ArgumentosRota &) -> QDialog * { return new TFormRelatorioQuadro(registro); };
+    return [&registro](const QVariantHash &) -> QDialog * { return new TFormRelatorioQuadro(registro); };
 }
 
 void TFormRelatorioQuadro::montarFiltro(const FiltroRelatorio &filtro)
@@ -253,8 +251,7 @@ void TFormRelatorioQuadro::abrirMatriculaDoAluno()
     Dadosdoaluno1 = PopupMenu1->addAction(QStringLiteral("Dados do aluno"));
     Dadosdoaluno1->setObjectName(QStringLiteral("Dadosdoaluno1"));
     // Offered once the student window is part of the program.
-    const Tela *tela = RegistroTelas::tela(kRotaAluno);
-    Dadosdoaluno1->setEnabled(tela && tela->construida());
+    Dadosdoaluno1->setEnabled(TFactory::New()->Routes()->cadastroMatriculasConstruida());
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     conectar(DBGrid1, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &p) { PopupMenu1->exec(DBGrid1->viewport()->mapToGlobal(p)); });
@@ -371,15 +368,11 @@ void TFormRelatorioQuadro::sbImprimirClick()
 
 void TFormRelatorioQuadro::Dadosdoaluno1Click()
 {
-    const Tela *tela = RegistroTelas::tela(kRotaAluno);
-    if (!tela || !tela->construida())
+    if (!TFactory::New()->Routes()->cadastroMatriculasConstruida())
         return; // the student window is not part of the program yet
     SqlDataSet &ds = m_consulta->dados();
     if (!ds.active() || ds.isEmpty())
         return;
-    ArgumentosRota argumentos;
-    argumentos.codigoAluno = ds.fieldByName(QStringLiteral("ID_ALUNO")).asInteger();
-    argumentos.matricula = ds.fieldByName(QStringLiteral("ID")).asInteger();
-    argumentos.nome = ds.fieldByName(QStringLiteral("NOME_ALUNO")).asString();
-    TFactory::New()->Routes()->abrir(kRotaAluno, argumentos);
+    TFactory::New()->Routes()->cadastroMatriculas(ds.fieldByName(QStringLiteral("ID_ALUNO")).asInteger(),
+        ds.fieldByName(QStringLiteral("ID")).asInteger(), ds.fieldByName(QStringLiteral("NOME_ALUNO")).asString());
 }
