@@ -1,6 +1,12 @@
 #include "Classe.Relatorio.Matriculas.Mes.h"
 #include "Classe.Relatorio.Matriculas.h"
 
+namespace {
+const QString kPorMes = QStringLiteral("SELECT * from matricula \n"
+                                       "WHERE EXTRACT(MONTH from DATA_MATRICULA) =:mes \n"
+                                       "AND EXTRACT(year from DATA_MATRICULA) =:ano");
+} // namespace
+
 const Colunas::Tabela &TEntityRelatorioMatriculaMes::tabela()
 {
     static const Colunas::Tabela t = ConsultaRelatorio::comRotulos(RelatorioMatricula::fonte(),
@@ -50,9 +56,9 @@ std::shared_ptr<iRelatorioMatriculasMes> TEntityRelatorioMatriculaMes::New()
 
 iRelatorioMatriculasMes &TEntityRelatorioMatriculaMes::selecionarPorMes(const QDate &data)
 {
-    selecionar(QStringLiteral("SELECT * from matricula \n"
-                              "WHERE EXTRACT(MONTH from DATA_MATRICULA) =:mes \n"
-                              "AND EXTRACT(year from DATA_MATRICULA) =:ano"),
+    selecionar(kPorMes,
         {{QStringLiteral("mes"), data.month()}, {QStringLiteral("ano"), QString::number(data.year())}});
     return *this;
 }
+
+QStringList TEntityRelatorioMatriculaMes::sentencas() const { return TEntityRelatorio::sentencas() << kPorMes; }

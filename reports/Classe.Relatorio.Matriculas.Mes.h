@@ -18,4 +18,5 @@ public:
     static const Colunas::Tabela &tabela();
 
     iRelatorioMatriculasMes &selecionarPorMes(const QDate &data) override;
+    QStringList sentencas() const override;
 };

@@ -41,6 +41,12 @@ QString RelatorioMatricula::sqlAtivas()
     return QStringLiteral("SELECT * FROM MATRICULA WHERE SITAUCAO_MATRICULA =:S");
 }
 
+QString RelatorioMatricula::sqlPeriodo()
+{
+    return QStringLiteral("SELECT * FROM MATRICULA WHERE DATA_MATRICULA BETWEEN :D1 AND :D2 "
+                          "AND SITAUCAO_MATRICULA =:S");
+}
+
 const Colunas::Tabela &TEntityRelatorioMatriculas::tabela()
 {
     static const Colunas::Tabela t = ConsultaRelatorio::comRotulos(RelatorioMatricula::fonte(),
@@ -90,8 +96,7 @@ iRelatorioMatriculas &TEntityRelatorioMatriculas::selecionarRegistrosData(
     const QString &data1, const QString &data2, const QString &situacao)
 {
     const auto [d1, d2] = RelatorioMatricula::periodo(data1, data2);
-    selecionar(QStringLiteral("SELECT * FROM MATRICULA WHERE DATA_MATRICULA BETWEEN :D1 AND :D2 "
-                              "AND SITAUCAO_MATRICULA =:S"),
+    selecionar(RelatorioMatricula::sqlPeriodo(),
         {{QStringLiteral("D1"), d1}, {QStringLiteral("D2"), d2}, {QStringLiteral("S"), situacao}});
     return *this;
 }
@@ -100,4 +105,9 @@ iRelatorioMatriculas &TEntityRelatorioMatriculas::selecionarRegistrosativos()
 {
     selecionar(RelatorioMatricula::sqlAtivas(), {{QStringLiteral("S"), QStringLiteral("ATIVA")}});
     return *this;
+}
+
+QStringList TEntityRelatorioMatriculas::sentencas() const
+{
+    return TEntityRelatorio::sentencas() << RelatorioMatricula::sqlPeriodo() << RelatorioMatricula::sqlAtivas();
 }

@@ -25,6 +25,7 @@ public:
     iRelatorioMatriculas &selecionarRegistrosData(
         const QString &data1, const QString &data2, const QString &situacao) override;
     iRelatorioMatriculas &selecionarRegistrosativos() override;
+    QStringList sentencas() const override;
 };
 
 // What the enrolment reports share.
@@ -37,4 +38,6 @@ const Colunas::Tabela &fonte();
 QPair<QDate, QDate> periodo(const QString &data1, const QString &data2);
 // "SELECT * FROM MATRICULA WHERE SITAUCAO_MATRICULA =:S", S = "ATIVA".
 QString sqlAtivas();
+// Enrolments dated between :D1 and :D2 in the status :S.
+QString sqlPeriodo();
 } // namespace RelatorioMatricula

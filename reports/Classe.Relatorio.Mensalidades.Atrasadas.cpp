@@ -12,6 +12,12 @@ const QString kNao = QStringLiteral("Nao");
 // that grew from empty, hence the plan.
 const QString kPlanoAtrasadas = QStringLiteral(" PLAN (MENSALIDADES INDEX (MENSALIDADES_SITUACAO_VENC))");
 
+const QString kAtrasadas =
+    QStringLiteral("SELECT * FROM MENSALIDADES WHERE DATA_VENCIMENTO <:D AND SITUACAO =:S") + kPlanoAtrasadas;
+const QString kHoje = QStringLiteral("SELECT * FROM MENSALIDADES WHERE DATA_VENCIMENTO =:D AND SITUACAO =:S");
+const QString kPeriodo =
+    QStringLiteral("SELECT * FROM MENSALIDADES WHERE DATA_VENCIMENTO BETWEEN :D1 AND :D2 AND SITUACAO =:S");
+
 QVariantHash hojeENao() { return {{QStringLiteral("D"), Clock::today()}, {QStringLiteral("S"), kNao}}; }
 } // namespace
 
@@ -95,15 +101,13 @@ QString TEntityRelatorioMensalidadesAtrasadas::exibirQtdeMensalidadesDataAtual()
 
 iRelatorioMensalidadesAtrasadas &TEntityRelatorioMensalidadesAtrasadas::selecionarMensalidadesAtrasadas()
 {
-    selecionar(
-        QStringLiteral("SELECT * FROM MENSALIDADES WHERE DATA_VENCIMENTO <:D AND SITUACAO =:S") + kPlanoAtrasadas,
-        hojeENao());
+    selecionar(kAtrasadas, hojeENao());
     return *this;
 }
 
 iRelatorioMensalidadesAtrasadas &TEntityRelatorioMensalidadesAtrasadas::selecionarMenalidadesAtrasadaHoje()
 {
-    selecionar(QStringLiteral("SELECT * FROM MENSALIDADES WHERE DATA_VENCIMENTO =:D AND SITUACAO =:S"), hojeENao());
+    selecionar(kHoje, hojeENao());
     return *this;
 }
 
@@ -123,8 +127,7 @@ iRelatorioMensalidadesAtrasadas &TEntityRelatorioMensalidadesAtrasadas::sqlPesqu
 
 iRelatorioMensalidadesAtrasadas &TEntityRelatorioMensalidadesAtrasadas::sqlPesquisaData()
 {
-    selecionar(QStringLiteral("SELECT * FROM ") + FTabela
-            + QStringLiteral(" WHERE DATA_VENCIMENTO BETWEEN :D1 AND :D2 AND SITUACAO =:S"),
+    selecionar(kPeriodo,
         {{QStringLiteral("D1"), FDataInicial}, {QStringLiteral("D2"), FDataFinal}, {QStringLiteral("S"), kNao}});
     return *this;
 }
@@ -136,16 +139,10 @@ void TEntityRelatorioMensalidadesAtrasadas::opPesquisar(const QString &campo, co
 
 std::pair<qint64, Money> TEntityRelatorioMensalidadesAtrasadas::totais()
 {
-    SqlDataSet &ds = dados();
-    if (!ds.active())
-        return {0, Money()};
-    SqlDataSet soma;
-    soma.setSQL(
-        QStringLiteral("select count(*), coalesce(sum(VALOR_PARCELA), 0) from (") + ds.sql() + QStringLiteral(")"));
-    for (auto p = ds.params().cbegin(); p != ds.params().cend(); ++p)
-        soma.setParam(p.key(), p.value());
-    soma.open();
-    const std::pair<qint64, Money> r{soma.field(0).asLargeInt(), soma.field(1).asMoney()};
-    soma.close();
-    return r;
+    return ConsultaRelatorio::totais(dados(), QStringLiteral("VALOR_PARCELA"));
+}
+
+QStringList TEntityRelatorioMensalidadesAtrasadas::sentencas() const
+{
+    return TEntityRelatorio::sentencas() << kAtrasadas << kHoje << kPeriodo;
 }

@@ -44,4 +44,5 @@ public:
     iRelatorioMensalidadesAtrasadas &sqlPesquisaData() override;
     void opPesquisar(const QString &campo, const QString &valor) override;
     std::pair<qint64, Money> totais() override;
+    QStringList sentencas() const override;
 };

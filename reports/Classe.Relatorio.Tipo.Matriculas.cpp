@@ -1,6 +1,12 @@
 #include "Classe.Relatorio.Tipo.Matriculas.h"
 #include "Classe.Relatorio.Matriculas.h"
 
+namespace {
+const QString kPeriodoETipo = QStringLiteral("SELECT * FROM MATRICULA WHERE DATA_MATRICULA BETWEEN :D1 AND :D2 "
+                                             "AND SITAUCAO_MATRICULA =:S AND TIPO_MATRICULA =:T");
+const QString kTipo = QStringLiteral("SELECT * FROM MATRICULA WHERE TIPO_MATRICULA =:T");
+} // namespace
+
 const Colunas::Tabela &TEntityRelatorioTipoMatriculas::tabela()
 {
     static const Colunas::Tabela t = ConsultaRelatorio::comRotulos(RelatorioMatricula::fonte(),
@@ -49,8 +55,7 @@ iRelatorioTipoMatriculas &TEntityRelatorioTipoMatriculas::selecionarRegistrosDat
     const QString &data1, const QString &data2, const QString &situacao, const QString &tipo)
 {
     const auto [d1, d2] = RelatorioMatricula::periodo(data1, data2);
-    selecionar(QStringLiteral("SELECT * FROM MATRICULA WHERE DATA_MATRICULA BETWEEN :D1 AND :D2 "
-                              "AND SITAUCAO_MATRICULA =:S AND TIPO_MATRICULA =:T"),
+    selecionar(kPeriodoETipo,
         {{QStringLiteral("D1"), d1}, {QStringLiteral("D2"), d2}, {QStringLiteral("S"), situacao},
             {QStringLiteral("T"), tipo}});
     return *this;
@@ -64,6 +69,11 @@ iRelatorioTipoMatriculas &TEntityRelatorioTipoMatriculas::selecionarRegistrosati
 
 iRelatorioTipoMatriculas &TEntityRelatorioTipoMatriculas::selecionarTipoMatriculas(const QString &tipo)
 {
-    selecionar(QStringLiteral("SELECT * FROM MATRICULA WHERE TIPO_MATRICULA =:T"), {{QStringLiteral("T"), tipo}});
+    selecionar(kTipo, {{QStringLiteral("T"), tipo}});
     return *this;
+}
+
+QStringList TEntityRelatorioTipoMatriculas::sentencas() const
+{
+    return TEntityRelatorio::sentencas() << kPeriodoETipo << kTipo << RelatorioMatricula::sqlAtivas();
 }

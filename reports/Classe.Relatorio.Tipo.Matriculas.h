@@ -27,4 +27,5 @@ public:
         const QString &data1, const QString &data2, const QString &situacao, const QString &tipo) override;
     iRelatorioTipoMatriculas &selecionarRegistrosativos() override;
     iRelatorioTipoMatriculas &selecionarTipoMatriculas(const QString &tipo) override;
+    QStringList sentencas() const override;
 };

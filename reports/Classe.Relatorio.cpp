@@ -1,6 +1,8 @@
 #include "Classe.Relatorio.h"
+#include "Database.h"
 #include "Datas.h"
 #include "Errors.h"
+#include "Firebird.h"
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -60,4 +62,41 @@ qint64 ConsultaRelatorio::contar(SqlDataSet &ds)
     sql.remove(ordem);
     return SqlDataSet::scalar(QStringLiteral("select count(*) from (") + sql + QStringLiteral(")"), ds.params())
         .toLongLong();
+}
+
+std::pair<qint64, Money> ConsultaRelatorio::totais(SqlDataSet &ds, const QString &coluna)
+{
+    if (!ds.active())
+        return {0, Money()};
+    SqlDataSet soma;
+    soma.setSQL(QStringLiteral("select count(*), coalesce(sum(%1), 0) from (").arg(coluna) + ds.sql()
+        + QStringLiteral(")"));
+    for (auto p = ds.params().cbegin(); p != ds.params().cend(); ++p)
+        soma.setParam(p.key(), p.value());
+    soma.open();
+    const std::pair<qint64, Money> r{soma.field(0).asLargeInt(), soma.field(1).asMoney()};
+    soma.close();
+    return r;
+}
+
+QStringList ConsultaRelatorio::colunasResultado(const QString &sql)
+{
+    QStringList nomes;
+    Fb::posicionais(sql, &nomes);
+    QVariantHash parametros;
+    for (const QString &nome : nomes)
+        parametros.insert(nome, QVariant());
+    QStringList colunas;
+    int geracao = -1;
+    Fb::Transacao &leitura = Database::acquireRead(&geracao);
+    try {
+        Fb::Comando comando(leitura, sql, parametros);
+        for (const Fb::Coluna &c : comando.colunas())
+            colunas << c.nome;
+    } catch (...) {
+        Database::releaseRead(geracao);
+        throw;
+    }
+    Database::releaseRead(geracao);
+    return colunas;
 }

@@ -8,10 +8,12 @@
 #include "Classe.Query.h"
 #include "Colunas.h"
 #include "DataSet.h"
+#include "Money.h"
 #include <QDate>
 #include <QString>
 #include <QVariantHash>
 #include <memory>
+#include <utility>
 
 class GridModel;
 class QLineEdit;
@@ -57,6 +59,11 @@ public:
     virtual void opListarGrid(GridModel *dataSource) = 0;
     virtual void opOrdenarGrid(const QString &campo) = 0;
     virtual void opExportar() = 0;
+    // A statement of the record's filter over the source, its values bound.
+    virtual void opSelecionar(const QString &sql, const QVariantHash &params) = 0;
+    // Every fixed statement whose rows the class may show (its source and
+    // its selectors), for the check of the column view against them.
+    virtual QStringList sentencas() const = 0;
 };
 
 // The family's operations, in their order; each returns the class's own
@@ -112,6 +119,12 @@ Colunas::Tabela comRotulos(const Colunas::Tabela &base, const QList<Rotulo> &map
 void rotular(SqlDataSet &ds, const Colunas::Tabela &colunas);
 // The rows the dataset's statement yields, counted by the database.
 qint64 contar(SqlDataSet &ds);
+// The rows and the sum of a money column the dataset's statement yields,
+// in one statement; 0 and 0 when nothing is open.
+std::pair<qint64, Money> totais(SqlDataSet &ds, const QString &coluna);
+// The names of the columns a statement yields, as the database prepares it
+// (nothing is run).
+QStringList colunasResultado(const QString &sql);
 } // namespace ConsultaRelatorio
 
 template <class I> class TEntityRelatorio : public I
@@ -218,6 +231,8 @@ public:
     void opListarGrid(GridModel *dataSource) override { listarGrid(dataSource); }
     void opOrdenarGrid(const QString &campo) override { ordenarGrid(campo); }
     void opExportar() override { exportar(); }
+    void opSelecionar(const QString &sql, const QVariantHash &params) override { selecionar(sql, params); }
+    QStringList sentencas() const override { return {QStringLiteral("SELECT * FROM ") + FTabela}; }
 
     const OpcoesRelatorio &opcoes() const { return FOpcoes; }
 
@@ -258,3 +273,21 @@ private:
 };
 
 #include "Classe.Relatorio.inl"
+
+// The family's operations over a column view and nothing more: the query
+// class of a report whose filters are statements of its record.
+class iRelatorioSimples : public iRelatorio<iRelatorioSimples>
+{ };
+
+class TEntityRelatorioSimples final : public TEntityRelatorio<iRelatorioSimples>
+{
+public:
+    // The view must outlive the class (a static of the report's record).
+    explicit TEntityRelatorioSimples(const Colunas::Tabela &vista, OpcoesRelatorio opcoes = {})
+        : TEntityRelatorio(vista, opcoes)
+    { }
+    static std::shared_ptr<iOperacoesRelatorio> New(const Colunas::Tabela &vista, OpcoesRelatorio opcoes = {})
+    {
+        return std::make_shared<TEntityRelatorioSimples>(vista, opcoes);
+    }
+};

@@ -1,15 +1,20 @@
 #include "Form.Relatorio.Historico.Matriculas.h"
 #include "Classe.Relatorio.Historico.Matriculas.h"
 
-TFormRelatorioHistoricoMatriculas::TFormRelatorioHistoricoMatriculas(QWidget *parent) : TFormRelatorioQuadro(parent)
-{
-    setObjectName(QStringLiteral("FormRelatorioHistoricoMatriculas"));
-    setWindowTitle(QStringLiteral("Histórico de matrículas"));
-    FEntityHistorico = TEntityRelatorioHistoricoMatriculas::New();
-    definirConsulta(FEntityHistorico);
-    definirPesquisa(
-        {{QStringLiteral("Código"), QStringLiteral("ID_ALUNO")}, {QStringLiteral("Matrícula"), QStringLiteral("ID")},
-            {QStringLiteral("Nome"), QStringLiteral("NOME_ALUNO")}},
-        1);
-    definirModelo(QStringLiteral("relatorio_historico_matricula"), QStringLiteral("frxDB_HistoricoMatriculas"));
-}
+namespace {
+const RegistroRelatorio kHistorico{
+    .nome = "FormRelatorioHistoricoMatriculas",
+    .titulo = "Histórico de matrículas",
+    .consulta = [] { return TEntityRelatorioHistoricoMatriculas::New(); },
+    .pesquisa = {{"Código", "ID_ALUNO"}, {"Matrícula", "ID"}, {"Nome", "NOME_ALUNO"}},
+    .escolhido = 1,
+    .modelo = "relatorio_historico_matricula",
+    .conjunto = "frxDB_HistoricoMatriculas",
+};
+} // namespace
+
+const RegistroRelatorio &TFormRelatorioHistoricoMatriculas::definicao() { return kHistorico; }
+
+TFormRelatorioHistoricoMatriculas::TFormRelatorioHistoricoMatriculas(QWidget *parent)
+    : TFormRelatorioQuadro(kHistorico, parent)
+{ }

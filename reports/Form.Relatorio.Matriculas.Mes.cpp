@@ -1,68 +1,49 @@
 #include "Form.Relatorio.Matriculas.Mes.h"
 #include "Classe.Relatorio.Matriculas.Mes.h"
 #include "Clock.h"
-#include "Controles.h"
-#include "Errors.h"
-#include "Sinais.h"
+#include "Recusa.h"
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRegularExpressionValidator>
 
-TFormRelatorioMatriculasMes::TFormRelatorioMatriculasMes(QWidget *parent) : TFormRelatorioQuadro(parent)
-{
-    setObjectName(QStringLiteral("FormRelatorioMatriculasMes"));
-    setWindowTitle(QStringLiteral("Matrículas realizadas por mês"));
-    FEntityRelatorio = TEntityRelatorioMatriculaMes::New();
-    definirConsulta(FEntityRelatorio);
-    definirModelo(QStringLiteral("relatorio_matricula_mes"), QStringLiteral("frxDB_RelMatriculaMes"));
-    irParaPrimeiraLinhaAoOrdenar();
-    cbPesquisar->hide();
-    SearchBox1->hide();
-    Panel3->hide();
+namespace {
+using T = ControleFiltro::Tipo;
+const QStringList kMeses{"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho", "Agosto", "Setembro",
+    "Outubro", "Novembro", "Dezembro"};
 
-    cbMes = new QComboBox(Panel2);
-    cbMes->setObjectName(QStringLiteral("cbMes"));
-    cbMes->setEditable(true);
-    cbMes->setInsertPolicy(QComboBox::NoInsert);
-    cbMes->addItems({QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"),
-        QStringLiteral("Abril"), QStringLiteral("Maio"), QStringLiteral("Junho"), QStringLiteral("Julho"),
-        QStringLiteral("Agosto"), QStringLiteral("Setembro"), QStringLiteral("Outubro"), QStringLiteral("Novembro"),
-        QStringLiteral("Dezembro")});
-    edtAno = new QLineEdit(Panel2);
-    edtAno->setObjectName(QStringLiteral("edtAno"));
-    edtAno->setMaxLength(4);
-    edtAno->setMaximumWidth(70);
-    edtAno->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), edtAno));
-    SpeedButton1 = Controles::botao(Panel2, QStringLiteral("SpeedButton1"), QStringLiteral("Pesquisar"));
-    adicionarRodape(cbMes);
-    adicionarRodape(edtAno);
-    adicionarRodape(SpeedButton1);
-    conectar(SpeedButton1, &QPushButton::clicked, this, &TFormRelatorioMatriculasMes::SpeedButton1Click);
-}
+const RegistroRelatorio kMes{
+    .nome = "FormRelatorioMatriculasMes",
+    .titulo = "Matrículas realizadas por mês",
+    .consulta = [] { return TEntityRelatorioMatriculaMes::New(); },
+    .modelo = "relatorio_matricula_mes",
+    .conjunto = "frxDB_RelMatriculaMes",
+    .filtros = {{.controles = {{.tipo = T::Lista,
+                                   .nome = "cbMes",
+                                   .itens = kMeses,
+                                   .aoMostrar = [] { return kMeses.at(Clock::today().month() - 1); }},
+                     {.tipo = T::Texto,
+                         .nome = "edtAno",
+                         .caracteres = 4,
+                         .aceita = "[0-9]{0,4}",
+                         .aoMostrar = [] { return QString::number(Clock::today().year()); }},
+                     {.tipo = T::Botao, .nome = "SpeedButton1", .texto = "Pesquisar"}},
+        .gatilho = "SpeedButton1",
+        .selecionar =
+            [](TFormRelatorioQuadro &j) {
+                // A typed month that is none of the twelve is no month.
+                const int mes = kMeses.indexOf(j.valor("cbMes"));
+                if (mes < 0)
+                    Recusa::erro(QStringLiteral("ERRO! Informe o mês que deseja buscar"), j.controle<QComboBox>("cbMes"));
+                const QDate primeiro = ConsultaRelatorio::lerData(
+                    QStringLiteral("01/%1/%2").arg(mes + 1).arg(j.valor("edtAno")));
+                if (!primeiro.isValid())
+                    Recusa::erro(QStringLiteral("ERRO! Informe o ano que deseja buscar"), j.controle<QLineEdit>("edtAno"));
+                j.consultaComo<iRelatorioMatriculasMes>().selecionarPorMes(primeiro);
+                return true;
+            }}},
+    .primeiraLinhaAoOrdenar = true,
+};
+} // namespace
 
-void TFormRelatorioMatriculasMes::FormShow()
-{
-    TFormRelatorioQuadro::FormShow();
-    const QDate hoje = Clock::today();
-    cbMes->setCurrentIndex(hoje.month() - 1);
-    edtAno->setText(QString::number(hoje.year()));
-}
+const RegistroRelatorio &TFormRelatorioMatriculasMes::definicao() { return kMes; }
 
-void TFormRelatorioMatriculasMes::SpeedButton1Click()
-{
-    // A typed month that is none of the twelve is no month.
-    const int item = cbMes->findText(cbMes->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (item < 0) {
-        cbMes->setFocus();
-        throw Exception(QStringLiteral("ERRO! Informe o mês que deseja buscar"));
-    }
-    const QDate primeiro = ConsultaRelatorio::lerData(
-        QStringLiteral("01/") + QString::number(item + 1) + QLatin1Char('/') + edtAno->text());
-    if (!primeiro.isValid()) {
-        edtAno->setFocus();
-        throw Exception(QStringLiteral("ERRO! Informe o ano que deseja buscar"));
-    }
-    FEntityRelatorio->selecionarPorMes(primeiro);
-    listar();
-}
+TFormRelatorioMatriculasMes::TFormRelatorioMatriculasMes(QWidget *parent) : TFormRelatorioQuadro(kMes, parent) { }

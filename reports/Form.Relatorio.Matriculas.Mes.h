@@ -1,8 +1,6 @@
 #pragma once
 #include "Form.Relatorio.Quadro.h"
-#include <memory>
 
-class iRelatorioMatriculasMes;
 class QComboBox;
 class QPushButton;
 
@@ -12,16 +10,9 @@ class TFormRelatorioMatriculasMes : public TFormRelatorioQuadro
     Q_OBJECT
 public:
     explicit TFormRelatorioMatriculasMes(QWidget *parent = nullptr);
+    static const RegistroRelatorio &definicao();
 
-    QComboBox *cbMes;
-    QLineEdit *edtAno;
-    QPushButton *SpeedButton1;
-
-protected:
-    void FormShow() override;
-
-private:
-    void SpeedButton1Click();
-
-    std::shared_ptr<iRelatorioMatriculasMes> FEntityRelatorio;
+    QComboBox *cbMes = controle<QComboBox>("cbMes");
+    QLineEdit *edtAno = controle<QLineEdit>("edtAno");
+    QPushButton *SpeedButton1 = controle<QPushButton>("SpeedButton1");
 };

@@ -1,8 +1,6 @@
 #pragma once
 #include "Form.Relatorio.Quadro.h"
-#include <memory>
 
-class iRelatorioMatriculas;
 class QComboBox;
 class QPushButton;
 
@@ -14,23 +12,16 @@ class TFormRelatorioMatriculas : public TFormRelatorioQuadro
     Q_OBJECT
 public:
     explicit TFormRelatorioMatriculas(QWidget *parent = nullptr);
+    static const RegistroRelatorio &definicao();
 
     // The enrolments dated today (the dashboard's route, before showing).
-    void selecionarMatriculasDataAtual();
+    void selecionarMatriculasDataAtual() { preselecionar(); }
 
-    QComboBox *edtCarneEntregue;
-    QLineEdit *edtData1;
-    QLineEdit *edtData2;
-    QComboBox *edtStituacao;
-    QPushButton *sbPesquisarData;
-    QPushButton *sbTodasASMatriculas;
-    QPushButton *sbTodasMatriculasAtivas;
-
-private:
-    void edtCarneEntregueChange();
-    void sbPesquisarDataClick();
-    void sbTodasASMatriculasClick();
-    void sbTodasMatriculasAtivasClick();
-
-    std::shared_ptr<iRelatorioMatriculas> FEntityRelatorio;
+    QComboBox *edtCarneEntregue = controle<QComboBox>("edtCarneEntregue");
+    QLineEdit *edtData1 = controle<QLineEdit>("edtData1");
+    QLineEdit *edtData2 = controle<QLineEdit>("edtData2");
+    QComboBox *edtStituacao = controle<QComboBox>("edtStituacao");
+    QPushButton *sbPesquisarData = controle<QPushButton>("sbPesquisarData");
+    QPushButton *sbTodasASMatriculas = controle<QPushButton>("sbTodasASMatriculas");
+    QPushButton *sbTodasMatriculasAtivas = controle<QPushButton>("sbTodasMatriculasAtivas");
 };

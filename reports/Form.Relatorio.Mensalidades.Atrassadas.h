@@ -1,9 +1,6 @@
 #pragma once
 #include "Form.Relatorio.Mensalidades.Quadro.h"
 
-class QLabel;
-class QColor;
-
 // "Mensalidades atrasadas": the overdue fees, searched by a column or by a
 // due-date range, with their number and the sum of their values; overdue
 // rows in red.
@@ -12,30 +9,19 @@ class TFormRelatorioMensalidadesAtrasadas : public TFormRelatorioMensalidadesQua
     Q_OBJECT
 public:
     explicit TFormRelatorioMensalidadesAtrasadas(QWidget *parent = nullptr);
+    static const RegistroRelatorio &definicao();
 
     // The route's preselection: the overdue fees.
-    void selecionarMensalidadesHoje();
+    void selecionarMensalidadesHoje() { preselecionar(); }
 
-    QLineEdit *edtDataInicial;
-    QLineEdit *edtDataFinal;
-    QPushButton *sbPesquisarData;
-    QLabel *Label2; // "Total: "
-    QLabel *lblTotal;
+    QLineEdit *edtDataInicial = controle<QLineEdit>("edtDataInicial");
+    QLineEdit *edtDataFinal = controle<QLineEdit>("edtDataFinal");
+    QPushButton *sbPesquisarData = controle<QPushButton>("sbPesquisarData");
 
-    QString FCampo; // the column of the last search
-    QString FTipoPesquisar = QStringLiteral("completa"); // "completa", "personalizada" or "data"
-
-    // The text colour of a listed row: pure red for an unpaid fee due
-    // before today, none otherwise.
-    QColor corDaLinha(int linha) const;
+    // The last search: "personalizada" (the search box), "data" (the range)
+    // or empty (the overdue fees).
+    const QString &FTipoPesquisar = selecao();
 
 protected:
-    void FormShow() override;
-    void SearchBox1InvokeSearch() override;
     bool selecionarContatos() override;
-    void aposQuitar() override { totais(); }
-
-private:
-    void sbPesquisarDataClick();
-    void totais();
 };

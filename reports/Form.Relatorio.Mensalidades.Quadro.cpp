@@ -12,12 +12,10 @@
 #include <QPushButton>
 #include <QTableView>
 
-TFormRelatorioMensalidadesQuadro::TFormRelatorioMensalidadesQuadro(
+TFormRelatorioMensalidadesQuadro::TFormRelatorioMensalidadesQuadro(const RegistroRelatorio &registro,
     TClasseEntityContatosMensalidadesAtrasada::Vencimento vencimento, const QString &recusaCaixa, QWidget *parent)
-    : TFormRelatorioQuadro(parent), m_recusaCaixa(recusaCaixa)
+    : TFormRelatorioQuadro(registro, parent), m_recusaCaixa(recusaCaixa)
 {
-    FEntityRelatorio = TEntityRelatorioMensalidadesAtrasadas::New();
-    definirConsulta(FEntityRelatorio);
     FEntityListaContatos = TClasseEntityContatosMensalidadesAtrasada::New(vencimento);
     DataSource = new GridModel(nullptr, this);
     DataSource->setObjectName(QStringLiteral("DataSource"));
@@ -28,6 +26,11 @@ TFormRelatorioMensalidadesQuadro::TFormRelatorioMensalidadesQuadro(
 }
 
 TFormRelatorioMensalidadesQuadro::~TFormRelatorioMensalidadesQuadro() { DataSource->setDataSet(nullptr); }
+
+iRelatorioMensalidadesAtrasadas &TFormRelatorioMensalidadesQuadro::entityRelatorio() const
+{
+    return consultaComo<iRelatorioMensalidadesAtrasadas>();
+}
 
 void TFormRelatorioMensalidadesQuadro::sbListaContatosClick()
 {
@@ -45,10 +48,10 @@ void TFormRelatorioMensalidadesQuadro::DBGrid1DblClick()
         Msg::warning(m_recusaCaixa);
         return;
     }
-    SqlDataSet &ds = FEntityRelatorio->dados();
+    SqlDataSet &ds = consulta().dados();
     const int id = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asInteger() : 0;
     Servicos::criar<iQuitarMensalidade>()->quitar(this, QString::number(id));
-    FEntityRelatorio->atualizar();
+    ds.refresh();
     listar();
-    aposQuitar();
+    atualizarTotal();
 }

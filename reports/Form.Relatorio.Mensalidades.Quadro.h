@@ -6,9 +6,9 @@
 class iRelatorioMensalidadesAtrasadas;
 class QPushButton;
 
-// What the overdue and due-today fee windows share: their fee query, the
-// contacts object behind "Lista de contatos" with a data source of its own
-// (shown in no grid), and the hand-over of a double-clicked fee to the
+// What the overdue and due-today fee windows add to their record's frame:
+// the contacts object behind "Lista de contatos" with a data source of its
+// own (shown in no grid), and the hand-over of a double-clicked fee to the
 // settle window while the cash desk is open.
 class TFormRelatorioMensalidadesQuadro : public TFormRelatorioQuadro
 {
@@ -19,20 +19,17 @@ public:
     QPushButton *sbListaContatos = nullptr; // "Lista de contatos"
     GridModel *DataSource = nullptr; // the contacts' rows
 
-    iRelatorioMensalidadesAtrasadas &entityRelatorio() const { return *FEntityRelatorio; }
+    iRelatorioMensalidadesAtrasadas &entityRelatorio() const;
     iListaContatosMensalidadesAtrasadas &entityListaContatos() const { return *FEntityListaContatos; }
 
 protected:
-    TFormRelatorioMensalidadesQuadro(
+    TFormRelatorioMensalidadesQuadro(const RegistroRelatorio &registro,
         TClasseEntityContatosMensalidadesAtrasada::Vencimento vencimento, const QString &recusaCaixa, QWidget *parent);
 
     // Selects the contacts of the fees the list is made for; false when a
     // value did not read (nothing is written then).
     virtual bool selecionarContatos() = 0;
-    // After the settle window closed and the list was run again.
-    virtual void aposQuitar() { }
 
-    std::shared_ptr<iRelatorioMensalidadesAtrasadas> FEntityRelatorio;
     std::shared_ptr<iListaContatosMensalidadesAtrasadas> FEntityListaContatos;
 
 private:

@@ -1,28 +1,27 @@
 #include "Form.Relatorio.Mensalidades.Vencimento.Hoje.h"
 #include "Classe.Relatorio.Mensalidades.Atrasadas.h"
-#include <QComboBox>
-#include <QHeaderView>
-#include <QLineEdit>
-#include <QTableView>
+
+namespace {
+const RegistroRelatorio kVencimentoHoje{
+    .nome = "FormMensalidadesVencimentoHoje",
+    .titulo = "Mensalidades com vencimento para hoje",
+    .consulta = [] { return TEntityRelatorioMensalidadesAtrasadas::New(); },
+    .modelo = "relatorio_menalidades_vencimento_data_atual",
+    .conjunto = "frxDB_MensalidadesVencimentoHoje",
+    .preselecao =
+        [](TFormRelatorioQuadro &j) {
+            j.consultaComo<iRelatorioMensalidadesAtrasadas>().selecionarMenalidadesAtrasadaHoje();
+        },
+    .ordenar = false,
+};
+} // namespace
+
+const RegistroRelatorio &TFormMensalidadesVencimentoHoje::definicao() { return kVencimentoHoje; }
 
 TFormMensalidadesVencimentoHoje::TFormMensalidadesVencimentoHoje(QWidget *parent)
-    : TFormRelatorioMensalidadesQuadro(TClasseEntityContatosMensalidadesAtrasada::Vencimento::Hoje,
+    : TFormRelatorioMensalidadesQuadro(kVencimentoHoje, TClasseEntityContatosMensalidadesAtrasada::Vencimento::Hoje,
         QStringLiteral("ATENÇÃO! Não é possível quitar mensalidades enquanto o caixa estiver fechado"), parent)
-{
-    setObjectName(QStringLiteral("FormMensalidadesVencimentoHoje"));
-    setWindowTitle(QStringLiteral("Mensalidades com vencimento para hoje"));
-    definirModelo(QStringLiteral("relatorio_menalidades_vencimento_data_atual"),
-        QStringLiteral("frxDB_MensalidadesVencimentoHoje"));
-    cbPesquisar->hide();
-    SearchBox1->hide();
-    // No sort by a title here.
-    DBGrid1->horizontalHeader()->setSectionsClickable(false);
-}
-
-void TFormMensalidadesVencimentoHoje::selecionarMensalidadesAtual()
-{
-    FEntityRelatorio->selecionarMenalidadesAtrasadaHoje();
-}
+{ }
 
 bool TFormMensalidadesVencimentoHoje::selecionarContatos()
 {

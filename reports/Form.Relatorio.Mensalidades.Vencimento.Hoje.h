@@ -7,9 +7,10 @@ class TFormMensalidadesVencimentoHoje : public TFormRelatorioMensalidadesQuadro
     Q_OBJECT
 public:
     explicit TFormMensalidadesVencimentoHoje(QWidget *parent = nullptr);
+    static const RegistroRelatorio &definicao();
 
     // The route's preselection: the fees due today.
-    void selecionarMensalidadesAtual();
+    void selecionarMensalidadesAtual() { preselecionar(); }
 
 protected:
     bool selecionarContatos() override;

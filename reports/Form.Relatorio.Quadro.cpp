@@ -1,35 +1,116 @@
 #include "Form.Relatorio.Quadro.h"
-#include "Controles.h"
 #include "Caixa.Pesquisa.h"
+#include "Classe.FDTable.h"
 #include "Classe.Relatorio.h"
-#include "Clock.h"
+#include "Controles.h"
 #include "DataSet.h"
-#include "Datas.h"
 #include "Dialogs.h"
 #include "Factory.h"
 #include "GridModel.h"
-#include "Registro.Telas.h"
+#include "Recusa.h"
 #include "Relatorio.h"
 #include "Sinais.h"
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace {
-// The student window's route on a given student and enrolment.
+
+// What is typed into a list is kept in upper case.
+class Maiusculas : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &texto, int &) const override
+    {
+        texto = texto.toUpper();
+        return Acceptable;
+    }
+};
+
+// Draws a row's text in the colour the record's rule gives it, on a
+// selected row too (where the grid would draw black on grey).
+class DelegadoCor final : public QStyledItemDelegate
+{
+public:
+    DelegadoCor(const TFormRelatorioQuadro *janela, QObject *parent) : QStyledItemDelegate(parent), m_janela(janela) { }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QColor cor = m_janela->corDaLinha(index.row());
+        if (!cor.isValid())
+            return;
+        option->palette.setColor(QPalette::Text, cor);
+        option->palette.setColor(QPalette::HighlightedText, cor);
+    }
+
+private:
+    const TFormRelatorioQuadro *m_janela;
+};
+
+QLabel *rotulo(QWidget *pai, const QString &nome, const QString &texto)
+{
+    auto *l = new QLabel(texto, pai);
+    l->setObjectName(nome);
+    return l;
+}
 } // namespace
 
-TFormRelatorioQuadro::TFormRelatorioQuadro(QWidget *parent) : TFormModeloRelatorio(parent)
+TFormRelatorioQuadro::TFormRelatorioQuadro(const RegistroRelatorio &registro, QWidget *parent)
+    : TFormModeloRelatorio(parent), m_registro(registro), m_consulta(registro.consulta())
 {
-    // Fits a 1366x768 screen with room for the enrolments' many columns.
-    resize(1200, 640);
+    setObjectName(QString::fromLatin1(registro.nome));
+    setWindowTitle(QString::fromUtf8(registro.titulo));
+    resize(registro.tamanho);
     cbPesquisar->setEditable(true);
     cbPesquisar->setInsertPolicy(QComboBox::NoInsert);
+    for (const auto &item : registro.pesquisa)
+        cbPesquisar->addItem(item.first);
+    cbPesquisar->setCurrentIndex(registro.pesquisa.isEmpty() ? -1 : registro.escolhido);
+    limitarPesquisa();
+    if (registro.pesquisa.isEmpty()) {
+        cbPesquisar->hide();
+        SearchBox1->hide();
+    }
+
+    for (const FiltroRelatorio &f : registro.filtros)
+        if (*f.grupo)
+            montarFiltro(f);
+    if (registro.pesquisa.isEmpty() && Panel3->findChildren<QGroupBox *>().isEmpty())
+        Panel3->hide();
+    if (*registro.contagem) {
+        Label1 = rotulo(Panel2, QStringLiteral("Label1"), QStringLiteral("Total de registros:"));
+        lblTotalRegistros = rotulo(Panel2, QString::fromLatin1(registro.contagem), QStringLiteral("0"));
+        adicionarRodape(Label1);
+        adicionarRodape(lblTotalRegistros);
+    }
+    if (*registro.soma) {
+        Label2 = rotulo(Panel2, QStringLiteral("Label2"), QStringLiteral("Total: "));
+        lblTotal = rotulo(Panel2, QStringLiteral("lblTotal"), QStringLiteral("R$ 0,00"));
+        adicionarRodape(Label2);
+        adicionarRodape(lblTotal);
+    }
+    for (const FiltroRelatorio &f : registro.filtros)
+        if (!*f.grupo)
+            montarFiltro(f);
+
+    if (registro.cor)
+        DBGrid1->setItemDelegate(new DelegadoCor(this, DBGrid1));
+    if (registro.abrirAluno)
+        abrirMatriculaDoAluno();
+    DBGrid1->horizontalHeader()->setSectionsClickable(registro.ordenar);
+
     conectar(SearchBox1, &QLineEdit::returnPressed, this, &TFormRelatorioQuadro::SearchBox1InvokeSearch);
     conectar(cbPesquisar, &QComboBox::currentTextChanged, this, &TFormRelatorioQuadro::limitarPesquisa);
     conectar(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormRelatorioQuadro::DBGrid1TitleClick);
@@ -40,35 +121,127 @@ TFormRelatorioQuadro::TFormRelatorioQuadro(QWidget *parent) : TFormModeloRelator
 
 TFormRelatorioQuadro::~TFormRelatorioQuadro() { DataSource1->setDataSet(nullptr); }
 
-void TFormRelatorioQuadro::definirConsulta(std::shared_ptr<iOperacoesRelatorio> consulta)
+CriarJanela quadro(const RegistroRelatorio &registro)
 {
-    m_consulta = std::move(consulta);
+    return [&registro](const QVariantHash &) -> QDialog * { return new TFormRelatorioQuadro(registro); };
 }
 
-void TFormRelatorioQuadro::definirPesquisa(const QList<QPair<QString, QString>> &itens, int escolhido)
+void TFormRelatorioQuadro::montarFiltro(const FiltroRelatorio &filtro)
 {
-    m_pesquisa = itens;
-    cbPesquisar->clear();
-    for (const auto &item : itens)
-        cbPesquisar->addItem(item.first);
-    cbPesquisar->setCurrentIndex(escolhido);
-    limitarPesquisa();
+    QWidget *pai = Panel2;
+    QHBoxLayout *grupo = nullptr;
+    if (*filtro.grupo) {
+        auto *caixa = new QGroupBox(QString::fromUtf8(filtro.grupo), Panel3);
+        grupo = new QHBoxLayout(caixa);
+        static_cast<QHBoxLayout *>(Panel3->layout())->addWidget(caixa);
+        pai = caixa;
+    }
+    for (const ControleFiltro &c : filtro.controles) {
+        QWidget *w = criarControle(c, pai);
+        if (grupo)
+            grupo->addWidget(w);
+        else
+            adicionarRodape(w);
+        if (qstrcmp(c.nome, filtro.gatilho) != 0)
+            continue;
+        auto executarFiltro = [this, &filtro] { executar(filtro); };
+        if (auto *b = qobject_cast<QPushButton *>(w))
+            conectar(b, &QPushButton::clicked, this, executarFiltro);
+        else if (auto *l = qobject_cast<QComboBox *>(w))
+            conectar(l, &QComboBox::currentTextChanged, this, executarFiltro);
+        else if (auto *e = qobject_cast<QLineEdit *>(w))
+            conectar(e, &QLineEdit::returnPressed, this, executarFiltro);
+    }
 }
 
-void TFormRelatorioQuadro::definirModelo(const QString &modelo, const QString &conjunto)
+QWidget *TFormRelatorioQuadro::criarControle(const ControleFiltro &c, QWidget *pai)
 {
-    m_modelo = modelo;
-    m_conjunto = conjunto;
+    const QString nome = QString::fromLatin1(c.nome);
+    const QString texto = QString::fromUtf8(c.texto);
+    switch (c.tipo) {
+    case ControleFiltro::Tipo::Data: {
+        auto *caixa = new QLineEdit(pai);
+        caixa->setObjectName(nome);
+        caixa->setInputMask(QStringLiteral("00/00/0000"));
+        caixa->setMaximumWidth(100);
+        return caixa;
+    }
+    case ControleFiltro::Tipo::Lista: {
+        auto *lista = new QComboBox(pai);
+        lista->setObjectName(nome);
+        lista->setEditable(true);
+        lista->setInsertPolicy(QComboBox::NoInsert);
+        lista->setToolTip(texto);
+        if (c.caracteres > 0)
+            lista->setMinimumContentsLength(c.caracteres);
+        lista->addItems(c.itens);
+        if (*c.itensDe) {
+            const QStringList fonte = QString::fromLatin1(c.itensDe).split(QLatin1Char('.'));
+            TFactory::New()->Table()->getTabela(fonte.at(0)).getCampo(fonte.at(1)).getComponenteParaPopular(lista);
+        }
+        lista->setCurrentIndex(c.escolhido);
+        if (c.maiusculas) {
+            lista->setCompleter(nullptr); // "s" stays "S", not the first item it starts
+            lista->lineEdit()->setValidator(new Maiusculas(lista));
+        }
+        return lista;
+    }
+    case ControleFiltro::Tipo::Texto: {
+        auto *caixa = new QLineEdit(pai);
+        caixa->setObjectName(nome);
+        caixa->setToolTip(texto);
+        if (c.caracteres > 0) {
+            caixa->setMaxLength(c.caracteres);
+            caixa->setMaximumWidth(caixa->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (c.caracteres + 4));
+        }
+        if (*c.aceita)
+            caixa->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(c.aceita)), caixa));
+        return caixa;
+    }
+    case ControleFiltro::Tipo::Botao:
+        break;
+    }
+    return Controles::botao(pai, nome, texto);
 }
 
-void TFormRelatorioQuadro::contarRegistros(const QString &nomeRotulo)
+QString TFormRelatorioQuadro::valor(const char *nome) const
 {
-    Label1 = new QLabel(QStringLiteral("Total de registros:"), Panel2);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    lblTotalRegistros = new QLabel(QStringLiteral("0"), Panel2);
-    lblTotalRegistros->setObjectName(nomeRotulo);
-    adicionarRodape(Label1);
-    adicionarRodape(lblTotalRegistros);
+    if (auto *lista = controle<QComboBox>(nome))
+        return lista->currentText();
+    if (auto *caixa = controle<QLineEdit>(nome))
+        return caixa->text();
+    return QString();
+}
+
+void TFormRelatorioQuadro::executar(const FiltroRelatorio &filtro)
+{
+    if (*filtro.pergunta
+        && !Dialogs::instance().question(QStringLiteral("Pergunta do sistema!"), QString::fromUtf8(filtro.pergunta)))
+        return;
+    bool selecionou = true;
+    if (filtro.selecionar) {
+        selecionou = filtro.selecionar(*this);
+    } else {
+        QVariantHash parametros;
+        for (const auto &[parametro, nome] : filtro.parametros) {
+            auto *caixa = controle<QLineEdit>(nome.toLatin1().constData());
+            if (caixa && !caixa->inputMask().isEmpty()) {
+                const QDate dia = ConsultaRelatorio::lerData(caixa->text());
+                if (!dia.isValid())
+                    Recusa::erro(QStringLiteral("Digite uma data valida."), caixa);
+                parametros.insert(parametro, dia);
+            } else {
+                parametros.insert(parametro, valor(nome.toLatin1().constData()));
+            }
+        }
+        m_consulta->opSelecionar(filtro.sql, parametros);
+    }
+    if (selecionou) {
+        listar();
+        m_selecao = QString::fromLatin1(filtro.marca);
+    }
+    atualizarTotal();
 }
 
 void TFormRelatorioQuadro::abrirMatriculaDoAluno()
@@ -88,33 +261,55 @@ void TFormRelatorioQuadro::abrirMatriculaDoAluno()
 
 void TFormRelatorioQuadro::adicionarRodape(QWidget *widget) { layoutBotoes()->insertWidget(m_rodape++, widget); }
 
-QLineEdit *TFormRelatorioQuadro::caixaData(QWidget *pai, const QString &nome)
+void TFormRelatorioQuadro::preselecionar()
 {
-    auto *caixa = new QLineEdit(pai);
-    caixa->setObjectName(nome);
-    caixa->setInputMask(QStringLiteral("00/00/0000"));
-    caixa->setMaximumWidth(100);
-    return caixa;
+    if (m_registro.preselecao)
+        m_registro.preselecao(*this);
 }
 
 void TFormRelatorioQuadro::FormShow()
 {
     TFormModeloRelatorio::FormShow();
+    for (const FiltroRelatorio &f : m_registro.filtros)
+        for (const ControleFiltro &c : f.controles) {
+            if (!c.aoMostrar)
+                continue;
+            if (auto *lista = controle<QComboBox>(c.nome))
+                lista->setCurrentText(c.aoMostrar());
+            else if (auto *caixa = controle<QLineEdit>(c.nome))
+                caixa->setText(c.aoMostrar());
+        }
     listar();
+    if (m_registro.totaisAoMostrar)
+        atualizarTotal();
 }
 
 void TFormRelatorioQuadro::listar() { m_consulta->opListarGrid(DataSource1); }
 
 void TFormRelatorioQuadro::atualizarTotal()
 {
-    if (lblTotalRegistros)
+    if (*m_registro.soma) {
+        const auto [linhas, soma] = ConsultaRelatorio::totais(m_consulta->dados(), QString::fromLatin1(m_registro.soma));
+        if (lblTotalRegistros)
+            lblTotalRegistros->setText(QString::number(linhas));
+        lblTotal->setText(linhas == 0 ? QStringLiteral("R$ 0,00") : soma.toBrl());
+    } else if (lblTotalRegistros) {
         lblTotalRegistros->setText(QString::number(m_consulta->totalRegistros()));
+    }
+}
+
+QColor TFormRelatorioQuadro::corDaLinha(int linha) const
+{
+    DataSet *ds = DataSource1->dataSet();
+    if (!m_registro.cor || !ds || linha < 0 || linha >= ds->fetchedCount())
+        return {};
+    return m_registro.cor(*ds, linha);
 }
 
 QString TFormRelatorioQuadro::colunaPesquisa() const
 {
     const int item = cbPesquisar->findText(cbPesquisar->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    return item < 0 || item >= m_pesquisa.size() ? QString() : m_pesquisa.at(item).second;
+    return item < 0 || item >= m_registro.pesquisa.size() ? QString() : m_registro.pesquisa.at(item).second;
 }
 
 void TFormRelatorioQuadro::limitarPesquisa()
@@ -129,9 +324,11 @@ void TFormRelatorioQuadro::limitarPesquisa()
 
 void TFormRelatorioQuadro::SearchBox1InvokeSearch()
 {
+    m_campoPesquisado = colunaPesquisa();
     if (!SearchBox1->text().isEmpty()) {
-        m_consulta->opPesquisar(colunaPesquisa(), SearchBox1->text());
+        m_consulta->opPesquisar(m_campoPesquisado, SearchBox1->text());
         listar();
+        m_selecao = QString::fromLatin1(m_registro.marcaPesquisa);
     }
     atualizarTotal();
 }
@@ -140,7 +337,7 @@ void TFormRelatorioQuadro::DBGrid1TitleClick(int coluna)
 {
     DataSet *ds = DataSource1->dataSet();
     const int campo = DataSource1->fieldIndex(coluna);
-    if (!ds || campo < 0)
+    if (!m_registro.ordenar || !ds || campo < 0)
         return;
     // The rows come back sorted from the database, on the first row; a
     // window that keeps its place looks for its row among as many as it
@@ -149,7 +346,7 @@ void TFormRelatorioQuadro::DBGrid1TitleClick(int coluna)
     const QVariant atual = id >= 0 && ds->recNo() > 0 ? ds->rowValue(ds->recNo() - 1, id) : QVariant();
     const int lidas = ds->fetchedCount();
     m_consulta->opOrdenarGrid(ds->field(campo).fieldName());
-    if (m_primeiraLinha || !atual.isValid()) {
+    if (m_registro.primeiraLinhaAoOrdenar || !atual.isValid()) {
         ds->first();
         return;
     }
@@ -164,8 +361,8 @@ void TFormRelatorioQuadro::sbexportarClick() { m_consulta->opExportar(); }
 
 void TFormRelatorioQuadro::sbImprimirClick()
 {
-    Relatorio relatorio(m_modelo);
-    relatorio.vincular(m_conjunto, &m_consulta->dados());
+    Relatorio relatorio(QString::fromLatin1(m_registro.modelo));
+    relatorio.vincular(QString::fromLatin1(m_registro.conjunto), &m_consulta->dados());
     relatorio.visualizar(this);
 }
 
@@ -178,27 +375,4 @@ void TFormRelatorioQuadro::Dadosdoaluno1Click()
         return;
     TFactory::New()->Routes()->cadastroMatriculas(ds.fieldByName(QStringLiteral("ID_ALUNO")).asInteger(),
         ds.fieldByName(QStringLiteral("ID")).asInteger(), ds.fieldByName(QStringLiteral("NOME_ALUNO")).asString());
-}
-
-void TFormRelatorioQuadro::pesquisarData(const QString &coluna, QLineEdit *inicio, QLineEdit *fim)
-{
-    m_consulta->opPesquisarData(coluna, inicio, fim);
-    listar();
-    atualizarTotal();
-}
-
-void TFormRelatorioQuadro::listarTudo(const QString &pergunta, const std::function<void()> &selecionar)
-{
-    if (!Dialogs::instance().question(QStringLiteral("Pergunta do sistema!"), pergunta))
-        return;
-    selecionar();
-    listar();
-    atualizarTotal();
-}
-
-void TFormRelatorioQuadro::preselecionarHoje(const QString &coluna)
-{
-    const QString hoje = Datas::paraTexto(Clock::today());
-    m_consulta->opPesquisarPeriodo(coluna, hoje, hoje);
-    listar();
 }

@@ -1,8 +1,9 @@
 #pragma once
+#include "Definicao.Relatorio.h"
 #include "Form.Modelo.Relatorio.h"
+#include "Registro.Telas.h"
 #include <QList>
 #include <QPair>
-#include <functional>
 #include <memory>
 
 class iOperacoesRelatorio;
@@ -10,81 +11,79 @@ class QAction;
 class QLabel;
 class QMenu;
 
-// The frame every report window shares: the grid over its query class, the
-// search box through the window's map of items to columns, the count of
-// the rows found, the title-click sort, the export, the print through the
-// window's template (the grid's rows, in the grid's order) and, for reports
-// of enrolments, the student window on the selected row. A report window
-// gives its query class, map, template and what it adds.
+// The frame every report window shares, built from the window's record:
+// the grid over its query class, the search box through the record's map
+// of items to columns, its filters, the count of the rows found and the
+// totals, the row colours, the title-click sort, the export, the print
+// through the record's template (the grid's rows, in the grid's order)
+// and, for reports of enrolments, the student window on the selected row.
 class TFormRelatorioQuadro : public TFormModeloRelatorio
 {
     Q_OBJECT
 public:
+    explicit TFormRelatorioQuadro(const RegistroRelatorio &registro, QWidget *parent = nullptr);
     ~TFormRelatorioQuadro() override;
 
     QLabel *Label1 = nullptr; // "Total de registros:"
-    QLabel *lblTotalRegistros = nullptr; // the count ("0" until the first search)
+    QLabel *lblTotalRegistros = nullptr; // the count ("0" until the first selection)
+    QLabel *Label2 = nullptr; // "Total: "
+    QLabel *lblTotal = nullptr; // the sum ("R$ 0,00" when nothing was found)
     QMenu *PopupMenu1 = nullptr;
     QAction *Dadosdoaluno1 = nullptr; // "Dados do aluno"
 
-protected:
-    explicit TFormRelatorioQuadro(QWidget *parent = nullptr);
+    const RegistroRelatorio &registro() const { return m_registro; }
+    iOperacoesRelatorio &consulta() const { return *m_consulta; }
+    // The query class through its own interface (the record's selectors).
+    template <class I> I &consultaComo() const { return dynamic_cast<I &>(*m_consulta); }
+    // A control of the record's filters, by its object name.
+    template <class T> T *controle(const char *nome) const { return findChild<T *>(QString::fromLatin1(nome)); }
+    // The text of a filter's box or list.
+    QString valor(const char *nome) const;
 
-    // --- what the report window gives, in its constructor
-    // The query class, held for the window's life.
-    void definirConsulta(std::shared_ptr<iOperacoesRelatorio> consulta);
-    // The search combo's items and the column each searches; the item
-    // chosen at start.
-    void definirPesquisa(const QList<QPair<QString, QString>> &itens, int escolhido);
-    // The template under relatorios/ and the dataset name it prints.
-    void definirModelo(const QString &modelo, const QString &conjunto);
-    // Counts the rows after each search, in a label of this name.
-    void contarRegistros(const QString &nomeRotulo = QStringLiteral("lblTotalRegistros"));
-    // A title click sorts and then moves to the first row.
-    void irParaPrimeiraLinhaAoOrdenar() { m_primeiraLinha = true; }
-    // The grid's rows are enrolments: "Dados do aluno" and a double click
-    // open the student window on the row's student and enrolment.
-    void abrirMatriculaDoAluno();
-    // A widget of the bottom panel, left of Exportar and Imprimir.
-    void adicionarRodape(QWidget *widget);
-    // A masked date box ("00/00/0000").
-    static QLineEdit *caixaData(QWidget *pai, const QString &nome);
-
-    // --- the frame's steps, for the window's handlers
-    void FormShow() override;
-    // The grid on the query class's rows, its widths as the map gives them.
-    void listar();
-    // The count label (where the window counts).
-    void atualizarTotal();
-    // The period search on a column from two date boxes, each checked.
-    void pesquisarData(const QString &coluna, QLineEdit *inicio, QLineEdit *fim);
-    // Asks (titled "Pergunta do sistema!"); on Yes runs the selection, then
-    // lists and counts.
-    void listarTudo(const QString &pergunta, const std::function<void()> &selecionar);
-    // Today's rows of a date column, before the window is shown; the count
-    // stays as it was.
-    void preselecionarHoje(const QString &coluna);
+    // The record's route preselection.
+    void preselecionar();
+    // The text colour of a listed row by the record's rule; invalid: none.
+    QColor corDaLinha(int linha) const;
+    // The mark of the last selection that ran (empty: the first rows or the
+    // preselection) and the column the search box searched last.
+    const QString &selecao() const { return m_selecao; }
+    const QString &campoPesquisado() const { return m_campoPesquisado; }
     // The column the combo's text maps to; empty for a typed text that is
     // no item.
     QString colunaPesquisa() const;
 
-    iOperacoesRelatorio &consulta() const { return *m_consulta; }
+protected:
+    void FormShow() override;
+    // The grid on the query class's rows, its labels and widths as the
+    // record's column view gives them.
+    void listar();
+    // The count and the sum (where the record shows them), of the
+    // statement the grid shows.
+    void atualizarTotal();
+    // A widget of the bottom panel, left of Exportar and Imprimir.
+    void adicionarRodape(QWidget *widget);
 
     // Enter in the search box: searches by the chosen column (an empty box
     // searches nothing), lists and counts.
-    virtual void SearchBox1InvokeSearch();
+    void SearchBox1InvokeSearch();
 
 private:
+    void montarFiltro(const FiltroRelatorio &filtro);
+    QWidget *criarControle(const ControleFiltro &c, QWidget *pai);
+    void executar(const FiltroRelatorio &filtro);
+    void abrirMatriculaDoAluno();
     void DBGrid1TitleClick(int coluna);
     void sbexportarClick();
     void sbImprimirClick();
     void Dadosdoaluno1Click();
     void limitarPesquisa();
 
+    const RegistroRelatorio &m_registro;
     std::shared_ptr<iOperacoesRelatorio> m_consulta;
-    QList<QPair<QString, QString>> m_pesquisa;
-    QString m_modelo;
-    QString m_conjunto;
-    bool m_primeiraLinha = false;
+    QString m_selecao;
+    QString m_campoPesquisado;
     int m_rodape = 0;
 };
+
+// The route's window of a record: the frame alone.
+CriarJanela quadro(const RegistroRelatorio &registro);

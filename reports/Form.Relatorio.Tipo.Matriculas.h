@@ -1,8 +1,6 @@
 #pragma once
 #include "Form.Relatorio.Quadro.h"
-#include <memory>
 
-class iRelatorioTipoMatriculas;
 class QComboBox;
 class QPushButton;
 
@@ -13,17 +11,12 @@ class TFormRelatorioTipoMatriculas : public TFormRelatorioQuadro
     Q_OBJECT
 public:
     explicit TFormRelatorioTipoMatriculas(QWidget *parent = nullptr);
+    static const RegistroRelatorio &definicao();
 
-    QComboBox *cbPesquisarTipo;
-    QLineEdit *edtData1;
-    QLineEdit *edtData2;
-    QComboBox *cbSituacao;
-    QComboBox *cbTipo;
-    QPushButton *sbPesquisar;
-
-private:
-    void cbPesquisarTipoChange();
-    void sbPesquisarClick();
-
-    std::shared_ptr<iRelatorioTipoMatriculas> FEntityTipo;
+    QComboBox *cbPesquisarTipo = controle<QComboBox>("cbPesquisarTipo");
+    QLineEdit *edtData1 = controle<QLineEdit>("edtData1");
+    QLineEdit *edtData2 = controle<QLineEdit>("edtData2");
+    QComboBox *cbSituacao = controle<QComboBox>("cbSituacao");
+    QComboBox *cbTipo = controle<QComboBox>("cbTipo");
+    QPushButton *sbPesquisar = controle<QPushButton>("sbPesquisar");
 };

@@ -19,10 +19,8 @@
 
 namespace {
 
-void preselecionarAtrasadas(QDialog &j)
-{
-    static_cast<TFormRelatorioMensalidadesAtrasadas &>(j).selecionarMensalidadesHoje();
-}
+// A dashboard route's window: the frame, its record's preselection made.
+void preselecionar(QDialog &j) { static_cast<TFormRelatorioQuadro &>(j).preselecionar(); }
 
 // The screens of the reports.
 QList<Tela> telas()
@@ -117,7 +115,7 @@ QList<Tela> telas()
             .forma = Forma::PortaoHoje,
             .menu = {"Relatórios", "Mensalidades atrasadas", 1, 1},
             .criar = janela<TFormRelatorioMensalidadesAtrasadas>(),
-            .preSelecao = preselecionarAtrasadas},
+            .preSelecao = preselecionar},
         {.rota = RotasRelatorios::rel_MensalidadesCanceladas,
             .coluna = Direito::REL_MENSALIDADES_CANCELADAS,
             .menu = {"Relatórios", "Mensalidades canceladas", 1, 4}},
@@ -172,21 +170,19 @@ QList<Tela> telas()
             .forma = Forma::PortaoHoje,
             .contador = "lblMensalidadeAtrasada",
             .criar = janela<TFormRelatorioMensalidadesAtrasadas>(),
-            .preSelecao = preselecionarAtrasadas},
+            .preSelecao = preselecionar},
         {.rota = RotasRelatorios::lbl_MensalidadesHoje,
             .coluna = Direito::REL_MENSALIDADES_ATRASADAS,
             .forma = Forma::PortaoHoje,
             .contador = "lblMensalidadeHoje",
             .criar = janela<TFormMensalidadesVencimentoHoje>(),
-            .preSelecao =
-                [](QDialog &j) { static_cast<TFormMensalidadesVencimentoHoje &>(j).selecionarMensalidadesAtual(); }},
+            .preSelecao = preselecionar},
         {.rota = RotasRelatorios::lbl_TotalMatriculas,
             .coluna = Direito::REL_MATRICULAS,
             .forma = Forma::PortaoHoje,
             .contador = "lblTotalMatricula",
             .criar = janela<TFormRelatorioMatriculas>(),
-            .preSelecao =
-                [](QDialog &j) { static_cast<TFormRelatorioMatriculas &>(j).selecionarMatriculasDataAtual(); }},
+            .preSelecao = preselecionar},
         {.rota = RotasRelatorios::lbl_TotalRecados,
             .coluna = Direito::REL_RECADOS,
             .forma = Forma::PortaoHoje,
@@ -208,6 +204,13 @@ QList<Tela> telas()
 }
 
 } // namespace
+
+QList<const RegistroRelatorio *> Relatorios::registros()
+{
+    return {&TFormRelatorioMatriculas::definicao(), &TFormRelatorioHistoricoMatriculas::definicao(),
+        &TFormRelatorioMatriculasMes::definicao(), &TFormRelatorioTipoMatriculas::definicao(),
+        &TFormRelatorioMensalidadesAtrasadas::definicao(), &TFormMensalidadesVencimentoHoje::definicao()};
+}
 
 void Relatorios::registrar()
 {

@@ -1,0 +1,46 @@
+#include "Definicao.Relatorio.h"
+#include "Classe.Relatorio.h"
+#include "Errors.h"
+
+QStringList Relatorios::conferir(const RegistroRelatorio &registro)
+{
+    const QString nome = QString::fromLatin1(registro.nome);
+    QStringList falhas;
+    std::shared_ptr<iOperacoesRelatorio> consulta;
+    try {
+        consulta = registro.consulta();
+    } catch (const Exception &e) {
+        return {QStringLiteral("%1: %2").arg(nome, e.message())};
+    }
+    const Colunas::Tabela &vista = consulta->colunas();
+    QStringList sentencas = consulta->sentencas();
+    for (const FiltroRelatorio &f : registro.filtros)
+        if (!f.sql.isEmpty())
+            sentencas << f.sql;
+    for (const QString &sql : sentencas) {
+        QStringList resultado;
+        try {
+            resultado = ConsultaRelatorio::colunasResultado(sql);
+        } catch (const Exception &e) {
+            falhas << QStringLiteral("%1: a consulta não prepara (%2): %3").arg(nome, sql, e.message());
+            continue;
+        }
+        for (const QString &coluna : resultado)
+            if (!vista.procurar(coluna))
+                falhas << QStringLiteral("%1: a consulta devolve a coluna %2, que a vista não conhece (%3)")
+                              .arg(nome, coluna, sql);
+        for (const Colunas::Coluna &c : vista.colunas())
+            if (!resultado.contains(c.nome))
+                falhas << QStringLiteral("%1: a vista nomeia a coluna %2, que a consulta não devolve (%3)")
+                              .arg(nome, c.nome, sql);
+    }
+    QStringList usadas;
+    for (const auto &item : registro.pesquisa)
+        usadas << item.second;
+    if (*registro.soma)
+        usadas << QString::fromLatin1(registro.soma);
+    for (const QString &coluna : usadas)
+        if (!vista.procurar(coluna))
+            falhas << QStringLiteral("%1: o registro usa a coluna %2, que a vista não conhece").arg(nome, coluna);
+    return falhas;
+}
