@@ -89,7 +89,8 @@ int main(int argc, char **argv)
     });
     std::printf("open to the search page:           %8.1f ms (goal < 1000 ms)\n", abrir);
     std::printf("open on a student (3 enrolments,\n"
-                "  36 instalments), every page:     %8.1f ms (goal < 150 ms)\n", abrirAluno);
+                "  36 instalments), every page:     %8.1f ms (goal < 150 ms)\n",
+        abrirAluno);
     std::printf("one search by name:                %8.1f ms (goal < 200 ms)\n", pesquisar);
     return 0;
 }
