@@ -39,10 +39,16 @@ public:
 
     // A page changed what the search list shows (a payment, a new
     // enrolment): the search page reads its list again.
-    void atualizarPesquisa() { emit pesquisaDesatualizada(); }
+    // `todos`: every student again, not the last search.
+    void atualizarPesquisa(bool todos = false) { emit pesquisaDesatualizada(todos); }
 
 signals:
-    void pesquisaDesatualizada();
+    void pesquisaDesatualizada(bool todos);
+    // The search page's "Novo" and "Editar" act on the student page.
+    void alunoNovoPedido();
+    void edicaoAlunoPedida();
+    // The search's "message to the guardian" goes to the guardian page's number.
+    void mensagemResponsavelPedida();
 
 private:
     int FAluno = 0;

@@ -25,6 +25,7 @@
 #include "Factory.h"
 #include "Form.Cadastro.Alunos.Matricula.h"
 #include "Contexto.Aluno.Matricula.h"
+#include "Pagina.Aluno.h"
 #include "Form.Localizar.h"
 #include "Painel.Foto.h"
 #include "Recusa.h"
@@ -403,14 +404,13 @@ void TFormCadastroAlunos::montarAluno(QWidget *pagina)
     conectar(SpeedButton5, &QPushButton::clicked, this, [this] {
         buscarCep(sbNovoAluno, {edtCEP, edtEndereco, edtComplemento, edtCidade, edtEstado, edtBairro});
     });
-    conectar(SpeedButton54, &QPushButton::clicked, this, [this] { whatsappAluno(true); });
-    conectar(SpeedButton13, &QPushButton::clicked, this, [this] {
+    conectar(
+        SpeedButton54, &QPushButton::clicked, this, [this] { TPaginaAluno::whatsappAluno(FContexto->aluno(), true); });
+    conectar(FContexto, &TContextoAlunoMatricula::alunoNovoPedido, this, [this] {
         exibirAba(QStringLiteral("aluno"));
         sbNovoAluno->click();
     });
-    conectar(SpeedButton18, &QPushButton::clicked, this, [this] {
-        if (!F_DataSourcePesquisarAluno->dataSet() || F_DataSourcePesquisarAluno->dataSet()->isEmpty())
-            return;
+    conectar(FContexto, &TContextoAlunoMatricula::edicaoAlunoPedida, this, [this] {
         exibirAba(QStringLiteral("aluno"));
         sbEditarAluno->click();
     });
@@ -933,7 +933,7 @@ void TFormCadastroAlunos::montarResponsavel(QWidget *pagina)
             whatsapp(ds.fieldByName(QStringLiteral("WHATSAPP")).asString());
     };
     conectar(SpeedButton53, &QPushButton::clicked, this, numeroResponsavel);
-    conectar(EnviarResponsavelApp1, &QAction::triggered, this, numeroResponsavel);
+    conectar(FContexto, &TContextoAlunoMatricula::mensagemResponsavelPedida, this, numeroResponsavel);
     aoSair(edtResponsavelCPF, [this] { verificarCpf(edtResponsavelCPF, Label29, QStringLiteral("CPF")); });
     conectar(&FEntityResponsavel->dados(), &DataSet::currentChanged, this, [this] { ds_ResponsavelDataChange(); });
 

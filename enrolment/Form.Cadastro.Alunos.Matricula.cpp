@@ -77,7 +77,6 @@ const Aba kAbas[] = {
     {"responsavel", "tsResponsavel", "Dados do responsável", 10, "Alunos e Matrículas -> Responsável", true},
     {"matricula", "tsMatriculas", "Dados da matrícula", 20, "Alunos e Matrículas -> Matrícula", true},
     {"contrato", "tsContrato", "Contrato", 40, "Alunos e Matrículas -> Contratos", false},
-    {"consultar", "TabSheet_Consultar", "Realizar consulta", 50, "Alunos e Matrículas -> Consultando", true},
     {"recados", "ts_Recados", "Recados", 60, "", false},
     {"ficha_aluno", "ts_FichaDoAluno", "Ficha do Aluno", 80, "Alunos e Matrículas -> Ficha do aluno", false},
     {"inf_adicionais", "ts_InformacoesAdicionais", "Inf. Adicionais", 90,
@@ -95,31 +94,6 @@ QString grupoDaPagina(const QString &palavra)
     if (palavra == QLatin1String("recados"))
         return QStringLiteral("recado");
     return QString();
-}
-
-// The quick actions of the search page: button caption, the pop-up item
-// (its screen record's), and whether the action wants an active enrolment.
-struct Acao
-{
-    const char *botao;
-    const char *item;
-    bool exigeAtiva;
-};
-const Acao kAcoes[] = {
-    {"Finalizar Matrícula Selecionada", "Finalizar Matrícula", true},
-    {"Reativar Matrícula Selecionada", "Reativar Matrícula", false},
-    {"Cancelar Matrícula Selecionada", "Cancelar Matrícula", true},
-    {"Trancar Martícula Selecionada", "Trancar Matrícula", true},
-    {"Frequência do alunos(a)", "Frequência do aluno(a)", true},
-    {"Reposição", "Reposição", true},
-};
-
-const Tela *telaDaAcao(const QString &item)
-{
-    for (const Tela &t : RegistroTelas::telas())
-        if (t.acao.item == item)
-            return &t;
-    return nullptr;
 }
 
 // An amount as plain text: no grouping, only the decimals it needs.
@@ -148,8 +122,6 @@ int inteiro(const QString &texto)
         throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
     return v;
 }
-
-QString digitos(const QString &numero) { return QString(numero).remove(QRegularExpression(QStringLiteral("\\D"))); }
 
 // A date box as the enrolment operation takes it.
 Digitado<QDate> lerData(QLineEdit *e)
@@ -196,7 +168,6 @@ TFormCadastroAlunos::TFormCadastroAlunos(QWidget *parent)
       FEntitySalvarModulosMatriculas(TClasseEntityModulosMatriculas::New()),
       FEntityMateriasEscolares(TClasseEntityMatriculaMateriais::New()),
       FentityLocalizarModulos(TEntityPesquisarModulosPacotes::New()),
-      FEntityPesquisarAluno(Servicos::criar<iPesquisarAlunos>()),
       FContexto(new TContextoAlunoMatricula(this))
 {
     setObjectName(QStringLiteral("FormCadastroAlunos"));
@@ -217,7 +188,6 @@ TFormCadastroAlunos::TFormCadastroAlunos(QWidget *parent)
     montarPaginas();
     PageControl1->tabBar()->hide();
     layout->addWidget(PageControl1, 1);
-    montarConsulta(FPaginas.value(QStringLiteral("consultar")));
     montarMatricula(FPaginas.value(QStringLiteral("matricula")));
     // Student page.
     montarAluno(FPaginas.value(QStringLiteral("aluno")));
@@ -236,10 +206,6 @@ TFormCadastroAlunos::TFormCadastroAlunos(QWidget *parent)
 
     conectar(&FEntityMatricula->dados(), &DataSet::currentChanged, this, [this] { ds_MatriculaDataChange(); });
     FContexto->definirMatriculaMostrada(&FEntityMatricula->dados());
-    conectar(FContexto, &TContextoAlunoMatricula::pesquisaDesatualizada, this, [this] {
-        FEntityPesquisarAluno->atualizar();
-        FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
-    });
 }
 
 void TFormCadastroAlunos::montarPaginas()
@@ -353,111 +319,6 @@ void TFormCadastroAlunos::montarMenu()
         FContexto->definir(localizar.retornarCodigo(), localizar.retornarMatricula(), localizar.retornarNome());
         carregarSelecao(false);
     });
-}
-
-void TFormCadastroAlunos::montarConsulta(QWidget *pagina)
-{
-    auto *l = new QVBoxLayout(pagina);
-    auto *linha = new QHBoxLayout;
-    ComboBox1 = new QComboBox(pagina);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItem(QString());
-    const char *campos[][2] = {{"Código do aluno", "ID"}, {"Matrícula", "MATRICULA"}, {"Nome", "NOME_ALUNO"},
-        {"CPF do aluno", "CPF_ALUNO"}, {"Código do responsavel", "ID_RESPONSAVEL"},
-        {"Nome do responsável", "NOME_RESPONSAVEL"}, {"CPF do responsável", "CPF_RESPONSAVEL"}};
-    for (const auto &c : campos)
-        ComboBox1->addItem(QString::fromUtf8(c[0]), QString::fromLatin1(c[1]));
-    SearchBox1 = new QLineEdit(pagina);
-    SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
-    SearchBox1->setPlaceholderText(QStringLiteral("Pesquisar"));
-    cbExibirApenasMatriculasAtivas = new QCheckBox(QStringLiteral("Exibir apenas as matrículas ativas"), pagina);
-    cbExibirApenasMatriculasAtivas->setObjectName(QStringLiteral("cbExibirApenasMatriculasAtivas"));
-    SpeedButton13 = Controles::botao(pagina, QStringLiteral("SpeedButton13"), QStringLiteral("Novo"));
-    SpeedButton18 = Controles::botao(pagina, QStringLiteral("SpeedButton18"), QStringLiteral("Editar"));
-    SpeedButton21 = Controles::botao(pagina, QStringLiteral("SpeedButton21"), QStringLiteral("Mais opções"));
-    linha->addWidget(ComboBox1);
-    linha->addWidget(SearchBox1, 1);
-    linha->addWidget(cbExibirApenasMatriculasAtivas);
-    linha->addWidget(SpeedButton13);
-    linha->addWidget(SpeedButton18);
-    linha->addWidget(SpeedButton21);
-    l->addLayout(linha);
-
-    pnlMenuOpcoesConsultar = new QWidget(pagina);
-    pnlMenuOpcoesConsultar->setObjectName(QStringLiteral("pnlMenuOpcoesConsultar"));
-    auto *opcoes = new QGridLayout(pnlMenuOpcoesConsultar);
-    QPushButton **botoes[] = {&btFinalizar, &btReativar, &btCancelar, &btTrancar, &btFrequencia, &btReposicao};
-    for (int i = 0; i < 6; ++i) {
-        QPushButton *b = Controles::botao(
-            pnlMenuOpcoesConsultar, QStringLiteral("btAcaoRapida%1").arg(i + 1), QString::fromUtf8(kAcoes[i].botao));
-        const Tela *t = telaDaAcao(QString::fromUtf8(kAcoes[i].item));
-        b->setEnabled(t && t->construida());
-        conectar(b, &QPushButton::clicked, this, [this, i] { acaoRapida(i); });
-        opcoes->addWidget(b, i / 3, i % 3);
-        *botoes[i] = b;
-    }
-    btWhatsappAluno = Controles::botao(
-        pnlMenuOpcoesConsultar, QStringLiteral("btWhatsappAluno"), QStringLiteral("Mensagem whatsapp aluno"));
-    btWhatsappAlunoDesktop = Controles::botao(pnlMenuOpcoesConsultar, QStringLiteral("btWhatsappAlunoDesktop"),
-        QStringLiteral("Mensagem whatsapp aluno (Desktop)"));
-    SpeedButton35 = Controles::botao(pnlMenuOpcoesConsultar, QStringLiteral("SpeedButton35"), QStringLiteral("Fechar"));
-    opcoes->addWidget(btWhatsappAluno, 2, 0);
-    opcoes->addWidget(btWhatsappAlunoDesktop, 2, 1);
-    opcoes->addWidget(SpeedButton35, 2, 2);
-    pnlMenuOpcoesConsultar->hide();
-    l->addWidget(pnlMenuOpcoesConsultar);
-
-    DBGrid_PesquiarAluno = criarGrade(pagina, QStringLiteral("DBGrid_PesquiarAluno"));
-    F_DataSourcePesquisarAluno = new GridModel(nullptr, this);
-    F_DataSourcePesquisarAluno->setObjectName(QStringLiteral("F_DataSourcePesquisarAluno"));
-    DBGrid_PesquiarAluno->setModel(F_DataSourcePesquisarAluno);
-    Controles::larguras(DBGrid_PesquiarAluno, F_DataSourcePesquisarAluno);
-    GridModel::bindSelection(DBGrid_PesquiarAluno, F_DataSourcePesquisarAluno);
-    DBGrid_PesquiarAluno->viewport()->installEventFilter(this);
-    l->addWidget(DBGrid_PesquiarAluno, 1);
-
-    PopupMenuPesquisa = new QMenu(DBGrid_PesquiarAluno);
-    for (int i = 0; i < 6; ++i) {
-        QAction *a = PopupMenuPesquisa->addAction(QString::fromUtf8(kAcoes[i].item));
-        a->setEnabled((*botoes[i])->isEnabled());
-        conectar(a, &QAction::triggered, this, [this, i] { acaoRapida(i); });
-    }
-    PopupMenuPesquisa->addSeparator();
-    EnviarWhatsApp1 = PopupMenuPesquisa->addAction(QStringLiteral("Enviar mensagem Via WhatsApp"));
-    EnviarWhatsApp1->setObjectName(QStringLiteral("EnviarWhatsApp1"));
-    EnviarWhatsAppApp1 = PopupMenuPesquisa->addAction(QStringLiteral("Enviar mensagem Via WhatsApp (App)"));
-    EnviarWhatsAppApp1->setObjectName(QStringLiteral("EnviarWhatsAppApp1"));
-    EnviarResponsavelApp1 = PopupMenuPesquisa->addAction(QStringLiteral("Enviar mensagem para o responsável (App)"));
-    EnviarResponsavelApp1->setObjectName(QStringLiteral("EnviarResponsavelApp1"));
-    DBGrid_PesquiarAluno->setContextMenuPolicy(Qt::CustomContextMenu);
-
-    conectar(DBGrid_PesquiarAluno, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint &p) { PopupMenuPesquisa->popup(DBGrid_PesquiarAluno->viewport()->mapToGlobal(p)); });
-    conectar(SearchBox1, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
-    conectar(ComboBox1, &QComboBox::currentIndexChanged, this, [this] {
-        if (!ComboBox1->currentText().isEmpty())
-            SearchBox1->setFocus();
-    });
-    conectar(cbExibirApenasMatriculasAtivas, &QCheckBox::clicked, this, [this] {
-        FEntityPesquisarAluno->getCampo(QStringLiteral("SITUACAO_MATRICULA"))
-            .getValor(cbExibirApenasMatriculasAtivas->isChecked() ? QStringLiteral("ATIVA") : QStringLiteral("%"))
-            .sqlPesquiar();
-        FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
-    });
-    conectar(DBGrid_PesquiarAluno->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
-        const int campo = F_DataSourcePesquisarAluno->fieldIndex(c);
-        if (campo < 0)
-            return;
-        FEntityPesquisarAluno->ordenarGrid(FEntityPesquisarAluno->dados().field(campo).fieldName());
-        FEntityPesquisarAluno->dados().first();
-    });
-    conectar(SpeedButton21, &QPushButton::clicked, this,
-        [this] { pnlMenuOpcoesConsultar->setVisible(!pnlMenuOpcoesConsultar->isVisible()); });
-    conectar(SpeedButton35, &QPushButton::clicked, this, [this] { pnlMenuOpcoesConsultar->hide(); });
-    conectar(btWhatsappAluno, &QPushButton::clicked, this, [this] { whatsappAluno(false); });
-    conectar(EnviarWhatsApp1, &QAction::triggered, this, [this] { whatsappAluno(false); });
-    conectar(btWhatsappAlunoDesktop, &QPushButton::clicked, this, [this] { whatsappAluno(true); });
-    conectar(EnviarWhatsAppApp1, &QAction::triggered, this, [this] { whatsappAluno(true); });
 }
 
 void TFormCadastroAlunos::montarMatricula(QWidget *pagina)
@@ -756,9 +617,6 @@ bool TFormCadastroAlunos::eventFilter(QObject *watched, QEvent *event)
         for (const auto &[controle, acao] : FSaidas)
             if (controle == watched)
                 Sinais::executar(this, acao);
-    } else if (watched == DBGrid_PesquiarAluno->viewport()) {
-        if (event->type() == QEvent::MouseButtonRelease)
-            Sinais::executar(this, [this] { carregarLinhaPesquisa(); });
     }
     return TFormModeloBase::eventFilter(watched, event);
 }
@@ -778,9 +636,9 @@ void TFormCadastroAlunos::FormShow()
     for (tipos.first(); !tipos.eof(); tipos.next())
         edtTipoMatricula->addItem(tipos.field(0).asString());
     tipos.close();
-    FEntityPesquisarAluno->getCampo(QStringLiteral("NOME_ALUNO")).getValor(QStringLiteral("%")).sqlPesquiar();
-    FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
-    SearchBox1->setFocus();
+    for (int i = 0; i < PageControl1->count(); ++i)
+        if (auto *pagina = qobject_cast<TPaginaAluno *>(PageControl1->widget(i)))
+            pagina->aoAbrir();
     FContexto->botoes().controleBotoesMatricula(QStringLiteral("cancelar"));
     FContexto->botoes().controleBotoesParcela(QStringLiteral("cancelar"));
     sbEditarMatricula->setEnabled(false);
@@ -788,13 +646,8 @@ void TFormCadastroAlunos::FormShow()
     edtDiaDeVencimento->setDate(Clock::today());
     FParcelaExtra = false;
     lblCaption->setText(windowTitle() + QStringLiteral(" -> Consultando"));
-    if (FAbrirComAluno && FContexto->aluno() != 0) {
-        FEntityPesquisarAluno->getCampo(QStringLiteral("MATRICULA"))
-            .getValor(QString::number(FContexto->matricula()))
-            .sqlPesquiar();
-        FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
+    if (FAbrirComAluno && FContexto->aluno() != 0)
         carregarSelecao(true);
-    }
     bloquearCampos(PageControl1->indexOf(FPaginas.value(QStringLiteral("matricula"))), true);
 }
 
@@ -869,32 +722,6 @@ void TFormCadastroAlunos::registrarEvento(const QString &texto) { TFactory::New(
 
 // ------------------------------------------------------------------ search
 
-void TFormCadastroAlunos::pesquisar()
-{
-    if (SearchBox1->text().isEmpty()) {
-        carregarLinhaPesquisa();
-        return;
-    }
-    FEntityPesquisarAluno->getCampo(ComboBox1->currentData().toString()).getValor(SearchBox1->text()).sqlPesquiar();
-    FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
-    FEntityPesquisarAluno->dados().first();
-    carregarLinhaPesquisa();
-}
-
-void TFormCadastroAlunos::carregarLinhaPesquisa()
-{
-    DataSet &ds = FEntityPesquisarAluno->dados();
-    if (!ds.active() || ds.isEmpty())
-        return;
-    const int aluno = ds.fieldByName(QStringLiteral("ID")).asInteger();
-    FContexto->definir(aluno, FContexto->matricula(), FContexto->nomeAluno());
-    if (aluno == 0)
-        return;
-    FContexto->definir(aluno, ds.fieldByName(QStringLiteral("MATRICULA")).asInteger(),
-        ds.fieldByName(QStringLiteral("NOME_ALUNO")).asString());
-    carregarSelecao(true);
-}
-
 void TFormCadastroAlunos::carregarSelecao(bool)
 {
     FContexto->selecionar(FContexto->aluno(), FContexto->matricula(), FContexto->nomeAluno());
@@ -941,57 +768,6 @@ void TFormCadastroAlunos::mostrarSelecao()
 
     // Guardian page and additional information.
     carregarInformacoes();
-}
-
-void TFormCadastroAlunos::acaoRapida(int indice)
-{
-    const Acao &acao = kAcoes[indice];
-    DataSet &ds = FEntityPesquisarAluno->dados();
-    if (!ds.active() || ds.isEmpty())
-        return;
-    const Tela *registro = telaDaAcao(QString::fromUtf8(acao.item));
-    if (!registro)
-        return;
-    const Tela tela = *registro;
-    const bool ativa = ds.fieldByName(QStringLiteral("SITUACAO_MATRICULA")).asString() == SituacaoMatricula::ativa();
-    if (ativa != acao.exigeAtiva) {
-        Recusa::aviso(tela.acao.recusa);
-    }
-    if (!tela.construida())
-        return; // its window is not part of the program yet
-    ArgumentosRota argumentos;
-    argumentos.matricula = FContexto->matricula();
-    TFactory::New()->Routes()->abrir(tela.rota, argumentos);
-    if (tela.acao.atualizarLista) {
-        FEntityPesquisarAluno->atualizar();
-        FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
-    }
-}
-
-void TFormCadastroAlunos::whatsappAluno(bool aplicativo)
-{
-    if (FContexto->aluno() == 0)
-        return;
-    const QString numero = digitos(SqlDataSet::scalar(
-        QStringLiteral("select WHATSAPP from CADASTRO_ALUNO where ID = :id"),
-        {{QStringLiteral("id"),
-            FContexto->aluno()}}).toString());
-    if (numero.isEmpty())
-        return;
-    QUrl url;
-    if (aplicativo) {
-        url = QUrl(QStringLiteral("whatsapp://send?phone=") + numero);
-    } else {
-        QString base = InstallationSettings::value(QStringLiteral("servicos/whatsapp_web"));
-        if (base.isEmpty())
-            base = QStringLiteral("https://api.whatsapp.com");
-        url = QUrl(base);
-        url.setPath(url.path() + QStringLiteral("/send"));
-        QUrlQuery consulta;
-        consulta.addQueryItem(QStringLiteral("phone"), numero);
-        url.setQuery(consulta);
-    }
-    Shell::instance().open(url.toString());
 }
 
 // ------------------------------------------------------------------ enrolment tab
@@ -1312,8 +1088,7 @@ void TFormCadastroAlunos::sbSalvarMatriculaClick()
     setWindowTitle(QStringLiteral("Alunos e Matrículas -> Matrícula"));
     exibirAba(QStringLiteral("turmas"));
     bloquearCampos(PageControl1->indexOf(FPaginas.value(QStringLiteral("matricula"))), true);
-    FEntityPesquisarAluno->getCampo(QStringLiteral("ID")).getValor(QStringLiteral("%")).sqlPesquiar();
-    FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
+    FContexto->atualizarPesquisa(true);
 }
 
 // ------------------------------------------------------------------ modules and materials

@@ -26,7 +26,6 @@ class iCadastrarMatriculasModulos;
 class iCadastroMatricula;
 class iCadastroMatriculasMateriaisEscolares;
 class iLocalizarModulosPacotes;
-class iPesquisarAlunos;
 
 // "Alunos e Matrículas": the students and their enrolments. A dark side
 // menu switches pages (their tab headers hidden); the search page lists
@@ -63,19 +62,6 @@ public:
         *pnlMenuFichaAluno, *pnlMenuInfAdicionais, *pnlMenuInfComportamento, *Panel32, *pnlMenuContrato, *PnlTurmasDias;
     QLabel *lblAluno_Selecionado, *lblMatriculaSelecionada;
     QTabWidget *PageControl1;
-
-    // Search page.
-    QComboBox *ComboBox1;
-    QLineEdit *SearchBox1;
-    QCheckBox *cbExibirApenasMatriculasAtivas;
-    QTableView *DBGrid_PesquiarAluno;
-    GridModel *F_DataSourcePesquisarAluno;
-    QPushButton *SpeedButton13, *SpeedButton18, *SpeedButton21, *SpeedButton35;
-    QWidget *pnlMenuOpcoesConsultar;
-    QPushButton *btFinalizar, *btReativar, *btCancelar, *btTrancar, *btFrequencia, *btReposicao;
-    QPushButton *btWhatsappAluno, *btWhatsappAlunoDesktop;
-    QMenu *PopupMenuPesquisa;
-    QAction *EnviarWhatsApp1, *EnviarWhatsAppApp1, *EnviarResponsavelApp1;
 
     // Enrolment page.
     QPushButton *sbNovoMatricula, *sbSalvarMatricula, *sbEditarMatricula, *sbExcluirMatricula, *sbCancelarMatricula;
@@ -147,19 +133,13 @@ protected:
 private:
     void montarMenu();
     void montarPaginas();
-    void montarConsulta(QWidget *pagina);
     void montarMatricula(QWidget *pagina);
     void montarListas(QWidget *pai);
 
-    // Search page.
-    void pesquisar();
-    void carregarLinhaPesquisa();
     // Shows the context's student and enrolment on every page again.
     void carregarSelecao(bool listas);
     // What the window's own pages show of the selected student and enrolment.
     void mostrarSelecao();
-    void acaoRapida(int indice);
-    void whatsappAluno(bool aplicativo);
 
     // Enrolment tab.
     void sbNovoMatriculaClick();
@@ -237,7 +217,6 @@ private:
     std::shared_ptr<iCadastrarMatriculasModulos> FEntitySalvarModulosMatriculas;
     std::shared_ptr<iCadastroMatriculasMateriaisEscolares> FEntityMateriasEscolares;
     std::shared_ptr<iLocalizarModulosPacotes> FentityLocalizarModulos;
-    std::shared_ptr<iPesquisarAlunos> FEntityPesquisarAluno;
     TContextoAlunoMatricula *FContexto; // the shown student and what the pages share
     QHash<QString, QWidget *> FPaginas; // every page by its key word
     QHash<QString, QString> FLegendas; // the caption of every page built, by key word

@@ -17,6 +17,11 @@ public:
     virtual QString grupoTeclas() const { return QString(); }
     // Read-only on or off for the page's edits marked "campoDaPagina".
     virtual void bloquearCampos(bool somenteLeitura);
+    // The window is being shown for the first time.
+    virtual void aoAbrir() { }
+    // A message to the student's WhatsApp number (the desktop program's
+    // link, or the web page's); nothing when the student has none.
+    static void whatsappAluno(int aluno, bool aplicativo);
 
 protected:
     TContextoAlunoMatricula &contexto() const { return FContexto; }

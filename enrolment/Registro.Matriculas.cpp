@@ -38,6 +38,7 @@
 #include "Form.Trancar.Aluno.Acesso.Rapido.h"
 #include "Registro.Telas.h"
 #include "Pagina.Aluno.Comportamento.h"
+#include "Pagina.Aluno.Consulta.h"
 #include "Pagina.Aluno.Parcelas.h"
 #include "Pagina.Aluno.Turmas.h"
 #include "Registro.Paginas.Aluno.h"
@@ -174,6 +175,8 @@ void Matriculas::registrar()
 
     RegistroPaginasAluno::registrar({QStringLiteral("parcela"), QStringLiteral("Mensalidades"),
         QStringLiteral("Alunos e Matrículas -> Mensalidade"), 30, paginaAluno<TPaginaParcelas>()});
+    RegistroPaginasAluno::registrar({QStringLiteral("consultar"), QStringLiteral("Realizar consulta"),
+        QStringLiteral("Alunos e Matrículas -> Consultando"), 50, paginaAluno<TPaginaConsulta>()});
     RegistroPaginasAluno::registrar(
         {QStringLiteral("inf_comportamento"), QStringLiteral("Informações sobre comportamento"),
             QStringLiteral("Alunos e Matrículas -> Inf. comportamento"), 70, paginaAluno<TPaginaComportamento>()});
