@@ -22,14 +22,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString RotaAluno = QStringLiteral("cadastroMatriculas:aluno");
-
 // The student window exists once its parameterised route has a window.
-bool janelaAlunoExiste()
-{
-    const Tela *tela = RegistroTelas::tela(RotaAluno);
-    return tela && tela->construida();
-}
+bool janelaAlunoExiste() { return TFactory::New()->Routes()->cadastroMatriculasConstruida(); }
 } // namespace
 
 TFormAlunosPorTurma::TFormAlunosPorTurma(QWidget *parent) : TFormModeloBase(parent)
@@ -169,11 +163,9 @@ void TFormAlunosPorTurma::abrirAluno()
     SqlDataSet &alunos = FEntityVisualizar->alunos();
     if (!alunos.active() || alunos.isEmpty() || DataSource_Aluno->dataSet() != &alunos)
         return;
-    ArgumentosRota argumentos;
-    argumentos.codigoAluno = alunos.fieldByName(QStringLiteral("ID_ALUNO")).asInteger();
-    argumentos.matricula = alunos.fieldByName(QStringLiteral("ID_MATRICULA")).asInteger();
-    argumentos.nome = alunos.fieldByName(QStringLiteral("NOME_ALUNO")).asString();
-    TFactory::New()->Routes()->abrir(RotaAluno, argumentos);
+    TFactory::New()->Routes()->cadastroMatriculas(alunos.fieldByName(QStringLiteral("ID_ALUNO")).asInteger(),
+        alunos.fieldByName(QStringLiteral("ID_MATRICULA")).asInteger(),
+        alunos.fieldByName(QStringLiteral("NOME_ALUNO")).asString());
 }
 
 void TFormAlunosPorTurma::imprimir()

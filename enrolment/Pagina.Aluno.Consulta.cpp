@@ -248,9 +248,7 @@ void TPaginaConsulta::acaoRapida(int indice)
     }
     if (!tela.construida())
         return; // its window is not part of the program yet
-    ArgumentosRota argumentos;
-    argumentos.matricula = contexto().matricula();
-    TFactory::New()->Routes()->abrir(tela.rota, argumentos);
+    TFactory::New()->Routes()->abrir(tela.rota, {{ArgumentoMatricula, contexto().matricula()}});
     if (tela.acao.atualizarLista) {
         FEntityPesquisarAluno->atualizar();
         FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);

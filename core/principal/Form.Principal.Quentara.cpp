@@ -249,14 +249,12 @@ void TformPrincialQuentara::visualizarAluno()
     if (!FEntityPesquisarAluno)
         return;
     DataSet &ds = FEntityPesquisarAluno->dados();
-    const Tela *tela = RegistroTelas::tela(QStringLiteral("cadastroMatriculas:aluno"));
-    if (!ds.active() || ds.isEmpty() || !tela || !tela->construida())
+    auto rotas = TFactory::New()->Routes();
+    if (!ds.active() || ds.isEmpty() || !rotas->cadastroMatriculasConstruida())
         return; // nothing chosen, or the student window is not built yet
-    ArgumentosRota a;
-    a.codigoAluno = ds.fieldByName(QStringLiteral("ID")).asInteger();
-    a.matricula = ds.fieldByName(QStringLiteral("MATRICULA")).asInteger();
-    a.nome = ds.fieldByName(QStringLiteral("NOME_ALUNO")).asString();
-    TFactory::New()->Routes()->abrir(tela->rota, a);
+    rotas->cadastroMatriculas(ds.fieldByName(QStringLiteral("ID")).asInteger(),
+        ds.fieldByName(QStringLiteral("MATRICULA")).asInteger(),
+        ds.fieldByName(QStringLiteral("NOME_ALUNO")).asString());
 }
 
 void TformPrincialQuentara::acaoRapida(const QString &item)
@@ -270,9 +268,8 @@ void TformPrincialQuentara::acaoRapida(const QString &item)
     if (!tela || !tela->construida())
         return; // its quick-access window is not built yet
     const Tela acao = *tela;
-    ArgumentosRota a;
-    a.matricula = ds.fieldByName(QStringLiteral("MATRICULA")).asInteger();
-    TFactory::New()->Routes()->abrir(acao.rota, a);
+    TFactory::New()->Routes()->abrir(
+        acao.rota, {{ArgumentoMatricula, ds.fieldByName(QStringLiteral("MATRICULA")).asInteger()}});
     if (acao.acao.atualizarLista) {
         FEntityPesquisarAluno->atualizar();
         FEntityPesquisarAluno->listarDataSource(FDataSource_PesquisarAluno);
@@ -297,7 +294,7 @@ void TformPrincialQuentara::abrirTela(const QString &rota)
 void TformPrincialQuentara::abrirNaPrincipal(const Tela &tela)
 {
     // The window is the main window's own; the gate frees it.
-    QDialog *janela = tela.criar(ArgumentosRota());
+    QDialog *janela = tela.criar(QVariantHash());
     janela->setParent(this, janela->windowFlags());
     if (tela.forma == Forma::Livre)
         TFactory::New()->criarForm()->showForm(janela);
