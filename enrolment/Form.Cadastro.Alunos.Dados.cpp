@@ -262,9 +262,13 @@ void pintar(QPushButton *b, int cor)
 
 // ------------------------------------------------------------------ student page
 
-namespace {
-Campos camposAluno(TFormCadastroAlunos &w);
-}
+// The edits of the student and guardian pages with their columns.
+class CamposJanelaAlunos
+{
+public:
+    static Campos aluno(TFormCadastroAlunos &w);
+    static Campos responsavel(TFormCadastroAlunos &w);
+};
 
 void TFormCadastroAlunos::montarAluno(QWidget *pagina)
 {
@@ -431,8 +435,7 @@ void TFormCadastroAlunos::montarAluno(QWidget *pagina)
     ds_AlunosDataChange();
 }
 
-namespace {
-Campos camposAluno(TFormCadastroAlunos &w)
+Campos CamposJanelaAlunos::aluno(TFormCadastroAlunos &w)
 {
     return {{w.edtCodigo, QStringLiteral("ID")}, {w.edtNome, QStringLiteral("NOME")},
         {w.edtDataNascimento, QStringLiteral("DATA_NASCIMENTO")}, {w.edtDataCadastro, QStringLiteral("DATA_CADASTRO")},
@@ -453,7 +456,7 @@ Campos camposAluno(TFormCadastroAlunos &w)
         {w.edtOptNFE, QStringLiteral("OPTANTE_NFE")}};
 }
 
-Campos camposResponsavel(TFormCadastroAlunos &w)
+Campos CamposJanelaAlunos::responsavel(TFormCadastroAlunos &w)
 {
     return {{w.edtResponsavelCodigo, QStringLiteral("ID")}, {w.edtResponsavelNome, QStringLiteral("NOME")},
         {w.edtResponsavelDataNascimento, QStringLiteral("DATA_NASCIMENTO")},
@@ -472,7 +475,6 @@ Campos camposResponsavel(TFormCadastroAlunos &w)
         {w.edtResponsavelEmail, QStringLiteral("EMAIL")}, {w.edtResponsavelObservacao, QStringLiteral("OBS")},
         {w.edtParentesco, QStringLiteral("PARENTESCO")}};
 }
-} // namespace
 
 bool TFormCadastroAlunos::alunoEmEdicao() const
 {
@@ -518,7 +520,7 @@ void TFormCadastroAlunos::ds_AlunosDataChange()
     DataSet &ds = FEntityAlunos->dados();
     if (ds.active() && ds.state() != DataSet::State::Browse)
         return;
-    preencher(camposAluno(*this), ds);
+    preencher(CamposJanelaAlunos::aluno(*this), ds);
     FCodigoMarketing = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID_MARKETING")).asInteger() : 0;
     QImage foto(AppPaths::file(QStringLiteral("person.png")));
     const QImage gravada = fotoDaLinha(ds);
@@ -544,7 +546,7 @@ void TFormCadastroAlunos::carregarAluno()
 
 void TFormCadastroAlunos::sbNovoAlunoClick()
 {
-    limpar(camposAluno(*this));
+    limpar(CamposJanelaAlunos::aluno(*this));
     for (const auto &g : FGruposInformacao)
         g->carregar(QStringLiteral("0"));
     travarPagina(FPaginas.value(QStringLiteral("aluno")), false);
@@ -949,13 +951,13 @@ void TFormCadastroAlunos::ds_ResponsavelDataChange()
     DataSet &ds = FEntityResponsavel->dados();
     if (ds.active() && ds.state() != DataSet::State::Browse)
         return;
-    preencher(camposResponsavel(*this), ds);
+    preencher(CamposJanelaAlunos::responsavel(*this), ds);
     TPainelFoto::mostrarEm(pnlFotoResponsavel->Image1, fotoDaLinha(ds));
 }
 
 void TFormCadastroAlunos::limparResponsavel()
 {
-    limpar(camposResponsavel(*this));
+    limpar(CamposJanelaAlunos::responsavel(*this));
     pnlFotoResponsavel->limparImagem();
 }
 

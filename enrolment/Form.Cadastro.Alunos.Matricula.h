@@ -56,6 +56,9 @@ public:
     int codigoAluno() const;
     int matricula() const;
 
+private:
+    friend class CamposJanelaAlunos;
+
     // Side menu.
     QWidget *pnlMenuGlobal;
     QPushButton *pnlMenuConsultar, *pnlMenuAluno, *pnlMenuResponsavel, *pnlMenuMatricula, *pnlMenuMensalidade,
