@@ -1,6 +1,8 @@
 // The student and enrolment window on the bench school: opening it to its
-// search page (the enrolment types and the first 100 students listed) and
-// one search by name.
+// search page (the enrolment types and the first 100 students listed), one
+// search by name, and opening it on a student with three enrolments of
+// twelve instalments each (as the enrolment lists and the fee screens open
+// it), every page loaded.
 #include "Bench.Comum.h"
 #include "Bench.Escola.h"
 #include "Form.Cadastro.Alunos.Matricula.h"
@@ -12,6 +14,41 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+namespace {
+
+// One more student after the school's: three enrolments, twelve monthly
+// instalments each, the first half paid.
+const char *const ALUNO_TRES_MATRICULAS = R"(
+execute block as
+  declare e integer;
+  declare n integer;
+  declare venc date;
+begin
+  insert into CADASTRO_ALUNO (ID, NOME, CPF, DATA_CADASTRO, OPTANTE_NFE)
+    values (50001, 'ALUNO DAS TRÊS MATRÍCULAS', '99999999999', current_date, 'NAO');
+  insert into RESPONSAVEL_ALUNO (ID, NOME, ID_ALUNO, NOME_ALUNO, CPF)
+    values (50001, 'RESPONSÁVEL 50001', 50001, 'ALUNO DAS TRÊS MATRÍCULAS', '99999999998');
+  e = 100001;
+  while (e <= 100003) do
+  begin
+    insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, SITAUCAO_MATRICULA, DATA_MATRICULA, QUANTIDADE_PARCELAS)
+      values (:e, 50001, 'ALUNO DAS TRÊS MATRÍCULAS', 'ATIVA', dateadd(-6 month to current_date), 12);
+    n = 1;
+    while (n <= 12) do
+    begin
+      venc = dateadd((n - 6) month to current_date);
+      insert into MENSALIDADES (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, QUANTIDADE_PARCELAS, VALOR_PARCELA,
+                                NUMERO_PARCELA, DATA_VENCIMENTO, SITUACAO, VALOR_PAGO, DATA_PAGAMENTO)
+        values (1000000 + (:e - 100001) * 12 + :n, 50001, 'ALUNO DAS TRÊS MATRÍCULAS', :e, 12, 150, :n, :venc,
+                iif(:n <= 6, 'Sim', 'Nao'), iif(:n <= 6, 150, null), iif(:n <= 6, :venc, null));
+      n = n + 1;
+    end
+    e = e + 1;
+  end
+end)";
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -19,6 +56,12 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (!Bench::criarBanco(dir) || !Bench::gerarEscola())
         return 1;
+    try {
+        Bench::executar(QString::fromUtf8(ALUNO_TRES_MATRICULAS));
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
     Subsistemas::registrar();
     const int runs = 10;
     const double abrir = Bench::medianMs(runs, [] {
@@ -26,17 +69,28 @@ int main(int argc, char **argv)
         janela.show();
         QApplication::processEvents();
     });
+    const double abrirAluno = Bench::medianMs(runs, [] {
+        TFormCadastroAlunos janela;
+        janela.GetMatricula(50001, 100003, QStringLiteral("ALUNO DAS TRÊS MATRÍCULAS"));
+        janela.show();
+        QApplication::processEvents();
+    });
     TFormCadastroAlunos janela;
     janela.show();
     QApplication::processEvents();
-    janela.ComboBox1->setCurrentIndex(janela.ComboBox1->findText(QStringLiteral("Nome")));
+    auto *campo = janela.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+    auto *busca = janela.findChild<QLineEdit *>(QStringLiteral("SearchBox1"));
+    campo->setCurrentIndex(campo->findText(QStringLiteral("Nome")));
     const double pesquisar = Bench::medianMs(runs, [&] {
-        janela.SearchBox1->setText(QStringLiteral("MARIA"));
+        busca->setText(QStringLiteral("MARIA"));
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(janela.SearchBox1, &enter);
+        QApplication::sendEvent(busca, &enter);
         QApplication::processEvents();
     });
-    std::printf("open to the search page: %8.1f ms (goal < 1000 ms)\n", abrir);
-    std::printf("one search by name:      %8.1f ms (goal < 200 ms)\n", pesquisar);
+    std::printf("open to the search page:           %8.1f ms (goal < 1000 ms)\n", abrir);
+    std::printf("open on a student (3 enrolments,\n"
+                "  36 instalments), every page:     %8.1f ms (goal < 150 ms)\n",
+        abrirAluno);
+    std::printf("one search by name:                %8.1f ms (goal < 200 ms)\n", pesquisar);
     return 0;
 }

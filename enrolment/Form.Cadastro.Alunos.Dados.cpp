@@ -24,6 +24,8 @@
 #include "Edit.Moeda.h"
 #include "Factory.h"
 #include "Form.Cadastro.Alunos.Matricula.h"
+#include "Contexto.Aluno.Matricula.h"
+#include "Pagina.Aluno.h"
 #include "Form.Localizar.h"
 #include "Painel.Foto.h"
 #include "Recusa.h"
@@ -260,9 +262,13 @@ void pintar(QPushButton *b, int cor)
 
 // ------------------------------------------------------------------ student page
 
-namespace {
-Campos camposAluno(TFormCadastroAlunos &w);
-}
+// The edits of the student and guardian pages with their columns.
+class CamposJanelaAlunos
+{
+public:
+    static Campos aluno(TFormCadastroAlunos &w);
+    static Campos responsavel(TFormCadastroAlunos &w);
+};
 
 void TFormCadastroAlunos::montarAluno(QWidget *pagina)
 {
@@ -386,11 +392,11 @@ void TFormCadastroAlunos::montarAluno(QWidget *pagina)
             pnlFotoAluno->servico().limpar();
     });
 
-    FControleBotoes->btAlunoNovo(sbNovoAluno);
-    FControleBotoes->btAlunoSalvar(sbSalvarAluno);
-    FControleBotoes->btAlunoEditar(sbEditarAluno);
-    FControleBotoes->btAlunoExluir(sbExcluirAluno);
-    FControleBotoes->btAlunoCancelar(sbCancelarAluno);
+    FContexto->botoes().btAlunoNovo(sbNovoAluno);
+    FContexto->botoes().btAlunoSalvar(sbSalvarAluno);
+    FContexto->botoes().btAlunoEditar(sbEditarAluno);
+    FContexto->botoes().btAlunoExluir(sbExcluirAluno);
+    FContexto->botoes().btAlunoCancelar(sbCancelarAluno);
 
     conectar(sbNovoAluno, &QPushButton::clicked, this, [this] { sbNovoAlunoClick(); });
     conectar(sbEditarAluno, &QPushButton::clicked, this, [this] { sbEditarAlunoClick(); });
@@ -402,14 +408,13 @@ void TFormCadastroAlunos::montarAluno(QWidget *pagina)
     conectar(SpeedButton5, &QPushButton::clicked, this, [this] {
         buscarCep(sbNovoAluno, {edtCEP, edtEndereco, edtComplemento, edtCidade, edtEstado, edtBairro});
     });
-    conectar(SpeedButton54, &QPushButton::clicked, this, [this] { whatsappAluno(true); });
-    conectar(SpeedButton13, &QPushButton::clicked, this, [this] {
+    conectar(
+        SpeedButton54, &QPushButton::clicked, this, [this] { TPaginaAluno::whatsappAluno(FContexto->aluno(), true); });
+    conectar(FContexto, &TContextoAlunoMatricula::alunoNovoPedido, this, [this] {
         exibirAba(QStringLiteral("aluno"));
         sbNovoAluno->click();
     });
-    conectar(SpeedButton18, &QPushButton::clicked, this, [this] {
-        if (!F_DataSourcePesquisarAluno->dataSet() || F_DataSourcePesquisarAluno->dataSet()->isEmpty())
-            return;
+    conectar(FContexto, &TContextoAlunoMatricula::edicaoAlunoPedida, this, [this] {
         exibirAba(QStringLiteral("aluno"));
         sbEditarAluno->click();
     });
@@ -424,14 +429,13 @@ void TFormCadastroAlunos::montarAluno(QWidget *pagina)
 
     // No student until one is chosen.
     FEntityAlunos->getCampo(QStringLiteral("ID")).getValor(QStringLiteral("0")).sqlPesquisaEstatica();
-    FControleBotoes->controleBotoesAlunos(QStringLiteral("cancelar"));
+    FContexto->botoes().controleBotoesAlunos(QStringLiteral("cancelar"));
     sbEditarAluno->setEnabled(false);
     travarPagina(pagina, true);
     ds_AlunosDataChange();
 }
 
-namespace {
-Campos camposAluno(TFormCadastroAlunos &w)
+Campos CamposJanelaAlunos::aluno(TFormCadastroAlunos &w)
 {
     return {{w.edtCodigo, QStringLiteral("ID")}, {w.edtNome, QStringLiteral("NOME")},
         {w.edtDataNascimento, QStringLiteral("DATA_NASCIMENTO")}, {w.edtDataCadastro, QStringLiteral("DATA_CADASTRO")},
@@ -452,7 +456,7 @@ Campos camposAluno(TFormCadastroAlunos &w)
         {w.edtOptNFE, QStringLiteral("OPTANTE_NFE")}};
 }
 
-Campos camposResponsavel(TFormCadastroAlunos &w)
+Campos CamposJanelaAlunos::responsavel(TFormCadastroAlunos &w)
 {
     return {{w.edtResponsavelCodigo, QStringLiteral("ID")}, {w.edtResponsavelNome, QStringLiteral("NOME")},
         {w.edtResponsavelDataNascimento, QStringLiteral("DATA_NASCIMENTO")},
@@ -471,7 +475,6 @@ Campos camposResponsavel(TFormCadastroAlunos &w)
         {w.edtResponsavelEmail, QStringLiteral("EMAIL")}, {w.edtResponsavelObservacao, QStringLiteral("OBS")},
         {w.edtParentesco, QStringLiteral("PARENTESCO")}};
 }
-} // namespace
 
 bool TFormCadastroAlunos::alunoEmEdicao() const
 {
@@ -517,7 +520,7 @@ void TFormCadastroAlunos::ds_AlunosDataChange()
     DataSet &ds = FEntityAlunos->dados();
     if (ds.active() && ds.state() != DataSet::State::Browse)
         return;
-    preencher(camposAluno(*this), ds);
+    preencher(CamposJanelaAlunos::aluno(*this), ds);
     FCodigoMarketing = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID_MARKETING")).asInteger() : 0;
     QImage foto(AppPaths::file(QStringLiteral("person.png")));
     const QImage gravada = fotoDaLinha(ds);
@@ -532,21 +535,21 @@ void TFormCadastroAlunos::carregarAluno()
         FEntityAlunos->cancelar();
     pnlFotoAluno->servico().enviarCameraParaTras();
     pnlFotoAluno->servico().descartar();
-    FEntityAlunos->getCampo(QStringLiteral("ID")).getValor(QString::number(FCodigoAluno)).sqlPesquisaEstatica();
+    FEntityAlunos->getCampo(QStringLiteral("ID")).getValor(QString::number(FContexto->aluno())).sqlPesquisaEstatica();
     ds_AlunosDataChange();
-    FControleBotoes->controleBotoesAlunos(QStringLiteral("cancelar"));
+    FContexto->botoes().controleBotoesAlunos(QStringLiteral("cancelar"));
     const bool tem = !FEntityAlunos->dados().isEmpty();
     sbEditarAluno->setEnabled(tem);
     sbExcluirAluno->setEnabled(tem);
-    travarPagina(PageControl1->widget(0), true);
+    travarPagina(FPaginas.value(QStringLiteral("aluno")), true);
 }
 
 void TFormCadastroAlunos::sbNovoAlunoClick()
 {
-    limpar(camposAluno(*this));
+    limpar(CamposJanelaAlunos::aluno(*this));
     for (const auto &g : FGruposInformacao)
         g->carregar(QStringLiteral("0"));
-    travarPagina(PageControl1->widget(0), false);
+    travarPagina(FPaginas.value(QStringLiteral("aluno")), false);
     pnlFotoAluno->servico().enviarCameraParaTras();
     pnlFotoAluno->servico().descartar();
     pnlFotoAluno->limparImagem();
@@ -554,14 +557,14 @@ void TFormCadastroAlunos::sbNovoAlunoClick()
     edtNome->setFocus();
     // The enrolment page shows nobody's enrolment while a student is new
     // (amounts read zero).
-    for (QLineEdit *e : PageControl1->widget(2)->findChildren<QLineEdit *>()) {
+    for (QLineEdit *e : FPaginas.value(QStringLiteral("matricula"))->findChildren<QLineEdit *>()) {
         if (auto *moeda = qobject_cast<TEditMoeda *>(e))
             moeda->setValor(Money());
         else if (!qobject_cast<QComboBox *>(e->parentWidget()) && !qobject_cast<QAbstractSpinBox *>(e->parentWidget()))
             e->clear();
     }
     esvaziarListas();
-    FControleBotoes->controleBotoesAlunos(QStringLiteral("novo"));
+    FContexto->botoes().controleBotoesAlunos(QStringLiteral("novo"));
     setWindowTitle(QStringLiteral("Alunos e Matrículas -> Alunos -> INSERINDO UM NOVO ALUNO**"));
     FEntityAlunos->inserir();
     edtDataCadastro->setText(Datas::paraTexto(Clock::today()));
@@ -575,11 +578,11 @@ void TFormCadastroAlunos::sbEditarAlunoClick()
         return;
     pnlFotoAluno->servico().enviarCameraParaTras();
     pnlFotoAluno->servico().descartar();
-    travarPagina(PageControl1->widget(0), false);
+    travarPagina(FPaginas.value(QStringLiteral("aluno")), false);
     edtNome->setFocus();
     setWindowTitle(QStringLiteral("Alunos e Matrículas -> Alunos -> EDITANDO O ALUNO SELECIONADO**"));
     FEntityAlunos->editar();
-    FControleBotoes->controleBotoesAlunos(QStringLiteral("editar"));
+    FContexto->botoes().controleBotoesAlunos(QStringLiteral("editar"));
     registrarEvento(QStringLiteral("Iniciou o processo para editar o cadastro do aluno: ")
         + FEntityAlunos->dados().fieldByName(QStringLiteral("ID")).asString() + QStringLiteral(" Nome: ")
         + edtNome->text());
@@ -590,9 +593,9 @@ void TFormCadastroAlunos::sbCancelarAlunoClick()
     pnlFotoAluno->servico().enviarCameraParaTras();
     pnlFotoAluno->servico().descartar();
     FEntityAlunos->cancelar();
-    FControleBotoes->controleBotoesAlunos(QStringLiteral("cancelar"));
+    FContexto->botoes().controleBotoesAlunos(QStringLiteral("cancelar"));
     setWindowTitle(kTituloAluno);
-    travarPagina(PageControl1->widget(0), true);
+    travarPagina(FPaginas.value(QStringLiteral("aluno")), true);
     ds_AlunosDataChange();
 }
 
@@ -620,9 +623,9 @@ void TFormCadastroAlunos::sbExcluirAlunoClick()
         return;
     pnlFotoAluno->servico().descartar();
     ds_AlunosDataChange();
-    FControleBotoes->controleBotoesAlunos(QStringLiteral("excluir"));
+    FContexto->botoes().controleBotoesAlunos(QStringLiteral("excluir"));
     setWindowTitle(QStringLiteral("Alunos e Matrículas -> Alunos -> REGISTRO SELECIONANDO EXCLUIDO**"));
-    travarPagina(PageControl1->widget(0), true);
+    travarPagina(FPaginas.value(QStringLiteral("aluno")), true);
 }
 
 void TFormCadastroAlunos::sbSalvarAlunoClick()
@@ -673,28 +676,27 @@ void TFormCadastroAlunos::sbSalvarAlunoClick()
     FEntityAlunos->cancelar();
     FEntityAlunos->getCampo(QStringLiteral("ID")).getValor(QString::number(id)).sqlPesquisaEstatica();
     lblCaption->setText(windowTitle() + QStringLiteral(" -> Alunos"));
-    FCodigoAluno = id;
-    FNomeAluno = nome;
+    FContexto->definir(id, FContexto->matricula(), nome);
     lblAluno_Selecionado->setText(QStringLiteral("Aluno(a): ") + nome);
     operacaoAluno = modo;
-    FControleBotoes->controleBotoesAlunos(QStringLiteral("salvar"));
+    FContexto->botoes().controleBotoesAlunos(QStringLiteral("salvar"));
     pnlFotoAluno->servico().enviarCameraParaTras();
     pnlFotoAluno->servico().descartar();
-    travarPagina(PageControl1->widget(0), true);
+    travarPagina(FPaginas.value(QStringLiteral("aluno")), true);
     ds_AlunosDataChange();
     if (!novo)
         return;
     // A new student has no enrolment yet: the enrolment, instalment, class,
     // note and guardian pages must not keep the one shown before, or what is
     // typed next would land on another student's enrolment.
-    FMatricula = 0;
+    FContexto->definir(FContexto->aluno(), 0, FContexto->nomeAluno());
     carregarSelecao(false);
-    FControleBotoes->controleBotoesAlunos(QStringLiteral("salvar"));
+    FContexto->botoes().controleBotoesAlunos(QStringLiteral("salvar"));
     FEntityResponsavel->getCampo(QStringLiteral("ID_ALUNO")).getValor(QString::number(id)).sqlPesquisaEstatica();
     if (Msg::ask(QStringLiteral("Deseja marcar este aluno como seu próprio responsável?"),
             QStringLiteral("Pergunta do sistema!"))) {
         responsavelProprio(foto.value_or(QByteArray()));
-        travarPagina(PageControl1->widget(1), true);
+        travarPagina(FPaginas.value(QStringLiteral("responsavel")), true);
         exibirAba(QStringLiteral("matricula"));
         setWindowTitle(QStringLiteral("Alunos e Matrículas -> Matrícula"));
     } else {
@@ -709,8 +711,8 @@ void TFormCadastroAlunos::responsavelProprio(const QByteArray &foto)
         Database::Transaction operacao;
         FEntityResponsavel->inserir()
             .getNOME(edtNome)
-            .getID_ALUNO(FCodigoAluno)
-            .getNOME_ALUNO(FNomeAluno)
+            .getID_ALUNO(FContexto->aluno())
+            .getNOME_ALUNO(FContexto->nomeAluno())
             .getDATA_NASCIMENTO(edtDataNascimento)
             .getDATA_CADASTRO(edtDataCadastro)
             .getHORA_CADASTRO(edtHorarioCadastro)
@@ -741,7 +743,7 @@ void TFormCadastroAlunos::responsavelProprio(const QByteArray &foto)
         throw;
     }
     ds_ResponsavelDataChange();
-    TClasseDadosResponsavelTemporario &h = *FDadosResponsavel;
+    TClasseDadosResponsavelTemporario &h = FContexto->responsavel();
     h.NOME = edtNome->text();
     h.DATA_NASCIMENTO = dataDe(edtDataNascimento);
     h.DATA_CADASTRO = dataDe(edtDataCadastro);
@@ -764,7 +766,7 @@ void TFormCadastroAlunos::responsavelProprio(const QByteArray &foto)
     h.NACIONALIDADE = edtNacionalidade->text();
     h.profissao = edtProfissao->text();
     guardarNoResponsavel(h, imagemDe(foto));
-    FControleBotoes->controleBotoesResponsavel(QStringLiteral("salvar"));
+    FContexto->botoes().controleBotoesResponsavel(QStringLiteral("salvar"));
 }
 
 void TFormCadastroAlunos::sbBuscarInteressadosClick()
@@ -781,7 +783,7 @@ void TFormCadastroAlunos::sbBuscarInteressadosClick()
         return;
     }
     sbNovoAlunoClick();
-    const TClasseDadosInteressados &p = *FDadosInteressados;
+    const TClasseDadosInteressados &p = FContexto->interessados();
     edtNome->setText(p.NOME);
     edtDataNascimento->setText(textoData(p.DATA_NASCIMENTO));
     edtCPF->setText(p.CPF);
@@ -909,11 +911,11 @@ void TFormCadastroAlunos::montarResponsavel(QWidget *pagina)
     l->addLayout(corpo);
     l->addStretch();
 
-    FControleBotoes->btResponsavelNovo(sbNovoResponsavel);
-    FControleBotoes->btResponsavelSalvar(sbSalvarResponsavel);
-    FControleBotoes->btResponsavelEditar(sbEditarResponsavel);
-    FControleBotoes->btResponsavelExluir(sbExcluirResponsavel);
-    FControleBotoes->btResponsavelCancelar(sbCancelarResponsavel);
+    FContexto->botoes().btResponsavelNovo(sbNovoResponsavel);
+    FContexto->botoes().btResponsavelSalvar(sbSalvarResponsavel);
+    FContexto->botoes().btResponsavelEditar(sbEditarResponsavel);
+    FContexto->botoes().btResponsavelExluir(sbExcluirResponsavel);
+    FContexto->botoes().btResponsavelCancelar(sbCancelarResponsavel);
 
     conectar(sbNovoResponsavel, &QPushButton::clicked, this, [this] { sbNovoResponsavelClick(); });
     conectar(sbSalvarResponsavel, &QPushButton::clicked, this, [this] { sbSalvarResponsavelClick(); });
@@ -933,12 +935,12 @@ void TFormCadastroAlunos::montarResponsavel(QWidget *pagina)
             whatsapp(ds.fieldByName(QStringLiteral("WHATSAPP")).asString());
     };
     conectar(SpeedButton53, &QPushButton::clicked, this, numeroResponsavel);
-    conectar(EnviarResponsavelApp1, &QAction::triggered, this, numeroResponsavel);
+    conectar(FContexto, &TContextoAlunoMatricula::mensagemResponsavelPedida, this, numeroResponsavel);
     aoSair(edtResponsavelCPF, [this] { verificarCpf(edtResponsavelCPF, Label29, QStringLiteral("CPF")); });
     conectar(&FEntityResponsavel->dados(), &DataSet::currentChanged, this, [this] { ds_ResponsavelDataChange(); });
 
     FEntityResponsavel->getCampo(QStringLiteral("ID_ALUNO")).getValor(QStringLiteral("0")).sqlPesquisaEstatica();
-    FControleBotoes->controleBotoesResponsavel(QStringLiteral("cancelar"));
+    FContexto->botoes().controleBotoesResponsavel(QStringLiteral("cancelar"));
     sbEditarResponsavel->setEnabled(false);
     travarPagina(pagina, true);
     ds_ResponsavelDataChange();
@@ -949,21 +951,21 @@ void TFormCadastroAlunos::ds_ResponsavelDataChange()
     DataSet &ds = FEntityResponsavel->dados();
     if (ds.active() && ds.state() != DataSet::State::Browse)
         return;
-    preencher(camposResponsavel(*this), ds);
+    preencher(CamposJanelaAlunos::responsavel(*this), ds);
     TPainelFoto::mostrarEm(pnlFotoResponsavel->Image1, fotoDaLinha(ds));
 }
 
 void TFormCadastroAlunos::limparResponsavel()
 {
-    limpar(camposResponsavel(*this));
+    limpar(CamposJanelaAlunos::responsavel(*this));
     pnlFotoResponsavel->limparImagem();
 }
 
 void TFormCadastroAlunos::sbNovoResponsavelClick()
 {
-    if (FCodigoAluno == 0)
+    if (FContexto->aluno() == 0)
         return;
-    FEntityResponsavel->verificarResponsavel(FCodigoAluno);
+    FEntityResponsavel->verificarResponsavel(FContexto->aluno());
     limparResponsavel();
     pnlFotoResponsavel->servico().descartar();
     edtResponsavelNome->setFocus();
@@ -971,10 +973,10 @@ void TFormCadastroAlunos::sbNovoResponsavelClick()
     edtResponsavelDataDeCadastro->setText(Datas::paraTexto(Clock::today()));
     edtResponsavelHorarioDeCadastro->setText(Clock::time().toString(QStringLiteral("HH:mm:ss")));
     edtResponsavelNumero->setText(QStringLiteral("0"));
-    FControleBotoes->controleBotoesResponsavel(QStringLiteral("novo"));
+    FContexto->botoes().controleBotoesResponsavel(QStringLiteral("novo"));
     setWindowTitle(kInserindoResponsavel);
     registrarEvento(QStringLiteral("Iniciou o processor para inseir um novo responsável"));
-    travarPagina(PageControl1->widget(1), false);
+    travarPagina(FPaginas.value(QStringLiteral("responsavel")), false);
 }
 
 void TFormCadastroAlunos::sbEditarResponsavelClick()
@@ -985,8 +987,8 @@ void TFormCadastroAlunos::sbEditarResponsavelClick()
     edtResponsavelNome->setFocus();
     FEntityResponsavel->editar();
     setWindowTitle(QStringLiteral("Alunos e Matrículas -> Responsável -> EDITANDO O RESPONSÁVEL SELECIONADO**"));
-    FControleBotoes->controleBotoesResponsavel(QStringLiteral("editar"));
-    travarPagina(PageControl1->widget(1), false);
+    FContexto->botoes().controleBotoesResponsavel(QStringLiteral("editar"));
+    travarPagina(FPaginas.value(QStringLiteral("responsavel")), false);
     registrarEvento(QStringLiteral("Iniciou o processo para editar os dados do responsável: ")
         + edtResponsavelCodigo->text() + QStringLiteral(" ") + edtResponsavelNome->text());
 }
@@ -997,8 +999,8 @@ void TFormCadastroAlunos::sbCancelarResponsavelClick()
     pnlFotoResponsavel->servico().descartar();
     FEntityResponsavel->cancelar();
     setWindowTitle(kTituloResponsavel);
-    FControleBotoes->controleBotoesResponsavel(QStringLiteral("cancelar"));
-    travarPagina(PageControl1->widget(1), true);
+    FContexto->botoes().controleBotoesResponsavel(QStringLiteral("cancelar"));
+    travarPagina(FPaginas.value(QStringLiteral("responsavel")), true);
     ds_ResponsavelDataChange();
 }
 
@@ -1023,8 +1025,8 @@ void TFormCadastroAlunos::sbExcluirResponsavelClick()
         return;
     ds_ResponsavelDataChange();
     setWindowTitle(QStringLiteral("Alunos e Matrículas -> Responsável -> REGISTRO SELECIONADO EXCLUIDO**"));
-    FControleBotoes->controleBotoesResponsavel(QStringLiteral("excluir"));
-    travarPagina(PageControl1->widget(1), true);
+    FContexto->botoes().controleBotoesResponsavel(QStringLiteral("excluir"));
+    travarPagina(FPaginas.value(QStringLiteral("responsavel")), true);
 }
 
 void TFormCadastroAlunos::sbSalvarResponsavelClick()
@@ -1036,8 +1038,8 @@ void TFormCadastroAlunos::sbSalvarResponsavelClick()
     {
         Database::Transaction operacao;
         FEntityResponsavel->getNOME(edtResponsavelNome)
-            .getID_ALUNO(FCodigoAluno)
-            .getNOME_ALUNO(FNomeAluno)
+            .getID_ALUNO(FContexto->aluno())
+            .getNOME_ALUNO(FContexto->nomeAluno())
             .getDATA_NASCIMENTO(edtResponsavelDataNascimento)
             .getDATA_CADASTRO(edtResponsavelDataDeCadastro)
             .getHORA_CADASTRO(edtResponsavelHorarioDeCadastro)
@@ -1067,10 +1069,10 @@ void TFormCadastroAlunos::sbSalvarResponsavelClick()
         operacao.commit();
     }
     setWindowTitle(kTituloResponsavel);
-    FControleBotoes->controleBotoesResponsavel(QStringLiteral("salvar"));
-    travarPagina(PageControl1->widget(1), true);
+    FContexto->botoes().controleBotoesResponsavel(QStringLiteral("salvar"));
+    travarPagina(FPaginas.value(QStringLiteral("responsavel")), true);
     // The guardian just saved can be given to the next student.
-    TClasseDadosResponsavelTemporario &h = *FDadosResponsavel;
+    TClasseDadosResponsavelTemporario &h = FContexto->responsavel();
     h.NOME = edtResponsavelNome->text();
     h.DATA_NASCIMENTO = dataDe(edtResponsavelDataNascimento);
     h.DATA_CADASTRO = dataDe(edtResponsavelDataDeCadastro);
@@ -1099,7 +1101,7 @@ void TFormCadastroAlunos::sbSalvarResponsavelClick()
 
 void TFormCadastroAlunos::reutilizarResponsavel(bool buscar)
 {
-    if (FCodigoAluno == 0)
+    if (FContexto->aluno() == 0)
         return;
     if (buscar) {
         TFormLocalizarRegistro localizar(this);
@@ -1107,13 +1109,13 @@ void TFormCadastroAlunos::reutilizarResponsavel(bool buscar)
             QStringLiteral("CPF"), QStringLiteral("Nome do responsável"), QStringLiteral("responsavel_aluno"));
         localizar.exec();
     }
-    const TClasseDadosResponsavelTemporario &h = *FDadosResponsavel;
+    const TClasseDadosResponsavelTemporario &h = FContexto->responsavel();
     if (h.NOME.isEmpty()) {
         if (buscar)
             return;
         Recusa::erro(QStringLiteral("ERRO! Nenhum responsável foi encontrado"));
     }
-    FEntityResponsavel->verificarResponsavel(FCodigoAluno);
+    FEntityResponsavel->verificarResponsavel(FContexto->aluno());
     FEntityResponsavel->inserir();
     pnlFotoResponsavel->servico().descartar();
     edtResponsavelNome->setText(h.NOME);
@@ -1146,9 +1148,9 @@ void TFormCadastroAlunos::reutilizarResponsavel(bool buscar)
         edtResponsavelDataDeCadastro->setText(Datas::paraTexto(Clock::today()));
         edtResponsavelHorarioDeCadastro->setText(Clock::time().toString(QStringLiteral("HH:mm:ss")));
     }
-    FControleBotoes->controleBotoesResponsavel(QStringLiteral("novo"));
+    FContexto->botoes().controleBotoesResponsavel(QStringLiteral("novo"));
     setWindowTitle(kInserindoResponsavel);
-    travarPagina(PageControl1->widget(1), false);
+    travarPagina(FPaginas.value(QStringLiteral("responsavel")), false);
 }
 
 // ------------------------------------------------------------------ additional information
@@ -1385,12 +1387,12 @@ void TFormCadastroAlunos::montarInformacoes(QWidget *pagina)
             g->gravar = [this, financeiro, gi] {
                 gravarResponsavelMatricula(*financeiro, *gi, edtCodigo, edtMatricula);
             };
-            g->controle = [this](const QString &a) { FControleBotoes->controleBotoesRespFinanceiro(a); };
-            FControleBotoes->btRespFinanceiroNovo(g->novo);
-            FControleBotoes->btRespFinanceiroSalvar(g->salvar);
-            FControleBotoes->btRespFinanceiroEditar(g->editar);
-            FControleBotoes->btRespFinanceiroExcluir(g->excluir);
-            FControleBotoes->btRespFinanceiroCancelar(g->cancelar);
+            g->controle = [this](const QString &a) { FContexto->botoes().controleBotoesRespFinanceiro(a); };
+            FContexto->botoes().btRespFinanceiroNovo(g->novo);
+            FContexto->botoes().btRespFinanceiroSalvar(g->salvar);
+            FContexto->botoes().btRespFinanceiroEditar(g->editar);
+            FContexto->botoes().btRespFinanceiroExcluir(g->excluir);
+            FContexto->botoes().btRespFinanceiroCancelar(g->cancelar);
             break;
         case 1:
             g->entidade = pedagogico;
@@ -1400,12 +1402,12 @@ void TFormCadastroAlunos::montarInformacoes(QWidget *pagina)
             g->gravar = [this, pedagogico, gi] {
                 gravarResponsavelMatricula(*pedagogico, *gi, edtCodigo, edtMatricula);
             };
-            g->controle = [this](const QString &a) { FControleBotoes->controleBotoesRespPedagogico(a); };
-            FControleBotoes->btRespPedagogicoNovo(g->novo);
-            FControleBotoes->btRespPedagogicoSalvar(g->salvar);
-            FControleBotoes->btRespPedagogicoEditar(g->editar);
-            FControleBotoes->btRespPedagogicoExcluir(g->excluir);
-            FControleBotoes->btRespPedagogicoCancelar(g->cancelar);
+            g->controle = [this](const QString &a) { FContexto->botoes().controleBotoesRespPedagogico(a); };
+            FContexto->botoes().btRespPedagogicoNovo(g->novo);
+            FContexto->botoes().btRespPedagogicoSalvar(g->salvar);
+            FContexto->botoes().btRespPedagogicoEditar(g->editar);
+            FContexto->botoes().btRespPedagogicoExcluir(g->excluir);
+            FContexto->botoes().btRespPedagogicoCancelar(g->cancelar);
             break;
         case 2:
             g->entidade = contato;
@@ -1424,12 +1426,12 @@ void TFormCadastroAlunos::montarInformacoes(QWidget *pagina)
                     .getOBS(L(*gi, "OBS"))
                     .gravar();
             };
-            g->controle = [this](const QString &a) { FControleBotoes->controleBotoesContatoAdicionais(a); };
-            FControleBotoes->btContatoAdicionalNovo(g->novo);
-            FControleBotoes->btContatoAdicionalSalvar(g->salvar);
-            FControleBotoes->btContatoAdicionalEditar(g->editar);
-            FControleBotoes->btContatoAdicionalExcluir(g->excluir);
-            FControleBotoes->btContatoAdicionalCancelar(g->cancelar);
+            g->controle = [this](const QString &a) { FContexto->botoes().controleBotoesContatoAdicionais(a); };
+            FContexto->botoes().btContatoAdicionalNovo(g->novo);
+            FContexto->botoes().btContatoAdicionalSalvar(g->salvar);
+            FContexto->botoes().btContatoAdicionalEditar(g->editar);
+            FContexto->botoes().btContatoAdicionalExcluir(g->excluir);
+            FContexto->botoes().btContatoAdicionalCancelar(g->cancelar);
             break;
         default:
             g->entidade = restricoes;
@@ -1446,12 +1448,12 @@ void TFormCadastroAlunos::montarInformacoes(QWidget *pagina)
                     .getOUTROS(L(*gi, "OUTROS"))
                     .gravar();
             };
-            g->controle = [this](const QString &a) { FControleBotoes->controleBotoesRestricoesMedicas(a); };
-            FControleBotoes->btRestricoesMedicasNovo(g->novo);
-            FControleBotoes->btRestricoesMedicasSalvar(g->salvar);
-            FControleBotoes->btRestricoesMedicasEditar(g->editar);
-            FControleBotoes->btRestricoesMedicasExcluir(g->excluir);
-            FControleBotoes->bbtRestricoesMedicasCancelar(g->cancelar);
+            g->controle = [this](const QString &a) { FContexto->botoes().controleBotoesRestricoesMedicas(a); };
+            FContexto->botoes().btRestricoesMedicasNovo(g->novo);
+            FContexto->botoes().btRestricoesMedicasSalvar(g->salvar);
+            FContexto->botoes().btRestricoesMedicasEditar(g->editar);
+            FContexto->botoes().btRestricoesMedicasExcluir(g->excluir);
+            FContexto->botoes().bbtRestricoesMedicasCancelar(g->cancelar);
             break;
         }
 
@@ -1505,18 +1507,18 @@ void TFormCadastroAlunos::carregarInformacoes()
     pnlFotoResponsavel->servico().enviarCameraParaTras();
     pnlFotoResponsavel->servico().descartar();
     FEntityResponsavel->getCampo(QStringLiteral("ID_ALUNO"))
-        .getValor(QString::number(FCodigoAluno))
+        .getValor(QString::number(FContexto->aluno()))
         .sqlPesquisaEstatica();
     ds_ResponsavelDataChange();
-    FControleBotoes->controleBotoesResponsavel(QStringLiteral("cancelar"));
+    FContexto->botoes().controleBotoesResponsavel(QStringLiteral("cancelar"));
     const bool temResponsavel = !FEntityResponsavel->dados().isEmpty();
     sbEditarResponsavel->setEnabled(temResponsavel);
     sbExcluirResponsavel->setEnabled(temResponsavel);
-    travarPagina(PageControl1->widget(1), true);
+    travarPagina(FPaginas.value(QStringLiteral("responsavel")), true);
     for (const auto &g : FGruposInformacao) {
         if (g->entidade->dados().state() != DataSet::State::Browse)
             g->entidade->opCancelar();
-        g->carregar(QString::number(FMatricula));
+        g->carregar(QString::number(FContexto->matricula()));
         mostrarInformacao(*g);
         g->controle(QStringLiteral("cancelar"));
         const bool tem = !g->entidade->dados().isEmpty();
@@ -1540,7 +1542,7 @@ void TFormCadastroAlunos::novoInformacao(GrupoInformacao &g)
     if (matricula.isEmpty() || matricula == QLatin1String("0")) {
         Recusa::erro(g.recusa);
     }
-    g.verificar(FCodigoAluno);
+    g.verificar(FContexto->aluno());
     g.campos.first().first->setFocus();
     g.entidade->opInserir();
     limpar(g.campos);
@@ -1629,7 +1631,7 @@ void TFormCadastroAlunos::reutilizarDadosResponsavel(GrupoInformacao &g)
     if (!r.active() || r.isEmpty()) {
         Recusa::erro(QStringLiteral("ERRO! Não há nenhum responsável listado"));
     }
-    g.verificar(FCodigoAluno);
+    g.verificar(FContexto->aluno());
     g.entidade->opInserir();
     limpar(g.campos);
     for (const char *coluna : {"NOME", "CPF", "RG", "ORGAO_EXPEDIDOR", "PARENTESCO", "TELEFONE", "CELULAR", "WHATSAPP",

@@ -1,4 +1,7 @@
 #include "Form.Cadastro.Alunos.Matricula.h"
+#include "Contexto.Aluno.Matricula.h"
+#include "Pagina.Aluno.h"
+#include "Registro.Paginas.Aluno.h"
 #include "Classe.Controle.Botoes.Form.Alunos.h"
 #include "Classe.Dados.Responsavel.Temporario.h"
 #include "Classe.Entity.Cadastro.Aluno.Dados.Interessados.h"
@@ -56,71 +59,41 @@ namespace {
 const QString kTitulo = QStringLiteral("Alunos e Matrículas");
 const QString kPacoteAntes = QStringLiteral("ATENÇÃO! Selecione um pacote antes de informar a data de início");
 
-// The pages: index, key word of the switch and caption it sets.
+// The pages the window itself still builds, and the slots other subsystems
+// fill (the contract, the record sheet): key word, the sheet's object name,
+// its tab, its place among the registered pages, the caption it sets, and
+// whether it is built. A registered page of the same key takes the slot.
 struct Aba
 {
-    int indice;
     const char *palavra;
+    const char *nome;
+    const char *aba;
+    int ordem;
     const char *legenda;
     bool construida;
 };
 const Aba kAbas[] = {
-    {0, "aluno", "Alunos e Matrículas  -> Alunos", true},
-    {1, "responsavel", "Alunos e Matrículas -> Responsável", true},
-    {2, "matricula", "Alunos e Matrículas -> Matrícula", true},
-    {3, "parcela", "Alunos e Matrículas -> Mensalidade", true},
-    {4, "contrato", "Alunos e Matrículas -> Contratos", false},
-    {5, "consultar", "Alunos e Matrículas -> Consultando", true},
-    {7, "inf_comportamento", "Alunos e Matrículas -> Inf. comportamento", true},
-    {8, "ficha_aluno", "Alunos e Matrículas -> Ficha do aluno", false},
-    {9, "inf_adicionais", "Alunos e Matrículas -> Informações adicionais", true},
-    {10, "turmas", "Alunos e Matrículas -> Turmas e dias do aluno", true},
+    {"aluno", "tsAlunos", "Dados do aluno", 0, "Alunos e Matrículas  -> Alunos", true},
+    {"responsavel", "tsResponsavel", "Dados do responsável", 10, "Alunos e Matrículas -> Responsável", true},
+    {"matricula", "tsMatriculas", "Dados da matrícula", 20, "Alunos e Matrículas -> Matrícula", true},
+    {"contrato", "tsContrato", "Contrato", 40, "Alunos e Matrículas -> Contratos", false},
+    {"recados", "ts_Recados", "Recados", 60, "", false},
+    {"ficha_aluno", "ts_FichaDoAluno", "Ficha do Aluno", 80, "Alunos e Matrículas -> Ficha do aluno", false},
+    {"inf_adicionais", "ts_InformacoesAdicionais", "Inf. Adicionais", 90,
+        "Alunos e Matrículas -> Informações adicionais", true},
 };
 
-// The group of buttons each page's F2 to F6 go to.
-QString grupoDaPagina(int pagina)
+// The group of buttons F2 to F6 go to on a page the window builds.
+QString grupoDaPagina(const QString &palavra)
 {
-    switch (pagina) {
-    case 0:
-        return QStringLiteral("aluno");
-    case 1:
-        return QStringLiteral("responsavel");
-    case 2:
-        return QStringLiteral("matricula");
-    case 3:
+    if (palavra == QLatin1String("aluno") || palavra == QLatin1String("responsavel")
+        || palavra == QLatin1String("matricula") || palavra == QLatin1String("contrato"))
+        return palavra;
+    if (palavra == QLatin1String("parcela"))
         return QStringLiteral("mensalidade");
-    case 4:
-        return QStringLiteral("contrato");
-    case 6:
+    if (palavra == QLatin1String("recados"))
         return QStringLiteral("recado");
-    default:
-        return QString();
-    }
-}
-
-// The quick actions of the search page: button caption, the pop-up item
-// (its screen record's), and whether the action wants an active enrolment.
-struct Acao
-{
-    const char *botao;
-    const char *item;
-    bool exigeAtiva;
-};
-const Acao kAcoes[] = {
-    {"Finalizar Matrícula Selecionada", "Finalizar Matrícula", true},
-    {"Reativar Matrícula Selecionada", "Reativar Matrícula", false},
-    {"Cancelar Matrícula Selecionada", "Cancelar Matrícula", true},
-    {"Trancar Martícula Selecionada", "Trancar Matrícula", true},
-    {"Frequência do alunos(a)", "Frequência do aluno(a)", true},
-    {"Reposição", "Reposição", true},
-};
-
-const Tela *telaDaAcao(const QString &item)
-{
-    for (const Tela &t : RegistroTelas::telas())
-        if (t.acao.item == item)
-            return &t;
-    return nullptr;
+    return QString();
 }
 
 // An amount as plain text: no grouping, only the decimals it needs.
@@ -149,8 +122,6 @@ int inteiro(const QString &texto)
         throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
     return v;
 }
-
-QString digitos(const QString &numero) { return QString(numero).remove(QRegularExpression(QStringLiteral("\\D"))); }
 
 // A date box as the enrolment operation takes it.
 Digitado<QDate> lerData(QLineEdit *e)
@@ -196,12 +167,8 @@ TFormCadastroAlunos::TFormCadastroAlunos(QWidget *parent)
       FEntityMatricula(TClasseEntityCadastroMatricula::New()),
       FEntitySalvarModulosMatriculas(TClasseEntityModulosMatriculas::New()),
       FEntityMateriasEscolares(TClasseEntityMatriculaMateriais::New()),
-      FEntityParcelas(Servicos::criar<iCadastroMatriculaParcelas>()),
       FentityLocalizarModulos(TEntityPesquisarModulosPacotes::New()),
-      FEntityPesquisarAluno(Servicos::criar<iPesquisarAlunos>()),
-      FControleBotoes(std::make_unique<TClasseControleBotoesFormAlunos>()),
-      FDadosInteressados(std::make_unique<TClasseDadosInteressados>()),
-      FDadosResponsavel(std::make_unique<TClasseDadosResponsavelTemporario>())
+      FContexto(new TContextoAlunoMatricula(this))
 {
     setObjectName(QStringLiteral("FormCadastroAlunos"));
     setWindowTitle(kTitulo);
@@ -212,56 +179,87 @@ TFormCadastroAlunos::TFormCadastroAlunos(QWidget *parent)
     montarMenu();
     layout->addWidget(pnlMenuGlobal);
 
+    // The labels of the side menu follow the shown student and enrolment;
+    // the pages the window still builds load before the registered ones.
+    conectar(FContexto, &ContextoAluno::alunoMudou, this, [this] { mostrarSelecao(); });
+
     PageControl1 = new QTabWidget(corpo());
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    const char *paginas[][2] = {{"tsAlunos", "Dados do aluno"}, {"tsResponsavel", "Dados do responsável"},
-        {"tsMatriculas", "Dados da matrícula"}, {"tsParcelas", "Mensalidades"}, {"tsContrato", "Contrato"},
-        {"TabSheet_Consultar", "Realizar consulta"}, {"ts_Recados", "Recados"},
-        {"ts_InfComportamentoAluno", "Informações sobre comportamento"}, {"ts_FichaDoAluno", "Ficha do Aluno"},
-        {"ts_InformacoesAdicionais", "Inf. Adicionais"}, {"TabSheet_Turmas", "Turmas, dias e horários"}};
-    for (const auto &p : paginas) {
-        auto *pagina = new QWidget(PageControl1);
-        pagina->setObjectName(QString::fromLatin1(p[0]));
-        PageControl1->addTab(pagina, QString::fromUtf8(p[1]));
-    }
+    montarPaginas();
     PageControl1->tabBar()->hide();
     layout->addWidget(PageControl1, 1);
-    montarConsulta(PageControl1->widget(5));
-    montarMatricula(PageControl1->widget(2));
+    montarMatricula(FPaginas.value(QStringLiteral("matricula")));
     // Student page.
-    montarAluno(PageControl1->widget(0));
+    montarAluno(FPaginas.value(QStringLiteral("aluno")));
 
     // Guardian page and additional information.
-    montarResponsavel(PageControl1->widget(1));
-    montarInformacoes(PageControl1->widget(9));
-
-    // Instalments page.
-    montarParcelas(PageControl1->widget(3));
-
-    // Classes page.
-    montarTurmas(PageControl1->widget(10));
-
-    // Behaviour notes page.
-    montarComportamento(PageControl1->widget(7));
+    montarResponsavel(FPaginas.value(QStringLiteral("responsavel")));
+    montarInformacoes(FPaginas.value(QStringLiteral("inf_adicionais")));
 
     // Every button of the enrolment group goes through the button control;
     // the groups of pages not part of the program have no buttons here.
-    FControleBotoes->btMatriculaNovo(sbNovoMatricula);
-    FControleBotoes->btMatriculaSalvar(sbSalvarMatricula);
-    FControleBotoes->btMatriculaEditar(sbEditarMatricula);
-    FControleBotoes->btMatriculaExluir(sbExcluirMatricula);
-    FControleBotoes->btMatriculaCancelar(sbCancelarMatricula);
+    FContexto->botoes().btMatriculaNovo(sbNovoMatricula);
+    FContexto->botoes().btMatriculaSalvar(sbSalvarMatricula);
+    FContexto->botoes().btMatriculaEditar(sbEditarMatricula);
+    FContexto->botoes().btMatriculaExluir(sbExcluirMatricula);
+    FContexto->botoes().btMatriculaCancelar(sbCancelarMatricula);
 
     conectar(&FEntityMatricula->dados(), &DataSet::currentChanged, this, [this] { ds_MatriculaDataChange(); });
+    FContexto->definirMatriculaMostrada(&FEntityMatricula->dados());
+}
+
+void TFormCadastroAlunos::montarPaginas()
+{
+    // The registered pages and the window's own sheets, by order.
+    struct Folha
+    {
+        int ordem;
+        QString chave;
+        const PaginaAluno *pagina; // null: a sheet of the window
+        const Aba *aba;
+    };
+    const QList<PaginaAluno> registradas = RegistroPaginasAluno::paginas();
+    QList<Folha> folhas;
+    for (const PaginaAluno &p : registradas)
+        folhas.append({p.ordem, p.chave, &p, nullptr});
+    for (const Aba &a : kAbas)
+        if (!RegistroPaginasAluno::pagina(QLatin1String(a.palavra)))
+            folhas.append({a.ordem, QString::fromLatin1(a.palavra), nullptr, &a});
+    std::stable_sort(folhas.begin(), folhas.end(), [](const Folha &a, const Folha &b) { return a.ordem < b.ordem; });
+    for (const Folha &f : folhas) {
+        QWidget *pagina = nullptr;
+        QString titulo;
+        if (f.pagina) {
+            pagina = f.pagina->criar(PageControl1, *FContexto);
+            titulo = f.pagina->aba;
+            FLegendas.insert(f.chave, f.pagina->legenda);
+        } else {
+            pagina = new QWidget(PageControl1);
+            pagina->setObjectName(QString::fromLatin1(f.aba->nome));
+            titulo = QString::fromUtf8(f.aba->aba);
+            if (f.aba->construida)
+                FLegendas.insert(f.chave, QString::fromUtf8(f.aba->legenda));
+        }
+        PageControl1->addTab(pagina, titulo);
+        FPaginas.insert(f.chave, pagina);
+    }
+    // A side menu entry opens its page once there is one.
+    for (QPushButton *b : pnlMenuGlobal->findChildren<QPushButton *>()) {
+        const QString aba = b->property("aba").toString();
+        if (!aba.isEmpty())
+            b->setEnabled(FLegendas.contains(aba));
+    }
 }
 
 TFormCadastroAlunos::~TFormCadastroAlunos() = default;
 
+int TFormCadastroAlunos::codigoAluno() const { return FContexto->aluno(); }
+
+int TFormCadastroAlunos::matricula() const { return FContexto->matricula(); }
+
 void TFormCadastroAlunos::GetMatricula(int codigoAluno, int matricula, const QString &nomeAluno)
 {
-    FCodigoAluno = codigoAluno;
-    FMatricula = matricula;
-    FNomeAluno = nomeAluno;
+    FContexto->definir(codigoAluno, matricula, nomeAluno);
     FAbrirComAluno = true;
 }
 
@@ -283,11 +281,6 @@ void TFormCadastroAlunos::montarMenu()
         b->setAutoFillBackground(true);
         b->setProperty("aba", QString::fromLatin1(aba));
         l->addWidget(b);
-        bool construida = QByteArray(aba).isEmpty();
-        for (const Aba &a : kAbas)
-            if (QLatin1String(a.palavra) == QLatin1String(aba))
-                construida = a.construida;
-        b->setEnabled(construida);
         if (*aba)
             conectar(b, &QPushButton::clicked, this, [this, aba = QString::fromLatin1(aba)] { exibirAba(aba); });
         return b;
@@ -323,113 +316,9 @@ void TFormCadastroAlunos::montarMenu()
         localizar.exec();
         if (localizar.retornarCodigo() == 0)
             return;
-        FCodigoAluno = localizar.retornarCodigo();
-        FMatricula = localizar.retornarMatricula();
-        FNomeAluno = localizar.retornarNome();
+        FContexto->definir(localizar.retornarCodigo(), localizar.retornarMatricula(), localizar.retornarNome());
         carregarSelecao(false);
     });
-}
-
-void TFormCadastroAlunos::montarConsulta(QWidget *pagina)
-{
-    auto *l = new QVBoxLayout(pagina);
-    auto *linha = new QHBoxLayout;
-    ComboBox1 = new QComboBox(pagina);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItem(QString());
-    const char *campos[][2] = {{"Código do aluno", "ID"}, {"Matrícula", "MATRICULA"}, {"Nome", "NOME_ALUNO"},
-        {"CPF do aluno", "CPF_ALUNO"}, {"Código do responsavel", "ID_RESPONSAVEL"},
-        {"Nome do responsável", "NOME_RESPONSAVEL"}, {"CPF do responsável", "CPF_RESPONSAVEL"}};
-    for (const auto &c : campos)
-        ComboBox1->addItem(QString::fromUtf8(c[0]), QString::fromLatin1(c[1]));
-    SearchBox1 = new QLineEdit(pagina);
-    SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
-    SearchBox1->setPlaceholderText(QStringLiteral("Pesquisar"));
-    cbExibirApenasMatriculasAtivas = new QCheckBox(QStringLiteral("Exibir apenas as matrículas ativas"), pagina);
-    cbExibirApenasMatriculasAtivas->setObjectName(QStringLiteral("cbExibirApenasMatriculasAtivas"));
-    SpeedButton13 = Controles::botao(pagina, QStringLiteral("SpeedButton13"), QStringLiteral("Novo"));
-    SpeedButton18 = Controles::botao(pagina, QStringLiteral("SpeedButton18"), QStringLiteral("Editar"));
-    SpeedButton21 = Controles::botao(pagina, QStringLiteral("SpeedButton21"), QStringLiteral("Mais opções"));
-    linha->addWidget(ComboBox1);
-    linha->addWidget(SearchBox1, 1);
-    linha->addWidget(cbExibirApenasMatriculasAtivas);
-    linha->addWidget(SpeedButton13);
-    linha->addWidget(SpeedButton18);
-    linha->addWidget(SpeedButton21);
-    l->addLayout(linha);
-
-    pnlMenuOpcoesConsultar = new QWidget(pagina);
-    pnlMenuOpcoesConsultar->setObjectName(QStringLiteral("pnlMenuOpcoesConsultar"));
-    auto *opcoes = new QGridLayout(pnlMenuOpcoesConsultar);
-    QPushButton **botoes[] = {&btFinalizar, &btReativar, &btCancelar, &btTrancar, &btFrequencia, &btReposicao};
-    for (int i = 0; i < 6; ++i) {
-        QPushButton *b = Controles::botao(
-            pnlMenuOpcoesConsultar, QStringLiteral("btAcaoRapida%1").arg(i + 1), QString::fromUtf8(kAcoes[i].botao));
-        const Tela *t = telaDaAcao(QString::fromUtf8(kAcoes[i].item));
-        b->setEnabled(t && t->construida());
-        conectar(b, &QPushButton::clicked, this, [this, i] { acaoRapida(i); });
-        opcoes->addWidget(b, i / 3, i % 3);
-        *botoes[i] = b;
-    }
-    btWhatsappAluno = Controles::botao(
-        pnlMenuOpcoesConsultar, QStringLiteral("btWhatsappAluno"), QStringLiteral("Mensagem whatsapp aluno"));
-    btWhatsappAlunoDesktop = Controles::botao(pnlMenuOpcoesConsultar, QStringLiteral("btWhatsappAlunoDesktop"),
-        QStringLiteral("Mensagem whatsapp aluno (Desktop)"));
-    SpeedButton35 = Controles::botao(pnlMenuOpcoesConsultar, QStringLiteral("SpeedButton35"), QStringLiteral("Fechar"));
-    opcoes->addWidget(btWhatsappAluno, 2, 0);
-    opcoes->addWidget(btWhatsappAlunoDesktop, 2, 1);
-    opcoes->addWidget(SpeedButton35, 2, 2);
-    pnlMenuOpcoesConsultar->hide();
-    l->addWidget(pnlMenuOpcoesConsultar);
-
-    DBGrid_PesquiarAluno = criarGrade(pagina, QStringLiteral("DBGrid_PesquiarAluno"));
-    F_DataSourcePesquisarAluno = new GridModel(nullptr, this);
-    F_DataSourcePesquisarAluno->setObjectName(QStringLiteral("F_DataSourcePesquisarAluno"));
-    DBGrid_PesquiarAluno->setModel(F_DataSourcePesquisarAluno);
-    Controles::larguras(DBGrid_PesquiarAluno, F_DataSourcePesquisarAluno);
-    GridModel::bindSelection(DBGrid_PesquiarAluno, F_DataSourcePesquisarAluno);
-    DBGrid_PesquiarAluno->viewport()->installEventFilter(this);
-    l->addWidget(DBGrid_PesquiarAluno, 1);
-
-    PopupMenuPesquisa = new QMenu(DBGrid_PesquiarAluno);
-    for (int i = 0; i < 6; ++i) {
-        QAction *a = PopupMenuPesquisa->addAction(QString::fromUtf8(kAcoes[i].item));
-        a->setEnabled((*botoes[i])->isEnabled());
-        conectar(a, &QAction::triggered, this, [this, i] { acaoRapida(i); });
-    }
-    PopupMenuPesquisa->addSeparator();
-    EnviarWhatsApp1 = PopupMenuPesquisa->addAction(QStringLiteral("Enviar mensagem Via WhatsApp"));
-    EnviarWhatsAppApp1 = PopupMenuPesquisa->addAction(QStringLiteral("Enviar mensagem Via WhatsApp (App)"));
-    EnviarResponsavelApp1 = PopupMenuPesquisa->addAction(QStringLiteral("Enviar mensagem para o responsável (App)"));
-    DBGrid_PesquiarAluno->setContextMenuPolicy(Qt::CustomContextMenu);
-
-    conectar(DBGrid_PesquiarAluno, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint &p) { PopupMenuPesquisa->popup(DBGrid_PesquiarAluno->viewport()->mapToGlobal(p)); });
-    conectar(SearchBox1, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
-    conectar(ComboBox1, &QComboBox::currentIndexChanged, this, [this] {
-        if (!ComboBox1->currentText().isEmpty())
-            SearchBox1->setFocus();
-    });
-    conectar(cbExibirApenasMatriculasAtivas, &QCheckBox::clicked, this, [this] {
-        FEntityPesquisarAluno->getCampo(QStringLiteral("SITUACAO_MATRICULA"))
-            .getValor(cbExibirApenasMatriculasAtivas->isChecked() ? QStringLiteral("ATIVA") : QStringLiteral("%"))
-            .sqlPesquiar();
-        FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
-    });
-    conectar(DBGrid_PesquiarAluno->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
-        const int campo = F_DataSourcePesquisarAluno->fieldIndex(c);
-        if (campo < 0)
-            return;
-        FEntityPesquisarAluno->ordenarGrid(FEntityPesquisarAluno->dados().field(campo).fieldName());
-        FEntityPesquisarAluno->dados().first();
-    });
-    conectar(SpeedButton21, &QPushButton::clicked, this,
-        [this] { pnlMenuOpcoesConsultar->setVisible(!pnlMenuOpcoesConsultar->isVisible()); });
-    conectar(SpeedButton35, &QPushButton::clicked, this, [this] { pnlMenuOpcoesConsultar->hide(); });
-    conectar(btWhatsappAluno, &QPushButton::clicked, this, [this] { whatsappAluno(false); });
-    conectar(EnviarWhatsApp1, &QAction::triggered, this, [this] { whatsappAluno(false); });
-    conectar(btWhatsappAlunoDesktop, &QPushButton::clicked, this, [this] { whatsappAluno(true); });
-    conectar(EnviarWhatsAppApp1, &QAction::triggered, this, [this] { whatsappAluno(true); });
 }
 
 void TFormCadastroAlunos::montarMatricula(QWidget *pagina)
@@ -613,13 +502,16 @@ void TFormCadastroAlunos::montarListas(QWidget *pai)
     lm->addLayout(bm);
     DBGridModulosPacote = criarGrade(modulos, QStringLiteral("DBGridModulosPacote"));
     F_DataSourceModulosMatricula = new GridModel(FClientDataSetModulosMatriculas, this);
+    F_DataSourceModulosMatricula->setObjectName(QStringLiteral("F_DataSourceModulosMatricula"));
     DBGridModulosPacote->setModel(F_DataSourceModulosMatricula);
     Controles::larguras(DBGridModulosPacote, F_DataSourceModulosMatricula);
     GridModel::bindSelection(DBGridModulosPacote, F_DataSourceModulosMatricula);
     lm->addWidget(DBGridModulosPacote, 1);
     auto *menuModulos = new QMenu(DBGridModulosPacote);
     Inserir1 = menuModulos->addAction(QStringLiteral("Inserir"));
+    Inserir1->setObjectName(QStringLiteral("Inserir1"));
     Excluir1 = menuModulos->addAction(QStringLiteral("Excluir"));
+    Excluir1->setObjectName(QStringLiteral("Excluir1"));
     DBGridModulosPacote->setContextMenuPolicy(Qt::CustomContextMenu);
     conectar(DBGridModulosPacote, &QWidget::customContextMenuRequested, this,
         [this, menuModulos](const QPoint &p) { menuModulos->popup(DBGridModulosPacote->viewport()->mapToGlobal(p)); });
@@ -671,13 +563,16 @@ void TFormCadastroAlunos::montarListas(QWidget *pai)
     lt->addLayout(opcoes);
     DBGridMateriaisEscolares = criarGrade(materiais, QStringLiteral("DBGridMateriaisEscolares"));
     F_DataSourceMateriaisMatricula = new GridModel(FClientDataSetMateriaisMatricula, this);
+    F_DataSourceMateriaisMatricula->setObjectName(QStringLiteral("F_DataSourceMateriaisMatricula"));
     DBGridMateriaisEscolares->setModel(F_DataSourceMateriaisMatricula);
     Controles::larguras(DBGridMateriaisEscolares, F_DataSourceMateriaisMatricula);
     GridModel::bindSelection(DBGridMateriaisEscolares, F_DataSourceMateriaisMatricula);
     lt->addWidget(DBGridMateriaisEscolares, 1);
     auto *menuMateriais = new QMenu(DBGridMateriaisEscolares);
     Adicionar1 = menuMateriais->addAction(QStringLiteral("Adicionar"));
+    Adicionar1->setObjectName(QStringLiteral("Adicionar1"));
     Remover1 = menuMateriais->addAction(QStringLiteral("Remover"));
+    Remover1->setObjectName(QStringLiteral("Remover1"));
     DBGridMateriaisEscolares->setContextMenuPolicy(Qt::CustomContextMenu);
     conectar(
         DBGridMateriaisEscolares, &QWidget::customContextMenuRequested, this, [this, menuMateriais](const QPoint &p) {
@@ -722,9 +617,6 @@ bool TFormCadastroAlunos::eventFilter(QObject *watched, QEvent *event)
         for (const auto &[controle, acao] : FSaidas)
             if (controle == watched)
                 Sinais::executar(this, acao);
-    } else if (watched == DBGrid_PesquiarAluno->viewport()) {
-        if (event->type() == QEvent::MouseButtonRelease)
-            Sinais::executar(this, [this] { carregarLinhaPesquisa(); });
     }
     return TFormModeloBase::eventFilter(watched, event);
 }
@@ -734,7 +626,7 @@ bool TFormCadastroAlunos::eventFilter(QObject *watched, QEvent *event)
 void TFormCadastroAlunos::FormShow()
 {
     TFormModeloBase::FormShow();
-    PageControl1->setCurrentIndex(5);
+    PageControl1->setCurrentWidget(FPaginas.value(QStringLiteral("consultar")));
     exibirSubAba(0);
     exibirAba(QStringLiteral("consultar"));
     // The enrolment types.
@@ -744,43 +636,33 @@ void TFormCadastroAlunos::FormShow()
     for (tipos.first(); !tipos.eof(); tipos.next())
         edtTipoMatricula->addItem(tipos.field(0).asString());
     tipos.close();
-    FEntityPesquisarAluno->getCampo(QStringLiteral("NOME_ALUNO")).getValor(QStringLiteral("%")).sqlPesquiar();
-    FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
-    SearchBox1->setFocus();
-    FControleBotoes->controleBotoesMatricula(QStringLiteral("cancelar"));
-    FControleBotoes->controleBotoesParcela(QStringLiteral("cancelar"));
+    for (int i = 0; i < PageControl1->count(); ++i)
+        if (auto *pagina = qobject_cast<TPaginaAluno *>(PageControl1->widget(i)))
+            pagina->aoAbrir();
+    FContexto->botoes().controleBotoesMatricula(QStringLiteral("cancelar"));
+    FContexto->botoes().controleBotoesParcela(QStringLiteral("cancelar"));
     sbEditarMatricula->setEnabled(false);
     habilitarItensMatricula(QStringLiteral("desativar"));
     edtDiaDeVencimento->setDate(Clock::today());
     FParcelaExtra = false;
     lblCaption->setText(windowTitle() + QStringLiteral(" -> Consultando"));
-    if (FAbrirComAluno && FCodigoAluno != 0) {
-        FEntityPesquisarAluno->getCampo(QStringLiteral("MATRICULA"))
-            .getValor(QString::number(FMatricula))
-            .sqlPesquiar();
-        FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
+    if (FAbrirComAluno && FContexto->aluno() != 0)
         carregarSelecao(true);
-    }
-    bloquearCampos(2, true);
+    bloquearCampos(PageControl1->indexOf(FPaginas.value(QStringLiteral("matricula"))), true);
 }
 
 void TFormCadastroAlunos::exibirAba(const QString &aba)
 {
-    for (const Aba &a : kAbas) {
-        if (QLatin1String(a.palavra) != aba)
-            continue;
-        if (!a.construida)
-            return; // its page is not part of the program yet
-        for (QPushButton *b : pnlMenuGlobal->findChildren<QPushButton *>()) {
-            QPalette p = b->palette();
-            p.setColor(QPalette::Button, corWindows(b->property("aba").toString() == aba ? 0x5D5D5D : 0x6E6E6E));
-            p.setColor(QPalette::ButtonText, Qt::white);
-            b->setPalette(p);
-        }
-        PageControl1->setCurrentIndex(a.indice);
-        setWindowTitle(QString::fromUtf8(a.legenda));
-        return;
+    if (!FLegendas.contains(aba))
+        return; // unknown, or its page is not part of the program yet
+    for (QPushButton *b : pnlMenuGlobal->findChildren<QPushButton *>()) {
+        QPalette p = b->palette();
+        p.setColor(QPalette::Button, corWindows(b->property("aba").toString() == aba ? 0x5D5D5D : 0x6E6E6E));
+        p.setColor(QPalette::ButtonText, Qt::white);
+        b->setPalette(p);
     }
+    PageControl1->setCurrentWidget(FPaginas.value(aba));
+    setWindowTitle(FLegendas.value(aba));
 }
 
 void TFormCadastroAlunos::bloquearCampos(int pagina, bool somenteLeitura)
@@ -788,10 +670,14 @@ void TFormCadastroAlunos::bloquearCampos(int pagina, bool somenteLeitura)
     QWidget *p = PageControl1->widget(pagina);
     if (!p)
         return;
+    if (auto *registrada = qobject_cast<TPaginaAluno *>(p)) {
+        registrada->bloquearCampos(somenteLeitura);
+        return;
+    }
     for (QLineEdit *e : p->findChildren<QLineEdit *>())
         if (e->property("campoDaPagina").toBool())
             e->setReadOnly(somenteLeitura);
-    if (pagina == 2) {
+    if (p == FPaginas.value(QStringLiteral("matricula"))) {
         edtTipoMatricula->setEnabled(!somenteLeitura);
         EdtCarneEntregue->setEnabled(!somenteLeitura);
         edtDiaDeVencimento->setReadOnly(somenteLeitura);
@@ -814,11 +700,18 @@ void TFormCadastroAlunos::keyPressEvent(QKeyEvent *event)
 {
     const int k = event->key();
     if (k >= Qt::Key_F2 && k <= Qt::Key_F6) {
-        const QString grupo =
-            PageControl1->currentIndex() == 9 ? grupoInformacoes() : grupoDaPagina(PageControl1->currentIndex());
+        QWidget *atual = PageControl1->currentWidget();
+        const QString palavra = FPaginas.key(atual);
+        QString grupo;
+        if (auto *registrada = qobject_cast<TPaginaAluno *>(atual))
+            grupo = registrada->grupoTeclas();
+        else if (palavra == QLatin1String("inf_adicionais"))
+            grupo = grupoInformacoes();
+        else
+            grupo = grupoDaPagina(palavra);
         if (!grupo.isEmpty()) {
             const auto tecla = static_cast<quint16>(113 + (k - Qt::Key_F2));
-            Sinais::executar(this, [this, tecla, grupo] { FControleBotoes->TeclaDeAtalho(tecla, grupo); });
+            Sinais::executar(this, [this, tecla, grupo] { FContexto->botoes().TeclaDeAtalho(tecla, grupo); });
         }
         return;
     }
@@ -829,56 +722,38 @@ void TFormCadastroAlunos::registrarEvento(const QString &texto) { TFactory::New(
 
 // ------------------------------------------------------------------ search
 
-void TFormCadastroAlunos::pesquisar()
-{
-    if (SearchBox1->text().isEmpty()) {
-        carregarLinhaPesquisa();
-        return;
-    }
-    FEntityPesquisarAluno->getCampo(ComboBox1->currentData().toString()).getValor(SearchBox1->text()).sqlPesquiar();
-    FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
-    FEntityPesquisarAluno->dados().first();
-    carregarLinhaPesquisa();
-}
-
-void TFormCadastroAlunos::carregarLinhaPesquisa()
-{
-    DataSet &ds = FEntityPesquisarAluno->dados();
-    if (!ds.active() || ds.isEmpty())
-        return;
-    FCodigoAluno = ds.fieldByName(QStringLiteral("ID")).asInteger();
-    if (FCodigoAluno == 0)
-        return;
-    FMatricula = ds.fieldByName(QStringLiteral("MATRICULA")).asInteger();
-    FNomeAluno = ds.fieldByName(QStringLiteral("NOME_ALUNO")).asString();
-    carregarSelecao(true);
-}
-
 void TFormCadastroAlunos::carregarSelecao(bool)
 {
-    lblMatriculaSelecionada->setText(QStringLiteral("Matrícula: ") + QString::number(FMatricula));
-    lblAluno_Selecionado->setText(QStringLiteral("Aluno(a): ") + FNomeAluno);
+    FContexto->selecionar(FContexto->aluno(), FContexto->matricula(), FContexto->nomeAluno());
+}
+
+void TFormCadastroAlunos::mostrarSelecao()
+{
+    lblMatriculaSelecionada->setText(QStringLiteral("Matrícula: ") + QString::number(FContexto->matricula()));
+    lblAluno_Selecionado->setText(QStringLiteral("Aluno(a): ") + FContexto->nomeAluno());
     // Whatever was being typed belongs to the enrolment shown before.
     if (inserindo() || editando())
         FEntityMatricula->cancelar();
     esquecerParcelaExtra();
     FListaModulosRemover.clear();
     FListaMateriaisRemover.clear();
-    FEntityMatricula->getCampo(QStringLiteral("ID")).getValor(QString::number(FMatricula)).sqlPesquisaEstatica();
+    FEntityMatricula->getCampo(QStringLiteral("ID"))
+        .getValor(QString::number(FContexto->matricula()))
+        .sqlPesquisaEstatica();
     ds_MatriculaDataChange();
-    FControleBotoes->controleBotoesMatricula(QStringLiteral("cancelar"));
+    FContexto->botoes().controleBotoesMatricula(QStringLiteral("cancelar"));
     sbEditarMatricula->setEnabled(false);
     if (!FEntityMatricula->dados().isEmpty()) {
-        FControleBotoes->controleBotoesMatricula(QStringLiteral("editar"));
+        FContexto->botoes().controleBotoesMatricula(QStringLiteral("editar"));
         sbEditarMatricula->setEnabled(true);
         sbNovoMatricula->setEnabled(true);
         sbSalvarMatricula->setEnabled(false);
         sbCancelarMatricula->setEnabled(false);
     }
     habilitarItensMatricula(QStringLiteral("desativar"));
-    bloquearCampos(2, true);
+    bloquearCampos(PageControl1->indexOf(FPaginas.value(QStringLiteral("matricula"))), true);
     esvaziarListas();
-    const QString id = QString::number(FMatricula);
+    const QString id = QString::number(FContexto->matricula());
     FEntitySalvarModulosMatriculas->getCampo(QStringLiteral("ID_MATRICULA"))
         .getValor(id)
         .sqlPesquisaEstatica()
@@ -893,64 +768,6 @@ void TFormCadastroAlunos::carregarSelecao(bool)
 
     // Guardian page and additional information.
     carregarInformacoes();
-
-    // Instalments page.
-    listarParcelas();
-
-    // Classes page.
-    listarTurmasDoAluno();
-
-    // Behaviour notes page.
-    carregarComportamento();
-}
-
-void TFormCadastroAlunos::acaoRapida(int indice)
-{
-    const Acao &acao = kAcoes[indice];
-    DataSet &ds = FEntityPesquisarAluno->dados();
-    if (!ds.active() || ds.isEmpty())
-        return;
-    const Tela *registro = telaDaAcao(QString::fromUtf8(acao.item));
-    if (!registro)
-        return;
-    const Tela tela = *registro;
-    const bool ativa = ds.fieldByName(QStringLiteral("SITUACAO_MATRICULA")).asString() == SituacaoMatricula::ativa();
-    if (ativa != acao.exigeAtiva) {
-        Recusa::aviso(tela.acao.recusa);
-    }
-    if (!tela.construida())
-        return; // its window is not part of the program yet
-    TFactory::New()->Routes()->abrir(tela.rota, {{ArgumentoMatricula, FMatricula}});
-    if (tela.acao.atualizarLista) {
-        FEntityPesquisarAluno->atualizar();
-        FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
-    }
-}
-
-void TFormCadastroAlunos::whatsappAluno(bool aplicativo)
-{
-    if (FCodigoAluno == 0)
-        return;
-    const QString numero = digitos(SqlDataSet::scalar(
-        QStringLiteral("select WHATSAPP from CADASTRO_ALUNO where ID = :id"),
-        {{QStringLiteral("id"),
-            FCodigoAluno}}).toString());
-    if (numero.isEmpty())
-        return;
-    QUrl url;
-    if (aplicativo) {
-        url = QUrl(QStringLiteral("whatsapp://send?phone=") + numero);
-    } else {
-        QString base = InstallationSettings::value(QStringLiteral("servicos/whatsapp_web"));
-        if (base.isEmpty())
-            base = QStringLiteral("https://api.whatsapp.com");
-        url = QUrl(base);
-        url.setPath(url.path() + QStringLiteral("/send"));
-        QUrlQuery consulta;
-        consulta.addQueryItem(QStringLiteral("phone"), numero);
-        url.setQuery(consulta);
-    }
-    Shell::instance().open(url.toString());
 }
 
 // ------------------------------------------------------------------ enrolment tab
@@ -978,12 +795,12 @@ void TFormCadastroAlunos::esvaziarListas()
 
 void TFormCadastroAlunos::sbNovoMatriculaClick()
 {
-    if (FCodigoAluno == 0) {
+    if (FContexto->aluno() == 0) {
         edtSituacaMatricula->setReadOnly(true);
         Recusa::aviso(QStringLiteral("ERRO! Você deve cadastrar ou localizar um aluno antes de realizar a matricula"));
     }
     habilitarItensMatricula(QStringLiteral("ativar"));
-    bloquearCampos(2, false);
+    bloquearCampos(PageControl1->indexOf(FPaginas.value(QStringLiteral("matricula"))), false);
     esvaziarListas();
     for (QLineEdit *e : {edtProdutoMaterial, edtQuantidadeMaterial, static_cast<QLineEdit *>(edtValorMaterial),
              static_cast<QLineEdit *>(edtTotalMaterial)})
@@ -994,7 +811,7 @@ void TFormCadastroAlunos::sbNovoMatriculaClick()
     esquecerParcelaExtra();
     edtTipoMatricula->setFocus();
     edtTipoMatricula->setCurrentIndex(edtTipoMatricula->count() > 0 ? 0 : -1);
-    FControleBotoes->controleBotoesMatricula(QStringLiteral("novo"));
+    FContexto->botoes().controleBotoesMatricula(QStringLiteral("novo"));
     FEntityMatricula->inserir();
     edtSituacaMatricula->setText(SituacaoMatricula::ativa());
     edtDataDeMatricula->setText(Datas::paraTexto(Clock::today()));
@@ -1012,23 +829,23 @@ void TFormCadastroAlunos::sbEditarMatriculaClick()
         Recusa::aviso(QStringLiteral("ERRO! Não é possível editar um aluno que não esteja ativo"));
     }
     edtSituacaMatricula->setReadOnly(true);
-    FControleBotoes->controleBotoesMatricula(QStringLiteral("editar"));
+    FContexto->botoes().controleBotoesMatricula(QStringLiteral("editar"));
     habilitarItensMatricula(QStringLiteral("ativar"));
     edtTipoMatricula->setFocus();
-    bloquearCampos(2, false);
+    bloquearCampos(PageControl1->indexOf(FPaginas.value(QStringLiteral("matricula"))), false);
     setWindowTitle(QStringLiteral("Alunos e Matrículas -> Matrícula -> EDITANDO A MATRÍCULA SELECIONADA**"));
     FEntityMatricula->editar();
     registrarEvento(QStringLiteral("Iniciou o processo de edição da matrícula: ") + edtMatricula->text()
-        + QStringLiteral(" ") + FNomeAluno);
+        + QStringLiteral(" ") + FContexto->nomeAluno());
 }
 
 void TFormCadastroAlunos::sbCancelarMatriculaClick()
 {
     FEntityMatricula->cancelar();
-    FControleBotoes->controleBotoesMatricula(QStringLiteral("cancelar"));
+    FContexto->botoes().controleBotoesMatricula(QStringLiteral("cancelar"));
     habilitarItensMatricula(QStringLiteral("desativar"));
     setWindowTitle(QStringLiteral("Alunos e Matrículas -> Matrícula"));
-    bloquearCampos(2, true);
+    bloquearCampos(PageControl1->indexOf(FPaginas.value(QStringLiteral("matricula"))), true);
     // What was added or taken out since the edit began is dropped: the
     // lists show the enrolment as saved.
     carregarSelecao(true);
@@ -1048,13 +865,13 @@ void TFormCadastroAlunos::sbExcluirMatriculaClick()
     if (!Dialogs::instance().question(
             QStringLiteral("Pergunta do sistema!"), QStringLiteral("Deseja realmente excluir este registro?")))
         return;
-    OperacoesMatricula::excluir(id, FNomeAluno);
+    OperacoesMatricula::excluir(id, FContexto->nomeAluno());
     FEntityMatricula->atualizar();
     ds_MatriculaDataChange();
-    FControleBotoes->controleBotoesMatricula(QStringLiteral("excluir"));
+    FContexto->botoes().controleBotoesMatricula(QStringLiteral("excluir"));
     habilitarItensMatricula(QStringLiteral("desativar"));
     setWindowTitle(QStringLiteral("Alunos e Matrículas -> Matrícula -> MATRÍCULA SELECIONADA DELETADA**"));
-    bloquearCampos(2, true);
+    bloquearCampos(PageControl1->indexOf(FPaginas.value(QStringLiteral("matricula"))), true);
 }
 
 void TFormCadastroAlunos::sbPacoteClick()
@@ -1213,8 +1030,8 @@ void TFormCadastroAlunos::sbSalvarMatriculaClick()
     p.idMatricula = inserindo() ? 0 : FEntityMatricula->dados().fieldByName(QStringLiteral("ID")).asInteger();
     if (!inserindo())
         p.lido = FEntityMatricula->dados().valoresLidos();
-    p.idAluno = FCodigoAluno;
-    p.nomeAluno = FNomeAluno;
+    p.idAluno = FContexto->aluno();
+    p.nomeAluno = FContexto->nomeAluno();
     p.tipoMatricula = edtTipoMatricula->currentText();
     p.idPacote = FCodPacoteMatricula;
     p.pacote = edtPacote->text();
@@ -1258,8 +1075,7 @@ void TFormCadastroAlunos::sbSalvarMatriculaClick()
     FEntityMatricula->cancelar();
     FEntityMatricula->getCampo(QStringLiteral("ID")).getValor(QString::number(id)).sqlPesquisaEstatica();
     ds_MatriculaDataChange();
-    FMatricula = id;
-    carregarComportamento(); // a new enrolment has notes of its own (none yet)
+    FContexto->trocarMatricula(id); // a new enrolment has notes of its own (none yet)
     lblMatriculaSelecionada->setText(QStringLiteral("Matrícula: ") + QString::number(id));
     FClientDataSetModulosMatriculasInsert->emptyDataSet();
     FClientDataSetMateriaisMatriculaInsert->emptyDataSet();
@@ -1267,15 +1083,12 @@ void TFormCadastroAlunos::sbSalvarMatriculaClick()
     FListaMateriaisRemover.clear();
     // The materials charged as an extra instalment are charged once.
     esquecerParcelaExtra();
-    FControleBotoes->controleBotoesMatricula(QStringLiteral("salvar"));
+    FContexto->botoes().controleBotoesMatricula(QStringLiteral("salvar"));
     habilitarItensMatricula(QStringLiteral("desativar"));
     setWindowTitle(QStringLiteral("Alunos e Matrículas -> Matrícula"));
-    listarParcelas();
-    listarTurmasDoAluno();
     exibirAba(QStringLiteral("turmas"));
-    bloquearCampos(2, true);
-    FEntityPesquisarAluno->getCampo(QStringLiteral("ID")).getValor(QStringLiteral("%")).sqlPesquiar();
-    FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
+    bloquearCampos(PageControl1->indexOf(FPaginas.value(QStringLiteral("matricula"))), true);
+    FContexto->atualizarPesquisa(true);
 }
 
 // ------------------------------------------------------------------ modules and materials
@@ -1311,7 +1124,8 @@ void TFormCadastroAlunos::adicionarModulo()
         }
     }
     registrarEvento(QStringLiteral("Inseriu um novo modulo: Modulo / Curso: ") + localizar.retornarNome()
-        + QStringLiteral(" Código do aluno: ") + QString::number(FCodigoAluno) + QStringLiteral(" ") + FNomeAluno);
+        + QStringLiteral(" Código do aluno: ") + QString::number(FContexto->aluno()) + QStringLiteral(" ")
+        + FContexto->nomeAluno());
 }
 
 void TFormCadastroAlunos::removerModulo()
@@ -1331,7 +1145,8 @@ void TFormCadastroAlunos::removerModulo()
     while (p.locate(QStringLiteral("id_modulo"), modulo))
         p.deleteRecord();
     registrarEvento(QStringLiteral("Removeu o modulo: ") + QString::number(modulo)
-        + QStringLiteral(" Código do aluno: ") + QString::number(FCodigoAluno) + QStringLiteral(" ") + FNomeAluno);
+        + QStringLiteral(" Código do aluno: ") + QString::number(FContexto->aluno()) + QStringLiteral(" ")
+        + FContexto->nomeAluno());
 }
 
 Money TFormCadastroAlunos::totalMateriais()
@@ -1378,8 +1193,8 @@ void TFormCadastroAlunos::adicionarMaterial()
     exibirTotalMateriais();
     registrarEvento(QStringLiteral("Inseriu um material escolar: ") + localizar.retornarNome()
         + QStringLiteral(" Quantidade: ") + QString::number(quantidade) + QStringLiteral(" Valor total: ")
-        + textoMoeda(valor * quantidade) + QStringLiteral(" Código aluno: ") + QString::number(FCodigoAluno)
-        + QStringLiteral(" ") + FNomeAluno);
+        + textoMoeda(valor * quantidade) + QStringLiteral(" Código aluno: ") + QString::number(FContexto->aluno())
+        + QStringLiteral(" ") + FContexto->nomeAluno());
 }
 
 void TFormCadastroAlunos::alterarQuantidade()
@@ -1436,7 +1251,7 @@ void TFormCadastroAlunos::removerMaterial()
         p.deleteRecord();
     registrarEvento(QStringLiteral("Excluiu um material escolar: ") + produto + QStringLiteral(" Quantidade: ")
         + quantidade + QStringLiteral(" Valor total: ") + total + QStringLiteral(" Código do aluno: ")
-        + QString::number(FCodigoAluno) + QStringLiteral(" ") + FNomeAluno);
+        + QString::number(FContexto->aluno()) + QStringLiteral(" ") + FContexto->nomeAluno());
     exibirTotalMateriais();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "Form.Modelo.Base.h"
 #include "Money.h"
+#include <QHash>
 #include <QList>
 #include <functional>
 #include <memory>
@@ -19,20 +20,12 @@ class QRadioButton;
 class QTabWidget;
 class QTableView;
 class QTimeEdit;
-class TClasseControleBotoesFormAlunos;
-class TClasseDadosInteressados;
-class TClasseDadosResponsavelTemporario;
+class TContextoAlunoMatricula;
 class TEditMoeda;
 class iCadastrarMatriculasModulos;
 class iCadastroMatricula;
-class iCadastroMatriculaParcelas;
 class iCadastroMatriculasMateriaisEscolares;
-class iCadastroMatriculasTurmas;
-class iComportamentoaluno;
 class iLocalizarModulosPacotes;
-class iLocalizarTurmas;
-class iPesquisarAlunos;
-class iVerificarDisponibilidadeTurma;
 
 // "Alunos e Matrículas": the students and their enrolments. A dark side
 // menu switches pages (their tab headers hidden); the search page lists
@@ -60,8 +53,11 @@ public:
     // "ativar" or "desativar" the enrolment's list buttons and menu items.
     void habilitarItensMatricula(const QString &acao);
 
-    int codigoAluno() const { return FCodigoAluno; }
-    int matricula() const { return FMatricula; }
+    int codigoAluno() const;
+    int matricula() const;
+
+private:
+    friend class CamposJanelaAlunos;
 
     // Side menu.
     QWidget *pnlMenuGlobal;
@@ -69,19 +65,6 @@ public:
         *pnlMenuFichaAluno, *pnlMenuInfAdicionais, *pnlMenuInfComportamento, *Panel32, *pnlMenuContrato, *PnlTurmasDias;
     QLabel *lblAluno_Selecionado, *lblMatriculaSelecionada;
     QTabWidget *PageControl1;
-
-    // Search page.
-    QComboBox *ComboBox1;
-    QLineEdit *SearchBox1;
-    QCheckBox *cbExibirApenasMatriculasAtivas;
-    QTableView *DBGrid_PesquiarAluno;
-    GridModel *F_DataSourcePesquisarAluno;
-    QPushButton *SpeedButton13, *SpeedButton18, *SpeedButton21, *SpeedButton35;
-    QWidget *pnlMenuOpcoesConsultar;
-    QPushButton *btFinalizar, *btReativar, *btCancelar, *btTrancar, *btFrequencia, *btReposicao;
-    QPushButton *btWhatsappAluno, *btWhatsappAlunoDesktop;
-    QMenu *PopupMenuPesquisa;
-    QAction *EnviarWhatsApp1, *EnviarWhatsAppApp1, *EnviarResponsavelApp1;
 
     // Enrolment page.
     QPushButton *sbNovoMatricula, *sbSalvarMatricula, *sbEditarMatricula, *sbExcluirMatricula, *sbCancelarMatricula;
@@ -145,32 +128,6 @@ public:
     QTabWidget *PageControlInformcacoes;
     QList<std::shared_ptr<struct GrupoInformacao>> FGruposInformacao;
 
-    // Instalments page (tsParcelas).
-    QTableView *DBGridParcela;
-    GridModel *ds_Parcelas;
-    QWidget *DBNavigator1;
-    QPushButton *sbParcelaQuitar, *sbParcelaEstornar, *sbParcelaAdicionar, *sbParcelaCancelar, *sbParcelaExcluir,
-        *sbParcelaImprimir;
-    QMenu *PopupMenuParcelas;
-    QAction *AdicionarParcelas1, *Editarparcelas1;
-
-    // Classes page (TabSheet_Turmas).
-    QTableView *DBGridTurmasDoAluno, *DBGrid_TurmasDisponiveis;
-    MemDataSet *FClientDataSetTurmaAluno;
-    GridModel *F_DataSourceTurmaAluno, *F_DataSourceListaDeTurmas;
-    QLineEdit *SearchBox_TurmasDisponiveis;
-    QPushButton *SpeedButton49, *SpeedButton50;
-
-    // Behaviour notes page (ts_InfComportamentoAluno).
-    QTableView *DBGrid2;
-    GridModel *ds_InfComportamento;
-    QPlainTextEdit *edtComportamentoAnotacao;
-    QDateEdit *edtComportamentoDataAnotacao;
-    QTimeEdit *edtComportamentoHoraAnotacao;
-    QLineEdit *edtComportamentoCodigoFuncionario, *edtComportamentoFuncionario, *edtComportamentoObservacao;
-    QPushButton *sbComportamentoNovo, *sbComportamentoSalvar, *sbComportamentoEditar, *sbComportamentoCancelar,
-        *sbComportamentoExcluir;
-
 protected:
     void FormShow() override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -178,16 +135,14 @@ protected:
 
 private:
     void montarMenu();
-    void montarConsulta(QWidget *pagina);
+    void montarPaginas();
     void montarMatricula(QWidget *pagina);
     void montarListas(QWidget *pai);
 
-    // Search page.
-    void pesquisar();
-    void carregarLinhaPesquisa();
+    // Shows the context's student and enrolment on every page again.
     void carregarSelecao(bool listas);
-    void acaoRapida(int indice);
-    void whatsappAluno(bool aplicativo);
+    // What the window's own pages show of the selected student and enrolment.
+    void mostrarSelecao();
 
     // Enrolment tab.
     void sbNovoMatriculaClick();
@@ -258,62 +213,18 @@ private:
     void buscarCep(QPushButton *novo, const QList<QWidget *> &campos);
     QString grupoInformacoes() const;
 
-    // Instalments page.
-    void montarParcelas(QWidget *pagina);
-    // The shown enrolment's instalments, listed again.
-    void listarParcelas();
-    void ocultarMatriculaParcelas();
-    bool matriculaAtiva();
-    void DBGridParcelaCellClick();
-    void sbParcelaQuitarClick();
-    void sbParcelaEstornarClick();
-    void sbParcelaExcluirClick();
-    void adicionarParcelas(bool pelobotao);
-    void Editarparcelas1Click();
-    void sbParcelaCancelarClick();
-    void sbParcelaImprimirClick();
-
-    // Classes page.
-    void montarTurmas(QWidget *pagina);
-    // The enrolment's classes as stored now.
-    void listarTurmasDoAluno();
-    void SearchBox_TurmasDisponiveisInvokeSearch();
-    void SpeedButton49Click();
-    void SpeedButton50Click();
-    std::shared_ptr<iLocalizarTurmas> FEntityLocalizarturmas;
-    std::shared_ptr<iVerificarDisponibilidadeTurma> FEntityVerificarTurmas;
-    std::shared_ptr<iCadastroMatriculasTurmas> FEntitySalvarTurmasMatriculas;
-
-    // Behaviour notes page.
-    void montarComportamento(QWidget *pagina);
-    void carregarComportamento();
-    void bloquearComportamento(bool somenteLeitura);
-    void sbComportamentoNovoClick();
-    void sbComportamentoSalvarClick();
-    void sbComportamentoEditarClick();
-    void sbComportamentoCancelarClick();
-    void sbComportamentoExcluirClick();
-    void ds_InfComportamentoDataChange();
-    std::shared_ptr<iComportamentoaluno> FEntityComportamentoAluno;
-    int FMatriculaComportamento = -1; // the enrolment whose notes the page lists
-
     void registrarEvento(const QString &texto);
     void aoSair(QWidget *controle, std::function<void()> acao);
 
     std::shared_ptr<iCadastroMatricula> FEntityMatricula;
     std::shared_ptr<iCadastrarMatriculasModulos> FEntitySalvarModulosMatriculas;
     std::shared_ptr<iCadastroMatriculasMateriaisEscolares> FEntityMateriasEscolares;
-    std::shared_ptr<iCadastroMatriculaParcelas> FEntityParcelas;
     std::shared_ptr<iLocalizarModulosPacotes> FentityLocalizarModulos;
-    std::shared_ptr<iPesquisarAlunos> FEntityPesquisarAluno;
-    std::unique_ptr<TClasseControleBotoesFormAlunos> FControleBotoes;
-    std::unique_ptr<TClasseDadosInteressados> FDadosInteressados;
-    std::unique_ptr<TClasseDadosResponsavelTemporario> FDadosResponsavel;
+    TContextoAlunoMatricula *FContexto; // the shown student and what the pages share
+    QHash<QString, QWidget *> FPaginas; // every page by its key word
+    QHash<QString, QString> FLegendas; // the caption of every page built, by key word
     QList<std::pair<QWidget *, std::function<void()>>> FSaidas;
 
-    int FCodigoAluno = 0;
-    QString FNomeAluno;
-    int FMatricula = 0;
     int FCodPacoteMatricula = 0;
     int FCodConsultorMatricula = 0;
     int FEstoqueMaterialEscolar = 0;

@@ -38,9 +38,23 @@
 #include "Form.Reativar.Aluno.Acesso.Rapido.h"
 #include "Form.Trancar.Aluno.Acesso.Rapido.h"
 #include "Registro.Telas.h"
+#include "Pagina.Aluno.Comportamento.h"
+#include "Pagina.Aluno.Consulta.h"
+#include "Pagina.Aluno.Parcelas.h"
+#include "Pagina.Aluno.Turmas.h"
+#include "Registro.Paginas.Aluno.h"
 #include "Servicos.h"
 
 namespace {
+
+// A page of the student window from this subsystem: it sees the context
+// with the state the subsystem's pages share.
+template <class Pagina> auto paginaAluno()
+{
+    return [](QWidget *pai, ContextoAluno &contexto) -> QWidget * {
+        return new Pagina(pai, dynamic_cast<TContextoAlunoMatricula &>(contexto));
+    };
+}
 
 // A quick-access dialog on the enrolment the route is given.
 template <class Janela, void (Janela::*Definir)(int)> CriarJanela rapida(const QString &rota)
@@ -165,4 +179,14 @@ void Matriculas::registrar()
     Colunas::registrar(TClasseEntityMatriculaCancelar::colunas());
     Colunas::registrar(TClasseEntityTrancarMatricula::colunas());
     Colunas::registrar(TClasseEntityReativarMatricula::colunas());
+
+    RegistroPaginasAluno::registrar({QStringLiteral("parcela"), QStringLiteral("Mensalidades"),
+        QStringLiteral("Alunos e Matrículas -> Mensalidade"), 30, paginaAluno<TPaginaParcelas>()});
+    RegistroPaginasAluno::registrar({QStringLiteral("consultar"), QStringLiteral("Realizar consulta"),
+        QStringLiteral("Alunos e Matrículas -> Consultando"), 50, paginaAluno<TPaginaConsulta>()});
+    RegistroPaginasAluno::registrar(
+        {QStringLiteral("inf_comportamento"), QStringLiteral("Informações sobre comportamento"),
+            QStringLiteral("Alunos e Matrículas -> Inf. comportamento"), 70, paginaAluno<TPaginaComportamento>()});
+    RegistroPaginasAluno::registrar({QStringLiteral("turmas"), QStringLiteral("Turmas, dias e horários"),
+        QStringLiteral("Alunos e Matrículas -> Turmas e dias do aluno"), 100, paginaAluno<TPaginaTurmas>()});
 }

@@ -143,6 +143,15 @@ private:
 };
 
 namespace TestSupport {
+// A window's control by its object name (a pointer or a smart pointer to the
+// window); the test stops, naming it, when there is none of that type.
+template <class T, class Janela> T *filho(const Janela &janela, const char *nome)
+{
+    T *c = (&*janela)->template findChild<T *>(QString::fromLatin1(nome));
+    if (!c)
+        qFatal("no control %s", nome);
+    return c;
+}
 // Registers the services the program's start hands to the core (routes,
 // cash control, start-up cash check), as the program does.
 void registrarServicos();

@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <functional>
 
+using TestSupport::filho;
+
 namespace {
 const QDate HOJE(2025, 3, 10);
 const QString kNaoAtiva = QStringLiteral("ERRO! Esta matricula não esta ativa.");
@@ -593,28 +595,31 @@ private slots:
         TFormCadastroAlunos w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.ComboBox1->setCurrentIndex(w.ComboBox1->findText(QStringLiteral("Nome")));
-        w.SearchBox1->setText(QStringLiteral("ALUNO 45"));
-        QTest::keyClick(w.SearchBox1, Qt::Key_Return);
-        QTest::mouseClick(w.pnlMenuConsultar, Qt::LeftButton);
-        QTest::mouseClick(w.SpeedButton21, Qt::LeftButton);
-        QVERIFY(w.btReativar->isEnabled());
+        filho<QComboBox>(&w, "ComboBox1")
+            ->setCurrentIndex(filho<QComboBox>(&w, "ComboBox1")->findText(QStringLiteral("Nome")));
+        filho<QLineEdit>(&w, "SearchBox1")->setText(QStringLiteral("ALUNO 45"));
+        QTest::keyClick(filho<QLineEdit>(&w, "SearchBox1"), Qt::Key_Return);
+        QTest::mouseClick(filho<QPushButton>(&w, "pnlMenuConsultar"), Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(&w, "SpeedButton21"), Qt::LeftButton);
+        QVERIFY(filho<QPushButton>(&w, "btAcaoRapida2")->isEnabled());
         auto situacaoListada = [&w] {
-            const QAbstractItemModel *m = w.DBGrid_PesquiarAluno->model();
+            const QAbstractItemModel *m = filho<QTableView>(&w, "DBGrid_PesquiarAluno")->model();
             for (int c = 0; c < m->columnCount(); ++c)
                 if (m->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Situação"))
                     return m->index(0, c).data().toString();
             return QString();
         };
         QCOMPARE(situacaoListada(), QStringLiteral("Desistente"));
-        QVERIFY(comJanela<TFormReativaralunoAcessoRapido>([&w] { QTest::mouseClick(w.btReativar, Qt::LeftButton); },
+        QVERIFY(comJanela<TFormReativaralunoAcessoRapido>(
+            [&w] { QTest::mouseClick(filho<QPushButton>(&w, "btAcaoRapida2"), Qt::LeftButton); },
             [](TFormReativaralunoAcessoRapido &d) {
                 QCOMPARE(d.edtMatricula->text(), QStringLiteral("45"));
                 d.SpeedButton1->click();
             }));
         QCOMPARE(situacao(45), QStringLiteral("Desistente"));
         QCOMPARE(linhasCiclo(), 0);
-        QVERIFY(comJanela<TFormReativaralunoAcessoRapido>([&w] { QTest::mouseClick(w.btReativar, Qt::LeftButton); },
+        QVERIFY(comJanela<TFormReativaralunoAcessoRapido>(
+            [&w] { QTest::mouseClick(filho<QPushButton>(&w, "btAcaoRapida2"), Qt::LeftButton); },
             [](TFormReativaralunoAcessoRapido &d) { d.sbSalvar->click(); }));
         QCOMPARE(situacao(45), QStringLiteral("ATIVA"));
         QCOMPARE(parcelas(45), QStringList{QStringLiteral("Nao")});

@@ -6,11 +6,14 @@
 #include "Sessao.h"
 #include "Aplicacao.h"
 #include "Clock.h"
+#include "Contexto.Aluno.h"
 #include "Data.Module.h"
 #include "DataSet.h"
 #include "Edit.Moeda.h"
+#include "Errors.h"
 #include "Form.Cadastro.Alunos.Matricula.h"
 #include "Pergunta.Vigiada.h"
+#include "Registro.Paginas.Aluno.h"
 #include "TestSupport.h"
 #include <QCheckBox>
 #include <QDateEdit>
@@ -21,6 +24,8 @@
 using CursosTeste::comLocalizar;
 using CursosTeste::escolher;
 using CursosTeste::linhas;
+
+using TestSupport::filho;
 
 namespace {
 
@@ -39,6 +44,22 @@ void digitar(QLineEdit *campo, const QString &texto)
     sair(campo);
 }
 
+// A page as another subsystem registers it: it sees the shared context only,
+// and shows what it was told last.
+PaginaAluno paginaDeTeste()
+{
+    return {QStringLiteral("teste_pagina"), QStringLiteral("Página de teste"),
+        QStringLiteral("Alunos e Matrículas -> Página de teste"), 200, [](QWidget *pai, ContextoAluno &contexto) {
+            auto *pagina = new QLabel(pai);
+            pagina->setObjectName(QStringLiteral("lblPaginaDeTeste"));
+            QObject::connect(&contexto, &ContextoAluno::matriculaMudou, pagina, [pagina, &contexto](int matricula) {
+                pagina->setText(
+                    QStringLiteral("%1 %2 %3").arg(contexto.aluno()).arg(matricula).arg(contexto.nomeAluno()));
+            });
+            return pagina;
+        }};
+}
+
 } // namespace
 
 class TestJanelaAlunos : public QObject
@@ -50,23 +71,26 @@ class TestJanelaAlunos : public QObject
     // Finds the student by name and opens the enrolment page.
     void localizarAluno(const QString &nome)
     {
-        w->ComboBox1->setCurrentIndex(w->ComboBox1->findText(QStringLiteral("Nome")));
-        w->SearchBox1->setText(nome);
-        QTest::keyClick(w->SearchBox1, Qt::Key_Return);
-        QTest::mouseClick(w->pnlMenuMatricula, Qt::LeftButton);
+        filho<QComboBox>(w, "ComboBox1")
+            ->setCurrentIndex(filho<QComboBox>(w, "ComboBox1")->findText(QStringLiteral("Nome")));
+        filho<QLineEdit>(w, "SearchBox1")->setText(nome);
+        QTest::keyClick(filho<QLineEdit>(w, "SearchBox1"), Qt::Key_Return);
+        QTest::mouseClick(filho<QPushButton>(w, "pnlMenuMatricula"), Qt::LeftButton);
     }
 
     // "Nova matricula" with the package (10 × 150,00), first due 10/03.
     void novaMatricula()
     {
-        QTest::mouseClick(w->sbNovoMatricula, Qt::LeftButton);
-        comLocalizar([&] { QTest::mouseClick(w->sbPacote, Qt::LeftButton); }, escolher(QStringLiteral("CURSO DEZ")));
-        w->edtDiaDeVencimento->setDate(QDate(2025, 3, 10));
+        QTest::mouseClick(filho<QPushButton>(w, "sbNovoMatricula"), Qt::LeftButton);
+        comLocalizar([&] { QTest::mouseClick(filho<QPushButton>(w, "sbPacote"), Qt::LeftButton); },
+            escolher(QStringLiteral("CURSO DEZ")));
+        filho<QDateEdit>(w, "edtDiaDeVencimento")->setDate(QDate(2025, 3, 10));
     }
 
     void adicionarMaterial(const QString &nome)
     {
-        comLocalizar([&] { QTest::mouseClick(w->sbAdicionarmaterial, Qt::LeftButton); }, escolher(nome));
+        comLocalizar(
+            [&] { QTest::mouseClick(filho<QPushButton>(w, "sbAdicionarmaterial"), Qt::LeftButton); }, escolher(nome));
     }
 
     QStringList parcelas()
@@ -76,6 +100,7 @@ class TestJanelaAlunos : public QObject
     }
 
 private slots:
+    void initTestCase() { RegistroPaginasAluno::registrar(paginaDeTeste()); }
     void init()
     {
         TestDatabase::fresh();
@@ -109,20 +134,69 @@ private slots:
         Clock::pin({});
     }
 
+    // A page registered from outside the subsystem: built by the window
+    // after its own pages, shown by its key word with its caption, and told
+    // of the student and enrolment the search selects.
+    void paginaRegistradaDeFora()
+    {
+        auto *abas = filho<QTabWidget>(w, "PageControl1");
+        auto *pagina = filho<QLabel>(w, "lblPaginaDeTeste");
+        QCOMPARE(abas->indexOf(pagina), abas->count() - 1);
+        QCOMPARE(abas->tabText(abas->indexOf(pagina)), QStringLiteral("Página de teste"));
+        w->exibirAba(QStringLiteral("teste_pagina"));
+        QCOMPARE(abas->currentWidget(), pagina);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Alunos e Matrículas -> Página de teste"));
+        TestDatabase::exec(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, SITAUCAO_MATRICULA) values "
+                                          "(7, 2, 'BRUNO LIMA', 'ATIVA')"));
+        localizarAluno(QStringLiteral("BRUNO LIMA"));
+        QCOMPARE(pagina->text(), QStringLiteral("2 7 BRUNO LIMA"));
+        // A slot no subsystem filled stays out of the menu.
+        QVERIFY(!filho<QPushButton>(w, "pnlMenuContrato")->isEnabled());
+        w->exibirAba(QStringLiteral("contrato"));
+        QCOMPARE(abas->currentWidget(), filho<QWidget>(w, "tsMatriculas"));
+    }
+
+    // A key registered twice is refused, naming the key: the test page's
+    // and one of the subsystem's own.
+    void paginaRegistradaDuasVezes_data()
+    {
+        QTest::addColumn<QString>("chave");
+        QTest::newRow("from outside") << QStringLiteral("teste_pagina");
+        QTest::newRow("the subsystem's") << QStringLiteral("inf_comportamento");
+    }
+    void paginaRegistradaDuasVezes()
+    {
+        QFETCH(QString, chave);
+        PaginaAluno outra = paginaDeTeste();
+        outra.chave = chave;
+        try {
+            RegistroPaginasAluno::registrar(outra);
+            QFAIL("registered twice");
+        } catch (const Exception &e) {
+            QCOMPARE(
+                e.message(), QStringLiteral("ERRO! A página \"%1\" da janela de alunos já foi registrada.").arg(chave));
+        }
+        QCOMPARE(RegistroPaginasAluno::pagina(chave)->aba,
+            chave == QLatin1String("teste_pagina") ? QStringLiteral("Página de teste")
+                                                   : QStringLiteral("Informações sobre comportamento"));
+    }
+
     void abreNaPesquisaSemAluno()
     {
-        QCOMPARE(w->PageControl1->currentIndex(), 5);
+        QCOMPARE(filho<QTabWidget>(w, "PageControl1")->currentIndex(), 5);
         QCOMPARE(w->windowTitle(), QStringLiteral("Alunos e Matrículas -> Consultando"));
-        QCOMPARE(w->lblAluno_Selecionado->text(), QStringLiteral("Aluno (a):(Selecione uma matrícula)"));
-        QVERIFY(w->pnlMenuAluno->isEnabled());
-        // The opening list, with the widths of its columns' definitions.
-        QCOMPARE(w->DBGrid_PesquiarAluno->model()->rowCount(), 2);
-        QCOMPARE(w->DBGrid_PesquiarAluno->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Aluno"));
         QCOMPARE(
-            w->DBGrid_PesquiarAluno->columnWidth(2), 30 * w->DBGrid_PesquiarAluno->fontMetrics().averageCharWidth());
+            filho<QLabel>(w, "lblAluno_Selecionado")->text(), QStringLiteral("Aluno (a):(Selecione uma matrícula)"));
+        QVERIFY(filho<QPushButton>(w, "pnlMenuAluno")->isEnabled());
+        // The opening list, with the widths of its columns' definitions.
+        QCOMPARE(filho<QTableView>(w, "DBGrid_PesquiarAluno")->model()->rowCount(), 2);
+        QCOMPARE(filho<QTableView>(w, "DBGrid_PesquiarAluno")->model()->headerData(2, Qt::Horizontal).toString(),
+            QStringLiteral("Aluno"));
+        QCOMPARE(filho<QTableView>(w, "DBGrid_PesquiarAluno")->columnWidth(2),
+            30 * filho<QTableView>(w, "DBGrid_PesquiarAluno")->fontMetrics().averageCharWidth());
         ScriptedDialogs d;
-        QTest::mouseClick(w->pnlMenuMatricula, Qt::LeftButton);
-        QTest::mouseClick(w->sbNovoMatricula, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "pnlMenuMatricula"), Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbNovoMatricula"), Qt::LeftButton);
         QCOMPARE(d.lastText(),
             QStringLiteral("ERRO! Você deve cadastrar ou localizar um aluno antes de realizar a matricula"));
         QCOMPARE(contar(QStringLiteral("select count(*) from LOG_EVENTOS")), 0);
@@ -133,17 +207,17 @@ private slots:
     {
         ScriptedDialogs d;
         localizarAluno(QStringLiteral("ana"));
-        QCOMPARE(w->lblAluno_Selecionado->text(), QStringLiteral("Aluno(a): ANA SOUZA"));
+        QCOMPARE(filho<QLabel>(w, "lblAluno_Selecionado")->text(), QStringLiteral("Aluno(a): ANA SOUZA"));
         novaMatricula();
         QCOMPARE(w->windowTitle(), QStringLiteral("Alunos e Matrículas -> Matrícula -> INSERINDO UM NOVA MATRÍCULA**"));
-        QCOMPARE(w->edtValorPorParcela->text(), QStringLiteral("150"));
-        QCOMPARE(w->FClientDataSetModulosMatriculas->recordCount(), 1);
-        w->edtValorMatricula->setText(QStringLiteral("80,00"));
-        w->edtVencimentoMatricula->setText(QStringLiteral("05/03/2025"));
+        QCOMPARE(filho<TEditMoeda>(w, "edtValorPorParcela")->text(), QStringLiteral("150"));
+        QCOMPARE(filho<MemDataSet>(w, "FClientDataSetModulosMatriculas")->recordCount(), 1);
+        filho<TEditMoeda>(w, "edtValorMatricula")->setText(QStringLiteral("80,00"));
+        filho<QLineEdit>(w, "edtVencimentoMatricula")->setText(QStringLiteral("05/03/2025"));
         adicionarMaterial(QStringLiteral("APOSTILA"));
-        QCOMPARE(w->lblTotalMateriais->text(), QStringLiteral("R$ 45,00"));
-        QTest::mouseClick(w->rbGerarParcelaExtra, Qt::LeftButton);
-        QTest::mouseClick(w->sbSalvarMatricula, Qt::LeftButton);
+        QCOMPARE(filho<QLabel>(w, "lblTotalMateriais")->text(), QStringLiteral("R$ 45,00"));
+        QTest::mouseClick(filho<QRadioButton>(w, "rbGerarParcelaExtra"), Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbSalvarMatricula"), Qt::LeftButton);
 
         const QStringList p = parcelas();
         QCOMPARE(p.size(), 12);
@@ -159,12 +233,12 @@ private slots:
         QCOMPARE(contar(QStringLiteral("select count(*) from LOG_EVENTOS where OPERACAO starting 'Salvou as alterações "
                                        "/ edições da matrícula: '")),
             1);
-        QVERIFY(!w->rbGerarParcelaExtra->isChecked());
+        QVERIFY(!filho<QRadioButton>(w, "rbGerarParcelaExtra")->isChecked());
 
         // Editing and saving again adds nothing: no monthly, fee or extra
         // instalment, no module, material or stock change.
-        QTest::mouseClick(w->sbEditarMatricula, Qt::LeftButton);
-        QTest::mouseClick(w->sbSalvarMatricula, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbEditarMatricula"), Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbSalvarMatricula"), Qt::LeftButton);
         QCOMPARE(parcelas().size(), 12);
         QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA_MODULO")), 1);
         QCOMPARE(contar(QStringLiteral("select count(*) from MATERIAIS_ESC_ALUNO")), 1);
@@ -188,8 +262,8 @@ private slots:
         PerguntaVigiada d;
         d.answers << resposta;
         localizarAluno(QStringLiteral("ANA"));
-        QCOMPARE(w->edtMatricula->text(), QStringLiteral("5"));
-        QTest::mouseClick(w->sbExcluirMatricula, Qt::LeftButton);
+        QCOMPARE(filho<QLineEdit>(w, "edtMatricula")->text(), QStringLiteral("5"));
+        QTest::mouseClick(filho<QPushButton>(w, "sbExcluirMatricula"), Qt::LeftButton);
         QCOMPARE(d.abertas, QList<int>{0});
         QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA where ID = 5")), resposta ? 0 : 1);
         QCOMPARE(contar(QStringLiteral("select count(*) from LOG_EVENTOS where OPERACAO = 'Excluiu a matrícula: 5 "
@@ -213,8 +287,8 @@ private slots:
         ScriptedDialogs d;
         localizarAluno(QStringLiteral("ANA"));
         novaMatricula();
-        w->edtValorMatricula->setText(taxa);
-        QTest::mouseClick(w->sbSalvarMatricula, Qt::LeftButton);
+        filho<TEditMoeda>(w, "edtValorMatricula")->setText(taxa);
+        QTest::mouseClick(filho<QPushButton>(w, "sbSalvarMatricula"), Qt::LeftButton);
         QCOMPARE(contar(QStringLiteral("select count(*) from MENSALIDADES")), parcelas);
         QCOMPARE(contar(QStringLiteral("select count(*) from MENSALIDADES where OBS = 'Valor da matricula'")), 0);
         QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA")), parcelas ? 1 : 0);
@@ -225,29 +299,29 @@ private slots:
         ScriptedDialogs d;
         localizarAluno(QStringLiteral("ANA"));
         novaMatricula();
-        w->edtQuantidadeParcelas->setText(QStringLiteral("3"));
-        w->edtValorParceladoTotal->setText(QStringLiteral("1000"));
-        w->edtValorDoPacoteComDesconto->setText(QStringLiteral("900"));
-        QTest::mouseClick(w->rbIncluirMensalidade, Qt::LeftButton);
-        QCOMPARE(w->edtValorPorParcela->text(), QStringLiteral("333,333333333333"));
+        filho<QLineEdit>(w, "edtQuantidadeParcelas")->setText(QStringLiteral("3"));
+        filho<TEditMoeda>(w, "edtValorParceladoTotal")->setText(QStringLiteral("1000"));
+        filho<TEditMoeda>(w, "edtValorDoPacoteComDesconto")->setText(QStringLiteral("900"));
+        QTest::mouseClick(filho<QRadioButton>(w, "rbIncluirMensalidade"), Qt::LeftButton);
+        QCOMPARE(filho<TEditMoeda>(w, "edtValorPorParcela")->text(), QStringLiteral("333,333333333333"));
         adicionarMaterial(QStringLiteral("APOSTILA"));
         adicionarMaterial(QStringLiteral("APOSTILA"));
-        w->FClientDataSetMateriaisMatricula->first();
-        digitar(w->edtQuantidadeMaterial, QStringLiteral("3")); // 3 × 45 + 65 below = 200
-        w->FClientDataSetMateriaisMatricula->last();
-        digitar(w->edtQuantidadeMaterial, QStringLiteral("1"));
-        QCOMPARE(w->lblTotalMateriais->text(), QStringLiteral("R$ 180,00"));
+        filho<MemDataSet>(w, "FClientDataSetMateriaisMatricula")->first();
+        digitar(filho<QLineEdit>(w, "edtQuantidadeMaterial"), QStringLiteral("3")); // 3 × 45 + 65 below = 200
+        filho<MemDataSet>(w, "FClientDataSetMateriaisMatricula")->last();
+        digitar(filho<QLineEdit>(w, "edtQuantidadeMaterial"), QStringLiteral("1"));
+        QCOMPARE(filho<QLabel>(w, "lblTotalMateriais")->text(), QStringLiteral("R$ 180,00"));
         adicionarMaterial(QStringLiteral("DICIONARIO"));
-        QCOMPARE(w->lblTotalMateriais->text(), QStringLiteral("R$ 200,00"));
-        QTest::mouseClick(w->rbIncluirMensalidade, Qt::LeftButton);
-        QCOMPARE(w->edtValorPorParcela->text(), QStringLiteral("400"));
-        w->edtValorParceladoTotal->setText(QStringLiteral("1000"));
+        QCOMPARE(filho<QLabel>(w, "lblTotalMateriais")->text(), QStringLiteral("R$ 200,00"));
+        QTest::mouseClick(filho<QRadioButton>(w, "rbIncluirMensalidade"), Qt::LeftButton);
+        QCOMPARE(filho<TEditMoeda>(w, "edtValorPorParcela")->text(), QStringLiteral("400"));
+        filho<TEditMoeda>(w, "edtValorParceladoTotal")->setText(QStringLiteral("1000"));
         // Without materials: the unrounded third, stored to four places.
-        while (!w->FClientDataSetMateriaisMatricula->isEmpty())
-            QTest::mouseClick(w->sbExcluirMaterial, Qt::LeftButton);
-        QTest::mouseClick(w->rbIncluirMensalidade, Qt::LeftButton);
-        QCOMPARE(w->edtValorPorParcela->text(), QStringLiteral("333,333333333333"));
-        QTest::mouseClick(w->sbSalvarMatricula, Qt::LeftButton);
+        while (!filho<MemDataSet>(w, "FClientDataSetMateriaisMatricula")->isEmpty())
+            QTest::mouseClick(filho<QPushButton>(w, "sbExcluirMaterial"), Qt::LeftButton);
+        QTest::mouseClick(filho<QRadioButton>(w, "rbIncluirMensalidade"), Qt::LeftButton);
+        QCOMPARE(filho<TEditMoeda>(w, "edtValorPorParcela")->text(), QStringLiteral("333,333333333333"));
+        QTest::mouseClick(filho<QPushButton>(w, "sbSalvarMatricula"), Qt::LeftButton);
         QCOMPARE(
             linhas(QStringLiteral("select VALOR_POR_PARCELA from MATRICULA")), QStringList{QStringLiteral("333.3333")});
     }
@@ -256,26 +330,26 @@ private slots:
     {
         ScriptedDialogs d;
         localizarAluno(QStringLiteral("ANA"));
-        QTest::mouseClick(w->sbNovoMatricula, Qt::LeftButton);
-        w->edtValorDoPacote->setText(QStringLiteral("1200"));
-        w->edtValorParceladoTotal->setText(QStringLiteral("0,00"));
-        digitar(w->edtQuantidadeParcelas, QStringLiteral("4"));
-        QCOMPARE(w->edtValorPorParcela->text(), QStringLiteral("300"));
-        digitar(w->edtQuantidadeParcelas, QStringLiteral("0"));
-        QCOMPARE(w->edtValorPorParcela->text(), QStringLiteral("300"));
-        digitar(w->edtQuantidadeParcelas, QStringLiteral("abc"));
+        QTest::mouseClick(filho<QPushButton>(w, "sbNovoMatricula"), Qt::LeftButton);
+        filho<TEditMoeda>(w, "edtValorDoPacote")->setText(QStringLiteral("1200"));
+        filho<TEditMoeda>(w, "edtValorParceladoTotal")->setText(QStringLiteral("0,00"));
+        digitar(filho<QLineEdit>(w, "edtQuantidadeParcelas"), QStringLiteral("4"));
+        QCOMPARE(filho<TEditMoeda>(w, "edtValorPorParcela")->text(), QStringLiteral("300"));
+        digitar(filho<QLineEdit>(w, "edtQuantidadeParcelas"), QStringLiteral("0"));
+        QCOMPARE(filho<TEditMoeda>(w, "edtValorPorParcela")->text(), QStringLiteral("300"));
+        digitar(filho<QLineEdit>(w, "edtQuantidadeParcelas"), QStringLiteral("abc"));
         QCOMPARE(d.lastText(), QStringLiteral("ERRO! Informe um valor valido para o campo Quantidade parcelado"));
-        w->edtQuantidadeParcelas->setText(QStringLiteral("4"));
-        digitar(w->edtValorParceladoTotal, QStringLiteral("doze"));
+        filho<QLineEdit>(w, "edtQuantidadeParcelas")->setText(QStringLiteral("4"));
+        digitar(filho<TEditMoeda>(w, "edtValorParceladoTotal"), QStringLiteral("doze"));
         QCOMPARE(d.lastText(), QStringLiteral("ERRO! Informe um valor valido para o campo Valor parcelado"));
         // A start date before any package.
         d.clear();
-        w->edtDuracaoMediaCurso->clear();
-        digitar(w->edtDataDeInicio, QStringLiteral("01/04/2025"));
+        filho<QLineEdit>(w, "edtDuracaoMediaCurso")->clear();
+        digitar(filho<QLineEdit>(w, "edtDataDeInicio"), QStringLiteral("01/04/2025"));
         QCOMPARE(d.lastText(), QStringLiteral("ATENÇÃO! Selecione um pacote antes de informar a data de início"));
-        w->edtDuracaoMediaCurso->setText(QStringLiteral("10"));
-        digitar(w->edtDataDeInicio, QStringLiteral("31/03/2025"));
-        QCOMPARE(w->edtDataDeTermino->text(), QStringLiteral("31/01/2026"));
+        filho<QLineEdit>(w, "edtDuracaoMediaCurso")->setText(QStringLiteral("10"));
+        digitar(filho<QLineEdit>(w, "edtDataDeInicio"), QStringLiteral("31/03/2025"));
+        QCOMPARE(filho<QLineEdit>(w, "edtDataDeTermino")->text(), QStringLiteral("31/01/2026"));
     }
 
     void estoqueDeCadaMaterial()
@@ -283,25 +357,25 @@ private slots:
         ScriptedDialogs d;
         localizarAluno(QStringLiteral("ANA"));
         novaMatricula();
-        QTest::mouseClick(w->pnlMateriaisEscolares, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "pnlMateriaisEscolares"), Qt::LeftButton);
         adicionarMaterial(QStringLiteral("CANETA"));
         QCOMPARE(d.lastText(), QStringLiteral("ERRO! O estoque deste produto parece esta zerado"));
-        QCOMPARE(w->FClientDataSetMateriaisMatricula->recordCount(), 0);
+        QCOMPARE(filho<MemDataSet>(w, "FClientDataSetMateriaisMatricula")->recordCount(), 0);
         adicionarMaterial(QStringLiteral("APOSTILA")); // stock 5
         adicionarMaterial(QStringLiteral("DICIONARIO")); // stock 2, picked last
         d.clear();
-        w->FClientDataSetMateriaisMatricula->first();
-        digitar(w->edtQuantidadeMaterial, QStringLiteral("4")); // the apostila's own stock counts
+        filho<MemDataSet>(w, "FClientDataSetMateriaisMatricula")->first();
+        digitar(filho<QLineEdit>(w, "edtQuantidadeMaterial"), QStringLiteral("4")); // the apostila's own stock counts
         QVERIFY(d.shown.isEmpty());
-        w->FClientDataSetMateriaisMatricula->last();
-        digitar(w->edtQuantidadeMaterial, QStringLiteral("3"));
+        filho<MemDataSet>(w, "FClientDataSetMateriaisMatricula")->last();
+        digitar(filho<QLineEdit>(w, "edtQuantidadeMaterial"), QStringLiteral("3"));
         QCOMPARE(
             d.lastText(), QStringLiteral("Atenção! Não produtos / materiais suficiente para a quantidade selecionada"));
-        w->FClientDataSetMateriaisMatricula->first();
-        digitar(w->edtQuantidadeMaterial, QStringLiteral("6"));
+        filho<MemDataSet>(w, "FClientDataSetMateriaisMatricula")->first();
+        digitar(filho<QLineEdit>(w, "edtQuantidadeMaterial"), QStringLiteral("6"));
         QCOMPARE(d.shown.size(), 2);
-        QCOMPARE(w->lblTotalMateriais->text(), QStringLiteral("R$ 200,00"));
-        QTest::mouseClick(w->sbSalvarMatricula, Qt::LeftButton);
+        QCOMPARE(filho<QLabel>(w, "lblTotalMateriais")->text(), QStringLiteral("R$ 200,00"));
+        QTest::mouseClick(filho<QPushButton>(w, "sbSalvarMatricula"), Qt::LeftButton);
         QCOMPARE(linhas(QStringLiteral("select ID, QUANTIDADE from MATERIAIS_ESCOLARES where ID < 3 order by ID")),
             (QStringList{QStringLiteral("1|1"), QStringLiteral("2|1")}));
     }
@@ -313,9 +387,9 @@ private slots:
         localizarAluno(QStringLiteral("ANA"));
         novaMatricula();
         adicionarMaterial(QStringLiteral("APOSTILA"));
-        QTest::mouseClick(w->rbGerarParcelaExtra, Qt::LeftButton);
+        QTest::mouseClick(filho<QRadioButton>(w, "rbGerarParcelaExtra"), Qt::LeftButton);
         const int logAntes = contar(QStringLiteral("select count(*) from LOG_EVENTOS"));
-        QTest::mouseClick(w->sbSalvarMatricula, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbSalvarMatricula"), Qt::LeftButton);
         QVERIFY(!d.shown.isEmpty());
         QCOMPARE(d.shown.last().kind, Dialogs::Kind::Error);
         QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA")), 0);
@@ -325,9 +399,9 @@ private slots:
         QCOMPARE(contar(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")), 5);
         QCOMPARE(contar(QStringLiteral("select count(*) from LOG_EVENTOS")), logAntes);
         // Still inserting, with its lists: ready to save again.
-        QVERIFY(w->sbSalvarMatricula->isEnabled());
-        QCOMPARE(w->FClientDataSetMateriaisMatriculaInsert->recordCount(), 1);
-        QCOMPARE(w->FClientDataSetModulosMatriculasInsert->recordCount(), 1);
+        QVERIFY(filho<QPushButton>(w, "sbSalvarMatricula")->isEnabled());
+        QCOMPARE(filho<MemDataSet>(w, "FClientDataSetMateriaisMatriculaInsert")->recordCount(), 1);
+        QCOMPARE(filho<MemDataSet>(w, "FClientDataSetModulosMatriculasInsert")->recordCount(), 1);
     }
 
     void parcelaExtraNaoVaiParaOutraMatricula()
@@ -336,11 +410,11 @@ private slots:
         localizarAluno(QStringLiteral("ANA"));
         novaMatricula();
         adicionarMaterial(QStringLiteral("APOSTILA"));
-        QTest::mouseClick(w->rbGerarParcelaExtra, Qt::LeftButton);
+        QTest::mouseClick(filho<QRadioButton>(w, "rbGerarParcelaExtra"), Qt::LeftButton);
         // Another student is loaded before the save: the option goes.
         localizarAluno(QStringLiteral("BRUNO"));
         novaMatricula();
-        QTest::mouseClick(w->sbSalvarMatricula, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbSalvarMatricula"), Qt::LeftButton);
         QCOMPARE(contar(QStringLiteral("select count(*) from MENSALIDADES where OBS starting 'Parcela extra'")), 0);
         QCOMPARE(contar(QStringLiteral("select count(*) from MENSALIDADES where ID_ALUNO = 2")), 10);
     }
@@ -350,26 +424,27 @@ private slots:
         ScriptedDialogs d;
         localizarAluno(QStringLiteral("ANA"));
         novaMatricula();
-        QTest::mouseClick(w->sbSalvarMatricula, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbSalvarMatricula"), Qt::LeftButton);
         TestDatabase::exec(QStringLiteral("update MATRICULA set SITAUCAO_MATRICULA = 'Trancada'"));
         localizarAluno(QStringLiteral("ANA"));
-        QTest::mouseClick(w->sbEditarMatricula, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbEditarMatricula"), Qt::LeftButton);
         QCOMPARE(d.lastText(), QStringLiteral("ERRO! Não é possível editar um aluno que não esteja ativo"));
-        QVERIFY(w->edtPacote->isReadOnly() && w->edtQuantidadeParcelas->isReadOnly());
+        QVERIFY(filho<QLineEdit>(w, "edtPacote")->isReadOnly()
+            && filho<QLineEdit>(w, "edtQuantidadeParcelas")->isReadOnly());
     }
 
     void whatsappSoDigitos()
     {
         RecordingShell shell;
         localizarAluno(QStringLiteral("ANA"));
-        QTest::mouseClick(w->btWhatsappAlunoDesktop, Qt::LeftButton);
-        QTest::mouseClick(w->btWhatsappAluno, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "btWhatsappAlunoDesktop"), Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "btWhatsappAluno"), Qt::LeftButton);
         QCOMPARE(shell.opened.size(), 2);
         QCOMPARE(shell.opened.at(0), QStringLiteral("whatsapp://send?phone=11987654321"));
         QVERIFY(shell.opened.at(1).endsWith(QStringLiteral("/send?phone=11987654321")));
         QVERIFY(shell.started.isEmpty());
         localizarAluno(QStringLiteral("BRUNO"));
-        QTest::mouseClick(w->btWhatsappAlunoDesktop, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "btWhatsappAlunoDesktop"), Qt::LeftButton);
         QCOMPARE(shell.opened.size(), 2);
     }
 
@@ -400,8 +475,9 @@ private slots:
         QFETCH(QString, situacao);
         QFETCH(int, acao);
         QFETCH(QString, recusa);
-        QPushButton *botoes[] = {
-            w->btFinalizar, w->btReativar, w->btCancelar, w->btTrancar, w->btFrequencia, w->btReposicao};
+        QPushButton *botoes[] = {filho<QPushButton>(w, "btAcaoRapida1"), filho<QPushButton>(w, "btAcaoRapida2"),
+            filho<QPushButton>(w, "btAcaoRapida3"), filho<QPushButton>(w, "btAcaoRapida4"),
+            filho<QPushButton>(w, "btAcaoRapida5"), filho<QPushButton>(w, "btAcaoRapida6")};
         // A button stays disabled until its quick-access window is built;
         // the refusal comes before the window is looked for, so it is
         // checked on the button enabled here.
@@ -411,8 +487,8 @@ private slots:
                                           "(7, 1, 'ANA SOUZA', '%1')")
                                .arg(situacao));
         localizarAluno(QStringLiteral("ANA"));
-        QTest::mouseClick(w->pnlMenuConsultar, Qt::LeftButton);
-        QTest::mouseClick(w->SpeedButton21, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "pnlMenuConsultar"), Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "SpeedButton21"), Qt::LeftButton);
         QTest::mouseClick(botoes[acao], Qt::LeftButton);
         QCOMPARE(d.texts(), QStringList{recusa});
     }

@@ -20,6 +20,8 @@ using CursosTeste::comLocalizar;
 using CursosTeste::escolher;
 using CursosTeste::linhas;
 
+using TestSupport::filho;
+
 namespace {
 
 const QString kLegenda = QStringLiteral("Alunos e Matrículas -> Inf. comportamento");
@@ -76,17 +78,18 @@ class TestJanelaComportamento : public QObject
     // The search page by enrolment number, then the behaviour-notes page.
     void mostrarMatricula(int matricula)
     {
-        QTest::mouseClick(w->pnlMenuConsultar, Qt::LeftButton);
-        w->ComboBox1->setCurrentIndex(w->ComboBox1->findText(QStringLiteral("Matrícula")));
-        w->SearchBox1->setText(QString::number(matricula));
-        QTest::keyClick(w->SearchBox1, Qt::Key_Return);
-        QTest::mouseClick(w->pnlMenuInfComportamento, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "pnlMenuConsultar"), Qt::LeftButton);
+        filho<QComboBox>(w, "ComboBox1")
+            ->setCurrentIndex(filho<QComboBox>(w, "ComboBox1")->findText(QStringLiteral("Matrícula")));
+        filho<QLineEdit>(w, "SearchBox1")->setText(QString::number(matricula));
+        QTest::keyClick(filho<QLineEdit>(w, "SearchBox1"), Qt::Key_Return);
+        QTest::mouseClick(filho<QPushButton>(w, "pnlMenuInfComportamento"), Qt::LeftButton);
     }
 
     int colunaDe(const QString &titulo)
     {
-        for (int c = 0; c < w->ds_InfComportamento->columnCount(); ++c)
-            if (w->ds_InfComportamento->headerData(c, Qt::Horizontal).toString() == titulo)
+        for (int c = 0; c < filho<GridModel>(w, "ds_InfComportamento")->columnCount(); ++c)
+            if (filho<GridModel>(w, "ds_InfComportamento")->headerData(c, Qt::Horizontal).toString() == titulo)
                 return c;
         return -1;
     }
@@ -94,7 +97,7 @@ class TestJanelaComportamento : public QObject
     // The notes the page lists.
     QStringList notas()
     {
-        GridModel *m = w->ds_InfComportamento;
+        GridModel *m = filho<GridModel>(w, "ds_InfComportamento");
         const int c = colunaDe(QStringLiteral("Anotação"));
         QStringList r;
         for (int i = 0; c >= 0 && i < m->rowCount(); ++i)
@@ -106,14 +109,15 @@ class TestJanelaComportamento : public QObject
     {
         const int linha = notas().indexOf(texto);
         QVERIFY(linha >= 0);
-        clicarLinha(w->DBGrid2, linha);
+        clicarLinha(filho<QTableView>(w, "DBGrid2"), linha);
     }
 
     QStringList botoesHabilitados()
     {
         QStringList r;
-        for (QPushButton *b : {w->sbComportamentoNovo, w->sbComportamentoSalvar, w->sbComportamentoEditar,
-                 w->sbComportamentoExcluir, w->sbComportamentoCancelar})
+        for (QPushButton *b : {filho<QPushButton>(w, "sbComportamentoNovo"),
+                 filho<QPushButton>(w, "sbComportamentoSalvar"), filho<QPushButton>(w, "sbComportamentoEditar"),
+                 filho<QPushButton>(w, "sbComportamentoExcluir"), filho<QPushButton>(w, "sbComportamentoCancelar")})
             if (b->isEnabled())
                 r << b->text();
         return r;
@@ -155,14 +159,15 @@ private slots:
     void semMatriculaNadaListadoENovoRecusado()
     {
         abrir();
-        QVERIFY(w->pnlMenuInfComportamento->isEnabled());
-        QTest::mouseClick(w->pnlMenuInfComportamento, Qt::LeftButton);
-        QCOMPARE(w->PageControl1->currentWidget()->objectName(), QStringLiteral("ts_InfComportamentoAluno"));
+        QVERIFY(filho<QPushButton>(w, "pnlMenuInfComportamento")->isEnabled());
+        QTest::mouseClick(filho<QPushButton>(w, "pnlMenuInfComportamento"), Qt::LeftButton);
+        QCOMPARE(filho<QTabWidget>(w, "PageControl1")->currentWidget()->objectName(),
+            QStringLiteral("ts_InfComportamentoAluno"));
         QCOMPARE(w->windowTitle(), kLegenda);
         QVERIFY(w->width() <= 1366 && w->height() <= 768);
         QStringList titulos;
-        for (int c = 0; c < w->ds_InfComportamento->columnCount(); ++c)
-            titulos << w->ds_InfComportamento->headerData(c, Qt::Horizontal).toString();
+        for (int c = 0; c < filho<GridModel>(w, "ds_InfComportamento")->columnCount(); ++c)
+            titulos << filho<GridModel>(w, "ds_InfComportamento")->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(titulos,
             QStringList({QStringLiteral("Anotação"), QStringLiteral("Data da anotação"),
                 QStringLiteral("Horário da anotação"), QStringLiteral("Observação")}));
@@ -170,16 +175,16 @@ private slots:
         QCOMPARE(botoesHabilitados(), QStringList({QStringLiteral("Novo"), QStringLiteral("Cancelar")}));
 
         ScriptedDialogs d;
-        QTest::mouseClick(w->sbComportamentoNovo, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbComportamentoNovo"), Qt::LeftButton);
         QCOMPARE(d.texts(),
             QStringList{QStringLiteral("ATENÇÀO! Selecione um aluno antes de inserir os dados sobre o comportamento")});
         QCOMPARE(d.shown.first().kind, Dialogs::Kind::Warning);
         QCOMPARE(w->windowTitle(), kLegenda);
-        QVERIFY(!w->sbComportamentoSalvar->isEnabled());
-        QVERIFY(w->edtComportamentoAnotacao->isReadOnly());
+        QVERIFY(!filho<QPushButton>(w, "sbComportamentoSalvar")->isEnabled());
+        QVERIFY(filho<QPlainTextEdit>(w, "edtComportamentoAnotacao")->isReadOnly());
 
         // A student picked alone in the advanced lookup shows no enrolment either.
-        comLocalizarAluno([&] { QTest::mouseClick(w->Panel32, Qt::LeftButton); },
+        comLocalizarAluno([&] { QTest::mouseClick(filho<QPushButton>(w, "Panel32"), Qt::LeftButton); },
             [](TFormLocalizarAlunoMatricula &j) {
                 j.cbPesquisar->setCurrentText(QStringLiteral("Código do aluno"));
                 j.SearchBox1->setText(QStringLiteral("2"));
@@ -190,10 +195,10 @@ private slots:
             });
         QCOMPARE(w->codigoAluno(), 2);
         QCOMPARE(w->matricula(), 0);
-        QTest::mouseClick(w->pnlMenuInfComportamento, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "pnlMenuInfComportamento"), Qt::LeftButton);
         QCOMPARE(notas(), QStringList());
         d.clear();
-        QTest::mouseClick(w->sbComportamentoNovo, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbComportamentoNovo"), Qt::LeftButton);
         QCOMPARE(d.lastText(),
             QStringLiteral("ATENÇÀO! Selecione um aluno antes de inserir os dados sobre o comportamento"));
         QCOMPARE(contar(QStringLiteral("select count(*) from INFORMACOES_COMPORTAMENTO_ALUNO")), 3);
@@ -204,19 +209,20 @@ private slots:
         abrir();
         mostrarMatricula(10);
         QCOMPARE(notas(), QStringList{QStringLiteral("CONVERSA NA AULA")});
-        QCOMPARE(w->edtComportamentoDataAnotacao->date(), QDate(2025, 2, 10));
-        QCOMPARE(w->edtComportamentoHoraAnotacao->time(), QTime(14, 30));
-        QCOMPARE(w->edtComportamentoCodigoFuncionario->text(), QStringLiteral("7"));
-        QCOMPARE(w->edtComportamentoFuncionario->text(), QStringLiteral("MARIA"));
-        QCOMPARE(w->edtComportamentoObservacao->text(), QStringLiteral("AVISADO"));
-        QCOMPARE(w->edtComportamentoAnotacao->toPlainText(), QStringLiteral("CONVERSA NA AULA"));
+        QCOMPARE(filho<QDateEdit>(w, "edtComportamentoDataAnotacao")->date(), QDate(2025, 2, 10));
+        QCOMPARE(filho<QTimeEdit>(w, "edtComportamentoHoraAnotacao")->time(), QTime(14, 30));
+        QCOMPARE(filho<QLineEdit>(w, "edtComportamentoCodigoFuncionario")->text(), QStringLiteral("7"));
+        QCOMPARE(filho<QLineEdit>(w, "edtComportamentoFuncionario")->text(), QStringLiteral("MARIA"));
+        QCOMPARE(filho<QLineEdit>(w, "edtComportamentoObservacao")->text(), QStringLiteral("AVISADO"));
+        QCOMPARE(
+            filho<QPlainTextEdit>(w, "edtComportamentoAnotacao")->toPlainText(), QStringLiteral("CONVERSA NA AULA"));
 
         Clock::pin(QDateTime(QDate(2025, 3, 1), QTime(9, 41, 7)));
         mostrarMatricula(11);
         QCOMPARE(notas(), QStringList{QStringLiteral("FALTOU À PROVA")});
-        QCOMPARE(w->edtComportamentoDataAnotacao->date(), QDate(2025, 3, 1));
-        QCOMPARE(w->edtComportamentoHoraAnotacao->time(), QTime(9, 41, 7));
-        QCOMPARE(w->edtComportamentoObservacao->text(), QString());
+        QCOMPARE(filho<QDateEdit>(w, "edtComportamentoDataAnotacao")->date(), QDate(2025, 3, 1));
+        QCOMPARE(filho<QTimeEdit>(w, "edtComportamentoHoraAnotacao")->time(), QTime(9, 41, 7));
+        QCOMPARE(filho<QLineEdit>(w, "edtComportamentoObservacao")->text(), QString());
     }
 
     void notaInseridaEditadaEExcluidaNaMatriculaMostrada()
@@ -226,26 +232,26 @@ private slots:
         ScriptedDialogs d;
         // F2 to F6 are not routed to this page.
         QTest::keyClick(w.get(), Qt::Key_F2);
-        QVERIFY(!w->sbComportamentoSalvar->isEnabled());
+        QVERIFY(!filho<QPushButton>(w, "sbComportamentoSalvar")->isEnabled());
 
-        QTest::mouseClick(w->sbComportamentoNovo, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbComportamentoNovo"), Qt::LeftButton);
         QCOMPARE(w->windowTitle(), kLegenda + QStringLiteral(" -> INSERINDO INFORMAÇÕES**"));
-        QCOMPARE(w->edtComportamentoDataAnotacao->date(), QDate(2025, 3, 1));
-        QCOMPARE(w->edtComportamentoHoraAnotacao->time(), QTime(9, 0));
-        QCOMPARE(w->edtComportamentoAnotacao->toPlainText(), QString());
-        QVERIFY(!w->edtComportamentoAnotacao->isReadOnly());
-        QVERIFY(!w->edtComportamentoObservacao->isReadOnly());
-        QVERIFY(w->edtComportamentoFuncionario->isReadOnly());
+        QCOMPARE(filho<QDateEdit>(w, "edtComportamentoDataAnotacao")->date(), QDate(2025, 3, 1));
+        QCOMPARE(filho<QTimeEdit>(w, "edtComportamentoHoraAnotacao")->time(), QTime(9, 0));
+        QCOMPARE(filho<QPlainTextEdit>(w, "edtComportamentoAnotacao")->toPlainText(), QString());
+        QVERIFY(!filho<QPlainTextEdit>(w, "edtComportamentoAnotacao")->isReadOnly());
+        QVERIFY(!filho<QLineEdit>(w, "edtComportamentoObservacao")->isReadOnly());
+        QVERIFY(filho<QLineEdit>(w, "edtComportamentoFuncionario")->isReadOnly());
 
         // An empty note is refused and nothing is written.
-        QTest::mouseClick(w->sbComportamentoSalvar, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbComportamentoSalvar"), Qt::LeftButton);
         QCOMPARE(d.lastText(), QStringLiteral("ERRO! Informeum valor para o campo Anotação"));
-        QVERIFY(w->sbComportamentoSalvar->isEnabled());
+        QVERIFY(filho<QPushButton>(w, "sbComportamentoSalvar")->isEnabled());
 
-        w->edtComportamentoAnotacao->setPlainText(QStringLiteral("BRIGOU NO RECREIO"));
-        w->edtComportamentoHoraAnotacao->setTime(QTime(10, 15));
-        w->edtComportamentoObservacao->setText(QStringLiteral("PAIS AVISADOS"));
-        QTest::mouseClick(w->sbComportamentoSalvar, Qt::LeftButton);
+        filho<QPlainTextEdit>(w, "edtComportamentoAnotacao")->setPlainText(QStringLiteral("BRIGOU NO RECREIO"));
+        filho<QTimeEdit>(w, "edtComportamentoHoraAnotacao")->setTime(QTime(10, 15));
+        filho<QLineEdit>(w, "edtComportamentoObservacao")->setText(QStringLiteral("PAIS AVISADOS"));
+        QTest::mouseClick(filho<QPushButton>(w, "sbComportamentoSalvar"), Qt::LeftButton);
         QCOMPARE(d.lastText(), QStringLiteral("Operação realizada com sucesso!!!"));
         const QString colunas = QStringLiteral(
             "select ID_ALUNO, NOME_ALUNO, ID_MATRICULA, ANOTACAO, DATA_ANOTACAO, HORA_ANOTACAO, ID_FUNCIONARIO, "
@@ -255,16 +261,17 @@ private slots:
         QCOMPARE(w->windowTitle(), kLegenda);
         QCOMPARE(botoesHabilitados(),
             QStringList({QStringLiteral("Novo"), QStringLiteral("Editar"), QStringLiteral("Excluir")}));
-        QVERIFY(w->edtComportamentoAnotacao->isReadOnly());
+        QVERIFY(filho<QPlainTextEdit>(w, "edtComportamentoAnotacao")->isReadOnly());
         QCOMPARE(notas().size(), 2);
         QVERIFY(notas().contains(QStringLiteral("BRIGOU NO RECREIO")));
 
         // Another employee's note, edited here, carries this employee.
         clicarNota(QStringLiteral("CONVERSA NA AULA"));
-        QTest::mouseClick(w->sbComportamentoEditar, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbComportamentoEditar"), Qt::LeftButton);
         QCOMPARE(w->windowTitle(), kLegenda + QStringLiteral(" -> EDITANDO INFORMAÇÕES**"));
-        w->edtComportamentoAnotacao->setPlainText(QStringLiteral("CONVERSA NA AULA DE INGLÊS"));
-        QTest::mouseClick(w->sbComportamentoSalvar, Qt::LeftButton);
+        filho<QPlainTextEdit>(w, "edtComportamentoAnotacao")
+            ->setPlainText(QStringLiteral("CONVERSA NA AULA DE INGLÊS"));
+        QTest::mouseClick(filho<QPushButton>(w, "sbComportamentoSalvar"), Qt::LeftButton);
         QCOMPARE(linhas(colunas + QStringLiteral("where ID = 101")),
             QStringList{
                 QStringLiteral("1|ANA SOUZA|10|CONVERSA NA AULA DE INGLÊS|10/02/2025|14:30:00|1|ADMIN|AVISADO")});
@@ -272,11 +279,11 @@ private slots:
         // A "no" to the question keeps the note and the page as they were.
         clicarNota(QStringLiteral("CONVERSA NA AULA DE INGLÊS"));
         d.answers.enqueue(false);
-        QTest::mouseClick(w->sbComportamentoExcluir, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbComportamentoExcluir"), Qt::LeftButton);
         QCOMPARE(contar(QStringLiteral("select count(*) from INFORMACOES_COMPORTAMENTO_ALUNO where ID = 101")), 1);
         QCOMPARE(w->windowTitle(), kLegenda);
         d.answers.enqueue(true);
-        QTest::mouseClick(w->sbComportamentoExcluir, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbComportamentoExcluir"), Qt::LeftButton);
         QCOMPARE(contar(QStringLiteral("select count(*) from INFORMACOES_COMPORTAMENTO_ALUNO where ID = 101")), 0);
         QCOMPARE(w->windowTitle(), kLegenda + QStringLiteral(" -> REGISTRO EXCLUIDO**"));
         QCOMPARE(notas(), QStringList{QStringLiteral("BRIGOU NO RECREIO")});
@@ -295,9 +302,9 @@ private slots:
         // A note being edited when another enrolment is loaded is dropped:
         // "Salvar" can no longer move it to the student now shown.
         clicarNota(QStringLiteral("FALTOU À PROVA"));
-        QTest::mouseClick(w->sbComportamentoEditar, Qt::LeftButton);
-        w->edtComportamentoAnotacao->setPlainText(QStringLiteral("ALTERADA"));
-        comLocalizarAluno([&] { QTest::mouseClick(w->Panel32, Qt::LeftButton); },
+        QTest::mouseClick(filho<QPushButton>(w, "sbComportamentoEditar"), Qt::LeftButton);
+        filho<QPlainTextEdit>(w, "edtComportamentoAnotacao")->setPlainText(QStringLiteral("ALTERADA"));
+        comLocalizarAluno([&] { QTest::mouseClick(filho<QPushButton>(w, "Panel32"), Qt::LeftButton); },
             [](TFormLocalizarAlunoMatricula &j) {
                 j.cbPesquisar->setCurrentText(QStringLiteral("Código do aluno"));
                 j.SearchBox1->setText(QStringLiteral("2"));
@@ -307,19 +314,19 @@ private slots:
                 QTest::mouseClick(j.sbSelecionar, Qt::LeftButton);
             });
         QCOMPARE(w->matricula(), 20);
-        QTest::mouseClick(w->pnlMenuInfComportamento, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "pnlMenuInfComportamento"), Qt::LeftButton);
         QCOMPARE(notas(), QStringList{QStringLiteral("ATRASO")});
         QCOMPARE(botoesHabilitados(), QStringList({QStringLiteral("Novo"), QStringLiteral("Cancelar")}));
-        QVERIFY(w->edtComportamentoAnotacao->isReadOnly());
+        QVERIFY(filho<QPlainTextEdit>(w, "edtComportamentoAnotacao")->isReadOnly());
         QCOMPARE(linhas(QStringLiteral(
                      "select ID_ALUNO, ID_MATRICULA, ANOTACAO from INFORMACOES_COMPORTAMENTO_ALUNO where ID = 102")),
             QStringList{QStringLiteral("1|11|FALTOU À PROVA")});
 
         // A note typed for the shown enrolment survives loading it again.
         ScriptedDialogs d;
-        QTest::mouseClick(w->sbComportamentoNovo, Qt::LeftButton);
-        w->edtComportamentoAnotacao->setPlainText(QStringLiteral("CHEGOU CEDO"));
-        comLocalizarAluno([&] { QTest::mouseClick(w->Panel32, Qt::LeftButton); },
+        QTest::mouseClick(filho<QPushButton>(w, "sbComportamentoNovo"), Qt::LeftButton);
+        filho<QPlainTextEdit>(w, "edtComportamentoAnotacao")->setPlainText(QStringLiteral("CHEGOU CEDO"));
+        comLocalizarAluno([&] { QTest::mouseClick(filho<QPushButton>(w, "Panel32"), Qt::LeftButton); },
             [](TFormLocalizarAlunoMatricula &j) {
                 j.cbPesquisar->setCurrentText(QStringLiteral("Código do aluno"));
                 j.SearchBox1->setText(QStringLiteral("2"));
@@ -328,8 +335,8 @@ private slots:
                 clicarLinha(j.DBGrid2, 0);
                 QTest::mouseClick(j.sbSelecionar, Qt::LeftButton);
             });
-        QTest::mouseClick(w->pnlMenuInfComportamento, Qt::LeftButton);
-        QTest::mouseClick(w->sbComportamentoSalvar, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "pnlMenuInfComportamento"), Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbComportamentoSalvar"), Qt::LeftButton);
         QCOMPARE(linhas(QStringLiteral("select ID_ALUNO, NOME_ALUNO, ID_MATRICULA from INFORMACOES_COMPORTAMENTO_ALUNO "
                                        "where ANOTACAO = 'CHEGOU CEDO'")),
             QStringList{QStringLiteral("2|BRUNO LIMA|20")});
@@ -338,12 +345,12 @@ private slots:
     void aberturaPelaRotaListaSoAMatriculaDada()
     {
         abrir(1, 11, QStringLiteral("ANA SOUZA"));
-        QTest::mouseClick(w->pnlMenuInfComportamento, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "pnlMenuInfComportamento"), Qt::LeftButton);
         QCOMPARE(notas(), QStringList{QStringLiteral("FALTOU À PROVA")});
         ScriptedDialogs d;
-        QTest::mouseClick(w->sbComportamentoNovo, Qt::LeftButton);
-        w->edtComportamentoAnotacao->setPlainText(QStringLiteral("AJUDOU OS COLEGAS"));
-        QTest::mouseClick(w->sbComportamentoSalvar, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbComportamentoNovo"), Qt::LeftButton);
+        filho<QPlainTextEdit>(w, "edtComportamentoAnotacao")->setPlainText(QStringLiteral("AJUDOU OS COLEGAS"));
+        QTest::mouseClick(filho<QPushButton>(w, "sbComportamentoSalvar"), Qt::LeftButton);
         QCOMPARE(linhas(QStringLiteral("select ID_ALUNO, NOME_ALUNO, ID_MATRICULA from INFORMACOES_COMPORTAMENTO_ALUNO "
                                        "where ANOTACAO = 'AJUDOU OS COLEGAS'")),
             QStringList{QStringLiteral("1|ANA SOUZA|11")});
@@ -359,20 +366,21 @@ private slots:
         mostrarMatricula(10);
         QCOMPARE(notas(), QStringList{QStringLiteral("CONVERSA NA AULA")});
         ScriptedDialogs d;
-        QTest::mouseClick(w->pnlMenuMatricula, Qt::LeftButton);
-        QTest::mouseClick(w->sbNovoMatricula, Qt::LeftButton);
-        comLocalizar([&] { QTest::mouseClick(w->sbPacote, Qt::LeftButton); }, escolher(QStringLiteral("CURSO DEZ")));
-        w->edtDiaDeVencimento->setDate(QDate(2025, 3, 10));
-        w->edtValorMatricula->setText(QStringLiteral("0"));
-        QTest::mouseClick(w->sbSalvarMatricula, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "pnlMenuMatricula"), Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbNovoMatricula"), Qt::LeftButton);
+        comLocalizar([&] { QTest::mouseClick(filho<QPushButton>(w, "sbPacote"), Qt::LeftButton); },
+            escolher(QStringLiteral("CURSO DEZ")));
+        filho<QDateEdit>(w, "edtDiaDeVencimento")->setDate(QDate(2025, 3, 10));
+        filho<TEditMoeda>(w, "edtValorMatricula")->setText(QStringLiteral("0"));
+        QTest::mouseClick(filho<QPushButton>(w, "sbSalvarMatricula"), Qt::LeftButton);
         const int nova = w->matricula();
         QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA where ID = %1 and ID_ALUNO = 1").arg(nova)), 1);
 
-        QTest::mouseClick(w->pnlMenuInfComportamento, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "pnlMenuInfComportamento"), Qt::LeftButton);
         QCOMPARE(notas(), QStringList());
-        QTest::mouseClick(w->sbComportamentoNovo, Qt::LeftButton);
-        w->edtComportamentoAnotacao->setPlainText(QStringLiteral("PRIMEIRO DIA"));
-        QTest::mouseClick(w->sbComportamentoSalvar, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbComportamentoNovo"), Qt::LeftButton);
+        filho<QPlainTextEdit>(w, "edtComportamentoAnotacao")->setPlainText(QStringLiteral("PRIMEIRO DIA"));
+        QTest::mouseClick(filho<QPushButton>(w, "sbComportamentoSalvar"), Qt::LeftButton);
         QCOMPARE(linhas(QStringLiteral("select ID_MATRICULA from INFORMACOES_COMPORTAMENTO_ALUNO where ANOTACAO = "
                                        "'PRIMEIRO DIA'")),
             QStringList{QString::number(nova)});

@@ -126,7 +126,7 @@ class TestJanelaDadosAluno : public QObject
     }
     void informacao(int indice)
     {
-        clicar(w->pnlMenuInfAdicionais);
+        clicar(filho<QPushButton>("pnlMenuInfAdicionais"));
         const char *paineis[] = {"pnlInfAdicionalFiananceiro", "pnlInfAdicionalPedagogico", "pnlInfAdicionalContato",
             "pnlInfAdicionalMedicas"};
         clicar(paineis[indice]);
@@ -134,15 +134,15 @@ class TestJanelaDadosAluno : public QObject
     // A new student typed in, ready to save.
     void novoAluno(const QString &nome)
     {
-        clicar(w->pnlMenuAluno);
-        clicar(w->sbNovoAluno);
-        w->edtNome->setText(nome);
-        w->edtDataNascimento->setText(QStringLiteral("01/02/2000"));
-        w->edtCPF->setText(QStringLiteral("529.982.247-25"));
-        w->edtEndereco->setText(QStringLiteral("RUA A"));
-        w->edtNumero->setText(QStringLiteral("12"));
-        w->edtWhatsapp->setText(QStringLiteral("11987654321"));
-        w->edtEstado->setCurrentText(QStringLiteral("SP"));
+        clicar(filho<QPushButton>("pnlMenuAluno"));
+        clicar(filho<QPushButton>("sbNovoAluno"));
+        filho<QLineEdit>("edtNome")->setText(nome);
+        filho<QLineEdit>("edtDataNascimento")->setText(QStringLiteral("01/02/2000"));
+        filho<QLineEdit>("edtCPF")->setText(QStringLiteral("529.982.247-25"));
+        filho<QLineEdit>("edtEndereco")->setText(QStringLiteral("RUA A"));
+        filho<QLineEdit>("edtNumero")->setText(QStringLiteral("12"));
+        filho<QLineEdit>("edtWhatsapp")->setText(QStringLiteral("11987654321"));
+        filho<QComboBox>("edtEstado")->setCurrentText(QStringLiteral("SP"));
     }
 
 private slots:
@@ -186,23 +186,23 @@ private slots:
         ScriptedDialogs d;
         novoAluno(QStringLiteral("DAVI NOVO"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Alunos e Matrículas -> Alunos -> INSERINDO UM NOVO ALUNO**"));
-        QCOMPARE(w->edtDataCadastro->text(), QStringLiteral("01/03/2025"));
+        QCOMPARE(filho<QLineEdit>("edtDataCadastro")->text(), QStringLiteral("01/03/2025"));
         QVERIFY(w->width() <= 1366 && w->height() <= 768);
         d.files.enqueue(figura(m_dir, QStringLiteral("davi.png"), QSize(40, 60), Qt::red));
-        clicar(w->pnlFotoAluno->sbBuscarFoto);
+        clicar(filho<TPainelFoto>("pnlFotoAluno")->sbBuscarFoto);
         // A birth date that is no date stops the save: nothing written.
-        w->edtDataNascimento->setText(QStringLiteral("31/02/2000"));
-        clicar(w->sbSalvarAluno);
+        filho<QLineEdit>("edtDataNascimento")->setText(QStringLiteral("31/02/2000"));
+        clicar(filho<QPushButton>("sbSalvarAluno"));
         QCOMPARE(d.lastText(), QStringLiteral("ERRO! Informe um data de nascimento valida"));
         QCOMPARE(contar(QStringLiteral("select count(*) from CADASTRO_ALUNO")), 3);
-        w->edtDataNascimento->setText(QStringLiteral("01/02/2000"));
+        filho<QLineEdit>("edtDataNascimento")->setText(QStringLiteral("01/02/2000"));
         d.clear();
         d.answers.enqueue(proprio);
-        clicar(w->sbSalvarAluno);
+        clicar(filho<QPushButton>("sbSalvarAluno"));
         const int id = valor(QStringLiteral("select ID from CADASTRO_ALUNO where NOME = 'DAVI NOVO'")).toInt();
         QVERIFY2(id > 3, qPrintable(d.texts().join(QLatin1Char('/'))));
         QCOMPARE(w->codigoAluno(), id);
-        QCOMPARE(w->lblAluno_Selecionado->text(), QStringLiteral("Aluno(a): DAVI NOVO"));
+        QCOMPARE(filho<QLabel>("lblAluno_Selecionado")->text(), QStringLiteral("Aluno(a): DAVI NOVO"));
         QCOMPARE(tamanhoDaFoto(QStringLiteral("select FOTO from CADASTRO_ALUNO where ID = %1").arg(id)), QSize(40, 60));
         QCOMPARE(registros(),
             (QStringList{QStringLiteral("Iniciou o cadastro de um novo aluno"),
@@ -216,18 +216,18 @@ private slots:
                 QStringList{QStringLiteral("DAVI NOVO|%1|DAVI NOVO|529.982.247-25|SP|12").arg(id)});
             QCOMPARE(tamanhoDaFoto(QStringLiteral("select FOTO from RESPONSAVEL_ALUNO where ID_ALUNO = %1").arg(id)),
                 QSize(40, 60));
-            QCOMPARE(w->PageControl1->currentIndex(), 2);
+            QCOMPARE(filho<QTabWidget>("PageControl1")->currentIndex(), 2);
             QCOMPARE(w->windowTitle(), QStringLiteral("Alunos e Matrículas -> Matrícula"));
-            QCOMPARE(w->edtResponsavelNome->text(), QStringLiteral("DAVI NOVO"));
+            QCOMPARE(filho<QLineEdit>("edtResponsavelNome")->text(), QStringLiteral("DAVI NOVO"));
             QCOMPARE(TClasseDadosResponsavelTemporario::atual()->NOME, QStringLiteral("DAVI NOVO"));
             QCOMPARE(TClasseDadosResponsavelTemporario::atual()->NUMERO, 12);
             return;
         }
         QVERIFY(linhas(responsavel).isEmpty());
-        QCOMPARE(w->PageControl1->currentIndex(), 1);
-        QVERIFY(w->edtResponsavelNome->text().isEmpty());
-        QVERIFY(w->edtResponsavelCPF->text().isEmpty());
-        QVERIFY(w->sbNovoResponsavel->isEnabled());
+        QCOMPARE(filho<QTabWidget>("PageControl1")->currentIndex(), 1);
+        QVERIFY(filho<QLineEdit>("edtResponsavelNome")->text().isEmpty());
+        QVERIFY(filho<QLineEdit>("edtResponsavelCPF")->text().isEmpty());
+        QVERIFY(filho<QPushButton>("sbNovoResponsavel")->isEnabled());
     }
 
     // A student saved while another's enrolment was shown leaves that
@@ -239,14 +239,14 @@ private slots:
         ScriptedDialogs d;
         novoAluno(QStringLiteral("ELISA NOVA"));
         d.answers.enqueue(false);
-        clicar(w->sbSalvarAluno);
+        clicar(filho<QPushButton>("sbSalvarAluno"));
         const int id = valor(QStringLiteral("select ID from CADASTRO_ALUNO where NOME = 'ELISA NOVA'")).toInt();
         QVERIFY2(id > 3, qPrintable(d.texts().join(QLatin1Char('/'))));
         QCOMPARE(w->codigoAluno(), id);
         QCOMPARE(w->matricula(), 0);
-        QCOMPARE(w->lblMatriculaSelecionada->text(), QStringLiteral("Matrícula: 0"));
-        QCOMPARE(w->PageControl1->currentIndex(), 1);
-        QVERIFY(w->sbEditarAluno->isEnabled());
+        QCOMPARE(filho<QLabel>("lblMatriculaSelecionada")->text(), QStringLiteral("Matrícula: 0"));
+        QCOMPARE(filho<QTabWidget>("PageControl1")->currentIndex(), 1);
+        QVERIFY(filho<QPushButton>("sbEditarAluno")->isEnabled());
     }
 
     // A student's file from the first save to a rename, each step logged once.
@@ -261,15 +261,15 @@ private slots:
         ScriptedDialogs d;
         novoAluno(QStringLiteral("FABIO FICHA"));
         d.answers.enqueue(true);
-        clicar(w->sbSalvarAluno);
+        clicar(filho<QPushButton>("sbSalvarAluno"));
         const int aluno = w->codigoAluno();
-        QCOMPARE(w->PageControl1->currentIndex(), 2);
-        clicar(w->sbNovoMatricula);
-        comLocalizar([&] { clicar(w->sbPacote); }, escolher(QStringLiteral("CURSO DEZ")));
-        clicar(w->sbSalvarMatricula);
+        QCOMPARE(filho<QTabWidget>("PageControl1")->currentIndex(), 2);
+        clicar(filho<QPushButton>("sbNovoMatricula"));
+        comLocalizar([&] { clicar(filho<QPushButton>("sbPacote")); }, escolher(QStringLiteral("CURSO DEZ")));
+        clicar(filho<QPushButton>("sbSalvarMatricula"));
         const int matricula = w->matricula();
         QVERIFY2(matricula > 0, qPrintable(d.texts().join(QLatin1Char('/'))));
-        QCOMPARE(w->edtMatricula->text(), QString::number(matricula));
+        QCOMPARE(filho<QLineEdit>("edtMatricula")->text(), QString::number(matricula));
 
         informacao(0);
         clicar("SpeedButton39");
@@ -288,10 +288,10 @@ private slots:
         const QString pdf = m_dir.filePath(QStringLiteral("ficha.pdf"));
         QVERIFY(TestSupport::imprimirEmPdf(botao("SpeedButton42"), d, pdf).contains(QLatin1String("FABIO FICHA")));
 
-        clicar(w->pnlMenuAluno);
-        clicar(w->sbEditarAluno);
-        w->edtNome->setText(QStringLiteral("FABIO RENOMEADO"));
-        clicar(w->sbSalvarAluno);
+        clicar(filho<QPushButton>("pnlMenuAluno"));
+        clicar(filho<QPushButton>("sbEditarAluno"));
+        filho<QLineEdit>("edtNome")->setText(QStringLiteral("FABIO RENOMEADO"));
+        clicar(filho<QPushButton>("sbSalvarAluno"));
         for (const char *t : {"RESPONSAVEL_ALUNO", "MATRICULA", "MENSALIDADES"})
             QCOMPARE(linhas(QStringLiteral("select distinct NOME_ALUNO from %1 where ID_ALUNO = %2")
                                 .arg(QString::fromLatin1(t))
@@ -348,14 +348,15 @@ private slots:
         }
         abrir(1, 10, QStringLiteral("ANA SOUZA"));
         ScriptedDialogs d;
-        QCOMPARE(w->PageControl1->currentIndex(), 5);
-        clicar(w->pnlMenuAluno);
-        QCOMPARE(w->edtNome->text(), QStringLiteral("ANA SOUZA"));
-        QCOMPARE(w->edtDataNascimento->displayText(), QStringLiteral("  /  /    ")); // no birth date stored
-        clicar(w->sbEditarAluno);
-        w->edtNome->setText(QStringLiteral("ANA RENOMEADA"));
-        w->edtDataNascimento->setText(QStringLiteral("03/04/2001"));
-        clicar(w->sbSalvarAluno);
+        QCOMPARE(filho<QTabWidget>("PageControl1")->currentIndex(), 5);
+        clicar(filho<QPushButton>("pnlMenuAluno"));
+        QCOMPARE(filho<QLineEdit>("edtNome")->text(), QStringLiteral("ANA SOUZA"));
+        QCOMPARE(
+            filho<QLineEdit>("edtDataNascimento")->displayText(), QStringLiteral("  /  /    ")); // no birth date stored
+        clicar(filho<QPushButton>("sbEditarAluno"));
+        filho<QLineEdit>("edtNome")->setText(QStringLiteral("ANA RENOMEADA"));
+        filho<QLineEdit>("edtDataNascimento")->setText(QStringLiteral("03/04/2001"));
+        clicar(filho<QPushButton>("sbSalvarAluno"));
         const QString esperado = recusa.isEmpty() ? QStringLiteral("ANA RENOMEADA") : QStringLiteral("ANA SOUZA");
         QCOMPARE(valor(QStringLiteral("select NOME from CADASTRO_ALUNO where ID = 1")).toString(), esperado);
         for (const QString &t : kCopias)
@@ -371,11 +372,11 @@ private slots:
         QVERIFY2(d.lastText().startsWith(QStringLiteral("ERRO! Não foi possível atualizar as informações. ")),
             qPrintable(d.lastText()));
         QVERIFY(!valor(QStringLiteral("select DATA_NASCIMENTO from CADASTRO_ALUNO where ID = 1")).toDate().isValid());
-        QVERIFY(w->sbSalvarAluno->isEnabled());
-        QCOMPARE(w->edtNome->text(), QStringLiteral("ANA RENOMEADA"));
+        QVERIFY(filho<QPushButton>("sbSalvarAluno")->isEnabled());
+        QCOMPARE(filho<QLineEdit>("edtNome")->text(), QStringLiteral("ANA RENOMEADA"));
         QCOMPARE(registros().size(), 1); // only the edit's start
         TestDatabase::exec(QStringLiteral("drop trigger T_TESTE"));
-        clicar(w->sbSalvarAluno);
+        clicar(filho<QPushButton>("sbSalvarAluno"));
         QCOMPARE(valor(QStringLiteral("select NOME from CADASTRO_ALUNO where ID = 1")).toString(),
             QStringLiteral("ANA RENOMEADA"));
     }
@@ -426,9 +427,9 @@ private slots:
             "insert into RESTRICOES_MEDICAS (ID, ID_ALUNO, ID_MATRICULA, ALIMENTAR) values (63, 1, 10, 'LACTOSE')"));
         abrir(aluno, aluno == 1 ? 10 : 0, QStringLiteral("X"));
         if (pagina == -2)
-            clicar(w->pnlMenuAluno);
+            clicar(filho<QPushButton>("pnlMenuAluno"));
         else if (pagina == -1)
-            clicar(w->pnlMenuResponsavel);
+            clicar(filho<QPushButton>("pnlMenuResponsavel"));
         else
             informacao(pagina);
         const QString contagem = QStringLiteral("select count(*) from ") + tabela;
@@ -452,9 +453,9 @@ private slots:
     void alunoComMatriculaNaoEExcluido()
     {
         abrir(1, 10, QStringLiteral("ANA SOUZA"));
-        clicar(w->pnlMenuAluno);
+        clicar(filho<QPushButton>("pnlMenuAluno"));
         ScriptedDialogs d;
-        clicar(w->sbExcluirAluno);
+        clicar(filho<QPushButton>("sbExcluirAluno"));
         QCOMPARE(d.texts(),
             QStringList{
                 QStringLiteral("ATENÇÃO! Este aluno possui matrículas ou outros registros e não pode ser excluído.")});
@@ -495,9 +496,9 @@ private slots:
         QFETCH(int, pagina);
         abrir(1, 10, QStringLiteral("ANA SOUZA"));
         if (pagina == -2)
-            clicar(w->pnlMenuAluno);
+            clicar(filho<QPushButton>("pnlMenuAluno"));
         else if (pagina == -1)
-            clicar(w->pnlMenuResponsavel);
+            clicar(filho<QPushButton>("pnlMenuResponsavel"));
         else
             informacao(pagina);
         QLineEdit *e = edit(campo.toLatin1().constData());
@@ -526,15 +527,15 @@ private slots:
         novoAluno(QStringLiteral("DUPLICADO"));
         // Leaving the box asks, and the save asks again: "Não" writes nothing.
         d.answers << false << false << false;
-        sair(w->edtCPF);
+        sair(filho<QLineEdit>("edtCPF"));
         QCOMPARE(d.texts().size(), 1);
         QVERIFY(d.lastText().startsWith(QStringLiteral("ATENÇÃO! Já existe um aluno cadastrado com este CPF")));
-        clicar(w->sbSalvarAluno);
+        clicar(filho<QPushButton>("sbSalvarAluno"));
         QVERIFY(d.shown.size() >= 2);
         for (const auto &s : d.shown)
             QCOMPARE(s.kind, Dialogs::Kind::Question);
         QCOMPARE(contar(QStringLiteral("select count(*) from CADASTRO_ALUNO")), 3);
-        QVERIFY(w->sbSalvarAluno->isEnabled());
+        QVERIFY(filho<QPushButton>("sbSalvarAluno")->isEnabled());
     }
 
     void importarInteressado()
@@ -545,31 +546,32 @@ private slots:
             "'ELISA INTERESSADA', '2001-05-06', '111.222.333-44', 'RG9', '01001-000', 'RUA B', 'CENTRO', 'AP 2', 33, "
             "'SANTOS', 'SP', '(13)3333-4444', '(13)99999-8888', '(13)99999-7777', 'e@x.br', 'INDICAÇÃO', 4)"));
         abrir(2, 0, QStringLiteral("BRUNO LIMA"));
-        clicar(w->pnlMenuAluno);
+        clicar(filho<QPushButton>("pnlMenuAluno"));
         ScriptedDialogs d;
         // Editing: the import gives up and cancels the edit.
-        clicar(w->sbEditarAluno);
-        w->edtNome->setText(QStringLiteral("BRUNO EDITADO"));
-        comLocalizar([&] { clicar(w->sbBuscarInteressados); }, escolher(QStringLiteral("ELISA")));
-        QCOMPARE(w->edtNome->text(), QStringLiteral("BRUNO LIMA"));
-        QVERIFY(w->sbNovoAluno->isEnabled());
+        clicar(filho<QPushButton>("sbEditarAluno"));
+        filho<QLineEdit>("edtNome")->setText(QStringLiteral("BRUNO EDITADO"));
+        comLocalizar([&] { clicar(filho<QPushButton>("sbBuscarInteressados")); }, escolher(QStringLiteral("ELISA")));
+        QCOMPARE(filho<QLineEdit>("edtNome")->text(), QStringLiteral("BRUNO LIMA"));
+        QVERIFY(filho<QPushButton>("sbNovoAluno")->isEnabled());
         QCOMPARE(contar(QStringLiteral("select count(*) from CADASTRO_ALUNO")), 3);
         // Browsing: a new student from the prospect.
-        const QString titulo =
-            comLocalizar([&] { clicar(w->sbBuscarInteressados); }, escolher(QStringLiteral("ELISA")));
+        const QString titulo = comLocalizar(
+            [&] { clicar(filho<QPushButton>("sbBuscarInteressados")); }, escolher(QStringLiteral("ELISA")));
         QCOMPARE(titulo, QStringLiteral("Localizar interessados"));
-        QCOMPARE(w->edtNome->text(), QStringLiteral("ELISA INTERESSADA"));
-        QCOMPARE(w->edtDataNascimento->text(), QStringLiteral("06/05/2001"));
-        QCOMPARE(w->edtCPF->text(), QStringLiteral("111.222.333-44"));
-        QCOMPARE(w->edtNumero->text(), QStringLiteral("33"));
-        QCOMPARE(w->edtEstado->currentText(), QStringLiteral("SP"));
-        QCOMPARE(w->edtWhatsapp->text(), QStringLiteral("(13)99999-7777"));
-        QCOMPARE(w->edtMarketing->currentText(), QStringLiteral("INDICAÇÃO"));
-        QCOMPARE(w->edtDataCadastro->text(), QStringLiteral("01/03/2025"));
+        QCOMPARE(filho<QLineEdit>("edtNome")->text(), QStringLiteral("ELISA INTERESSADA"));
+        QCOMPARE(filho<QLineEdit>("edtDataNascimento")->text(), QStringLiteral("06/05/2001"));
+        QCOMPARE(filho<QLineEdit>("edtCPF")->text(), QStringLiteral("111.222.333-44"));
+        QCOMPARE(filho<QLineEdit>("edtNumero")->text(), QStringLiteral("33"));
+        QCOMPARE(filho<QComboBox>("edtEstado")->currentText(), QStringLiteral("SP"));
+        QCOMPARE(filho<QLineEdit>("edtWhatsapp")->text(), QStringLiteral("(13)99999-7777"));
+        QCOMPARE(filho<QComboBox>("edtMarketing")->currentText(), QStringLiteral("INDICAÇÃO"));
+        QCOMPARE(filho<QLineEdit>("edtDataCadastro")->text(), QStringLiteral("01/03/2025"));
         QVERIFY(w->width() <= 1366 && w->height() <= 768);
-        QCOMPARE(w->lblOperacao->text(), QStringLiteral("Operação -> Aba cadastro de alunos -> Inserindo"));
+        QCOMPARE(
+            filho<QLabel>("lblOperacao")->text(), QStringLiteral("Operação -> Aba cadastro de alunos -> Inserindo"));
         d.answers.enqueue(false);
-        clicar(w->sbSalvarAluno);
+        clicar(filho<QPushButton>("sbSalvarAluno"));
         QCOMPARE(linhas(QStringLiteral("select ID_MARKETING, MARKETING, CIDADE from CADASTRO_ALUNO where NOME = "
                                        "'ELISA INTERESSADA'")),
             QStringList{QStringLiteral("4|INDICAÇÃO|SANTOS")});
@@ -581,43 +583,44 @@ private slots:
         TestDatabase::exec(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, SITAUCAO_MATRICULA) "
                                           "values (20, 2, 'BRUNO LIMA', 'ATIVA')"));
         abrir(1, 10, QStringLiteral("ANA SOUZA"));
-        clicar(w->pnlMenuResponsavel);
+        clicar(filho<QPushButton>("pnlMenuResponsavel"));
         ScriptedDialogs d;
-        clicar(w->SpeedButton11);
+        clicar(filho<QPushButton>("SpeedButton11"));
         QCOMPARE(d.texts(), QStringList{QStringLiteral("ERRO! Nenhum responsável foi encontrado")});
-        clicar(w->sbNovoResponsavel);
+        clicar(filho<QPushButton>("sbNovoResponsavel"));
         QCOMPARE(
             w->windowTitle(), QStringLiteral("Alunos e Matrículas -> Responsável -> INSERINDO UM NOVO RESPONSÁVEL**"));
-        w->edtResponsavelNome->setText(QStringLiteral("JOANA MÃE"));
-        w->edtParentesco->setText(QStringLiteral("MÃE"));
-        w->edtResponsavelDataNascimento->setText(QStringLiteral("10/10/1970"));
-        w->edtResponsavelCPF->setText(QStringLiteral("529.982.247-25"));
-        w->edtResponsavelNumero->setText(QStringLiteral("88"));
-        w->edtResponsavelEstado->setCurrentText(QStringLiteral("RJ"));
-        w->edtResponsavelWhatApp->setText(QStringLiteral("21988887777"));
+        filho<QLineEdit>("edtResponsavelNome")->setText(QStringLiteral("JOANA MÃE"));
+        filho<QLineEdit>("edtParentesco")->setText(QStringLiteral("MÃE"));
+        filho<QLineEdit>("edtResponsavelDataNascimento")->setText(QStringLiteral("10/10/1970"));
+        filho<QLineEdit>("edtResponsavelCPF")->setText(QStringLiteral("529.982.247-25"));
+        filho<QLineEdit>("edtResponsavelNumero")->setText(QStringLiteral("88"));
+        filho<QComboBox>("edtResponsavelEstado")->setCurrentText(QStringLiteral("RJ"));
+        filho<QLineEdit>("edtResponsavelWhatApp")->setText(QStringLiteral("21988887777"));
         d.files.enqueue(figura(m_dir, QStringLiteral("joana.png"), QSize(30, 45), Qt::blue));
-        clicar(w->pnlFotoResponsavel->sbBuscarFoto);
+        clicar(filho<TPainelFoto>("pnlFotoResponsavel")->sbBuscarFoto);
         d.clear();
-        clicar(w->sbSalvarResponsavel);
-        QCOMPARE(w->PageControl1->currentIndex(), 2);
+        clicar(filho<QPushButton>("sbSalvarResponsavel"));
+        QCOMPARE(filho<QTabWidget>("PageControl1")->currentIndex(), 2);
         QCOMPARE(registros().last(),
             QStringLiteral("Salvou as alterações / edições nos dados do responsável: %1 JOANA MÃE")
                 .arg(valor(QStringLiteral("select ID from RESPONSAVEL_ALUNO where ID_ALUNO = 1")).toInt()));
 
         // Another student, the same guardian with one click.
-        w->ComboBox1->setCurrentIndex(w->ComboBox1->findText(QStringLiteral("Código do aluno")));
-        clicar(w->pnlMenuConsultar);
-        w->SearchBox1->setText(QStringLiteral("2"));
-        QTest::keyClick(w->SearchBox1, Qt::Key_Return);
+        filho<QComboBox>("ComboBox1")
+            ->setCurrentIndex(filho<QComboBox>("ComboBox1")->findText(QStringLiteral("Código do aluno")));
+        clicar(filho<QPushButton>("pnlMenuConsultar"));
+        filho<QLineEdit>("SearchBox1")->setText(QStringLiteral("2"));
+        QTest::keyClick(filho<QLineEdit>("SearchBox1"), Qt::Key_Return);
         QCOMPARE(w->codigoAluno(), 2);
-        clicar(w->pnlMenuResponsavel);
-        QVERIFY(w->edtResponsavelNome->text().isEmpty());
-        clicar(w->SpeedButton11);
-        QCOMPARE(w->edtResponsavelNome->text(), QStringLiteral("JOANA MÃE"));
-        QCOMPARE(w->edtResponsavelEstado->currentText(), QStringLiteral("RJ"));
-        QCOMPARE(w->edtResponsavelDataNascimento->text(), QStringLiteral("10/10/1970"));
-        w->edtParentesco->setText(QStringLiteral("MÃE"));
-        clicar(w->sbSalvarResponsavel);
+        clicar(filho<QPushButton>("pnlMenuResponsavel"));
+        QVERIFY(filho<QLineEdit>("edtResponsavelNome")->text().isEmpty());
+        clicar(filho<QPushButton>("SpeedButton11"));
+        QCOMPARE(filho<QLineEdit>("edtResponsavelNome")->text(), QStringLiteral("JOANA MÃE"));
+        QCOMPARE(filho<QComboBox>("edtResponsavelEstado")->currentText(), QStringLiteral("RJ"));
+        QCOMPARE(filho<QLineEdit>("edtResponsavelDataNascimento")->text(), QStringLiteral("10/10/1970"));
+        filho<QLineEdit>("edtParentesco")->setText(QStringLiteral("MÃE"));
+        clicar(filho<QPushButton>("sbSalvarResponsavel"));
         const QString dados =
             QStringLiteral("select NOME || '|' || CPF || '|' || NUMERO || '|' || ESTATO || '|' || WHATSAPP || '|' || "
                            "DATA_NASCIMENTO from RESPONSAVEL_ALUNO where ID_ALUNO = %1");
@@ -625,9 +628,9 @@ private slots:
         QCOMPARE(linhas(dados.arg(2)).size(), 1);
         QCOMPARE(tamanhoDaFoto(QStringLiteral("select FOTO from RESPONSAVEL_ALUNO where ID_ALUNO = 2")), QSize(30, 45));
         // One guardian per student.
-        clicar(w->pnlMenuResponsavel);
+        clicar(filho<QPushButton>("pnlMenuResponsavel"));
         d.clear();
-        clicar(w->SpeedButton11);
+        clicar(filho<QPushButton>("SpeedButton11"));
         QCOMPARE(d.shown.size(), 1);
         QCOMPARE(contar(QStringLiteral("select count(*) from RESPONSAVEL_ALUNO where ID_ALUNO = 2")), 1);
     }
@@ -635,16 +638,17 @@ private slots:
     void buscarResponsavelPelaLocalizacao()
     {
         abrir(2, 0, QStringLiteral("BRUNO LIMA"));
-        clicar(w->pnlMenuResponsavel);
+        clicar(filho<QPushButton>("pnlMenuResponsavel"));
         Clock::pin(QDateTime(QDate(2025, 3, 2), QTime(14, 30, 5)));
-        const QString titulo = comLocalizar([&] { clicar(w->SpeedButton16); }, escolher(QStringLiteral("MARIA")));
+        const QString titulo =
+            comLocalizar([&] { clicar(filho<QPushButton>("SpeedButton16")); }, escolher(QStringLiteral("MARIA")));
         QCOMPARE(titulo, QStringLiteral("Localizar responsável"));
-        QCOMPARE(w->edtResponsavelNome->text(), QStringLiteral("MARIA SOUZA"));
-        QCOMPARE(w->edtResponsavelEstado->currentText(), QStringLiteral("MG"));
-        QCOMPARE(w->edtResponsavelDataDeCadastro->text(), QStringLiteral("02/03/2025"));
-        QCOMPARE(w->edtResponsavelHorarioDeCadastro->text(), QStringLiteral("14:30:05"));
-        QVERIFY(!w->sbNovoResponsavel->isEnabled());
-        QVERIFY(w->sbSalvarResponsavel->isEnabled());
+        QCOMPARE(filho<QLineEdit>("edtResponsavelNome")->text(), QStringLiteral("MARIA SOUZA"));
+        QCOMPARE(filho<QComboBox>("edtResponsavelEstado")->currentText(), QStringLiteral("MG"));
+        QCOMPARE(filho<QLineEdit>("edtResponsavelDataDeCadastro")->text(), QStringLiteral("02/03/2025"));
+        QCOMPARE(filho<QLineEdit>("edtResponsavelHorarioDeCadastro")->text(), QStringLiteral("14:30:05"));
+        QVERIFY(!filho<QPushButton>("sbNovoResponsavel")->isEnabled());
+        QVERIFY(filho<QPushButton>("sbSalvarResponsavel")->isEnabled());
     }
 
     void informacoesAdicionais()
@@ -744,14 +748,14 @@ private slots:
             const char *novo, *botao, *cep, *endereco, *bairro, *estado;
         };
         const QList<Grupo> grupos{
-            {[&] { clicar(w->pnlMenuResponsavel); }, "sbNovoResponsavel", "SpeedButton2", "edtResponsavelCEP",
-                "edtResponsavelEndereco", "edtResponsavelBairro", "edtResponsavelEstado"},
+            {[&] { clicar(filho<QPushButton>("pnlMenuResponsavel")); }, "sbNovoResponsavel", "SpeedButton2",
+                "edtResponsavelCEP", "edtResponsavelEndereco", "edtResponsavelBairro", "edtResponsavelEstado"},
             {[&] { informacao(0); }, "sbNovoRespFinanceiro", "SpeedButton37", "edtRespFinanceiroCEP",
                 "edtRespFinanceiroEndereco", "edtRespFinanceiroBairro", "edtRespFinanceiroUF"},
             {[&] { informacao(1); }, "sbNovoRespPedagogico", "SpeedButton38", "edtRespPedagogicoCEP",
                 "edtRespPedagogicoEndereco", "edtRespPedagogicoBairro", "edtRespPedagogicoUF"},
-            {[&] { clicar(w->pnlMenuAluno); }, "sbNovoAluno", "SpeedButton5", "edtCEP", "edtEndereco", "edtBairro",
-                "edtEstado"},
+            {[&] { clicar(filho<QPushButton>("pnlMenuAluno")); }, "sbNovoAluno", "SpeedButton5", "edtCEP",
+                "edtEndereco", "edtBairro", "edtEstado"},
         };
         for (const Grupo &g : grupos) {
             g.pagina();
@@ -771,28 +775,28 @@ private slots:
         }
         // An unknown CEP: its message, no field changed.
         servidor.corpo = R"({"erro": true})";
-        w->edtCEP->setText(QStringLiteral("99999-999"));
+        filho<QLineEdit>("edtCEP")->setText(QStringLiteral("99999-999"));
         d.clear();
-        clicar(w->SpeedButton5);
+        clicar(filho<QPushButton>("SpeedButton5"));
         QCOMPARE(d.texts(), QStringList{QStringLiteral("ERRO! CEP 99999-999 não encontrado.")});
-        QCOMPARE(w->edtEndereco->text(), QStringLiteral("Avenida Paulista"));
-        QCOMPARE(w->edtCEP->text(), QStringLiteral("99999-999"));
+        QCOMPARE(filho<QLineEdit>("edtEndereco")->text(), QStringLiteral("Avenida Paulista"));
+        QCOMPARE(filho<QLineEdit>("edtCEP")->text(), QStringLiteral("99999-999"));
     }
 
     void mensagensPeloWhatsapp()
     {
         abrir(1, 10, QStringLiteral("ANA SOUZA"));
         RecordingShell shell;
-        clicar(w->pnlMenuResponsavel);
-        clicar(w->SpeedButton53);
-        w->EnviarResponsavelApp1->trigger();
+        clicar(filho<QPushButton>("pnlMenuResponsavel"));
+        clicar(filho<QPushButton>("SpeedButton53"));
+        filho<QAction>("EnviarResponsavelApp1")->trigger();
         QCOMPARE(shell.opened,
             (QStringList{QStringLiteral("whatsapp://send?phone=11987654321"),
                 QStringLiteral("whatsapp://send?phone=11987654321")}));
         QVERIFY(shell.started.isEmpty());
         // A student without a number opens nothing.
-        clicar(w->pnlMenuAluno);
-        clicar(w->SpeedButton54);
+        clicar(filho<QPushButton>("pnlMenuAluno"));
+        clicar(filho<QPushButton>("SpeedButton54"));
         QCOMPARE(shell.opened.size(), 2);
     }
 
@@ -808,41 +812,41 @@ private slots:
             SqlDataSet::execute(QStringLiteral("update CADASTRO_ALUNO set FOTO = :F where ID = :I"),
                 {{QStringLiteral("F"), jpeg}, {QStringLiteral("I"), id}});
         abrir(1, 10, QStringLiteral("ANA SOUZA"));
-        clicar(w->pnlMenuAluno);
+        clicar(filho<QPushButton>("pnlMenuAluno"));
         ScriptedDialogs d;
         // Browsing: the photo cannot change.
-        clicar(w->pnlFotoAluno->sbBuscarFoto);
+        clicar(filho<TPainelFoto>("pnlFotoAluno")->sbBuscarFoto);
         QCOMPARE(d.texts(),
             QStringList{QStringLiteral("ATENÇÃO! Você deve selecionar e clicar no botão \"Editar\" na aba do aluno "
                                        "para que possa alterar a foto do aluno")});
-        clicar(w->sbEditarAluno);
+        clicar(filho<QPushButton>("sbEditarAluno"));
         {
             // No camera on this computer: its warning, nothing else.
             CamerasDeTeste cameras;
             cameras.dispositivos.clear();
             d.clear();
-            clicar(w->pnlFotoAluno->sbAtivarCamera);
+            clicar(filho<TPainelFoto>("pnlFotoAluno")->sbAtivarCamera);
             QCOMPARE(
                 d.texts(), QStringList{QStringLiteral("ATENÇÃO! Nenhuma câmera foi encontrada neste computador.")});
         }
-        w->edtDataNascimento->setText(QStringLiteral("01/01/2001"));
-        clicar(w->pnlFotoAluno->sbLimparImagem);
-        clicar(w->sbSalvarAluno);
+        filho<QLineEdit>("edtDataNascimento")->setText(QStringLiteral("01/01/2001"));
+        clicar(filho<TPainelFoto>("pnlFotoAluno")->sbLimparImagem);
+        clicar(filho<QPushButton>("sbSalvarAluno"));
         QVERIFY(valor(QStringLiteral("select FOTO from CADASTRO_ALUNO where ID = 1")).isNull());
         // A file that is no picture: its error, the photo as it was.
         abrir(2, 0, QStringLiteral("BRUNO LIMA"));
-        clicar(w->pnlMenuAluno);
-        clicar(w->sbEditarAluno);
+        clicar(filho<QPushButton>("pnlMenuAluno"));
+        clicar(filho<QPushButton>("sbEditarAluno"));
         QFile lixo(m_dir.filePath(QStringLiteral("lixo.jpg")));
         QVERIFY(lixo.open(QIODevice::WriteOnly));
         lixo.write("não é figura");
         lixo.close();
         d.clear();
         d.files.enqueue(lixo.fileName());
-        clicar(w->pnlFotoAluno->sbBuscarFoto);
+        clicar(filho<TPainelFoto>("pnlFotoAluno")->sbBuscarFoto);
         QCOMPARE(d.shown.size(), 1);
-        w->edtDataNascimento->setText(QStringLiteral("01/01/2001"));
-        clicar(w->sbSalvarAluno);
+        filho<QLineEdit>("edtDataNascimento")->setText(QStringLiteral("01/01/2001"));
+        clicar(filho<QPushButton>("sbSalvarAluno"));
         QCOMPARE(valor(QStringLiteral("select FOTO from CADASTRO_ALUNO where ID = 2")).toByteArray(), jpeg);
     }
 };

@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <thread>
 
+using TestSupport::filho;
+
 namespace {
 
 void exec(const QString &sql) { TestDatabase::exec(sql); }
@@ -137,22 +139,26 @@ class TestJanelaParcelas : public QObject
     void abrirParcelas(int matricula = 10)
     {
         abrir(matricula);
-        QVERIFY(w->pnlMenuMensalidade->isEnabled());
-        QTest::mouseClick(w->pnlMenuMensalidade, Qt::LeftButton);
-        QCOMPARE(w->PageControl1->currentIndex(), 3);
+        QVERIFY(filho<QPushButton>(w, "pnlMenuMensalidade")->isEnabled());
+        QTest::mouseClick(filho<QPushButton>(w, "pnlMenuMensalidade"), Qt::LeftButton);
+        QCOMPARE(filho<QTabWidget>(w, "PageControl1")->currentIndex(), 3);
     }
-    bool clicarParcela(int id) { return clicar(w->DBGridParcela, QStringLiteral("Parcela"), QString::number(id)); }
+    bool clicarParcela(int id)
+    {
+        return clicar(filho<QTableView>(w, "DBGridParcela"), QStringLiteral("Parcela"), QString::number(id));
+    }
     QString botoes() const
     {
         QString s;
-        for (QPushButton *b : {w->sbParcelaQuitar, w->sbParcelaEstornar, w->sbParcelaAdicionar, w->sbParcelaExcluir,
-                 w->sbParcelaCancelar})
+        for (QPushButton *b : {filho<QPushButton>(w, "sbParcelaQuitar"), filho<QPushButton>(w, "sbParcelaEstornar"),
+                 filho<QPushButton>(w, "sbParcelaAdicionar"), filho<QPushButton>(w, "sbParcelaExcluir"),
+                 filho<QPushButton>(w, "sbParcelaCancelar")})
             s += b->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return s;
     }
     QColor cor(int id) const
     {
-        GridModel *m = w->ds_Parcelas;
+        GridModel *m = filho<GridModel>(w, "ds_Parcelas");
         for (int r = 0; r < m->rowCount(); ++r)
             if (m->index(r, 0).data().toString() == QString::number(id))
                 return m->index(r, 0).data(Qt::ForegroundRole).value<QColor>();
@@ -185,23 +191,23 @@ class TestJanelaParcelas : public QObject
     void abrirTurmas()
     {
         abrir();
-        QVERIFY(w->PnlTurmasDias->isEnabled());
-        QTest::mouseClick(w->PnlTurmasDias, Qt::LeftButton);
-        QCOMPARE(w->PageControl1->currentIndex(), 10);
+        QVERIFY(filho<QPushButton>(w, "PnlTurmasDias")->isEnabled());
+        QTest::mouseClick(filho<QPushButton>(w, "PnlTurmasDias"), Qt::LeftButton);
+        QCOMPARE(filho<QTabWidget>(w, "PageControl1")->currentIndex(), 10);
     }
     QStringList doAluno() const
     {
         QStringList r;
-        MemDataSet &m = *w->FClientDataSetTurmaAluno;
+        MemDataSet &m = *filho<MemDataSet>(w, "FClientDataSetTurmaAluno");
         for (int i = 0; i < m.recordCount(); ++i)
             r << m.rowValue(i, m.fieldByName(QStringLiteral("turma")).index()).toString();
         return r;
     }
     bool adicionar(const QString &turma)
     {
-        if (!clicar(w->DBGrid_TurmasDisponiveis, QStringLiteral("Turma"), turma))
+        if (!clicar(filho<QTableView>(w, "DBGrid_TurmasDisponiveis"), QStringLiteral("Turma"), turma))
             return false;
-        QTest::mouseClick(w->SpeedButton49, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "SpeedButton49"), Qt::LeftButton);
         return true;
     }
 
@@ -267,16 +273,17 @@ private slots:
         QFETCH(QColor, cor);
         abrirParcelas();
         QCOMPARE(w->windowTitle(), QStringLiteral("Alunos e Matrículas -> Mensalidade"));
-        QCOMPARE(w->ds_Parcelas->rowCount(), 4);
-        for (int c = 0; c < w->ds_Parcelas->columnCount(); ++c)
-            QVERIFY(w->ds_Parcelas->headerData(c, Qt::Horizontal).toString() != QStringLiteral("Matricula"));
+        QCOMPARE(filho<GridModel>(w, "ds_Parcelas")->rowCount(), 4);
+        for (int c = 0; c < filho<GridModel>(w, "ds_Parcelas")->columnCount(); ++c)
+            QVERIFY(filho<GridModel>(w, "ds_Parcelas")->headerData(c, Qt::Horizontal).toString()
+                != QStringLiteral("Matricula"));
         QCOMPARE(this->botoes(), QStringLiteral("00000"));
-        QVERIFY(w->sbParcelaImprimir->isEnabled());
+        QVERIFY(filho<QPushButton>(w, "sbParcelaImprimir")->isEnabled());
         QCOMPARE(this->cor(id), cor);
         QVERIFY(clicarParcela(id));
         QCOMPARE(this->botoes(), botoes);
         QCOMPARE(w->lblCaption->text(), w->windowTitle() + titulo);
-        QTest::mouseClick(w->sbParcelaCancelar, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbParcelaCancelar"), Qt::LeftButton);
         QCOMPARE(this->botoes(), QStringLiteral("00000"));
     }
 
@@ -362,15 +369,15 @@ private slots:
         const auto janelas = fecharAoMostrar(&vigia);
         QVERIFY(clicarParcela(acao == QLatin1String("estornar") ? 101 : 102));
         if (acao == QLatin1String("estornar"))
-            w->sbParcelaEstornar->click();
+            filho<QPushButton>(w, "sbParcelaEstornar")->click();
         else if (acao == QLatin1String("excluir"))
-            w->sbParcelaExcluir->click();
+            filho<QPushButton>(w, "sbParcelaExcluir")->click();
         else if (acao == QLatin1String("adicionar"))
-            w->sbParcelaAdicionar->click();
+            filho<QPushButton>(w, "sbParcelaAdicionar")->click();
         else if (acao == QLatin1String("menu"))
-            w->AdicionarParcelas1->trigger();
+            filho<QAction>(w, "AdicionarParcelas1")->trigger();
         else
-            w->Editarparcelas1->trigger();
+            filho<QAction>(w, "Editarparcelas1")->trigger();
         QCOMPARE(dialogs.texts(), QStringList{texto});
         QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Warning);
         QVERIFY(janelas->isEmpty());
@@ -396,7 +403,7 @@ private slots:
         dialogs.clear();
         QVERIFY(clicarParcela(102));
         dialogs.answers << false;
-        QTest::mouseClick(w->sbParcelaExcluir, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbParcelaExcluir"), Qt::LeftButton);
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Deseja realmente excluir este registro?")});
         QCOMPARE(situacao(102), QStringLiteral("Nao"));
         QCOMPARE(registros().size(), 1);
@@ -404,7 +411,7 @@ private slots:
         dialogs.clear();
         QVERIFY(clicarParcela(102));
         dialogs.answers << true;
-        QTest::mouseClick(w->sbParcelaExcluir, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "sbParcelaExcluir"), Qt::LeftButton);
         QCOMPARE(dialogs.lastText(), QStringLiteral("Registro excluido com sucesso"));
         QCOMPARE(contar(QStringLiteral("select count(*) from MENSALIDADES where ID = 102")), 0);
         QCOMPARE(registros().last(), QStringLiteral("Excluiu a parcela: 102 Matrícula: 10 Aluno: ANA SOUZA"));
@@ -433,7 +440,7 @@ private slots:
         ScriptedDialogs dialogs;
         QVERIFY(clicarParcela(clicada));
         // The navigation bar moves without a click on the list.
-        DataSet &ds = *w->ds_Parcelas->dataSet();
+        DataSet &ds = *filho<GridModel>(w, "ds_Parcelas")->dataSet();
         QVERIFY(ds.locate(QStringLiteral("ID"), atual));
         if (outraPaga) {
             OutraEstacao outra;
@@ -441,12 +448,12 @@ private slots:
         }
         const QStringList antes = estados();
         if (acao == QLatin1String("estornar")) {
-            QVERIFY(w->sbParcelaEstornar->isEnabled());
-            w->sbParcelaEstornar->click();
+            QVERIFY(filho<QPushButton>(w, "sbParcelaEstornar")->isEnabled());
+            filho<QPushButton>(w, "sbParcelaEstornar")->click();
         } else {
-            QVERIFY(w->sbParcelaExcluir->isEnabled());
+            QVERIFY(filho<QPushButton>(w, "sbParcelaExcluir")->isEnabled());
             dialogs.answers << true;
-            w->sbParcelaExcluir->click();
+            filho<QPushButton>(w, "sbParcelaExcluir")->click();
         }
         QCOMPARE(dialogs.lastText(), kAlterada);
         QCOMPARE(estados(), antes);
@@ -462,7 +469,7 @@ private slots:
         {
             QObject vigia;
             const auto janelas = fecharAoMostrar(&vigia);
-            w->AdicionarParcelas1->trigger();
+            filho<QAction>(w, "AdicionarParcelas1")->trigger();
             QVERIFY(janelas->isEmpty());
             QVERIFY(dialogs.shown.isEmpty());
         }
@@ -490,7 +497,7 @@ private slots:
         const auto edicao = fecharAoMostrar(&outraVigia, [](QDialog *j) {
             QVERIFY(j->findChild<QTableView *>(QStringLiteral("DBGrid1"))->model()->rowCount() == 6);
         });
-        w->Editarparcelas1->trigger();
+        filho<QAction>(w, "Editarparcelas1")->trigger();
         QCOMPARE(*edicao, QStringList{QStringLiteral("Editar mensalidade")});
     }
 
@@ -519,8 +526,8 @@ private slots:
         ScriptedDialogs dialogs;
         TestProgramDir programa; // the templates beside the program
         QTemporaryDir pasta;
-        const QString texto =
-            TestSupport::imprimirEmPdf(w->sbParcelaImprimir, dialogs, pasta.filePath(QStringLiteral("carne.pdf")));
+        const QString texto = TestSupport::imprimirEmPdf(
+            filho<QPushButton>(w, "sbParcelaImprimir"), dialogs, pasta.filePath(QStringLiteral("carne.pdf")));
         for (const char *esperado :
             {"Parcela 101", "Parcela 102", "Parcela 103", "Parcela 104", "ESCOLA LUMEN", "Pague em dia", "CURSO DEZ"})
             QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
@@ -575,8 +582,9 @@ private slots:
         QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULAS_TURMAS where ID_MATRICULA = 10")), 2);
 
         dialogs.clear();
-        QVERIFY(clicar(w->DBGridTurmasDoAluno, QStringLiteral("Turma"), QStringLiteral("INGLES A")));
-        QTest::mouseClick(w->SpeedButton50, Qt::LeftButton);
+        QVERIFY(
+            clicar(filho<QTableView>(w, "DBGridTurmasDoAluno"), QStringLiteral("Turma"), QStringLiteral("INGLES A")));
+        QTest::mouseClick(filho<QPushButton>(w, "SpeedButton50"), Qt::LeftButton);
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Turma removida com sucesso!")});
         QCOMPARE(doAluno(), QStringList{QStringLiteral("FRANCES C")});
         QCOMPARE(linhasTurmas(), QStringList{QStringLiteral("3")});
@@ -588,17 +596,17 @@ private slots:
         turmas();
         abrirTurmas();
         ScriptedDialogs dialogs;
-        QCOMPARE(w->F_DataSourceListaDeTurmas->rowCount(), 4);
+        QCOMPARE(filho<GridModel>(w, "F_DataSourceListaDeTurmas")->rowCount(), 4);
         for (const auto &[texto, linhas] : {std::pair{"fran", 1}, {"", 4}, {"X'%", 0}}) {
-            w->SearchBox_TurmasDisponiveis->setText(QString::fromLatin1(texto));
-            QTest::keyClick(w->SearchBox_TurmasDisponiveis, Qt::Key_Return);
-            QCOMPARE(w->F_DataSourceListaDeTurmas->rowCount(), linhas);
+            filho<QLineEdit>(w, "SearchBox_TurmasDisponiveis")->setText(QString::fromLatin1(texto));
+            QTest::keyClick(filho<QLineEdit>(w, "SearchBox_TurmasDisponiveis"), Qt::Key_Return);
+            QCOMPARE(filho<GridModel>(w, "F_DataSourceListaDeTurmas")->rowCount(), linhas);
         }
         QVERIFY(dialogs.shown.isEmpty());
         w.reset();
 
         abrir(99);
-        QTest::mouseClick(w->PnlTurmasDias, Qt::LeftButton);
+        QTest::mouseClick(filho<QPushButton>(w, "PnlTurmasDias"), Qt::LeftButton);
         QVERIFY(adicionar(QStringLiteral("INGLES A")));
         QCOMPARE(
             dialogs.texts(), QStringList{QStringLiteral("ERRO! Selecione uma matrícula antes de inserir as turmas")});

@@ -13,7 +13,8 @@
 #include "Database.h"
 #include "Dialogs.h"
 #include "Factory.h"
-#include "Form.Cadastro.Alunos.Matricula.h"
+#include "Form.Modelo.Base.h"
+#include "Pagina.Aluno.Parcelas.h"
 #include "GridModel.h"
 #include "Interface.Carne.Mensalidades.h"
 #include "Interface.Controle.Caixa.h"
@@ -70,14 +71,14 @@ public:
     }
 };
 
-void registrar(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
-
 } // namespace
 
-void TFormCadastroAlunos::montarParcelas(QWidget *pagina)
+TPaginaParcelas::TPaginaParcelas(QWidget *pai, TContextoAlunoMatricula &contextoAluno)
+    : TPaginaAluno(pai, contextoAluno, QStringLiteral("tsParcelas")),
+      FEntityParcelas(Servicos::criar<iCadastroMatriculaParcelas>())
 {
-    auto *l = new QVBoxLayout(pagina);
-    auto *painel = new QWidget(pagina);
+    auto *l = new QVBoxLayout(this);
+    auto *painel = new QWidget(this);
     painel->setObjectName(QStringLiteral("Panel14"));
     auto *botoes = new QHBoxLayout(painel);
     botoes->setContentsMargins(0, 0, 0, 0);
@@ -95,9 +96,9 @@ void TFormCadastroAlunos::montarParcelas(QWidget *pagina)
     botoes->addStretch();
     l->addWidget(painel);
 
-    auto *grupo = new QGroupBox(QStringLiteral("Parcelas do aluno"), pagina);
+    auto *grupo = new QGroupBox(QStringLiteral("Parcelas do aluno"), this);
     auto *lg = new QVBoxLayout(grupo);
-    DBGridParcela = criarGrade(grupo, QStringLiteral("DBGridParcela"));
+    DBGridParcela = TFormModeloBase::criarGrade(grupo, QStringLiteral("DBGridParcela"));
     ds_Parcelas = new GradeParcelas(this);
     ds_Parcelas->setObjectName(QStringLiteral("ds_Parcelas"));
     DBGridParcela->setModel(ds_Parcelas);
@@ -135,11 +136,11 @@ void TFormCadastroAlunos::montarParcelas(QWidget *pagina)
     conectar(DBGridParcela, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &p) { PopupMenuParcelas->popup(DBGridParcela->viewport()->mapToGlobal(p)); });
 
-    FControleBotoes->btQuitarParcela(sbParcelaQuitar);
-    FControleBotoes->btEstornarParcela(sbParcelaEstornar);
-    FControleBotoes->btAdicionarParcela(sbParcelaAdicionar);
-    FControleBotoes->btExcluirParcela(sbParcelaExcluir);
-    FControleBotoes->btCancelarParcela(sbParcelaCancelar);
+    contexto().botoes().btQuitarParcela(sbParcelaQuitar);
+    contexto().botoes().btEstornarParcela(sbParcelaEstornar);
+    contexto().botoes().btAdicionarParcela(sbParcelaAdicionar);
+    contexto().botoes().btExcluirParcela(sbParcelaExcluir);
+    contexto().botoes().btCancelarParcela(sbParcelaCancelar);
 
     conectar(DBGridParcela, &QTableView::clicked, this, [this] { DBGridParcelaCellClick(); });
     conectar(sbParcelaQuitar, &QPushButton::clicked, this, [this] { sbParcelaQuitarClick(); });
@@ -158,9 +159,10 @@ void TFormCadastroAlunos::montarParcelas(QWidget *pagina)
         FEntityParcelas->dados().first();
     });
     conectar(&FEntityParcelas->dados(), &DataSet::currentChanged, this, [this] { ocultarMatriculaParcelas(); });
+    conectar(&contextoAluno, &ContextoAluno::matriculaMudou, this, [this] { listarParcelas(); });
 }
 
-void TFormCadastroAlunos::ocultarMatriculaParcelas()
+void TPaginaParcelas::ocultarMatriculaParcelas()
 {
     // The page is about one enrolment: its number is not repeated on each row.
     Field *f = FEntityParcelas->dados().findField(QStringLiteral("ID_MATRICULA"));
@@ -170,23 +172,24 @@ void TFormCadastroAlunos::ocultarMatriculaParcelas()
     ds_Parcelas->setDataSet(&FEntityParcelas->dados());
 }
 
-void TFormCadastroAlunos::listarParcelas()
+void TPaginaParcelas::listarParcelas()
 {
     FEntityParcelas->getCampo(QStringLiteral("ID_MATRICULA"))
-        .getValor(QString::number(FMatricula))
+        .getValor(QString::number(contexto().matricula()))
         .sqlPesquisaEstatica()
         .listarGrid(ds_Parcelas);
     ocultarMatriculaParcelas();
 }
 
-bool TFormCadastroAlunos::matriculaAtiva()
+bool TPaginaParcelas::matriculaAtiva()
 {
-    DataSet &m = FEntityMatricula->dados();
-    return m.active() && !m.isEmpty()
-        && m.fieldByName(QStringLiteral("SITAUCAO_MATRICULA")).asString() == SituacaoMatricula::ativa();
+    if (!contexto().matriculaExiste())
+        return false;
+    const DataSet &m = *contexto().matriculaMostrada();
+    return m.fieldByName(QStringLiteral("SITAUCAO_MATRICULA")).asString() == SituacaoMatricula::ativa();
 }
 
-void TFormCadastroAlunos::DBGridParcelaCellClick()
+void TPaginaParcelas::DBGridParcelaCellClick()
 {
     DataSet &ds = FEntityParcelas->dados();
     if (!ds.active() || ds.isEmpty())
@@ -199,21 +202,21 @@ void TFormCadastroAlunos::DBGridParcelaCellClick()
     sbParcelaAdicionar->setEnabled(true);
     sbParcelaExcluir->setEnabled(aberta);
     sbParcelaCancelar->setEnabled(true);
-    lblCaption->setText(windowTitle()
+    definirCabecalho(legenda()
         + (aberta ? QStringLiteral(" -> Mensalidade -> PRONTO PARA QUITAR A MENSALIDADE**")
                   : QStringLiteral(" -> Mensalidade")));
     if (aberta)
         FEntityParcelas->editar();
 }
 
-void TFormCadastroAlunos::sbParcelaQuitarClick()
+void TPaginaParcelas::sbParcelaQuitarClick()
 {
     DataSet &ds = FEntityParcelas->dados();
     if (!ds.active() || ds.isEmpty())
         return;
     const int parcela = ds.fieldByName(QStringLiteral("ID")).asInteger();
-    const QString pacote = FEntityMatricula->dados().active() && !FEntityMatricula->dados().isEmpty()
-        ? FEntityMatricula->dados().fieldByName(QStringLiteral("PACOTE")).asString()
+    const QString pacote = contexto().matriculaExiste()
+        ? contexto().matriculaMostrada()->fieldByName(QStringLiteral("PACOTE")).asString()
         : QString();
     // A refusal inside the route (right, cash) ends here: nothing to refresh.
     TFactory::New()->Routes()->form_QuitarMensalidadeAcessoRapido(parcela, pacote);
@@ -221,18 +224,18 @@ void TFormCadastroAlunos::sbParcelaQuitarClick()
     FEntityParcelas->atualizar();
     FEntityParcelas->listarGrid(ds_Parcelas);
     ocultarMatriculaParcelas();
-    FEntityPesquisarAluno->atualizar();
-    FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
+    contexto().atualizarPesquisa();
 }
 
-void TFormCadastroAlunos::sbParcelaEstornarClick()
+void TPaginaParcelas::sbParcelaEstornarClick()
 {
     // The desk as it stands now, not as it stood when the window opened.
     if (TFactory::New()->controleCaixa()->statusCaixa() != StatusCaixa::aberto())
-        Recusa::aviso(QStringLiteral("ATENÇÃO! Não é possível Cancelar um pagamento enquanto o caixa estiver fechado!"));
+        Recusa::aviso(
+            QStringLiteral("ATENÇÃO! Não é possível Cancelar um pagamento enquanto o caixa estiver fechado!"));
     if (!Sessao::concede(Direito::ESTORNAR_MENSALIDADE))
         Recusa::aviso(AvisosAcesso::estornarMensalidade);
-    FControleBotoes->controleBotoesParcela(QStringLiteral("estornar"));
+    contexto().botoes().controleBotoesParcela(QStringLiteral("estornar"));
     DataSet &ds = FEntityParcelas->dados();
     const int parcela = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asInteger() : 0;
     if (ds.active() && ds.state() != DataSet::State::Browse)
@@ -241,10 +244,10 @@ void TFormCadastroAlunos::sbParcelaEstornarClick()
     Servicos::criar<iOperacoesMensalidades>()->estornar(
         {.idParcela = parcela, .origem = OperacaoMensalidade::Origem::Aluno});
     FEntityParcelas->atualizar();
-    setWindowTitle(QStringLiteral("Alunos e Matrículas -> Mensalidade -> PAGAMENTO ESTORNADO**"));
+    definirLegenda(QStringLiteral("Alunos e Matrículas -> Mensalidade -> PAGAMENTO ESTORNADO**"));
 }
 
-void TFormCadastroAlunos::sbParcelaExcluirClick()
+void TPaginaParcelas::sbParcelaExcluirClick()
 {
     if (!Sessao::concede(Direito::EXCLUIR_MENSALIDADE))
         Recusa::aviso(AvisosAcesso::excluirMensalidade);
@@ -252,7 +255,7 @@ void TFormCadastroAlunos::sbParcelaExcluirClick()
     const QString parcela = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asString() : QString();
     if (!matriculaAtiva())
         Recusa::aviso(kMatriculaInativa);
-    FControleBotoes->controleBotoesParcela(QStringLiteral("excluir"));
+    contexto().botoes().controleBotoesParcela(QStringLiteral("excluir"));
     // Asked before the delete's operation opens: a "No" deletes and logs
     // nothing, and nothing stays locked while the question waits.
     if (!FEntityParcelas->opConfirmarExclusao())
@@ -262,14 +265,14 @@ void TFormCadastroAlunos::sbParcelaExcluirClick()
         Database::Transaction operacao;
         if (!FEntityParcelas->opExcluir())
             return;
-        registrar(QStringLiteral("Excluiu a parcela: ") + parcela + QStringLiteral(" Matrícula: ")
-            + QString::number(FMatricula) + QStringLiteral(" Aluno: ") + FNomeAluno);
+        registrarEvento(QStringLiteral("Excluiu a parcela: ") + parcela + QStringLiteral(" Matrícula: ")
+            + QString::number(contexto().matricula()) + QStringLiteral(" Aluno: ") + contexto().nomeAluno());
         operacao.commit();
     }
-    setWindowTitle(QStringLiteral("Alunos e Matrículas -> Mensalidade -> MENSALIDADE EXCLUIDA**"));
+    definirLegenda(QStringLiteral("Alunos e Matrículas -> Mensalidade -> MENSALIDADE EXCLUIDA**"));
 }
 
-void TFormCadastroAlunos::adicionarParcelas(bool pelobotao)
+void TPaginaParcelas::adicionarParcelas(bool pelobotao)
 {
     if (!Sessao::concede(Direito::ADICIONAR_MENSALIADE))
         Recusa::aviso(AvisosAcesso::adicionarMensalidades);
@@ -278,32 +281,33 @@ void TFormCadastroAlunos::adicionarParcelas(bool pelobotao)
     DataSet &ds = FEntityParcelas->dados();
     if (!ds.active() || ds.isEmpty())
         return;
-    QDialog *janela = Servicos::criar<iJanelasMensalidades>()->adicionar(FEntityParcelas, FCodigoAluno, FMatricula,
-        ds.recordCount(), FNomeAluno, ds.fieldByName(QStringLiteral("VALOR_PARCELA")).asMoney());
+    QDialog *janela =
+        Servicos::criar<iJanelasMensalidades>()->adicionar(FEntityParcelas, contexto().aluno(), contexto().matricula(),
+            ds.recordCount(), contexto().nomeAluno(), ds.fieldByName(QStringLiteral("VALOR_PARCELA")).asMoney());
     TFactory::New()->criarForm()->showForm(janela);
     if (pelobotao)
-        FControleBotoes->controleBotoesParcela(QStringLiteral("adicionar"));
+        contexto().botoes().controleBotoesParcela(QStringLiteral("adicionar"));
 }
 
-void TFormCadastroAlunos::Editarparcelas1Click()
+void TPaginaParcelas::Editarparcelas1Click()
 {
     if (!Sessao::concede(Direito::EDITAR_MENSALIDADE))
         Recusa::aviso(AvisosAcesso::editarMensalidade);
     if (!matriculaAtiva())
         Recusa::aviso(kMatriculaInativaOuFinalizada);
     QDialog *janela = Servicos::criar<iJanelasMensalidades>()->editar(
-        FEntityParcelas, ds_Parcelas, FCodigoAluno, FMatricula, FNomeAluno);
+        FEntityParcelas, ds_Parcelas, contexto().aluno(), contexto().matricula(), contexto().nomeAluno());
     TFactory::New()->criarForm()->showForm(janela);
 }
 
-void TFormCadastroAlunos::sbParcelaCancelarClick()
+void TPaginaParcelas::sbParcelaCancelarClick()
 {
-    FControleBotoes->controleBotoesParcela(QStringLiteral("cancelar"));
+    contexto().botoes().controleBotoesParcela(QStringLiteral("cancelar"));
     FEntityParcelas->cancelar();
-    setWindowTitle(QStringLiteral("Alunos e Matrículas -> Mensalidade"));
+    definirLegenda(QStringLiteral("Alunos e Matrículas -> Mensalidade"));
 }
 
-void TFormCadastroAlunos::sbParcelaImprimirClick()
+void TPaginaParcelas::sbParcelaImprimirClick()
 {
     DataSet &ds = FEntityParcelas->dados();
     if (!ds.active() || ds.isEmpty())
@@ -315,6 +319,6 @@ void TFormCadastroAlunos::sbParcelaImprimirClick()
     DadosCarne dados;
     dados.parcelas = &ds;
     dados.empresa = empresa.dataSet();
-    dados.matricula = &FEntityMatricula->dados();
+    dados.matricula = contexto().matriculaMostrada();
     Servicos::criar<iCarneMensalidades>()->visualizar(this, dados);
 }

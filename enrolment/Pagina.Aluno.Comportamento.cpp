@@ -3,7 +3,6 @@
 // notes, whichever way the student and enrolment were loaded, so a note is
 // never saved onto another student.
 #include "Classe.Controle.Botoes.Form.Alunos.h"
-#include "Classe.Entity.Cadastro.Matricula.h"
 #include "Classe.Entity.Comportamento.Aluno.h"
 #include "Clock.h"
 #include "Colunas.h"
@@ -11,7 +10,8 @@
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "Errors.h"
-#include "Form.Cadastro.Alunos.Matricula.h"
+#include "Form.Modelo.Base.h"
+#include "Pagina.Aluno.Comportamento.h"
 #include "GridModel.h"
 #include "Recusa.h"
 #include "Sinais.h"
@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int kPagina = 7;
 const QString kLegenda = QStringLiteral("Alunos e Matrículas -> Inf. comportamento");
 // A note saved without a day carries the platform's zero date.
 const QDate kDataZero(1899, 12, 30);
@@ -38,14 +37,15 @@ bool alterando(const DataSet &ds) { return ds.state() == DataSet::State::Insert 
 
 } // namespace
 
-void TFormCadastroAlunos::montarComportamento(QWidget *pagina)
+TPaginaComportamento::TPaginaComportamento(QWidget *pai, TContextoAlunoMatricula &contextoAluno)
+    : TPaginaAluno(pai, contextoAluno, QStringLiteral("ts_InfComportamentoAluno"))
 {
     FEntityComportamentoAluno = TClasseEntityComportamentoAluno::New();
 
-    auto *l = new QVBoxLayout(pagina);
+    auto *l = new QVBoxLayout(this);
     auto *botoes = new QHBoxLayout;
     auto botao = [&](QPushButton *&b, const char *nome, const char *texto) {
-        b = Controles::botao(pagina, QString::fromLatin1(nome), QString::fromUtf8(texto));
+        b = Controles::botao(this, QString::fromLatin1(nome), QString::fromUtf8(texto));
         botoes->addWidget(b);
     };
     botao(sbComportamentoNovo, "sbComportamentoNovo", "Novo");
@@ -59,27 +59,27 @@ void TFormCadastroAlunos::montarComportamento(QWidget *pagina)
     auto *grade = new QGridLayout;
     auto colocar = [&](const char *rotulo, QWidget *controle, int linha, int coluna, int largura = 1) {
         auto *caixa = new QVBoxLayout;
-        caixa->addWidget(new QLabel(QString::fromUtf8(rotulo), pagina));
+        caixa->addWidget(new QLabel(QString::fromUtf8(rotulo), this));
         caixa->addWidget(controle);
         grade->addLayout(caixa, linha, coluna, 1, largura);
     };
     auto texto = [&](QLineEdit *&e, const char *nome, bool daPagina) {
-        e = new QLineEdit(pagina);
+        e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(nome));
         e->setProperty("campoDaPagina", daPagina);
         e->setReadOnly(true);
         return e;
     };
-    edtComportamentoAnotacao = new QPlainTextEdit(pagina);
+    edtComportamentoAnotacao = new QPlainTextEdit(this);
     edtComportamentoAnotacao->setObjectName(QStringLiteral("edtComportamentoAnotacao"));
     edtComportamentoAnotacao->setMaximumHeight(90);
     colocar("Anotação sobre o comportamento", edtComportamentoAnotacao, 0, 0, 4);
-    edtComportamentoDataAnotacao = new QDateEdit(pagina);
+    edtComportamentoDataAnotacao = new QDateEdit(this);
     edtComportamentoDataAnotacao->setObjectName(QStringLiteral("edtComportamentoDataAnotacao"));
     edtComportamentoDataAnotacao->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     edtComportamentoDataAnotacao->setCalendarPopup(true);
     colocar("Data da anotação", edtComportamentoDataAnotacao, 1, 0);
-    edtComportamentoHoraAnotacao = new QTimeEdit(pagina);
+    edtComportamentoHoraAnotacao = new QTimeEdit(this);
     edtComportamentoHoraAnotacao->setObjectName(QStringLiteral("edtComportamentoHoraAnotacao"));
     edtComportamentoHoraAnotacao->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     colocar("Hora da anotação", edtComportamentoHoraAnotacao, 1, 1);
@@ -91,7 +91,7 @@ void TFormCadastroAlunos::montarComportamento(QWidget *pagina)
     Colunas::limitar(edtComportamentoObservacao, TClasseEntityComportamentoAluno::colunas()[QStringLiteral("OBS")]);
     l->addLayout(grade);
 
-    DBGrid2 = criarGrade(pagina, QStringLiteral("DBGrid2"));
+    DBGrid2 = TFormModeloBase::criarGrade(this, QStringLiteral("DBGrid2"));
     ds_InfComportamento = new GridModel(nullptr, this);
     ds_InfComportamento->setObjectName(QStringLiteral("ds_InfComportamento"));
     DBGrid2->setModel(ds_InfComportamento);
@@ -99,12 +99,12 @@ void TFormCadastroAlunos::montarComportamento(QWidget *pagina)
     GridModel::bindSelection(DBGrid2, ds_InfComportamento);
     l->addWidget(DBGrid2, 1);
 
-    FControleBotoes->btComportamentoNovo(sbComportamentoNovo);
-    FControleBotoes->btComportamentoSalvar(sbComportamentoSalvar);
-    FControleBotoes->btComportamentoEditar(sbComportamentoEditar);
-    FControleBotoes->btComportamentoExcluir(sbComportamentoExcluir);
-    FControleBotoes->btComportamentoCancelar(sbComportamentoCancelar);
-    FControleBotoes->controleBotoesComportamento(QStringLiteral("cancelar"));
+    contexto().botoes().btComportamentoNovo(sbComportamentoNovo);
+    contexto().botoes().btComportamentoSalvar(sbComportamentoSalvar);
+    contexto().botoes().btComportamentoEditar(sbComportamentoEditar);
+    contexto().botoes().btComportamentoExcluir(sbComportamentoExcluir);
+    contexto().botoes().btComportamentoCancelar(sbComportamentoCancelar);
+    contexto().botoes().controleBotoesComportamento(QStringLiteral("cancelar"));
     bloquearComportamento(true);
 
     conectar(sbComportamentoNovo, &QPushButton::clicked, this, [this] { sbComportamentoNovoClick(); });
@@ -128,27 +128,29 @@ void TFormCadastroAlunos::montarComportamento(QWidget *pagina)
     conectar(&FEntityComportamentoAluno->dados(), &DataSet::currentChanged, this,
         [this] { ds_InfComportamentoDataChange(); });
 
+    conectar(&contextoAluno, &ContextoAluno::matriculaMudou, this, [this] { carregarComportamento(); });
+
     // Nothing is shown until a student and enrolment are.
     carregarComportamento();
 }
 
-void TFormCadastroAlunos::carregarComportamento()
+void TPaginaComportamento::carregarComportamento()
 {
     DataSet &ds = FEntityComportamentoAluno->dados();
     if (alterando(ds)) {
         // A note being typed for the enrolment still shown stays as it is.
-        if (FMatriculaComportamento == FMatricula)
+        if (FMatriculaComportamento == contexto().matricula())
             return;
         // Otherwise it belongs to the enrolment shown before: dropped.
         FEntityComportamentoAluno->cancelar();
-        FControleBotoes->controleBotoesComportamento(QStringLiteral("cancelar"));
+        contexto().botoes().controleBotoesComportamento(QStringLiteral("cancelar"));
         bloquearComportamento(true);
     }
     FEntityComportamentoAluno->getCampo(QStringLiteral("ID_MATRICULA"))
-        .getValor(QString::number(FMatricula))
+        .getValor(QString::number(contexto().matricula()))
         .sqlPesquisaEstatica()
         .listarGrid(ds_InfComportamento);
-    FMatriculaComportamento = FMatricula;
+    FMatriculaComportamento = contexto().matricula();
     for (const char *oculta : {"ID", "ID_ALUNO", "NOME_ALUNO", "ID_MATRICULA", "ID_FUNCIONARIO", "NOME_FUNCIONARIO"})
         ds.fieldByName(QLatin1String(oculta)).setVisible(false);
     ds.fieldByName(QStringLiteral("ANOTACAO")).setDisplayWidth(30);
@@ -157,13 +159,13 @@ void TFormCadastroAlunos::carregarComportamento()
     ds_InfComportamentoDataChange();
 }
 
-void TFormCadastroAlunos::bloquearComportamento(bool somenteLeitura)
+void TPaginaComportamento::bloquearComportamento(bool somenteLeitura)
 {
-    bloquearCampos(kPagina, somenteLeitura);
+    TPaginaAluno::bloquearCampos(somenteLeitura);
     edtComportamentoAnotacao->setReadOnly(somenteLeitura);
 }
 
-void TFormCadastroAlunos::ds_InfComportamentoDataChange()
+void TPaginaComportamento::ds_InfComportamentoDataChange()
 {
     DataSet &ds = FEntityComportamentoAluno->dados();
     const bool linha = ds.active() && !ds.isEmpty();
@@ -188,59 +190,59 @@ void TFormCadastroAlunos::ds_InfComportamentoDataChange()
     edtComportamentoAnotacao->setPlainText(texto("ANOTACAO"));
 }
 
-void TFormCadastroAlunos::sbComportamentoNovoClick()
+void TPaginaComportamento::sbComportamentoNovoClick()
 {
     // A note belongs to an enrolment that is shown (and still exists).
-    if (FCodigoAluno == 0 || FMatricula == 0 || FEntityMatricula->dados().isEmpty()) {
+    if (contexto().aluno() == 0 || contexto().matricula() == 0 || !contexto().matriculaExiste()) {
         Recusa::aviso(QStringLiteral("ATENÇÀO! Selecione um aluno antes de inserir os dados sobre o comportamento"));
     }
-    if (FMatriculaComportamento != FMatricula)
+    if (FMatriculaComportamento != contexto().matricula())
         carregarComportamento();
     edtComportamentoAnotacao->setFocus();
     FEntityComportamentoAluno->inserir();
     ds_InfComportamentoDataChange();
-    FControleBotoes->controleBotoesComportamento(QStringLiteral("novo"));
-    setWindowTitle(kLegenda + QStringLiteral(" -> INSERINDO INFORMAÇÕES**"));
+    contexto().botoes().controleBotoesComportamento(QStringLiteral("novo"));
+    definirLegenda(kLegenda + QStringLiteral(" -> INSERINDO INFORMAÇÕES**"));
     bloquearComportamento(false);
 }
 
-void TFormCadastroAlunos::sbComportamentoSalvarClick()
+void TPaginaComportamento::sbComportamentoSalvarClick()
 {
-    FEntityComportamentoAluno->getID_ALUNO(FCodigoAluno)
-        .getNOME_ALUNO(FNomeAluno)
-        .getID_MATRICULA(QString::number(FMatricula))
+    FEntityComportamentoAluno->getID_ALUNO(contexto().aluno())
+        .getNOME_ALUNO(contexto().nomeAluno())
+        .getID_MATRICULA(QString::number(contexto().matricula()))
         .getANOTACAO(edtComportamentoAnotacao)
         .getDATA_ANOTACAO(edtComportamentoDataAnotacao->date())
         .getHORA_ANOTACAO(edtComportamentoHoraAnotacao->time())
         .getOBS(edtComportamentoObservacao)
         .gravar();
-    FControleBotoes->controleBotoesComportamento(QStringLiteral("salvar"));
-    setWindowTitle(kLegenda);
+    contexto().botoes().controleBotoesComportamento(QStringLiteral("salvar"));
+    definirLegenda(kLegenda);
     bloquearComportamento(true);
     ds_InfComportamentoDataChange();
 }
 
-void TFormCadastroAlunos::sbComportamentoEditarClick()
+void TPaginaComportamento::sbComportamentoEditarClick()
 {
     if (FEntityComportamentoAluno->dados().isEmpty())
         return;
     edtComportamentoAnotacao->setFocus();
     FEntityComportamentoAluno->editar();
-    FControleBotoes->controleBotoesComportamento(QStringLiteral("editar"));
-    setWindowTitle(kLegenda + QStringLiteral(" -> EDITANDO INFORMAÇÕES**"));
+    contexto().botoes().controleBotoesComportamento(QStringLiteral("editar"));
+    definirLegenda(kLegenda + QStringLiteral(" -> EDITANDO INFORMAÇÕES**"));
     bloquearComportamento(false);
 }
 
-void TFormCadastroAlunos::sbComportamentoCancelarClick()
+void TPaginaComportamento::sbComportamentoCancelarClick()
 {
     FEntityComportamentoAluno->cancelar();
-    FControleBotoes->controleBotoesComportamento(QStringLiteral("cancelar"));
-    setWindowTitle(kLegenda);
+    contexto().botoes().controleBotoesComportamento(QStringLiteral("cancelar"));
+    definirLegenda(kLegenda);
     bloquearComportamento(true);
     ds_InfComportamentoDataChange();
 }
 
-void TFormCadastroAlunos::sbComportamentoExcluirClick()
+void TPaginaComportamento::sbComportamentoExcluirClick()
 {
     if (FEntityComportamentoAluno->dados().isEmpty())
         return;
@@ -248,8 +250,8 @@ void TFormCadastroAlunos::sbComportamentoExcluirClick()
     // A "no" to the question leaves the page as it was.
     if (!FEntityComportamentoAluno->excluiu())
         return;
-    FControleBotoes->controleBotoesComportamento(QStringLiteral("excluir"));
-    setWindowTitle(kLegenda + QStringLiteral(" -> REGISTRO EXCLUIDO**"));
+    contexto().botoes().controleBotoesComportamento(QStringLiteral("excluir"));
+    definirLegenda(kLegenda + QStringLiteral(" -> REGISTRO EXCLUIDO**"));
     bloquearComportamento(true);
     ds_InfComportamentoDataChange();
 }

@@ -1,7 +1,6 @@
 // The classes page ("Turmas, dias e horários") of the student window: the
 // classes the shown enrolment attends, each attached or detached at once,
 // never past a room's places nor twice on one day and time slot.
-#include "Classe.Entity.Cadastro.Matricula.h"
 #include "Classe.Entity.Cadastro.Turmas.Matriculas.h"
 #include "Classe.Entity.Verificar.Disponibilidade.Turma.h"
 #include "Classe.Localizar.Turmas.h"
@@ -10,7 +9,8 @@
 #include "Database.h"
 #include "Dialogs.h"
 #include "Firebird.h"
-#include "Form.Cadastro.Alunos.Matricula.h"
+#include "Form.Modelo.Base.h"
+#include "Pagina.Aluno.Turmas.h"
 #include "GridModel.h"
 #include "Operacoes.Matricula.h"
 #include "Recusa.h"
@@ -23,14 +23,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-void TFormCadastroAlunos::montarTurmas(QWidget *pagina)
+TPaginaTurmas::TPaginaTurmas(QWidget *pai, TContextoAlunoMatricula &contextoAluno)
+    : TPaginaAluno(pai, contextoAluno, QStringLiteral("TabSheet_Turmas"))
 {
     FEntityLocalizarturmas = TClasseEntityLocalizarTurmas::New();
     FEntityVerificarTurmas = TEntityVerificarDisponibilidadeTurma::New();
     FEntitySalvarTurmasMatriculas = TClasseEntityTurmasMatricula::New();
 
-    auto *l = new QVBoxLayout(pagina);
-    auto *matriculadas = new QGroupBox(QStringLiteral("Turmas matrículadas"), pagina);
+    auto *l = new QVBoxLayout(this);
+    auto *matriculadas = new QGroupBox(QStringLiteral("Turmas matrículadas"), this);
     auto *lm = new QVBoxLayout(matriculadas);
     auto *botoes = new QHBoxLayout;
     SpeedButton49 = Controles::botao(matriculadas, QStringLiteral("SpeedButton49"), QStringLiteral("Adicionar"));
@@ -59,22 +60,23 @@ void TFormCadastroAlunos::montarTurmas(QWidget *pagina)
         f.setDisplayLabel(QString::fromUtf8(c[1]));
         f.setDisplayWidth(25);
     }
-    DBGridTurmasDoAluno = criarGrade(matriculadas, QStringLiteral("DBGridTurmasDoAluno"));
+    DBGridTurmasDoAluno = TFormModeloBase::criarGrade(matriculadas, QStringLiteral("DBGridTurmasDoAluno"));
     F_DataSourceTurmaAluno = new GridModel(FClientDataSetTurmaAluno, this);
+    F_DataSourceTurmaAluno->setObjectName(QStringLiteral("F_DataSourceTurmaAluno"));
     DBGridTurmasDoAluno->setModel(F_DataSourceTurmaAluno);
     Controles::larguras(DBGridTurmasDoAluno, F_DataSourceTurmaAluno);
     GridModel::bindSelection(DBGridTurmasDoAluno, F_DataSourceTurmaAluno);
     lm->addWidget(DBGridTurmasDoAluno, 1);
     l->addWidget(matriculadas, 1);
 
-    auto *disponiveis = new QGroupBox(QStringLiteral("Turmas disponíveis"), pagina);
+    auto *disponiveis = new QGroupBox(QStringLiteral("Turmas disponíveis"), this);
     auto *ld = new QVBoxLayout(disponiveis);
     SearchBox_TurmasDisponiveis = new QLineEdit(disponiveis);
     SearchBox_TurmasDisponiveis->setObjectName(QStringLiteral("SearchBox_TurmasDisponiveis"));
     SearchBox_TurmasDisponiveis->setToolTip(QStringLiteral("Digite a turma que deseja selecionar"));
     SearchBox_TurmasDisponiveis->setPlaceholderText(QStringLiteral("Digite a turma que deseja selecionar"));
     ld->addWidget(SearchBox_TurmasDisponiveis);
-    DBGrid_TurmasDisponiveis = criarGrade(disponiveis, QStringLiteral("DBGrid_TurmasDisponiveis"));
+    DBGrid_TurmasDisponiveis = TFormModeloBase::criarGrade(disponiveis, QStringLiteral("DBGrid_TurmasDisponiveis"));
     F_DataSourceListaDeTurmas = new GridModel(nullptr, this);
     F_DataSourceListaDeTurmas->setObjectName(QStringLiteral("F_DataSourceListaDeTurmas"));
     DBGrid_TurmasDisponiveis->setModel(F_DataSourceListaDeTurmas);
@@ -88,6 +90,7 @@ void TFormCadastroAlunos::montarTurmas(QWidget *pagina)
     conectar(SpeedButton50, &QPushButton::clicked, this, [this] { SpeedButton50Click(); });
     conectar(SearchBox_TurmasDisponiveis, &QLineEdit::returnPressed, this,
         [this] { SearchBox_TurmasDisponiveisInvokeSearch(); });
+    conectar(&contextoAluno, &ContextoAluno::matriculaMudou, this, [this] { listarTurmasDoAluno(); });
     conectar(DBGrid_TurmasDisponiveis->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         const int campo = F_DataSourceListaDeTurmas->fieldIndex(c);
         if (campo >= 0)
@@ -95,33 +98,33 @@ void TFormCadastroAlunos::montarTurmas(QWidget *pagina)
     });
 }
 
-void TFormCadastroAlunos::listarTurmasDoAluno()
+void TPaginaTurmas::listarTurmasDoAluno()
 {
     FEntitySalvarTurmasMatriculas->getCampo(QStringLiteral("ID_MATRICULA"))
-        .getValor(QString::number(FMatricula))
+        .getValor(QString::number(contexto().matricula()))
         .sqlPesquisaEstatica()
         .preencherDataSet(FClientDataSetTurmaAluno);
 }
 
-void TFormCadastroAlunos::SearchBox_TurmasDisponiveisInvokeSearch()
+void TPaginaTurmas::SearchBox_TurmasDisponiveisInvokeSearch()
 {
     const QString texto = SearchBox_TurmasDisponiveis->text().toUpper();
     FEntityLocalizarturmas->pesquisarTurmas(texto.isEmpty() ? QStringLiteral("%") : texto)
         .listarGridMatricula(F_DataSourceListaDeTurmas);
 }
 
-void TFormCadastroAlunos::SpeedButton49Click()
+void TPaginaTurmas::SpeedButton49Click()
 {
-    if (!FEntityMatricula->dados().active() || FEntityMatricula->dados().isEmpty())
+    if (!contexto().matriculaExiste())
         Recusa::aviso(QStringLiteral("ERRO! Selecione uma matrícula antes de inserir as turmas"));
     SqlDataSet &lista = FEntityLocalizarturmas->dados();
     if (!lista.active() || lista.isEmpty())
         return; // no class to choose
     auto valor = [&lista](const char *campo) { return lista.fieldByName(QString::fromLatin1(campo)); };
     OperacoesMatricula::PedidoTurma p;
-    p.idAluno = FCodigoAluno;
-    p.nomeAluno = FNomeAluno;
-    p.idMatricula = FMatricula;
+    p.idAluno = contexto().aluno();
+    p.nomeAluno = contexto().nomeAluno();
+    p.idMatricula = contexto().matricula();
     p.idTurma = valor("ID").asInteger();
     p.turma = valor("NOME_TURMA").asString();
     p.idSala = valor("ID_SALA").asInteger();
@@ -134,11 +137,12 @@ void TFormCadastroAlunos::SpeedButton49Click()
     listarTurmasDoAluno();
 }
 
-void TFormCadastroAlunos::SpeedButton50Click()
+void TPaginaTurmas::SpeedButton50Click()
 {
     MemDataSet &m = *FClientDataSetTurmaAluno;
     if (m.isEmpty() || m.recNo() == 0)
         return;
-    FEntitySalvarTurmasMatriculas->RemoverTurma(FMatricula, m.fieldByName(QStringLiteral("id_turma")).asInteger());
+    FEntitySalvarTurmasMatriculas->RemoverTurma(
+        contexto().matricula(), m.fieldByName(QStringLiteral("id_turma")).asInteger());
     listarTurmasDoAluno();
 }
