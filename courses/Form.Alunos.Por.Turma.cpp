@@ -1,5 +1,6 @@
 #include "Form.Alunos.Por.Turma.h"
 #include "Classe.FDTable.h"
+#include "Colunas.Banco.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "Factory.h"
@@ -154,8 +155,9 @@ void TFormAlunosPorTurma::DBGrid1CellClick()
     SqlDataSet &turmas = FEntityVisualizar->turmas();
     if (!turmas.active() || turmas.isEmpty())
         return;
-    FEntityVisualizar->retornaralunos(DataSource_Aluno, turmas.fieldByName(QStringLiteral("ID")).asInteger());
-    const int vagas = FEntityVisualizar->retornarTotalVagas(turmas.fieldByName(QStringLiteral("ID_SALA")).asInteger());
+    FEntityVisualizar->retornaralunos(DataSource_Aluno, turmas.fieldByName(Tab::DIAS::ID).asInteger());
+    const int vagas =
+        FEntityVisualizar->retornarTotalVagas(turmas.fieldByName(Tab::HISTORICO_ALUNOS_TURMAS::ID_SALA).asInteger());
     const int alunos = FEntityVisualizar->alunos().recordCount();
     lblTotalVagas->setText(QString::number(vagas));
     lblVagasRestantes->setText(QString::number(vagas - alunos));
@@ -170,9 +172,9 @@ void TFormAlunosPorTurma::abrirAluno()
     if (!alunos.active() || alunos.isEmpty() || DataSource_Aluno->dataSet() != &alunos)
         return;
     ArgumentosRota argumentos;
-    argumentos.codigoAluno = alunos.fieldByName(QStringLiteral("ID_ALUNO")).asInteger();
-    argumentos.matricula = alunos.fieldByName(QStringLiteral("ID_MATRICULA")).asInteger();
-    argumentos.nome = alunos.fieldByName(QStringLiteral("NOME_ALUNO")).asString();
+    argumentos.codigoAluno = alunos.fieldByName(Tab::CONTATO_ADICIONAL::ID_ALUNO).asInteger();
+    argumentos.matricula = alunos.fieldByName(Tab::DADOS_CONTRATOS::ID_MATRICULA).asInteger();
+    argumentos.nome = alunos.fieldByName(Tab::DADOS_CONTRATOS::NOME_ALUNO).asString();
     TFactory::New()->Routes()->abrir(RotaAluno, argumentos);
 }
 

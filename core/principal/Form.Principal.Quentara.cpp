@@ -1,4 +1,5 @@
 #include "Form.Principal.Quentara.h"
+#include "Colunas.Banco.h"
 #include "Sessao.h"
 #include "Agenda.BackUp.h"
 #include "Avisos.h"
@@ -253,9 +254,9 @@ void TformPrincialQuentara::visualizarAluno()
     if (!ds.active() || ds.isEmpty() || !tela || !tela->construida())
         return; // nothing chosen, or the student window is not built yet
     ArgumentosRota a;
-    a.codigoAluno = ds.fieldByName(QStringLiteral("ID")).asInteger();
-    a.matricula = ds.fieldByName(QStringLiteral("MATRICULA")).asInteger();
-    a.nome = ds.fieldByName(QStringLiteral("NOME_ALUNO")).asString();
+    a.codigoAluno = ds.fieldByName(Tab::MATRICULA::ID).asInteger();
+    a.matricula = ds.fieldByName(Tab::CONTATO_ADICIONAL::MATRICULA).asInteger();
+    a.nome = ds.fieldByName(Tab::MATRICULA::NOME_ALUNO).asString();
     TFactory::New()->Routes()->abrir(tela->rota, a);
 }
 
@@ -266,12 +267,13 @@ void TformPrincialQuentara::acaoRapida(const QString &item)
     DataSet &ds = FEntityPesquisarAluno->dados();
     if (!ds.active() || ds.isEmpty())
         return;
-    const Tela *tela = MenuTelas::acaoPermitida(item, ds.fieldByName(QStringLiteral("SITUACAO_MATRICULA")).asString());
+    const Tela *tela =
+        MenuTelas::acaoPermitida(item, ds.fieldByName(Tab::DADOS_CONTRATOS::SITUACAO_MATRICULA).asString());
     if (!tela || !tela->construida())
         return; // its quick-access window is not built yet
     const Tela acao = *tela;
     ArgumentosRota a;
-    a.matricula = ds.fieldByName(QStringLiteral("MATRICULA")).asInteger();
+    a.matricula = ds.fieldByName(Tab::CONTATO_ADICIONAL::MATRICULA).asInteger();
     TFactory::New()->Routes()->abrir(acao.rota, a);
     if (acao.acao.atualizarLista) {
         FEntityPesquisarAluno->atualizar();
@@ -589,9 +591,10 @@ void TformPrincialQuentara::FormShow()
     FEntityEmpresa->listarGrid(FDataSource_Empresa);
     DataSet &empresa = FEntityEmpresa->dados();
     const bool temEmpresa = !empresa.isEmpty();
-    lblTituloEmpersa->setText((temEmpresa ? empresa.fieldByName(QStringLiteral("NOME_FANTASIA")).asString() : QString())
+    lblTituloEmpersa->setText(
+        (temEmpresa ? empresa.fieldByName(Tab::DADOS_EMPRESA::NOME_FANTASIA).asString() : QString())
         + QStringLiteral(" : CNPJ ")
-        + (temEmpresa ? empresa.fieldByName(QStringLiteral("CNPJ")).asString() : QString()));
+        + (temEmpresa ? empresa.fieldByName(Tab::DADOS_EMPRESA::CNPJ).asString() : QString()));
 }
 
 void TformPrincialQuentara::Timer1Timer()
