@@ -151,7 +151,8 @@ iCadastroPacoteModulo &TClasseEntityPacoteModulo::retornarModulos(MemDataSet &ta
         tabela.append();
         tabela.fieldByName(QStringLiteral("id_modulo"))
             .setAsInteger(ds.fieldByName(Tab::MODULOS_PACOTES::ID_MODULO).asInteger());
-        tabela.fieldByName(QStringLiteral("modulo")).setAsString(ds.fieldByName(Tab::MODULOS::MODULO).asString());
+        tabela.fieldByName(QStringLiteral("modulo"))
+            .setAsString(ds.fieldByName(Tab::MODULOS_PACOTES::MODULO).asString());
         tabela.post();
     }
     ds.first();

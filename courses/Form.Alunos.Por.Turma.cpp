@@ -23,14 +23,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString RotaAluno = QStringLiteral("cadastroMatriculas:aluno");
-
 // The student window exists once its parameterised route has a window.
-bool janelaAlunoExiste()
-{
-    const Tela *tela = RegistroTelas::tela(RotaAluno);
-    return tela && tela->construida();
-}
+bool janelaAlunoExiste() { return TFactory::New()->Routes()->cadastroMatriculasConstruida(); }
 } // namespace
 
 TFormAlunosPorTurma::TFormAlunosPorTurma(QWidget *parent) : TFormModeloBase(parent)
@@ -157,7 +151,7 @@ void TFormAlunosPorTurma::DBGrid1CellClick()
         return;
     FEntityVisualizar->retornaralunos(DataSource_Aluno, turmas.fieldByName(Tab::DIAS::ID).asInteger());
     const int vagas =
-        FEntityVisualizar->retornarTotalVagas(turmas.fieldByName(Tab::HISTORICO_ALUNOS_TURMAS::ID_SALA).asInteger());
+        FEntityVisualizar->retornarTotalVagas(turmas.fieldByName(Tab::MATRICULAS_TURMAS::ID_SALA).asInteger());
     const int alunos = FEntityVisualizar->alunos().recordCount();
     lblTotalVagas->setText(QString::number(vagas));
     lblVagasRestantes->setText(QString::number(vagas - alunos));
@@ -171,11 +165,9 @@ void TFormAlunosPorTurma::abrirAluno()
     SqlDataSet &alunos = FEntityVisualizar->alunos();
     if (!alunos.active() || alunos.isEmpty() || DataSource_Aluno->dataSet() != &alunos)
         return;
-    ArgumentosRota argumentos;
-    argumentos.codigoAluno = alunos.fieldByName(Tab::CONTATO_ADICIONAL::ID_ALUNO).asInteger();
-    argumentos.matricula = alunos.fieldByName(Tab::DADOS_CONTRATOS::ID_MATRICULA).asInteger();
-    argumentos.nome = alunos.fieldByName(Tab::DADOS_CONTRATOS::NOME_ALUNO).asString();
-    TFactory::New()->Routes()->abrir(RotaAluno, argumentos);
+    TFactory::New()->Routes()->cadastroMatriculas(alunos.fieldByName(Tab::MATRICULAS_TURMAS::ID_ALUNO).asInteger(),
+        alunos.fieldByName(Tab::MATRICULAS_TURMAS::ID_MATRICULA).asInteger(),
+        alunos.fieldByName(Tab::MATRICULAS_TURMAS::NOME_ALUNO).asString());
 }
 
 void TFormAlunosPorTurma::imprimir()

@@ -70,7 +70,7 @@ TFormCadastroHorarios::~TFormCadastroHorarios() = default;
 void TFormCadastroHorarios::preencherCampos()
 {
     DataSet &ds = FEntityHorarios->dados();
-    edtCodigo->setText(ds.active() ? ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asString() : QString());
+    edtCodigo->setText(ds.active() ? ds.fieldByName(Tab::HORARIOS_AULAS::ID).asString() : QString());
     const auto [inicio, termino] =
         dividir(ds.active() ? ds.fieldByName(Tab::HORARIOS_AULAS::HORARIOS).asString() : QString());
     // Typing starts at the first digit of each mask, not past its end.
@@ -105,5 +105,5 @@ void TFormCadastroHorarios::sbSalvarClick()
         return;
     DataSet &ds = FEntityHorarios->dados();
     TEntityAtualizarDadosTurmas::New()->atualizarHorariosTurmas(
-        ds.fieldByName(Tab::HORARIOS_AULAS::HORARIOS).asString(), ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asInteger());
+        ds.fieldByName(Tab::HORARIOS_AULAS::HORARIOS).asString(), ds.fieldByName(Tab::HORARIOS_AULAS::ID).asInteger());
 }

@@ -920,9 +920,7 @@ void TFormCadastroAlunos::acaoRapida(int indice)
     }
     if (!tela.construida())
         return; // its window is not part of the program yet
-    ArgumentosRota argumentos;
-    argumentos.matricula = FMatricula;
-    TFactory::New()->Routes()->abrir(tela.rota, argumentos);
+    TFactory::New()->Routes()->abrir(tela.rota, {{ArgumentoMatricula, FMatricula}});
     if (tela.acao.atualizarLista) {
         FEntityPesquisarAluno->atualizar();
         FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);

@@ -25,7 +25,7 @@ void TFormCadastroConfigDesistencia::preencherCampos()
 {
     DataSet &ds = FEntity->dados();
     const bool linha = ds.active() && !ds.isEmpty();
-    edtCodigo->setText(linha ? ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asString() : QString());
+    edtCodigo->setText(linha ? ds.fieldByName(Tab::MATRICULAS_CANCELADAS::ID).asString() : QString());
     edtMotivo->setText(linha ? ds.fieldByName(Tab::MATRICULAS_CANCELADAS::MOTIVO).asString() : QString());
 }
 

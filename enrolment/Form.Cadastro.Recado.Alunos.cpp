@@ -100,9 +100,9 @@ void TFormCadastroRecadoAlunos::preencherCampos()
     if (!linha)
         return;
     const QString formatoHora = QStringLiteral("HH:mm:ss");
-    if (!dataVazia(ds.fieldByName(Tab::HORAS_TRABALHADAS_PROF::DATA))) {
-        edtData->setText(Datas::paraTexto(ds.fieldByName(Tab::HORAS_TRABALHADAS_PROF::DATA).asDate()));
-        edtHora->setText(ds.fieldByName(Tab::AGENDA_COMPROMISSOS::HORA).asTime().toString(formatoHora));
+    if (!dataVazia(ds.fieldByName(Tab::RECADOS_ALUNOS::DATA))) {
+        edtData->setText(Datas::paraTexto(ds.fieldByName(Tab::RECADOS_ALUNOS::DATA).asDate()));
+        edtHora->setText(ds.fieldByName(Tab::RECADOS_ALUNOS::HORA).asTime().toString(formatoHora));
     }
     if (!dataVazia(ds.fieldByName(Tab::RECADOS_ALUNOS::DATA_AVISO))) {
         edtDataParaOAviso->setText(Datas::paraTexto(ds.fieldByName(Tab::RECADOS_ALUNOS::DATA_AVISO).asDate()));

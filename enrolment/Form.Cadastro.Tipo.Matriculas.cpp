@@ -25,7 +25,7 @@ void TFormCadastroTipoMatriculas::preencherCampos()
 {
     DataSet &ds = FEntity->dados();
     const bool linha = ds.active() && !ds.isEmpty();
-    edtCodigo->setText(linha ? ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asString() : QString());
+    edtCodigo->setText(linha ? ds.fieldByName(Tab::HISTORICO_ALUNOS_TURMAS::ID).asString() : QString());
     edtTipo->setText(linha ? ds.fieldByName(Tab::HISTORICO_ALUNOS_TURMAS::TIPO).asString() : QString());
 }
 

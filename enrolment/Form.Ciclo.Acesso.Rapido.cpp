@@ -108,7 +108,7 @@ void TFormCicloAcessoRapido::FormShow()
     // An id that matches no enrolment leaves the boxes empty: the save is
     // then refused at its first check.
     if (ds.active() && !ds.isEmpty()) {
-        m_codigoAluno->setText(ds.fieldByName(Tab::CONTATO_ADICIONAL::ID_ALUNO).asString());
+        m_codigoAluno->setText(ds.fieldByName(Tab::DADOS_CONTRATOS::ID_ALUNO).asString());
         m_matricula->setText(ds.fieldByName(Tab::MOTIVOS_CANC_DESIST::ID).asString());
         m_nome->setText(ds.fieldByName(Tab::DADOS_CONTRATOS::NOME_ALUNO).asString());
     }

@@ -1,3 +1,4 @@
+#include "Rotas.Matriculas.h"
 #include "Registro.Matriculas.h"
 #include "Direitos.h"
 #include "Classe.Atualizar.Dados.Aluno.h"
@@ -42,11 +43,12 @@
 namespace {
 
 // A quick-access dialog on the enrolment the route is given.
-template <class Janela, void (Janela::*Definir)(int)> CriarJanela rapida()
+template <class Janela, void (Janela::*Definir)(int)> CriarJanela rapida(const QString &rota)
 {
-    return [](const ArgumentosRota &a) -> QDialog * {
+    return [rota](const QVariantHash &a) -> QDialog * {
+        const int matricula = RotasMatriculas::matriculaDe(rota, a);
         auto *janela = new Janela;
-        (janela->*Definir)(a.matricula);
+        (janela->*Definir)(matricula);
         return janela;
     };
 }
@@ -55,75 +57,80 @@ template <class Janela, void (Janela::*Definir)(int)> CriarJanela rapida()
 QList<Tela> telas()
 {
     return {
-        {.rota = "cadastroMatriculas",
+        {.rota = RotasMatriculas::cadastroMatriculas,
             .coluna = Direito::MAT_MATRICULAS,
             .menu = {"Matriculas", "Alunos e Matrículas", 1, 1},
             .atalho = {"Alunos e Matrículas", 1},
             .criar = janela<TFormCadastroAlunos>()},
-        {.rota = "cadastroMatriculas:aluno",
+        {.rota = RotasMatriculas::cadastroMatriculasAluno,
             .coluna = Direito::MAT_MATRICULAS,
             .forma = Forma::Silenciosa,
-            .criar = [](const ArgumentosRota &a) -> QDialog * {
+            .criar = [](const QVariantHash &a) -> QDialog * {
+                const auto argumentos = RotasMatriculas::ArgumentosAluno::de(a);
                 auto *janela = new TFormCadastroAlunos;
-                janela->GetMatricula(a.codigoAluno, a.matricula, a.nome);
+                janela->GetMatricula(argumentos.codigoAluno, argumentos.matricula, argumentos.nome);
                 return janela;
             }},
-        {.rota = "cadastroMotivoDesistencia",
+        {.rota = RotasMatriculas::cadastroMotivoDesistencia,
             .coluna = Direito::CAD_CONFIG_DESISTENCIA,
             .menu = {"Cadastros", "Config. Desistência", 3, 6},
             .criar = janela<TFormCadastroConfigDesistencia>()},
-        {.rota = "recado_Alunos",
+        {.rota = RotasMatriculas::recado_Alunos,
             .coluna = Direito::MAT_RECADO_ALUNOS,
             .menu = {"Matriculas", "Recados Alunos", 2, 3},
             .criar = janela<TFormCadastroRecadoAlunos>()},
-        {.rota = "tipo_Matricula",
+        {.rota = RotasMatriculas::tipo_Matricula,
             .coluna = Direito::CAD_TIPO_MATRICULA,
             .menu = {"Cadastros", "Tipo de Matricula", 3, 2},
             .criar = janela<TFormCadastroTipoMatriculas>()},
-        {.rota = "cancelamento_Matricula",
+        {.rota = RotasMatriculas::cancelamento_Matricula,
             .coluna = Direito::MAT_CANCELAR_MATRICULA,
             .menu = {"Matriculas", "Cancelar", 1, 2},
             .criar = janela<TFormMatriculaCancelamento>()},
-        {.rota = "comportamento_Aluno",
+        {.rota = RotasMatriculas::comportamento_Aluno,
             .coluna = Direito::MAT_COMPORTAMENTO_ALUNO,
             .menu = {"Matriculas", "Comportamento aluno", 2, 4},
             .criar = janela<TFormInformacoesComportamentoAluno>()},
-        {.rota = "finalizarMatricula",
+        {.rota = RotasMatriculas::finalizarMatricula,
             .coluna = Direito::MAT_FINALIZAR_MATRICULA,
             .menu = {"Matriculas", "Finalizar matrícula", 1, 4},
             .criar = janela<TFormMatriculaFinalizar>()},
-        {.rota = "reativarmatricula",
+        {.rota = RotasMatriculas::reativarmatricula,
             .coluna = Direito::MAT_REATIVAR_MATRICULA,
             .menu = {"Matriculas", "Reativar matrícula", 1, 5},
             .criar = janela<TFormMatriculaReativar>()},
-        {.rota = "form_TrancarMatricula",
+        {.rota = RotasMatriculas::form_TrancarMatricula,
             .coluna = Direito::MAT_TRANCAR_MATRICULA,
             .menu = {"Matriculas", "Trancar", 1, 3},
             .criar = janela<TFormMatriculaTrancar>()},
-        {.rota = "form_FinalizarAlunoAcessoRapido",
+        {.rota = RotasMatriculas::form_FinalizarAlunoAcessoRapido,
             .coluna = Direito::MAT_FINALIZAR_MATRICULA,
             .forma = Forma::Rapida,
             .acao = {"Finalizar Matrícula", {"ATIVA"},
                 "ATENÇÃO! Não é possível finalizar um aluno que não esteja com a matrícula Ativa", true, 1},
-            .criar = rapida<TFormFinalizarAluno, &TFormFinalizarAluno::selecionarAluno>()},
-        {.rota = "form_ReativarAlunoAcessoRapido",
+            .criar = rapida<TFormFinalizarAluno, &TFormFinalizarAluno::selecionarAluno>(
+                RotasMatriculas::form_FinalizarAlunoAcessoRapido)},
+        {.rota = RotasMatriculas::form_ReativarAlunoAcessoRapido,
             .coluna = Direito::MAT_REATIVAR_MATRICULA,
             .forma = Forma::Rapida,
             .acao = {"Reativar Matrícula", {"Trancada", "Cancelada", "Finalizada"},
                 "ATENÇÃO! Não é possível reativar uma matrícula que já esta ativa", true, 2},
-            .criar = rapida<TFormReativaralunoAcessoRapido, &TFormReativaralunoAcessoRapido::matricula>()},
-        {.rota = "form_CancelarMatriculaAcessoRapido",
+            .criar = rapida<TFormReativaralunoAcessoRapido, &TFormReativaralunoAcessoRapido::matricula>(
+                RotasMatriculas::form_ReativarAlunoAcessoRapido)},
+        {.rota = RotasMatriculas::form_CancelarMatriculaAcessoRapido,
             .coluna = Direito::MAT_CANCELAR_MATRICULA,
             .forma = Forma::Rapida,
             .acao = {"Cancelar Matrícula", {"ATIVA"},
                 "ATENÇÃO! Não é possível Cancelar uma matrícula que não esteja ativa", true, 3},
-            .criar = rapida<TFormCancelarMatriculaAcessoRapido, &TFormCancelarMatriculaAcessoRapido::Matricula>()},
-        {.rota = "form_TrancarMatriculaAcessoRapido",
+            .criar = rapida<TFormCancelarMatriculaAcessoRapido, &TFormCancelarMatriculaAcessoRapido::Matricula>(
+                RotasMatriculas::form_CancelarMatriculaAcessoRapido)},
+        {.rota = RotasMatriculas::form_TrancarMatriculaAcessoRapido,
             .coluna = Direito::MAT_TRANCAR_MATRICULA,
             .forma = Forma::Rapida,
             .acao = {"Trancar Matrícula", {"ATIVA"},
                 "ATENÇÃO! Não é possível Trancar uma matrícula que não esteja ativa", true, 4},
-            .criar = rapida<TFormTrancarMatriculaAcessoRapido, &TFormTrancarMatriculaAcessoRapido::Matricula>()},
+            .criar = rapida<TFormTrancarMatriculaAcessoRapido, &TFormTrancarMatriculaAcessoRapido::Matricula>(
+                RotasMatriculas::form_TrancarMatriculaAcessoRapido)},
     };
 }
 

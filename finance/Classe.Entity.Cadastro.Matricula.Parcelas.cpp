@@ -674,18 +674,15 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::verificarUltimaP
     if (!aberta.isNull())
         return *this;
     // Offered only where the program has the finalise dialog.
-    const QString rota = QStringLiteral("form_FinalizarAlunoAcessoRapido");
-    if (!FEntityRoutes->construida(rota))
+    if (!FEntityRoutes->form_FinalizarAlunoAcessoRapidoConstruida())
         return *this;
     if (!Msg::ask(QStringLiteral("Este aluno já quitou todas as mensalidades. Deseja finalizar este aluno?"),
             QStringLiteral("Pergunta do sistema")))
         return *this;
-    ArgumentosRota argumentos;
-    argumentos.matricula = matricula;
     // A refusal (no right to finalise) has told the user so; the payment
     // that led here goes on to its receipt.
     try {
-        FEntityRoutes->abrir(rota, argumentos);
+        FEntityRoutes->form_FinalizarAlunoAcessoRapido(matricula);
     } catch (const EAbort &) { }
     return *this;
 }

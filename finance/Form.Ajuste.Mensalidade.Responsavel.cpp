@@ -84,7 +84,7 @@ TFormAjusteMensalidadeResponsavel::TFormAjusteMensalidadeResponsavel(QWidget *pa
         DataSet *ds = DataSource_Responsavel->dataSet();
         if (!ds || !ds->active() || linha < 0)
             return;
-        edtCodigoResponsavel->setText(ds->fieldByName(Tab::ACESSO_RECURSOS::ID).asString());
+        edtCodigoResponsavel->setText(ds->fieldByName(Tab::CADASTRO_ALUNO::ID).asString());
         edtNomeResponsavel->setText(ds->fieldByName(Tab::CADASTRO_ALUNO::NOME).asString());
     });
 }

@@ -27,7 +27,7 @@ void TFormCadastroFormasPagamento::preencherCampos()
     DataSet &ds = FEntity->dados();
     // While inserting or editing: the row as typed so far.
     const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
-    edtCodigo->setText(linha ? ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asString() : QString());
+    edtCodigo->setText(linha ? ds.fieldByName(Tab::FORMAS_PAGAMENTOS::ID).asString() : QString());
     edtFormaPagamento->setText(linha ? ds.fieldByName(Tab::FORMAS_PAGAMENTOS::FORMA_PAGAMENTO).asString() : QString());
 }
 

@@ -110,7 +110,7 @@ void TFormEditarMensalidade::preencherCampos()
     DataSet *ds = DataSource1->dataSet();
     if (!ds || !ds->active() || ds->isEmpty() || ds->recNo() == 0)
         return;
-    edtValorDaParcela->setValor(ds->fieldByName(Tab::DADOS_CONTRATOS::VALOR_PARCELA).asMoney());
+    edtValorDaParcela->setValor(ds->fieldByName(Tab::MENSALIDADES::VALOR_PARCELA).asMoney());
     edtDataVencimento->setText(Datas::paraTexto(ds->fieldByName(Tab::MENSALIDADES::DATA_VENCIMENTO).asDate()));
 }
 

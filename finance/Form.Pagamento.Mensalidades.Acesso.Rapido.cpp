@@ -141,7 +141,7 @@ void TFormPagamentoMensalidadeAcessoRapido::FormShow()
         return;
     const Money valor = ds.fieldByName(Tab::DADOS_CONTRATOS::VALOR_PARCELA).asMoney();
     const QDate vencimento = ds.fieldByName(Tab::MENSALIDADES::DATA_VENCIMENTO).asDate();
-    const QString situacao = ds.fieldByName(Tab::CONTAS_A_PAGAR::SITUACAO).asString();
+    const QString situacao = ds.fieldByName(Tab::MENSALIDADES::SITUACAO).asString();
     if (situacao == SituacaoParcela::aberta()) {
         lblCaption->setText(windowTitle() + QStringLiteral(" -> PRONTO PARA QUITAR A MENSALIDADE**"));
         FEntityMensalidade->editar();
@@ -154,7 +154,7 @@ void TFormPagamentoMensalidadeAcessoRapido::FormShow()
             edtParcelaValorPago->setValor(encargos.valorAPagar);
         }
     }
-    edtParcelaNumero->setText(ds.fieldByName(Tab::FORMAS_PAGAMENTOS::ID).asString());
+    edtParcelaNumero->setText(ds.fieldByName(Tab::DADOS_CONTRATOS::ID).asString());
     edtParcelaValor->setValor(valor);
     edtParcelaVencimento->setText(Datas::paraTexto(vencimento));
     edtParcelaDataPagamento->setText(Datas::paraTexto(Clock::today()));
@@ -181,7 +181,7 @@ void TFormPagamentoMensalidadeAcessoRapido::sbParcelaQuitarClick()
     OperacaoMensalidade::Pagamento pedido;
     // Only an instalment shown open (put ready to pay) is paid.
     if (ds.active() && !ds.isEmpty() && ds.state() == DataSet::State::Edit) {
-        pedido.idParcela = ds.fieldByName(Tab::FORMAS_PAGAMENTOS::ID).asInteger();
+        pedido.idParcela = ds.fieldByName(Tab::DADOS_CONTRATOS::ID).asInteger();
         pedido.valorLido = ds.fieldByName(Tab::DADOS_CONTRATOS::VALOR_PARCELA).asMoney();
     }
     pedido.juros = MensalidadesUi::valorDigitado(edtParcelaJuros);

@@ -184,7 +184,7 @@ void TFormPagarMensalidade::DBGrid1CellClick(const QModelIndex &indice)
         return;
     if (ds.state() == DataSet::State::Browse)
         ds.setRecNo(indice.row() + 1);
-    const QString situacao = ds.fieldByName(Tab::CONTAS_A_PAGAR::SITUACAO).asString();
+    const QString situacao = ds.fieldByName(Tab::INTERESSADOS::SITUACAO).asString();
     if (situacao == SituacaoParcela::aberta())
         botoes(true, false, true);
     else if (situacao == SituacaoParcela::cancelada())

@@ -75,7 +75,7 @@ void TFormReimpressaoRecibosMensalidades::imprimirRecibo()
         return;
     Sessao::exigir(Direito::FIN_QUITAR_MENSALIDADE, AvisosAcesso::recursoDoSistema);
     DataSet &empresa = F_DataSourceEmpresa->carregar();
-    const QString linha = QStringLiteral("Quitou a parcela: ") + ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asString()
+    const QString linha = QStringLiteral("Quitou a parcela: ") + ds.fieldByName(Tab::DADOS_CONTRATOS::ID).asString()
         + QStringLiteral(" da Matrícula: ") + ds.fieldByName(Tab::DADOS_CONTRATOS::ID_MATRICULA).asString()
         + QStringLiteral(" Aluno: ") + ds.fieldByName(Tab::DADOS_CONTRATOS::NOME_ALUNO).asString();
     // Only a receipt actually printed again is logged.

@@ -267,8 +267,8 @@ void TFormRenegociarMensalidade::copiarAluno()
     SqlDataSet &ds = FEntity->alunos();
     edtCodigoAluno->setText(ds.fieldByName(Tab::MATRICULA::ID).asString());
     edtMatricula->setText(ds.fieldByName(Tab::VISUALIZAR_ALUNOS_MATRIC_001::MATRICULAS).asString());
-    edtNomeAluno->setText(ds.fieldByName(Tab::CADASTRO_ALUNO::NOME).asString());
-    edtCPF->setText(ds.fieldByName(Tab::CADASTRO_ALUNO::CPF).asString());
+    edtNomeAluno->setText(ds.fieldByName(Tab::VISUALIZAR_ALUNOS_MATRIC_001::NOME).asString());
+    edtCPF->setText(ds.fieldByName(Tab::VISUALIZAR_ALUNOS_MATRIC_001::CPF).asString());
 }
 
 void TFormRenegociarMensalidade::escolherMatricula()
@@ -311,7 +311,7 @@ void TFormRenegociarMensalidade::totalizarParcelas()
     Money ultima;
     if (ds.active()) {
         ds.fetchAll();
-        const int coluna = ds.fieldByName(Tab::DADOS_CONTRATOS::VALOR_PARCELA).index();
+        const int coluna = ds.fieldByName(Tab::MENSALIDADES::VALOR_PARCELA).index();
         for (int r = 0; r < ds.fetchedCount(); ++r) {
             const QVariant v = ds.rowValue(r, coluna);
             ultima = v.isNull() ? Money() : v.value<Money>();
@@ -362,7 +362,7 @@ QColor TFormRenegociarMensalidade::corDaLinha(int linha) const
     DataSet *ds = DataSource2->dataSet();
     if (!ds || !ds->active() || linha >= ds->fetchedCount())
         return {};
-    const QString situacao = ds->rowValue(linha, ds->fieldByName(Tab::CONTAS_A_PAGAR::SITUACAO).index()).toString();
+    const QString situacao = ds->rowValue(linha, ds->fieldByName(Tab::MENSALIDADES::SITUACAO).index()).toString();
     if (situacao != SituacaoParcela::aberta())
         return {};
     const QDate vencimento = ds->rowValue(linha, ds->fieldByName(Tab::MENSALIDADES::DATA_VENCIMENTO).index()).toDate();

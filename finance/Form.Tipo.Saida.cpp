@@ -25,7 +25,7 @@ void TFormTipoSaidas::preencherCampos()
 {
     DataSet &ds = FEntityTipo->dados();
     const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
-    edtCodigo->setText(linha ? ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asString() : QString());
+    edtCodigo->setText(linha ? ds.fieldByName(Tab::CADASTRO_TIPO_SAIDA::ID).asString() : QString());
     edtTipoSaida->setText(linha ? ds.fieldByName(Tab::CADASTRO_TIPO_SAIDA::SAIDA).asString() : QString());
 }
 

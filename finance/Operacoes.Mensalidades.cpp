@@ -230,7 +230,7 @@ void OperacoesMensalidades::editarEmMassa(const EdicaoEmMassa &pedido)
         + campo(ds, "NOME_ALUNO");
     Database::Transaction operacao;
     for (; !ds.eof(); ds.next()) {
-        if (!escolhidas.contains(ds.fieldByName(Tab::MATRICULA::ID).asInteger())
+        if (!escolhidas.contains(ds.fieldByName(Tab::DADOS_CONTRATOS::ID).asInteger())
             || campo(ds, "SITUACAO") != SituacaoParcela::aberta())
             continue;
         parcelas->editar();

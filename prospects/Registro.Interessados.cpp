@@ -1,3 +1,4 @@
+#include "Rotas.Interessados.h"
 #include "Registro.Interessados.h"
 #include "Direitos.h"
 #include "Registro.Telas.h"
@@ -8,25 +9,29 @@ namespace {
 QList<Tela> telas()
 {
     return {
-        {.rota = "CadastroConsultores", .coluna = Direito::CAD_CONSULTORES, .menu = {"Cadastros", "Consultores", 4, 3}},
-        {.rota = "cadastroInteressados",
+        {.rota = RotasInteressados::CadastroConsultores,
+            .coluna = Direito::CAD_CONSULTORES,
+            .menu = {"Cadastros", "Consultores", 4, 3}},
+        {.rota = RotasInteressados::cadastroInteressados,
             .coluna = Direito::CAD_INTERESSADOS,
             .menu = {"Cadastros", "Interessados", 4, 2}},
-        {.rota = "cadastroMarketing",
+        {.rota = RotasInteressados::cadastroMarketing,
             .coluna = Direito::CAD_MARKETING,
             .menu = {"Cadastros", "Tipos de marketing", 3, 4}},
-        {.rota = "compromissos",
+        {.rota = RotasInteressados::compromissos,
             .coluna = Direito::AGENDA_COMPROMISSOS,
             .menu = {"Agenda", "Compromissos", 1, 3},
             .abertura = Abertura::DireitosDoLogin},
-        {.rota = "contatos", .coluna = Direito::AGENDA_CONTATOS, .menu = {"Agenda", "Contatos", 1, 1}},
-        {.rota = "situacao_interessados",
+        {.rota = RotasInteressados::contatos, .coluna = Direito::AGENDA_CONTATOS, .menu = {"Agenda", "Contatos", 1, 1}},
+        {.rota = RotasInteressados::situacao_interessados,
             .coluna = Direito::CAD_SITUACAO_INTERESSADOS,
             .menu = {"Cadastros", "Situações interessados", 3, 3}},
-        {.rota = "divulgacao_Promocao",
+        {.rota = RotasInteressados::divulgacao_Promocao,
             .coluna = Direito::FIN_LANCAMENTO_DIVULGACAO,
             .menu = {"Financeiro", "Divulgação e Promoção", 1, 2}},
-        {.rota = "form_AgendaFeriados", .coluna = Direito::AGENDA_FERIADOS, .menu = {"Agenda", "Feriados", 1, 2}},
+        {.rota = RotasInteressados::form_AgendaFeriados,
+            .coluna = Direito::AGENDA_FERIADOS,
+            .menu = {"Agenda", "Feriados", 1, 2}},
     };
 }
 

@@ -22,7 +22,6 @@
 
 namespace {
 // The student window's route on a given student and enrolment.
-const QString kRotaAluno = QStringLiteral("cadastroMatriculas:aluno");
 } // namespace
 
 TFormRelatorioQuadro::TFormRelatorioQuadro(QWidget *parent) : TFormModeloRelatorio(parent)
@@ -79,8 +78,7 @@ void TFormRelatorioQuadro::abrirMatriculaDoAluno()
     Dadosdoaluno1 = PopupMenu1->addAction(QStringLiteral("Dados do aluno"));
     Dadosdoaluno1->setObjectName(QStringLiteral("Dadosdoaluno1"));
     // Offered once the student window is part of the program.
-    const Tela *tela = RegistroTelas::tela(kRotaAluno);
-    Dadosdoaluno1->setEnabled(tela && tela->construida());
+    Dadosdoaluno1->setEnabled(TFactory::New()->Routes()->cadastroMatriculasConstruida());
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     conectar(DBGrid1, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &p) { PopupMenu1->exec(DBGrid1->viewport()->mapToGlobal(p)); });
@@ -173,17 +171,13 @@ void TFormRelatorioQuadro::sbImprimirClick()
 
 void TFormRelatorioQuadro::Dadosdoaluno1Click()
 {
-    const Tela *tela = RegistroTelas::tela(kRotaAluno);
-    if (!tela || !tela->construida())
+    if (!TFactory::New()->Routes()->cadastroMatriculasConstruida())
         return; // the student window is not part of the program yet
     SqlDataSet &ds = m_consulta->dados();
     if (!ds.active() || ds.isEmpty())
         return;
-    ArgumentosRota argumentos;
-    argumentos.codigoAluno = ds.fieldByName(QStringLiteral("ID_ALUNO")).asInteger();
-    argumentos.matricula = ds.fieldByName(QStringLiteral("ID")).asInteger();
-    argumentos.nome = ds.fieldByName(QStringLiteral("NOME_ALUNO")).asString();
-    TFactory::New()->Routes()->abrir(kRotaAluno, argumentos);
+    TFactory::New()->Routes()->cadastroMatriculas(ds.fieldByName(QStringLiteral("ID_ALUNO")).asInteger(),
+        ds.fieldByName(QStringLiteral("ID")).asInteger(), ds.fieldByName(QStringLiteral("NOME_ALUNO")).asString());
 }
 
 void TFormRelatorioQuadro::pesquisarData(const QString &coluna, QLineEdit *inicio, QLineEdit *fim)

@@ -31,7 +31,7 @@ QString TRoutes::acesso(const QString &coluna) const
     return ds.fieldByName(coluna).asString();
 }
 
-void TRoutes::abrir(const QString &rota, const ArgumentosRota &argumentos)
+void TRoutes::abrir(const QString &rota, const QVariantHash &argumentos)
 {
     const Tela *tela = RegistroTelas::tela(rota);
     if (!tela || tela->abertura == Abertura::SemRota)
@@ -78,7 +78,7 @@ void TRoutes::direta(QDialog *janela)
     dono->exec();
 }
 
-void TRoutes::rapida(const Tela &tela, const ArgumentosRota &argumentos)
+void TRoutes::rapida(const Tela &tela, const QVariantHash &argumentos)
 {
     if (!TAcessoFuncionario::valorConcede(acesso(tela.coluna))) {
         Recusa::aviso(QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso!"));
@@ -87,7 +87,7 @@ void TRoutes::rapida(const Tela &tela, const ArgumentosRota &argumentos)
     janela->exec();
 }
 
-void TRoutes::silenciosa(const Tela &tela, const ArgumentosRota &argumentos)
+void TRoutes::silenciosa(const Tela &tela, const QVariantHash &argumentos)
 {
     if (!TAcessoFuncionario::valorConcede(acesso(tela.coluna)))
         return;

@@ -18,8 +18,7 @@ public:
     static std::shared_ptr<iRoutes> New();
 
     using iRoutes::abrir;
-    void abrir(const QString &rota, const ArgumentosRota &argumentos) override;
-
+    void abrir(const QString &rota, const QVariantHash &argumentos) override;
 
     // The right stored in a column of the employee's row ("" without a row).
     QString acesso(const QString &coluna) const;
@@ -30,8 +29,8 @@ private:
     void portaoHoje(QDialog *janela, const Tela &tela);
     void livre(QDialog *janela);
     void direta(QDialog *janela);
-    void rapida(const Tela &tela, const ArgumentosRota &argumentos);
-    void silenciosa(const Tela &tela, const ArgumentosRota &argumentos);
+    void rapida(const Tela &tela, const QVariantHash &argumentos);
+    void silenciosa(const Tela &tela, const QVariantHash &argumentos);
 
     std::shared_ptr<iCadatroNivelAcessoFuncionários> FEntityAcessoFuncionarios;
 };

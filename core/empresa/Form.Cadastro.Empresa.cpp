@@ -152,7 +152,7 @@ void TFormCadastroEmpresa::preencherCampos()
     edtWhatsApp->setText(texto("WHATSAPP"));
     edtEmail->setText(texto("EMAIL"));
     edtObservacao->setText(texto("OBS"));
-    const QDate abertura = ds.active() ? ds.fieldByName(Tab::CONTROLE_CAIXA::DATA_ABERTURA).asDate() : QDate();
+    const QDate abertura = ds.active() ? ds.fieldByName(Tab::DADOS_EMPRESA::DATA_ABERTURA).asDate() : QDate();
     edtDataAbertura->setText(Datas::paraTexto(abertura));
 }
 

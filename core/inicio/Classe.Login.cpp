@@ -61,7 +61,7 @@ bool TEntityLogin::login(QLineEdit &usuario, QLineEdit &senha)
                 "ATENÇÃO! O usuário inforamdo não esta ativo. Entre em contato com o Adminstrador do sistema"),
             &usuario);
 
-    const int id = q.fieldByName(Tab::ACESSO_RECURSOS::ID).asInteger();
+    const int id = q.fieldByName(Tab::CADASTRO_FUNCIONARIOS::ID).asInteger();
     const QString armazenada = q.fieldByName(Tab::CADASTRO_FUNCIONARIOS::SENHA).asString();
     if (cript->senhaLegada(armazenada)) {
         // The digest itself is stretched, not the password typed: the digest

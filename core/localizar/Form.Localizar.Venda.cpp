@@ -207,10 +207,10 @@ void TFormLocalizarVenda::selecionar()
     if (!ds || !ds->active() || ds->isEmpty())
         return;
     // A sale already reversed cannot be reversed again.
-    if (ds->fieldByName(Tab::CONTAS_A_PAGAR::SITUACAO).asString() == QLatin1String("Cancelada")) {
+    if (ds->fieldByName(Tab::VENDAS_PRODUTOS::SITUACAO).asString() == QLatin1String("Cancelada")) {
         Recusa::aviso(QStringLiteral("ATENÇÃO! Esta venda já foi estornada"));
     }
-    FCodigoVenda = ds->fieldByName(Tab::ACESSO_RECURSOS::ID).asInteger();
+    FCodigoVenda = ds->fieldByName(Tab::VENDAS_PRODUTOS::ID).asInteger();
     FValorVenda = ds->fieldByName(Tab::VENDAS_PRODUTOS::VALOR_TOTAL_VENDA).asMoney();
     accept();
 }

@@ -250,14 +250,12 @@ void TformPrincialQuentara::visualizarAluno()
     if (!FEntityPesquisarAluno)
         return;
     DataSet &ds = FEntityPesquisarAluno->dados();
-    const Tela *tela = RegistroTelas::tela(QStringLiteral("cadastroMatriculas:aluno"));
-    if (!ds.active() || ds.isEmpty() || !tela || !tela->construida())
+    auto rotas = TFactory::New()->Routes();
+    if (!ds.active() || ds.isEmpty() || !rotas->cadastroMatriculasConstruida())
         return; // nothing chosen, or the student window is not built yet
-    ArgumentosRota a;
-    a.codigoAluno = ds.fieldByName(Tab::MATRICULA::ID).asInteger();
-    a.matricula = ds.fieldByName(Tab::CONTATO_ADICIONAL::MATRICULA).asInteger();
-    a.nome = ds.fieldByName(Tab::MATRICULA::NOME_ALUNO).asString();
-    TFactory::New()->Routes()->abrir(tela->rota, a);
+    rotas->cadastroMatriculas(ds.fieldByName(Tab::MATRICULA::ID).asInteger(),
+        ds.fieldByName(Tab::V_ALUNO_MATR_RESP3::MATRICULA).asInteger(),
+        ds.fieldByName(Tab::MATRICULA::NOME_ALUNO).asString());
 }
 
 void TformPrincialQuentara::acaoRapida(const QString &item)
@@ -268,13 +266,12 @@ void TformPrincialQuentara::acaoRapida(const QString &item)
     if (!ds.active() || ds.isEmpty())
         return;
     const Tela *tela =
-        MenuTelas::acaoPermitida(item, ds.fieldByName(Tab::DADOS_CONTRATOS::SITUACAO_MATRICULA).asString());
+        MenuTelas::acaoPermitida(item, ds.fieldByName(Tab::V_ALUNO_MATR_RESP3::SITUACAO_MATRICULA).asString());
     if (!tela || !tela->construida())
         return; // its quick-access window is not built yet
     const Tela acao = *tela;
-    ArgumentosRota a;
-    a.matricula = ds.fieldByName(Tab::CONTATO_ADICIONAL::MATRICULA).asInteger();
-    TFactory::New()->Routes()->abrir(acao.rota, a);
+    TFactory::New()->Routes()->abrir(
+        acao.rota, {{ArgumentoMatricula, ds.fieldByName(Tab::V_ALUNO_MATR_RESP3::MATRICULA).asInteger()}});
     if (acao.acao.atualizarLista) {
         FEntityPesquisarAluno->atualizar();
         FEntityPesquisarAluno->listarDataSource(FDataSource_PesquisarAluno);
@@ -299,7 +296,7 @@ void TformPrincialQuentara::abrirTela(const QString &rota)
 void TformPrincialQuentara::abrirNaPrincipal(const Tela &tela)
 {
     // The window is the main window's own; the gate frees it.
-    QDialog *janela = tela.criar(ArgumentosRota());
+    QDialog *janela = tela.criar(QVariantHash());
     janela->setParent(this, janela->windowFlags());
     if (tela.forma == Forma::Livre)
         TFactory::New()->criarForm()->showForm(janela);

@@ -1,33 +1,33 @@
 #pragma once
 #include <QString>
+#include <QVariantHash>
 #include <functional>
 #include <memory>
 
-// What a caller hands to a route that opens its window on a given record:
-// the student window on a student, a quick-access window on an enrolment,
-// the quick payment on an instalment. Each route reads only its own.
-struct ArgumentosRota
-{
-    int codigoAluno = 0;
-    int matricula = 0;
-    QString nome;
-    int parcela = 0;
-    QString nomePacote;
-};
+// A route that opens its window on a given record (the student window on a
+// student, a quick-access window on an enrolment, the quick payment on an
+// instalment) takes named values: its subsystem's Rotas header states the
+// keys and the small struct that reads and writes them, and the route
+// refuses a key it does not take. Routes another subsystem opens have a
+// forward below; a test holds each forward to its subsystem's name and keys.
 
 // Opens the program's screens: each route creates its window, checks the
 // signed-in employee's right for it (read afresh for every navigation) and
 // shows it modally. Every screen is a record of the screen registry
 // (Registro.Telas.h); a screen gets an operation of its own here when its
 // window is built.
+// The enrolment a quick action (and every quick-access dialog on an
+// enrolment) is opened on: the one key those routes share.
+inline const QString ArgumentoMatricula = QStringLiteral("matricula");
+
 class iRoutes
 {
 public:
     virtual ~iRoutes() = default;
     // The route of a registered screen, by its name. Raises an error for a
     // name that is no route or a screen not built yet.
-    virtual void abrir(const QString &rota, const ArgumentosRota &argumentos) = 0;
-    void abrir(const QString &rota) { abrir(rota, ArgumentosRota()); }
+    virtual void abrir(const QString &rota, const QVariantHash &argumentos) = 0;
+    void abrir(const QString &rota) { abrir(rota, QVariantHash()); }
     // Whether the route's window is part of this program (what a caller
     // checks before offering it).
     virtual bool construida(const QString &rota) const;
@@ -90,12 +90,7 @@ public:
     {
         abrirMatricula(QStringLiteral("form_ReativarAlunoAcessoRapido"), matricula);
     }
-    void abrirMatricula(const QString &rota, int matricula)
-    {
-        ArgumentosRota argumentos;
-        argumentos.matricula = matricula;
-        abrir(rota, argumentos);
-    }
+    void abrirMatricula(const QString &rota, int matricula) { abrir(rota, {{ArgumentoMatricula, matricula}}); }
     void quitarMensalidade() { abrir(QStringLiteral("quitarMensalidade")); }
     void pagarMensalidade() { abrir(QStringLiteral("pagarMensalidade")); }
     void reimpressaoRecidoMensalidade() { abrir(QStringLiteral("reimpressaoRecidoMensalidade")); }
@@ -104,11 +99,17 @@ public:
     // The student window on a student and enrolment; a refused right shows nothing.
     void cadastroMatriculas(int codigoAluno, int matricula, const QString &nome)
     {
-        ArgumentosRota argumentos;
-        argumentos.codigoAluno = codigoAluno;
-        argumentos.matricula = matricula;
-        argumentos.nome = nome;
-        abrir(QStringLiteral("cadastroMatriculas:aluno"), argumentos);
+        abrir(QStringLiteral("cadastroMatriculas:aluno"),
+            {{QStringLiteral("codigoAluno"), codigoAluno}, {QStringLiteral("matricula"), matricula},
+                {QStringLiteral("nome"), nome}});
+    }
+    // Whether the program has the student window on a student (what a list
+    // checks before offering it).
+    bool cadastroMatriculasConstruida() const { return construida(QStringLiteral("cadastroMatriculas:aluno")); }
+    // Whether the program has the quick dialog that finalises an enrolment.
+    bool form_FinalizarAlunoAcessoRapidoConstruida() const
+    {
+        return construida(QStringLiteral("form_FinalizarAlunoAcessoRapido"));
     }
     void rel_Matriculas() { abrir(QStringLiteral("rel_Matriculas")); }
     void lbl_TotalMatriculas() { abrir(QStringLiteral("lbl_TotalMatriculas")); }
@@ -121,10 +122,8 @@ public:
     // The quick payment of one instalment, its package named on the receipt.
     void form_QuitarMensalidadeAcessoRapido(int parcela, const QString &nomePacote)
     {
-        ArgumentosRota argumentos;
-        argumentos.parcela = parcela;
-        argumentos.nomePacote = nomePacote;
-        abrir(QStringLiteral("form_QuitarMensalidadeAcessoRapido"), argumentos);
+        abrir(QStringLiteral("form_QuitarMensalidadeAcessoRapido"),
+            {{QStringLiteral("parcela"), parcela}, {QStringLiteral("nomePacote"), nomePacote}});
     }
 };
 

@@ -1,3 +1,4 @@
+#include "Rotas.Nucleo.h"
 #include "Registro.Nucleo.h"
 #include "Direitos.h"
 #include "Classe.Entity.Cadastro.Empresa.h"
@@ -19,24 +20,26 @@ namespace {
 QList<Tela> telas()
 {
     return {
-        {.rota = "CadastroEmpresa",
+        {.rota = RotasNucleo::CadastroEmpresa,
             .coluna = Direito::CAD_DADOS_EMPRESA,
             .menu = {"Cadastros", "Informações da empresa", 4, 5},
             .criar = janela<TFormCadastroEmpresa>()},
-        {.rota = "CadastroFuncionarios",
+        {.rota = RotasNucleo::CadastroFuncionarios,
             .coluna = Direito::CAD_FUNCIONARIOS,
             .menu = {"Cadastros", "Funcionários", 4, 1},
             .criar = janela<TFormCadastroFuncionarios>()},
-        {.rota = "configurar_conexao",
+        {.rota = RotasNucleo::configurar_conexao,
             .coluna = Direito::CONF_CONEXAO,
             .menu = {"Configurações", "Conexão", 1, 1},
             .criar = janela<TFormConfigurarConexao>()},
-        {.rota = "logEventos",
+        {.rota = RotasNucleo::logEventos,
             .coluna = Direito::LOG_EVENTOS,
             .menu = {"Extras", "Log Eventos", 1, 5},
             .criar = janela<TFormLogeventos>()},
-        {.rota = "layoutDoSistema", .coluna = Direito::CONF_LAYOUT, .criar = janela<TFormConfLayoutAplicacao>()},
-        {.rota = "backup",
+        {.rota = RotasNucleo::layoutDoSistema,
+            .coluna = Direito::CONF_LAYOUT,
+            .criar = janela<TFormConfLayoutAplicacao>()},
+        {.rota = RotasNucleo::backup,
             .forma = Forma::Livre,
             .menu = {"Configurações", "Backup e restauração", 1, 2},
             .abertura = Abertura::SemRota,

@@ -1,4 +1,5 @@
 #include "Registro.Telas.h"
+#include "Errors.h"
 
 namespace {
 QList<Tela> &todas()
@@ -24,4 +25,11 @@ bool iRoutes::construida(const QString &rota) const
 {
     const Tela *t = RegistroTelas::tela(rota);
     return t && t->construida() && t->abertura != Abertura::SemRota;
+}
+
+void conferirArgumentos(const QString &rota, const QVariantHash &argumentos, const QStringList &chaves)
+{
+    for (auto it = argumentos.cbegin(); it != argumentos.cend(); ++it)
+        if (!chaves.contains(it.key()))
+            throw Exception(QStringLiteral("A rota %1 não recebe o argumento %2.").arg(rota, it.key()));
 }

@@ -81,7 +81,11 @@ struct GuardaCaixa
 };
 
 // A new window for the screen, on the route's arguments where it takes any.
-using CriarJanela = std::function<QDialog *(const ArgumentosRota &)>;
+using CriarJanela = std::function<QDialog *(const QVariantHash &)>;
+
+// Checks the values a route was given against the keys it takes: a key it
+// does not take is a fault of the caller, raised at once with both names.
+void conferirArgumentos(const QString &rota, const QVariantHash &argumentos, const QStringList &chaves);
 
 struct Tela
 {
@@ -105,7 +109,7 @@ struct Tela
 // The window of a screen that takes no arguments.
 template <class Janela> CriarJanela janela()
 {
-    return [](const ArgumentosRota &) -> QDialog * { return new Janela; };
+    return [](const QVariantHash &) -> QDialog * { return new Janela; };
 }
 
 namespace RegistroTelas {

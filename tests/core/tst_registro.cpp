@@ -11,6 +11,12 @@
 #include "Form.Login.h"
 #include "Form.Principal.Quentara.h"
 #include "Registro.Telas.h"
+#include "Rotas.Cursos.h"
+#include "Rotas.Financeiro.h"
+#include "Rotas.Matriculas.h"
+#include "Rotas.Nucleo.h"
+#include "Rotas.Relatorios.h"
+#include "Rotas.Vendas.h"
 #include "TestSupport.h"
 #include <QDialog>
 #include <QFile>
@@ -25,11 +31,24 @@
 
 namespace {
 
+// Records what the forwards open instead of opening it.
+class RotasGravadas : public iRoutes
+{
+public:
+    QString rota;
+    QVariantHash argumentos;
+    void abrir(const QString &r, const QVariantHash &a) override
+    {
+        rota = r;
+        argumentos = a;
+    }
+};
+
 // What happened to the fixture windows of the route shapes.
 struct Historico
 {
     QStringList passos;
-    ArgumentosRota argumentos;
+    QVariantHash argumentos;
 };
 Historico historico;
 
@@ -37,7 +56,7 @@ Historico historico;
 class JanelaTeste : public QDialog
 {
 public:
-    explicit JanelaTeste(const ArgumentosRota &a)
+    explicit JanelaTeste(const QVariantHash &a)
     {
         historico.passos << QStringLiteral("criada");
         historico.argumentos = a;
@@ -53,7 +72,7 @@ public:
 // One fixture screen per shape, gated (where it reads a right) by CAD_DIAS.
 void registrarTelasDeTeste()
 {
-    const CriarJanela criar = [](const ArgumentosRota &a) -> QDialog * { return new JanelaTeste(a); };
+    const CriarJanela criar = [](const QVariantHash &a) -> QDialog * { return new JanelaTeste(a); };
     QList<Tela> telas;
     const std::pair<const char *, Forma> formas[] = {{"teste_portao", Forma::Portao}, {"teste_hoje", Forma::PortaoHoje},
         {"teste_livre", Forma::Livre}, {"teste_direta", Forma::Direta}, {"teste_rapida", Forma::Rapida},
@@ -171,10 +190,8 @@ private slots:
         funcionario(direito);
         ScriptedDialogs dialogs;
         historico = {};
-        ArgumentosRota argumentos;
-        argumentos.matricula = 77;
-        argumentos.parcela = 5;
-        argumentos.nomePacote = QStringLiteral("INGLÊS");
+        const QVariantHash argumentos{{QStringLiteral("matricula"), 77}, {QStringLiteral("parcela"), 5},
+            {QStringLiteral("nomePacote"), QStringLiteral("INGLÊS")}};
         auto rotas = TFactory::New()->Routes();
         if (recusa) {
             QVERIFY_THROWS_EXCEPTION(EAbort, rotas->abrir(rota, argumentos));
@@ -186,9 +203,108 @@ private slots:
         }
         QCOMPARE(historico.passos, passos);
         if (!passos.isEmpty()) { // the window got the caller's record
-            QCOMPARE(historico.argumentos.matricula, 77);
-            QCOMPARE(historico.argumentos.parcela, 5);
-            QCOMPARE(historico.argumentos.nomePacote, QStringLiteral("INGLÊS"));
+            QCOMPARE(historico.argumentos, argumentos);
+        }
+    }
+
+    // The forwards other subsystems call name their route in the core: each
+    // must open the route its subsystem registers, with the keys it reads.
+    void forwardsOpenTheirSubsystemsRoutes()
+    {
+        const QList<std::pair<void (iRoutes::*)(), QString>> simples = {
+            {&iRoutes::CadastroDias, RotasCursos::CadastroDias},
+            {&iRoutes::cadastroHorarios, RotasCursos::cadastroHorarios},
+            {&iRoutes::CadastroSalas, RotasCursos::CadastroSalas},
+            {&iRoutes::cadastro_Turmas, RotasCursos::cadastro_Turmas},
+            {&iRoutes::CadastroEmpresa, RotasNucleo::CadastroEmpresa},
+            {&iRoutes::CadastroFuncionarios, RotasNucleo::CadastroFuncionarios},
+            {&iRoutes::abeturaCaixa, RotasFinanceiro::abeturaCaixa},
+            {&iRoutes::logEventos, RotasNucleo::logEventos},
+            {&iRoutes::encerramentoCaixa, RotasFinanceiro::encerramentoCaixa},
+            {&iRoutes::configurar_conexao, RotasNucleo::configurar_conexao},
+            {&iRoutes::layoutDoSistema, RotasNucleo::layoutDoSistema},
+            {&iRoutes::FormasPagamento, RotasFinanceiro::FormasPagamento},
+            {&iRoutes::configurar_mensalidade, RotasFinanceiro::configurar_mensalidade},
+            {&iRoutes::configurar_Cupom, RotasVendas::configurar_Cupom},
+            {&iRoutes::impressoraPadrao, RotasVendas::impressoraPadrao},
+            {&iRoutes::cadastro_Professores, RotasCursos::cadastro_Professores},
+            {&iRoutes::modulos, RotasCursos::modulos},
+            {&iRoutes::inserirDisciplinaProfessor, RotasCursos::inserirDisciplinaProfessor},
+            {&iRoutes::cadastro_Pacote, RotasCursos::cadastro_Pacote},
+            {&iRoutes::horasTrabalhadasProfessor, RotasCursos::horasTrabalhadasProfessor},
+            {&iRoutes::horas_Trabalhadas, RotasCursos::horas_Trabalhadas},
+            {&iRoutes::gradeHorarios, RotasCursos::gradeHorarios},
+            {&iRoutes::alunos_PorTurma, RotasCursos::alunos_PorTurma},
+            {&iRoutes::contasAPagar, RotasFinanceiro::contasAPagar},
+            {&iRoutes::saidaDeValores, RotasFinanceiro::saidaDeValores},
+            {&iRoutes::form_TipoSaida, RotasFinanceiro::form_TipoSaida},
+            {&iRoutes::renegociarMensalidade, RotasFinanceiro::renegociarMensalidade},
+            {&iRoutes::ajusteMensalidadeResponsavel, RotasFinanceiro::ajusteMensalidadeResponsavel},
+            {&iRoutes::fluxoCaixa, RotasFinanceiro::fluxoCaixa},
+            {&iRoutes::lbl_FluxoCaixa, RotasFinanceiro::lbl_FluxoCaixa},
+            {&iRoutes::previsaoRecebimentos, RotasFinanceiro::previsaoRecebimentos},
+            {&iRoutes::tipo_Matricula, RotasMatriculas::tipo_Matricula},
+            {&iRoutes::cadastroMotivoDesistencia, RotasMatriculas::cadastroMotivoDesistencia},
+            {&iRoutes::recado_Alunos, RotasMatriculas::recado_Alunos},
+            {&iRoutes::comportamento_Aluno, RotasMatriculas::comportamento_Aluno},
+            {&iRoutes::finalizarMatricula, RotasMatriculas::finalizarMatricula},
+            {&iRoutes::cancelamento_Matricula, RotasMatriculas::cancelamento_Matricula},
+            {&iRoutes::form_TrancarMatricula, RotasMatriculas::form_TrancarMatricula},
+            {&iRoutes::reativarmatricula, RotasMatriculas::reativarmatricula},
+            {&iRoutes::quitarMensalidade, RotasFinanceiro::quitarMensalidade},
+            {&iRoutes::pagarMensalidade, RotasFinanceiro::pagarMensalidade},
+            {&iRoutes::reimpressaoRecidoMensalidade, RotasFinanceiro::reimpressaoRecidoMensalidade},
+            {&iRoutes::mensagemCarne, RotasFinanceiro::mensagemCarne},
+            {static_cast<void (iRoutes::*)()>(&iRoutes::cadastroMatriculas), RotasMatriculas::cadastroMatriculas},
+            {&iRoutes::rel_Matriculas, RotasRelatorios::rel_Matriculas},
+            {&iRoutes::lbl_TotalMatriculas, RotasRelatorios::lbl_TotalMatriculas},
+            {&iRoutes::rel_TipoMatriculas, RotasRelatorios::rel_TipoMatriculas},
+            {&iRoutes::rel_MatriculasMes, RotasRelatorios::rel_MatriculasMes},
+            {&iRoutes::rel_HistoricoMatriculas, RotasRelatorios::rel_HistoricoMatriculas},
+            {&iRoutes::rel_MensalidadesAtrasadas, RotasRelatorios::rel_MensalidadesAtrasadas},
+            {&iRoutes::lbl_MensalidadesAtrasadas, RotasRelatorios::lbl_MensalidadesAtrasadas},
+            {&iRoutes::lbl_MensalidadesHoje, RotasRelatorios::lbl_MensalidadesHoje},
+        };
+        RotasGravadas rotas;
+        for (const auto &[operacao, rota] : simples) {
+            (rotas.*operacao)();
+            QCOMPARE(rotas.rota, rota);
+            QVERIFY2(RegistroTelas::tela(rota), qPrintable(rota));
+            QVERIFY(rotas.argumentos.isEmpty());
+        }
+
+        rotas.cadastroMatriculas(12, 34, QStringLiteral("ANA"));
+        QCOMPARE(rotas.rota, RotasMatriculas::cadastroMatriculasAluno);
+        const auto aluno = RotasMatriculas::ArgumentosAluno::de(rotas.argumentos);
+        QCOMPARE(aluno.codigoAluno, 12);
+        QCOMPARE(aluno.matricula, 34);
+        QCOMPARE(aluno.nome, QStringLiteral("ANA"));
+
+        rotas.form_QuitarMensalidadeAcessoRapido(56, QStringLiteral("INGLÊS"));
+        QCOMPARE(rotas.rota, RotasFinanceiro::form_QuitarMensalidadeAcessoRapido);
+        const auto pagamento = RotasFinanceiro::ArgumentosPagamentoRapido::de(rotas.argumentos);
+        QCOMPARE(pagamento.parcela, 56);
+        QCOMPARE(pagamento.nomePacote, QStringLiteral("INGLÊS"));
+
+        const QList<std::pair<void (iRoutes::*)(int), QString>> rapidas = {
+            {&iRoutes::form_FinalizarAlunoAcessoRapido, RotasMatriculas::form_FinalizarAlunoAcessoRapido},
+            {&iRoutes::form_CancelarMatriculaAcessoRapido, RotasMatriculas::form_CancelarMatriculaAcessoRapido},
+            {&iRoutes::form_TrancarMatriculaAcessoRapido, RotasMatriculas::form_TrancarMatriculaAcessoRapido},
+            {&iRoutes::form_ReativarAlunoAcessoRapido, RotasMatriculas::form_ReativarAlunoAcessoRapido},
+        };
+        for (const auto &[operacao, rota] : rapidas) {
+            (rotas.*operacao)(78);
+            QCOMPARE(rotas.rota, rota);
+            QCOMPARE(RotasMatriculas::matriculaDe(rota, rotas.argumentos), 78);
+        }
+        QVERIFY(rotas.cadastroMatriculasConstruida() == rotas.construida(RotasMatriculas::cadastroMatriculasAluno));
+
+        // A key the route does not take is the caller's fault, named at once.
+        try {
+            RotasMatriculas::ArgumentosAluno::de({{QStringLiteral("parcela"), 1}});
+            QFAIL("an unknown key was taken");
+        } catch (const Exception &e) {
+            QCOMPARE(e.message(), QStringLiteral("A rota cadastroMatriculas:aluno não recebe o argumento parcela."));
         }
     }
 

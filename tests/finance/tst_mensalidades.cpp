@@ -150,10 +150,10 @@ public:
     QStringList abertas;
     QList<int> matriculas;
 
-    void abrir(const QString &rota, const ArgumentosRota &argumentos) override
+    void abrir(const QString &rota, const QVariantHash &argumentos) override
     {
         abertas << rota;
-        matriculas << argumentos.matricula;
+        matriculas << argumentos.value(ArgumentoMatricula).toInt();
     }
     bool construida(const QString &rota) const override
     {

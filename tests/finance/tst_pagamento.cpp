@@ -212,13 +212,13 @@ public:
     bool recusar = false;
     QList<int> matriculas;
 
-    void abrir(const QString &rota, const ArgumentosRota &argumentos) override
+    void abrir(const QString &rota, const QVariantHash &argumentos) override
     {
         if (rota != QLatin1String("form_FinalizarAlunoAcessoRapido")) {
             TRoutes().abrir(rota, argumentos);
             return;
         }
-        matriculas << argumentos.matricula;
+        matriculas << argumentos.value(ArgumentoMatricula).toInt();
         if (recusar) {
             Msg::warning(QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso!"));
             Abort();

@@ -14,6 +14,7 @@
 #include "GridModel.h"
 #include "Interfaces.Routes.h"
 #include "Registro.Telas.h"
+#include "Rotas.Matriculas.h"
 #include "Sessao.h"
 #include "TestSupport.h"
 #include <QAction>
@@ -147,9 +148,10 @@ class AlunoSubstituto
 public:
     AlunoSubstituto()
     {
-        m_tela = const_cast<Tela *>(RegistroTelas::tela(QStringLiteral("cadastroMatriculas:aluno")));
+        m_tela = const_cast<Tela *>(RegistroTelas::tela(RotasMatriculas::cadastroMatriculasAluno));
         m_antes = m_tela->criar;
-        m_tela->criar = [this](const ArgumentosRota &a) -> QDialog * {
+        m_tela->criar = [this](const QVariantHash &h) -> QDialog * {
+            const auto a = RotasMatriculas::ArgumentosAluno::de(h);
             recebidos << QStringLiteral("%1|%2|%3").arg(a.codigoAluno).arg(a.matricula).arg(a.nome);
             auto *d = new QDialog;
             QTimer::singleShot(0, d, &QDialog::reject);
@@ -601,7 +603,7 @@ private slots:
         {
             TFormRelatorioMatriculas semJanela;
             QCOMPARE(semJanela.Dadosdoaluno1->text(), QStringLiteral("Dados do aluno"));
-            const Tela *janela = RegistroTelas::tela(QStringLiteral("cadastroMatriculas:aluno"));
+            const Tela *janela = RegistroTelas::tela(RotasMatriculas::cadastroMatriculasAluno);
             QCOMPARE(semJanela.Dadosdoaluno1->isEnabled(), janela && janela->construida());
         }
         AlunoSubstituto aluno;
