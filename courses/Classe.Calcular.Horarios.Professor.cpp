@@ -1,4 +1,5 @@
 #include "Classe.Calcular.Horarios.Professor.h"
+#include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Classe.Entity.Cadastro.h"
 #include "Classe.Query.h"
@@ -6,6 +7,11 @@
 #include "Database.h"
 #include "Dialogs.h"
 #include "GridModel.h"
+
+namespace {
+// The summary's own field, computed here and in no table.
+constexpr char kQuantidadeHoras[] = "QUANTIDADE_HORAS";
+} // namespace
 
 std::shared_ptr<iCalcularHorasTrabalhadas> TEntityCalcularHorasTrabalhadas::New()
 {
@@ -24,16 +30,16 @@ TEntityCalcularHorasTrabalhadas::TEntityCalcularHorasTrabalhadas()
     t.addField(QStringLiteral("PROFESSOR"), FieldType::String, 75);
     t.addField(QStringLiteral("MES"), FieldType::String, 20);
     t.addField(QStringLiteral("ANO"), FieldType::String, 10);
-    t.addField(QStringLiteral("QUANTIDADE_HORAS"), FieldType::Integer);
+    t.addField(QString::fromLatin1(kQuantidadeHoras), FieldType::Integer);
     t.addField(QStringLiteral("TOTAL"), FieldType::Money);
     t.createDataSet();
-    t.fieldByName(QStringLiteral("ID_PROFESSOR")).setDisplayLabel(QStringLiteral("Cód. Professor"));
-    t.fieldByName(QStringLiteral("PROFESSOR")).setDisplayLabel(QStringLiteral("Professor"));
-    t.fieldByName(QStringLiteral("PROFESSOR")).setDisplayWidth(30);
-    t.fieldByName(QStringLiteral("MES")).setDisplayLabel(QStringLiteral("Mês"));
-    t.fieldByName(QStringLiteral("ANO")).setDisplayLabel(QStringLiteral("Ano"));
-    t.fieldByName(QStringLiteral("QUANTIDADE_HORAS")).setDisplayLabel(QStringLiteral("Qtde. Horas"));
-    t.fieldByName(QStringLiteral("TOTAL")).setDisplayLabel(QStringLiteral("Total"));
+    t.fieldByName(Tab::DISCIPLINAS_PROFESSOR::ID_PROFESSOR).setDisplayLabel(QStringLiteral("Cód. Professor"));
+    t.fieldByName(Tab::DISCIPLINAS_PROFESSOR::PROFESSOR).setDisplayLabel(QStringLiteral("Professor"));
+    t.fieldByName(Tab::DISCIPLINAS_PROFESSOR::PROFESSOR).setDisplayWidth(30);
+    t.fieldByName(Tab::REL_QTDE_HORAS_TRABALHADAS::MES).setDisplayLabel(QStringLiteral("Mês"));
+    t.fieldByName(Tab::REL_QTDE_HORAS_TRABALHADAS::ANO).setDisplayLabel(QStringLiteral("Ano"));
+    t.fieldByName(kQuantidadeHoras).setDisplayLabel(QStringLiteral("Qtde. Horas"));
+    t.fieldByName(Tab::REL_QTDE_HORAS_TRABALHADAS::TOTAL).setDisplayLabel(QStringLiteral("Total"));
 }
 
 TEntityCalcularHorasTrabalhadas::~TEntityCalcularHorasTrabalhadas() = default;
@@ -62,7 +68,7 @@ iCalcularHorasTrabalhadas &TEntityCalcularHorasTrabalhadas::selecionarPorProfess
             + QStringLiteral(" as varchar(100)) like :V"),
         {{QStringLiteral("V"), value.toUpper() + QLatin1Char('%')}});
     SqlDataSet &professores = FQueryProfessor->TQuery();
-    const int id = professores.isEmpty() ? 0 : professores.fieldByName(QStringLiteral("ID")).asInteger();
+    const int id = professores.isEmpty() ? 0 : professores.fieldByName(Tab::REL_QTDE_HORAS_TRABALHADAS::ID).asInteger();
     FQueryHoras->executeSQL(
         QStringLiteral("SELECT * FROM REL_QTDE_HORAS_TRABALHADAS WHERE ID =:I"), {{QStringLiteral("I"), id}});
     return *this;
@@ -81,25 +87,26 @@ iCalcularHorasTrabalhadas &TEntityCalcularHorasTrabalhadas::retornarDataSource(G
     t.emptyDataSet();
     SqlDataSet &horas = FQueryHoras->TQuery();
     for (horas.first(); !horas.eof(); horas.next()) {
-        const int id = horas.fieldByName(QStringLiteral("ID")).asInteger();
+        const int id = horas.fieldByName(Tab::REL_QTDE_HORAS_TRABALHADAS::ID).asInteger();
         FQueryProfessor->executeSQL(
             QStringLiteral("SELECT * FROM ") + FTabelaProfessor + QStringLiteral(" WHERE ID =:I"),
             {{QStringLiteral("I"), id}});
         SqlDataSet &professor = FQueryProfessor->TQuery();
         const bool existe = !professor.isEmpty();
-        const double total = horas.fieldByName(QStringLiteral("TOTAL")).asFloat();
+        const double total = horas.fieldByName(Tab::REL_QTDE_HORAS_TRABALHADAS::TOTAL).asFloat();
         // Today's pay rate, on the money's fixed point (four places, halves to even).
         const Money valorHora =
-            existe ? professor.fieldByName(QStringLiteral("VALOR_POR_HORA_AULA")).asMoney() : Money();
+            existe ? professor.fieldByName(Tab::CADASTRO_PROFESSORES::VALOR_POR_HORA_AULA).asMoney() : Money();
         t.append();
-        t.fieldByName(QStringLiteral("ID_PROFESSOR")).setAsInteger(id);
-        t.fieldByName(QStringLiteral("PROFESSOR"))
-            .setAsString(existe ? professor.fieldByName(QStringLiteral("NOME")).asString() : QString());
-        t.fieldByName(QStringLiteral("MES"))
-            .setAsString(nomeMes(horas.fieldByName(QStringLiteral("MES")).asString().toInt()));
-        t.fieldByName(QStringLiteral("ANO")).setAsString(horas.fieldByName(QStringLiteral("ANO")).asString());
-        t.fieldByName(QStringLiteral("QUANTIDADE_HORAS")).setAsInteger(int(total));
-        t.fieldByName(QStringLiteral("TOTAL")).setAsMoney(Money::fromDouble(total) * valorHora);
+        t.fieldByName(Tab::DISCIPLINAS_PROFESSOR::ID_PROFESSOR).setAsInteger(id);
+        t.fieldByName(Tab::DISCIPLINAS_PROFESSOR::PROFESSOR)
+            .setAsString(existe ? professor.fieldByName(Tab::CADASTRO_PROFESSORES::NOME).asString() : QString());
+        t.fieldByName(Tab::REL_QTDE_HORAS_TRABALHADAS::MES)
+            .setAsString(nomeMes(horas.fieldByName(Tab::REL_QTDE_HORAS_TRABALHADAS::MES).asString().toInt()));
+        t.fieldByName(Tab::REL_QTDE_HORAS_TRABALHADAS::ANO)
+            .setAsString(horas.fieldByName(Tab::REL_QTDE_HORAS_TRABALHADAS::ANO).asString());
+        t.fieldByName(kQuantidadeHoras).setAsInteger(int(total));
+        t.fieldByName(Tab::REL_QTDE_HORAS_TRABALHADAS::TOTAL).setAsMoney(Money::fromDouble(total) * valorHora);
         t.post();
     }
     t.first();

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Pacotes.Modulos.h"
+#include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Classe.Entity.Cadastro.Modulos.h"
 #include "Database.h"
@@ -149,8 +150,9 @@ iCadastroPacoteModulo &TClasseEntityPacoteModulo::retornarModulos(MemDataSet &ta
     for (ds.first(); !ds.eof(); ds.next()) {
         tabela.append();
         tabela.fieldByName(QStringLiteral("id_modulo"))
-            .setAsInteger(ds.fieldByName(QStringLiteral("ID_MODULO")).asInteger());
-        tabela.fieldByName(QStringLiteral("modulo")).setAsString(ds.fieldByName(QStringLiteral("MODULO")).asString());
+            .setAsInteger(ds.fieldByName(Tab::MODULOS_PACOTES::ID_MODULO).asInteger());
+        tabela.fieldByName(QStringLiteral("modulo"))
+            .setAsString(ds.fieldByName(Tab::MODULOS_PACOTES::MODULO).asString());
         tabela.post();
     }
     ds.first();

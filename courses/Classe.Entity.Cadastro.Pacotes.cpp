@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Pacotes.h"
+#include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Classe.Entity.Cadastro.Modulos.h"
 #include "Database.h"
@@ -130,5 +131,5 @@ int TClasseEntityCadastroPacotes::retonarIDPacote()
     SqlDataSet &ds = dados();
     if (!ds.active() || ds.isEmpty())
         return FUltimoIdGravado;
-    return ds.fieldByName(QStringLiteral("ID")).asInteger();
+    return ds.fieldByName(Tab::PACOTE::ID).asInteger();
 }

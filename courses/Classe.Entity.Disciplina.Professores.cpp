@@ -1,4 +1,5 @@
 #include "Classe.Entity.Disciplina.Professores.h"
+#include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Classe.Entity.Cadastro.Modulos.h"
 #include "Classe.Entity.Cadastro.Professores.h"
@@ -9,19 +10,6 @@
 namespace {
 // A refusal: the box once the running operation has ended, then a silent end.
 
-// Another table's definition with other captions for some of its columns.
-Colunas::Tabela recaptionada(const Colunas::Tabela &origem, const QHash<QString, QPair<QString, int>> &legendas)
-{
-    QList<Colunas::Coluna> colunas = origem.colunas();
-    for (Colunas::Coluna &c : colunas) {
-        const auto it = legendas.constFind(c.nome);
-        if (it != legendas.constEnd()) {
-            c.rotulo = it->first;
-            c.largura = it->second;
-        }
-    }
-    return Colunas::Tabela(origem.nome(), colunas);
-}
 } // namespace
 
 const Colunas::Tabela &TClasseEntityDisciplinaProfessores::colunas()
@@ -40,20 +28,22 @@ const Colunas::Tabela &TClasseEntityDisciplinaProfessores::colunas()
     return tabela;
 }
 
-const Colunas::Tabela &TClasseEntityDisciplinaProfessores::colunasProfessores()
+const Colunas::Vista &TClasseEntityDisciplinaProfessores::colunasProfessores()
 {
-    static const Colunas::Tabela tabela = recaptionada(TClasseEntityCadastroProfessores::colunas(),
-        {{QStringLiteral("ID"), {QStringLiteral("Código"), 0}},
-            {QStringLiteral("NOME"), {QStringLiteral("Nome do professor"), 0}}});
-    return tabela;
+    static const Colunas::Vista vista =
+        Colunas::Vista::completa(QStringLiteral("disciplinasProfessores"), TClasseEntityCadastroProfessores::colunas(),
+            {{.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Código")},
+                {.coluna = QStringLiteral("NOME"), .rotulo = QStringLiteral("Nome do professor")}});
+    return vista;
 }
 
-const Colunas::Tabela &TClasseEntityDisciplinaProfessores::colunasDisciplinas()
+const Colunas::Vista &TClasseEntityDisciplinaProfessores::colunasDisciplinas()
 {
-    static const Colunas::Tabela tabela = recaptionada(TClasseEntityCadastroModuloas::colunas(),
-        {{QStringLiteral("ID"), {QStringLiteral("Código"), 0}},
-            {QStringLiteral("MODULO"), {QStringLiteral("Modulo / Disciplina"), 40}}});
-    return tabela;
+    static const Colunas::Vista vista =
+        Colunas::Vista::completa(QStringLiteral("disciplinasModulos"), TClasseEntityCadastroModuloas::colunas(),
+            {{.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Código")},
+                {.coluna = QStringLiteral("MODULO"), .rotulo = QStringLiteral("Modulo / Disciplina"), .largura = 40}});
+    return vista;
 }
 
 TClasseEntityDisciplinaProfessores::TClasseEntityDisciplinaProfessores()
@@ -100,7 +90,7 @@ iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::verificarDisciplina
     if (!ds || !ds->active())
         return *this;
     for (ds->first(); !ds->eof(); ds->next())
-        if (ds->fieldByName(QStringLiteral("ID_MODULO")).asInteger() == idModulo)
+        if (ds->fieldByName(Tab::DISCIPLINAS_PROFESSOR::ID_MODULO).asInteger() == idModulo)
             Recusa::erro(
                 QStringLiteral("Esta disciplina / modulo já esta na grade do(a) professor(a) e não pode ser inserida"));
     return *this;

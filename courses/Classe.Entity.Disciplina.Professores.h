@@ -32,8 +32,8 @@ public:
     static std::shared_ptr<iDisciplinasProfessores> New();
     static const Colunas::Tabela &colunas();
     // The teachers and modules lists' captions.
-    static const Colunas::Tabela &colunasProfessores();
-    static const Colunas::Tabela &colunasDisciplinas();
+    static const Colunas::Vista &colunasProfessores();
+    static const Colunas::Vista &colunasDisciplinas();
 
     iDisciplinasProfessores &listarGrid(GridModel *dataSource) override;
     iDisciplinasProfessores &sqlPesquisarProfessor() override;

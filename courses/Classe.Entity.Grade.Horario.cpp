@@ -1,6 +1,7 @@
 #include "Classe.Entity.Grade.Horario.h"
 #include "Classe.Query.h"
 #include "Clock.h"
+#include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "Datas.h"
 #include <QPainter>
@@ -42,8 +43,8 @@ iGradeHorarios &TEntityGradeHorarios::selecionarSala(const QString &value, QTabl
 {
     FQuerySala->getCampo(QStringLiteral("SALA")).getValor(value).sqlPesquisaEstatica(QStringLiteral("SALA"));
     SqlDataSet &salas = FQuerySala->TQuery();
-    FSala = salas.isEmpty() ? 0 : salas.fieldByName(QStringLiteral("ID")).asInteger();
-    FLinhas = salas.isEmpty() ? 0 : std::max(0, salas.fieldByName(QStringLiteral("VAGAS")).asInteger());
+    FSala = salas.isEmpty() ? 0 : salas.fieldByName(Tab::DIAS::ID).asInteger();
+    FLinhas = salas.isEmpty() ? 0 : std::max(0, salas.fieldByName(Tab::SALA::VAGAS).asInteger());
     grid->setRowCount(FLinhas + 1);
     for (int r = 1; r <= FLinhas; ++r)
         escrever(grid, 0, r, QString::number(r) + QStringLiteral("º"));
@@ -54,7 +55,7 @@ iGradeHorarios &TEntityGradeHorarios::selecionarDias(const QString &value, QTabl
 {
     FQueryDias->getCampo(QStringLiteral("DIAS")).getValor(value).sqlPesquisaEstatica(QStringLiteral("DIAS"));
     SqlDataSet &dias = FQueryDias->TQuery();
-    FDia = dias.isEmpty() ? 0 : dias.fieldByName(QStringLiteral("ID")).asInteger();
+    FDia = dias.isEmpty() ? 0 : dias.fieldByName(Tab::DIAS::ID).asInteger();
     FQueryTurma->executeSQL(QStringLiteral("select * from TURMAS where ID_DIAS =:D and ID_SALA =:S"),
         {{QStringLiteral("D"), FDia}, {QStringLiteral("S"), FSala}});
     SqlDataSet &turmas = FQueryTurma->TQuery();
@@ -62,10 +63,10 @@ iGradeHorarios &TEntityGradeHorarios::selecionarDias(const QString &value, QTabl
     int c = 1;
     for (turmas.first(); !turmas.eof(); turmas.next(), ++c) {
         escrever(grid, c, 0,
-            turmas.fieldByName(QStringLiteral("DIAS")).asString() + QLatin1Char(' ')
-                + turmas.fieldByName(QStringLiteral("HORARIOS")).asString() + QLatin1Char(' ')
-                + turmas.fieldByName(QStringLiteral("NOME_TURMA")).asString());
-        FTurma = turmas.fieldByName(QStringLiteral("ID")).asInteger();
+            turmas.fieldByName(Tab::DIAS::DIAS).asString() + QLatin1Char(' ')
+                + turmas.fieldByName(Tab::TURMAS::HORARIOS).asString() + QLatin1Char(' ')
+                + turmas.fieldByName(Tab::TURMAS::NOME_TURMA).asString());
+        FTurma = turmas.fieldByName(Tab::DIAS::ID).asInteger();
         preencherColuna(grid, c, 1);
         grid->setColumnWidth(c, 350);
     }
@@ -106,15 +107,16 @@ void TEntityGradeHorarios::preencherColuna(QTableWidget *grid, int coluna, int l
     SqlDataSet &alunos = FQueryAluno->TQuery();
     for (alunos.first(); !alunos.eof() && r < grid->rowCount(); alunos.next(), ++r)
         escrever(grid, coluna, r,
-            QString::number(alunos.fieldByName(QStringLiteral("ID_MATRICULA")).asInteger()) + QLatin1Char(' ')
-                + alunos.fieldByName(QStringLiteral("NOME_ALUNO")).asString());
+            QString::number(alunos.fieldByName(Tab::LANCAMENTO_REPOSICAO::ID_MATRICULA).asInteger()) + QLatin1Char(' ')
+                + alunos.fieldByName(Tab::LANCAMENTO_REPOSICAO::NOME_ALUNO).asString());
     SqlDataSet &reposicoes = FQueryReposicao->TQuery();
     for (reposicoes.first(); !reposicoes.eof() && r < grid->rowCount(); reposicoes.next(), ++r)
         escrever(grid, coluna, r,
             QStringLiteral("R -> ")
-                + QString::number(reposicoes.fieldByName(QStringLiteral("ID_MATRICULA")).asInteger()) + QLatin1Char(' ')
-                + reposicoes.fieldByName(QStringLiteral("NOME_ALUNO")).asString() + QStringLiteral(" - (")
-                + Datas::paraTexto(reposicoes.fieldByName(QStringLiteral("DATA_REPOSICAO")).asDate())
+                + QString::number(reposicoes.fieldByName(Tab::LANCAMENTO_REPOSICAO::ID_MATRICULA).asInteger())
+                + QLatin1Char(' ') + reposicoes.fieldByName(Tab::LANCAMENTO_REPOSICAO::NOME_ALUNO).asString()
+                + QStringLiteral(" - (")
+                + Datas::paraTexto(reposicoes.fieldByName(Tab::LANCAMENTO_REPOSICAO::DATA_REPOSICAO).asDate())
                 + QLatin1Char(')'));
 }
 

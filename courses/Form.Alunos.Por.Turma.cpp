@@ -1,5 +1,6 @@
 #include "Form.Alunos.Por.Turma.h"
 #include "Classe.FDTable.h"
+#include "Colunas.Banco.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "Factory.h"
@@ -148,8 +149,9 @@ void TFormAlunosPorTurma::DBGrid1CellClick()
     SqlDataSet &turmas = FEntityVisualizar->turmas();
     if (!turmas.active() || turmas.isEmpty())
         return;
-    FEntityVisualizar->retornaralunos(DataSource_Aluno, turmas.fieldByName(QStringLiteral("ID")).asInteger());
-    const int vagas = FEntityVisualizar->retornarTotalVagas(turmas.fieldByName(QStringLiteral("ID_SALA")).asInteger());
+    FEntityVisualizar->retornaralunos(DataSource_Aluno, turmas.fieldByName(Tab::DIAS::ID).asInteger());
+    const int vagas =
+        FEntityVisualizar->retornarTotalVagas(turmas.fieldByName(Tab::MATRICULAS_TURMAS::ID_SALA).asInteger());
     const int alunos = FEntityVisualizar->alunos().recordCount();
     lblTotalVagas->setText(QString::number(vagas));
     lblVagasRestantes->setText(QString::number(vagas - alunos));
@@ -163,9 +165,9 @@ void TFormAlunosPorTurma::abrirAluno()
     SqlDataSet &alunos = FEntityVisualizar->alunos();
     if (!alunos.active() || alunos.isEmpty() || DataSource_Aluno->dataSet() != &alunos)
         return;
-    TFactory::New()->Routes()->cadastroMatriculas(alunos.fieldByName(QStringLiteral("ID_ALUNO")).asInteger(),
-        alunos.fieldByName(QStringLiteral("ID_MATRICULA")).asInteger(),
-        alunos.fieldByName(QStringLiteral("NOME_ALUNO")).asString());
+    TFactory::New()->Routes()->cadastroMatriculas(alunos.fieldByName(Tab::MATRICULAS_TURMAS::ID_ALUNO).asInteger(),
+        alunos.fieldByName(Tab::MATRICULAS_TURMAS::ID_MATRICULA).asInteger(),
+        alunos.fieldByName(Tab::MATRICULAS_TURMAS::NOME_ALUNO).asString());
 }
 
 void TFormAlunosPorTurma::imprimir()

@@ -1,6 +1,7 @@
 #include "Form.Cadastro.Dias.h"
 #include "Classe.Atualizar.Dados.Turmas.h"
 #include "Classe.Entity.Cadastro.Dias.h"
+#include "Colunas.Banco.h"
 #include <QLineEdit>
 
 TFormCadastroDias::TFormCadastroDias(QWidget *parent) : TFormModeloBaseCadastros(parent)
@@ -25,8 +26,8 @@ TFormCadastroDias::~TFormCadastroDias() = default;
 void TFormCadastroDias::preencherCampos()
 {
     DataSet &ds = FEntity->dados();
-    edtCodigo->setText(ds.active() ? ds.fieldByName(QStringLiteral("ID")).asString() : QString());
-    edtDias->setText(ds.active() ? ds.fieldByName(QStringLiteral("DIAS")).asString() : QString());
+    edtCodigo->setText(ds.active() ? ds.fieldByName(Tab::DIAS::ID).asString() : QString());
+    edtDias->setText(ds.active() ? ds.fieldByName(Tab::DIAS::DIAS).asString() : QString());
 }
 
 void TFormCadastroDias::gravarRegistro() { FEntity->getDias(edtDias->text()).gravar(); }
@@ -41,5 +42,5 @@ void TFormCadastroDias::sbSalvarClick()
         return;
     DataSet &ds = FEntity->dados();
     TEntityAtualizarDadosTurmas::New()->atualizarDiasTurmas(
-        ds.fieldByName(QStringLiteral("DIAS")).asString(), ds.fieldByName(QStringLiteral("ID")).asInteger());
+        ds.fieldByName(Tab::DIAS::DIAS).asString(), ds.fieldByName(Tab::DIAS::ID).asInteger());
 }

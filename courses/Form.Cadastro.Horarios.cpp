@@ -1,6 +1,7 @@
 #include "Form.Cadastro.Horarios.h"
 #include "Classe.Atualizar.Dados.Turmas.h"
 #include "Classe.Entity.Cadastro.Horarios.h"
+#include "Colunas.Banco.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,9 +70,9 @@ TFormCadastroHorarios::~TFormCadastroHorarios() = default;
 void TFormCadastroHorarios::preencherCampos()
 {
     DataSet &ds = FEntityHorarios->dados();
-    edtCodigo->setText(ds.active() ? ds.fieldByName(QStringLiteral("ID")).asString() : QString());
+    edtCodigo->setText(ds.active() ? ds.fieldByName(Tab::HORARIOS_AULAS::ID).asString() : QString());
     const auto [inicio, termino] =
-        dividir(ds.active() ? ds.fieldByName(QStringLiteral("HORARIOS")).asString() : QString());
+        dividir(ds.active() ? ds.fieldByName(Tab::HORARIOS_AULAS::HORARIOS).asString() : QString());
     // Typing starts at the first digit of each mask, not past its end.
     for (const auto &[edit, texto] : {std::pair{edtInicio, inicio}, {edtTermino, termino}}) {
         edit->setText(texto);
@@ -104,5 +105,5 @@ void TFormCadastroHorarios::sbSalvarClick()
         return;
     DataSet &ds = FEntityHorarios->dados();
     TEntityAtualizarDadosTurmas::New()->atualizarHorariosTurmas(
-        ds.fieldByName(QStringLiteral("HORARIOS")).asString(), ds.fieldByName(QStringLiteral("ID")).asInteger());
+        ds.fieldByName(Tab::HORARIOS_AULAS::HORARIOS).asString(), ds.fieldByName(Tab::HORARIOS_AULAS::ID).asInteger());
 }

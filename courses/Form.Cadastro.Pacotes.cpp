@@ -1,4 +1,5 @@
 #include "Form.Cadastro.Pacotes.h"
+#include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Cadastro.Modulos.h"
@@ -283,8 +284,8 @@ void TFormCadastroPacotes::sbAdicionarClick()
         SearchBoxModulo->setFocus();
         Recusa::erro(QStringLiteral("Você precisa informar o modulo para o pacote"));
     }
-    const int id = disponiveis.fieldByName(QStringLiteral("ID")).asInteger();
-    const QString nome = disponiveis.fieldByName(QStringLiteral("MODULO")).asString();
+    const int id = disponiveis.fieldByName(Tab::MODULOS::ID).asInteger();
+    const QString nome = disponiveis.fieldByName(Tab::MODULOS::MODULO).asString();
     if (cds_tem_modulos->locate(QStringLiteral("id_modulo"), id)) {
         Recusa::erro(QStringLiteral("ERRO! Este módulo / curso já está incluído no pacote"));
     }
@@ -329,11 +330,11 @@ void TFormCadastroPacotes::sbRemoverClick()
         Money aVista, desconto, parcelado;
         int meses = 0, horas = 0;
         if (!catalogo.isEmpty()) {
-            aVista = catalogo.fieldByName(QStringLiteral("VALOR_MODULO_AVISTA")).asMoney();
-            desconto = catalogo.fieldByName(QStringLiteral("VALOR_MODULO_DESCONTO")).asMoney();
-            parcelado = catalogo.fieldByName(QStringLiteral("VALOR_PARCELADO")).asMoney();
-            meses = inteiroPar(catalogo.fieldByName(QStringLiteral("DURACAO_MEDIA_MESES")).asFloat());
-            horas = inteiroPar(catalogo.fieldByName(QStringLiteral("DURACAO_MEDIA_HORAS")).asFloat());
+            aVista = catalogo.fieldByName(Tab::MODULOS::VALOR_MODULO_AVISTA).asMoney();
+            desconto = catalogo.fieldByName(Tab::MODULOS::VALOR_MODULO_DESCONTO).asMoney();
+            parcelado = catalogo.fieldByName(Tab::MODULOS::VALOR_PARCELADO).asMoney();
+            meses = inteiroPar(catalogo.fieldByName(Tab::MODULOS::DURACAO_MEDIA_MESES).asFloat());
+            horas = inteiroPar(catalogo.fieldByName(Tab::MODULOS::DURACAO_MEDIA_HORAS).asFloat());
         }
         catalogo.close();
         if (edtValorAVista->valor() <= Money()) {
@@ -419,8 +420,8 @@ void TFormCadastroPacotes::gravarRegistro()
     if (editando) {
         const DataSet &pacote = FEntityPacote->dados();
         FAtualizar = Servicos::criar<iAtualizarTabelasDadosAlunos>();
-        FAtualizar->codigo(pacote.fieldByName(QStringLiteral("ID")).asInteger())
-            .nome(pacote.fieldByName(QStringLiteral("NOME_PACOTE")).asString())
+        FAtualizar->codigo(pacote.fieldByName(Tab::MODULOS::ID).asInteger())
+            .nome(pacote.fieldByName(Tab::PACOTE::NOME_PACOTE).asString())
             .atualizarPacotesAlunos();
     }
     registrarEvento(QStringLiteral("Salvou / Editou os dados do Pacote: ") + codigoENome());
@@ -472,11 +473,11 @@ void TFormCadastroPacotes::carregarTotais()
         FDuracaoMeses = FDuracaoHoras = 0;
         return;
     }
-    FTotalAVista = ds.fieldByName(QStringLiteral("VALOR_AVISTA")).asMoney();
-    FTotalValorComDesconto = ds.fieldByName(QStringLiteral("VALOR_COM_DESCONTO")).asMoney();
-    FValorParcelado = ds.fieldByName(QStringLiteral("VALOR_PARCELADO")).asMoney();
-    FDuracaoMeses = ds.fieldByName(QStringLiteral("DURACAO_MESES")).asInteger();
-    FDuracaoHoras = inteiroPar(ds.fieldByName(QStringLiteral("DURACAO_HORAS")).asFloat());
+    FTotalAVista = ds.fieldByName(Tab::PACOTE::VALOR_AVISTA).asMoney();
+    FTotalValorComDesconto = ds.fieldByName(Tab::PACOTE::VALOR_COM_DESCONTO).asMoney();
+    FValorParcelado = ds.fieldByName(Tab::MODULOS::VALOR_PARCELADO).asMoney();
+    FDuracaoMeses = ds.fieldByName(Tab::PACOTE::DURACAO_MESES).asInteger();
+    FDuracaoHoras = inteiroPar(ds.fieldByName(Tab::PACOTE::DURACAO_HORAS).asFloat());
 }
 
 void TFormCadastroPacotes::pesquisar()

@@ -1,6 +1,7 @@
 #include "Form.Cadastro.Salas.h"
 #include "Classe.Atualizar.Dados.Turmas.h"
 #include "Classe.Entity.Cadastro.Sala.h"
+#include "Colunas.Banco.h"
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -47,5 +48,5 @@ void TFormCadastroSalas::sbSalvarClick()
         return;
     DataSet &ds = FEntitySala->dados();
     TEntityAtualizarDadosTurmas::New()->atualizarSalaTurmas(
-        ds.fieldByName(QStringLiteral("SALA")).asString(), ds.fieldByName(QStringLiteral("ID")).asInteger());
+        ds.fieldByName(Tab::SALA::SALA).asString(), ds.fieldByName(Tab::SALA::ID).asInteger());
 }

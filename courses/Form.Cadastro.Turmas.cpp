@@ -2,6 +2,7 @@
 #include "Caixa.Pesquisa.h"
 #include "Classe.Atualizar.Dados.Turmas.h"
 #include "Classe.Entity.Cadastro.Turmas.h"
+#include "Colunas.Banco.h"
 #include "Form.Localizar.h"
 #include "Sinais.h"
 #include <QComboBox>
@@ -188,7 +189,7 @@ void TFormCadastrandoTurmas::sbSalvarClick()
     if (!edicao)
         return;
     TEntityAtualizarDadosTurmas::New()
-        ->getIdTurma(FEntityTurmas->dados().fieldByName(QStringLiteral("ID")).asInteger())
+        ->getIdTurma(FEntityTurmas->dados().fieldByName(Tab::DIAS::ID).asInteger())
         .getDia(edtDiasAula->text())
         .getHorario(edtHorarioAula->text())
         .getSala(edtSala->text())

@@ -1,6 +1,7 @@
 #include "Form.Disciplina.Professores.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Disciplina.Professores.h"
+#include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "GridModel.h"
 #include "Sinais.h"
@@ -133,19 +134,19 @@ void TFormInserirDisciplinasProfessores::selecionarProfessor()
     sbRemoverDisciplina->setEnabled(comProfessor);
     if (!comProfessor)
         return;
-    const QString id = professores.fieldByName(QStringLiteral("ID")).asString();
+    const QString id = professores.fieldByName(Tab::ACESSO_RECURSOS::ID).asString();
     FEntityDisciplina->getCampo(QStringLiteral("ID_PROFESSOR")).getValor(id).sqlPesquisaEstatica();
     FEntityDisciplina->listarGridDisciplinaProfessores(s_DisciplinaProfessor);
     edtCodProfessor->setText(id);
-    edtNomeProfessor->setText(professores.fieldByName(QStringLiteral("NOME")).asString());
+    edtNomeProfessor->setText(professores.fieldByName(Tab::CADASTRO_ALUNO::NOME).asString());
 }
 
 void TFormInserirDisciplinasProfessores::adicionar()
 {
     SqlDataSet &modulos = FEntityDisciplina->disciplinas();
     const bool comModulo = modulos.active() && !modulos.isEmpty();
-    const QString idModulo = comModulo ? modulos.fieldByName(QStringLiteral("ID")).asString() : QString();
-    const QString modulo = comModulo ? modulos.fieldByName(QStringLiteral("MODULO")).asString() : QString();
+    const QString idModulo = comModulo ? modulos.fieldByName(Tab::ACESSO_RECURSOS::ID).asString() : QString();
+    const QString modulo = comModulo ? modulos.fieldByName(Tab::DISCIPLINAS_PROFESSOR::MODULO).asString() : QString();
     FEntityDisciplina->verificarDisciplinaExistente(s_DisciplinaProfessor->dataSet(), idModulo.toInt());
     FEntityDisciplina->inserir();
     try {

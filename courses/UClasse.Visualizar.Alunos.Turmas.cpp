@@ -1,6 +1,7 @@
 #include "UClasse.Visualizar.Alunos.Turmas.h"
 #include "Classe.Atualizar.Dados.Turmas.h"
 #include "Classe.Entity.Cadastro.Turmas.h"
+#include "Colunas.Banco.h"
 #include "GridModel.h"
 
 TClasseEntityVisualzarAlunosTurmas::TClasseEntityVisualzarAlunosTurmas()
@@ -103,7 +104,7 @@ int TClasseEntityVisualzarAlunosTurmas::retornarTotalVagas(int codSala)
     auto sala = TclasseQuery::New();
     sala->getCampo(QStringLiteral("ID")).getValor(QString::number(codSala)).sqlPesquisaEstatica(QStringLiteral("SALA"));
     SqlDataSet &ds = sala->TQuery();
-    return ds.isEmpty() ? 0 : ds.fieldByName(QStringLiteral("VAGAS")).asInteger();
+    return ds.isEmpty() ? 0 : ds.fieldByName(Tab::SALA::VAGAS).asInteger();
 }
 
 iVisualizarTurmasAlunos &TClasseEntityVisualzarAlunosTurmas::exportar()

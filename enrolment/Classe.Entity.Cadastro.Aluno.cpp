@@ -1,6 +1,7 @@
 #include "Classe.Entity.Cadastro.Aluno.h"
 #include "Classe.Registros.Vinculados.h"
 #include "Clock.h"
+#include "Colunas.Banco.h"
 #include "Datas.h"
 #include "Dialogs.h"
 #include "Errors.h"
@@ -91,28 +92,20 @@ const Colunas::Tabela &TClasseEntityCadastroAluno::colunas()
     return tabela;
 }
 
-const Colunas::Tabela &TClasseEntityCadastroAluno::colunasLista()
+const Colunas::Vista &TClasseEntityCadastroAluno::colunasLista()
 {
-    static const Colunas::Tabela tabela = [] {
-        QList<Colunas::Coluna> lista = colunas().colunas();
-        for (Colunas::Coluna &c : lista) {
-            if (c.nome == QLatin1String("PROFISSAO"))
-                c.rotulo = QStringLiteral("Profissão");
-            else if (c.nome == QLatin1String("ESTADO_CIVIL"))
-                c.rotulo = QStringLiteral("Estado civil");
-            else if (c.nome == QLatin1String("ALERGIAS"))
-                c.rotulo = QStringLiteral("Alergias");
-            else if (c.nome == QLatin1String("FOBIAS"))
-                c.rotulo = QStringLiteral("Fobias");
-            else if (c.nome.startsWith(QLatin1String("RG_")) || c.nome.startsWith(QLatin1String("CPF_")))
-                c.largura = 0;
-            if (c.nome == QLatin1String("PROFISSAO") || c.nome == QLatin1String("ESTADO_CIVIL")
-                || c.nome == QLatin1String("ALERGIAS") || c.nome == QLatin1String("FOBIAS"))
-                c.largura = 30;
-        }
-        return Colunas::Tabela(QStringLiteral("CADASTRO_ALUNO"), lista);
-    }();
-    return tabela;
+    auto largo = [](const char *nome, const char *rotulo) {
+        return Colunas::Vista::Item{
+            .coluna = QString::fromLatin1(nome), .rotulo = QString::fromUtf8(rotulo), .largura = 30};
+    };
+    auto estreito = [](const char *nome) {
+        return Colunas::Vista::Item{.coluna = QString::fromLatin1(nome), .largura = 0};
+    };
+    static const Colunas::Vista vista = Colunas::Vista::completa(QStringLiteral("alunosLista"), colunas(),
+        {largo("PROFISSAO", "Profissão"), largo("ESTADO_CIVIL", "Estado civil"), largo("ALERGIAS", "Alergias"),
+            largo("FOBIAS", "Fobias"), estreito("RG_MAE"), estreito("CPF_MAE"), estreito("RG_PAI"),
+            estreito("CPF_PAI")});
+    return vista;
 }
 
 TClasseEntityCadastroAluno::TClasseEntityCadastroAluno()
@@ -163,7 +156,7 @@ iCadastroAluno &TClasseEntityCadastroAluno::gravar()
 
 void TClasseEntityCadastroAluno::validarExclusao()
 {
-    const int id = dados().fieldByName(QStringLiteral("ID")).asInteger();
+    const int id = dados().fieldByName(Tab::CADASTRO_ALUNO::ID).asInteger();
     if (RegistrosVinculados::alunoPossui(id)) {
         Recusa::aviso(
             QStringLiteral("ATENÇÃO! Este aluno possui matrículas ou outros registros e não pode ser excluído."));

@@ -71,7 +71,7 @@ public:
     static std::shared_ptr<iCadastroAluno> New();
     static const Colunas::Tabela &colunas();
     // The second list's captions (listarGrid).
-    static const Colunas::Tabela &colunasLista();
+    static const Colunas::Vista &colunasLista();
 
     iCadastroAluno &gravar() override;
     iCadastroAluno &listarGrid(GridModel *dataSource) override;

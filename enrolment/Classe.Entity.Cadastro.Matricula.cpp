@@ -1,6 +1,7 @@
 #include "Classe.Entity.Cadastro.Matricula.h"
 #include "Classe.Registros.Vinculados.h"
 #include "Clock.h"
+#include "Colunas.Banco.h"
 #include "Database.h"
 #include "Datas.h"
 #include "Dialogs.h"
@@ -133,7 +134,7 @@ iCadastroMatricula &TClasseEntityCadastroMatricula::deletar()
         return *this;
     // An enrolment that other rows still point to stays: deleting it would
     // leave them pointing at nothing.
-    if (RegistrosVinculados::matriculaPossui(ds.fieldByName(QStringLiteral("ID")).asInteger())) {
+    if (RegistrosVinculados::matriculaPossui(ds.fieldByName(Tab::PACOTE::ID).asInteger())) {
         Recusa::aviso(
             QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados (módulos, turmas, materiais ou "
                            "mensalidades) e não pode ser excluída."));

@@ -1,6 +1,7 @@
 #include "Classe.Entity.Verificar.Disponibilidade.Turma.h"
 #include "Classe.Entity.Cadastro.h"
 #include "Classe.Query.h"
+#include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "Datas.h"
 #include "Dialogs.h"
@@ -152,7 +153,7 @@ void TEntityVerificarDisponibilidadeTurma::contar(int &vagas, int &ocupadas)
         .getValor(valor)
         .sqlPesquisaEstatica(QStringLiteral("VISUALIZAR_TURMA_SALA"));
     SqlDataSet &turma = FQueryTurma->TQuery();
-    vagas = turma.isEmpty() ? 0 : turma.fieldByName(QStringLiteral("VAGAS")).asInteger();
+    vagas = turma.isEmpty() ? 0 : turma.fieldByName(Tab::VISUALIZAR_TURMA_SALA::VAGAS).asInteger();
     FQuery->getCampo(QStringLiteral("id_turma")).getValor(valor).sqlPesquisaEstatica(FTabela);
     ocupadas = FQuery->TQuery().recordCount();
 }

@@ -1,5 +1,6 @@
 #include "Form.Cadastro.Config.Desistencia.h"
 #include "Classe.Entity.Cadastro.Config.Desistencia.h"
+#include "Colunas.Banco.h"
 #include <QLineEdit>
 
 TFormCadastroConfigDesistencia::TFormCadastroConfigDesistencia(QWidget *parent) : TFormModeloBaseCadastros(parent)
@@ -24,8 +25,8 @@ void TFormCadastroConfigDesistencia::preencherCampos()
 {
     DataSet &ds = FEntity->dados();
     const bool linha = ds.active() && !ds.isEmpty();
-    edtCodigo->setText(linha ? ds.fieldByName(QStringLiteral("ID")).asString() : QString());
-    edtMotivo->setText(linha ? ds.fieldByName(QStringLiteral("MOTIVO")).asString() : QString());
+    edtCodigo->setText(linha ? ds.fieldByName(Tab::MATRICULAS_CANCELADAS::ID).asString() : QString());
+    edtMotivo->setText(linha ? ds.fieldByName(Tab::MATRICULAS_CANCELADAS::MOTIVO).asString() : QString());
 }
 
 void TFormCadastroConfigDesistencia::gravarRegistro() { FEntity->getMOTIVO(edtMotivo).gravar(); }

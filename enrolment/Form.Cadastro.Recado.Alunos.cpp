@@ -2,6 +2,7 @@
 #include "Classe.Entity.Cadastro.Recado.Aluno.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
+#include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Datas.h"
@@ -99,13 +100,13 @@ void TFormCadastroRecadoAlunos::preencherCampos()
     if (!linha)
         return;
     const QString formatoHora = QStringLiteral("HH:mm:ss");
-    if (!dataVazia(ds.fieldByName(QStringLiteral("DATA")))) {
-        edtData->setText(Datas::paraTexto(ds.fieldByName(QStringLiteral("DATA")).asDate()));
-        edtHora->setText(ds.fieldByName(QStringLiteral("HORA")).asTime().toString(formatoHora));
+    if (!dataVazia(ds.fieldByName(Tab::RECADOS_ALUNOS::DATA))) {
+        edtData->setText(Datas::paraTexto(ds.fieldByName(Tab::RECADOS_ALUNOS::DATA).asDate()));
+        edtHora->setText(ds.fieldByName(Tab::RECADOS_ALUNOS::HORA).asTime().toString(formatoHora));
     }
-    if (!dataVazia(ds.fieldByName(QStringLiteral("DATA_AVISO")))) {
-        edtDataParaOAviso->setText(Datas::paraTexto(ds.fieldByName(QStringLiteral("DATA_AVISO")).asDate()));
-        edtHorarioParaOAviso->setText(ds.fieldByName(QStringLiteral("HORA_AVISO")).asTime().toString(formatoHora));
+    if (!dataVazia(ds.fieldByName(Tab::RECADOS_ALUNOS::DATA_AVISO))) {
+        edtDataParaOAviso->setText(Datas::paraTexto(ds.fieldByName(Tab::RECADOS_ALUNOS::DATA_AVISO).asDate()));
+        edtHorarioParaOAviso->setText(ds.fieldByName(Tab::RECADOS_ALUNOS::HORA_AVISO).asTime().toString(formatoHora));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Form.Cadastro.Tipo.Matriculas.h"
 #include "Classe.Entity.Cadastro.Tipo.h"
+#include "Colunas.Banco.h"
 #include <QLineEdit>
 
 TFormCadastroTipoMatriculas::TFormCadastroTipoMatriculas(QWidget *parent) : TFormModeloBaseCadastros(parent)
@@ -24,8 +25,8 @@ void TFormCadastroTipoMatriculas::preencherCampos()
 {
     DataSet &ds = FEntity->dados();
     const bool linha = ds.active() && !ds.isEmpty();
-    edtCodigo->setText(linha ? ds.fieldByName(QStringLiteral("ID")).asString() : QString());
-    edtTipo->setText(linha ? ds.fieldByName(QStringLiteral("TIPO")).asString() : QString());
+    edtCodigo->setText(linha ? ds.fieldByName(Tab::HISTORICO_ALUNOS_TURMAS::ID).asString() : QString());
+    edtTipo->setText(linha ? ds.fieldByName(Tab::HISTORICO_ALUNOS_TURMAS::TIPO).asString() : QString());
 }
 
 void TFormCadastroTipoMatriculas::gravarRegistro() { FEntity->getTIPO(edtTipo).gravar(); }

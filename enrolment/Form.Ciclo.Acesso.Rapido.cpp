@@ -3,6 +3,7 @@
 #include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Ciclo.Matricula.h"
 #include "Clock.h"
+#include "Colunas.Banco.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "Database.h"
@@ -107,9 +108,9 @@ void TFormCicloAcessoRapido::FormShow()
     // An id that matches no enrolment leaves the boxes empty: the save is
     // then refused at its first check.
     if (ds.active() && !ds.isEmpty()) {
-        m_codigoAluno->setText(ds.fieldByName(QStringLiteral("ID_ALUNO")).asString());
-        m_matricula->setText(ds.fieldByName(QStringLiteral("ID")).asString());
-        m_nome->setText(ds.fieldByName(QStringLiteral("NOME_ALUNO")).asString());
+        m_codigoAluno->setText(ds.fieldByName(Tab::DADOS_CONTRATOS::ID_ALUNO).asString());
+        m_matricula->setText(ds.fieldByName(Tab::MOTIVOS_CANC_DESIST::ID).asString());
+        m_nome->setText(ds.fieldByName(Tab::DADOS_CONTRATOS::NOME_ALUNO).asString());
     }
     m_data->setText(Datas::paraTexto(Clock::today()));
     m_hora->setText(Clock::time().toString(QStringLiteral("HH:mm:ss")));

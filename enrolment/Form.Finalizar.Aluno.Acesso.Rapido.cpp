@@ -1,5 +1,6 @@
 #include "Form.Finalizar.Aluno.Acesso.Rapido.h"
 #include "Classe.Entity.Finalizar.Matricula.h"
+#include "Colunas.Banco.h"
 #include "Interface.Cadastro.Matricula.h"
 #include <QLineEdit>
 
@@ -28,7 +29,7 @@ void TFormFinalizarAluno::FormShow()
     TFormCicloAcessoRapido::FormShow();
     DataSet &ds = FEntityLocalizarMatricula->dados();
     if (ds.active() && !ds.isEmpty())
-        edtSituacao->setText(ds.fieldByName(QStringLiteral("SITAUCAO_MATRICULA")).asString());
+        edtSituacao->setText(ds.fieldByName(Tab::MATRICULA::SITAUCAO_MATRICULA).asString());
 }
 
 void TFormFinalizarAluno::salvar()

@@ -2,6 +2,7 @@
 #include "Classe.Entity.Comportamento.Aluno.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
+#include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Factory.h"
@@ -90,11 +91,12 @@ void TFormInformacoesComportamentoAluno::preencherCampos()
     edtObservacao->setText(texto("OBS"));
     if (!linha)
         return;
-    const Field &dia = ds.fieldByName(QStringLiteral("DATA_ANOTACAO"));
+    const Field &dia = ds.fieldByName(Tab::INFORMACOES_COMPORTAMENTO_ALUNO::DATA_ANOTACAO);
     if (!dia.isNull() && dia.asDate() != QDate(1899, 12, 30)) {
         edtDataDaAnotacao->setDate(dia.asDate());
-        edtHorarioDaAnotacao->setText(
-            ds.fieldByName(QStringLiteral("HORA_ANOTACAO")).asTime().toString(QStringLiteral("HH:mm:ss")));
+        edtHorarioDaAnotacao->setText(ds.fieldByName(Tab::INFORMACOES_COMPORTAMENTO_ALUNO::HORA_ANOTACAO)
+                                          .asTime()
+                                          .toString(QStringLiteral("HH:mm:ss")));
     }
 }
 

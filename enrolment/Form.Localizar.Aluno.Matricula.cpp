@@ -1,4 +1,5 @@
 #include "Form.Localizar.Aluno.Matricula.h"
+#include "Colunas.Banco.h"
 #include "Controles.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Localizar.Aluno.Matricula.h"
@@ -215,7 +216,7 @@ void TFormLocalizarAlunoMatricula::DBGrid1CellClick()
 {
     if (FItemPesquisado.isEmpty() || FItemPesquisado == MATRICULA || !temLinhas(DataSource1))
         return;
-    const QString aluno = DataSource1->dataSet()->fieldByName(QStringLiteral("ID")).asString();
+    const QString aluno = DataSource1->dataSet()->fieldByName(Tab::MATRICULA::ID).asString();
     FEntity->getCampo(QStringLiteral("ID_ALUNO")).getValor(aluno).localizarMatricula(DataSource2);
 }
 
@@ -225,13 +226,13 @@ void TFormLocalizarAlunoMatricula::DBGrid1DblClick()
         return;
     DataSet &ds = *DataSource1->dataSet();
     if (FItemPesquisado == MATRICULA) {
-        FCodigo = ds.fieldByName(QStringLiteral("ID_ALUNO")).asInteger();
-        FMatricula = ds.fieldByName(QStringLiteral("ID")).asInteger();
+        FCodigo = ds.fieldByName(Tab::MATRICULA::ID_ALUNO).asInteger();
+        FMatricula = ds.fieldByName(Tab::MATRICULA::ID).asInteger();
     } else {
-        FCodigo = ds.fieldByName(QStringLiteral("ID")).asInteger();
+        FCodigo = ds.fieldByName(Tab::MATRICULA::ID).asInteger();
         FMatricula = 0;
     }
-    FNome = ds.fieldByName(QStringLiteral("NOME")).asString();
+    FNome = ds.fieldByName(Tab::CADASTRO_ALUNO::NOME).asString();
     accept();
 }
 
@@ -240,8 +241,9 @@ void TFormLocalizarAlunoMatricula::selecionar()
     if (!temLinhas(DataSource2))
         return;
     DataSet &matricula = *DataSource2->dataSet();
-    FCodigo = matricula.fieldByName(QStringLiteral("ID_ALUNO")).asInteger();
-    FMatricula = matricula.fieldByName(QStringLiteral("ID")).asInteger();
-    FNome = temLinhas(DataSource1) ? DataSource1->dataSet()->fieldByName(QStringLiteral("NOME")).asString() : QString();
+    FCodigo = matricula.fieldByName(Tab::MATRICULA::ID_ALUNO).asInteger();
+    FMatricula = matricula.fieldByName(Tab::MATRICULA::ID).asInteger();
+    FNome =
+        temLinhas(DataSource1) ? DataSource1->dataSet()->fieldByName(Tab::CADASTRO_ALUNO::NOME).asString() : QString();
     accept();
 }

@@ -1,5 +1,6 @@
 #include "Form.Matricula.Finalizar.h"
 #include "Classe.Entity.Finalizar.Matricula.h"
+#include "Colunas.Banco.h"
 #include "DataSet.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -63,9 +64,9 @@ void TFormMatriculaFinalizar::preencherCampos()
     edtMatricula->setText(texto("ID_MATRICULA"));
     edtFuncionario->setText(texto("NOME_FUNCIONARIO"));
     edtObservacao->setText(texto("OBS"));
-    if (linha && !CicloMatricula::textoData(ds.fieldByName(QStringLiteral("DATA_FINALIZACA"))).isEmpty()) {
-        edtData->setText(CicloMatricula::textoData(ds.fieldByName(QStringLiteral("DATA_FINALIZACA"))));
-        edtHora->setText(CicloMatricula::textoHora(ds.fieldByName(QStringLiteral("HORA_FINALIZACAO"))));
+    if (linha && !CicloMatricula::textoData(ds.fieldByName(Tab::MATRICULAS_FINALIZADOS::DATA_FINALIZACA)).isEmpty()) {
+        edtData->setText(CicloMatricula::textoData(ds.fieldByName(Tab::MATRICULAS_FINALIZADOS::DATA_FINALIZACA)));
+        edtHora->setText(CicloMatricula::textoHora(ds.fieldByName(Tab::MATRICULAS_FINALIZADOS::HORA_FINALIZACAO)));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Registros.Vinculados.h"
 #include "Clock.h"
+#include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Datas.h"
@@ -254,7 +255,7 @@ int OperacoesMatricula::gravar(const PedidoMatricula &pedido)
         exigirInalterado(matricula.dados(), pedido.lido);
     }
     gravarLinha(matricula, pedido);
-    const int id = matricula.dados().fieldByName(QStringLiteral("ID")).asInteger();
+    const int id = matricula.dados().fieldByName(Tab::MATRICULA::ID).asInteger();
     gravarModulos(id, pedido);
     gravarMateriais(id, pedido);
     if (gerarMensalidades(id, nova, pedido))
@@ -375,7 +376,7 @@ template <class E> int gravarLinha(int aluno, int matricula, const QList<std::pa
     E entidade;
     entidade.inserir();
     entidade.definirLinha(aluno, matricula, colunas).gravar();
-    return entidade.dados().fieldByName(QStringLiteral("ID")).asInteger();
+    return entidade.dados().fieldByName(Tab::MATRICULA::ID).asInteger();
 }
 
 } // namespace
@@ -504,7 +505,7 @@ OperacoesMatricula::AlunoGravado OperacoesMatricula::gravarAluno(const PedidoAlu
     aluno.gravar();
     const DataSet &ds = aluno.dados();
     AlunoGravado gravado{
-        ds.fieldByName(QStringLiteral("ID")).asInteger(), ds.fieldByName(QStringLiteral("NOME")).asString()};
+        ds.fieldByName(Tab::MATRICULA::ID).asInteger(), ds.fieldByName(Tab::CADASTRO_ALUNO::NOME).asString()};
     if (!novo) {
         TEntityAtualizarDadosAluno::New()
             ->codigo(gravado.id)

@@ -1,4 +1,5 @@
 #include "Classe.Contas.APagar.h"
+#include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Clock.h"
 #include "Database.h"
@@ -224,10 +225,10 @@ iContasAPagar &TClasseEntityContasAPagar::gerarContasMultiplasContas(const QDate
             // The row "Novo" appended is the series' first.
             if (ds.state() != DataSet::State::Insert)
                 ds.append();
-            ds.fieldByName(QStringLiteral("ID")).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
+            ds.fieldByName(Tab::CONTAS_A_PAGAR::ID).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
             escreverColunas(ds);
             colunas().escrever(ds, QStringLiteral("VENCIMENTO"), vencimento);
-            FUltimoIdGravado = ds.fieldByName(QStringLiteral("ID")).asInteger();
+            FUltimoIdGravado = ds.fieldByName(Tab::CONTAS_A_PAGAR::ID).asInteger();
             ds.post();
         }
         operacao.commit();

@@ -1,4 +1,5 @@
 #include "Classe.Controle.Caixa.h"
+#include "Colunas.Banco.h"
 #include "Sessao.h"
 #include "Database.h"
 #include "Classe.Entity.Cadastro.h"
@@ -36,8 +37,8 @@ void travarLinha(const QVariant &id)
     espera.start();
     for (;;) {
         try {
-            Database::scalar(QStringLiteral("SELECT ID FROM CONTROLE_CAIXA WHERE ID = :i WITH LOCK"),
-                {{QStringLiteral("i"), id}});
+            Database::scalar(
+                QStringLiteral("SELECT ID FROM CONTROLE_CAIXA WHERE ID = :i WITH LOCK"), {{QStringLiteral("i"), id}});
             return;
         } catch (const EDatabaseError &e) {
             const bool deNovo = e.hasCode(Fb::Codigo::update_conflict) && !e.hasCode(Fb::Codigo::lock_timeout)
@@ -114,15 +115,15 @@ QString TClasseEntityContrleCaixa::statusCaixa()
     if (ds.isEmpty())
         return StatusCaixa::naoIniciado();
 
-    const QDate abertura = ds.fieldByName(QStringLiteral("DATA_ABERTURA")).asDate();
+    const QDate abertura = ds.fieldByName(Tab::CONTROLE_CAIXA::DATA_ABERTURA).asDate();
     const bool mesmoDia = abertura.isValid() && abertura == Clock::today();
-    const QString situacao = ds.fieldByName(QStringLiteral("SITUACAO")).asString();
+    const QString situacao = ds.fieldByName(Tab::CONTROLE_CAIXA::SITUACAO).asString();
     if (situacao == StatusCaixa::fechado()) {
-        FValorUltimoCaixa = ds.fieldByName(QStringLiteral("VALOR_CAIXA_ENCERRAMENTO")).asMoney();
+        FValorUltimoCaixa = ds.fieldByName(Tab::CONTROLE_CAIXA::VALOR_CAIXA_ENCERRAMENTO).asMoney();
         return mesmoDia ? StatusCaixa::fechado() : StatusCaixa::iniciarCaixa();
     }
     FDataUltimoCaixa = abertura;
-    FValorUltimoCaixa = ds.fieldByName(QStringLiteral("VALOR_INFORMADO")).asMoney();
+    FValorUltimoCaixa = ds.fieldByName(Tab::CONTROLE_CAIXA::VALOR_INFORMADO).asMoney();
     if (!mesmoDia && situacao == StatusCaixa::aberto())
         return StatusCaixa::naoFoiFechado();
     return StatusCaixa::aberto();
@@ -207,7 +208,7 @@ iControleCaixa &TClasseEntityContrleCaixa::iniciarCaixa(
         SqlDataSet &ds = query->TQuery();
         ds.append();
         const Colunas::Tabela &t = colunas();
-        ds.fieldByName(QStringLiteral("ID"))
+        ds.fieldByName(Tab::CONTROLE_CAIXA::ID)
             .setAsInteger(query->codigoCadatro(QStringLiteral("SP_GEN_CONTROLE_CAIXA_ID")));
         t.escrever(ds, QStringLiteral("DATA_ABERTURA"), DataAbertura);
         t.escrever(ds, QStringLiteral("HORA_ABERTURA"), semMilissegundos(hora));
@@ -292,7 +293,7 @@ void TClasseEntityContrleCaixa::fecharTravado()
     // as the automatic closing does, so its receipts are not lost from the
     // amount the next desk starts from.
     const QDate abertura = FQueryCaixa->TQuery().active()
-        ? FQueryCaixa->TQuery().fieldByName(QStringLiteral("DATA_ABERTURA")).asDate()
+        ? FQueryCaixa->TQuery().fieldByName(Tab::CONTROLE_CAIXA::DATA_ABERTURA).asDate()
         : QDate();
     gravarEncerramento(valorEncerramento(abertura.isValid() ? abertura : Clock::today()));
 }

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Config.Mensalidades.h"
+#include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
@@ -91,7 +92,7 @@ double TClasseEntityCadastroConfMensalidade::returnJurosAtraso()
     SqlDataSet &ds = dados();
     if (!ds.active() || ds.isEmpty())
         return 0;
-    return ds.fieldByName(QStringLiteral("JUROS_ATRASO")).asFloat();
+    return ds.fieldByName(Tab::CONFIGURAR_MENSALIDADES::JUROS_ATRASO).asFloat();
 }
 
 Money TClasseEntityCadastroConfMensalidade::returMultaAtraso()
@@ -99,5 +100,5 @@ Money TClasseEntityCadastroConfMensalidade::returMultaAtraso()
     SqlDataSet &ds = dados();
     if (!ds.active() || ds.isEmpty())
         return Money();
-    return ds.fieldByName(QStringLiteral("MULTA_ATRASO")).asMoney();
+    return ds.fieldByName(Tab::CONFIGURAR_MENSALIDADES::MULTA_ATRASO).asMoney();
 }

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
+#include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Clock.h"
 #include "Database.h"
@@ -363,7 +364,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::gravar()
     try {
         Database::Transaction operacao;
         if (ds.state() == DataSet::State::Insert)
-            ds.fieldByName(QStringLiteral("ID")).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
+            ds.fieldByName(Tab::MENSALIDADES::ID).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
         // Every column but the id and the time of payment, from the values set.
         escrever(ds, QStringLiteral("ID_ALUNO"), FID_ALUNO);
         escrever(ds, QStringLiteral("NOME_ALUNO"), FNOME_ALUNO);
@@ -437,7 +438,7 @@ void TClasseEntityMensalidadeMatriculas::escreverSerie(int quantidade, int numer
         QDate vencimento = FDATA_VENCIMENTO;
         for (int k = 1; k <= quantidade; ++k) {
             ds.append();
-            ds.fieldByName(QStringLiteral("ID")).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
+            ds.fieldByName(Tab::MENSALIDADES::ID).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
             escrever(ds, QStringLiteral("ID_ALUNO"), FID_ALUNO);
             escrever(ds, QStringLiteral("NOME_ALUNO"), FNOME_ALUNO);
             escrever(ds, QStringLiteral("ID_MATRICULA"), FID_MATRICULA);

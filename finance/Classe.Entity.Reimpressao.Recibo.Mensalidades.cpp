@@ -8,43 +8,33 @@
 #include "GridModel.h"
 #include "Interface.Mensalidades.h"
 
-const Colunas::Tabela &TEntityReimpressaoReciboMensalidade::colunas()
+const Colunas::Vista &TEntityReimpressaoReciboMensalidade::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, int tamanho, const char *rotulo, int largura = 0,
-                      bool visivel = true) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura,
-            .visivel = visivel};
-    };
-    const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date, M = FieldType::Money;
-    static const Colunas::Tabela tabela(QStringLiteral("MENSALIDADES"),
+    static const Colunas::Vista tabela(QStringLiteral("reimpressaoRecibos"), QStringLiteral("MENSALIDADES"),
         {
-            coluna("ID", I, 0, "Nº Parcela"),
-            coluna("ID_ALUNO", I, 0, "Cód. Aluno"),
-            coluna("NOME_ALUNO", T, 150, "Nome do aluno", 30),
-            coluna("ID_MATRICULA", I, 0, "Matrícula"),
-            coluna("QUANTIDADE_PARCELAS", I, 0, "", 0, false),
-            coluna("VALOR_PARCELA", M, 0, "Valor da parcela"),
-            coluna("NUMERO_PARCELA", I, 0, "Número da parcela"),
-            coluna("DATA_VENCIMENTO", D, 0, "Data de vencimento"),
-            coluna("JUROS", M, 0, "Juros"),
-            coluna("MULTA", M, 0, "Multa"),
-            coluna("DESCONTO", M, 0, "Desconto"),
-            coluna("ACRESCIMO", M, 0, "Acréscimo"),
-            coluna("MOTIVO_DESCONTO", T, 200, "Motivo desconto", 20),
-            coluna("MOTIVO_ACRESCIMO", T, 200, "Motivo acréscimo", 20),
-            coluna("VALOR_PAGO", M, 0, "Valor pago"),
-            coluna("DATA_PAGAMENTO", D, 0, "Data de pagamento"),
-            coluna("HORARIO", FieldType::Time, 0, "Horário"),
-            coluna("FORMA_PAGAMENTO", T, 100, "Forma de pagamento"),
-            coluna("PAGAMENTO_FEITO_POR", T, 150, "", 0, false),
-            coluna("SITUACAO", T, 20, "Pago"),
-            coluna("ID_FUNCIONARIO", I, 0, "Cód. Funcionário"),
-            coluna("NOME_FUNCIONARIO", T, 100, "Funcionário", 30),
-            coluna("OBS", T, 500, "Observação", 50),
+            {.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Nº Parcela")},
+            {.coluna = QStringLiteral("ID_ALUNO"), .rotulo = QStringLiteral("Cód. Aluno")},
+            {.coluna = QStringLiteral("NOME_ALUNO"), .rotulo = QStringLiteral("Nome do aluno"), .largura = 30},
+            {.coluna = QStringLiteral("ID_MATRICULA"), .rotulo = QStringLiteral("Matrícula")},
+            {.coluna = QStringLiteral("QUANTIDADE_PARCELAS"), .visivel = false},
+            {.coluna = QStringLiteral("VALOR_PARCELA"), .rotulo = QStringLiteral("Valor da parcela")},
+            {.coluna = QStringLiteral("NUMERO_PARCELA"), .rotulo = QStringLiteral("Número da parcela")},
+            {.coluna = QStringLiteral("DATA_VENCIMENTO"), .rotulo = QStringLiteral("Data de vencimento")},
+            {.coluna = QStringLiteral("JUROS"), .rotulo = QStringLiteral("Juros")},
+            {.coluna = QStringLiteral("MULTA"), .rotulo = QStringLiteral("Multa")},
+            {.coluna = QStringLiteral("DESCONTO"), .rotulo = QStringLiteral("Desconto")},
+            {.coluna = QStringLiteral("ACRESCIMO"), .rotulo = QStringLiteral("Acréscimo")},
+            {.coluna = QStringLiteral("MOTIVO_DESCONTO"), .rotulo = QStringLiteral("Motivo desconto"), .largura = 20},
+            {.coluna = QStringLiteral("MOTIVO_ACRESCIMO"), .rotulo = QStringLiteral("Motivo acréscimo"), .largura = 20},
+            {.coluna = QStringLiteral("VALOR_PAGO"), .rotulo = QStringLiteral("Valor pago")},
+            {.coluna = QStringLiteral("DATA_PAGAMENTO"), .rotulo = QStringLiteral("Data de pagamento")},
+            {.coluna = QStringLiteral("HORARIO"), .rotulo = QStringLiteral("Horário")},
+            {.coluna = QStringLiteral("FORMA_PAGAMENTO"), .rotulo = QStringLiteral("Forma de pagamento")},
+            {.coluna = QStringLiteral("PAGAMENTO_FEITO_POR"), .visivel = false},
+            {.coluna = QStringLiteral("SITUACAO"), .rotulo = QStringLiteral("Pago")},
+            {.coluna = QStringLiteral("ID_FUNCIONARIO"), .rotulo = QStringLiteral("Cód. Funcionário")},
+            {.coluna = QStringLiteral("NOME_FUNCIONARIO"), .rotulo = QStringLiteral("Funcionário"), .largura = 30},
+            {.coluna = QStringLiteral("OBS"), .rotulo = QStringLiteral("Observação"), .largura = 50},
         });
     return tabela;
 }

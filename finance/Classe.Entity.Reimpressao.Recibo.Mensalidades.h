@@ -7,7 +7,8 @@ class SqlDataSet;
 class iQueryFireDac;
 namespace Colunas {
 class Tabela;
-}
+class Vista;
+} // namespace Colunas
 
 // The paid instalments whose receipt may be printed again.
 class iReimpressaoReciboMensalidades
@@ -34,7 +35,7 @@ public:
     ~TEntityReimpressaoReciboMensalidade() override;
     static std::shared_ptr<iReimpressaoReciboMensalidades> New();
     // The list's captions over the columns of MENSALIDADES.
-    static const Colunas::Tabela &colunas();
+    static const Colunas::Vista &colunas();
 
     iReimpressaoReciboMensalidades &getCampo(const QString &value) override;
     iReimpressaoReciboMensalidades &getValor(const QString &value) override;

@@ -91,66 +91,48 @@ const Colunas::Tabela &TClasseEntityRenegociacaoMensalidade::colunas()
     return tabela;
 }
 
-const Colunas::Tabela &TClasseEntityRenegociacaoMensalidade::colunasMensalidades()
+const Colunas::Vista &TClasseEntityRenegociacaoMensalidade::colunasMensalidades()
 {
-    auto coluna = [](const char *nome, FieldType tipo, int tamanho, const char *rotulo, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
-    auto oculta = [](const char *nome, FieldType tipo, int tamanho = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho, .visivel = false};
-    };
-    const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date, M = FieldType::Money;
-    static const Colunas::Tabela tabela(QStringLiteral("MENSALIDADES"),
+    static const Colunas::Vista tabela(QStringLiteral("renegociacaoMensalidades"), QStringLiteral("MENSALIDADES"),
         {
-            coluna("ID", I, 0, "Parcela"),
-            coluna("ID_ALUNO", I, 0, "Cód. Aluno"),
-            coluna("NOME_ALUNO", T, 150, "Aluno", 30),
-            coluna("ID_MATRICULA", I, 0, "Matrícula"),
-            coluna("QUANTIDADE_PARCELAS", I, 0, "Qtde. Parcelas"),
-            coluna("VALOR_PARCELA", M, 0, "Valor da parcela"),
-            coluna("NUMERO_PARCELA", I, 0, "Nº Parcela"),
-            coluna("DATA_VENCIMENTO", D, 0, "Vencimento"),
-            oculta("JUROS", M),
-            oculta("MULTA", M),
-            oculta("DESCONTO", M),
-            oculta("ACRESCIMO", M),
-            oculta("MOTIVO_DESCONTO", T, 200),
-            oculta("MOTIVO_ACRESCIMO", T, 200),
-            oculta("VALOR_PAGO", M),
-            oculta("DATA_PAGAMENTO", D),
-            oculta("HORARIO", FieldType::Time),
-            oculta("FORMA_PAGAMENTO", T, 100),
-            oculta("PAGAMENTO_FEITO_POR", T, 150),
-            coluna("SITUACAO", T, 20, "Situação"),
-            oculta("ID_FUNCIONARIO", I),
-            oculta("NOME_FUNCIONARIO", T, 100),
-            oculta("OBS", T, 500),
+            {.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Parcela")},
+            {.coluna = QStringLiteral("ID_ALUNO"), .rotulo = QStringLiteral("Cód. Aluno")},
+            {.coluna = QStringLiteral("NOME_ALUNO"), .rotulo = QStringLiteral("Aluno"), .largura = 30},
+            {.coluna = QStringLiteral("ID_MATRICULA"), .rotulo = QStringLiteral("Matrícula")},
+            {.coluna = QStringLiteral("QUANTIDADE_PARCELAS"), .rotulo = QStringLiteral("Qtde. Parcelas")},
+            {.coluna = QStringLiteral("VALOR_PARCELA"), .rotulo = QStringLiteral("Valor da parcela")},
+            {.coluna = QStringLiteral("NUMERO_PARCELA"), .rotulo = QStringLiteral("Nº Parcela")},
+            {.coluna = QStringLiteral("DATA_VENCIMENTO"), .rotulo = QStringLiteral("Vencimento")},
+            {.coluna = QStringLiteral("JUROS"), .visivel = false},
+            {.coluna = QStringLiteral("MULTA"), .visivel = false},
+            {.coluna = QStringLiteral("DESCONTO"), .visivel = false},
+            {.coluna = QStringLiteral("ACRESCIMO"), .visivel = false},
+            {.coluna = QStringLiteral("MOTIVO_DESCONTO"), .visivel = false},
+            {.coluna = QStringLiteral("MOTIVO_ACRESCIMO"), .visivel = false},
+            {.coluna = QStringLiteral("VALOR_PAGO"), .visivel = false},
+            {.coluna = QStringLiteral("DATA_PAGAMENTO"), .visivel = false},
+            {.coluna = QStringLiteral("HORARIO"), .visivel = false},
+            {.coluna = QStringLiteral("FORMA_PAGAMENTO"), .visivel = false},
+            {.coluna = QStringLiteral("PAGAMENTO_FEITO_POR"), .visivel = false},
+            {.coluna = QStringLiteral("SITUACAO"), .rotulo = QStringLiteral("Situação")},
+            {.coluna = QStringLiteral("ID_FUNCIONARIO"), .visivel = false},
+            {.coluna = QStringLiteral("NOME_FUNCIONARIO"), .visivel = false},
+            {.coluna = QStringLiteral("OBS"), .visivel = false},
         });
     return tabela;
 }
 
-const Colunas::Tabela &TClasseEntityRenegociacaoMensalidade::colunasAlunos()
+const Colunas::Vista &TClasseEntityRenegociacaoMensalidade::colunasAlunos()
 {
-    static const Colunas::Tabela tabela(kVisao,
+    static const Colunas::Vista tabela(QStringLiteral("renegociacaoAlunos"), kVisao,
         {
-            {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Código")},
-            {.nome = QStringLiteral("NOME"),
-                .tipo = FieldType::String,
-                .tamanho = 100,
-                .rotulo = QStringLiteral("Nome"),
-                .largura = 30},
-            {.nome = QStringLiteral("CPF"), .tipo = FieldType::String, .tamanho = 20, .rotulo = QStringLiteral("CPF")},
-            {.nome = QStringLiteral("RG"), .tipo = FieldType::String, .tamanho = 20, .rotulo = QStringLiteral("RG")},
-            {.nome = QStringLiteral("MATRICULAS"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Matrícula")},
-            {.nome = QStringLiteral("SITAUCAO_MATRICULA"),
-                .tipo = FieldType::String,
-                .tamanho = 20,
-                .rotulo = QStringLiteral("Situação da matrícula")},
-            {.nome = QStringLiteral("ID_PACOTE"), .tipo = FieldType::Integer, .visivel = false},
+            {.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Código")},
+            {.coluna = QStringLiteral("NOME"), .rotulo = QStringLiteral("Nome"), .largura = 30},
+            {.coluna = QStringLiteral("CPF"), .rotulo = QStringLiteral("CPF")},
+            {.coluna = QStringLiteral("RG"), .rotulo = QStringLiteral("RG")},
+            {.coluna = QStringLiteral("MATRICULAS"), .rotulo = QStringLiteral("Matrícula")},
+            {.coluna = QStringLiteral("SITAUCAO_MATRICULA"), .rotulo = QStringLiteral("Situação da matrícula")},
+            {.coluna = QStringLiteral("ID_PACOTE"), .visivel = false},
         });
     return tabela;
 }

@@ -66,8 +66,8 @@ public:
     static std::shared_ptr<iRenegociacaoMensalidades> New();
     static const Colunas::Tabela &colunas();
     // The instalment listings' columns and the student list's.
-    static const Colunas::Tabela &colunasMensalidades();
-    static const Colunas::Tabela &colunasAlunos();
+    static const Colunas::Vista &colunasMensalidades();
+    static const Colunas::Vista &colunasAlunos();
 
     iRenegociacaoMensalidades &inserir() override;
     iRenegociacaoMensalidades &gravar() override;

@@ -2,6 +2,7 @@
 #include "Classe.Entity.Cadastro.h"
 #include "Classe.Query.h"
 #include "Clock.h"
+#include "Colunas.Banco.h"
 #include "Colunas.h"
 #include "Form.Caixa.Comum.h"
 #include "DataSet.h"
@@ -36,40 +37,51 @@ const QString kPeriodo = QStringLiteral(" BETWEEN :d1 AND :d2");
 
 } // namespace
 
-const Colunas::Tabela &TClasseEntityFluxoCaixa::colunasMensalidades()
+const Colunas::Vista &TClasseEntityFluxoCaixa::colunasMensalidades()
 {
-    static const Colunas::Tabela tabela(QStringLiteral("MENSALIDADES"),
+    static const Colunas::Vista tabela(QStringLiteral("fluxoMensalidades"), QStringLiteral("MENSALIDADES"),
         {
-            c("ID", I, 0, "Mensalidade"),
-            oculta("ID_ALUNO", I, 0, "Cód. Aluno"),
-            oculta("NOME_ALUNO", T, 150, "Nome do aluno"),
-            oculta("ID_MATRICULA", I, 0, "Matrícula"),
-            oculta("QUANTIDADE_PARCELAS", I, 0, "Qtde. Parcelas"),
-            c("VALOR_PARCELA", M, 0, "Valor da mensalidade"),
-            c("NUMERO_PARCELA", I, 0, "Nº da mensalidade"),
-            c("DATA_VENCIMENTO", D, 0, "Vencimento"),
-            c("JUROS", M, 0, "Juros"),
-            c("MULTA", M, 0, "Multa"),
-            c("DESCONTO", M, 0, "Desconto"),
-            c("ACRESCIMO", M, 0, "Acréscimo"),
-            oculta("MOTIVO_DESCONTO", T, 200, "Motivo desconto"),
-            oculta("MOTIVO_ACRESCIMO", T, 200, "Motivo acréscimo"),
-            c("VALOR_PAGO", M, 0, "Valor pago"),
-            c("DATA_PAGAMENTO", D, 0, "Data Pgto"),
-            c("HORARIO", H, 0, "Horário Pgto"),
-            c("FORMA_PAGAMENTO", T, 100, "Forma de pagamento"),
-            oculta("PAGAMENTO_FEITO_POR", T, 150, "Pagamento efetuado por"),
-            c("SITUACAO", T, 20, "Situação"),
-            oculta("ID_FUNCIONARIO", I, 0, "Cód. Funcionário"),
-            oculta("NOME_FUNCIONARIO", T, 100, "Funcionário"),
-            c("OBS", T, 500, "Observação", 50),
+            {.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Mensalidade")},
+            {.coluna = QStringLiteral("ID_ALUNO"), .rotulo = QStringLiteral("Cód. Aluno"), .visivel = false},
+            {.coluna = QStringLiteral("NOME_ALUNO"), .rotulo = QStringLiteral("Nome do aluno"), .visivel = false},
+            {.coluna = QStringLiteral("ID_MATRICULA"), .rotulo = QStringLiteral("Matrícula"), .visivel = false},
+            {.coluna = QStringLiteral("QUANTIDADE_PARCELAS"),
+                .rotulo = QStringLiteral("Qtde. Parcelas"),
+                .visivel = false},
+            {.coluna = QStringLiteral("VALOR_PARCELA"), .rotulo = QStringLiteral("Valor da mensalidade")},
+            {.coluna = QStringLiteral("NUMERO_PARCELA"), .rotulo = QStringLiteral("Nº da mensalidade")},
+            {.coluna = QStringLiteral("DATA_VENCIMENTO"), .rotulo = QStringLiteral("Vencimento")},
+            {.coluna = QStringLiteral("JUROS"), .rotulo = QStringLiteral("Juros")},
+            {.coluna = QStringLiteral("MULTA"), .rotulo = QStringLiteral("Multa")},
+            {.coluna = QStringLiteral("DESCONTO"), .rotulo = QStringLiteral("Desconto")},
+            {.coluna = QStringLiteral("ACRESCIMO"), .rotulo = QStringLiteral("Acréscimo")},
+            {.coluna = QStringLiteral("MOTIVO_DESCONTO"),
+                .rotulo = QStringLiteral("Motivo desconto"),
+                .visivel = false},
+            {.coluna = QStringLiteral("MOTIVO_ACRESCIMO"),
+                .rotulo = QStringLiteral("Motivo acréscimo"),
+                .visivel = false},
+            {.coluna = QStringLiteral("VALOR_PAGO"), .rotulo = QStringLiteral("Valor pago")},
+            {.coluna = QStringLiteral("DATA_PAGAMENTO"), .rotulo = QStringLiteral("Data Pgto")},
+            {.coluna = QStringLiteral("HORARIO"), .rotulo = QStringLiteral("Horário Pgto")},
+            {.coluna = QStringLiteral("FORMA_PAGAMENTO"), .rotulo = QStringLiteral("Forma de pagamento")},
+            {.coluna = QStringLiteral("PAGAMENTO_FEITO_POR"),
+                .rotulo = QStringLiteral("Pagamento efetuado por"),
+                .visivel = false},
+            {.coluna = QStringLiteral("SITUACAO"), .rotulo = QStringLiteral("Situação")},
+            {.coluna = QStringLiteral("ID_FUNCIONARIO"),
+                .rotulo = QStringLiteral("Cód. Funcionário"),
+                .visivel = false},
+            {.coluna = QStringLiteral("NOME_FUNCIONARIO"), .rotulo = QStringLiteral("Funcionário"), .visivel = false},
+            {.coluna = QStringLiteral("OBS"), .rotulo = QStringLiteral("Observação"), .largura = 50},
         });
     return tabela;
 }
 
-const Colunas::Tabela &TClasseEntityFluxoCaixa::colunasVendas()
+const Colunas::Vista &TClasseEntityFluxoCaixa::colunasVendas()
 {
-    static const Colunas::Tabela tabela(QStringLiteral("PARCELAS_VENDAS"),
+    // The sales instalments are described here: nothing else lists them.
+    static const Colunas::Tabela descricao(QStringLiteral("PARCELAS_VENDAS"),
         {
             c("ID", I, 0, "Parcela"),
             c("ID_VENDA", I, 0, "Cód. Venda"),
@@ -92,75 +104,88 @@ const Colunas::Tabela &TClasseEntityFluxoCaixa::colunasVendas()
             c("DATA_VENCIMENTO", D, 0, "Vencimento"),
             c("DATA_PAGAMENTO", D, 0, "Data de pagamento"),
         });
+    static const Colunas::Vista tabela = Colunas::Vista::completa(QStringLiteral("fluxoVendas"), descricao);
     return tabela;
 }
 
-const Colunas::Tabela &TClasseEntityFluxoCaixa::colunasContas()
+const Colunas::Vista &TClasseEntityFluxoCaixa::colunasContas()
 {
-    static const Colunas::Tabela tabela(QStringLiteral("CONTAS_A_PAGAR"),
+    static const Colunas::Vista tabela(QStringLiteral("fluxoContas"), QStringLiteral("CONTAS_A_PAGAR"),
         {
-            c("ID", I, 0, "Código"),
-            c("CONTA", T, 200, "Conta", 30),
-            c("DATA_CADASTRO", D, 0, "Data de cadastro"),
-            c("VENCIMENTO", D, 0, "Vencimento"),
-            c("VALOR", M, 0, "Valor"),
-            c("JUROS", FieldType::Float, 0, "Juros"),
-            c("MULTA", M, 0, "Multa"),
-            c("DESCONTO", M, 0, "Desconto"),
-            c("ACRESCIMO", M, 0, "Acréscimo"),
-            c("VALOR_TOTAL", M, 0, "Valor total"),
-            c("SITUACAO", T, 3, "Situação"),
-            c("DATA_PAGAMENTO", D, 0, "Data de pagamento"),
-            oculta("ID_FUNCIONARIO", I, 0, "Cód. Funcionário"),
-            oculta("NOME_FUNCIONARIO", T, 100, "Funcionário"),
-            c("OBS", T, 500, "Observação", 50),
+            {.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Código")},
+            {.coluna = QStringLiteral("CONTA"), .rotulo = QStringLiteral("Conta"), .largura = 30},
+            {.coluna = QStringLiteral("DATA_CADASTRO"), .rotulo = QStringLiteral("Data de cadastro")},
+            {.coluna = QStringLiteral("VENCIMENTO"), .rotulo = QStringLiteral("Vencimento")},
+            {.coluna = QStringLiteral("VALOR"), .rotulo = QStringLiteral("Valor")},
+            {.coluna = QStringLiteral("JUROS"), .rotulo = QStringLiteral("Juros")},
+            {.coluna = QStringLiteral("MULTA"), .rotulo = QStringLiteral("Multa")},
+            {.coluna = QStringLiteral("DESCONTO"), .rotulo = QStringLiteral("Desconto")},
+            {.coluna = QStringLiteral("ACRESCIMO"), .rotulo = QStringLiteral("Acréscimo")},
+            {.coluna = QStringLiteral("VALOR_TOTAL"), .rotulo = QStringLiteral("Valor total")},
+            {.coluna = QStringLiteral("SITUACAO"), .rotulo = QStringLiteral("Situação")},
+            {.coluna = QStringLiteral("DATA_PAGAMENTO"), .rotulo = QStringLiteral("Data de pagamento")},
+            {.coluna = QStringLiteral("ID_FUNCIONARIO"),
+                .rotulo = QStringLiteral("Cód. Funcionário"),
+                .visivel = false},
+            {.coluna = QStringLiteral("NOME_FUNCIONARIO"), .rotulo = QStringLiteral("Funcionário"), .visivel = false},
+            {.coluna = QStringLiteral("OBS"), .rotulo = QStringLiteral("Observação"), .largura = 50},
         });
     return tabela;
 }
 
-const Colunas::Tabela &TClasseEntityFluxoCaixa::colunasSaidas()
+const Colunas::Vista &TClasseEntityFluxoCaixa::colunasSaidas()
 {
-    static const Colunas::Tabela tabela(QStringLiteral("SAIDA_VALORES"),
+    static const Colunas::Vista tabela(QStringLiteral("fluxoSaidas"), QStringLiteral("SAIDA_VALORES"),
         {
-            c("ID", I, 0, "Código"),
-            oculta("ID_TIPO", I, 0, "Cód. Tipo"),
-            oculta("TIPO", T, 100, "Tipo"),
-            c("VALOR", M, 0, "Valor"),
-            c("MOTIVO", T, 200, "Motivo", 30),
-            c("DATA", D, 0, "Data"),
-            c("HORA", H, 0, "Hora"),
-            oculta("ID_FUNCIONARIO", I, 0, "Cód. Funcionário"),
-            oculta("NOME_FUNCIONARIO", T, 100, "Funcionários"),
-            c("OBS", T, 500, "Observação", 50),
+            {.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Código")},
+            {.coluna = QStringLiteral("ID_TIPO"), .rotulo = QStringLiteral("Cód. Tipo"), .visivel = false},
+            {.coluna = QStringLiteral("TIPO"), .rotulo = QStringLiteral("Tipo"), .visivel = false},
+            {.coluna = QStringLiteral("VALOR"), .rotulo = QStringLiteral("Valor")},
+            {.coluna = QStringLiteral("MOTIVO"), .rotulo = QStringLiteral("Motivo"), .largura = 30},
+            {.coluna = QStringLiteral("DATA"), .rotulo = QStringLiteral("Data")},
+            {.coluna = QStringLiteral("HORA"), .rotulo = QStringLiteral("Hora")},
+            {.coluna = QStringLiteral("ID_FUNCIONARIO"),
+                .rotulo = QStringLiteral("Cód. Funcionário"),
+                .visivel = false},
+            {.coluna = QStringLiteral("NOME_FUNCIONARIO"), .rotulo = QStringLiteral("Funcionários"), .visivel = false},
+            {.coluna = QStringLiteral("OBS"), .rotulo = QStringLiteral("Observação"), .largura = 50},
         });
     return tabela;
 }
 
-const Colunas::Tabela &TClasseEntityFluxoCaixa::colunasCaixa()
+const Colunas::Vista &TClasseEntityFluxoCaixa::colunasCaixa()
 {
-    static const Colunas::Tabela tabela(QStringLiteral("CONTROLE_CAIXA"),
+    static const Colunas::Vista tabela(QStringLiteral("fluxoCaixa"), QStringLiteral("CONTROLE_CAIXA"),
         {
-            c("ID", I, 0, "Código"),
-            c("DATA_ABERTURA", D, 0, "Data de abertura"),
-            c("HORA_ABERTURA", H, 0, "Horário de abertura"),
-            oculta("ID_FUNCIONARIO_ABERTURA", I, 0, "Cód. Func. Abertura"),
-            oculta("FUNCIONARIO_ABERTURA", T, 100, "Funcionário abertura"),
-            c("VALOR_CAIXA", M, 0, "Valor inicial"),
-            c("VALOR_INFORMADO", M, 0, "Valor informado"),
-            c("SITUACAO", T, 10, "Situação"),
-            c("OBS", T, 500, "Observação", 50),
-            c("DATA_ENCERRAMENTO", D, 0, "Data do encerramento"),
-            c("HORA_ENCERRAMETO", H, 0, "Horário do encerramento"),
-            oculta("ID_FUNCIONARIO_ENCERRAMENTO", I, 0, "Cód. Func. Encerramento"),
-            oculta("FUNCIONARIO_ENCERRAMENTO", T, 100, "Funcionário encerramento"),
-            c("VALOR_CAIXA_ENCERRAMENTO", M, 0, "Valor de encerramento"),
+            {.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Código")},
+            {.coluna = QStringLiteral("DATA_ABERTURA"), .rotulo = QStringLiteral("Data de abertura")},
+            {.coluna = QStringLiteral("HORA_ABERTURA"), .rotulo = QStringLiteral("Horário de abertura")},
+            {.coluna = QStringLiteral("ID_FUNCIONARIO_ABERTURA"),
+                .rotulo = QStringLiteral("Cód. Func. Abertura"),
+                .visivel = false},
+            {.coluna = QStringLiteral("FUNCIONARIO_ABERTURA"),
+                .rotulo = QStringLiteral("Funcionário abertura"),
+                .visivel = false},
+            {.coluna = QStringLiteral("VALOR_CAIXA"), .rotulo = QStringLiteral("Valor inicial")},
+            {.coluna = QStringLiteral("VALOR_INFORMADO"), .rotulo = QStringLiteral("Valor informado")},
+            {.coluna = QStringLiteral("SITUACAO"), .rotulo = QStringLiteral("Situação")},
+            {.coluna = QStringLiteral("OBS"), .rotulo = QStringLiteral("Observação"), .largura = 50},
+            {.coluna = QStringLiteral("DATA_ENCERRAMENTO"), .rotulo = QStringLiteral("Data do encerramento")},
+            {.coluna = QStringLiteral("HORA_ENCERRAMETO"), .rotulo = QStringLiteral("Horário do encerramento")},
+            {.coluna = QStringLiteral("ID_FUNCIONARIO_ENCERRAMENTO"),
+                .rotulo = QStringLiteral("Cód. Func. Encerramento"),
+                .visivel = false},
+            {.coluna = QStringLiteral("FUNCIONARIO_ENCERRAMENTO"),
+                .rotulo = QStringLiteral("Funcionário encerramento"),
+                .visivel = false},
+            {.coluna = QStringLiteral("VALOR_CAIXA_ENCERRAMENTO"), .rotulo = QStringLiteral("Valor de encerramento")},
         });
     return tabela;
 }
 
 struct TClasseEntityFluxoCaixa::Definicao
 {
-    const Colunas::Tabela &(*colunas)();
+    const Colunas::Vista &(*colunas)();
     const char *data; // the date that places a row in the period
     const char *situacao; // the state its rows must have; null: any
     const char *soma; // the column summed; null: none
@@ -181,8 +206,8 @@ const Definicao kCaixa{&TClasseEntityFluxoCaixa::colunasCaixa, "DATA_ABERTURA", 
 
 QString filtro(const Definicao &lista)
 {
-    QString sql =
-        QStringLiteral(" FROM %1 WHERE %2").arg(lista.colunas().nome(), QString::fromLatin1(lista.data)) + kPeriodo;
+    QString sql = QStringLiteral(" FROM %1 WHERE %2").arg(lista.colunas().nomeTabela(), QString::fromLatin1(lista.data))
+        + kPeriodo;
     if (lista.situacao)
         sql += QStringLiteral(" AND SITUACAO = :s");
     return sql;
@@ -328,7 +353,7 @@ QString TClasseEntityFluxoCaixa::valorCaixa()
     FTotalCaixa = Money();
     if (ds.active() && !ds.isEmpty()) {
         ds.first();
-        FTotalCaixa = ds.fieldByName(QStringLiteral("VALOR_INFORMADO")).asMoney();
+        FTotalCaixa = ds.fieldByName(Tab::CONTROLE_CAIXA::VALOR_INFORMADO).asMoney();
     }
     return FTotalCaixa.toBrl();
 }

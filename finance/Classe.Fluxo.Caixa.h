@@ -10,7 +10,8 @@ class QLineEdit;
 class iQueryFireDac;
 namespace Colunas {
 class Tabela;
-}
+class Vista;
+} // namespace Colunas
 
 // What came into and went out of the school's cash in a period (both days
 // included): fees and sale instalments received, bills paid, outflows, and
@@ -57,11 +58,11 @@ public:
     static std::shared_ptr<iRelatorioFluxoCaixa> New();
 
     // The five lists' columns, as they are labelled here.
-    static const Colunas::Tabela &colunasMensalidades();
-    static const Colunas::Tabela &colunasVendas();
-    static const Colunas::Tabela &colunasContas();
-    static const Colunas::Tabela &colunasSaidas();
-    static const Colunas::Tabela &colunasCaixa();
+    static const Colunas::Vista &colunasMensalidades();
+    static const Colunas::Vista &colunasVendas();
+    static const Colunas::Vista &colunasContas();
+    static const Colunas::Vista &colunasSaidas();
+    static const Colunas::Vista &colunasCaixa();
 
     iRelatorioFluxoCaixa &getDataInicial(QLineEdit *value) override;
     iRelatorioFluxoCaixa &getDataFinal(QLineEdit *value) override;

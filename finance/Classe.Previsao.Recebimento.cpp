@@ -27,80 +27,82 @@ Money comoDinheiro(const QVariant &v)
     return Money::fromString(v.toString());
 }
 
-using C = Colunas::Coluna;
-C c(const char *nome, FieldType tipo, int tamanho, const char *rotulo, int largura = 0, bool visivel = true)
-{
-    return {.nome = QString::fromLatin1(nome),
-        .tipo = tipo,
-        .tamanho = tamanho,
-        .rotulo = QString::fromUtf8(rotulo),
-        .largura = largura,
-        .visivel = visivel};
-}
-
-const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date, H = FieldType::Time,
-                M = FieldType::Money;
-
 } // namespace
 
-const Colunas::Tabela &TClasseEntityPrevisaoRecebimento::colunasAbertas()
+const Colunas::Vista &TClasseEntityPrevisaoRecebimento::colunasAbertas()
 {
-    static const Colunas::Tabela tabela(QStringLiteral("MENSALIDADES"),
+    static const Colunas::Vista tabela(QStringLiteral("previsaoAbertas"), QStringLiteral("MENSALIDADES"),
         {
-            c("ID", I, 0, "Mensalidade"),
-            c("ID_ALUNO", I, 0, "Cód. Aluno"),
-            c("NOME_ALUNO", T, 150, "Nome", 30),
-            c("ID_MATRICULA", I, 0, "Matrícula"),
-            c("QUANTIDADE_PARCELAS", I, 0, "Qtde. Parcelas"),
-            c("VALOR_PARCELA", M, 0, "Valor da parcela"),
-            c("NUMERO_PARCELA", I, 0, "Nº da Parcela"),
-            c("DATA_VENCIMENTO", D, 0, "Data de vencimento"),
-            c("JUROS", M, 0, "Juros", 0, false),
-            c("MULTA", M, 0, "Multa", 0, false),
-            c("DESCONTO", M, 0, "Desconto", 0, false),
-            c("ACRESCIMO", M, 0, "Acréscimo", 0, false),
-            c("MOTIVO_DESCONTO", T, 200, "Motivo do desconto", 0, false),
-            c("MOTIVO_ACRESCIMO", T, 200, "Motivo do acréscimo", 0, false),
-            c("VALOR_PAGO", M, 0, "Valor pago", 0, false),
-            c("DATA_PAGAMENTO", D, 0, "Data de pagamento", 0, false),
-            c("HORARIO", H, 0, "Horário", 0, false),
-            c("FORMA_PAGAMENTO", T, 100, "Forma de pagamento", 0, false),
-            c("PAGAMENTO_FEITO_POR", T, 150, "Pagamento efetuado por", 0, false),
-            c("SITUACAO", T, 20, "Pago"),
-            c("ID_FUNCIONARIO", I, 0, "Cód. Funcionário", 0, false),
-            c("NOME_FUNCIONARIO", T, 100, "Funcionário", 0, false),
-            c("OBS", T, 500, "Observação", 0, false),
+            {.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Mensalidade")},
+            {.coluna = QStringLiteral("ID_ALUNO"), .rotulo = QStringLiteral("Cód. Aluno")},
+            {.coluna = QStringLiteral("NOME_ALUNO"), .rotulo = QStringLiteral("Nome"), .largura = 30},
+            {.coluna = QStringLiteral("ID_MATRICULA"), .rotulo = QStringLiteral("Matrícula")},
+            {.coluna = QStringLiteral("QUANTIDADE_PARCELAS"), .rotulo = QStringLiteral("Qtde. Parcelas")},
+            {.coluna = QStringLiteral("VALOR_PARCELA"), .rotulo = QStringLiteral("Valor da parcela")},
+            {.coluna = QStringLiteral("NUMERO_PARCELA"), .rotulo = QStringLiteral("Nº da Parcela")},
+            {.coluna = QStringLiteral("DATA_VENCIMENTO"), .rotulo = QStringLiteral("Data de vencimento")},
+            {.coluna = QStringLiteral("JUROS"), .rotulo = QStringLiteral("Juros"), .visivel = false},
+            {.coluna = QStringLiteral("MULTA"), .rotulo = QStringLiteral("Multa"), .visivel = false},
+            {.coluna = QStringLiteral("DESCONTO"), .rotulo = QStringLiteral("Desconto"), .visivel = false},
+            {.coluna = QStringLiteral("ACRESCIMO"), .rotulo = QStringLiteral("Acréscimo"), .visivel = false},
+            {.coluna = QStringLiteral("MOTIVO_DESCONTO"),
+                .rotulo = QStringLiteral("Motivo do desconto"),
+                .visivel = false},
+            {.coluna = QStringLiteral("MOTIVO_ACRESCIMO"),
+                .rotulo = QStringLiteral("Motivo do acréscimo"),
+                .visivel = false},
+            {.coluna = QStringLiteral("VALOR_PAGO"), .rotulo = QStringLiteral("Valor pago"), .visivel = false},
+            {.coluna = QStringLiteral("DATA_PAGAMENTO"),
+                .rotulo = QStringLiteral("Data de pagamento"),
+                .visivel = false},
+            {.coluna = QStringLiteral("HORARIO"), .rotulo = QStringLiteral("Horário"), .visivel = false},
+            {.coluna = QStringLiteral("FORMA_PAGAMENTO"),
+                .rotulo = QStringLiteral("Forma de pagamento"),
+                .visivel = false},
+            {.coluna = QStringLiteral("PAGAMENTO_FEITO_POR"),
+                .rotulo = QStringLiteral("Pagamento efetuado por"),
+                .visivel = false},
+            {.coluna = QStringLiteral("SITUACAO"), .rotulo = QStringLiteral("Pago")},
+            {.coluna = QStringLiteral("ID_FUNCIONARIO"),
+                .rotulo = QStringLiteral("Cód. Funcionário"),
+                .visivel = false},
+            {.coluna = QStringLiteral("NOME_FUNCIONARIO"), .rotulo = QStringLiteral("Funcionário"), .visivel = false},
+            {.coluna = QStringLiteral("OBS"), .rotulo = QStringLiteral("Observação"), .visivel = false},
         });
     return tabela;
 }
 
-const Colunas::Tabela &TClasseEntityPrevisaoRecebimento::colunasPagas()
+const Colunas::Vista &TClasseEntityPrevisaoRecebimento::colunasPagas()
 {
-    static const Colunas::Tabela tabela(QStringLiteral("MENSALIDADES"),
+    static const Colunas::Vista tabela(QStringLiteral("previsaoPagas"), QStringLiteral("MENSALIDADES"),
         {
-            c("ID", I, 0, "Mensalidade"),
-            c("ID_ALUNO", I, 0, "Cód. Aluno"),
-            c("NOME_ALUNO", T, 150, "Nome", 30),
-            c("ID_MATRICULA", I, 0, "Matrícula"),
-            c("QUANTIDADE_PARCELAS", I, 0, "Qtde. Parcelas"),
-            c("VALOR_PARCELA", M, 0, "Valor da parcela"),
-            c("NUMERO_PARCELA", I, 0, "Nº da Parcela"),
-            c("DATA_VENCIMENTO", D, 0, "Data de vencimento"),
-            c("JUROS", M, 0, "Juros"),
-            c("MULTA", M, 0, "Multa"),
-            c("DESCONTO", M, 0, "Desconto"),
-            c("ACRESCIMO", M, 0, "Acréscimo"),
-            c("MOTIVO_DESCONTO", T, 200, "Motivo desconto", 20),
-            c("MOTIVO_ACRESCIMO", T, 200, "Motivo acréscimo", 20),
-            c("VALOR_PAGO", M, 0, "Valor pago"),
-            c("DATA_PAGAMENTO", D, 0, "Data de pagamento"),
-            c("HORARIO", H, 0, "Horário"),
-            c("FORMA_PAGAMENTO", T, 100, "Forma de pagamento", 20),
-            c("PAGAMENTO_FEITO_POR", T, 150, "Pagamento efetuado por", 30),
-            c("SITUACAO", T, 20, "Situação"),
-            c("ID_FUNCIONARIO", I, 0, "Cód. Funcionário"),
-            c("NOME_FUNCIONARIO", T, 100, "Funcionário", 30),
-            c("OBS", T, 500, "Observação", 50),
+            {.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Mensalidade")},
+            {.coluna = QStringLiteral("ID_ALUNO"), .rotulo = QStringLiteral("Cód. Aluno")},
+            {.coluna = QStringLiteral("NOME_ALUNO"), .rotulo = QStringLiteral("Nome"), .largura = 30},
+            {.coluna = QStringLiteral("ID_MATRICULA"), .rotulo = QStringLiteral("Matrícula")},
+            {.coluna = QStringLiteral("QUANTIDADE_PARCELAS"), .rotulo = QStringLiteral("Qtde. Parcelas")},
+            {.coluna = QStringLiteral("VALOR_PARCELA"), .rotulo = QStringLiteral("Valor da parcela")},
+            {.coluna = QStringLiteral("NUMERO_PARCELA"), .rotulo = QStringLiteral("Nº da Parcela")},
+            {.coluna = QStringLiteral("DATA_VENCIMENTO"), .rotulo = QStringLiteral("Data de vencimento")},
+            {.coluna = QStringLiteral("JUROS"), .rotulo = QStringLiteral("Juros")},
+            {.coluna = QStringLiteral("MULTA"), .rotulo = QStringLiteral("Multa")},
+            {.coluna = QStringLiteral("DESCONTO"), .rotulo = QStringLiteral("Desconto")},
+            {.coluna = QStringLiteral("ACRESCIMO"), .rotulo = QStringLiteral("Acréscimo")},
+            {.coluna = QStringLiteral("MOTIVO_DESCONTO"), .rotulo = QStringLiteral("Motivo desconto"), .largura = 20},
+            {.coluna = QStringLiteral("MOTIVO_ACRESCIMO"), .rotulo = QStringLiteral("Motivo acréscimo"), .largura = 20},
+            {.coluna = QStringLiteral("VALOR_PAGO"), .rotulo = QStringLiteral("Valor pago")},
+            {.coluna = QStringLiteral("DATA_PAGAMENTO"), .rotulo = QStringLiteral("Data de pagamento")},
+            {.coluna = QStringLiteral("HORARIO"), .rotulo = QStringLiteral("Horário")},
+            {.coluna = QStringLiteral("FORMA_PAGAMENTO"),
+                .rotulo = QStringLiteral("Forma de pagamento"),
+                .largura = 20},
+            {.coluna = QStringLiteral("PAGAMENTO_FEITO_POR"),
+                .rotulo = QStringLiteral("Pagamento efetuado por"),
+                .largura = 30},
+            {.coluna = QStringLiteral("SITUACAO"), .rotulo = QStringLiteral("Situação")},
+            {.coluna = QStringLiteral("ID_FUNCIONARIO"), .rotulo = QStringLiteral("Cód. Funcionário")},
+            {.coluna = QStringLiteral("NOME_FUNCIONARIO"), .rotulo = QStringLiteral("Funcionário"), .largura = 30},
+            {.coluna = QStringLiteral("OBS"), .rotulo = QStringLiteral("Observação"), .largura = 50},
         });
     return tabela;
 }

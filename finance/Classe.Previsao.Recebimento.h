@@ -10,7 +10,8 @@ class SqlDataSet;
 class iQueryFireDac;
 namespace Colunas {
 class Tabela;
-}
+class Vista;
+} // namespace Colunas
 
 // What the school expects to receive from fees in a period, what is
 // overdue and what was received, each list on its own query.
@@ -54,8 +55,8 @@ public:
 
     // Captions and widths of the open lists (to receive, overdue) and of
     // the paid list.
-    static const Colunas::Tabela &colunasAbertas();
-    static const Colunas::Tabela &colunasPagas();
+    static const Colunas::Vista &colunasAbertas();
+    static const Colunas::Vista &colunasPagas();
     // Whole reais with thousands separators, halves away from zero: "R$ 1.235".
     static QString reaisInteiros(Money valor);
 

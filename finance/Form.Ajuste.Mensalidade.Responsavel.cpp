@@ -1,4 +1,5 @@
 #include "Form.Ajuste.Mensalidade.Responsavel.h"
+#include "Colunas.Banco.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "GridModel.h"
@@ -83,7 +84,7 @@ TFormAjusteMensalidadeResponsavel::TFormAjusteMensalidadeResponsavel(QWidget *pa
         DataSet *ds = DataSource_Responsavel->dataSet();
         if (!ds || !ds->active() || linha < 0)
             return;
-        edtCodigoResponsavel->setText(ds->fieldByName(QStringLiteral("ID")).asString());
-        edtNomeResponsavel->setText(ds->fieldByName(QStringLiteral("NOME")).asString());
+        edtCodigoResponsavel->setText(ds->fieldByName(Tab::CADASTRO_ALUNO::ID).asString());
+        edtNomeResponsavel->setText(ds->fieldByName(Tab::CADASTRO_ALUNO::NOME).asString());
     });
 }

@@ -1,5 +1,6 @@
 #include "Form.Cadastro.Formas.Pagamento.h"
 #include "Classe.Entity.Cadastro.Forma.Pagamento.h"
+#include "Colunas.Banco.h"
 #include "DataSet.h"
 #include <QLineEdit>
 
@@ -26,8 +27,8 @@ void TFormCadastroFormasPagamento::preencherCampos()
     DataSet &ds = FEntity->dados();
     // While inserting or editing: the row as typed so far.
     const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
-    edtCodigo->setText(linha ? ds.fieldByName(QStringLiteral("ID")).asString() : QString());
-    edtFormaPagamento->setText(linha ? ds.fieldByName(QStringLiteral("FORMA_PAGAMENTO")).asString() : QString());
+    edtCodigo->setText(linha ? ds.fieldByName(Tab::FORMAS_PAGAMENTOS::ID).asString() : QString());
+    edtFormaPagamento->setText(linha ? ds.fieldByName(Tab::FORMAS_PAGAMENTOS::FORMA_PAGAMENTO).asString() : QString());
 }
 
 void TFormCadastroFormasPagamento::gravarRegistro() { FEntity->getFORMA_PAGAMENTO(edtFormaPagamento).gravar(); }

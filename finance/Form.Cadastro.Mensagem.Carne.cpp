@@ -1,4 +1,5 @@
 #include "Form.Cadastro.Mensagem.Carne.h"
+#include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Classe.Entity.Cadastro.Config.Mensalidades.h"
 #include "Classe.Entity.Cadastro.Mensagem.Carne.h"
@@ -75,9 +76,9 @@ void TFormMensagemCarne::preencherCampos()
     DataSet &ds = FEntity->dados();
     const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
     edtMensagem->clear();
-    edtCodigo->setText(linha ? ds.fieldByName(QStringLiteral("ID")).asString() : QString());
+    edtCodigo->setText(linha ? ds.fieldByName(Tab::MENSAGEM_CARNE::ID).asString() : QString());
     if (linha)
-        edtMensagem->setPlainText(ds.fieldByName(QStringLiteral("MENSAGEM")).asString());
+        edtMensagem->setPlainText(ds.fieldByName(Tab::MENSAGEM_CARNE::MENSAGEM).asString());
     // Typed in only while a message is being written.
     edtMensagem->setReadOnly(!ds.active() || ds.state() == DataSet::State::Browse);
 }

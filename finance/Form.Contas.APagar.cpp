@@ -1,4 +1,5 @@
 #include "Form.Contas.APagar.h"
+#include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Contas.APagar.h"
@@ -314,11 +315,11 @@ void TFormContasAPagar::quitarConta()
     SqlDataSet &ds = FEntity->dados();
     if (!ds.active() || ds.isEmpty())
         return;
-    if (ds.fieldByName(QStringLiteral("SITUACAO")).asString() != kNao)
+    if (ds.fieldByName(Tab::CONTAS_A_PAGAR::SITUACAO).asString() != kNao)
         Recusa::aviso(QStringLiteral("ATENÇÃO! A Conta selecionada já esta conta já esta quitada"));
     TFormQuitarConta janela(this);
     janela.getEntidade(FEntity);
-    janela.ValorConta(ds.fieldByName(QStringLiteral("VALOR_TOTAL")).asMoney());
+    janela.ValorConta(ds.fieldByName(Tab::CONTAS_A_PAGAR::VALOR_TOTAL).asMoney());
     janela.exec();
 }
 

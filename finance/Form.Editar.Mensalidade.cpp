@@ -1,4 +1,5 @@
 #include "Form.Editar.Mensalidade.h"
+#include "Colunas.Banco.h"
 #include "Operacoes.Mensalidades.h"
 #include "DataSet.h"
 #include "Database.h"
@@ -109,8 +110,8 @@ void TFormEditarMensalidade::preencherCampos()
     DataSet *ds = DataSource1->dataSet();
     if (!ds || !ds->active() || ds->isEmpty() || ds->recNo() == 0)
         return;
-    edtValorDaParcela->setValor(ds->fieldByName(QStringLiteral("VALOR_PARCELA")).asMoney());
-    edtDataVencimento->setText(Datas::paraTexto(ds->fieldByName(QStringLiteral("DATA_VENCIMENTO")).asDate()));
+    edtValorDaParcela->setValor(ds->fieldByName(Tab::MENSALIDADES::VALOR_PARCELA).asMoney());
+    edtDataVencimento->setText(Datas::paraTexto(ds->fieldByName(Tab::MENSALIDADES::DATA_VENCIMENTO).asDate()));
 }
 
 void TFormEditarMensalidade::sbEditarClick()
@@ -152,7 +153,7 @@ void TFormEditarMensalidade::salvarEmMassa(const QString &valor, const QString &
     pedido.valor = lerValor(valor);
     pedido.obs = obs;
     for (; !ds.eof(); ds.next())
-        pedido.parcelas << ds.fieldByName(QStringLiteral("ID")).asInteger();
+        pedido.parcelas << ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asInteger();
     OperacoesMensalidades::editarEmMassa(pedido);
     FEntity->atualizar();
 }
@@ -163,7 +164,7 @@ void TFormEditarMensalidade::salvarParcela(const QString &valor, const QString &
     if (!ds.active() || ds.isEmpty())
         return;
     OperacaoMensalidade::Edicao pedido;
-    pedido.idParcela = ds.fieldByName(QStringLiteral("ID")).asInteger();
+    pedido.idParcela = ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asInteger();
     pedido.valor = lerValor(valor);
     pedido.vencimento = Datas::deTexto(edtDataVencimento->text());
     pedido.obs = obs;

@@ -1,6 +1,7 @@
 #include "Form.Localizar.Mensalidades.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
+#include "Colunas.Banco.h"
 #include "Colunas.h"
 #include "DataSet.h"
 #include "Form.Caixa.Comum.h"
@@ -133,6 +134,6 @@ void TFormLocalizarMensalidade::DBGrid1DblClick()
     DataSet &ds = FEntity->dados();
     if (!ds.active() || ds.isEmpty())
         return;
-    FCodigoParcela = ds.fieldByName(QStringLiteral("ID")).asInteger();
+    FCodigoParcela = ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asInteger();
     close();
 }

@@ -1,4 +1,5 @@
 #include "Form.Pagamento.Mensalidades.Acesso.Rapido.h"
+#include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Sessao.h"
 #include "Classe.Controle.Caixa.h"
@@ -138,9 +139,9 @@ void TFormPagamentoMensalidadeAcessoRapido::FormShow()
     SqlDataSet &ds = FEntityMensalidade->dados();
     if (ds.isEmpty())
         return;
-    const Money valor = ds.fieldByName(QStringLiteral("VALOR_PARCELA")).asMoney();
-    const QDate vencimento = ds.fieldByName(QStringLiteral("DATA_VENCIMENTO")).asDate();
-    const QString situacao = ds.fieldByName(QStringLiteral("SITUACAO")).asString();
+    const Money valor = ds.fieldByName(Tab::DADOS_CONTRATOS::VALOR_PARCELA).asMoney();
+    const QDate vencimento = ds.fieldByName(Tab::MENSALIDADES::DATA_VENCIMENTO).asDate();
+    const QString situacao = ds.fieldByName(Tab::MENSALIDADES::SITUACAO).asString();
     if (situacao == SituacaoParcela::aberta()) {
         lblCaption->setText(windowTitle() + QStringLiteral(" -> PRONTO PARA QUITAR A MENSALIDADE**"));
         FEntityMensalidade->editar();
@@ -153,7 +154,7 @@ void TFormPagamentoMensalidadeAcessoRapido::FormShow()
             edtParcelaValorPago->setValor(encargos.valorAPagar);
         }
     }
-    edtParcelaNumero->setText(ds.fieldByName(QStringLiteral("ID")).asString());
+    edtParcelaNumero->setText(ds.fieldByName(Tab::DADOS_CONTRATOS::ID).asString());
     edtParcelaValor->setValor(valor);
     edtParcelaVencimento->setText(Datas::paraTexto(vencimento));
     edtParcelaDataPagamento->setText(Datas::paraTexto(Clock::today()));
@@ -180,8 +181,8 @@ void TFormPagamentoMensalidadeAcessoRapido::sbParcelaQuitarClick()
     OperacaoMensalidade::Pagamento pedido;
     // Only an instalment shown open (put ready to pay) is paid.
     if (ds.active() && !ds.isEmpty() && ds.state() == DataSet::State::Edit) {
-        pedido.idParcela = ds.fieldByName(QStringLiteral("ID")).asInteger();
-        pedido.valorLido = ds.fieldByName(QStringLiteral("VALOR_PARCELA")).asMoney();
+        pedido.idParcela = ds.fieldByName(Tab::DADOS_CONTRATOS::ID).asInteger();
+        pedido.valorLido = ds.fieldByName(Tab::DADOS_CONTRATOS::VALOR_PARCELA).asMoney();
     }
     pedido.juros = MensalidadesUi::valorDigitado(edtParcelaJuros);
     pedido.multa = MensalidadesUi::valorDigitado(edtParcelaMulta);
@@ -200,7 +201,7 @@ void TFormPagamentoMensalidadeAcessoRapido::sbParcelaQuitarClick()
     ds.cancel();
     FEntityMensalidade->atualizar();
     lblCaption->setText(windowTitle() + QStringLiteral(" -> MENSALIDADE QUITADA!!!"));
-    const int matricula = ds.fieldByName(QStringLiteral("ID_MATRICULA")).asInteger();
+    const int matricula = ds.fieldByName(Tab::DADOS_CONTRATOS::ID_MATRICULA).asInteger();
     DataSet &empresa = F_DataSourceEmpresa->carregar();
     MensalidadesUi::oferecerComprovante(
         this, ds, FNomePacote, empresa, QStringLiteral("Deseja imprimir o comprovante de pagamento"));

@@ -1,4 +1,5 @@
 #include "Form.Pagar.Mensalidade.h"
+#include "Colunas.Banco.h"
 #include "Operacoes.Mensalidades.h"
 #include "Sessao.h"
 #include "Caixa.Pesquisa.h"
@@ -183,7 +184,7 @@ void TFormPagarMensalidade::DBGrid1CellClick(const QModelIndex &indice)
         return;
     if (ds.state() == DataSet::State::Browse)
         ds.setRecNo(indice.row() + 1);
-    const QString situacao = ds.fieldByName(QStringLiteral("SITUACAO")).asString();
+    const QString situacao = ds.fieldByName(Tab::INTERESSADOS::SITUACAO).asString();
     if (situacao == SituacaoParcela::aberta())
         botoes(true, false, true);
     else if (situacao == SituacaoParcela::cancelada())
@@ -197,13 +198,13 @@ void TFormPagarMensalidade::sbQuitarClick()
     DataSet &ds = FEntity->dados();
     if (!ds.active() || ds.isEmpty())
         return;
-    const int parcela = ds.fieldByName(QStringLiteral("ID")).asInteger();
+    const int parcela = ds.fieldByName(Tab::PACOTE::ID).asInteger();
     auto matricula = Servicos::criar<iCadastroMatricula>();
     matricula->getCampo(QStringLiteral("ID"))
-        .getValor(ds.fieldByName(QStringLiteral("ID_MATRICULA")).asString())
+        .getValor(ds.fieldByName(Tab::DADOS_CONTRATOS::ID_MATRICULA).asString())
         .sqlPesquisaEstatica();
     const QString pacote =
-        matricula->dados().isEmpty() ? QString() : matricula->dados().fieldByName(QStringLiteral("PACOTE")).asString();
+        matricula->dados().isEmpty() ? QString() : matricula->dados().fieldByName(Tab::INTERESSADOS::PACOTE).asString();
     TFactory::New()->Routes()->form_QuitarMensalidadeAcessoRapido(parcela, pacote);
     FEntity->atualizar();
     FEntity->listarGrid(DataSource1);
@@ -219,7 +220,7 @@ void TFormPagarMensalidade::sbEstornarClick()
     if (ds.state() != DataSet::State::Browse)
         ds.cancel();
     OperacoesMensalidades::estornar(
-        {.idParcela = ds.fieldByName(QStringLiteral("ID")).asInteger(), .origem = OperacaoMensalidade::Origem::Lista});
+        {.idParcela = ds.fieldByName(Tab::PACOTE::ID).asInteger(), .origem = OperacaoMensalidade::Origem::Lista});
     FEntity->atualizar();
     botoes(false, false, false);
     SearchBox1->clear();

@@ -1,4 +1,5 @@
 #include "Form.Quitar.Mensalidades.h"
+#include "Colunas.Banco.h"
 #include "Sessao.h"
 #include "Classe.Entity.Cadastro.Config.Mensalidades.h"
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
@@ -223,19 +224,19 @@ void TFormQuitarMensalidade::DBGrid1CellClick(const QModelIndex &indice)
     if (ds.state() != DataSet::State::Browse)
         ds.cancel();
     ds.setRecNo(indice.row() + 1);
-    if (ds.fieldByName(QStringLiteral("SITUACAO")).asString() != SituacaoParcela::aberta()) {
+    if (ds.fieldByName(Tab::CONTAS_A_PAGAR::SITUACAO).asString() != SituacaoParcela::aberta()) {
         botoes(true, false, true, true);
         return;
     }
     botoes(false, true, false, true);
     FEntityMensalidade->editar();
-    const Money valor = ds.fieldByName(QStringLiteral("VALOR_PARCELA")).asMoney();
+    const Money valor = ds.fieldByName(Tab::DADOS_CONTRATOS::VALOR_PARCELA).asMoney();
     edtTotalDaParcela->setValor(valor);
     edtDataDePagamento->setText(Datas::paraTexto(Clock::today()));
     edtHorario->setText(Clock::time().toString(QStringLiteral("hh:mm:ss")));
     const EncargosAtraso encargos =
         TCalcularEncargosAtraso(FJurosAtraso, FMultaAtraso)
-            .calcular(valor, ds.fieldByName(QStringLiteral("DATA_VENCIMENTO")).asDate(), SituacaoParcela::aberta());
+            .calcular(valor, ds.fieldByName(Tab::MENSALIDADES::DATA_VENCIMENTO).asDate(), SituacaoParcela::aberta());
     if (encargos.atrasada) {
         edtJuros->setValor(encargos.juros);
         edtMulta->setValor(encargos.multa);
@@ -260,8 +261,8 @@ void TFormQuitarMensalidade::sbQuitarClick()
     OperacaoMensalidade::Pagamento pedido;
     // Only the open instalment put ready to pay here is paid.
     if (ds.active() && !ds.isEmpty() && ds.state() == DataSet::State::Edit) {
-        pedido.idParcela = ds.fieldByName(QStringLiteral("ID")).asInteger();
-        pedido.valorLido = ds.fieldByName(QStringLiteral("VALOR_PARCELA")).asMoney();
+        pedido.idParcela = ds.fieldByName(Tab::FORMAS_PAGAMENTOS::ID).asInteger();
+        pedido.valorLido = ds.fieldByName(Tab::DADOS_CONTRATOS::VALOR_PARCELA).asMoney();
     }
     pedido.juros = MensalidadesUi::valorDigitado(edtJuros);
     pedido.multa = MensalidadesUi::valorDigitado(edtMulta);
@@ -294,11 +295,11 @@ void TFormQuitarMensalidade::sbCancelarPagamentoClick()
     SqlDataSet &ds = FEntityMensalidade->dados();
     if (!ds.active() || ds.isEmpty())
         return;
-    if (ds.fieldByName(QStringLiteral("SITUACAO")).asString() == SituacaoParcela::cancelada())
+    if (ds.fieldByName(Tab::CONTAS_A_PAGAR::SITUACAO).asString() == SituacaoParcela::cancelada())
         return;
     ds.cancel(); // a payment begun on another row is let go
-    OperacoesMensalidades::estornar(
-        {.idParcela = ds.fieldByName(QStringLiteral("ID")).asInteger(), .origem = OperacaoMensalidade::Origem::Quitar});
+    OperacoesMensalidades::estornar({.idParcela = ds.fieldByName(Tab::FORMAS_PAGAMENTOS::ID).asInteger(),
+        .origem = OperacaoMensalidade::Origem::Quitar});
     FEntityMensalidade->atualizar();
     botoes(true, false, false, false);
     lblOperacao->setText(QStringLiteral("Operação -> Mensalidade Estornada"));

@@ -1,4 +1,5 @@
 #include "Form.Renegociar.Mensalidade.h"
+#include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Operacoes.Mensalidades.h"
 #include "Classe.Entity.Cadastro.Empresa.h"
@@ -242,7 +243,7 @@ bool TFormRenegociarMensalidade::haParcelas()
 
 int TFormRenegociarMensalidade::matriculaAtual()
 {
-    return FEntity->alunos().fieldByName(QStringLiteral("MATRICULAS")).asInteger();
+    return FEntity->alunos().fieldByName(Tab::VISUALIZAR_ALUNOS_MATRIC_001::MATRICULAS).asInteger();
 }
 
 void TFormRenegociarMensalidade::pesquisar()
@@ -264,10 +265,10 @@ void TFormRenegociarMensalidade::copiarAluno()
         return;
     }
     SqlDataSet &ds = FEntity->alunos();
-    edtCodigoAluno->setText(ds.fieldByName(QStringLiteral("ID")).asString());
-    edtMatricula->setText(ds.fieldByName(QStringLiteral("MATRICULAS")).asString());
-    edtNomeAluno->setText(ds.fieldByName(QStringLiteral("NOME")).asString());
-    edtCPF->setText(ds.fieldByName(QStringLiteral("CPF")).asString());
+    edtCodigoAluno->setText(ds.fieldByName(Tab::MATRICULA::ID).asString());
+    edtMatricula->setText(ds.fieldByName(Tab::VISUALIZAR_ALUNOS_MATRIC_001::MATRICULAS).asString());
+    edtNomeAluno->setText(ds.fieldByName(Tab::VISUALIZAR_ALUNOS_MATRIC_001::NOME).asString());
+    edtCPF->setText(ds.fieldByName(Tab::VISUALIZAR_ALUNOS_MATRIC_001::CPF).asString());
 }
 
 void TFormRenegociarMensalidade::escolherMatricula()
@@ -310,7 +311,7 @@ void TFormRenegociarMensalidade::totalizarParcelas()
     Money ultima;
     if (ds.active()) {
         ds.fetchAll();
-        const int coluna = ds.fieldByName(QStringLiteral("VALOR_PARCELA")).index();
+        const int coluna = ds.fieldByName(Tab::MENSALIDADES::VALOR_PARCELA).index();
         for (int r = 0; r < ds.fetchedCount(); ++r) {
             const QVariant v = ds.rowValue(r, coluna);
             ultima = v.isNull() ? Money() : v.value<Money>();
@@ -361,10 +362,10 @@ QColor TFormRenegociarMensalidade::corDaLinha(int linha) const
     DataSet *ds = DataSource2->dataSet();
     if (!ds || !ds->active() || linha >= ds->fetchedCount())
         return {};
-    const QString situacao = ds->rowValue(linha, ds->fieldByName(QStringLiteral("SITUACAO")).index()).toString();
+    const QString situacao = ds->rowValue(linha, ds->fieldByName(Tab::MENSALIDADES::SITUACAO).index()).toString();
     if (situacao != SituacaoParcela::aberta())
         return {};
-    const QDate vencimento = ds->rowValue(linha, ds->fieldByName(QStringLiteral("DATA_VENCIMENTO")).index()).toDate();
+    const QDate vencimento = ds->rowValue(linha, ds->fieldByName(Tab::MENSALIDADES::DATA_VENCIMENTO).index()).toDate();
     return vencimento < Clock::today() ? QColor(0xFF, 0x00, 0x00) : QColor(0x00, 0x80, 0x00);
 }
 
@@ -422,7 +423,7 @@ void TFormRenegociarMensalidade::gravarRegistro()
     SqlDataSet &ds = FEntity->mensalidades();
     if (ds.active()) {
         ds.fetchAll();
-        const int coluna = ds.fieldByName(QStringLiteral("ID")).index();
+        const int coluna = ds.fieldByName(Tab::MATRICULA::ID).index();
         for (int r = 0; r < ds.fetchedCount(); ++r)
             FListaParcelas << ds.rowValue(r, coluna).toInt();
     }

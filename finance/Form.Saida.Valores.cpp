@@ -1,4 +1,5 @@
 #include "Form.Saida.Valores.h"
+#include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Controle.Caixa.h"
@@ -131,13 +132,13 @@ void TFormSaidaValores::preencherCampos()
     };
     edtCodigo->setText(texto("ID"));
     edtMotivo->setText(texto("MOTIVO"));
-    edtValor->setValor(linha ? ds.fieldByName(QStringLiteral("VALOR")).asMoney() : Money());
+    edtValor->setValor(linha ? ds.fieldByName(Tab::CONTAS_A_PAGAR::VALOR).asMoney() : Money());
     edtFuncionario->setText(texto("NOME_FUNCIONARIO"));
     edtObservacao->setText(texto("OBS"));
     // A row without a date leaves the date and time as they are.
-    if (linha && !ZeroDate::isNoDate(ds.fieldByName(QStringLiteral("DATA")).asDate())) {
-        edtData->setText(Datas::paraTexto(ds.fieldByName(QStringLiteral("DATA")).asDate()));
-        edtHora->setText(ds.fieldByName(QStringLiteral("HORA")).asTime().toString(QStringLiteral("hh:mm:ss")));
+    if (linha && !ZeroDate::isNoDate(ds.fieldByName(Tab::HORAS_TRABALHADAS_PROF::DATA).asDate())) {
+        edtData->setText(Datas::paraTexto(ds.fieldByName(Tab::HORAS_TRABALHADAS_PROF::DATA).asDate()));
+        edtHora->setText(ds.fieldByName(Tab::AGENDA_COMPROMISSOS::HORA).asTime().toString(QStringLiteral("hh:mm:ss")));
     }
 }
 

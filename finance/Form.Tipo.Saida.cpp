@@ -1,5 +1,6 @@
 #include "Form.Tipo.Saida.h"
 #include "Classe.Contas.Tipo.Saida.h"
+#include "Colunas.Banco.h"
 #include "DataSet.h"
 #include <QLineEdit>
 
@@ -24,8 +25,8 @@ void TFormTipoSaidas::preencherCampos()
 {
     DataSet &ds = FEntityTipo->dados();
     const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
-    edtCodigo->setText(linha ? ds.fieldByName(QStringLiteral("ID")).asString() : QString());
-    edtTipoSaida->setText(linha ? ds.fieldByName(QStringLiteral("SAIDA")).asString() : QString());
+    edtCodigo->setText(linha ? ds.fieldByName(Tab::CADASTRO_TIPO_SAIDA::ID).asString() : QString());
+    edtTipoSaida->setText(linha ? ds.fieldByName(Tab::CADASTRO_TIPO_SAIDA::SAIDA).asString() : QString());
 }
 
 // The name is checked and saved before the window goes back to browsing.

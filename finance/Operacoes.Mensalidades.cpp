@@ -4,6 +4,7 @@
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Entity.Renegociacao.Mensalidade.h"
+#include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Factory.h"
@@ -69,10 +70,13 @@ QString linhaPagamento(Origem origem)
 QString linhaEstorno(Origem origem)
 {
     switch (origem) {
-    case Origem::Quitar: return QStringLiteral("Cancelou o pagamento da parcela: %1 da Matrícula: %2 Aluno: %3");
-    case Origem::Lista: return QStringLiteral("Cancelou o pagamento da parcela : %1 Matrícula: %2 Aluno: %3");
+    case Origem::Quitar:
+        return QStringLiteral("Cancelou o pagamento da parcela: %1 da Matrícula: %2 Aluno: %3");
+    case Origem::Lista:
+        return QStringLiteral("Cancelou o pagamento da parcela : %1 Matrícula: %2 Aluno: %3");
     case Origem::AcessoRapido:
-    case Origem::Aluno: break;
+    case Origem::Aluno:
+        break;
     }
     return QStringLiteral("Estornou o pagamento da parcela: %1 Matrícula: %2 Aluno: %3");
 }
@@ -97,11 +101,11 @@ Pago OperacoesMensalidades::quitar(const Pagamento &pedido)
     SqlDataSet &ds = parcela->dados();
     // Still as the window read it: open, at the amount its charges were
     // worked out on.
-    const Money valor = ds.fieldByName(QStringLiteral("VALOR_PARCELA")).asMoney();
+    const Money valor = ds.fieldByName(Tab::DADOS_CONTRATOS::VALOR_PARCELA).asMoney();
     if (campo(ds, "SITUACAO") != SituacaoParcela::aberta() || valor != pedido.valorLido)
         Recusa::aviso(kAlterada);
     Pago pago;
-    pago.idMatricula = ds.fieldByName(QStringLiteral("ID_MATRICULA")).asInteger();
+    pago.idMatricula = ds.fieldByName(Tab::DADOS_CONTRATOS::ID_MATRICULA).asInteger();
     // What is paid is what the charges add up to.
     pago.valorPago = valor + juros + multa - desconto + acrescimo;
     const QString linha =
@@ -137,7 +141,7 @@ void OperacoesMensalidades::estornar(const Estorno &pedido)
     SqlDataSet &ds = parcela->dados();
     if (campo(ds, "SITUACAO") != SituacaoParcela::paga())
         Recusa::aviso(kAlterada);
-    const int matricula = ds.fieldByName(QStringLiteral("ID_MATRICULA")).asInteger();
+    const int matricula = ds.fieldByName(Tab::DADOS_CONTRATOS::ID_MATRICULA).asInteger();
     const QString linha =
         linhaEstorno(pedido.origem).arg(campo(ds, "ID"), campo(ds, "ID_MATRICULA"), campo(ds, "NOME_ALUNO"));
     Database::Transaction operacao;
@@ -193,7 +197,7 @@ void OperacoesMensalidades::editar(const Edicao &pedido)
     // Only an open instalment changes; any other is left as it is.
     if (campo(ds, "SITUACAO") != SituacaoParcela::aberta())
         return;
-    const int matricula = ds.fieldByName(QStringLiteral("ID_MATRICULA")).asInteger();
+    const int matricula = ds.fieldByName(Tab::DADOS_CONTRATOS::ID_MATRICULA).asInteger();
     const QString linha = QStringLiteral("Alterou a parcela: ") + campo(ds, "ID") + QStringLiteral(" do aluno ")
         + campo(ds, "ID_ALUNO") + QStringLiteral(" | Matricula: ") + campo(ds, "ID_MATRICULA") + QStringLiteral(" | ")
         + campo(ds, "NOME_ALUNO");
@@ -226,7 +230,7 @@ void OperacoesMensalidades::editarEmMassa(const EdicaoEmMassa &pedido)
         + campo(ds, "NOME_ALUNO");
     Database::Transaction operacao;
     for (; !ds.eof(); ds.next()) {
-        if (!escolhidas.contains(ds.fieldByName(QStringLiteral("ID")).asInteger())
+        if (!escolhidas.contains(ds.fieldByName(Tab::DADOS_CONTRATOS::ID).asInteger())
             || campo(ds, "SITUACAO") != SituacaoParcela::aberta())
             continue;
         parcelas->editar();

@@ -187,7 +187,8 @@ void Financeiro::registrar()
     Colunas::registrar(TClasseEntityRenegociacaoMensalidade::colunas());
     Colunas::registrar(TClasseEntityRenegociacaoMensalidade::colunasMensalidades());
     Colunas::registrar(TClasseEntityRenegociacaoMensalidade::colunasAlunos());
-    for (const Colunas::Tabela &lista : {std::cref(TClasseEntityFluxoCaixa::colunasMensalidades()),
+    Colunas::registrar(TClasseEntityFluxoCaixa::colunasVendas().tabela());
+    for (const Colunas::Vista &lista : {std::cref(TClasseEntityFluxoCaixa::colunasMensalidades()),
              std::cref(TClasseEntityFluxoCaixa::colunasVendas()), std::cref(TClasseEntityFluxoCaixa::colunasContas()),
              std::cref(TClasseEntityFluxoCaixa::colunasSaidas()), std::cref(TClasseEntityFluxoCaixa::colunasCaixa()),
              std::cref(TClasseEntityPrevisaoRecebimento::colunasAbertas()),

@@ -10,5 +10,5 @@ class TEntityRelatorioHistoricoMatriculas final : public TEntityRelatorio<iRelat
 public:
     TEntityRelatorioHistoricoMatriculas();
     static std::shared_ptr<iRelatorioHistoricoMatriculas> New();
-    static const Colunas::Tabela &tabela();
+    static const Colunas::Vista &tabela();
 };

@@ -15,7 +15,7 @@ class TEntityRelatorioMatriculaMes final : public TEntityRelatorio<iRelatorioMat
 public:
     TEntityRelatorioMatriculaMes();
     static std::shared_ptr<iRelatorioMatriculasMes> New();
-    static const Colunas::Tabela &tabela();
+    static const Colunas::Vista &tabela();
 
     iRelatorioMatriculasMes &selecionarPorMes(const QDate &data) override;
     QStringList sentencas() const override;

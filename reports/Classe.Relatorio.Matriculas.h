@@ -20,7 +20,7 @@ class TEntityRelatorioMatriculas final : public TEntityRelatorio<iRelatorioMatri
 public:
     TEntityRelatorioMatriculas();
     static std::shared_ptr<iRelatorioMatriculas> New();
-    static const Colunas::Tabela &tabela();
+    static const Colunas::Vista &tabela();
 
     iRelatorioMatriculas &selecionarRegistrosData(
         const QString &data1, const QString &data2, const QString &situacao) override;

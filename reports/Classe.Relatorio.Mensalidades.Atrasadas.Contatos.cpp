@@ -9,18 +9,19 @@ const QString kNao = QStringLiteral("Nao");
 const QString kOrdem = QStringLiteral(" ORDER BY ID_MATRICULA, ID");
 } // namespace
 
-const Colunas::Tabela &TClasseEntityContatosMensalidadesAtrasada::tabela()
+const Colunas::Vista &TClasseEntityContatosMensalidadesAtrasada::tabela()
 {
     const FieldType T = FieldType::String, I = FieldType::Integer;
     auto c = [](const char *nome, FieldType tipo, int tamanho = 0) {
         return Colunas::Coluna{.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho};
     };
-    static const Colunas::Tabela t(QStringLiteral("REL_MENSALIDADES_CONTATO001"),
+    static const Colunas::Tabela descricao(QStringLiteral("REL_MENSALIDADES_CONTATO001"),
         {c("ID", I), c("ID_ALUNO", I), c("ID_MATRICULA", I), c("NOME_ALUNO", T, 150), c("QUANTIDADE_PARCELAS", I),
             c("DATA_VENCIMENTO", FieldType::Date), c("SITUACAO", T, 20), c("TELEFONE_ALUNO", T, 20),
             c("CELULAR_ALUNO", T, 20), c("WHATSAPP_ALUNO", T, 20), c("EMAIL_ALUNO", T, 150), c("RESPONSAVEL", T, 100),
             c("TELEFONE_RESPONSAVEL", T, 20), c("CELULAR_RESPONSAVEL", T, 20), c("WHATSAPP_RESPONSAVEL", T, 20),
             c("EMAIL_RESPONSAVEL", T, 150)});
+    static const Colunas::Vista t = Colunas::Vista::completa(QStringLiteral("relatorioContatosAtrasadas"), descricao);
     return t;
 }
 

@@ -26,7 +26,7 @@ public:
     explicit TClasseEntityContatosMensalidadesAtrasada(Vencimento vencimento);
     ~TClasseEntityContatosMensalidadesAtrasada() override;
     static std::shared_ptr<iListaContatosMensalidadesAtrasadas> New(Vencimento vencimento);
-    static const Colunas::Tabela &tabela();
+    static const Colunas::Vista &tabela();
 
     iListaContatosMensalidadesAtrasadas &mensalidadesAtrasadas() override;
     iListaContatosMensalidadesAtrasadas &sqlPesquisa() override;

@@ -21,20 +21,10 @@ const QString kPeriodo =
 QVariantHash hojeENao() { return {{QStringLiteral("D"), Clock::today()}, {QStringLiteral("S"), kNao}}; }
 } // namespace
 
-const Colunas::Tabela &TEntityRelatorioMensalidadesAtrasadas::tabela()
+const Colunas::Vista &TEntityRelatorioMensalidadesAtrasadas::tabela()
 {
-    const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date, M = FieldType::Money;
-    auto c = [](const char *nome, FieldType tipo, int tamanho = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho};
-    };
-    static const Colunas::Tabela fonte(QStringLiteral("MENSALIDADES"),
-        {c("ID", I), c("ID_ALUNO", I), c("NOME_ALUNO", T, 150), c("ID_MATRICULA", I), c("QUANTIDADE_PARCELAS", I),
-            c("VALOR_PARCELA", M), c("NUMERO_PARCELA", I), c("DATA_VENCIMENTO", D), c("JUROS", M), c("MULTA", M),
-            c("DESCONTO", M), c("ACRESCIMO", M), c("MOTIVO_DESCONTO", T, 200), c("MOTIVO_ACRESCIMO", T, 200),
-            c("VALOR_PAGO", M), c("DATA_PAGAMENTO", D), c("HORARIO", FieldType::Time), c("FORMA_PAGAMENTO", T, 100),
-            c("PAGAMENTO_FEITO_POR", T, 150), c("SITUACAO", T, 20), c("ID_FUNCIONARIO", I),
-            c("NOME_FUNCIONARIO", T, 100), c("OBS", T, 500)});
-    static const Colunas::Tabela t = ConsultaRelatorio::comRotulos(fonte,
+    static const Colunas::Vista t = ConsultaRelatorio::comRotulos(QStringLiteral("relatorioMensalidadesAtrasadas"),
+        ConsultaRelatorio::fonte(QStringLiteral("MENSALIDADES")),
         {
             {"ID", "Parcela"},
             {.nome = "ID_ALUNO", .oculta = true},

@@ -33,7 +33,7 @@ public:
     struct Contador
     { };
     explicit TEntityRelatorioMensalidadesAtrasadas(Contador);
-    static const Colunas::Tabela &tabela();
+    static const Colunas::Vista &tabela();
 
     QString exibirQtdemensalidades() override;
     QString exibirQtdeMensalidadesDataAtual() override;

@@ -21,7 +21,7 @@ class TEntityRelatorioTipoMatriculas final : public TEntityRelatorio<iRelatorioT
 public:
     TEntityRelatorioTipoMatriculas();
     static std::shared_ptr<iRelatorioTipoMatriculas> New();
-    static const Colunas::Tabela &tabela();
+    static const Colunas::Vista &tabela();
 
     iRelatorioTipoMatriculas &selecionarRegistrosData(
         const QString &data1, const QString &data2, const QString &situacao, const QString &tipo) override;

@@ -15,33 +15,41 @@ QDate ConsultaRelatorio::lerData(const QString &texto)
     return Datas::deTexto(texto.trimmed());
 }
 
-Colunas::Tabela ConsultaRelatorio::comRotulos(const Colunas::Tabela &base, const QList<Rotulo> &mapa)
+const Colunas::Tabela &ConsultaRelatorio::fonte(const QString &tabela)
 {
-    QList<Colunas::Coluna> colunas = base.colunas();
-    for (Colunas::Coluna &c : colunas) {
-        c.rotulo.clear();
-        c.largura = 0;
-        c.visivel = true;
-    }
-    for (const Rotulo &r : mapa) {
-        const QString nome = QString::fromLatin1(r.nome);
-        auto c = std::find_if(colunas.begin(), colunas.end(), [&](const Colunas::Coluna &x) { return x.nome == nome; });
-        if (c == colunas.end())
-            throw Exception(QStringLiteral("ERRO! A tabela %1 não tem a coluna %2.").arg(base.nome(), nome));
-        c->rotulo = QString::fromUtf8(r.rotulo);
-        c->largura = r.largura;
-        c->visivel = !r.oculta;
-    }
-    return Colunas::Tabela(base.nome(), colunas);
+    const Colunas::Tabela *t = Colunas::descricao(tabela);
+    if (!t)
+        throw Exception(QStringLiteral("ERRO! A tabela %1 não tem descrição.").arg(tabela));
+    return *t;
 }
 
-void ConsultaRelatorio::rotular(SqlDataSet &ds, const Colunas::Tabela &colunas)
+Colunas::Vista ConsultaRelatorio::comRotulos(
+    const QString &nome, const Colunas::Tabela &base, const QList<Rotulo> &mapa)
+{
+    QList<Colunas::Vista::Item> itens;
+    for (const Colunas::Coluna &c : base.colunas())
+        itens << Colunas::Vista::Item{.coluna = c.nome, .rotulo = c.nome, .visivel = true};
+    for (const Rotulo &r : mapa) {
+        const QString coluna = QString::fromLatin1(r.nome);
+        auto i =
+            std::find_if(itens.begin(), itens.end(), [&](const Colunas::Vista::Item &x) { return x.coluna == coluna; });
+        if (i == itens.end())
+            throw Exception(QStringLiteral("ERRO! A tabela %1 não tem a coluna %2.").arg(base.nome(), coluna));
+        const QString rotulo = QString::fromUtf8(r.rotulo);
+        i->rotulo = rotulo.isEmpty() ? coluna : rotulo;
+        i->largura = r.largura;
+        i->visivel = !r.oculta;
+    }
+    return Colunas::Vista(nome, base, itens);
+}
+
+void ConsultaRelatorio::rotular(SqlDataSet &ds, const Colunas::Vista &colunas)
 {
     for (const Colunas::Coluna &c : colunas.colunas()) {
         Field *f = ds.findField(c.nome);
         if (!f)
             throw EDatabaseError(
-                QStringLiteral("ERRO! A consulta de %1 não tem a coluna %2.").arg(colunas.nome(), c.nome));
+                QStringLiteral("ERRO! A consulta de %1 não tem a coluna %2.").arg(colunas.nomeTabela(), c.nome));
         f->setDisplayLabel(c.rotulo);
         f->setDisplayWidth(c.largura);
         f->setVisible(c.visivel);

@@ -44,7 +44,7 @@ public:
     virtual ~iOperacoesRelatorio() = default;
     virtual SqlDataSet &dados() = 0;
     // The source's columns with this report's labels, widths and hidden ones.
-    virtual const Colunas::Tabela &colunas() const = 0;
+    virtual const Colunas::Vista &colunas() const = 0;
     // The rows the current statement yields, counted by the database (not
     // the rows fetched so far); 0 when nothing is open.
     virtual qint64 totalRegistros() = 0;
@@ -109,14 +109,16 @@ struct Rotulo
     int largura = 0;
     bool oculta = false;
 };
-// The source's definition with a report's grid settings: every column of
-// `base` (name, type, size) with the label, width and visibility `mapa`
-// gives it; a column the map leaves out keeps its name as label. A map
-// entry that names no column of the base fails at once.
-Colunas::Tabela comRotulos(const Colunas::Tabela &base, const QList<Rotulo> &mapa);
+// The registered description of a report's source table (raises when none).
+const Colunas::Tabela &fonte(const QString &tabela);
+// A report's view of its source: every column of `base` with the label,
+// width and visibility `mapa` gives it; a column the map leaves out keeps
+// its name as label. A map entry that names no column of the base fails at
+// once.
+Colunas::Vista comRotulos(const QString &nome, const Colunas::Tabela &base, const QList<Rotulo> &mapa);
 // Labels, widths and hidden fields of the open dataset; a column of the
-// definition the result lacks is a database error naming it.
-void rotular(SqlDataSet &ds, const Colunas::Tabela &colunas);
+// view the result lacks is a database error naming it.
+void rotular(SqlDataSet &ds, const Colunas::Vista &colunas);
 // The rows the dataset's statement yields, counted by the database.
 qint64 contar(SqlDataSet &ds);
 // The rows and the sum of a money column the dataset's statement yields,
@@ -207,7 +209,7 @@ public:
 
     // --- what the windows call
     SqlDataSet &dados() override { return FQuery->TQuery(); }
-    const Colunas::Tabela &colunas() const override { return FColunas; }
+    const Colunas::Vista &colunas() const override { return FColunas; }
     qint64 totalRegistros() override { return ConsultaRelatorio::contar(dados()); }
     void opPesquisar(const QString &campo, const QString &valor) override
     {
@@ -239,8 +241,8 @@ public:
 protected:
     // Opens the whole source at once: in stored order, or newest first
     // (unless told not to open, for an object that only counts).
-    TEntityRelatorio(const Colunas::Tabela &colunas, OpcoesRelatorio opcoes = {}, bool abrirFonte = true)
-        : FQuery(TclasseQuery::New()), FTabela(colunas.nome()), FOpcoes(opcoes), FColunas(colunas)
+    TEntityRelatorio(const Colunas::Vista &colunas, OpcoesRelatorio opcoes = {}, bool abrirFonte = true)
+        : FQuery(TclasseQuery::New()), FTabela(colunas.nomeTabela()), FOpcoes(opcoes), FColunas(colunas)
     {
         if (!abrirFonte)
             return;
@@ -269,7 +271,7 @@ private:
     void lerDataControle(QLineEdit *controle, QDate &destino, const QString &mensagem);
 
     OpcoesRelatorio FOpcoes;
-    const Colunas::Tabela &FColunas;
+    const Colunas::Vista &FColunas;
 };
 
 #include "Classe.Relatorio.inl"
@@ -283,10 +285,10 @@ class TEntityRelatorioSimples final : public TEntityRelatorio<iRelatorioSimples>
 {
 public:
     // The view must outlive the class (a static of the report's record).
-    explicit TEntityRelatorioSimples(const Colunas::Tabela &vista, OpcoesRelatorio opcoes = {})
+    explicit TEntityRelatorioSimples(const Colunas::Vista &vista, OpcoesRelatorio opcoes = {})
         : TEntityRelatorio(vista, opcoes)
     { }
-    static std::shared_ptr<iOperacoesRelatorio> New(const Colunas::Tabela &vista, OpcoesRelatorio opcoes = {})
+    static std::shared_ptr<iOperacoesRelatorio> New(const Colunas::Vista &vista, OpcoesRelatorio opcoes = {})
     {
         return std::make_shared<TEntityRelatorioSimples>(vista, opcoes);
     }

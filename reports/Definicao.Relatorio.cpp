@@ -12,7 +12,7 @@ QStringList Relatorios::conferir(const RegistroRelatorio &registro)
     } catch (const Exception &e) {
         return {QStringLiteral("%1: %2").arg(nome, e.message())};
     }
-    const Colunas::Tabela &vista = consulta->colunas();
+    const Colunas::Vista &vista = consulta->colunas();
     QStringList sentencas = consulta->sentencas();
     for (const FiltroRelatorio &f : registro.filtros)
         if (!f.sql.isEmpty())

@@ -218,6 +218,7 @@ void Relatorios::registrar()
     Servicos::registrar<iRelatorioMensalidadeAtrasada>(&TEntityRelatorioMensalidadesAtrasadas::NewContador);
     Colunas::registrar(TEntityRelatorioMensalidadesAtrasadas::tabela());
     Colunas::registrar(TClasseEntityContatosMensalidadesAtrasada::tabela());
+    Colunas::registrar(TClasseEntityContatosMensalidadesAtrasada::tabela().tabela());
     Colunas::registrar(TEntityRelatorioMatriculas::tabela());
     Colunas::registrar(TEntityRelatorioMatriculaMes::tabela());
     Colunas::registrar(TEntityRelatorioHistoricoMatriculas::tabela());

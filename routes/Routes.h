@@ -20,7 +20,6 @@ public:
     using iRoutes::abrir;
     void abrir(const QString &rota, const QVariantHash &argumentos) override;
 
-
     // The right stored in a column of the employee's row ("" without a row).
     QString acesso(const QString &coluna) const;
 

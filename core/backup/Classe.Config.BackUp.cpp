@@ -2,6 +2,7 @@
 #include "AppPaths.h"
 #include "Arquivos.Configuracao.h"
 #include "Clock.h"
+#include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Dialogs.h"
@@ -81,7 +82,7 @@ QStringList TClasseConfigBackUp::horarios()
 {
     QStringList lista;
     SqlDataSet &q = *FQueryHorariosBackUP;
-    const int coluna = q.fieldByName(QStringLiteral("HORARIO")).index();
+    const int coluna = q.fieldByName(Tab::HISTORICO_ALUNOS_TURMAS::HORARIO).index();
     for (int i = 0; i < q.recordCount(); ++i)
         lista << q.rowValue(i, coluna).toString();
     return lista;

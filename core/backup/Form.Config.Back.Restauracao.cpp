@@ -2,6 +2,7 @@
 #include "Aplicacao.h"
 #include "AppPaths.h"
 #include "Classe.Config.BackUp.h"
+#include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "Errors.h"
@@ -156,7 +157,8 @@ void TFormConfigBackRestauracao::sbSalvarClick()
 {
     SqlDataSet &q = FBackUp->queryHorarios();
     try {
-        q.fieldByName(QStringLiteral("HORARIO")).setAsString(DateTimePicker1->time().toString(kFormatoHora));
+        q.fieldByName(Tab::HISTORICO_ALUNOS_TURMAS::HORARIO)
+            .setAsString(DateTimePicker1->time().toString(kFormatoHora));
         q.post();
     } catch (const Exception &e) {
         botoes(false, true, false, false, true);
@@ -191,8 +193,9 @@ void TFormConfigBackRestauracao::DBGrid1CellClick()
 {
     SqlDataSet &q = FBackUp->queryHorarios();
     const bool vazia = q.isEmpty();
-    DateTimePicker1->setTime(
-        vazia ? QTime(0, 0, 0) : QTime::fromString(q.fieldByName(QStringLiteral("HORARIO")).asString(), kFormatoHora));
+    DateTimePicker1->setTime(vazia
+            ? QTime(0, 0, 0)
+            : QTime::fromString(q.fieldByName(Tab::HISTORICO_ALUNOS_TURMAS::HORARIO).asString(), kFormatoHora));
     sbEditar->setEnabled(!vazia);
     sbExcluir->setEnabled(!vazia);
 }

@@ -1,4 +1,5 @@
 #include "Form.Cadastro.Empresa.h"
+#include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "ConsultaCep.h"
 #include "DataSet.h"
@@ -151,7 +152,7 @@ void TFormCadastroEmpresa::preencherCampos()
     edtWhatsApp->setText(texto("WHATSAPP"));
     edtEmail->setText(texto("EMAIL"));
     edtObservacao->setText(texto("OBS"));
-    const QDate abertura = ds.active() ? ds.fieldByName(QStringLiteral("DATA_ABERTURA")).asDate() : QDate();
+    const QDate abertura = ds.active() ? ds.fieldByName(Tab::DADOS_EMPRESA::DATA_ABERTURA).asDate() : QDate();
     edtDataAbertura->setText(Datas::paraTexto(abertura));
 }
 
@@ -211,7 +212,7 @@ void TFormCadastroEmpresa::mostrarLogoDaLinha()
     if (ds.isEmpty())
         return;
     QImage logo;
-    logo.loadFromData(ds.fieldByName(QStringLiteral("LOGO")).asBytes());
+    logo.loadFromData(ds.fieldByName(Tab::DADOS_EMPRESA::LOGO).asBytes());
     imgLogo->setPixmap(logo.isNull()
             ? QPixmap()
             : QPixmap::fromImage(logo).scaled(imgLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Funcionarios.h"
+#include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Database.h"
 #include "Datas.h"
@@ -140,7 +141,7 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::editar()
 {
     SqlDataSet &ds = dados();
     if (ds.active() && !ds.isEmpty()) {
-        FUltimoCadastro = ds.fieldByName(QStringLiteral("ID")).asInteger();
+        FUltimoCadastro = ds.fieldByName(Tab::CADASTRO_FUNCIONARIOS::ID).asInteger();
         ds.edit();
     }
     return *this;
@@ -296,7 +297,7 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::validarUsuarioEditando(
     const Field *atual = dados().active() ? dados().findField(QStringLiteral("USUARIO")) : nullptr;
     const QString usuarioAtual = atual && !dados().isEmpty() ? atual->asString() : QString();
     encontrados.first();
-    if (usuarioAtual != encontrados.fieldByName(QStringLiteral("USUARIO")).asString())
+    if (usuarioAtual != encontrados.fieldByName(Tab::CADASTRO_FUNCIONARIOS::USUARIO).asString())
         recusar(value, kUsuarioEmUso);
     return *this;
 }
@@ -316,7 +317,7 @@ void TClasseEntityCadastroFuncinarios::excluir()
 {
     SqlDataSet &ds = dados();
     if (ds.active() && !ds.isEmpty())
-        FUltimoCadastro = ds.fieldByName(QStringLiteral("ID")).asInteger();
+        FUltimoCadastro = ds.fieldByName(Tab::CADASTRO_FUNCIONARIOS::ID).asInteger();
     TEntidadeCadastro::excluir();
 }
 

@@ -5,6 +5,7 @@
 #include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Nivel.Acesso.Funcionarios.h"
 #include "Clock.h"
+#include "Colunas.Banco.h"
 #include "ConsultaCep.h"
 #include "Controles.h"
 #include "DataSet.h"
@@ -252,7 +253,7 @@ void TFormCadastroFuncionarios::preencherCampos()
     auto inteiro = [&ds, linha](const char *coluna) {
         return linha ? QString::number(ds.fieldByName(QLatin1String(coluna)).asInteger()) : QString();
     };
-    const int id = linha ? ds.fieldByName(QStringLiteral("ID")).asInteger() : 0;
+    const int id = linha ? ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asInteger() : 0;
     edtCodigo->setText(inteiro("ID"));
     edtNome->setText(texto("NOME"));
     mostrarData("DATA_NASCIMENTO", edtDataNascimento);
@@ -287,7 +288,7 @@ void TFormCadastroFuncionarios::DBGrid2CellClick()
     sbExcluir->setEnabled(linha);
     sbPermissoes->setEnabled(linha);
     if (linha) {
-        FuncrionarioSelecionado = ds.fieldByName(QStringLiteral("ID")).asInteger();
+        FuncrionarioSelecionado = ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asInteger();
         FEntityFuncionarios->retornarImagem(FuncrionarioSelecionado, pnlFoto->Image1);
     } else {
         pnlFoto->limparImagem();
@@ -395,8 +396,8 @@ void TFormCadastroFuncionarios::gravarRegistro()
     // Kept with the row, or not at all.
     SqlDataSet &gravado = e.dados();
     registrarEvento(QStringLiteral("Alterou / inseriu o funcionário ")
-        + gravado.fieldByName(QStringLiteral("NOME")).asString() + QLatin1Char(' ')
-        + QString::number(gravado.fieldByName(QStringLiteral("ID")).asInteger()));
+        + gravado.fieldByName(Tab::CADASTRO_ALUNO::NOME).asString() + QLatin1Char(' ')
+        + QString::number(gravado.fieldByName(Tab::ACESSO_RECURSOS::ID).asInteger()));
 }
 
 void TFormCadastroFuncionarios::sbSalvarClick()
@@ -415,8 +416,8 @@ void TFormCadastroFuncionarios::sbExcluirClick()
 {
     SqlDataSet &ds = FEntityFuncionarios->lista();
     const bool linha = ds.active() && !ds.isEmpty();
-    const QString nome = linha ? ds.fieldByName(QStringLiteral("NOME")).asString() : QString();
-    const int id = linha ? ds.fieldByName(QStringLiteral("ID")).asInteger() : 0;
+    const QString nome = linha ? ds.fieldByName(Tab::CADASTRO_ALUNO::NOME).asString() : QString();
+    const int id = linha ? ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asInteger() : 0;
     FEntityFuncionarios->selecionarRegistro(FuncrionarioSelecionado);
     pnlFoto->servico().enviarCameraParaTras();
     excluirRegistro([&] {
@@ -446,8 +447,8 @@ void TFormCadastroFuncionarios::sbPermissoesClick()
 {
     SqlDataSet &ds = FEntityFuncionarios->lista();
     const bool linha = ds.active() && !ds.isEmpty();
-    const QString nome = linha ? ds.fieldByName(QStringLiteral("NOME")).asString() : QString();
-    const int id = linha ? ds.fieldByName(QStringLiteral("ID")).asInteger() : 0;
+    const QString nome = linha ? ds.fieldByName(Tab::CADASTRO_ALUNO::NOME).asString() : QString();
+    const int id = linha ? ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asInteger() : 0;
     registrarEvento(
         QStringLiteral("Alteração no nível de acesso do funcionário ") + nome + QLatin1Char(' ') + QString::number(id));
     if (!linha)

@@ -1,4 +1,5 @@
 #include "Classe.Login.h"
+#include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Sessao.h"
 #include "Classe.Entity.Cadastro.Funcionarios.h"
@@ -45,7 +46,7 @@ bool TEntityLogin::login(QLineEdit &usuario, QLineEdit &senha)
     bool algum = false;
     for (q.first(); !q.eof(); q.next()) {
         algum = true;
-        if (cript->conferirSenha(senha.text(), q.fieldByName(QStringLiteral("SENHA")).asString())) {
+        if (cript->conferirSenha(senha.text(), q.fieldByName(Tab::CADASTRO_FUNCIONARIOS::SENHA).asString())) {
             encontrado = true;
             break;
         }
@@ -54,14 +55,14 @@ bool TEntityLogin::login(QLineEdit &usuario, QLineEdit &senha)
         cript->conferirNenhuma(senha.text()); // an unknown name answers as late as a wrong password
     if (!encontrado)
         Recusa::aviso(kIncorretos, &usuario);
-    if (q.fieldByName(QStringLiteral("ATIVO")).asString() != QLatin1String("SIM"))
+    if (q.fieldByName(Tab::CADASTRO_FUNCIONARIOS::ATIVO).asString() != QLatin1String("SIM"))
         Recusa::aviso(
             QStringLiteral(
                 "ATENÇÃO! O usuário inforamdo não esta ativo. Entre em contato com o Adminstrador do sistema"),
             &usuario);
 
-    const int id = q.fieldByName(QStringLiteral("ID")).asInteger();
-    const QString armazenada = q.fieldByName(QStringLiteral("SENHA")).asString();
+    const int id = q.fieldByName(Tab::CADASTRO_FUNCIONARIOS::ID).asInteger();
+    const QString armazenada = q.fieldByName(Tab::CADASTRO_FUNCIONARIOS::SENHA).asString();
     if (cript->senhaLegada(armazenada)) {
         // The digest itself is stretched, not the password typed: the digest
         // covers only the first half of the password, and the owner may know
@@ -77,6 +78,6 @@ bool TEntityLogin::login(QLineEdit &usuario, QLineEdit &senha)
     QImage foto;
     if (const Field *f = q.findField(QStringLiteral("FOTO")); f && !f->isNull())
         foto.loadFromData(f->asBytes());
-    Sessao::entrar(id, q.fieldByName(QStringLiteral("USUARIO")).asString(), foto);
+    Sessao::entrar(id, q.fieldByName(Tab::CADASTRO_FUNCIONARIOS::USUARIO).asString(), foto);
     return true;
 }

@@ -69,7 +69,8 @@ iLocalizarVenda &TEntityLocalizarVenda::pesquisarData()
 
 iLocalizarVenda &TEntityLocalizarVenda::listarGrid(GridModel *dataSource)
 {
-    Localizar::listar(dados(), colunas(), dataSource);
+    static const Colunas::Vista vista = Colunas::Vista::completa(QStringLiteral("localizarVenda"), colunas());
+    Localizar::listar(dados(), vista, dataSource);
     return *this;
 }
 

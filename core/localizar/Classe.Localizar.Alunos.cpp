@@ -3,7 +3,7 @@
 const Localizar::Definicao &TEntityPesquisarAlunos::definicao()
 {
     using namespace Localizar;
-    static const Colunas::Tabela colunas(QStringLiteral("VISUALIZAR_ALUNOS_MATRIC_001"),
+    static const Colunas::Tabela tabela(QStringLiteral("VISUALIZAR_ALUNOS_MATRIC_001"),
         {
             mostrar("ID", FieldType::Integer, 0, "Código"),
             mostrar("NOME", FieldType::String, 100, "Nome do aluno", 50),
@@ -13,8 +13,10 @@ const Localizar::Definicao &TEntityPesquisarAlunos::definicao()
             mostrar("SITAUCAO_MATRICULA", FieldType::String, 20, "Situação"),
             ocultar("ID_PACOTE", FieldType::Integer),
         });
+    static const Colunas::Vista colunas = Colunas::Vista::completa(QStringLiteral("localizarAlunos"), tabela);
     static const Definicao definicao{.tabela = QStringLiteral("VISUALIZAR_ALUNOS_MATRIC_001"),
         .colunas = colunas,
+        .descricao = &tabela,
         .legendas = {{QStringLiteral("Código"), QStringLiteral("ID")},
             {QStringLiteral("Nome do aluno"), QStringLiteral("NOME")}, {QStringLiteral("CPF"), QStringLiteral("CPF")},
             {QStringLiteral("Matricula"), QStringLiteral("MATRICULAS")}},

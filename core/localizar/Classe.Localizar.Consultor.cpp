@@ -3,7 +3,7 @@
 const Localizar::Definicao &TEntityPesquisarConsultor::definicao()
 {
     using namespace Localizar;
-    static const Colunas::Tabela colunas(QStringLiteral("CONSULTORES"),
+    static const Colunas::Tabela tabela(QStringLiteral("CONSULTORES"),
         {
             mostrar("ID", FieldType::Integer, 0, "Código"),
             mostrar("NOME", FieldType::String, 100, "Nome"),
@@ -25,8 +25,10 @@ const Localizar::Definicao &TEntityPesquisarConsultor::definicao()
             ocultar("DATA_NASCIMENTO", FieldType::Date),
             ocultar("DATA_CADASTRO", FieldType::Date),
         });
+    static const Colunas::Vista colunas = Colunas::Vista::completa(QStringLiteral("localizarConsultor"), tabela);
     static const Definicao definicao{.tabela = QStringLiteral("CONSULTORES"),
         .colunas = colunas,
+        .descricao = &tabela,
         .legendas = {{QStringLiteral("Código"), QStringLiteral("ID")},
             {QStringLiteral("Nome"), QStringLiteral("NOME")}},
         .colunaNome = QStringLiteral("NOME"),

@@ -3,10 +3,10 @@
 const Localizar::Definicao &TEntityPesquisarDias::definicao()
 {
     using namespace Localizar;
-    static const Colunas::Tabela colunas(QStringLiteral("DIAS"),
+    static const Colunas::Vista colunas(QStringLiteral("localizarDias"), QStringLiteral("DIAS"),
         {
-            mostrar("ID", FieldType::Integer, 0, "Código"),
-            mostrar("DIAS", FieldType::String, 100, "Dias"),
+            ver("ID", "Código"),
+            ver("DIAS", "Dias"),
         });
     static const Definicao definicao{.tabela = QStringLiteral("DIAS"),
         .colunas = colunas,

@@ -3,10 +3,10 @@
 const Localizar::Definicao &TEntityPesquisarHorarios::definicao()
 {
     using namespace Localizar;
-    static const Colunas::Tabela colunas(QStringLiteral("HORARIOS_AULAS"),
+    static const Colunas::Vista colunas(QStringLiteral("localizarHorarios"), QStringLiteral("HORARIOS_AULAS"),
         {
-            mostrar("ID", FieldType::Integer, 0, "Código"),
-            mostrar("HORARIOS", FieldType::String, 30, "Horários"),
+            ver("ID", "Código"),
+            ver("HORARIOS", "Horários"),
         });
     static const Definicao definicao{.tabela = QStringLiteral("HORARIOS_AULAS"),
         .colunas = colunas,

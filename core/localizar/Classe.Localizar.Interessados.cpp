@@ -3,7 +3,7 @@
 const Localizar::Definicao &TEntityPesquisarInteressados::definicao()
 {
     using namespace Localizar;
-    static const Colunas::Tabela colunas(QStringLiteral("INTERESSADOS"),
+    static const Colunas::Tabela tabela(QStringLiteral("INTERESSADOS"),
         {
             mostrar("ID", FieldType::Integer, 0, "Código"),
             mostrar("NOME", FieldType::String, 100, "Nome", 60),
@@ -44,8 +44,10 @@ const Localizar::Definicao &TEntityPesquisarInteressados::definicao()
             ocultar("NOME_FUNCIONARIO", FieldType::String, 100),
             ocultar("OBS", FieldType::String, 500),
         });
+    static const Colunas::Vista colunas = Colunas::Vista::completa(QStringLiteral("localizarInteressados"), tabela);
     static const Definicao definicao{.tabela = QStringLiteral("INTERESSADOS"),
         .colunas = colunas,
+        .descricao = &tabela,
         .legendas = {{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Nome"), QStringLiteral("NOME")},
             {QStringLiteral("CPF"), QStringLiteral("CPF")}},
         .colunaNome = QStringLiteral("NOME"),

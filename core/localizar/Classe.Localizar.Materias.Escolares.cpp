@@ -3,7 +3,7 @@
 const Localizar::Definicao &TEntityPesquisarMateriais::definicao()
 {
     using namespace Localizar;
-    static const Colunas::Tabela colunas(QStringLiteral("MATERIAIS_ESCOLARES"),
+    static const Colunas::Tabela tabela(QStringLiteral("MATERIAIS_ESCOLARES"),
         {
             mostrar("ID", FieldType::Integer, 0, "Código"),
             mostrar("PRODUTO", FieldType::String, 100, "Produto", 30),
@@ -12,8 +12,11 @@ const Localizar::Definicao &TEntityPesquisarMateriais::definicao()
             mostrar("VALOR_VENDA", FieldType::Money, 0, "Valor"),
             mostrar("OBS", FieldType::String, 500, "Observação", 30),
         });
+    static const Colunas::Vista colunas =
+        Colunas::Vista::completa(QStringLiteral("localizarMateriasEscolares"), tabela);
     static const Definicao definicao{.tabela = QStringLiteral("MATERIAIS_ESCOLARES"),
         .colunas = colunas,
+        .descricao = &tabela,
         .legendas = {{QStringLiteral("Código"), QStringLiteral("ID")},
             {QStringLiteral("Material"), QStringLiteral("PRODUTO")}},
         .colunaNome = QStringLiteral("PRODUTO"),

@@ -4,13 +4,11 @@
 const Localizar::Definicao &TEntityPesquisarModulosPacotes::definicao()
 {
     using namespace Localizar;
-    static const Colunas::Tabela colunas(QStringLiteral("MODULOS_PACOTES"),
+    static const Colunas::Vista colunas(QStringLiteral("localizarModulosPacotes"), QStringLiteral("MODULOS_PACOTES"),
         {
-            mostrar("ID", FieldType::Integer, 0, "Código"),
-            ocultar("ID_PACOTE", FieldType::Integer),
-            ocultar("PACOTE", FieldType::String, 100),
-            mostrar("ID_MODULO", FieldType::Integer, 0, "Cód. Módulo"),
-            mostrar("MODULO", FieldType::String, 100, "Módulo", 30),
+            ver("ID", "Código"),
+            ver("ID_MODULO", "Cód. Módulo"),
+            ver("MODULO", "Módulo", 30),
         });
     static const Definicao definicao{.tabela = QStringLiteral("MODULOS_PACOTES"),
         .colunas = colunas,

@@ -4,17 +4,10 @@
 const Localizar::Definicao &TEntityPesquisarModulos::definicao()
 {
     using namespace Localizar;
-    static const Colunas::Tabela colunas(QStringLiteral("MODULOS"),
+    static const Colunas::Vista colunas(QStringLiteral("localizarModulos"), QStringLiteral("MODULOS"),
         {
-            mostrar("ID", FieldType::Integer, 0, "Código"),
-            mostrar("MODULO", FieldType::String, 100, "Modulo"),
-            ocultar("DURACAO_MEDIA_MESES", FieldType::Float),
-            ocultar("DURACAO_MEDIA_HORAS", FieldType::Float),
-            ocultar("VALOR_MODULO_AVISTA", FieldType::Money),
-            ocultar("VALOR_MODULO_DESCONTO", FieldType::Money),
-            ocultar("VALOR_PARCELADO", FieldType::Money),
-            ocultar("VALOR_POR_PARCELA", FieldType::Money),
-            ocultar("OBS", FieldType::String, 500),
+            ver("ID", "Código"),
+            ver("MODULO", "Modulo"),
         });
     static const Definicao definicao{.tabela = QStringLiteral("MODULOS"),
         .colunas = colunas,

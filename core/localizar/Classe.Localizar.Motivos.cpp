@@ -3,10 +3,10 @@
 const Localizar::Definicao &TEntityPesquisarMotivos::definicao()
 {
     using namespace Localizar;
-    static const Colunas::Tabela colunas(QStringLiteral("MOTIVOS_CANC_DESIST"),
+    static const Colunas::Vista colunas(QStringLiteral("localizarMotivos"), QStringLiteral("MOTIVOS_CANC_DESIST"),
         {
-            mostrar("ID", FieldType::Integer, 0, "Código"),
-            mostrar("MOTIVO", FieldType::String, 200, "Motivo"),
+            ver("ID", "Código"),
+            ver("MOTIVO", "Motivo"),
         });
     static const Definicao definicao{.tabela = QStringLiteral("MOTIVOS_CANC_DESIST"),
         .colunas = colunas,

@@ -3,17 +3,16 @@
 const Localizar::Definicao &TClasseEntityLocalizarPacote::definicao()
 {
     using namespace Localizar;
-    static const Colunas::Tabela colunas(QStringLiteral("PACOTE"),
+    static const Colunas::Vista colunas(QStringLiteral("localizarPacote"), QStringLiteral("PACOTE"),
         {
-            mostrar("ID", FieldType::Integer, 0, "Código"),
-            mostrar("NOME_PACOTE", FieldType::String, 100, "Pacote"),
-            mostrar("VALOR_AVISTA", FieldType::Money, 0, "Valor a vista"),
-            mostrar("VALOR_PARCELADO", FieldType::Money, 0, "valor parcelado total"),
-            mostrar("VALOR_COM_DESCONTO", FieldType::Money, 0, "Valor pacote desconto"),
-            mostrar("DURACAO_MESES", FieldType::Integer, 0, "Duração em meses"),
-            mostrar("DURACAO_HORAS", FieldType::Float, 0, "Duração em horas"),
-            mostrar("VALOR_POR_PARCELA", FieldType::Money, 0, "Valor por parcela"),
-            ocultar("OBS", FieldType::String, 500),
+            ver("ID", "Código"),
+            ver("NOME_PACOTE", "Pacote"),
+            ver("VALOR_AVISTA", "Valor a vista"),
+            ver("VALOR_PARCELADO", "valor parcelado total"),
+            ver("VALOR_COM_DESCONTO", "Valor pacote desconto"),
+            ver("DURACAO_MESES", "Duração em meses"),
+            ver("DURACAO_HORAS", "Duração em horas"),
+            ver("VALOR_POR_PARCELA", "Valor por parcela"),
         });
     static const Definicao definicao{.tabela = QStringLiteral("PACOTE"),
         .colunas = colunas,

@@ -3,11 +3,11 @@
 const Localizar::Definicao &TEntityPesquisarSala::definicao()
 {
     using namespace Localizar;
-    static const Colunas::Tabela colunas(QStringLiteral("SALA"),
+    static const Colunas::Vista colunas(QStringLiteral("localizarSala"), QStringLiteral("SALA"),
         {
-            mostrar("ID", FieldType::Integer, 0, "Código"),
-            mostrar("SALA", FieldType::String, 100, "Sala"),
-            mostrar("VAGAS", FieldType::Integer, 0, "Vagas"),
+            ver("ID", "Código"),
+            ver("SALA", "Sala"),
+            ver("VAGAS", "Vagas"),
         });
     static const Definicao definicao{.tabela = QStringLiteral("SALA"),
         .colunas = colunas,

@@ -1,25 +1,18 @@
 #include "Classe.Localizar.Turmas.h"
 #include "DataSet.h"
-#include <QSet>
 
 const Localizar::Definicao &TClasseEntityLocalizarTurmas::definicao()
 {
     using namespace Localizar;
-    static const Colunas::Tabela colunas(QStringLiteral("TURMAS"),
+    static const Colunas::Vista colunas(QStringLiteral("localizarTurmas"), QStringLiteral("TURMAS"),
         {
-            mostrar("ID", FieldType::Integer, 0, "Código"),
-            ocultar("ID_DIAS", FieldType::Integer),
-            mostrar("DIAS", FieldType::String, 100, "Dias", 30),
-            ocultar("ID_HORARIO", FieldType::Integer),
-            mostrar("HORARIOS", FieldType::String, 30, "Horários", 30),
-            ocultar("ID_SALA", FieldType::Integer),
-            mostrar("SALA", FieldType::String, 100, "Sala", 30),
-            mostrar("TURNO", FieldType::String, 20, "Turno", 30),
-            mostrar("NOME_TURMA", FieldType::String, 100, "Turma", 40),
-            mostrar("ATIVA", FieldType::String, 3),
-            ocultar("OBS", FieldType::String, 500),
-            ocultar("ID_PROFESSOR", FieldType::Integer),
-            ocultar("PROFESSOR", FieldType::String, 75),
+            ver("ID", "Código"),
+            ver("DIAS", "Dias", 30),
+            ver("HORARIOS", "Horários", 30),
+            ver("SALA", "Sala", 30),
+            ver("TURNO", "Turno", 30),
+            ver("NOME_TURMA", "Turma", 40),
+            ver("ATIVA"),
         });
     static const Definicao definicao{.tabela = QStringLiteral("TURMAS"),
         .colunas = colunas,
@@ -39,25 +32,10 @@ std::shared_ptr<iLocalizarTurmas> TClasseEntityLocalizarTurmas::New()
 
 iLocalizarTurmas &TClasseEntityLocalizarTurmas::listarGridMatricula(GridModel *dataSource)
 {
-    static const Colunas::Tabela colunas = [] {
-        const QSet<QString> ocultas{QStringLiteral("ID"), QStringLiteral("ID_DIAS"), QStringLiteral("ID_HORARIO"),
-            QStringLiteral("ID_SALA"), QStringLiteral("ID_PROFESSOR"), QStringLiteral("PROFESSOR"),
-            QStringLiteral("OBS")};
-        const QHash<QString, QString> titulos{{QStringLiteral("NOME_TURMA"), QStringLiteral("Turma")},
-            {QStringLiteral("DIAS"), QStringLiteral("Dias")}, {QStringLiteral("HORARIOS"), QStringLiteral("Horários")},
-            {QStringLiteral("SALA"), QStringLiteral("Sala")}, {QStringLiteral("TURNO"), QStringLiteral("Turno")}};
-        QList<Colunas::Coluna> lista = definicao().colunas.colunas();
-        for (Colunas::Coluna &c : lista) {
-            c.visivel = !ocultas.contains(c.nome);
-            if (titulos.contains(c.nome)) {
-                c.rotulo = titulos.value(c.nome);
-                c.largura = 20;
-            } else if (c.nome == QLatin1String("ATIVA")) {
-                c.rotulo = QStringLiteral("Ativa");
-            }
-        }
-        return Colunas::Tabela(definicao().colunas.nome(), lista);
-    }();
+    using Localizar::ver;
+    static const Colunas::Vista colunas(QStringLiteral("localizarTurmasMatricula"), QStringLiteral("TURMAS"),
+        {ver("DIAS", "Dias", 20), ver("HORARIOS", "Horários", 20), ver("SALA", "Sala", 20), ver("TURNO", "Turno", 20),
+            ver("NOME_TURMA", "Turma", 20), ver("ATIVA", "Ativa")});
     Localizar::listar(dados(), colunas, dataSource);
     return *this;
 }

@@ -1,5 +1,6 @@
 #include "Classe.Localizar.h"
 #include "Classe.Entity.Cadastro.h"
+#include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "Datas.h"
 #include "Dialogs.h"
@@ -20,6 +21,14 @@ Colunas::Coluna mostrar(const char *nome, FieldType tipo, int tamanho, const cha
 Colunas::Coluna ocultar(const char *nome, FieldType tipo, int tamanho)
 {
     return {.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho, .visivel = false};
+}
+
+Colunas::Vista::Item ver(const char *nome, const char *titulo, int largura)
+{
+    const QString rotulo = QString::fromUtf8(titulo);
+    return {.coluna = QString::fromLatin1(nome),
+        .rotulo = rotulo.isEmpty() ? QString::fromLatin1(nome) : rotulo,
+        .largura = largura};
 }
 
 QString maiusculas(const QString &texto)
@@ -108,7 +117,7 @@ const QString &textoDataFinal(Mensagens mensagens, bool controle)
     return controle ? cadastroControle : cadastroTexto;
 }
 
-void listar(SqlDataSet &dados, const Colunas::Tabela &colunas, GridModel *dataSource)
+void listar(SqlDataSet &dados, const Colunas::Vista &colunas, GridModel *dataSource)
 {
     colunas.rotular(dados);
     dataSource->setDataSet(&dados);
@@ -138,7 +147,7 @@ void copiarModulos(SqlDataSet &modulos, const QString &colunaId, MemDataSet *val
             lista->open();
     for (; !modulos.eof(); modulos.next()) {
         const int id = modulos.fieldByName(colunaId).asInteger();
-        const QString modulo = modulos.fieldByName(QStringLiteral("MODULO")).asString();
+        const QString modulo = modulos.fieldByName(Tab::DISCIPLINAS_PROFESSOR::MODULO).asString();
         for (MemDataSet *lista : {value1, value2}) {
             lista->append();
             lista->fieldByName(QStringLiteral("id_modulo")).setAsInteger(id);

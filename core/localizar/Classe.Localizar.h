@@ -28,7 +28,8 @@ enum class Mensagens { Localizacao, Cadastro };
 struct Definicao
 {
     QString tabela; // the table or view searched, as the statements name it
-    const Colunas::Tabela &colunas; // its columns, with the grid's titles, widths and hidden ones
+    const Colunas::Vista &colunas; // the grid's columns, titles and widths
+    const Colunas::Tabela *descricao = nullptr; // a table described only here
     QList<QPair<QString, QString>> legendas; // caption of the field chooser -> column
     QString colunaNome; // what resultName gives
     Mensagens mensagens = Mensagens::Localizacao;
@@ -42,6 +43,9 @@ void abrirTabela(iQueryFireDac &query, const QString &tabela);
 // has none) and width in characters, or hidden.
 Colunas::Coluna mostrar(const char *nome, FieldType tipo, int tamanho = 0, const char *titulo = "", int largura = 0);
 Colunas::Coluna ocultar(const char *nome, FieldType tipo, int tamanho = 0);
+// A column of a lookup's view of a table described elsewhere: shown under
+// its title (its own name when it has none) and width in characters.
+Colunas::Vista::Item ver(const char *nome, const char *titulo = "", int largura = 0);
 
 // The text with the letters a to z raised; accented letters and everything
 // else keep their form (ação becomes AçãO).
@@ -58,7 +62,7 @@ const QString &textoValorVazio(Mensagens mensagens);
 const QString &textoDataInicial(Mensagens mensagens, bool controle);
 const QString &textoDataFinal(Mensagens mensagens, bool controle);
 // Labels, widths and visibility of the lookup's grid, then the binding.
-void listar(SqlDataSet &dados, const Colunas::Tabela &colunas, GridModel *dataSource);
+void listar(SqlDataSet &dados, const Colunas::Vista &colunas, GridModel *dataSource);
 void ordenar(SqlDataSet &dados, const QString &campo);
 void fechar(SqlDataSet &dados);
 // A column of the current row (0 or empty text without one).

@@ -1,4 +1,5 @@
 #include "Form.Localizar.Venda.h"
+#include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Controles.h"
 #include "Caixa.Pesquisa.h"
@@ -206,10 +207,10 @@ void TFormLocalizarVenda::selecionar()
     if (!ds || !ds->active() || ds->isEmpty())
         return;
     // A sale already reversed cannot be reversed again.
-    if (ds->fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("Cancelada")) {
+    if (ds->fieldByName(Tab::VENDAS_PRODUTOS::SITUACAO).asString() == QLatin1String("Cancelada")) {
         Recusa::aviso(QStringLiteral("ATENÇÃO! Esta venda já foi estornada"));
     }
-    FCodigoVenda = ds->fieldByName(QStringLiteral("ID")).asInteger();
-    FValorVenda = ds->fieldByName(QStringLiteral("VALOR_TOTAL_VENDA")).asMoney();
+    FCodigoVenda = ds->fieldByName(Tab::VENDAS_PRODUTOS::ID).asInteger();
+    FValorVenda = ds->fieldByName(Tab::VENDAS_PRODUTOS::VALOR_TOTAL_VENDA).asMoney();
     accept();
 }

@@ -1,4 +1,5 @@
 #include "Form.Localizar.h"
+#include "Colunas.Banco.h"
 #include "Controles.h"
 #include "Classe.Dados.Responsavel.Temporario.h"
 #include "Classe.Entity.Cadastro.Aluno.Dados.Interessados.h"
@@ -385,7 +386,7 @@ void TFormLocalizarRegistro::copiarDadosResponsavel(DataSet &linha)
     // The picture's format is recognised from the stored bytes; none, or
     // bytes that are no picture, give an empty picture.
     QPixmap foto;
-    foto.loadFromData(linha.fieldByName(QStringLiteral("FOTO")).asBytes());
+    foto.loadFromData(linha.fieldByName(Tab::CADASTRO_ALUNO::FOTO).asBytes());
     FImage->setPixmap(foto);
     h->getFoto(FImage);
 }

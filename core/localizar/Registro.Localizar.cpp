@@ -25,7 +25,10 @@ void Localizar::registrar()
             &TEntityPesquisarAlunos::definicao(), &TEntityPesquisarInteressados::definicao(),
             &TEntityPesquisarResponsavel::definicao(), &TEntityPesquisarConsultor::definicao(),
             &TEntityPesquisarModulos::definicao(), &TEntityPesquisarMateriais::definicao(),
-            &TEntityPesquisarMotivos::definicao(), &TEntityPesquisarModulosPacotes::definicao()})
+            &TEntityPesquisarMotivos::definicao(), &TEntityPesquisarModulosPacotes::definicao()}) {
         Colunas::registrar(d->colunas);
+        if (d->descricao)
+            Colunas::registrar(*d->descricao);
+    }
     Colunas::registrar(TEntityLocalizarVenda::colunas());
 }

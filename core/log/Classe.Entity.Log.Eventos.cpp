@@ -1,4 +1,5 @@
 #include "Classe.Entity.Log.Eventos.h"
+#include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Sessao.h"
 #include "Database.h"
@@ -81,7 +82,7 @@ iLogEventos &TClasseEntityLogEventos::gravarLog(const QString &value)
         // A failure to draw the id is not this write's message: it goes to
         // the error log like any unexpected error.
         if (ds.state() == DataSet::State::Insert)
-            ds.fieldByName(QStringLiteral("ID")).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
+            ds.fieldByName(Tab::LOG_EVENTOS::ID).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
     } catch (...) {
         ds.cancel();
         throw;
@@ -107,7 +108,7 @@ iLogEventos &TClasseEntityLogEventos::gravar()
     try {
         Database::Transaction operacao;
         if (ds.state() == DataSet::State::Insert)
-            ds.fieldByName(QStringLiteral("ID")).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
+            ds.fieldByName(Tab::LOG_EVENTOS::ID).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
         escreverColunas(ds);
         ds.post();
         operacao.commit();

@@ -1,4 +1,5 @@
 #include "Form.Principal.Quentara.h"
+#include "Colunas.Banco.h"
 #include "Sessao.h"
 #include "Agenda.BackUp.h"
 #include "Avisos.h"
@@ -252,9 +253,9 @@ void TformPrincialQuentara::visualizarAluno()
     auto rotas = TFactory::New()->Routes();
     if (!ds.active() || ds.isEmpty() || !rotas->cadastroMatriculasConstruida())
         return; // nothing chosen, or the student window is not built yet
-    rotas->cadastroMatriculas(ds.fieldByName(QStringLiteral("ID")).asInteger(),
-        ds.fieldByName(QStringLiteral("MATRICULA")).asInteger(),
-        ds.fieldByName(QStringLiteral("NOME_ALUNO")).asString());
+    rotas->cadastroMatriculas(ds.fieldByName(Tab::MATRICULA::ID).asInteger(),
+        ds.fieldByName(Tab::V_ALUNO_MATR_RESP3::MATRICULA).asInteger(),
+        ds.fieldByName(Tab::MATRICULA::NOME_ALUNO).asString());
 }
 
 void TformPrincialQuentara::acaoRapida(const QString &item)
@@ -264,12 +265,13 @@ void TformPrincialQuentara::acaoRapida(const QString &item)
     DataSet &ds = FEntityPesquisarAluno->dados();
     if (!ds.active() || ds.isEmpty())
         return;
-    const Tela *tela = MenuTelas::acaoPermitida(item, ds.fieldByName(QStringLiteral("SITUACAO_MATRICULA")).asString());
+    const Tela *tela =
+        MenuTelas::acaoPermitida(item, ds.fieldByName(Tab::V_ALUNO_MATR_RESP3::SITUACAO_MATRICULA).asString());
     if (!tela || !tela->construida())
         return; // its quick-access window is not built yet
     const Tela acao = *tela;
     TFactory::New()->Routes()->abrir(
-        acao.rota, {{ArgumentoMatricula, ds.fieldByName(QStringLiteral("MATRICULA")).asInteger()}});
+        acao.rota, {{ArgumentoMatricula, ds.fieldByName(Tab::V_ALUNO_MATR_RESP3::MATRICULA).asInteger()}});
     if (acao.acao.atualizarLista) {
         FEntityPesquisarAluno->atualizar();
         FEntityPesquisarAluno->listarDataSource(FDataSource_PesquisarAluno);
@@ -586,9 +588,10 @@ void TformPrincialQuentara::FormShow()
     FEntityEmpresa->listarGrid(FDataSource_Empresa);
     DataSet &empresa = FEntityEmpresa->dados();
     const bool temEmpresa = !empresa.isEmpty();
-    lblTituloEmpersa->setText((temEmpresa ? empresa.fieldByName(QStringLiteral("NOME_FANTASIA")).asString() : QString())
+    lblTituloEmpersa->setText(
+        (temEmpresa ? empresa.fieldByName(Tab::DADOS_EMPRESA::NOME_FANTASIA).asString() : QString())
         + QStringLiteral(" : CNPJ ")
-        + (temEmpresa ? empresa.fieldByName(QStringLiteral("CNPJ")).asString() : QString()));
+        + (temEmpresa ? empresa.fieldByName(Tab::DADOS_EMPRESA::CNPJ).asString() : QString()));
 }
 
 void TformPrincialQuentara::Timer1Timer()

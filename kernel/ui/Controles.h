@@ -2,6 +2,7 @@
 #include <QString>
 
 class GridModel;
+class QFontMetrics;
 class QPushButton;
 class QTableView;
 class QWidget;
@@ -11,7 +12,12 @@ namespace Controles {
 // A named button that Enter never presses (windows search on Enter).
 QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto);
 // Each time the grid's model is filled, its columns take the width their
-// field asks for, in characters of the grid's font; the others fit their
-// contents.
+// field asks for, in characters of the grid's font; the others fit what
+// they usually hold (money, dates and codes by their shape, text by its
+// contents), never narrower than their caption. Rows are one line high
+// without wrapping, a grid wider than its window scrolls sideways, and
+// the key columns (code, name, status) come first.
 void larguras(QTableView *grade, GridModel *modelo);
+// A text's width in a cell of that font, margins included.
+int larguraTexto(const QFontMetrics &letra, const QString &texto);
 } // namespace Controles

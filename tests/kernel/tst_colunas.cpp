@@ -6,6 +6,7 @@
 #include "Classe.Entity.Cadastro.Empresa.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Colunas.h"
+#include "Controles.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Form.Abertura.Caixa.h"
@@ -16,7 +17,9 @@
 #include "GridModel.h"
 #include "TestSupport.h"
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QTableView>
 #include <QTest>
@@ -253,6 +256,60 @@ private slots:
         completa.rotular(ds);
         QCOMPARE(cabecalhos(),
             (QStringList{QStringLiteral("Código/0"), QStringLiteral("Cidade/0"), QStringLiteral("EXTRA/0")}));
+    }
+
+    // A grid from a description reads: the given width in characters,
+    // money right-aligned and dates wide enough for dd/MM/yyyy, captions
+    // whole, one line per row, and code, name and status first.
+    void gridsFromADescriptionRead()
+    {
+        const FieldType I = FieldType::Integer, T = FieldType::String;
+        TestDatabase::exec(QStringLiteral("create table LIDA (OBS varchar(200), VALOR numeric(18,4), VENCE date, "
+                                          "SITUACAO varchar(20), NOME varchar(100), ID integer)"));
+        TestDatabase::exec(QStringLiteral("insert into LIDA values ('uma observação bem longa que não quebra a linha', "
+                                          "1234.56, '2026-03-05', 'Em aberto', 'Ana Maria', 7)"));
+        const Colunas::Tabela tabela(QStringLiteral("LIDA"),
+            {{.nome = QStringLiteral("OBS"),
+                 .tipo = T,
+                 .tamanho = 200,
+                 .rotulo = QStringLiteral("Observação"),
+                 .largura = 25},
+                {.nome = QStringLiteral("VALOR"),
+                    .tipo = FieldType::Money,
+                    .rotulo = QStringLiteral("Valor"),
+                    .formato = QStringLiteral("R$ ###,##0.00")},
+                {.nome = QStringLiteral("VENCE"), .tipo = FieldType::Date, .rotulo = QStringLiteral("Vencimento")},
+                {.nome = QStringLiteral("SITUACAO"), .tipo = T, .tamanho = 20, .rotulo = QStringLiteral("Situação")},
+                {.nome = QStringLiteral("NOME"), .tipo = T, .tamanho = 100, .rotulo = QStringLiteral("Nome")},
+                {.nome = QStringLiteral("ID"), .tipo = I, .rotulo = QStringLiteral("Código")}});
+        SqlDataSet ds;
+        ds.setSQL(QStringLiteral("select * from LIDA"));
+        ds.open();
+        tabela.rotular(ds);
+        GridModel modelo(&ds);
+        QTableView grade;
+        grade.setModel(&modelo);
+        grade.resize(300, 200);
+        Controles::larguras(&grade, &modelo);
+        grade.show();
+        const QFontMetrics letra = grade.fontMetrics();
+
+        QCOMPARE(grade.columnWidth(0), 25 * letra.averageCharWidth());
+        QCOMPARE(modelo.data(modelo.index(0, 1)).toString(), QStringLiteral("R$ 1.234,56"));
+        QCOMPARE(modelo.data(modelo.index(0, 1), Qt::TextAlignmentRole).toInt() & Qt::AlignRight, int(Qt::AlignRight));
+        for (int c = 1; c < modelo.columnCount(); ++c) {
+            const QString texto = modelo.data(modelo.index(0, c)).toString();
+            QVERIFY2(grade.columnWidth(c) > letra.horizontalAdvance(texto), qPrintable(texto));
+            const QString rotulo = modelo.headerData(c, Qt::Horizontal).toString();
+            QVERIFY2(grade.columnWidth(c) > grade.horizontalHeader()->fontMetrics().horizontalAdvance(rotulo),
+                qPrintable(rotulo));
+        }
+        QVERIFY(!grade.wordWrap());
+        QVERIFY(grade.rowHeight(0) < 2 * letra.lineSpacing());
+        QVERIFY(grade.horizontalScrollBar()->maximum() > 0); // wider than its window: it scrolls
+        QCOMPARE(grade.horizontalHeader()->visualIndex(5), 0); // ID
+        QCOMPARE(grade.horizontalHeader()->visualIndex(4), 1); // NOME
+        QCOMPARE(grade.horizontalHeader()->visualIndex(3), 2); // SITUACAO
     }
 
     // The comparison itself: each kind of drift is named by its column, and

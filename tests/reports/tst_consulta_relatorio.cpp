@@ -21,7 +21,7 @@ class iTeste : public iRelatorio<iTeste>
 class TTeste final : public TEntityRelatorio<iTeste>
 {
 public:
-    explicit TTeste(OpcoesRelatorio opcoes, const Colunas::Tabela &colunas = TEntityRelatorioMatriculas::tabela())
+    explicit TTeste(OpcoesRelatorio opcoes, const Colunas::Vista &colunas = TEntityRelatorioMatriculas::tabela())
         : TEntityRelatorio(colunas, opcoes)
     { }
     QDate inicio() const { return FDataInicial; }
@@ -285,16 +285,18 @@ private slots:
     // A column the map names that the source lacks is a database error.
     void aMapNamingAMissingColumnFails()
     {
-        QList<Colunas::Coluna> colunas = TEntityRelatorioMatriculas::tabela().colunas();
+        QList<Colunas::Coluna> colunas = RelatorioMatricula::fonte().colunas();
         colunas << Colunas::Coluna{.nome = QStringLiteral("NAO_EXISTE"), .tipo = FieldType::String, .tamanho = 10};
-        const Colunas::Tabela mapa(QStringLiteral("MATRICULA"), colunas);
+        const Colunas::Tabela maior(QStringLiteral("MATRICULA"), colunas);
+        const Colunas::Vista mapa = Colunas::Vista::completa(QStringLiteral("maior"), maior);
         TTeste t({}, mapa);
         GridModel grade(nullptr);
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, t.listarGrid(&grade));
         QCOMPARE(erro([&] { t.listarGrid(&grade); }),
             QStringLiteral("ERRO! A consulta de MATRICULA não tem a coluna NAO_EXISTE."));
-        QVERIFY_THROWS_EXCEPTION(
-            Exception, ConsultaRelatorio::comRotulos(RelatorioMatricula::fonte(), {{"NAO_EXISTE", "Não"}}));
+        QVERIFY_THROWS_EXCEPTION(Exception,
+            ConsultaRelatorio::comRotulos(
+                QStringLiteral("teste"), RelatorioMatricula::fonte(), {{"NAO_EXISTE", "Não"}}));
     }
 
     // An unreadable box is cleared, focused and refused.

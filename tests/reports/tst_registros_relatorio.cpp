@@ -19,23 +19,25 @@
 namespace {
 
 // MATRICULA's view with one more column than the table has.
-const Colunas::Tabela &vistaComColunaAMais()
+const Colunas::Vista &vistaComColunaAMais()
 {
-    static const Colunas::Tabela t(QStringLiteral("MATRICULA"), [] {
-        QList<Colunas::Coluna> l = TEntityRelatorioMatriculas::tabela().colunas();
+    static const Colunas::Tabela larga(QStringLiteral("MATRICULA"), [] {
+        QList<Colunas::Coluna> l = RelatorioMatricula::fonte().colunas();
         l << Colunas::Coluna{.nome = QStringLiteral("DATA_RENOVACAO"), .tipo = FieldType::Date};
         return l;
     }());
+    static const Colunas::Vista t = Colunas::Vista::completa(QStringLiteral("relatorioComColunaAMais"), larga);
     return t;
 }
 
 std::shared_ptr<iOperacoesRelatorio> matriculas() { return TEntityRelatorioMatriculas::New(); }
 
 // MATRICULA's first columns, for a report with no query class of its own.
-const Colunas::Tabela &vistaCurta()
+const Colunas::Vista &vistaCurta()
 {
-    static const Colunas::Tabela t = ConsultaRelatorio::comRotulos(RelatorioMatricula::fonte(),
-        {{"ID", "Matrícula"}, {"NOME_ALUNO", "Nome do aluno", 40}, {"DATA_MATRICULA", "Data de matrícula"}});
+    static const Colunas::Vista t =
+        ConsultaRelatorio::comRotulos(QStringLiteral("relatorioCurto"), RelatorioMatricula::fonte(),
+            {{"ID", "Matrícula"}, {"NOME_ALUNO", "Nome do aluno", 40}, {"DATA_MATRICULA", "Data de matrícula"}});
     return t;
 }
 
