@@ -4,7 +4,9 @@
 // can read a program's arguments): it comes from the environment variable
 // BRENVALDOR_SENHA_BANCO, or from the first line of standard input with
 // --senha-stdin; without either it is Firebird's default, masterkey.
-// Files that exist already are left as they are (missing tables are added).
+// Files that exist already are left as they are (missing tables are added),
+// but for the account columns of the settings files' connection rows, which
+// are emptied: the database account lives in Config/instalacao.conf only.
 #include "Arquivos.Configuracao.h"
 #include "Errors.h"
 #include "InstallationSettings.h"
@@ -83,13 +85,13 @@ int main(int argc, char **argv)
             if (existente.value(QStringLiteral("cripto/chave")).toString().isEmpty()) {
                 existente.setValue(QStringLiteral("cripto/chave"), novaChave());
                 existente.sync();
-                QFile::setPermissions(instalacao, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             }
         }
+        // It holds the database account: its owner's alone, whatever it was.
+        QFile::setPermissions(instalacao, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         ArquivosConfiguracao::Conexao c;
         c.localBd = parser.value(banco);
         c.host = parser.value(host);
-        c.password = senha;
         ArquivosConfiguracao::criarConfigDb(dir, c);
         ArquivosConfiguracao::criarConfigBackup(dir, c);
     } catch (const Exception &e) {

@@ -61,11 +61,11 @@ iCadastroPacote &TClasseEntityCadastroPacotes::valor(
 {
     if (!controle || controle->text().trimmed().isEmpty())
         return definir(coluna, QVariant::fromValue(Money()));
-    try {
-        return definir(coluna, QVariant::fromValue(controle->valor()));
-    } catch (const Exception &) {
+    Money m;
+    // A price below zero is no price: refused as text that is none.
+    if (!TEditMoeda::lerValor(controle->text(), &m) || m < Money())
         Recusa::erro(mensagem, controle);
-    }
+    return definir(coluna, QVariant::fromValue(controle->valor()));
 }
 
 iCadastroPacote &TClasseEntityCadastroPacotes::getVALOR_AVISTA(TEditMoeda *value)
@@ -93,7 +93,7 @@ iCadastroPacote &TClasseEntityCadastroPacotes::getDURACAO_MESES(QLineEdit *value
         return definir(QStringLiteral("DURACAO_MESES"), 0);
     bool ok = false;
     const int meses = texto.toInt(&ok);
-    if (!ok)
+    if (!ok || meses < 0)
         Recusa::erro(QStringLiteral("Você precisa informar uma valor valido para o campo \"Duração em meses\""), value);
     return definir(QStringLiteral("DURACAO_MESES"), meses);
 }
@@ -104,7 +104,7 @@ iCadastroPacote &TClasseEntityCadastroPacotes::getDURACAO_HORAS(QLineEdit *value
     if (texto.isEmpty())
         return definir(QStringLiteral("DURACAO_HORAS"), 0.0);
     double horas = 0;
-    if (!TClasseEntityCadastroModuloas::lerNumero(texto, &horas))
+    if (!TClasseEntityCadastroModuloas::lerNumero(texto, &horas) || horas < 0)
         Recusa::erro(QStringLiteral("Você precisa informar um valor valido para o campo \"Duraçao em horas\""), value);
     return definir(QStringLiteral("DURACAO_HORAS"), horas);
 }
@@ -112,13 +112,10 @@ iCadastroPacote &TClasseEntityCadastroPacotes::getDURACAO_HORAS(QLineEdit *value
 iCadastroPacote &TClasseEntityCadastroPacotes::getVALOR_POR_PARCELA(TEditMoeda *value)
 {
     // No empty case: an empty instalment is as wrong as a misspelt one.
-    try {
-        if (!value || value->text().trimmed().isEmpty())
-            throw Exception(QString());
-        return definir(QStringLiteral("VALOR_POR_PARCELA"), QVariant::fromValue(value->valor()));
-    } catch (const Exception &) {
+    Money m;
+    if (!value || value->text().trimmed().isEmpty() || !TEditMoeda::lerValor(value->text(), &m) || m < Money())
         Recusa::erro(QStringLiteral("ERRO! Você precisa informar um valor valido no campo Valor por parcela"), value);
-    }
+    return definir(QStringLiteral("VALOR_POR_PARCELA"), QVariant::fromValue(value->valor()));
 }
 
 iCadastroPacote &TClasseEntityCadastroPacotes::getOBS(QLineEdit *value)

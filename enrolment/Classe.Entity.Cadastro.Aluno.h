@@ -138,6 +138,14 @@ protected:
     // A student with enrolments, guardians, instalments or other rows of
     // their own is not deleted.
     void validarExclusao() override;
+    // The dates kept by their setters go with the other values.
+    void recomecarValores() override
+    {
+        TEntidadeCadastro::recomecarValores();
+        FDATA_NASCIMENTO = ZeroDate::value();
+        FDATA_CADASTRO = ZeroDate::value();
+        FHORA_CADASTRO = QTime();
+    }
 
 private:
     iCadastroAluno &texto(const char *coluna, QLineEdit *value);

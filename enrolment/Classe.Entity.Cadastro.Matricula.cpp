@@ -105,19 +105,19 @@ TClasseEntityCadastroMatricula::TClasseEntityCadastroMatricula() : TEntidadeCada
             continue;
         switch (c.tipo) {
         case FieldType::String:
-            definir(c.nome, QStringLiteral(""));
+            definirPadrao(c.nome, QStringLiteral(""));
             break;
         case FieldType::Integer:
-            definir(c.nome, 0);
+            definirPadrao(c.nome, 0);
             break;
         case FieldType::Float:
-            definir(c.nome, 0.0);
+            definirPadrao(c.nome, 0.0);
             break;
         case FieldType::Money:
-            definir(c.nome, QVariant::fromValue(Money()));
+            definirPadrao(c.nome, QVariant::fromValue(Money()));
             break;
         default:
-            definir(c.nome, ZeroDate::value());
+            definirPadrao(c.nome, ZeroDate::value());
         }
     }
 }
@@ -129,16 +129,16 @@ std::shared_ptr<iCadastroMatricula> TClasseEntityCadastroMatricula::New()
 
 iCadastroMatricula &TClasseEntityCadastroMatricula::deletar()
 {
+    FExcluiu = false; // says only what this call did
     SqlDataSet &ds = dados();
     if (!ds.active() || ds.isEmpty())
         return *this;
     // An enrolment that other rows still point to stays: deleting it would
-    // leave them pointing at nothing.
-    if (RegistrosVinculados::matriculaPossui(ds.fieldByName(Tab::PACOTE::ID).asInteger())) {
-        Recusa::aviso(
-            QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados (módulos, turmas, materiais ou "
-                           "mensalidades) e não pode ser excluída."));
-    }
+    // leave them pointing at nothing. The refusal names what was found.
+    const QString vinculada =
+        RegistrosVinculados::recusaExclusaoMatricula(ds.fieldByName(Tab::MATRICULA::ID).asInteger());
+    if (!vinculada.isEmpty())
+        Recusa::aviso(vinculada);
     if (!Dialogs::instance().question(
             QStringLiteral("Pergunta do sistema!"), QStringLiteral("Deseja realmente excluir este registro?")))
         Abort();

@@ -93,6 +93,14 @@ public:
 protected:
     bool confirmarExclusao() override;
     QString procedimentoId() const override { return QStringLiteral("SP_GEN_RESPONSAVEL_ALUNO_ID"); }
+    // The dates kept by their setters go with the other values.
+    void recomecarValores() override
+    {
+        TEntidadeCadastro::recomecarValores();
+        FDATA_NASCIMENTO = ZeroDate::value();
+        FDATA_CADASTRO = ZeroDate::value();
+        FHORA_CADASTRO = QTime();
+    }
 
 private:
     iCadastroResponsavel &texto(const char *coluna, QLineEdit *value);

@@ -19,24 +19,28 @@ bool algum(const QList<RegistrosVinculados::Vinculo> &vinculos, int id)
 const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::daMatricula()
 {
     static const QList<Vinculo> lista{
-        {QStringLiteral("MATRICULA_MODULO"), QStringLiteral("ID_MATRICULA")},
-        {QStringLiteral("MATRICULAS_TURMAS"), QStringLiteral("ID_MATRICULA")},
-        {QStringLiteral("MATERIAIS_ESC_ALUNO"), QStringLiteral("ID_MATRICULA")},
-        {QStringLiteral("MENSALIDADES"), QStringLiteral("ID_MATRICULA")},
-        {QStringLiteral("RECADOS_ALUNOS"), QStringLiteral("ID_MATRICULA")},
-        {QStringLiteral("INFORMACOES_COMPORTAMENTO_ALUNO"), QStringLiteral("ID_MATRICULA")},
-        {QStringLiteral("LANCAMENTO_REPOSICAO"), QStringLiteral("ID_MATRICULA")},
-        {QStringLiteral("RESTRICOES_MEDICAS"), QStringLiteral("ID_MATRICULA")},
-        {QStringLiteral("DADOS_CONTRATOS"), QStringLiteral("ID_MATRICULA")},
-        {QStringLiteral("RESPONSAVEL_FINANCEIRO"), QStringLiteral("MATRICULA")},
-        {QStringLiteral("RESPONSAVEL_PEDAGOGICO"), QStringLiteral("MATRICULA")},
-        {QStringLiteral("CONTATO_ADICIONAL"), QStringLiteral("MATRICULA")},
-        {QStringLiteral("HISTORICO_ALUNOS_TURMAS"), QStringLiteral("ID_MATRICULA")},
-        {QStringLiteral("MATRICULAS_FINALIZADOS"), QStringLiteral("ID_MATRICULA")},
-        {QStringLiteral("MATRICULAS_CANCELADAS"), QStringLiteral("ID_MATRICULA")},
-        {QStringLiteral("MATRICULAS_TRANCADAS"), QStringLiteral("ID_MATRICULA")},
-        {QStringLiteral("REATIVAR_ALUNO"), QStringLiteral("ID_MATRICULA")},
-        {QStringLiteral("RENEGOCIACAO_MENSALIDADES"), QStringLiteral("MATRICULA")},
+        {QStringLiteral("MATRICULA_MODULO"), QStringLiteral("ID_MATRICULA"), QStringLiteral("módulos")},
+        {QStringLiteral("MATRICULAS_TURMAS"), QStringLiteral("ID_MATRICULA"), QStringLiteral("turmas")},
+        {QStringLiteral("MATERIAIS_ESC_ALUNO"), QStringLiteral("ID_MATRICULA"), QStringLiteral("materiais")},
+        {QStringLiteral("MENSALIDADES"), QStringLiteral("ID_MATRICULA"), QStringLiteral("mensalidades")},
+        {QStringLiteral("RECADOS_ALUNOS"), QStringLiteral("ID_MATRICULA"), QStringLiteral("recados")},
+        {QStringLiteral("INFORMACOES_COMPORTAMENTO_ALUNO"), QStringLiteral("ID_MATRICULA"),
+            QStringLiteral("informações de comportamento")},
+        {QStringLiteral("LANCAMENTO_REPOSICAO"), QStringLiteral("ID_MATRICULA"), QStringLiteral("reposições")},
+        {QStringLiteral("RESTRICOES_MEDICAS"), QStringLiteral("ID_MATRICULA"), QStringLiteral("restrições médicas")},
+        {QStringLiteral("DADOS_CONTRATOS"), QStringLiteral("ID_MATRICULA"), QStringLiteral("contratos")},
+        {QStringLiteral("RESPONSAVEL_FINANCEIRO"), QStringLiteral("MATRICULA"),
+            QStringLiteral("responsável financeiro")},
+        {QStringLiteral("RESPONSAVEL_PEDAGOGICO"), QStringLiteral("MATRICULA"),
+            QStringLiteral("responsável pedagógico")},
+        {QStringLiteral("CONTATO_ADICIONAL"), QStringLiteral("MATRICULA"), QStringLiteral("contatos adicionais")},
+        {QStringLiteral("HISTORICO_ALUNOS_TURMAS"), QStringLiteral("ID_MATRICULA"),
+            QStringLiteral("histórico de turmas")},
+        {QStringLiteral("MATRICULAS_FINALIZADOS"), QStringLiteral("ID_MATRICULA"), QStringLiteral("finalização")},
+        {QStringLiteral("MATRICULAS_CANCELADAS"), QStringLiteral("ID_MATRICULA"), QStringLiteral("cancelamento")},
+        {QStringLiteral("MATRICULAS_TRANCADAS"), QStringLiteral("ID_MATRICULA"), QStringLiteral("trancamento")},
+        {QStringLiteral("REATIVAR_ALUNO"), QStringLiteral("ID_MATRICULA"), QStringLiteral("reativação")},
+        {QStringLiteral("RENEGOCIACAO_MENSALIDADES"), QStringLiteral("MATRICULA"), QStringLiteral("renegociações")},
     };
     return lista;
 }
@@ -71,3 +75,28 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::doAluno()
 bool RegistrosVinculados::matriculaPossui(int idMatricula) { return algum(daMatricula(), idMatricula); }
 
 bool RegistrosVinculados::alunoPossui(int idAluno) { return algum(doAluno(), idAluno); }
+
+QString RegistrosVinculados::recusaExclusaoMatricula(int idMatricula)
+{
+    // One statement: a bit for each table that has a row.
+    const QList<Vinculo> &vinculos = daMatricula();
+    QStringList partes;
+    for (qsizetype i = 0; i < vinculos.size(); ++i)
+        partes << QStringLiteral("(case when exists (select 1 from %1 where %2 = :id) then %3 else 0 end)")
+                      .arg(vinculos[i].tabela, vinculos[i].coluna)
+                      .arg(qint64(1) << i);
+    const qint64 achados = Database::scalar(
+        QStringLiteral("select cast(%1 as bigint) from RDB$DATABASE").arg(partes.join(QLatin1Char('+'))),
+        {{QStringLiteral("id"),
+            idMatricula}}).toLongLong();
+    QStringList nomes;
+    for (qsizetype i = 0; i < vinculos.size(); ++i)
+        if ((achados & (qint64(1) << i)) && !nomes.contains(vinculos[i].nome))
+            nomes << vinculos[i].nome;
+    if (nomes.isEmpty())
+        return {};
+    const QString ultimo = nomes.takeLast();
+    const QString lista = nomes.isEmpty() ? ultimo : nomes.join(QStringLiteral(", ")) + QStringLiteral(" ou ") + ultimo;
+    return QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados (%1) e não pode ser excluída.")
+        .arg(lista);
+}

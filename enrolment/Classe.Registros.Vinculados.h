@@ -13,6 +13,7 @@ struct Vinculo
 {
     QString tabela;
     QString coluna;
+    QString nome = {}; // what the enrolment's delete refusal calls these rows
 };
 
 // Tables and the column holding the enrolment's ID.
@@ -24,5 +25,10 @@ const QList<Vinculo> &doAluno();
 // one (it sees its own writes).
 bool matriculaPossui(int idMatricula);
 bool alunoPossui(int idAluno);
+
+// The enrolment's delete refusal, naming each kind of row found that points
+// to it ("(módulos, turmas, materiais ou mensalidades)"); empty when none
+// does. Read in the running operation when there is one.
+QString recusaExclusaoMatricula(int idMatricula);
 
 } // namespace RegistrosVinculados

@@ -60,6 +60,23 @@ void inteiroOuZero(const Digitado<int> &n, const QString &invalido)
 {
     if (!n.vazio && !n.valido())
         Recusa::erro(invalido);
+    if (n.valido() && *n.valor < 0)
+        Recusa::erro(invalido);
+}
+
+// No amount of an enrolment is below zero: refused with the field's text
+// for a value that is none.
+void naoNegativo(const Digitado<Money> &m, const QString &invalido)
+{
+    if (m.valido() && *m.valor < Money())
+        Recusa::erro(invalido);
+}
+
+// A due date is plausible within ten years of today, either way.
+bool vencimentoPlausivel(const QDate &d)
+{
+    const QDate hoje = Clock::today();
+    return d.isValid() && d >= hoje.addYears(-10) && d <= hoje.addYears(10);
 }
 
 // Every value the enrolment page gives, in the order the page's fields are
@@ -72,17 +89,27 @@ void conferir(const OperacoesMatricula::PedidoMatricula &p)
         Recusa::erro(kSemPacote);
     data(p.dataMatricula, QStringLiteral("ERRO! Informe a data de matrícula do aluno"),
         QStringLiteral("ERRO! Informe um valor valido para o campo Data de matricula"));
-    valor(p.valorTotalPacote, QStringLiteral("ERRO! Informe o valor total do pacote"),
-        QStringLiteral("ERRO! Informe um valor valido para o total do pacote"));
+    const QString totalInvalido = QStringLiteral("ERRO! Informe um valor valido para o total do pacote");
+    valor(p.valorTotalPacote, QStringLiteral("ERRO! Informe o valor total do pacote"), totalInvalido);
+    naoNegativo(p.valorTotalPacote, totalInvalido);
+    const QString descontoInvalido =
+        QStringLiteral("ERRO! Informe um valor valido para o total do pacote com desconto");
     valor(p.valorTotalPacoteDesconto, QStringLiteral("ERRO! Informe um valor para o total do pacote com desconto"),
-        QStringLiteral("ERRO! Informe um valor valido para o total do pacote com desconto"));
-    valor(p.valorTotalParcelado, QStringLiteral("Erro! Você deve informar o valor da parcela"),
-        QStringLiteral("ERRO! Informe um valor valido para o campo Valor da parcela"));
+        descontoInvalido);
+    naoNegativo(p.valorTotalPacoteDesconto, descontoInvalido);
+    const QString parceladoInvalido = QStringLiteral("ERRO! Informe um valor valido para o campo Valor da parcela");
+    valor(p.valorTotalParcelado, QStringLiteral("Erro! Você deve informar o valor da parcela"), parceladoInvalido);
+    naoNegativo(p.valorTotalParcelado, parceladoInvalido);
+    const QString parcelaInvalida =
+        QStringLiteral("ERRO! Infome uma valor valido para o campo Valor da parcela com desconto");
     valor(p.valorPorParcela, QStringLiteral("ERRO! Informe um valor para o campo Valor da parcela com desconto"),
-        QStringLiteral("ERRO! Infome uma valor valido para o campo Valor da parcela com desconto"));
+        parcelaInvalida);
+    naoNegativo(p.valorPorParcela, parcelaInvalida);
     if (!p.quantidadeParcelas.valido())
         Recusa::erro(QStringLiteral("'%1' não é um valor inteiro válido").arg(p.quantidadeParcelas.texto));
-    if (*p.quantidadeParcelas.valor < 0)
+    // At least one instalment: a count of zero or below would store the
+    // enrolment with no series at all.
+    if (*p.quantidadeParcelas.valor < 1)
         Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo Quantidade parcelado"));
     data(p.dataInicio, QStringLiteral("ERRO! Informe a data de inicio do curso"),
         QStringLiteral("ERRO! Informe uma data de início valida "));
@@ -91,9 +118,18 @@ void conferir(const OperacoesMatricula::PedidoMatricula &p)
     if (!p.duracaoMediaCurso.valido())
         Recusa::erro(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(p.duracaoMediaCurso.texto));
     // The fee takes no empty text either.
-    valor(p.valorMatricula, QString(), QStringLiteral("ERRO! Informe um valor valido para o campo Valor da matricula"));
+    const QString taxaInvalida = QStringLiteral("ERRO! Informe um valor valido para o campo Valor da matricula");
+    valor(p.valorMatricula, QString(), taxaInvalida);
+    naoNegativo(p.valorMatricula, taxaInvalida);
+    const bool nova = p.idMatricula == 0;
+    // Due dates are checked where they date instalments: the new series,
+    // the fee, the materials' extra instalment.
     if (!p.vencimentoMatricula.vazio && !p.vencimentoMatricula.valido())
         Recusa::erro(QStringLiteral("ERRO! Informe uma data valida para o campo Vencimento da matricula"));
+    if (nova && p.vencimentoMatricula.valido() && !vencimentoPlausivel(*p.vencimentoMatricula.valor))
+        Recusa::erro(QStringLiteral("ERRO! Informe uma data valida para o campo Vencimento da matricula"));
+    if ((nova || p.parcelaExtra > Money()) && !vencimentoPlausivel(p.vencimentoAPartir))
+        Recusa::erro(QStringLiteral("ERRO! Informe uma data valida para o campo Dia para o vencimento"));
     inteiroOuZero(
         p.qtdeDiasSemana, QStringLiteral("ERRO! Informe um valor valido para o campo Qtde. Dias por semana."));
     inteiroOuZero(
@@ -272,11 +308,9 @@ void OperacoesMatricula::excluir(int idMatricula, const QString &nomeAluno)
     if (idMatricula == 0)
         return;
     // An enrolment that other rows still point to stays: deleting it would
-    // leave them pointing at nothing.
-    const QString vinculada =
-        QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados (módulos, turmas, materiais ou "
-                       "mensalidades) e não pode ser excluída.");
-    if (RegistrosVinculados::matriculaPossui(idMatricula))
+    // leave them pointing at nothing. The refusal names what was found.
+    const QString vinculada = RegistrosVinculados::recusaExclusaoMatricula(idMatricula);
+    if (!vinculada.isEmpty())
         Recusa::aviso(vinculada);
     Database::Transaction operacao;
     try {
@@ -287,8 +321,9 @@ void OperacoesMatricula::excluir(int idMatricula, const QString &nomeAluno)
                 {{QStringLiteral("id"), idMatricula}})
                 .isNull())
             throw EConcorrencia();
-        if (RegistrosVinculados::matriculaPossui(idMatricula))
-            Recusa::aviso(vinculada);
+        const QString vinculadaAgora = RegistrosVinculados::recusaExclusaoMatricula(idMatricula);
+        if (!vinculadaAgora.isEmpty())
+            Recusa::aviso(vinculadaAgora);
         SqlDataSet::execute(
             QStringLiteral("delete from MATRICULA where ID = :id"), {{QStringLiteral("id"), idMatricula}});
     } catch (const EConcorrencia &e) {
@@ -462,15 +497,17 @@ int OperacoesMatricula::mudar(const PedidoMudanca &p)
 
 OperacoesMatricula::AlunoGravado OperacoesMatricula::gravarAluno(const PedidoAluno &p)
 {
-    if (p.nome.isEmpty())
+    // A name of blanks is no name; a birth after today no birth; a house
+    // number below zero no number.
+    if (p.nome.trimmed().isEmpty())
         Recusa::erro(QStringLiteral("ERRO! Você precisa informar o nome do aluno"));
-    if (!p.dataNascimento.valido())
+    if (!p.dataNascimento.valido() || *p.dataNascimento.valor > Clock::today())
         Recusa::erro(QStringLiteral("ERRO! Informe um data de nascimento valida"));
     if (!p.dataCadastro.valido())
         Recusa::erro(QStringLiteral("ERRO! Informe um data de cadastro valida"));
     if (!p.horaCadastro.vazio && !p.horaCadastro.valido())
         Recusa::erro(QStringLiteral("ERRO! Informe um horário de cadastro valido"));
-    if (!p.numero.valido())
+    if (!p.numero.valido() || *p.numero.valor < 0)
         Recusa::erro(QStringLiteral("ERRO! Informe uma valor para o Número valido"));
 
     const bool novo = p.idAluno == 0;

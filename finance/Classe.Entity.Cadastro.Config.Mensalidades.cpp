@@ -31,9 +31,9 @@ TClasseEntityCadastroConfMensalidade::TClasseEntityCadastroConfMensalidade() : T
     FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
     FExporta = false;
     // A new row with nothing typed has no interest, no fine and no key.
-    definir(QStringLiteral("JUROS_ATRASO"), 0.0);
-    definir(QStringLiteral("MULTA_ATRASO"), QVariant::fromValue(Money()));
-    definir(QStringLiteral("PIX_PAGAMENTO"), QStringLiteral(""));
+    definirPadrao(QStringLiteral("JUROS_ATRASO"), 0.0);
+    definirPadrao(QStringLiteral("MULTA_ATRASO"), QVariant::fromValue(Money()));
+    definirPadrao(QStringLiteral("PIX_PAGAMENTO"), QStringLiteral(""));
 }
 
 std::shared_ptr<iCadastroConfigurarMensalidades> TClasseEntityCadastroConfMensalidade::New()

@@ -89,8 +89,10 @@ void linhaConexao(QSqlDatabase &db, const ArquivosConfiguracao::Conexao &c)
 {
     if (vazia(db, QStringLiteral("fenwarel")))
         executar(db,
-            QStringLiteral("insert into fenwarel (local_bd, host, \"user\", password, port) values (?, ?, ?, ?, ?)"),
-            {c.localBd, c.host, c.user, c.password, c.port});
+            QStringLiteral("insert into fenwarel (local_bd, host, \"user\", password, port) values (?, ?, '', '', ?)"),
+            {c.localBd, c.host, c.port});
+    // The account is kept in one place, Config/instalacao.conf: none here.
+    executar(db, QStringLiteral("update fenwarel set \"user\" = '', password = ''"));
 }
 
 // A first receipt printer that prints to the file "cupom.txt" beside the

@@ -6,23 +6,22 @@
 
 // The installation's local settings files: creates them with their tables
 // (readable only by their owner) and writes a first connection row. Files
-// that already exist keep their rows; missing tables are added.
+// that already exist keep their rows; missing tables are added. The rows'
+// account columns ("user", password) stay empty, emptied in files an earlier
+// version filled: the database account lives in Config/instalacao.conf only.
 namespace ArquivosConfiguracao {
 
 struct Conexao
 {
     QString localBd; // database file
     QString host; // empty: embedded engine on this machine
-    QString user = QStringLiteral("SYSDBA");
-    QString password;
     QString port = QStringLiteral("3050");
 };
 
 // Config/config.db under the given program folder, with its tables and the
 // connection row (written only when the table has no row yet).
 void criarConfigDb(const QString &pastaPrograma, const Conexao &conexao);
-// config.db in the program folder: the backup account (the connection's),
-// the daily times (none) and the folder of the backup files ("backup" in
+// config.db in the program folder: the daily times (none) and the folder of the backup files ("backup" in
 // the program folder), each row written only when its table has none.
 void criarConfigBackup(const QString &pastaPrograma, const Conexao &conexao);
 

@@ -34,8 +34,6 @@ void TClasseConfigurarConexao::abrirTabela()
     };
     FlocalBancoDados = coluna("local_bd");
     FhostName = coluna("host");
-    FuserName = coluna("user");
-    Fpassword = coluna("password");
     Fport = coluna("port");
 }
 
@@ -64,11 +62,9 @@ void TClasseConfigurarConexao::salvar()
 {
     if (FVariante == Variante::Fenwarel)
         gravar({{QStringLiteral("local_bd"), FlocalBancoDados}, {QStringLiteral("host"), FhostName},
-            {QStringLiteral("user"), FuserName}, {QStringLiteral("password"), Fpassword},
             {QStringLiteral("port"), Fport}});
     else
-        gravar({{QStringLiteral("host"), FhostName}, {QStringLiteral("user"), FuserName},
-            {QStringLiteral("password"), Fpassword}, {QStringLiteral("port"), Fport}});
+        gravar({{QStringLiteral("host"), FhostName}, {QStringLiteral("port"), Fport}});
 }
 
 void TClasseConfigurarConexao::salvarDados(const QString &localBanco, const QString &hostName)

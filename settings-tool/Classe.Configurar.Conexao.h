@@ -9,9 +9,9 @@ class SqlDataSet;
 class TClasseConfigurarConexao
 {
 public:
-    // Fenwarel writes all five columns; the main program never changes the
-    // database location (and keeps the account columns as they are when
-    // only the host is saved).
+    // Fenwarel writes the location, the host and the port; the main program
+    // never changes the location. Neither writes the account columns: the
+    // database account lives in Config/instalacao.conf only.
     enum class Variante { Fenwarel, Programa };
 
     // Opens the settings file; throws EDatabaseError when the Config folder
@@ -19,7 +19,7 @@ public:
     explicit TClasseConfigurarConexao(Variante variante = Variante::Programa);
     ~TClasseConfigurarConexao();
 
-    // Reads the first row into the five properties (empty table: five empty strings).
+    // Reads the first row into the properties (empty table: empty strings).
     void abrirTabela();
     // The open dataset over the table.
     SqlDataSet &retornarQuery();
@@ -33,10 +33,6 @@ public:
     void setLocalBancoDados(const QString &v) { FlocalBancoDados = v; }
     QString hostName() const { return FhostName; }
     void setHostName(const QString &v) { FhostName = v; }
-    QString userName() const { return FuserName; }
-    void setUserName(const QString &v) { FuserName = v; }
-    QString password() const { return Fpassword; }
-    void setPassword(const QString &v) { Fpassword = v; }
     QString port() const { return Fport; }
     void setPort(const QString &v) { Fport = v; }
 
@@ -50,5 +46,5 @@ private:
     Variante FVariante;
     QString FConexao; // this object's own connection to the settings file
     std::unique_ptr<SqlDataSet> FQuery;
-    QString FlocalBancoDados, FhostName, FuserName, Fpassword, Fport;
+    QString FlocalBancoDados, FhostName, Fport;
 };

@@ -1,7 +1,6 @@
 #include "Main.Form.h"
 #include "AppPaths.h"
 #include "Classe.Configurar.Conexao.h"
-#include "InstallationSettings.h"
 #include "Sinais.h"
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,8 +75,6 @@ void TForm1::restaurarConexao()
     // The installation's database file, under the program's folder.
     FConexao->setLocalBancoDados(AppPaths::file(QStringLiteral("bd/BASE_DADOS.FDB")));
     FConexao->setHostName(QStringLiteral("localhost"));
-    FConexao->setUserName(QStringLiteral("sysdba"));
-    FConexao->setPassword(InstallationSettings::databasePassword());
     FConexao->setPort(QStringLiteral("3050"));
     FConexao->salvar();
 }

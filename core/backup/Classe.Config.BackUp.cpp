@@ -1,4 +1,5 @@
 #include "Classe.Config.BackUp.h"
+#include "InstallationSettings.h"
 #include "AppPaths.h"
 #include "Arquivos.Configuracao.h"
 #include "Clock.h"
@@ -92,14 +93,15 @@ SqlDataSet &TClasseConfigBackUp::queryHorarios() { return *FQueryHorariosBackUP;
 
 PedidoBackUp TClasseConfigBackUp::pedido()
 {
-    abrir(*FQueryLocalBD);
     abrir(*FQueryLocalBackUP);
     const Database::Params banco = Database::params();
     PedidoBackUp p;
     p.host = banco.host;
     p.banco = banco.database;
-    p.usuario = texto(*FQueryLocalBD, QStringLiteral("user"));
-    p.senha = texto(*FQueryLocalBD, QStringLiteral("password"));
+    // The installation's database account, kept in one file only: the
+    // settings files' account columns stay empty.
+    p.usuario = InstallationSettings::databaseUser();
+    p.senha = InstallationSettings::databasePassword();
     p.pasta = texto(*FQueryLocalBackUP, QStringLiteral("LOCAL"));
     p.momento = Clock::now();
     return p;

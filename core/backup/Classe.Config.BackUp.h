@@ -9,7 +9,7 @@ class SqlDataSet;
 struct PedidoBackUp;
 
 // The backup settings of this machine (config.db in the program's folder:
-// the backup account, the daily times, the folder that receives the files)
+// the daily times and the folder that receives the files)
 // and the backups of the connected database. Each object keeps a connection
 // of its own to the file and its three queries open while it lives.
 class TClasseConfigBackUp
@@ -49,9 +49,11 @@ public:
     void editarHorario() { }
     void deletarHorario() { }
 
-private:
+    // A backup of the connected database now: its host and file, the
+    // installation's database account, the folder stored here.
     PedidoBackUp pedido();
 
+private:
     QString FConexao;
     std::unique_ptr<SqlDataSet> FQueryLocalBD;
     std::unique_ptr<SqlDataSet> FQueryHorariosBackUP;

@@ -4,7 +4,6 @@
 #include "Classe.Configurar.Conexao.h"
 #include "Dialogs.h"
 #include "Errors.h"
-#include "InstallationSettings.h"
 #include "Sinais.h"
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,8 +84,6 @@ void TFormConfigurarConexao::SpeedButton1Click()
 {
     // The same defaults as Fenwarel's; this variant leaves local_bd as stored.
     FConexao->setHostName(QStringLiteral("localhost"));
-    FConexao->setUserName(QStringLiteral("sysdba"));
-    FConexao->setPassword(InstallationSettings::databasePassword());
     FConexao->setPort(QStringLiteral("3050"));
     FConexao->setLocalBancoDados(AppPaths::file(QStringLiteral("bd/BASE_DADOS.FDB")));
     FConexao->salvar();

@@ -262,11 +262,18 @@ protected:
     // of its own (the list then need not carry every column).
     virtual SqlDataSet &registro() { return dados(); }
 
-    // A setter's value for its column, kept for every later save until it is
-    // set again or dropped. A column the table lacks fails at once.
+    // A setter's value for its column, for the next save only: every save,
+    // whatever its outcome, starts again from the defaults, so a value typed
+    // for one row never reaches the next. A column the table lacks fails at
+    // once.
     I &definir(const QString &coluna, const QVariant &valor);
-    // Drops a column's value: the next saves leave the column as stored.
+    // A value every save starts from (a new row with nothing typed).
+    I &definirPadrao(const QString &coluna, const QVariant &valor);
+    // Drops a column's value: the save leaves the column as stored.
     I &descartar(const QString &coluna);
+    // Back to the defaults: what gravar does once a save has ended. An
+    // entity that writes its rows itself calls it after each save.
+    virtual void recomecarValores() { FValores = FPadroes; }
     // The collected values and the stamp, into the row being saved.
     void escreverColunas(DataSet &ds) { Cadastro::escreverValores(ds, FColunas, FValores, FCarimbar); }
     // The grid's captions, widths, formats and hidden columns.
@@ -319,6 +326,7 @@ private:
     const Colunas::Tabela &FColunas;
     const Colunas::Vista *FVista = nullptr;
     QHash<QString, QVariant> FValores;
+    QHash<QString, QVariant> FPadroes;
 
     void lerData(const QString &texto, QDate &destino);
     void lerDataControle(QLineEdit *controle, QDate &destino, const QString &mensagem);

@@ -50,6 +50,12 @@ void TEntidadeCadastro<I>::lerDataControle(QLineEdit *controle, QDate &destino, 
 template <class I> I &TEntidadeCadastro<I>::gravar()
 {
     SqlDataSet &ds = registro();
+    // Whatever this save does, the next one starts from the defaults.
+    struct Recomecar
+    {
+        TEntidadeCadastro *entidade;
+        ~Recomecar() { entidade->recomecarValores(); }
+    } recomecar{this};
     try {
         // The id, the row and whatever follows it (copies, the window's
         // event-log line) are one operation: all of it is kept or none.
@@ -129,6 +135,14 @@ template <class I> I &TEntidadeCadastro<I>::listarGrid(GridModel *dataSource)
 template <class I> I &TEntidadeCadastro<I>::definir(const QString &coluna, const QVariant &valor)
 {
     FValores.insert(FColunas[coluna].nome, valor);
+    return self();
+}
+
+template <class I> I &TEntidadeCadastro<I>::definirPadrao(const QString &coluna, const QVariant &valor)
+{
+    const QString nome = FColunas[coluna].nome;
+    FPadroes.insert(nome, valor);
+    FValores.insert(nome, valor);
     return self();
 }
 

@@ -47,13 +47,15 @@ QString conf(const QString &pasta, const QString &chave)
     return QSettings(pasta + QStringLiteral("/Config/instalacao.conf"), QSettings::IniFormat).value(chave).toString();
 }
 
-// One value of the settings file's connection row.
-QString linhaConexao(const QString &pasta, const QString &coluna)
+// One value of a settings file's connection row (Config/config.db unless
+// another file is named).
+QString linhaConexao(
+    const QString &pasta, const QString &coluna, const QString &arquivo = QStringLiteral("Config/config.db"))
 {
     QString valor;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("instalacao"));
-        db.setDatabaseName(pasta + QStringLiteral("/Config/config.db"));
+        db.setDatabaseName(pasta + QLatin1Char('/') + arquivo);
         db.open();
         QSqlQuery q(db);
         if (q.exec(QStringLiteral("select \"%1\" from fenwarel").arg(coluna)) && q.next())
@@ -87,10 +89,58 @@ private slots:
         const Resultado r = instalar(pasta.path(), extra, ambiente, entrada);
         QVERIFY2(r.codigo == 0, qPrintable(r.erros));
         QCOMPARE(conf(pasta.path(), QStringLiteral("banco/senha")), senha);
-        QCOMPARE(linhaConexao(pasta.path(), QStringLiteral("password")), senha);
+        QCOMPARE(conf(pasta.path(), QStringLiteral("banco/usuario")), QStringLiteral("SYSDBA"));
+        // The account is kept in that one file: the settings files' rows
+        // have their location and host, and no account.
+        for (const QString &arquivo : {QStringLiteral("Config/config.db"), QStringLiteral("config.db")}) {
+            QCOMPARE(linhaConexao(pasta.path(), QStringLiteral("local_bd"), arquivo), QStringLiteral("/srv/BASE.FDB"));
+            QCOMPARE(linhaConexao(pasta.path(), QStringLiteral("user"), arquivo), QString());
+            QCOMPARE(linhaConexao(pasta.path(), QStringLiteral("password"), arquivo), QString());
+        }
+    }
+
+    // Every file the installer writes is read and written by its owner only.
+    void theFilesAreTheOwnersOnly()
+    {
+        QTemporaryDir pasta;
+        QCOMPARE(instalar(pasta.path()).codigo, 0);
+        for (const char *arquivo : {"Config/instalacao.conf", "Config/config.db", "config.db"})
+            QCOMPARE(QFile::permissions(pasta.filePath(QLatin1String(arquivo)))
+                    & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // Files an earlier version wrote the account into lose it when the
+    // installer runs again; everything else in them stays.
+    void anEarlierAccountLeavesTheSettingsFiles()
+    {
+        QTemporaryDir pasta;
+        QCOMPARE(instalar(pasta.path()).codigo, 0);
+        for (const QString &arquivo : {QStringLiteral("Config/config.db"), QStringLiteral("config.db")}) {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("antiga"));
+                db.setDatabaseName(pasta.filePath(arquivo));
+                QVERIFY(db.open());
+                QVERIFY(QSqlQuery(db).exec(
+                    QStringLiteral("update fenwarel set \"user\" = 'SYSDBA', password = 'antiga', host = 'servidor'")));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("antiga"));
+            QFile::setPermissions(
+                pasta.filePath(arquivo), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+        }
+        QFile::setPermissions(pasta.filePath(QStringLiteral("Config/instalacao.conf")),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+        QCOMPARE(instalar(pasta.path()).codigo, 0);
         QCOMPARE(QFile::permissions(pasta.filePath(QStringLiteral("Config/instalacao.conf")))
                 & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
             QFileDevice::Permissions());
+        for (const QString &arquivo : {QStringLiteral("Config/config.db"), QStringLiteral("config.db")}) {
+            QCOMPARE(linhaConexao(pasta.path(), QStringLiteral("password"), arquivo), QString());
+            QCOMPARE(linhaConexao(pasta.path(), QStringLiteral("user"), arquivo), QString());
+            QCOMPARE(linhaConexao(pasta.path(), QStringLiteral("host"), arquivo), QStringLiteral("servidor"));
+            QCOMPARE(QFile::permissions(pasta.filePath(arquivo)) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                QFileDevice::Permissions());
+        }
     }
 
     void passwordOptionIsRefused()

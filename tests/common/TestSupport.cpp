@@ -29,8 +29,8 @@
 static void exigirForaDeOperacao(const QString &text)
 {
     if (Database::Transaction::active())
-        QTest::qFail(qPrintable(QStringLiteral("box shown inside an open write transaction: ") + text), __FILE__,
-            __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("box shown inside an open write transaction: ") + text), __FILE__, __LINE__);
 }
 
 void ScriptedDialogs::message(Kind kind, const QString &title, const QString &text)
@@ -288,7 +288,6 @@ TestProgramDir::TestProgramDir(const QString &database, const QString &host)
     ArquivosConfiguracao::Conexao c;
     c.localBd = database;
     c.host = host;
-    c.password = QStringLiteral("masterkey");
     ArquivosConfiguracao::criarConfigDb(m_dir.path(), c);
     ArquivosConfiguracao::criarConfigBackup(m_dir.path(), c);
     // The program's report templates, as installed beside it.

@@ -274,6 +274,25 @@ private slots:
         janela.close();
     }
 
+    // A backup connects with the installation's database account, read
+    // from its one file; an account left in the settings file's row by an
+    // earlier version is not used.
+    void theBackupAccountIsTheInstallations()
+    {
+        TestDatabase::fresh();
+        TestProgramDir programa;
+        InstallationSettings::Values values;
+        values.databaseUser = QStringLiteral("BACKUPS");
+        values.databasePassword = QStringLiteral("s3nh4 d0 b4nc0");
+        InstallationSettings::write(programa.file(QStringLiteral("Config/instalacao.conf")), values);
+        configBackup(programa, {QStringLiteral("update fenwarel set \"user\" = 'ANTIGO', password = 'antiga'")});
+        TClasseConfigBackUp config;
+        const PedidoBackUp p = config.pedido();
+        QCOMPARE(p.usuario, QStringLiteral("BACKUPS"));
+        QCOMPARE(p.senha, QStringLiteral("s3nh4 d0 b4nc0"));
+        QCOMPARE(p.pasta, programa.file(QStringLiteral("backup")));
+    }
+
     void manualBackupThroughTheEmbeddedEngine()
     {
         TestDatabase::fresh();
@@ -422,9 +441,7 @@ private slots:
         const QString pasta = dir.filePath(QStringLiteral("copias"));
         QDir().mkpath(pasta);
         QFile::setPermissions(pasta, aberta);
-        configBackup(programa,
-            {QStringLiteral("update fenwarel set password = '%1'").arg(password),
-                QStringLiteral("update local_backup set LOCAL = '%1'").arg(pasta)});
+        configBackup(programa, {QStringLiteral("update local_backup set LOCAL = '%1'").arg(pasta)});
 
         ScriptedDialogs dialogs;
         RecordingShell shell;

@@ -564,10 +564,11 @@ private slots:
         QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
         janela.edtHostName->setText(QStringLiteral("servidor"));
         QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
-        QCOMPARE(linhaConexao(programa), QStringList{QStringLiteral("/srv/BASE.FDB|servidor|SYSDBA|3050")});
-        // Restoring never changes the database location.
+        QCOMPARE(linhaConexao(programa), QStringList{QStringLiteral("/srv/BASE.FDB|servidor||3050")});
+        // Restoring never changes the database location, nor writes an
+        // account: that is the installation's file's alone.
         QTest::mouseClick(janela.SpeedButton1, Qt::LeftButton);
-        QCOMPARE(linhaConexao(programa), QStringList{QStringLiteral("/srv/BASE.FDB|localhost|sysdba|3050")});
+        QCOMPARE(linhaConexao(programa), QStringList{QStringLiteral("/srv/BASE.FDB|localhost||3050")});
         QCOMPARE(dialogs.texts(),
             (QStringList{QStringLiteral("ERRO! Informe o IP de conexão da maquina servidora. "), sucesso, sucesso}));
 

@@ -151,6 +151,61 @@ private slots:
         QCOMPARE(linhas(QStringLiteral("select count(*) from MODULOS_PACOTES")), QStringList{QStringLiteral("2")});
     }
 
+    // Prices and durations below zero are refused at the save with their
+    // field's text; nothing is written.
+    void negativeValuesAreRefused_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("cash price") << "edtValorAVista"
+                                    << "-100,00"
+                                    << "Você precisa informar um valor valido para o campo \"Valor a vista\"";
+        QTest::newRow("instalment price a cent below zero")
+            << "edtValorParcelado"
+            << "-0,01"
+            << "Você precisa informar um valor valido para o campo \"Valor Parcelado\"";
+        QTest::newRow("discounted price")
+            << "edtValorComDesconto"
+            << "-5"
+            << "Cocê precisa informar um valor valido para o campo \"Valor com desconto\"";
+        QTest::newRow("per instalment") << "edtValorPorParcela"
+                                        << "-40,00"
+                                        << "ERRO! Você precisa informar um valor valido no campo Valor por parcela";
+        QTest::newRow("months") << "edtDuracaoMeses"
+                                << "-3"
+                                << "Você precisa informar uma valor valido para o campo \"Duração em meses\"";
+        QTest::newRow("hours") << "edtDuracaoHoras"
+                               << "-40"
+                               << "Você precisa informar um valor valido para o campo \"Duraçao em horas\"";
+    }
+    void negativeValuesAreRefused()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, texto);
+        QFETCH(QString, mensagem);
+        ScriptedDialogs dialogs;
+        TFormCadastroPacotes janela;
+        mostrar(janela);
+        QTest::mouseClick(janela.sbNovo, Qt::LeftButton);
+        QTest::keyClicks(janela.edtNomePacote, QStringLiteral("X"));
+        adicionar(janela, QStringLiteral("ALFA"));
+        const QHash<QString, QLineEdit *> edits{{QStringLiteral("edtValorAVista"), janela.edtValorAVista},
+            {QStringLiteral("edtValorParcelado"), janela.edtValorParcelado},
+            {QStringLiteral("edtValorComDesconto"), janela.edtValorComDesconto},
+            {QStringLiteral("edtValorPorParcela"), janela.edtValorPorParcela},
+            {QStringLiteral("edtDuracaoMeses"), janela.edtDuracaoMeses},
+            {QStringLiteral("edtDuracaoHoras"), janela.edtDuracaoHoras}};
+        QLineEdit *edit = edits.value(campo);
+        QVERIFY(edit);
+        edit->setText(texto);
+        dialogs.clear();
+        QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
+        QCOMPARE(dialogs.texts(), QStringList{mensagem});
+        QCOMPARE(linhas(QStringLiteral("select count(*) from PACOTE")), QStringList{QStringLiteral("0")});
+        QCOMPARE(linhas(QStringLiteral("select count(*) from MODULOS_PACOTES")), QStringList{QStringLiteral("0")});
+    }
+
     // Editing: the stored totals carry the loaded modules; removals take the
     // catalogue prices off; the save deletes, adds and renames every
     // enrolment of the package in one go.

@@ -629,7 +629,8 @@ private slots:
     }
 
     // A history row written by hand: dated the day it is written whatever
-    // date it was given, with no message; each gravar starts its own row.
+    // date it was given, with no message; each gravar starts its own row
+    // from what was set for it alone.
     void historyRowIsDatedToday()
     {
         ScriptedDialogs dialogs;
@@ -643,14 +644,18 @@ private slots:
                 .getDATA_REMOCAO(QDate(2020, 1, 1))
                 .getTipo(QStringLiteral("Trancada"))
                 .gravar()
+                .getID_ALUNO(1)
+                .getID_MATRICULA(2)
                 .getID_TURMA(1)
+                .getTURMA(QStringLiteral("TURMA 1"))
+                .getTipo(QStringLiteral("Trancada"))
                 .gravar();
             operacao.commit();
         }
         QCOMPARE(coluna(QStringLiteral("select ID_MATRICULA || ' ' || ID_TURMA || ' ' || TURMA || ' ' || DATA_REMOCAO "
                                        "|| ' ' || TIPO from HISTORICO_ALUNOS_TURMAS order by ID")),
             (QStringList{
-                QStringLiteral("2 3 TURMA 3 2025-03-10 Trancada"), QStringLiteral("2 1 TURMA 3 2025-03-10 Trancada")}));
+                QStringLiteral("2 3 TURMA 3 2025-03-10 Trancada"), QStringLiteral("2 1 TURMA 1 2025-03-10 Trancada")}));
         QVERIFY(dialogs.shown.isEmpty());
     }
 

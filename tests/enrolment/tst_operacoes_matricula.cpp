@@ -219,6 +219,52 @@ private slots:
         linha(
             "negative count", [](auto &p) { p.quantidadeParcelas = -3; },
             QStringLiteral("ERRO! Informe um valor valido para o campo Quantidade parcelado"));
+        // Hostile values: amounts and counts below zero, no instalment at
+        // all, due dates no one would give.
+        const QString contagem = QStringLiteral("ERRO! Informe um valor valido para o campo Quantidade parcelado");
+        linha(
+            "zero count", [](auto &p) { p.quantidadeParcelas = 0; }, contagem);
+        linha(
+            "count of minus one", [](auto &p) { p.quantidadeParcelas = -1; }, contagem);
+        linha(
+            "negative package total", [](auto &p) { p.valorTotalPacote = Money::fromInt(-1500); },
+            QStringLiteral("ERRO! Informe um valor valido para o total do pacote"));
+        linha(
+            "package total a cent below zero", [](auto &p) { p.valorTotalPacote = Money::fromUnits(-100); },
+            QStringLiteral("ERRO! Informe um valor valido para o total do pacote"));
+        linha(
+            "negative discounted total", [](auto &p) { p.valorTotalPacoteDesconto = Money::fromInt(-1); },
+            QStringLiteral("ERRO! Informe um valor valido para o total do pacote com desconto"));
+        linha(
+            "negative instalment total", [](auto &p) { p.valorTotalParcelado = Money::fromInt(-1500); },
+            QStringLiteral("ERRO! Informe um valor valido para o campo Valor da parcela"));
+        linha(
+            "negative instalment", [](auto &p) { p.valorPorParcela = Money::fromInt(-500); },
+            QStringLiteral("ERRO! Infome uma valor valido para o campo Valor da parcela com desconto"));
+        linha(
+            "negative fee", [](auto &p) { p.valorMatricula = Money::fromInt(-80); },
+            QStringLiteral("ERRO! Informe um valor valido para o campo Valor da matricula"));
+        linha(
+            "negative days a week", [](auto &p) { p.qtdeDiasSemana = -2; },
+            QStringLiteral("ERRO! Informe um valor valido para o campo Qtde. Dias por semana."));
+        linha(
+            "negative hours a week", [](auto &p) { p.qtdeHorasSemana = -4; },
+            QStringLiteral("ERRO! Informe um valor valido para o campo Qtde Horas por semana "));
+        const QString diaVencimento =
+            QStringLiteral("ERRO! Informe uma data valida para o campo Dia para o vencimento");
+        linha(
+            "series due in 2999", [](auto &p) { p.vencimentoAPartir = QDate(2999, 4, 10); }, diaVencimento);
+        linha(
+            "series due ten years and a day ahead", [](auto &p) { p.vencimentoAPartir = QDate(2035, 3, 2); },
+            diaVencimento);
+        linha(
+            "series due ten years and a day ago", [](auto &p) { p.vencimentoAPartir = QDate(2015, 2, 28); },
+            diaVencimento);
+        linha(
+            "series with no due date", [](auto &p) { p.vencimentoAPartir = QDate(); }, diaVencimento);
+        linha(
+            "fee due in 2999", [](auto &p) { p.vencimentoMatricula = QDate(2999, 3, 5); },
+            QStringLiteral("ERRO! Informe uma data valida para o campo Vencimento da matricula"));
         linha(
             "no start date", [](auto &p) { p.dataInicio = {}; },
             QStringLiteral("ERRO! Informe a data de inicio do curso"));
@@ -516,6 +562,16 @@ private slots:
         QTest::newRow("unparsable number")
             << AjusteAluno([](auto &p) { p.numero = Digitado<int>::invalido(QStringLiteral("S/N")); })
             << QStringLiteral("ERRO! Informe uma valor para o Número valido");
+        // Hostile values: a name of blanks, a birth not yet come, a house
+        // number below zero.
+        QTest::newRow("a name of blanks") << AjusteAluno([](auto &p) { p.nome = QStringLiteral("   "); })
+                                          << QStringLiteral("ERRO! Você precisa informar o nome do aluno");
+        QTest::newRow("born in 2999") << AjusteAluno([](auto &p) { p.dataNascimento = QDate(2999, 5, 20); })
+                                      << QStringLiteral("ERRO! Informe um data de nascimento valida");
+        QTest::newRow("born tomorrow") << AjusteAluno([](auto &p) { p.dataNascimento = QDate(2025, 3, 2); })
+                                       << QStringLiteral("ERRO! Informe um data de nascimento valida");
+        QTest::newRow("house number -5") << AjusteAluno([](auto &p) { p.numero = -5; })
+                                         << QStringLiteral("ERRO! Informe uma valor para o Número valido");
     }
     void studentSaveRefusals()
     {
@@ -612,7 +668,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EAbort, OperacoesMatricula::excluir(comParcelas, QStringLiteral("ANA SOUZA")));
         QCOMPARE(d.texts(),
             QStringList{QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados (módulos, "
-                                       "turmas, materiais ou mensalidades) e não pode ser excluída.")});
+                                       "materiais ou mensalidades) e não pode ser excluída.")});
         QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA")), 2);
 
         d.clear();

@@ -518,22 +518,43 @@ private slots:
     {
         QTest::addColumn<QString>("tabela");
         QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("nome");
+        // What the refusal calls each table's rows.
+        const QHash<QString, QString> nomes{{QStringLiteral("MATRICULA_MODULO"), QStringLiteral("módulos")},
+            {QStringLiteral("MATRICULAS_TURMAS"), QStringLiteral("turmas")},
+            {QStringLiteral("MATERIAIS_ESC_ALUNO"), QStringLiteral("materiais")},
+            {QStringLiteral("MENSALIDADES"), QStringLiteral("mensalidades")},
+            {QStringLiteral("RECADOS_ALUNOS"), QStringLiteral("recados")},
+            {QStringLiteral("INFORMACOES_COMPORTAMENTO_ALUNO"), QStringLiteral("informações de comportamento")},
+            {QStringLiteral("LANCAMENTO_REPOSICAO"), QStringLiteral("reposições")},
+            {QStringLiteral("RESTRICOES_MEDICAS"), QStringLiteral("restrições médicas")},
+            {QStringLiteral("DADOS_CONTRATOS"), QStringLiteral("contratos")},
+            {QStringLiteral("RESPONSAVEL_FINANCEIRO"), QStringLiteral("responsável financeiro")},
+            {QStringLiteral("RESPONSAVEL_PEDAGOGICO"), QStringLiteral("responsável pedagógico")},
+            {QStringLiteral("CONTATO_ADICIONAL"), QStringLiteral("contatos adicionais")},
+            {QStringLiteral("HISTORICO_ALUNOS_TURMAS"), QStringLiteral("histórico de turmas")},
+            {QStringLiteral("MATRICULAS_FINALIZADOS"), QStringLiteral("finalização")},
+            {QStringLiteral("MATRICULAS_CANCELADAS"), QStringLiteral("cancelamento")},
+            {QStringLiteral("MATRICULAS_TRANCADAS"), QStringLiteral("trancamento")},
+            {QStringLiteral("REATIVAR_ALUNO"), QStringLiteral("reativação")},
+            {QStringLiteral("RENEGOCIACAO_MENSALIDADES"), QStringLiteral("renegociações")}};
         for (const auto &v : RegistrosVinculados::daMatricula())
-            QTest::newRow(qPrintable(v.tabela)) << v.tabela << v.coluna;
+            QTest::newRow(qPrintable(v.tabela)) << v.tabela << v.coluna << nomes.value(v.tabela, QStringLiteral("?"));
     }
     void anEnrolmentWithDependentRowsIsNotDeleted()
     {
         QFETCH(QString, tabela);
         QFETCH(QString, coluna);
+        QFETCH(QString, nome);
         sql(QStringLiteral("insert into %1 (ID, ID_ALUNO, %2) values (1, 1, 10)").arg(tabela, coluna));
         ScriptedDialogs dialogs; // no answer queued: a question fails the test
         auto e = TClasseEntityCadastroMatricula::New();
         e->getCampo(QStringLiteral("ID")).getValor(QStringLiteral("10")).sqlPesquisaEstatica();
         QVERIFY_THROWS_EXCEPTION(EAbort, e->deletar());
         QCOMPARE(dialogs.texts(),
-            QStringList{QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados "
-                                       "(módulos, turmas, materiais ou mensalidades) e não pode "
-                                       "ser excluída.")});
+            QStringList{QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados (%1) e não pode "
+                                       "ser excluída.")
+                            .arg(nome)});
         QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Warning);
         QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA")), 2);
         QCOMPARE(contar(QStringLiteral("select count(*) from %1").arg(tabela)), 1);
@@ -545,6 +566,46 @@ private slots:
         e->deletar();
         QCOMPARE(dialogs.lastText(), QStringLiteral("Registro deletado com sucesso!!!"));
         QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA where ID = 10")), 0);
+    }
+
+    // The refusal names every kind of row found, in the list's order, and
+    // nothing that is not there.
+    void theDeleteRefusalNamesWhatBlocksIt_data()
+    {
+        QTest::addColumn<QStringList>("tabelas");
+        QTest::addColumn<QString>("lista");
+        QTest::newRow("messages") << QStringList{QStringLiteral("RECADOS_ALUNOS")} << QStringLiteral("recados");
+        QTest::newRow("make-up lessons") << QStringList{QStringLiteral("LANCAMENTO_REPOSICAO")}
+                                         << QStringLiteral("reposições");
+        QTest::newRow("messages and make-up lessons") << QStringList{QStringLiteral("LANCAMENTO_REPOSICAO"),
+            QStringLiteral("RECADOS_ALUNOS")} << QStringLiteral("recados ou reposições");
+        QTest::newRow("the four of an enrolment's save") << QStringList{QStringLiteral("MENSALIDADES"),
+            QStringLiteral("MATERIAIS_ESC_ALUNO"), QStringLiteral("MATRICULAS_TURMAS"),
+            QStringLiteral("MATRICULA_MODULO")} << QStringLiteral("módulos, turmas, materiais ou mensalidades");
+        QTest::newRow("instalments and a renegotiation") << QStringList{QStringLiteral("RENEGOCIACAO_MENSALIDADES"),
+            QStringLiteral("MENSALIDADES")} << QStringLiteral("mensalidades ou renegociações");
+    }
+    void theDeleteRefusalNamesWhatBlocksIt()
+    {
+        QFETCH(QStringList, tabelas);
+        QFETCH(QString, lista);
+        QHash<QString, QString> colunas;
+        for (const auto &v : RegistrosVinculados::daMatricula())
+            colunas.insert(v.tabela, v.coluna);
+        int id = 1;
+        for (const QString &t : tabelas)
+            sql(QStringLiteral("insert into %1 (ID, ID_ALUNO, %2) values (%3, 1, 10)")
+                    .arg(t, colunas.value(t))
+                    .arg(id++));
+        // Another enrolment's rows are not this one's.
+        sql(QStringLiteral("insert into DADOS_CONTRATOS (ID, ID_ALUNO, ID_MATRICULA) values (90, 2, 11)"));
+        QCOMPARE(RegistrosVinculados::recusaExclusaoMatricula(10),
+            QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados (%1) e não pode ser excluída.")
+                .arg(lista));
+        sql(QStringLiteral("delete from DADOS_CONTRATOS"));
+        for (const QString &t : tabelas)
+            sql(QStringLiteral("delete from %1").arg(t));
+        QCOMPARE(RegistrosVinculados::recusaExclusaoMatricula(10), QString());
     }
 
     void aStudentWithDependentRowsIsNotDeleted_data()

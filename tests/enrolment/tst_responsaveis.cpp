@@ -709,6 +709,52 @@ private slots:
         QVERIFY(r.excluiu(*e));
         QCOMPARE(dialogs.lastText(), QStringLiteral("Registro excluido com sucesso"));
         QCOMPARE(contar(r.tabela), 0);
+
+        // A refused delete after a real one says nothing was deleted.
+        linhaDoAluno(r.tabela, 501, 1, 10);
+        e->opAbrir();
+        dialogs.clear();
+        dialogs.answers << false;
+        if (naoEncerra)
+            QVERIFY_THROWS_EXCEPTION(EAbort, e->opDeletar());
+        else
+            QVERIFY(!e->opDeletar());
+        QVERIFY(!r.excluiu(*e));
+        QCOMPARE(contar(r.tabela), 1);
+    }
+
+    // Two guardians saved in a row by one entity, the second with only its
+    // name and student: it holds nothing typed for the first.
+    void aSaveWritesOnlyWhatItSet()
+    {
+        ScriptedDialogs dialogs;
+        Aba aba;
+        QVERIFY(aba.mostrar());
+        auto e = TClasseEntityCadastroResponsavel::New();
+        e->inserir();
+        salvar(*e, aba);
+        QLineEdit segundo;
+        segundo.setText(QStringLiteral("BRUNO RESPONSÁVEL"));
+        e->inserir();
+        e->getNOME(&segundo).getID_ALUNO(2).getNOME_ALUNO(QStringLiteral("DUDA")).gravar();
+
+        const QStringList colunas{QStringLiteral("PARENTESCO"), QStringLiteral("CPF"), QStringLiteral("RG"),
+            QStringLiteral("ORGAO_EXPEDIDOR"), QStringLiteral("NACIONALIDADE"), QStringLiteral("PROFISSAO"),
+            QStringLiteral("ESTADO_CIVIL"), QStringLiteral("ENDERECO"), QStringLiteral("BAIRRO"),
+            QStringLiteral("NUMERO"), QStringLiteral("COMPLEMENTO"), QStringLiteral("CEP"), QStringLiteral("CIDADE"),
+            QStringLiteral("ESTATO"), QStringLiteral("CELULAR"), QStringLiteral("EMAIL"), QStringLiteral("OBS"),
+            QStringLiteral("DATA_NASCIMENTO")};
+        QCOMPARE(contar(QStringLiteral("RESPONSAVEL_ALUNO")), 2);
+        for (const QString &coluna : colunas) {
+            const QVariant primeira =
+                SqlDataSet::scalar(QStringLiteral("select %1 from RESPONSAVEL_ALUNO where ID_ALUNO = 1").arg(coluna));
+            const QVariant segunda =
+                SqlDataSet::scalar(QStringLiteral("select %1 from RESPONSAVEL_ALUNO where ID_ALUNO = 2").arg(coluna));
+            QVERIFY2(!primeira.isNull(), qPrintable(coluna)); // the first did set it
+            QVERIFY2(segunda.isNull(), qPrintable(coluna + QStringLiteral(": ") + segunda.toString()));
+        }
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select NOME from RESPONSAVEL_ALUNO where ID_ALUNO = 2")).toString(),
+            QStringLiteral("BRUNO RESPONSÁVEL"));
     }
 
     // ------------------------------------------------------------ lists and CSV

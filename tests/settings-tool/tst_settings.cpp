@@ -60,13 +60,11 @@ private slots:
         QCOMPARE(c.hostName(), QString());
         c.setLocalBancoDados(QStringLiteral("/srv/BASE.FDB"));
         c.setHostName(QStringLiteral("servidor"));
-        c.setUserName(QStringLiteral("sysdba"));
-        c.setPassword(QStringLiteral("segredo"));
         c.setPort(QStringLiteral("3050"));
         c.salvar();
         c.setHostName(QStringLiteral("outro"));
         c.salvar();
-        QCOMPARE(linhas(programa), QStringList{QStringLiteral("/srv/BASE.FDB|outro|sysdba|segredo|3050")});
+        QCOMPARE(linhas(programa), QStringList{QStringLiteral("/srv/BASE.FDB|outro|||3050")});
         QCOMPARE(dialogs.texts(), (QStringList{kSucesso, kSucesso}));
     }
 
@@ -78,18 +76,16 @@ private slots:
         c.abrirTabela();
         c.setLocalBancoDados(QStringLiteral("/outro/lugar.fdb"));
         c.setHostName(QStringLiteral("novo"));
-        c.setUserName(QStringLiteral("u"));
-        c.setPassword(QStringLiteral("p"));
         c.setPort(QStringLiteral("1"));
         c.salvar();
-        QCOMPARE(linhas(programa), QStringList{QStringLiteral("/srv/ORIGINAL.FDB|novo|u|p|1")});
+        QCOMPARE(linhas(programa), QStringList{QStringLiteral("/srv/ORIGINAL.FDB|novo|||1")});
         c.salvarDados(QStringLiteral("/ignorado.fdb"), QStringLiteral("maisnovo"));
-        QCOMPARE(linhas(programa), QStringList{QStringLiteral("/srv/ORIGINAL.FDB|maisnovo|u|p|1")});
+        QCOMPARE(linhas(programa), QStringList{QStringLiteral("/srv/ORIGINAL.FDB|maisnovo|||1")});
 
         TClasseConfigurarConexao f(TClasseConfigurarConexao::Variante::Fenwarel);
         f.abrirTabela();
         f.salvarDados(QStringLiteral("/novo.fdb"), QStringLiteral("h"));
-        QCOMPARE(linhas(programa), QStringList{QStringLiteral("/novo.fdb|h|u|p|1")});
+        QCOMPARE(linhas(programa), QStringList{QStringLiteral("/novo.fdb|h|||1")});
     }
 
     void missingFileOrTableRaisesTheDriversError()
@@ -133,7 +129,7 @@ private slots:
 
         QTest::mouseClick(janela.findChild<QPushButton *>(QStringLiteral("btnRestaurarConexao")), Qt::LeftButton);
         const QString banco = programa.file(QStringLiteral("bd/BASE_DADOS.FDB"));
-        const QString padrao = banco + QStringLiteral("|localhost|sysdba|masterkey|3050");
+        const QString padrao = banco + QStringLiteral("|localhost|||3050");
         QCOMPARE(linhas(programa), QStringList{padrao});
         QCOMPARE(host->text(), QStringLiteral("servidor")); // the edits keep what was read
 
@@ -141,7 +137,7 @@ private slots:
         local->setText(QStringLiteral("/digitado.fdb"));
         host->setText(QString());
         QTest::mouseClick(janela.findChild<QPushButton *>(QStringLiteral("btnConfirmarAlteracoes")), Qt::LeftButton);
-        QCOMPARE(linhas(programa), QStringList{banco + QStringLiteral("||sysdba|masterkey|3050")});
+        QCOMPARE(linhas(programa), QStringList{banco + QStringLiteral("||||3050")});
         QCOMPARE(dialogs.texts(), (QStringList{kSucesso, kSucesso}));
 
         QTest::mouseClick(janela.findChild<QPushButton *>(QStringLiteral("btnCancelar")), Qt::LeftButton);
