@@ -499,6 +499,20 @@ private slots:
                                        << "0" << QString() << QString() << kQuantidade;
         QTest::newRow("quantidade abc") << "DESEMPREGO"
                                         << "abc" << QString() << QString() << kQuantidade;
+        QTest::newRow("menos uma parcela") << "DESEMPREGO"
+                                           << "-1" << QString() << QString() << kQuantidade;
+        QTest::newRow("1000 parcelas") << "DESEMPREGO"
+                                       << "1000" << QString() << QString()
+                                       << "ATENÇÃO! Informe em quantas parcelas deseja renegociar (no máximo 120)";
+        QTest::newRow("total por parcela -100,00")
+            << "DESEMPREGO"
+            << "2"
+            << "-100,00" << QString()
+            << "ATENÇÃO! Informe o valor de cada nova parcela no campo \"Total por parcela\"";
+        QTest::newRow("soma -1.500,00")
+            << "DESEMPREGO"
+            << "2" << QString() << "-1.500,00"
+            << "ATENÇÃO! Informe um valor válido no campo \"Soma de todas as parcelas não pagas\"";
         QTest::newRow("total por parcela zero") << "DESEMPREGO"
                                                 << "2"
                                                 << "0,00" << QString()
