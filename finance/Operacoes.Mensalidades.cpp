@@ -4,6 +4,7 @@
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Entity.Renegociacao.Mensalidade.h"
+#include "Clock.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Factory.h"
@@ -52,6 +53,14 @@ Money exigirValor(const Valor &valor, const QString &mensagem)
     if (!valor || *valor < Money() || *valor > OperacoesMensalidades::kValorMaximo)
         Recusa::erro(mensagem);
     return *valor;
+}
+
+// A due date within ten years of today, either way: a date beyond that is
+// a typing slip, not an instalment.
+bool vencimentoPlausivel(const QDate &data)
+{
+    const QDate hoje = Clock::today();
+    return data.isValid() && data >= hoje.addYears(-10) && data <= hoje.addYears(10);
 }
 
 QString campo(DataSet &ds, const char *nome) { return ds.fieldByName(QString::fromLatin1(nome)).asString(); }
@@ -176,7 +185,7 @@ void OperacoesMensalidades::adicionar(const Serie &pedido)
     if (pedido.quantidade < 1 || pedido.existentes < 0)
         Recusa::erro(kQuantidade);
     const Money valor = exigirValor(pedido.valor, kValorInvalido);
-    if (!pedido.vencimento.isValid())
+    if (!vencimentoPlausivel(pedido.vencimento))
         Recusa::erro(kVencimentoInvalido);
     if (Database::scalar(
             QStringLiteral("SELECT ID FROM MATRICULA WHERE ID = :m"), {{QStringLiteral("m"), pedido.idMatricula}})
@@ -204,7 +213,7 @@ void OperacoesMensalidades::adicionar(const Serie &pedido)
 void OperacoesMensalidades::editar(const Edicao &pedido)
 {
     const Money valor = exigirValor(pedido.valor, kValorInvalido);
-    if (!pedido.vencimento.isValid())
+    if (!vencimentoPlausivel(pedido.vencimento))
         Recusa::erro(QStringLiteral("ERRO! Informe uma data valida para o campo Data de vencimento"));
     auto parcela = lerParcela(pedido.idParcela, kFalhaEditar);
     SqlDataSet &ds = parcela->dados();
@@ -294,7 +303,7 @@ void OperacoesMensalidades::renegociar(const Renegociacao &pedido)
     }
     if (somaSerie > kValorMaximo)
         Recusa::aviso(kSomaRenegociacao);
-    if (!pedido.vencimento.isValid())
+    if (!vencimentoPlausivel(pedido.vencimento))
         Recusa::erro(kVencimentoInvalido);
     auto renegociacao = std::make_shared<TClasseEntityRenegociacaoMensalidade>();
     // The record's own values refuse before anything is written.

@@ -373,8 +373,8 @@ private slots:
     // Impossible values in the other fee actions: an instalment edited or
     // added below zero or above what a fee can be, a renegotiation to fewer
     // than one or more than 120 instalments (ten years of months) or to
-    // instalments of no value; the opening of the desk with a negative
-    // amount counted. Refused with the field's text, no transaction opened,
+    // instalments of no value, a due date more than ten years away; the
+    // opening of the desk with a negative amount counted. Refused with the field's text, no transaction opened,
     // nothing written.
     void otherActionsRefuseImpossibleValues_data()
     {
@@ -382,6 +382,7 @@ private slots:
         QTest::addColumn<QString>("valor");
         QTest::addColumn<int>("quantidade");
         QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QDate>("vencimento");
         const QString valor = QStringLiteral("ERRO! Infomer um valor valido para o campo Valor da parcela");
         const QString contagem = QStringLiteral("ATENÇÃO! Informe em quantas parcelas deseja renegociar (no mínimo 1)");
         const QString porParcela =
@@ -389,33 +390,44 @@ private slots:
         const QString soma =
             QStringLiteral("ATENÇÃO! Informe um valor válido no campo \"Soma de todas as parcelas não pagas\"");
         QTest::newRow("edit to -10,00") << "editar"
-                                        << "-10" << 0 << valor;
+                                        << "-10" << 0 << valor << HOJE;
         QTest::newRow("edit to 92.233.720.368.547,58") << "editar"
-                                                       << "92233720368547.58" << 0 << valor;
+                                                       << "92233720368547.58" << 0 << valor << HOJE;
         QTest::newRow("mass edit to -0,01") << "massa"
-                                            << "-0.01" << 0 << valor;
+                                            << "-0.01" << 0 << valor << HOJE;
         QTest::newRow("add at -5,00") << "adicionar"
-                                      << "-5" << 1 << valor;
-        QTest::newRow("add -1 instalments") << "adicionar"
-                                            << "100" << -1 << "ERRO! Informe o número de parcelas maior que 0(zero)";
+                                      << "-5" << 1 << valor << HOJE;
+        QTest::newRow("add -1 instalments")
+            << "adicionar"
+            << "100" << -1 << "ERRO! Informe o número de parcelas maior que 0(zero)" << HOJE;
         QTest::newRow("renegotiate in 0") << "renegociar"
-                                          << "300" << 0 << contagem;
+                                          << "300" << 0 << contagem << HOJE;
         QTest::newRow("renegotiate in -2") << "renegociar"
-                                           << "300" << -2 << contagem;
+                                           << "300" << -2 << contagem << HOJE;
         QTest::newRow("renegotiate in 1000")
             << "renegociar"
-            << "300" << 1000 << "ATENÇÃO! Informe em quantas parcelas deseja renegociar (no máximo 120)";
+            << "300" << 1000 << "ATENÇÃO! Informe em quantas parcelas deseja renegociar (no máximo 120)" << HOJE;
         QTest::newRow("renegotiate -1.500,00") << "renegociar"
-                                               << "-1500" << 3 << soma;
+                                               << "-1500" << 3 << soma << HOJE;
         QTest::newRow("renegotiate 0,05 in 10") << "renegociar"
-                                                << "0.05" << 10 << porParcela;
+                                                << "0.05" << 10 << porParcela << HOJE;
         QTest::newRow("renegotiate typed at -100,00") << "digitado"
-                                                      << "-100" << 3 << porParcela;
+                                                      << "-100" << 3 << porParcela << HOJE;
         QTest::newRow("renegotiate typed at 0,00") << "digitado"
-                                                   << "0" << 3 << porParcela;
+                                                   << "0" << 3 << porParcela << HOJE;
+        QTest::newRow("add due in ten years and a day")
+            << "adicionar"
+            << "100" << 1 << "ERRO! Informe uma data de vencimento valida" << HOJE.addYears(10).addDays(1);
+        QTest::newRow("edit due in ten years and a day")
+            << "editar"
+            << "100" << 0 << "ERRO! Informe uma data valida para o campo Data de vencimento"
+            << HOJE.addYears(10).addDays(1);
+        QTest::newRow("renegotiate due in ten years and a day")
+            << "renegociar"
+            << "300" << 3 << "ERRO! Informe uma data de vencimento valida" << HOJE.addYears(10).addDays(1);
         QTest::newRow("open the desk with -50,00 counted")
             << "caixa"
-            << "-50" << 0 << "ERRO! Informe um valor valido para o campo Valor informado";
+            << "-50" << 0 << "ERRO! Informe um valor valido para o campo Valor informado" << HOJE;
     }
     void otherActionsRefuseImpossibleValues()
     {
@@ -426,6 +438,7 @@ private slots:
         parcela(901, "Nao", 1);
         parcela(902, "Nao", 2);
         const Money v = R(qPrintable(valor));
+        QFETCH(QDate, vencimento);
         const QStringList antes = parcelas();
         const QString caixaAntes = situacaoCaixa();
         ScriptedDialogs dialogs;
@@ -436,7 +449,8 @@ private slots:
         const qint64 antesDaChamada = proxima();
         const auto chamar = [&] {
             if (acao == QLatin1String("editar"))
-                OperacoesMensalidades::editar({.idParcela = 901, .valor = v, .vencimento = HOJE, .obs = QString()});
+                OperacoesMensalidades::editar(
+                    {.idParcela = 901, .valor = v, .vencimento = vencimento, .obs = QString()});
             else if (acao == QLatin1String("massa"))
                 OperacoesMensalidades::editarEmMassa({.idMatricula = 44, .parcelas = {901, 902}, .valor = v});
             else if (acao == QLatin1String("adicionar"))
@@ -446,7 +460,7 @@ private slots:
                     .quantidade = quantidade,
                     .existentes = 2,
                     .valor = v,
-                    .vencimento = HOJE});
+                    .vencimento = vencimento});
             else if (acao == QLatin1String("caixa"))
                 OperacoesCaixa::abrir({.data = HOJE.addDays(1), .hora = QTime(8, 0), .valorInformado = v});
             else
@@ -462,7 +476,7 @@ private slots:
                     .valorParcela = v,
                     .valorTotal = acao == QLatin1String("digitado") ? R("300") : v,
                     .valorDigitado = acao == QLatin1String("digitado"),
-                    .vencimento = HOJE});
+                    .vencimento = vencimento});
         };
         QCOMPARE(recusada(dialogs, chamar), QStringList{mensagem});
         QCOMPARE(proxima(), antesDaChamada + 1);

@@ -507,8 +507,7 @@ private slots:
         QTest::newRow("total por parcela -100,00")
             << "DESEMPREGO"
             << "2"
-            << "-100,00" << QString()
-            << "ATENÇÃO! Informe o valor de cada nova parcela no campo \"Total por parcela\"";
+            << "-100,00" << QString() << "ATENÇÃO! Informe o valor de cada nova parcela no campo \"Total por parcela\"";
         QTest::newRow("soma -1.500,00")
             << "DESEMPREGO"
             << "2" << QString() << "-1.500,00"
