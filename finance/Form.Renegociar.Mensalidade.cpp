@@ -351,7 +351,6 @@ void TFormRenegociarMensalidade::totalizarParcelas()
         mostrarValor(edtTotalPorParcela, Money());
         FValorCalculado = edtTotalPorParcela->text();
     }
-    FValorParcelaAnterior = ultima;
 }
 
 void TFormRenegociarMensalidade::contarParcelas()
