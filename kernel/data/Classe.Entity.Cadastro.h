@@ -246,6 +246,12 @@ protected:
         else
             FQuery->openQuery(FTabela);
     }
+    // The same, its grid shown as the view shows the table.
+    explicit TEntidadeCadastro(const Colunas::Vista &vista, bool ordemGravada = false)
+        : TEntidadeCadastro(vista.tabela(), ordemGravada)
+    {
+        FVista = &vista;
+    }
 
     I &self() { return *this; }
 
@@ -266,7 +272,11 @@ protected:
     // The grid's captions, widths, formats and hidden columns.
     void rotularGrid(DataSet &ds)
     {
-        if (FRotularGrid)
+        if (!FRotularGrid)
+            return;
+        if (FVista)
+            FVista->rotular(ds);
+        else
             FColunas.rotular(ds);
     }
     // Checks before the delete question (throw or abort to refuse).
@@ -307,6 +317,7 @@ protected:
 
 private:
     const Colunas::Tabela &FColunas;
+    const Colunas::Vista *FVista = nullptr;
     QHash<QString, QVariant> FValores;
 
     void lerData(const QString &texto, QDate &destino);

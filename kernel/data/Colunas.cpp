@@ -2,8 +2,24 @@
 #include "DataSet.h"
 #include "Errors.h"
 #include <QLineEdit>
+#include <QMap>
 
 namespace Colunas {
+
+namespace {
+    // Every description and view alive, so conferir() sees a second
+    // description of a table wherever it was written.
+    QList<const Tabela *> &descricoesVivas()
+    {
+        static QList<const Tabela *> vivas;
+        return vivas;
+    }
+    QList<const Vista *> &vistasVivas()
+    {
+        static QList<const Vista *> vivas;
+        return vivas;
+    }
+} // namespace
 
 bool Coluna::texto() const { return tipo == FieldType::String || tipo == FieldType::Memo; }
 
@@ -11,7 +27,15 @@ Tabela::Tabela(QString nome, QList<Coluna> colunas) : m_nome(std::move(nome)), m
 {
     for (int i = 0; i < m_colunas.size(); ++i)
         m_indice.insert(m_colunas.at(i).nome, i);
+    descricoesVivas().append(this);
 }
+
+Tabela::Tabela(const Tabela &outra) : m_nome(outra.m_nome), m_colunas(outra.m_colunas), m_indice(outra.m_indice)
+{
+    descricoesVivas().append(this);
+}
+
+Tabela::~Tabela() { descricoesVivas().removeOne(this); }
 
 const Coluna *Tabela::procurar(const QString &coluna) const
 {
@@ -49,6 +73,142 @@ void Tabela::escrever(DataSet &ds, const QString &coluna, const QVariant &valor)
 }
 
 void Tabela::limpar(DataSet &ds, const QString &coluna) const { ds.fieldByName((*this)[coluna].nome).clear(); }
+
+Vista::Vista(QString nome, QString nomeTabela, const Tabela *tabela, QList<Item> itens, bool completa)
+    : m_nome(std::move(nome)),
+      m_nomeTabela(std::move(nomeTabela)),
+      m_tabela(tabela),
+      m_itens(std::move(itens)),
+      m_completa(completa)
+{
+    vistasVivas().append(this);
+}
+
+Vista::Vista(QString nome, const Tabela &tabela, QList<Item> itens)
+    : Vista(std::move(nome), tabela.nome(), &tabela, std::move(itens), false)
+{ }
+
+Vista::Vista(QString nome, QString tabela, QList<Item> itens)
+    : Vista(std::move(nome), std::move(tabela), nullptr, std::move(itens), false)
+{ }
+
+Vista Vista::completa(QString nome, const Tabela &tabela, QList<Item> ajustes)
+{
+    return Vista(std::move(nome), tabela.nome(), &tabela, std::move(ajustes), true);
+}
+
+Vista Vista::completa(QString nome, QString tabela, QList<Item> ajustes)
+{
+    return Vista(std::move(nome), std::move(tabela), nullptr, std::move(ajustes), true);
+}
+
+Vista::Vista(const Vista &outra)
+    : m_nome(outra.m_nome),
+      m_nomeTabela(outra.m_nomeTabela),
+      m_tabela(outra.m_tabela),
+      m_itens(outra.m_itens),
+      m_completa(outra.m_completa)
+{
+    vistasVivas().append(this);
+}
+
+Vista::~Vista() { vistasVivas().removeOne(this); }
+
+const Tabela &Vista::tabela() const
+{
+    if (!m_tabela)
+        m_tabela = descricao(m_nomeTabela);
+    if (!m_tabela)
+        throw Exception(QStringLiteral("ERRO! A tabela %1 não tem descrição.").arg(m_nomeTabela));
+    return *m_tabela;
+}
+
+namespace {
+    Coluna ajustada(Coluna c, const Vista::Item &item)
+    {
+        if (!item.rotulo.isEmpty())
+            c.rotulo = item.rotulo;
+        if (item.largura)
+            c.largura = *item.largura;
+        if (!item.formato.isEmpty())
+            c.formato = item.formato;
+        c.visivel = item.visivel.value_or(true);
+        return c;
+    }
+} // namespace
+
+QList<Coluna> Vista::colunas() const
+{
+    const Tabela &t = tabela();
+    QList<Coluna> lista;
+    if (m_completa) {
+        QHash<QString, const Item *> porNome;
+        for (const Item &i : m_itens)
+            porNome.insert(i.coluna.toUpper(), &i);
+        for (const Coluna &c : t.colunas()) {
+            const Item *i = porNome.value(c.nome);
+            if (!i)
+                lista << c;
+            else {
+                Coluna a = ajustada(c, *i);
+                a.visivel = i->visivel.value_or(c.visivel);
+                lista << a;
+            }
+        }
+        return lista;
+    }
+    for (const Item &i : m_itens)
+        if (const Coluna *c = t.procurar(i.coluna))
+            lista << ajustada(*c, i);
+    return lista;
+}
+
+std::optional<Coluna> Vista::coluna(const QString &nome) const
+{
+    for (const Coluna &c : colunas())
+        if (c.nome == nome.toUpper())
+            return c;
+    return std::nullopt;
+}
+
+bool Vista::descrita() const { return m_tabela || descricao(m_nomeTabela); }
+
+QStringList Vista::faltantes() const
+{
+    const Tabela *t = m_tabela ? m_tabela : descricao(m_nomeTabela);
+    QStringList l;
+    for (const Item &i : m_itens)
+        if (t && !t->procurar(i.coluna))
+            l << i.coluna;
+    return l;
+}
+
+void Vista::rotular(DataSet &ds) const
+{
+    const QList<Coluna> lista = colunas();
+    QHash<QString, int> posicao;
+    for (int i = 0; i < lista.size(); ++i)
+        posicao.insert(lista.at(i).nome, i);
+    const Tabela &t = tabela();
+    for (int i = 0; i < ds.fieldCount(); ++i) {
+        Field &f = ds.field(i);
+        const auto p = posicao.constFind(f.fieldName());
+        if (p == posicao.constEnd()) {
+            if (t.procurar(f.fieldName()))
+                f.setVisible(false);
+            // a query's own field follows the view's columns
+            f.setDisplayPosition(int(lista.size()) + i);
+            continue;
+        }
+        const Coluna &c = lista.at(*p);
+        f.setDisplayLabel(c.legenda());
+        f.setDisplayWidth(c.largura);
+        if (!c.formato.isEmpty())
+            f.setDisplayFormat(c.formato);
+        f.setVisible(c.visivel);
+        f.setDisplayPosition(*p);
+    }
+}
 
 namespace {
     QDate comoData(const QVariant &v)
@@ -138,5 +298,49 @@ void registrar(const Tabela &tabela)
 }
 
 QList<const Tabela *> registradas() { return registro(); }
+
+const Tabela *descricao(const QString &tabela)
+{
+    for (const Tabela *t : registro())
+        if (t->nome() == tabela)
+            return t;
+    return nullptr;
+}
+
+namespace {
+    QList<const Vista *> &registroVistas()
+    {
+        static QList<const Vista *> vistas;
+        return vistas;
+    }
+} // namespace
+
+void registrar(const Vista &vista)
+{
+    if (!registroVistas().contains(&vista))
+        registroVistas().append(&vista);
+}
+
+QList<const Vista *> vistasRegistradas() { return registroVistas(); }
+
+QStringList conferir()
+{
+    QStringList faltas;
+    QMap<QString, int> descricoes;
+    for (const Tabela *t : descricoesVivas())
+        ++descricoes[t->nome()];
+    for (auto it = descricoes.constBegin(); it != descricoes.constEnd(); ++it)
+        if (it.value() > 1)
+            faltas << QStringLiteral("%1: described %2 times").arg(it.key()).arg(it.value());
+    for (const Vista *v : vistasVivas()) {
+        if (!v->descrita()) {
+            faltas << QStringLiteral("view %1: no description of %2").arg(v->nome(), v->nomeTabela());
+            continue;
+        }
+        for (const QString &c : v->faltantes())
+            faltas << QStringLiteral("view %1: %2 has no column %3").arg(v->nome(), v->nomeTabela(), c);
+    }
+    return faltas;
+}
 
 } // namespace Colunas

@@ -1,11 +1,15 @@
 #pragma once
 // A table's columns, stated once: what the entity writes, what its grid
-// shows and how much each edit takes all come from here, so a column's name
-// and size live in one place beside the DDL, and a catalogue test keeps the
-// two in step.
+// shows by default and how much each edit takes all come from here, so a
+// column's name and size live in one place beside the DDL, and a catalogue
+// test keeps the two in step. A grid or a report that shows the table
+// otherwise (other columns, order, labels, widths) takes a Vista of it
+// instead of describing the table again.
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class DataSet;
 class QLineEdit;
@@ -28,10 +32,16 @@ struct Coluna
     bool texto() const;
 };
 
+// The one description of a table (or of a database view that is listed or
+// searched). Every description alive is known by name, so a second one of
+// the same table shows in conferir().
 class Tabela
 {
 public:
     Tabela(QString nome, QList<Coluna> colunas);
+    Tabela(const Tabela &outra);
+    Tabela &operator=(const Tabela &) = delete;
+    ~Tabela();
 
     const QString &nome() const { return m_nome; }
     const QList<Coluna> &colunas() const { return m_colunas; }
@@ -54,6 +64,66 @@ private:
     QHash<QString, int> m_indice;
 };
 
+// How one grid or report shows a table: which of its columns, in which
+// order, each with the label, width, format or visibility this grid gives
+// it in place of the description's. Columns of the dataset that belong to
+// the table but not to the view are hidden; fields that are not columns of
+// the table (a query's aliases) are left as the query made them.
+class Vista
+{
+public:
+    struct Item
+    {
+        QString coluna;
+        QString rotulo; // empty: the description's label
+        std::optional<int> largura; // unset: the description's; 0: the grid's own
+        QString formato; // empty: the description's format
+        std::optional<bool> visivel; // unset: the description's visibility
+    };
+
+    // Only the listed columns, in that order.
+    Vista(QString nome, const Tabela &tabela, QList<Item> itens);
+    // The same, of a table described by another subsystem: found by name
+    // among the registered descriptions the first time it is used.
+    Vista(QString nome, QString tabela, QList<Item> itens);
+    // Every column of the table in its order, with the listed changes.
+    static Vista completa(QString nome, const Tabela &tabela, QList<Item> ajustes = {});
+    static Vista completa(QString nome, QString tabela, QList<Item> ajustes = {});
+    Vista(const Vista &outra);
+    Vista &operator=(const Vista &) = delete;
+    ~Vista();
+
+    const QString &nome() const { return m_nome; }
+    const QString &nomeTabela() const { return m_nomeTabela; }
+    // The described table; raises when no description of it is registered.
+    const Tabela &tabela() const;
+    // The shown columns, in order, with this view's changes applied (the
+    // hidden ones of a complete view included, marked not visible).
+    QList<Coluna> colunas() const;
+    // The view's column of that name, as this view shows it.
+    std::optional<Coluna> coluna(const QString &nome) const;
+    // The table's column of that name as described (type, length), for an
+    // edit or a search box fed from this grid; a name the table lacks is a
+    // fault of the program, as with Tabela.
+    const Coluna &operator[](const QString &nome) const { return tabela()[nome]; }
+    const Coluna *procurar(const QString &nome) const { return tabela().procurar(nome); }
+    // Whether its table's description is at hand (given or registered).
+    bool descrita() const;
+    // Columns the view names that its table lacks (a fault of the program).
+    QStringList faltantes() const;
+
+    // Labels, widths, formats, visibility and order of the dataset's fields.
+    void rotular(DataSet &ds) const;
+
+private:
+    Vista(QString nome, QString nomeTabela, const Tabela *tabela, QList<Item> itens, bool completa);
+    QString m_nome;
+    QString m_nomeTabela;
+    mutable const Tabela *m_tabela;
+    QList<Item> m_itens;
+    bool m_completa;
+};
+
 // Writes a value into its column of the row being inserted or edited, as the
 // column's type: a date, date-time or time that is no date or no time is
 // never written; a null value empties the column; a text longer than the
@@ -71,5 +141,15 @@ void limitar(QLineEdit *edit, const Coluna &coluna);
 // its own when the program starts.
 void registrar(const Tabela &tabela);
 QList<const Tabela *> registradas();
+// The registered description of a table, or null.
+const Tabela *descricao(const QString &tabela);
+// Every view a subsystem shows, for the same check.
+void registrar(const Vista &vista);
+QList<const Vista *> vistasRegistradas();
+// What is wrong with the descriptions and views: a table described more
+// than once ("MENSALIDADES: described 2 times"), a view naming a column its
+// table lacks or a table nobody describes ("view <name>: <TABLE> has no
+// column <COLUMN>"). Empty when all is well.
+QStringList conferir();
 
 } // namespace Colunas

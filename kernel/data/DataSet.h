@@ -34,6 +34,10 @@ public:
     void setDisplayWidth(int chars) { m_width = chars; }
     bool visible() const { return m_visible; }
     void setVisible(bool visible) { m_visible = visible; }
+    // Where a grid shows the field among the visible ones (lower first;
+    // ties keep the dataset's order).
+    int displayPosition() const { return m_position < 0 ? m_index : m_position; }
+    void setDisplayPosition(int position) { m_position = position; }
     // Display formats: "R$ ###,##0.00" and "###,##0.00" for money, date
     // patterns with dd/mm/yyyy and hh:nn:ss. Empty uses the type's default.
     QString displayFormat() const { return m_format; }
@@ -78,6 +82,7 @@ private:
     QString m_label;
     int m_width = 0;
     bool m_visible = true;
+    int m_position = -1;
     QString m_format;
 };
 

@@ -2,6 +2,7 @@
 #include "DataSet.h"
 #include "Sinais.h"
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QItemSelectionModel>
 
 GridModel::GridModel(DataSet *dataSet, QObject *parent) : QAbstractTableModel(parent) { setDataSet(dataSet); }
@@ -41,6 +42,8 @@ void GridModel::rebuildColumns()
     for (int i = 0; i < m_ds->fieldCount(); ++i)
         if (m_ds->field(i).visible())
             m_columns << i;
+    std::stable_sort(m_columns.begin(), m_columns.end(),
+        [this](int a, int b) { return m_ds->field(a).displayPosition() < m_ds->field(b).displayPosition(); });
 }
 
 int GridModel::fieldIndex(int column) const { return m_columns.value(column, -1); }

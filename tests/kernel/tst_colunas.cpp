@@ -183,6 +183,78 @@ private slots:
             QVERIFY2(nomes.contains(QLatin1String(t)), t);
     }
 
+    // One description per table across the whole program, and every view
+    // names columns its table has.
+    void everyTableDescribedOnceAndEveryViewMatches()
+    {
+        const QStringList faltas = Colunas::conferir();
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QStringLiteral("; "))));
+        QVERIFY(!Colunas::vistasRegistradas().isEmpty());
+    }
+
+    // The check itself: a second description names its table, a view's
+    // unknown column names the view and the column.
+    void checkNamesTheTableAndTheView()
+    {
+        const FieldType I = FieldType::Integer, T = FieldType::String;
+        QVERIFY(Colunas::conferir().isEmpty());
+        {
+            const Colunas::Tabela uma(QStringLiteral("DUPLA"), {col("ID", I), col("NOME", T, 20)});
+            const Colunas::Vista certa(QStringLiteral("duplaCerta"), uma, {{.coluna = QStringLiteral("NOME")}});
+            const Colunas::Vista errada(QStringLiteral("duplaErrada"), uma,
+                {{.coluna = QStringLiteral("ID")}, {.coluna = QStringLiteral("NOMES")}});
+            const Colunas::Vista semTabela(
+                QStringLiteral("duplaSem"), QStringLiteral("NINGUEM_DESCREVE"), {{.coluna = QStringLiteral("ID")}});
+            QCOMPARE(Colunas::conferir(),
+                (QStringList{QStringLiteral("view duplaErrada: DUPLA has no column NOMES"),
+                    QStringLiteral("view duplaSem: no description of NINGUEM_DESCREVE")}));
+            const Colunas::Tabela outra(QStringLiteral("DUPLA"), {col("ID", I)});
+            QVERIFY(Colunas::conferir().contains(QStringLiteral("DUPLA: described 2 times")));
+        }
+        QVERIFY(Colunas::conferir().isEmpty());
+    }
+
+    // A view shows only its columns, in its order, with its labels and
+    // widths; a complete view changes only what it names; a query's own
+    // field stays visible after the view's columns.
+    void viewsLabelOrderAndHide()
+    {
+        const FieldType I = FieldType::Integer, T = FieldType::String;
+        TestDatabase::exec(QStringLiteral("create table VISTO (ID integer, NOME varchar(20), CIDADE varchar(30))"));
+        TestDatabase::exec(QStringLiteral("insert into VISTO values (1, 'Ana', 'Recife')"));
+        const Colunas::Tabela tabela(QStringLiteral("VISTO"),
+            {{.nome = QStringLiteral("ID"), .tipo = I, .rotulo = QStringLiteral("Código")},
+                {.nome = QStringLiteral("NOME"),
+                    .tipo = T,
+                    .tamanho = 20,
+                    .rotulo = QStringLiteral("Nome"),
+                    .largura = 40},
+                {.nome = QStringLiteral("CIDADE"), .tipo = T, .tamanho = 30, .rotulo = QStringLiteral("Cidade")}});
+        SqlDataSet ds;
+        ds.setSQL(QStringLiteral("select ID, NOME, CIDADE, 'x' as EXTRA from VISTO"));
+        ds.open();
+        GridModel grade(&ds);
+        auto cabecalhos = [&] {
+            grade.setDataSet(&ds); // rebuilds the columns
+            QStringList l;
+            for (int c = 0; c < grade.columnCount(); ++c)
+                l << grade.headerData(c, Qt::Horizontal).toString()
+                        + QStringLiteral("/%1").arg(ds.field(grade.fieldIndex(c)).displayWidth());
+            return l;
+        };
+        const Colunas::Vista so(QStringLiteral("visto"), tabela,
+            {{.coluna = QStringLiteral("CIDADE"), .largura = 12},
+                {.coluna = QStringLiteral("NOME"), .rotulo = QStringLiteral("Aluno")}});
+        so.rotular(ds);
+        QCOMPARE(cabecalhos(),
+            (QStringList{QStringLiteral("Cidade/12"), QStringLiteral("Aluno/40"), QStringLiteral("EXTRA/0")}));
+        const Colunas::Vista completa = Colunas::Vista::completa(
+            QStringLiteral("vistoCompleto"), tabela, {{.coluna = QStringLiteral("NOME"), .visivel = false}});
+        completa.rotular(ds);
+        QCOMPARE(cabecalhos(),
+            (QStringList{QStringLiteral("Código/0"), QStringLiteral("Cidade/0"), QStringLiteral("EXTRA/0")}));
+    }
+
     // The comparison itself: each kind of drift is named by its column, and
     // a matching definition shows none.
     void comparisonNamesEveryDrift()
