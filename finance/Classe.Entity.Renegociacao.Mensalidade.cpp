@@ -442,6 +442,12 @@ TClasseEntityRenegociacaoMensalidade &TClasseEntityRenegociacaoMensalidade::getN
     return *this;
 }
 
+TClasseEntityRenegociacaoMensalidade &TClasseEntityRenegociacaoMensalidade::getVALOR_ULTIMA_PARCELA(Money value)
+{
+    FVALOR_ULTIMA_PARCELA = value;
+    return *this;
+}
+
 // ------------------------------------------------------------ replacing the instalments
 
 iRenegociacaoMensalidades &TClasseEntityRenegociacaoMensalidade::deletarParcelas(const QList<int> &ids)
@@ -494,8 +500,11 @@ iRenegociacaoMensalidades &TClasseEntityRenegociacaoMensalidade::gerarParcelas()
                                "select ID, :a, :nome, :m, :n, :v, :i, :venc, :s, :obs from SP_GEN_MENSALIDADES_ID"),
                 {{QStringLiteral("a"), FID_ALUNO}, {QStringLiteral("nome"), FNOME_ALUNO},
                     {QStringLiteral("m"), FMATRICULA}, {QStringLiteral("n"), n},
-                    {QStringLiteral("v"), QVariant::fromValue(FVALOR_PARCELA_ATUAL)}, {QStringLiteral("i"), i},
-                    {QStringLiteral("venc"), vencimento}, {QStringLiteral("s"), SituacaoParcela::aberta()},
+                    {QStringLiteral("v"),
+                        QVariant::fromValue(
+                            i == n ? FVALOR_ULTIMA_PARCELA.value_or(FVALOR_PARCELA_ATUAL) : FVALOR_PARCELA_ATUAL)},
+                    {QStringLiteral("i"), i}, {QStringLiteral("venc"), vencimento},
+                    {QStringLiteral("s"), SituacaoParcela::aberta()},
                     {QStringLiteral("obs"), QStringLiteral("Parcela renegociada")}});
             // One calendar month on from the previous due date: a day a month
             // lacks becomes its last day and stays so (31/01, 28/02, 28/03).

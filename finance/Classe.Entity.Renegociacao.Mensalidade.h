@@ -3,6 +3,7 @@
 #include "Money.h"
 #include <QList>
 #include <QTime>
+#include <optional>
 
 class TEditMoeda;
 
@@ -50,7 +51,8 @@ public:
     // of the enrolment set by getMATRICULA; any other state refuses them all.
     virtual iRenegociacaoMensalidades &deletarParcelas(const QList<int> &ids) = 0;
     // Appends the new series: QTDE_PARCELAS_ATUAL rows numbered from 1, each
-    // due one calendar month after the previous one.
+    // due one calendar month after the previous one, at VALOR_PARCELA_ATUAL
+    // (the last one at its own value when one was given).
     virtual iRenegociacaoMensalidades &gerarParcelas() = 0;
 
     // The listings' rows (the grid of instalments, the student list).
@@ -109,6 +111,9 @@ public:
     TClasseEntityRenegociacaoMensalidade &getMATRICULA(int value);
     TClasseEntityRenegociacaoMensalidade &getMOTIVO(const QString &value);
     TClasseEntityRenegociacaoMensalidade &getNOME_ALUNO(const QString &value);
+    // The last instalment of the new series, when it differs from the
+    // others (the cents a split leaves over).
+    TClasseEntityRenegociacaoMensalidade &getVALOR_ULTIMA_PARCELA(Money value);
 
     SqlDataSet &mensalidades() override;
     SqlDataSet &alunos() override;
@@ -128,6 +133,7 @@ private:
     int FQTDE_PARCELAS_ATUAL = 0;
     Money FVALOR_PARCELA_ANTERIOR;
     Money FVALOR_PARCELA_ATUAL;
+    std::optional<Money> FVALOR_ULTIMA_PARCELA;
     Money FVALOR_TOTAL_ANTERIOR;
     Money FVALOR_TOTAL_ATUAL;
     QDate FDATA;

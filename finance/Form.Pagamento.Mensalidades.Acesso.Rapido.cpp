@@ -139,7 +139,7 @@ void TFormPagamentoMensalidadeAcessoRapido::FormShow()
     SqlDataSet &ds = FEntityMensalidade->dados();
     if (ds.isEmpty())
         return;
-    const Money valor = ds.fieldByName(Tab::DADOS_CONTRATOS::VALOR_PARCELA).asMoney();
+    const Money valor = ds.fieldByName(Tab::MENSALIDADES::VALOR_PARCELA).asMoney();
     const QDate vencimento = ds.fieldByName(Tab::MENSALIDADES::DATA_VENCIMENTO).asDate();
     const QString situacao = ds.fieldByName(Tab::MENSALIDADES::SITUACAO).asString();
     if (situacao == SituacaoParcela::aberta()) {
@@ -154,7 +154,7 @@ void TFormPagamentoMensalidadeAcessoRapido::FormShow()
             edtParcelaValorPago->setValor(encargos.valorAPagar);
         }
     }
-    edtParcelaNumero->setText(ds.fieldByName(Tab::DADOS_CONTRATOS::ID).asString());
+    edtParcelaNumero->setText(ds.fieldByName(Tab::MENSALIDADES::ID).asString());
     edtParcelaValor->setValor(valor);
     edtParcelaVencimento->setText(Datas::paraTexto(vencimento));
     edtParcelaDataPagamento->setText(Datas::paraTexto(Clock::today()));
@@ -181,8 +181,8 @@ void TFormPagamentoMensalidadeAcessoRapido::sbParcelaQuitarClick()
     OperacaoMensalidade::Pagamento pedido;
     // Only an instalment shown open (put ready to pay) is paid.
     if (ds.active() && !ds.isEmpty() && ds.state() == DataSet::State::Edit) {
-        pedido.idParcela = ds.fieldByName(Tab::DADOS_CONTRATOS::ID).asInteger();
-        pedido.valorLido = ds.fieldByName(Tab::DADOS_CONTRATOS::VALOR_PARCELA).asMoney();
+        pedido.idParcela = ds.fieldByName(Tab::MENSALIDADES::ID).asInteger();
+        pedido.valorLido = ds.fieldByName(Tab::MENSALIDADES::VALOR_PARCELA).asMoney();
     }
     pedido.juros = MensalidadesUi::valorDigitado(edtParcelaJuros);
     pedido.multa = MensalidadesUi::valorDigitado(edtParcelaMulta);
@@ -201,7 +201,7 @@ void TFormPagamentoMensalidadeAcessoRapido::sbParcelaQuitarClick()
     ds.cancel();
     FEntityMensalidade->atualizar();
     lblCaption->setText(windowTitle() + QStringLiteral(" -> MENSALIDADE QUITADA!!!"));
-    const int matricula = ds.fieldByName(Tab::DADOS_CONTRATOS::ID_MATRICULA).asInteger();
+    const int matricula = ds.fieldByName(Tab::MENSALIDADES::ID_MATRICULA).asInteger();
     DataSet &empresa = F_DataSourceEmpresa->carregar();
     MensalidadesUi::oferecerComprovante(
         this, ds, FNomePacote, empresa, QStringLiteral("Deseja imprimir o comprovante de pagamento"));

@@ -201,7 +201,7 @@ void TFormPagarMensalidade::sbQuitarClick()
     const int parcela = ds.fieldByName(Tab::PACOTE::ID).asInteger();
     auto matricula = Servicos::criar<iCadastroMatricula>();
     matricula->getCampo(QStringLiteral("ID"))
-        .getValor(ds.fieldByName(Tab::DADOS_CONTRATOS::ID_MATRICULA).asString())
+        .getValor(ds.fieldByName(Tab::MENSALIDADES::ID_MATRICULA).asString())
         .sqlPesquisaEstatica();
     const QString pacote =
         matricula->dados().isEmpty() ? QString() : matricula->dados().fieldByName(Tab::INTERESSADOS::PACOTE).asString();

@@ -230,7 +230,7 @@ void TFormQuitarMensalidade::DBGrid1CellClick(const QModelIndex &indice)
     }
     botoes(false, true, false, true);
     FEntityMensalidade->editar();
-    const Money valor = ds.fieldByName(Tab::DADOS_CONTRATOS::VALOR_PARCELA).asMoney();
+    const Money valor = ds.fieldByName(Tab::MENSALIDADES::VALOR_PARCELA).asMoney();
     edtTotalDaParcela->setValor(valor);
     edtDataDePagamento->setText(Datas::paraTexto(Clock::today()));
     edtHorario->setText(Clock::time().toString(QStringLiteral("hh:mm:ss")));
@@ -262,7 +262,7 @@ void TFormQuitarMensalidade::sbQuitarClick()
     // Only the open instalment put ready to pay here is paid.
     if (ds.active() && !ds.isEmpty() && ds.state() == DataSet::State::Edit) {
         pedido.idParcela = ds.fieldByName(Tab::FORMAS_PAGAMENTOS::ID).asInteger();
-        pedido.valorLido = ds.fieldByName(Tab::DADOS_CONTRATOS::VALOR_PARCELA).asMoney();
+        pedido.valorLido = ds.fieldByName(Tab::MENSALIDADES::VALOR_PARCELA).asMoney();
     }
     pedido.juros = MensalidadesUi::valorDigitado(edtJuros);
     pedido.multa = MensalidadesUi::valorDigitado(edtMulta);

@@ -75,12 +75,12 @@ void TFormReimpressaoRecibosMensalidades::imprimirRecibo()
         return;
     Sessao::exigir(Direito::FIN_QUITAR_MENSALIDADE, AvisosAcesso::recursoDoSistema);
     DataSet &empresa = F_DataSourceEmpresa->carregar();
-    const QString linha = QStringLiteral("Quitou a parcela: ") + ds.fieldByName(Tab::DADOS_CONTRATOS::ID).asString()
-        + QStringLiteral(" da Matrícula: ") + ds.fieldByName(Tab::DADOS_CONTRATOS::ID_MATRICULA).asString()
-        + QStringLiteral(" Aluno: ") + ds.fieldByName(Tab::DADOS_CONTRATOS::NOME_ALUNO).asString();
+    const QString linha = QStringLiteral("Quitou a parcela: ") + ds.fieldByName(Tab::MENSALIDADES::ID).asString()
+        + QStringLiteral(" da Matrícula: ") + ds.fieldByName(Tab::MENSALIDADES::ID_MATRICULA).asString()
+        + QStringLiteral(" Aluno: ") + ds.fieldByName(Tab::MENSALIDADES::NOME_ALUNO).asString();
     // Only a receipt actually printed again is logged.
     MensalidadesUi::oferecerComprovante(this, ds,
-        FEntityMensalidades->retornarNomePacote(ds.fieldByName(Tab::DADOS_CONTRATOS::ID_MATRICULA).asInteger()),
+        FEntityMensalidades->retornarNomePacote(ds.fieldByName(Tab::MENSALIDADES::ID_MATRICULA).asInteger()),
         empresa, QStringLiteral("Deseja reimprimir o comprovante de pagamento"),
         [linha] { TFactory::New()->logEventos()->gravarLog(linha); });
 }

@@ -31,6 +31,8 @@
 namespace {
 
 const QString kQuantidade = QStringLiteral("ATENÇÃO! Informe em quantas parcelas deseja renegociar (no mínimo 1)");
+const QString kMaximo = QStringLiteral("ATENÇÃO! Informe em quantas parcelas deseja renegociar (no máximo %1)")
+                            .arg(OperacoesMensalidades::kMaximoParcelas);
 const QString kValorParcela =
     QStringLiteral("ATENÇÃO! Informe o valor de cada nova parcela no campo \"Total por parcela\"");
 const QString kSoma =
@@ -186,18 +188,26 @@ TFormRenegociarMensalidade::TFormRenegociarMensalidade(QWidget *parent) : TFormM
     lblValorParcela->setObjectName(QStringLiteral("lblValorParcela"));
     lblTotal = new QLabel(gbInformacoes);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    lblTotalNovo = new QLabel(gbInformacoes);
+    lblTotalNovo->setObjectName(QStringLiteral("lblTotalNovo"));
     resumo->addWidget(new QLabel(QStringLiteral("Qtde de parcelas"), gbInformacoes), 0, 0);
     resumo->addWidget(lblQtdeParcelas, 0, 1);
     resumo->addWidget(new QLabel(QStringLiteral("Valor por parcela"), gbInformacoes), 1, 0);
     resumo->addWidget(lblValorParcela, 1, 1);
     resumo->addWidget(new QLabel(QStringLiteral("Total "), gbInformacoes), 2, 0);
     resumo->addWidget(lblTotal, 2, 1);
+    resumo->addWidget(new QLabel(QStringLiteral("Total renegociado"), gbInformacoes), 3, 0);
+    resumo->addWidget(lblTotalNovo, 3, 1);
     linhaBaixo->addWidget(gbInformacoes, 1);
     pagina->insertWidget(4, baixo);
 
-    // The student list (Selecionar) moves the four fields along.
-    conectar(&FEntity->alunos(), &DataSet::currentChanged, this, [this] { copiarAluno(); });
-    conectar(DBGrid2, &QTableView::clicked, this, [this] { escolherMatricula(); });
+    // The student list (Selecionar) moves the four fields and the grid of
+    // instalments along, however its current row changes (click, keys, a
+    // new search).
+    conectar(&FEntity->alunos(), &DataSet::currentChanged, this, [this] {
+        copiarAluno();
+        escolherMatricula();
+    });
     conectar(rbAtrasadas, &QRadioButton::toggled, this, [this](bool marcado) {
         if (marcado)
             selecionarParcelas(true);
@@ -209,6 +219,9 @@ TFormRenegociarMensalidade::TFormRenegociarMensalidade(QWidget *parent) : TFormM
     // The new value is worked out as the count is typed, left and confirmed.
     conectar(edtQtdeParcelas, &QLineEdit::textChanged, this, [this] { calcularValorParcela(); });
     conectar(edtQtdeParcelas, &QLineEdit::editingFinished, this, [this] { calcularValorParcela(); });
+    // And again whenever the sum changes.
+    conectar(edtSomaParcelas, &QLineEdit::textChanged, this, [this] { recalcularSeLegivel(); });
+    conectar(edtTotalPorParcela, &QLineEdit::textChanged, this, [this] { exibirNovoTotal(); });
     conectar(SpeedButton1, &QPushButton::clicked, this, [this] { FEntity->exportar(); });
 }
 
@@ -222,6 +235,7 @@ void TFormRenegociarMensalidade::FormShow()
     // The list starts empty: no student has the code 0.
     FEntity->selecionarAlunosMatriculas(QStringLiteral("ID"), QStringLiteral("0"), DataSource1);
     copiarAluno();
+    escolherMatricula();
     edtDataBase->setDate(Clock::today());
     FEntityEmpresa->listarGrid(FDataSource_Empresa);
     FEntity->listarGrid(FDatasource_Renegociacao);
@@ -255,6 +269,7 @@ void TFormRenegociarMensalidade::pesquisar()
         return;
     FEntity->selecionarAlunosMatriculas(colunas.at(item), SearchBox2->text(), DataSource1);
     copiarAluno();
+    escolherMatricula();
 }
 
 void TFormRenegociarMensalidade::copiarAluno()
@@ -273,9 +288,16 @@ void TFormRenegociarMensalidade::copiarAluno()
 
 void TFormRenegociarMensalidade::escolherMatricula()
 {
-    if (!haAlunos())
+    if (!haAlunos()) {
+        // No student: no instalments either.
+        FMatriculaListada = 0;
+        FEntity->selecionarMensalidadesNaoPagas(0, DataSource2);
         return;
+    }
     const int matricula = matriculaAtual();
+    FMatriculaListada = matricula;
+    FAlunoListado = FEntity->alunos().fieldByName(QStringLiteral("ID")).asInteger();
+    FNomeListado = FEntity->alunos().fieldByName(QStringLiteral("NOME")).asString();
     FEntity->selecionarMensalidadesNaoPagas(matricula, DataSource2);
     // Checking the choice lists again and works the figures out; when it was
     // already checked, the figures wait for "Nova renegociação".
@@ -292,7 +314,10 @@ void TFormRenegociarMensalidade::selecionarParcelas(bool soAtrasadas)
 {
     if (!haAlunos())
         return;
-    FEntity->getValor(QString::number(matriculaAtual()));
+    FMatriculaListada = matriculaAtual();
+    FAlunoListado = FEntity->alunos().fieldByName(QStringLiteral("ID")).asInteger();
+    FNomeListado = FEntity->alunos().fieldByName(QStringLiteral("NOME")).asString();
+    FEntity->getValor(QString::number(FMatriculaListada));
     if (soAtrasadas)
         FEntity->selecionarMensalidadesAtrasadas(DataSource2);
     else
@@ -318,10 +343,15 @@ void TFormRenegociarMensalidade::totalizarParcelas()
             soma += ultima;
         }
     }
-    edtSomaParcelas->setValor(soma);
-    mostrarValor(edtTotalPorParcela, ultima);
     FValorTotalParcelasAnteriores = soma;
     FValorParcelaAnterior = ultima;
+    // The sum's change works the value out (recalcularSeLegivel); with no
+    // row there is nothing to split and the field stays empty.
+    edtSomaParcelas->setValor(soma);
+    if (!haParcelas()) {
+        mostrarValor(edtTotalPorParcela, Money());
+        FValorCalculado = edtTotalPorParcela->text();
+    }
 }
 
 void TFormRenegociarMensalidade::contarParcelas()
@@ -338,6 +368,7 @@ void TFormRenegociarMensalidade::exibirResumo()
     lblQtdeParcelas->setText(QString::number(FQtdeParcelasAnteriores));
     lblValorParcela->setText(brl(FValorParcelaAnterior));
     lblTotal->setText(brl(FValorTotalParcelasAnteriores));
+    exibirNovoTotal();
 }
 
 void TFormRenegociarMensalidade::calcularValorParcela()
@@ -351,10 +382,54 @@ void TFormRenegociarMensalidade::calcularValorParcela()
     const int n = edtQtdeParcelas->text().trimmed().toInt(&ok);
     if (!ok || n < 1)
         throw Exception(kQuantidade);
-    total = edtSomaParcelas->valor();
-    // Four places first (halves to even), then the field keeps cents: no
-    // remainder is carried (100,00 in three is 33,33 each).
-    edtTotalPorParcela->setValor((total / qint64(n)).roundedToCents());
+    if (n > OperacoesMensalidades::kMaximoParcelas)
+        throw Exception(kMaximo);
+    // Whole cents each; the cents left over go on the last instalment
+    // (100,00 in three: 33,33, 33,33 and 33,34), shown in the new total.
+    const QList<Money> serie = OperacoesMensalidades::dividir(total, n);
+    edtTotalPorParcela->setValor(serie.first());
+    FValorCalculado = edtTotalPorParcela->text();
+    exibirNovoTotal();
+}
+
+void TFormRenegociarMensalidade::recalcularSeLegivel()
+{
+    bool ok = false;
+    const int n = edtQtdeParcelas->text().trimmed().toInt(&ok);
+    if (!haParcelas() || !ok || n < 1 || n > OperacoesMensalidades::kMaximoParcelas
+        || !TEditMoeda::lerValor(edtSomaParcelas->text(), nullptr))
+        return;
+    calcularValorParcela();
+}
+
+bool TFormRenegociarMensalidade::valorDigitadoAposCalculo() const
+{
+    return edtTotalPorParcela->text() != FValorCalculado;
+}
+
+void TFormRenegociarMensalidade::exibirNovoTotal()
+{
+    bool ok = false;
+    const int n = edtQtdeParcelas->text().trimmed().toInt(&ok);
+    Money total, valor;
+    if (!ok || n < 1 || n > OperacoesMensalidades::kMaximoParcelas) {
+        lblTotalNovo->clear();
+        return;
+    }
+    if (valorDigitadoAposCalculo()) {
+        if (!TEditMoeda::lerValor(edtTotalPorParcela->text(), &valor)) {
+            lblTotalNovo->clear();
+            return;
+        }
+        total = valor.roundedToCents() * n;
+    } else {
+        if (!TEditMoeda::lerValor(edtSomaParcelas->text(), &total)) {
+            lblTotalNovo->clear();
+            return;
+        }
+        total = total.roundedToCents();
+    }
+    lblTotalNovo->setText(brl(total));
 }
 
 QColor TFormRenegociarMensalidade::corDaLinha(int linha) const
@@ -378,6 +453,7 @@ void TFormRenegociarMensalidade::sbNovoClick()
     TFormModeloBaseCadastros::sbNovoClick();
     totalizarParcelas();
     contarParcelas();
+    recalcularSeLegivel();
     exibirResumo();
 }
 
@@ -395,11 +471,18 @@ void TFormRenegociarMensalidade::sbSalvarClick()
     const int n = edtQtdeParcelas->text().trimmed().toInt(&ok);
     if (!ok || n < 1)
         Recusa::aviso(kQuantidade, edtQtdeParcelas);
-    Money valor;
-    if (!TEditMoeda::lerValor(edtTotalPorParcela->text(), &valor) || valor.isZero())
-        Recusa::aviso(kValorParcela, edtTotalPorParcela);
-    if (!TEditMoeda::lerValor(edtSomaParcelas->text(), nullptr))
+    if (n > OperacoesMensalidades::kMaximoParcelas)
+        Recusa::aviso(kMaximo, edtQtdeParcelas);
+    Money soma;
+    if (!TEditMoeda::lerValor(edtSomaParcelas->text(), &soma) || soma < Money())
         Recusa::aviso(kSoma, edtSomaParcelas);
+    // Worked out once more from what the fields hold now, unless the value
+    // was typed by hand since the last working out.
+    if (!valorDigitadoAposCalculo())
+        recalcularSeLegivel();
+    Money valor;
+    if (!TEditMoeda::lerValor(edtTotalPorParcela->text(), &valor) || valor <= Money())
+        Recusa::aviso(kValorParcela, edtTotalPorParcela);
     // The record, the deletions and the series: the renegotiation's own
     // operation, opened only once its values are read. The window's pending
     // record gives way to the list as stored.
@@ -412,8 +495,14 @@ void TFormRenegociarMensalidade::sbSalvarClick()
     mostrarPagina(false);
     sbEditar->setEnabled(false);
     sbExcluir->setEnabled(false);
-    if (haAlunos())
-        FEntity->selecionarMensalidadesNaoPagas(matriculaAtual(), DataSource2);
+    // The grid and "Informações das parcelas" show the enrolment's open
+    // rows as they are now: the new series.
+    if (haAlunos()) {
+        FEntity->selecionarMensalidadesNaoPagas(FMatriculaListada, DataSource2);
+        totalizarParcelas();
+        contarParcelas();
+        exibirResumo();
+    }
 }
 
 void TFormRenegociarMensalidade::gravarRegistro()
@@ -428,9 +517,9 @@ void TFormRenegociarMensalidade::gravarRegistro()
             FListaParcelas << ds.rowValue(r, coluna).toInt();
     }
     OperacaoMensalidade::Renegociacao pedido;
-    pedido.idAluno = edtCodigoAluno->text().trimmed().toInt();
-    pedido.nomeAluno = edtNomeAluno->text();
-    pedido.idMatricula = edtMatricula->text().trimmed().toInt();
+    pedido.idAluno = FAlunoListado;
+    pedido.nomeAluno = FNomeListado;
+    pedido.idMatricula = FMatriculaListada;
     pedido.motivo = edtMotivo->text();
     pedido.parcelas = FListaParcelas;
     pedido.quantidadeAnterior = FQtdeParcelasAnteriores;
@@ -439,6 +528,7 @@ void TFormRenegociarMensalidade::gravarRegistro()
     pedido.quantidade = edtQtdeParcelas->text().trimmed().toInt();
     pedido.valorParcela = MensalidadesUi::valorDigitado(edtTotalPorParcela);
     pedido.valorTotal = MensalidadesUi::valorDigitado(edtSomaParcelas);
+    pedido.valorDigitado = valorDigitadoAposCalculo();
     pedido.vencimento = edtDataBase->date();
     OperacoesMensalidades::renegociar(pedido);
 }

@@ -42,6 +42,7 @@ public:
     QLabel *lblQtdeParcelas;
     QLabel *lblValorParcela;
     QLabel *lblTotal;
+    QLabel *lblTotalNovo; // what the new series adds up to, beside the current total
 
     // The colour a row of "Parcelas" is drawn in (the default: invalid).
     QColor corDaLinha(int linha) const;
@@ -65,6 +66,13 @@ private:
     void contarParcelas();
     void exibirResumo();
     void calcularValorParcela();
+    // Works the value out again from the sum and the count when both read,
+    // silently otherwise (a sum being typed).
+    void recalcularSeLegivel();
+    void exibirNovoTotal();
+    // The value of each instalment as the new series will have it: the
+    // value typed by hand since the last working out, or the split.
+    bool valorDigitadoAposCalculo() const;
     bool haAlunos();
     bool haParcelas();
     int matriculaAtual();
@@ -75,6 +83,14 @@ private:
     Money FValorTotalParcelasAnteriores;
     Money FValorParcelaAnterior;
     int FQtdeParcelasAnteriores = 0;
+    // The text the last working out put in "Total por parcela": any other
+    // text there was typed by hand after it.
+    QString FValorCalculado;
+    // The enrolment (and its student) whose open rows the grid lists: the
+    // series is generated for it and only its rows are replaced.
+    int FMatriculaListada = 0;
+    int FAlunoListado = 0;
+    QString FNomeListado;
     QList<int> FListaParcelas;
     GridModel *FDataSource_Empresa;
     GridModel *FDataSource_Matricula;

@@ -8,6 +8,7 @@
 #include "Datas.h"
 #include "Dialogs.h"
 #include "Factory.h"
+#include "Operacoes.Mensalidades.h"
 #include "Recusa.h"
 
 namespace {
@@ -22,6 +23,11 @@ void OperacoesCaixa::abrir(const Abertura &pedido)
         Recusa::erro(QStringLiteral("ERRO! Informe um data valida"));
     if (!pedido.hora.isValid())
         Recusa::erro(QStringLiteral("ERRO! Informe um horário valido"));
+    // The amount counted at the opening: never below zero, never above what
+    // a fee amount can be. (The amount in the desk is the last closing's,
+    // worked out, not typed.)
+    if (pedido.valorInformado < Money() || pedido.valorInformado > OperacoesMensalidades::kValorMaximo)
+        Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo Valor informado"));
     Database::Transaction operacao;
     // A second desk the same day is refused by the database's unique index.
     TClasseEntityContrleCaixa::New()->iniciarCaixa(

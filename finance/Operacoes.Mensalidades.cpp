@@ -4,6 +4,7 @@
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Entity.Renegociacao.Mensalidade.h"
+#include "Clock.h"
 #include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "Database.h"
@@ -37,12 +38,30 @@ const QString kValorRenegociacao =
     QStringLiteral("ATENÇÃO! Informe o valor de cada nova parcela no campo \"Total por parcela\"");
 const QString kSomaRenegociacao =
     QStringLiteral("ATENÇÃO! Informe um valor válido no campo \"Soma de todas as parcelas não pagas\"");
+const QString kMaximoRenegociacao =
+    QStringLiteral("ATENÇÃO! Informe em quantas parcelas deseja renegociar (no máximo %1)")
+        .arg(OperacoesMensalidades::kMaximoParcelas);
+const QString kDescontoMaior =
+    QStringLiteral("ERRO! O valor do campo Desconto não pode ser maior do que o valor a ser pago");
+const QString kValorPagoZero = QStringLiteral("ERRO! O campo Valor a ser pago deve ser maior que 0(zero)");
+const QString kValorPagoMaximo =
+    QStringLiteral("ERRO! O campo Valor a ser pago aceita no máximo ") + OperacoesMensalidades::kValorMaximo.toBrl();
 
+// An amount typed: one that cannot be read, a negative one and one above
+// what a school's fee can be are refused with the field's own text.
 Money exigirValor(const Valor &valor, const QString &mensagem)
 {
-    if (!valor)
+    if (!valor || *valor < Money() || *valor > OperacoesMensalidades::kValorMaximo)
         Recusa::erro(mensagem);
     return *valor;
+}
+
+// A due date within ten years of today, either way: a date beyond that is
+// a typing slip, not an instalment.
+bool vencimentoPlausivel(const QDate &data)
+{
+    const QDate hoje = Clock::today();
+    return data.isValid() && data >= hoje.addYears(-10) && data <= hoje.addYears(10);
 }
 
 QString campo(DataSet &ds, const char *nome) { return ds.fieldByName(QString::fromLatin1(nome)).asString(); }
@@ -101,13 +120,21 @@ Pago OperacoesMensalidades::quitar(const Pagamento &pedido)
     SqlDataSet &ds = parcela->dados();
     // Still as the window read it: open, at the amount its charges were
     // worked out on.
-    const Money valor = ds.fieldByName(Tab::DADOS_CONTRATOS::VALOR_PARCELA).asMoney();
+    const Money valor = ds.fieldByName(Tab::MENSALIDADES::VALOR_PARCELA).asMoney();
     if (campo(ds, "SITUACAO") != SituacaoParcela::aberta() || valor != pedido.valorLido)
         Recusa::aviso(kAlterada);
     Pago pago;
-    pago.idMatricula = ds.fieldByName(Tab::DADOS_CONTRATOS::ID_MATRICULA).asInteger();
-    // What is paid is what the charges add up to.
-    pago.valorPago = valor + juros + multa - desconto + acrescimo;
+    pago.idMatricula = ds.fieldByName(Tab::MENSALIDADES::ID_MATRICULA).asInteger();
+    // What is paid is what the charges add up to: a discount takes off at
+    // most what is due, and something is always paid.
+    const Money devido = valor + juros + multa + acrescimo;
+    if (desconto > devido)
+        Recusa::erro(kDescontoMaior);
+    pago.valorPago = devido - desconto;
+    if (pago.valorPago <= Money())
+        Recusa::erro(kValorPagoZero);
+    if (pago.valorPago > kValorMaximo)
+        Recusa::erro(kValorPagoMaximo);
     const QString linha =
         linhaPagamento(pedido.origem).arg(campo(ds, "ID"), campo(ds, "ID_MATRICULA"), campo(ds, "NOME_ALUNO"));
     parcela->editar();
@@ -141,7 +168,7 @@ void OperacoesMensalidades::estornar(const Estorno &pedido)
     SqlDataSet &ds = parcela->dados();
     if (campo(ds, "SITUACAO") != SituacaoParcela::paga())
         Recusa::aviso(kAlterada);
-    const int matricula = ds.fieldByName(Tab::DADOS_CONTRATOS::ID_MATRICULA).asInteger();
+    const int matricula = ds.fieldByName(Tab::MENSALIDADES::ID_MATRICULA).asInteger();
     const QString linha =
         linhaEstorno(pedido.origem).arg(campo(ds, "ID"), campo(ds, "ID_MATRICULA"), campo(ds, "NOME_ALUNO"));
     Database::Transaction operacao;
@@ -162,7 +189,7 @@ void OperacoesMensalidades::adicionar(const Serie &pedido)
     if (pedido.quantidade < 1 || pedido.existentes < 0)
         Recusa::erro(kQuantidade);
     const Money valor = exigirValor(pedido.valor, kValorInvalido);
-    if (!pedido.vencimento.isValid())
+    if (!vencimentoPlausivel(pedido.vencimento))
         Recusa::erro(kVencimentoInvalido);
     if (Database::scalar(
             QStringLiteral("SELECT ID FROM MATRICULA WHERE ID = :m"), {{QStringLiteral("m"), pedido.idMatricula}})
@@ -190,14 +217,14 @@ void OperacoesMensalidades::adicionar(const Serie &pedido)
 void OperacoesMensalidades::editar(const Edicao &pedido)
 {
     const Money valor = exigirValor(pedido.valor, kValorInvalido);
-    if (!pedido.vencimento.isValid())
+    if (!vencimentoPlausivel(pedido.vencimento))
         Recusa::erro(QStringLiteral("ERRO! Informe uma data valida para o campo Data de vencimento"));
     auto parcela = lerParcela(pedido.idParcela, kFalhaEditar);
     SqlDataSet &ds = parcela->dados();
     // Only an open instalment changes; any other is left as it is.
     if (campo(ds, "SITUACAO") != SituacaoParcela::aberta())
         return;
-    const int matricula = ds.fieldByName(Tab::DADOS_CONTRATOS::ID_MATRICULA).asInteger();
+    const int matricula = ds.fieldByName(Tab::MENSALIDADES::ID_MATRICULA).asInteger();
     const QString linha = QStringLiteral("Alterou a parcela: ") + campo(ds, "ID") + QStringLiteral(" do aluno ")
         + campo(ds, "ID_ALUNO") + QStringLiteral(" | Matricula: ") + campo(ds, "ID_MATRICULA") + QStringLiteral(" | ")
         + campo(ds, "NOME_ALUNO");
@@ -230,7 +257,7 @@ void OperacoesMensalidades::editarEmMassa(const EdicaoEmMassa &pedido)
         + campo(ds, "NOME_ALUNO");
     Database::Transaction operacao;
     for (; !ds.eof(); ds.next()) {
-        if (!escolhidas.contains(ds.fieldByName(Tab::DADOS_CONTRATOS::ID).asInteger())
+        if (!escolhidas.contains(ds.fieldByName(Tab::MENSALIDADES::ID).asInteger())
             || campo(ds, "SITUACAO") != SituacaoParcela::aberta())
             continue;
         parcelas->editar();
@@ -242,15 +269,45 @@ void OperacoesMensalidades::editarEmMassa(const EdicaoEmMassa &pedido)
     operacao.commit();
 }
 
+QList<Money> OperacoesMensalidades::dividir(Money total, int quantidade)
+{
+    if (quantidade < 1)
+        return {};
+    // Whole cents: the same share for each, the cents left over on the last
+    // one, so the series adds up to the total exactly.
+    const qint64 centavo = Money::Scale / 100;
+    const qint64 centavos = total.roundedToCents().units() / centavo;
+    const qint64 parte = centavos / quantidade;
+    QList<Money> serie(quantidade, Money::fromUnits(parte * centavo));
+    serie.last() = Money::fromUnits((centavos - parte * (quantidade - 1)) * centavo);
+    return serie;
+}
+
 void OperacoesMensalidades::renegociar(const Renegociacao &pedido)
 {
     if (pedido.quantidade < 1)
         Recusa::aviso(kQuantidadeRenegociacao);
-    const Money valorParcela = exigirValor(pedido.valorParcela, kValorRenegociacao);
-    if (valorParcela.isZero())
-        Recusa::aviso(kValorRenegociacao);
+    if (pedido.quantidade > kMaximoParcelas)
+        Recusa::aviso(kMaximoRenegociacao);
+    // Nothing listed (a sum of zero) is renegotiated only at a value typed
+    // for each instalment; no new instalment is of no value.
     const Money valorTotal = exigirValor(pedido.valorTotal, kSomaRenegociacao);
-    if (!pedido.vencimento.isValid())
+    // The series follows the total and the count, unless the desk typed the
+    // value of each instalment itself after the last working out.
+    QList<Money> serie;
+    if (pedido.valorDigitado)
+        serie = QList<Money>(pedido.quantidade, exigirValor(pedido.valorParcela, kValorRenegociacao).roundedToCents());
+    else
+        serie = dividir(valorTotal, pedido.quantidade);
+    Money somaSerie;
+    for (const Money &v : serie) {
+        if (v <= Money())
+            Recusa::aviso(kValorRenegociacao);
+        somaSerie += v;
+    }
+    if (somaSerie > kValorMaximo)
+        Recusa::aviso(kSomaRenegociacao);
+    if (!vencimentoPlausivel(pedido.vencimento))
         Recusa::erro(kVencimentoInvalido);
     auto renegociacao = std::make_shared<TClasseEntityRenegociacaoMensalidade>();
     // The record's own values refuse before anything is written.
@@ -261,10 +318,11 @@ void OperacoesMensalidades::renegociar(const Renegociacao &pedido)
     renegociacao->getQTDE_PARCELAS_ANTERIOR(pedido.quantidadeAnterior)
         .getQTDE_PARCELAS_ATUAL(pedido.quantidade)
         .getVALOR_PARCELA_ANTERIOR(pedido.valorParcelaAnterior)
-        .getVALOR_PARCELA_ATUAL(valorParcela)
+        .getVALOR_PARCELA_ATUAL(serie.first())
         .getVALOR_TOTAL_ANTERIOR(pedido.valorTotalAnterior)
-        .getVALOR_TOTAL_ATUAL(valorTotal)
+        .getVALOR_TOTAL_ATUAL(somaSerie)
         .getDATA_VENCIMENTO(pedido.vencimento);
+    renegociacao->getVALOR_ULTIMA_PARCELA(serie.last());
     // The record, the deletions and the new series: all kept, or none.
     Database::Transaction operacao;
     renegociacao->inserir();

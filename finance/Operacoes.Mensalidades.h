@@ -4,9 +4,20 @@
 // windows of this subsystem call them directly; the student window reaches
 // them through Servicos::criar<iOperacoesMensalidades>().
 #include "Interface.Operacoes.Mensalidades.h"
+#include <QList>
 #include <memory>
 
 namespace OperacoesMensalidades {
+
+// The most a single amount of an instalment (its value, a charge, what is
+// paid) or a renegotiated debt can be.
+inline constexpr Money kValorMaximo = Money::fromInt(10'000'000) - Money::fromUnits(Money::Scale / 100);
+// The longest renegotiated series: ten years of monthly instalments.
+constexpr int kMaximoParcelas = 120;
+
+// A total split into a series: each the total over the count in whole
+// cents, the cents left over on the last one (empty below one instalment).
+QList<Money> dividir(Money total, int quantidade);
 
 OperacaoMensalidade::Pago quitar(const OperacaoMensalidade::Pagamento &pedido);
 void estornar(const OperacaoMensalidade::Estorno &pedido);

@@ -102,8 +102,11 @@ struct Renegociacao
     Money valorParcelaAnterior;
     Money valorTotalAnterior;
     int quantidade = 0; // the new series (at least one)
-    Valor valorParcela = Money(); // each new instalment (not zero)
-    Valor valorTotal = Money();
+    Valor valorParcela = Money(); // each new instalment, when typed (valorDigitado)
+    Valor valorTotal = Money(); // the debt the new series adds up to
+    // Every new instalment at valorParcela when the desk typed that value
+    // itself; otherwise the series is valorTotal over the count.
+    bool valorDigitado = false;
     QDate vencimento; // the new series' first due date
 };
 

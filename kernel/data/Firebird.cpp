@@ -106,8 +106,12 @@ bool Fb::conexaoPerdida(const EDatabaseError &erro)
 
 bool Fb::conflito(const EDatabaseError &erro)
 {
-    return erro.hasCode(Codigo::lock_conflict) || erro.hasCode(Codigo::update_conflict)
-        || erro.hasCode(Codigo::deadlock) || erro.hasCode(Codigo::lock_timeout);
+    if (erro.hasCode(Codigo::lock_conflict) || erro.hasCode(Codigo::update_conflict) || erro.hasCode(Codigo::deadlock)
+        || erro.hasCode(Codigo::lock_timeout))
+        return true;
+    // The row was deleted by a transaction this one waited for: the code is
+    // the engine's code for texts of its own, so the text tells it apart.
+    return erro.hasCode(Codigo::random) && erro.message().contains(QLatin1String("erased record"));
 }
 
 // ---------------------------------------------------------------- Anexo

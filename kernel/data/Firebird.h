@@ -27,6 +27,10 @@ namespace Codigo {
     constexpr qint64 lock_timeout = 335544510;
     constexpr qint64 unique_key_violation = 335544665;
     constexpr qint64 no_dup = 335544349;
+    // The engine's code for a message of its own text; among them "cannot
+    // update erased record", met when another desk's delete commits while
+    // this desk waits to change the row.
+    constexpr qint64 random = 335544382;
 } // namespace Codigo
 
 // True when the error says the attachment itself is gone (network failure,

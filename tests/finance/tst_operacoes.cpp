@@ -275,6 +275,259 @@ private slots:
         QVERIFY(logs().isEmpty());
     }
 
+    // Impossible amounts in a payment of 150,00: negative charges, a
+    // discount above what is due, nothing left to pay, more than a fee can
+    // be. Each refused with its field's text before anything is written:
+    // the instalment, the day's fee cash and the log stay as they were.
+    void aPaymentRefusesImpossibleAmounts_data()
+    {
+        QTest::addColumn<QString>("juros");
+        QTest::addColumn<QString>("multa");
+        QTest::addColumn<QString>("desconto");
+        QTest::addColumn<QString>("acrescimo");
+        QTest::addColumn<QString>("mensagem"); // empty: paid
+        const QString juros = QStringLiteral("ERRO! Informe um valor valido para o campo Juros");
+        const QString maior =
+            QStringLiteral("ERRO! O valor do campo Desconto não pode ser maior do que o valor a ser pago");
+        const QString zero = QStringLiteral("ERRO! O campo Valor a ser pago deve ser maior que 0(zero)");
+        QTest::newRow("interest -10,00") << "-10"
+                                         << "0"
+                                         << "0"
+                                         << "0" << juros;
+        QTest::newRow("fine -0,01") << "0"
+                                    << "-0.01"
+                                    << "0"
+                                    << "0"
+                                    << "ERRO! Informe um valor valido para o campo Multa";
+        QTest::newRow("discount -5,00") << "0"
+                                        << "0"
+                                        << "-5"
+                                        << "0"
+                                        << "ERRO! Informe um valor valido para o campo Desconto";
+        QTest::newRow("surcharge -1,00") << "0"
+                                         << "0"
+                                         << "0"
+                                         << "-1"
+                                         << "ERRO! Informe um valor valido para o campo acréscimo";
+        QTest::newRow("discount 1.000,00") << "0"
+                                           << "0"
+                                           << "1000"
+                                           << "0" << maior;
+        QTest::newRow("discount 150,01") << "0"
+                                         << "0"
+                                         << "150.01"
+                                         << "0" << maior;
+        QTest::newRow("discount 170,01 with 20,00 of charges") << "10"
+                                                               << "5"
+                                                               << "170.01"
+                                                               << "5" << maior;
+        QTest::newRow("discount of all: 0,00 paid") << "0"
+                                                    << "0"
+                                                    << "150"
+                                                    << "0" << zero;
+        QTest::newRow("discount of all with charges") << "10"
+                                                      << "0"
+                                                      << "160"
+                                                      << "0" << zero;
+        QTest::newRow("interest 92.233.720.368.547,58") << "92233720368547.58"
+                                                        << "0"
+                                                        << "0"
+                                                        << "0" << juros;
+        QTest::newRow("paid above 9.999.999,99") << "9999999.99"
+                                                 << "0"
+                                                 << "0"
+                                                 << "0"
+                                                 << "ERRO! O campo Valor a ser pago aceita no máximo R$ 9.999.999,99";
+        QTest::newRow("discount 149,99: 0,01 paid") << "0"
+                                                    << "0"
+                                                    << "149.99"
+                                                    << "0" << QString();
+    }
+    void aPaymentRefusesImpossibleAmounts()
+    {
+        QFETCH(QString, juros);
+        QFETCH(QString, multa);
+        QFETCH(QString, desconto);
+        QFETCH(QString, acrescimo);
+        QFETCH(QString, mensagem);
+        parcela(901);
+        Pagamento p = pagamento(901);
+        p.juros = Money::fromString(juros);
+        p.multa = Money::fromString(multa);
+        p.desconto = Money::fromString(desconto);
+        p.acrescimo = Money::fromString(acrescimo);
+        const QVariantHash antes = linha(901);
+        ScriptedDialogs dialogs;
+        if (mensagem.isEmpty()) {
+            QCOMPARE(OperacoesMensalidades::quitar(p).valorPago, R("0.01"));
+            QCOMPARE(TClasseEntityContrleCaixa::New()->somarMensalidades(), R("0.01"));
+            return;
+        }
+        QCOMPARE(recusada(dialogs, [&] { OperacoesMensalidades::quitar(p); }), QStringList{mensagem});
+        QVERIFY(!Database::Transaction::active());
+        QCOMPARE(linha(901), antes);
+        QCOMPARE(TClasseEntityContrleCaixa::New()->somarMensalidades(), Money());
+        QVERIFY(logs().isEmpty());
+    }
+
+    // Impossible values in the other fee actions: an instalment edited or
+    // added below zero or above what a fee can be, a renegotiation to fewer
+    // than one or more than 120 instalments (ten years of months) or to
+    // instalments of no value, a due date more than ten years away; the
+    // opening of the desk with a negative amount counted. Refused with the field's text, no transaction opened,
+    // nothing written.
+    void otherActionsRefuseImpossibleValues_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<int>("quantidade");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QDate>("vencimento");
+        const QString valor = QStringLiteral("ERRO! Infomer um valor valido para o campo Valor da parcela");
+        const QString contagem = QStringLiteral("ATENÇÃO! Informe em quantas parcelas deseja renegociar (no mínimo 1)");
+        const QString porParcela =
+            QStringLiteral("ATENÇÃO! Informe o valor de cada nova parcela no campo \"Total por parcela\"");
+        const QString soma =
+            QStringLiteral("ATENÇÃO! Informe um valor válido no campo \"Soma de todas as parcelas não pagas\"");
+        QTest::newRow("edit to -10,00") << "editar"
+                                        << "-10" << 0 << valor << HOJE;
+        QTest::newRow("edit to 92.233.720.368.547,58") << "editar"
+                                                       << "92233720368547.58" << 0 << valor << HOJE;
+        QTest::newRow("mass edit to -0,01") << "massa"
+                                            << "-0.01" << 0 << valor << HOJE;
+        QTest::newRow("add at -5,00") << "adicionar"
+                                      << "-5" << 1 << valor << HOJE;
+        QTest::newRow("add -1 instalments")
+            << "adicionar"
+            << "100" << -1 << "ERRO! Informe o número de parcelas maior que 0(zero)" << HOJE;
+        QTest::newRow("renegotiate in 0") << "renegociar"
+                                          << "300" << 0 << contagem << HOJE;
+        QTest::newRow("renegotiate in -2") << "renegociar"
+                                           << "300" << -2 << contagem << HOJE;
+        QTest::newRow("renegotiate in 1000")
+            << "renegociar"
+            << "300" << 1000 << "ATENÇÃO! Informe em quantas parcelas deseja renegociar (no máximo 120)" << HOJE;
+        QTest::newRow("renegotiate -1.500,00") << "renegociar"
+                                               << "-1500" << 3 << soma << HOJE;
+        QTest::newRow("renegotiate 0,05 in 10") << "renegociar"
+                                                << "0.05" << 10 << porParcela << HOJE;
+        QTest::newRow("renegotiate typed at -100,00") << "digitado"
+                                                      << "-100" << 3 << porParcela << HOJE;
+        QTest::newRow("renegotiate typed at 0,00") << "digitado"
+                                                   << "0" << 3 << porParcela << HOJE;
+        QTest::newRow("add due in ten years and a day")
+            << "adicionar"
+            << "100" << 1 << "ERRO! Informe uma data de vencimento valida" << HOJE.addYears(10).addDays(1);
+        QTest::newRow("edit due in ten years and a day")
+            << "editar"
+            << "100" << 0 << "ERRO! Informe uma data valida para o campo Data de vencimento"
+            << HOJE.addYears(10).addDays(1);
+        QTest::newRow("renegotiate due in ten years and a day")
+            << "renegociar"
+            << "300" << 3 << "ERRO! Informe uma data de vencimento valida" << HOJE.addYears(10).addDays(1);
+        QTest::newRow("open the desk with -50,00 counted")
+            << "caixa"
+            << "-50" << 0 << "ERRO! Informe um valor valido para o campo Valor informado" << HOJE;
+    }
+    void otherActionsRefuseImpossibleValues()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, valor);
+        QFETCH(int, quantidade);
+        QFETCH(QString, mensagem);
+        parcela(901, "Nao", 1);
+        parcela(902, "Nao", 2);
+        const Money v = R(qPrintable(valor));
+        QFETCH(QDate, vencimento);
+        const QStringList antes = parcelas();
+        const QString caixaAntes = situacaoCaixa();
+        ScriptedDialogs dialogs;
+        OutraEstacao observador;
+        const auto proxima = [&observador] {
+            return observador.valor(QStringLiteral("select MON$NEXT_TRANSACTION from MON$DATABASE")).toLongLong();
+        };
+        const qint64 antesDaChamada = proxima();
+        const auto chamar = [&] {
+            if (acao == QLatin1String("editar"))
+                OperacoesMensalidades::editar(
+                    {.idParcela = 901, .valor = v, .vencimento = vencimento, .obs = QString()});
+            else if (acao == QLatin1String("massa"))
+                OperacoesMensalidades::editarEmMassa({.idMatricula = 44, .parcelas = {901, 902}, .valor = v});
+            else if (acao == QLatin1String("adicionar"))
+                OperacoesMensalidades::adicionar({.idAluno = 7,
+                    .nomeAluno = QStringLiteral("MARIA DA SILVA"),
+                    .idMatricula = 44,
+                    .quantidade = quantidade,
+                    .existentes = 2,
+                    .valor = v,
+                    .vencimento = vencimento});
+            else if (acao == QLatin1String("caixa"))
+                OperacoesCaixa::abrir({.data = HOJE.addDays(1), .hora = QTime(8, 0), .valorInformado = v});
+            else
+                OperacoesMensalidades::renegociar({.idAluno = 7,
+                    .nomeAluno = QStringLiteral("MARIA DA SILVA"),
+                    .idMatricula = 44,
+                    .motivo = QStringLiteral("DESEMPREGO"),
+                    .parcelas = {901, 902},
+                    .quantidadeAnterior = 2,
+                    .valorParcelaAnterior = R("150"),
+                    .valorTotalAnterior = R("300"),
+                    .quantidade = quantidade,
+                    .valorParcela = v,
+                    .valorTotal = acao == QLatin1String("digitado") ? R("300") : v,
+                    .valorDigitado = acao == QLatin1String("digitado"),
+                    .vencimento = vencimento});
+        };
+        QCOMPARE(recusada(dialogs, chamar), QStringList{mensagem});
+        QCOMPARE(proxima(), antesDaChamada + 1);
+        QCOMPARE(parcelas(), antes);
+        QCOMPARE(situacaoCaixa(), caixaAntes);
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select count(*) from CONTROLE_CAIXA")).toInt(), 1);
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select count(*) from RENEGOCIACAO_MENSALIDADES")).toInt(), 0);
+        QVERIFY(logs().isEmpty());
+    }
+
+    // Two desks renegotiate the same enrolment at once: the other desk has
+    // deleted the open rows and written its own series, not committed yet;
+    // this desk's renegotiation waits on it. Once the other commits, this
+    // one reads the concurrent-change text and keeps nothing: the debt is
+    // replaced once.
+    void twoDesksRenegotiateOneEnrolment()
+    {
+        parcela(901, "Nao", 1);
+        parcela(902, "Nao", 2);
+        ScriptedDialogs dialogs;
+        OutraEstacao outra;
+        outra.segurar(QStringLiteral(
+            "execute block as begin "
+            "delete from MENSALIDADES where ID in (901, 902); "
+            "insert into MENSALIDADES (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, QUANTIDADE_PARCELAS, VALOR_PARCELA, "
+            "NUMERO_PARCELA, DATA_VENCIMENTO, SITUACAO, OBS) values (950, 7, 'MARIA DA SILVA', 44, 1, 300, 1, "
+            "'2025-04-10', 'Nao', 'Parcela renegociada'); "
+            "insert into RENEGOCIACAO_MENSALIDADES (ID, MATRICULA, QTDE_PARCELAS_ATUAL) values (50, 44, 1); end"));
+        std::thread confirmar([&outra] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            outra.confirmar();
+        });
+        const QStringList caixas = recusada(dialogs, [] {
+            OperacoesMensalidades::renegociar({.idAluno = 7,
+                .nomeAluno = QStringLiteral("MARIA DA SILVA"),
+                .idMatricula = 44,
+                .motivo = QStringLiteral("DESEMPREGO"),
+                .parcelas = {901, 902},
+                .quantidadeAnterior = 2,
+                .valorParcelaAnterior = R("150"),
+                .valorTotalAnterior = R("300"),
+                .quantidade = 3,
+                .valorTotal = R("300"),
+                .vencimento = QDate(2025, 4, 10)});
+        });
+        confirmar.join();
+        QCOMPARE(caixas, QStringList{kAlterada});
+        QCOMPARE(parcelas(), QStringList{"1:10/04:300,00:Nao:1"});
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select count(*) from RENEGOCIACAO_MENSALIDADES")).toInt(), 1);
+    }
+
     // A payment whose log line cannot be written is not kept either.
     void aPaymentAndItsLogLineAreOneOperation()
     {

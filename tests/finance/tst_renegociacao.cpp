@@ -254,76 +254,116 @@ private slots:
         QCOMPARE(j.janela->edtCPF->text(), QStringLiteral("111.222.333-44"));
     }
 
-    // The value of each new instalment: the sum over the count, cents kept,
-    // no remainder carried. "Total por parcela" is worked out only when the
-    // count's text changes: after "Nova renegociação" with the same count it
-    // holds the last listed row's value.
+    // The new series always adds up to the debt: the sum over the count in
+    // whole cents, the cents left over on the last instalment, worked out on
+    // "Nova renegociação", on every change of the count or the sum, and once
+    // more at confirmation. A value typed by hand after that is kept: the
+    // series is then that value times the count. The new total shows beside
+    // the current one before confirming, and the summary shows the new
+    // series after it.
     void figures_data()
     {
         QTest::addColumn<QStringList>("valores"); // listed instalments
         QTest::addColumn<QString>("somaDigitada"); // empty: the listed sum kept
         QTest::addColumn<QString>("quantidade"); // empty: not typed
-        QTest::addColumn<QString>("aoEscolher"); // "Total por parcela" once chosen
-        QTest::addColumn<QString>("porParcela"); // at confirmation
-        QTest::addColumn<QString>("totalAnterior");
-        QTest::addColumn<QString>("totalAtual");
-        QTest::addColumn<QString>("somaDasNovas");
-        QTest::newRow("100,00 em 3") << QStringList{"50", "50"} << QString() << "3"
-                                     << "50,00"
-                                     << "33,33"
-                                     << "100,00"
-                                     << "100,00"
-                                     << "99,99";
-        QTest::newRow("total 120,00 em 4") << QStringList{"40", "40"} << "120,00"
-                                           << "4"
-                                           << "40,00"
-                                           << "30,00"
-                                           << "80,00"
-                                           << "120,00"
-                                           << "120,00";
+        QTest::addColumn<QString>("porParcelaDigitado"); // empty: not typed
+        QTest::addColumn<QString>("quantidadeDepois"); // typed after the value; empty: none
+        QTest::addColumn<QString>("porParcela"); // "Total por parcela" before confirming
+        QTest::addColumn<QString>("totalAtual"); // the new series' total, shown and recorded
+        QTest::addColumn<QString>("serie"); // "valor*vezes ..." of the new rows, in order
+        QStringList dez(10, QStringLiteral("150"));
+        dez << QStringLiteral("45");
+        QTest::newRow("10 x 150,00 + 45,00, contagem inalterada")
+            << dez << QString() << QString() << QString() << QString() << "140,45"
+            << "1.545,00"
+            << "140,45*10 140,50";
         QTest::newRow("10 + 20 + 35, contagem inalterada")
-            << QStringList{"10", "20", "35"} << QString() << QString() << "21,67"
-            << "35,00"
+            << QStringList{"10", "20", "35"} << QString() << QString() << QString() << QString() << "21,66"
             << "65,00"
-            << "65,00"
-            << "105,00";
+            << "21,66*2 21,68";
+        QTest::newRow("100,00 em 3") << QStringList{"50", "50"} << QString() << "3" << QString() << QString() << "33,33"
+                                     << "100,00"
+                                     << "33,33*2 33,34";
+        QTest::newRow("soma digitada 120,00 em 4") << QStringList{"40", "40"} << "120,00"
+                                                   << "4" << QString() << QString() << "30,00"
+                                                   << "120,00"
+                                                   << "30,00*4";
+        QTest::newRow("soma digitada, contagem inalterada")
+            << QStringList{"40", "40"} << "90,00" << QString() << QString() << QString() << "45,00"
+            << "90,00"
+            << "45,00*2";
+        QTest::newRow("valor digitado à mão") << QStringList{"50", "50"} << QString() << "3"
+                                              << "40,00" << QString() << "40,00"
+                                              << "120,00"
+                                              << "40,00*3";
+        QTest::newRow("contagem mudada depois do valor digitado") << QStringList{"50", "50"} << QString() << "3"
+                                                                  << "40,00"
+                                                                  << "4"
+                                                                  << "25,00"
+                                                                  << "100,00"
+                                                                  << "25,00*4";
     }
     void figures()
     {
         QFETCH(QStringList, valores);
         QFETCH(QString, somaDigitada);
         QFETCH(QString, quantidade);
-        QFETCH(QString, aoEscolher);
+        QFETCH(QString, porParcelaDigitado);
+        QFETCH(QString, quantidadeDepois);
         QFETCH(QString, porParcela);
-        QFETCH(QString, totalAnterior);
         QFETCH(QString, totalAtual);
-        QFETCH(QString, somaDasNovas);
-        for (int i = 0; i < valores.size(); ++i)
+        QFETCH(QString, serie);
+        Money totalAnterior;
+        for (int i = 0; i < valores.size(); ++i) {
             parcela(10 + i, 1, HOJE.addMonths(i), qPrintable(valores.at(i)), "Nao", i + 1);
+            totalAnterior += R(qPrintable(valores.at(i)));
+        }
         ScriptedDialogs dialogs;
         Janela j;
         QCOMPARE(j.janela->edtQtdeParcelas->text(), QString::number(valores.size()));
-        QCOMPARE(j.totalPorParcela(), aoEscolher);
         j.nova();
         QCOMPARE(j.janela->lblQtdeParcelas->text(), QString::number(valores.size()));
-        QCOMPARE(j.janela->lblTotal->text(), QStringLiteral("R$ ") + totalAnterior);
-        if (!somaDigitada.isEmpty())
-            j.janela->edtSomaParcelas->setText(somaDigitada);
+        QCOMPARE(j.janela->lblTotal->text(), totalAnterior.toBrl());
+        if (!somaDigitada.isEmpty()) {
+            j.janela->edtSomaParcelas->setFocus();
+            j.janela->edtSomaParcelas->selectAll();
+            QTest::keyClicks(j.janela->edtSomaParcelas, somaDigitada);
+        }
         if (!quantidade.isEmpty())
             j.quantidade(quantidade);
+        if (!porParcelaDigitado.isEmpty()) {
+            j.janela->edtTotalPorParcela->setFocus();
+            j.janela->edtTotalPorParcela->selectAll();
+            QTest::keyClicks(j.janela->edtTotalPorParcela, porParcelaDigitado);
+        }
+        if (!quantidadeDepois.isEmpty())
+            j.quantidade(quantidadeDepois);
         QCOMPARE(j.totalPorParcela(), porParcela);
+        QCOMPARE(j.janela->lblTotalNovo->text(), QStringLiteral("R$ ") + totalAtual);
+        QCOMPARE(j.janela->lblTotal->text(), totalAnterior.toBrl());
         j.confirmar();
         QCOMPARE(dialogs.texts(), QStringList{kSucesso});
         const QVariantHash r = TestDatabase::linha(QStringLiteral("RENEGOCIACAO_MENSALIDADES"), 1);
-        QCOMPARE(dinheiro(r.value(QStringLiteral("VALOR_TOTAL_ANTERIOR"))).toBrlNumber(), totalAnterior);
+        QCOMPARE(dinheiro(r.value(QStringLiteral("VALOR_TOTAL_ANTERIOR"))), totalAnterior);
         QCOMPARE(dinheiro(r.value(QStringLiteral("VALOR_TOTAL_ATUAL"))).toBrlNumber(), totalAtual);
         QCOMPARE(dinheiro(r.value(QStringLiteral("VALOR_PARCELA_ATUAL"))).toBrlNumber(), porParcela);
         QCOMPARE(dinheiro(r.value(QStringLiteral("VALOR_PARCELA_ANTERIOR"))), R(qPrintable(valores.last())));
         QCOMPARE(r.value(QStringLiteral("QTDE_PARCELAS_ANTERIOR")).toInt(), int(valores.size()));
-        QCOMPARE(dinheiro(SqlDataSet::scalar(
-                              QStringLiteral("select sum(VALOR_PARCELA) from MENSALIDADES where ID_MATRICULA = 1")))
-                     .toBrlNumber(),
-            somaDasNovas);
+        QStringList esperada;
+        for (const QString &parte : serie.split(QLatin1Char(' '))) {
+            const QStringList vezes = parte.split(QLatin1Char('*'));
+            for (int i = 0; i < vezes.value(1, QStringLiteral("1")).toInt(); ++i)
+                esperada << vezes.first();
+        }
+        QStringList gravada;
+        for (const QString &v : linhas(QStringLiteral("select cast(VALOR_PARCELA as varchar(20)) from MENSALIDADES "
+                                                      "where ID_MATRICULA = 1 order by NUMERO_PARCELA")))
+            gravada << Money::fromString(v).toBrlNumber();
+        QCOMPARE(gravada, esperada);
+        QCOMPARE(r.value(QStringLiteral("QTDE_PARCELAS_ATUAL")).toInt(), int(esperada.size()));
+        // Confirmed, the summary shows the new series.
+        QCOMPARE(j.janela->lblQtdeParcelas->text(), QString::number(esperada.size()));
+        QCOMPARE(j.janela->lblTotal->text(), QStringLiteral("R$ ") + totalAtual);
     }
 
     // A confirmation end to end: the record stamped now by whoever is signed
@@ -352,7 +392,7 @@ private slots:
         QCOMPARE(j.janela->PageControl1->currentWidget(), j.janela->tsCadastro);
         j.janela->edtDataBase->setDate(base);
         j.quantidade(QStringLiteral("3"));
-        QCOMPARE(j.totalPorParcela(), QStringLiteral("66,67"));
+        QCOMPARE(j.totalPorParcela(), QStringLiteral("66,66"));
         j.confirmar(QStringLiteral("PERDEU O EMPREGO"));
         QCOMPARE(dialogs.texts(), QStringList{kSucesso});
 
@@ -372,11 +412,49 @@ private slots:
         QCOMPARE(linhas(QStringLiteral("select ID from MENSALIDADES where ID in (903, 904) order by ID")),
             (QStringList{"903", "904"}));
         QStringList esperada;
+        // 200,00 in three: the cents left over on the last one.
         for (int i = 0; i < 3; ++i)
-            esperada << QStringLiteral("%1|66.6700|%2|3|Nao|Parcela renegociada").arg(i + 1).arg(vencimentos.at(i));
+            esperada << QStringLiteral("%1|%2|%3|3|Nao|Parcela renegociada")
+                            .arg(i + 1)
+                            .arg(i < 2 ? QStringLiteral("66.6600") : QStringLiteral("66.6800"))
+                            .arg(vencimentos.at(i));
         QCOMPARE(serie(1), esperada);
         QCOMPARE(j.linhasDaGrade(), 3);
         QCOMPARE(j.janela->PageControl1->currentWidget(), j.janela->tsConsultar);
+    }
+
+    // The grid of instalments follows the student list's current row
+    // however it moves (a click, then the arrow keys): the series is made
+    // for the enrolment whose rows the grid shows, and only those rows go.
+    void theGridFollowsTheStudentList()
+    {
+        parcela(1, 1, HOJE, "100");
+        parcela(2, 10, HOJE, "70");
+        parcela(3, 10, HOJE.addMonths(1), "70");
+        ScriptedDialogs dialogs;
+        Janela j(1);
+        QCOMPARE(j.linhasDaGrade(), 1);
+        QTableView *lista = j.janela->DBGrid2;
+        lista->setFocus();
+        const int linhas = lista->model()->rowCount();
+        for (int i = 0; i < linhas; ++i)
+            QTest::keyClick(lista, Qt::Key_Up);
+        for (int i = 0; i < linhas && j.janela->edtMatricula->text() != QLatin1String("10"); ++i)
+            QTest::keyClick(lista, Qt::Key_Down);
+        QCOMPARE(j.janela->edtMatricula->text(), QStringLiteral("10"));
+        QVERIFY(j.janela->DataSource2->dataSet());
+        QCOMPARE(ids(*j.janela->DataSource2->dataSet()), (QSet<int>{2, 3}));
+        j.nova();
+        j.quantidade(QStringLiteral("1"));
+        j.confirmar();
+        QCOMPARE(dialogs.texts(), QStringList{kSucesso});
+        QCOMPARE(serie(10), QStringList{QStringLiteral("1|140.0000|12/03/2025|1|Nao|Parcela renegociada")});
+        QVERIFY(serie(1).isEmpty());
+        QVERIFY(!TestDatabase::linha(QStringLiteral("MENSALIDADES"), 901).isEmpty());
+        QCOMPARE(TestDatabase::linha(QStringLiteral("RENEGOCIACAO_MENSALIDADES"), 1).value(QStringLiteral("MATRICULA")),
+            QVariant(10));
+        QCOMPARE(j.janela->lblQtdeParcelas->text(), QStringLiteral("1"));
+        QCOMPARE(j.janela->lblTotal->text(), QStringLiteral("R$ 140,00"));
     }
 
     // Only the overdue rows taken: the later ones keep their numbers, and
@@ -421,6 +499,19 @@ private slots:
                                        << "0" << QString() << QString() << kQuantidade;
         QTest::newRow("quantidade abc") << "DESEMPREGO"
                                         << "abc" << QString() << QString() << kQuantidade;
+        QTest::newRow("menos uma parcela") << "DESEMPREGO"
+                                           << "-1" << QString() << QString() << kQuantidade;
+        QTest::newRow("1000 parcelas") << "DESEMPREGO"
+                                       << "1000" << QString() << QString()
+                                       << "ATENÇÃO! Informe em quantas parcelas deseja renegociar (no máximo 120)";
+        QTest::newRow("total por parcela -100,00")
+            << "DESEMPREGO"
+            << "2"
+            << "-100,00" << QString() << "ATENÇÃO! Informe o valor de cada nova parcela no campo \"Total por parcela\"";
+        QTest::newRow("soma -1.500,00")
+            << "DESEMPREGO"
+            << "2" << QString() << "-1.500,00"
+            << "ATENÇÃO! Informe um valor válido no campo \"Soma de todas as parcelas não pagas\"";
         QTest::newRow("total por parcela zero") << "DESEMPREGO"
                                                 << "2"
                                                 << "0,00" << QString()

@@ -12,6 +12,7 @@
 #include "TestSupport.h"
 #include <QElapsedTimer>
 #include <QTest>
+#include <chrono>
 #include <latch>
 #include <thread>
 
@@ -98,6 +99,45 @@ private slots:
         ds.cancel();
         QVERIFY_THROWS_EXCEPTION(EConcorrencia, excluir(ds));
         QCOMPARE(ds.recordCount(), 1); // still listed until refreshed
+        QCOMPARE(b.valor(QStringLiteral("select count(*) from DIAS")).toInt(), 0);
+    }
+
+    // Another desk deletes the row and has not committed yet: this desk's
+    // save or delete waits on it, and once the delete commits the engine
+    // answers that the record is erased. That is a change made elsewhere
+    // like any other, read as the concurrent-change text.
+    void aDeleteCommittedWhileThisDeskWaits_data()
+    {
+        QTest::addColumn<bool>("salvando");
+        QTest::newRow("save") << true;
+        QTest::newRow("delete") << false;
+    }
+    void aDeleteCommittedWhileThisDeskWaits()
+    {
+        QFETCH(bool, salvando);
+        SqlDataSet &ds = lerDia();
+        OutraEstacao b;
+        b.segurar(QStringLiteral("delete from DIAS where ID = 1"));
+        std::thread confirmar([&b] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            b.confirmar();
+        });
+        QString texto;
+        try {
+            if (salvando) {
+                ds.edit();
+                ds.fieldByName(QStringLiteral("DIAS")).setAsString(QStringLiteral("DA MESA A"));
+                gravar(ds);
+            } else {
+                excluir(ds);
+            }
+            texto = QStringLiteral("(nothing refused)");
+        } catch (const Exception &e) {
+            texto = e.message();
+        }
+        confirmar.join();
+        QCOMPARE(texto, kAlterado);
+        QVERIFY(!Database::Transaction::active());
         QCOMPARE(b.valor(QStringLiteral("select count(*) from DIAS")).toInt(), 0);
     }
 
