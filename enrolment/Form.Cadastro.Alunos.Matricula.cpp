@@ -857,10 +857,10 @@ void TFormCadastroAlunos::sbExcluirMatriculaClick()
     if (!ds.active() || ds.isEmpty())
         return;
     const int id = ds.fieldByName(QStringLiteral("ID")).asInteger();
-    if (RegistrosVinculados::matriculaPossui(id))
-        Recusa::aviso(
-            QStringLiteral("ATENÇÃO! Esta matrícula possui registros vinculados (módulos, turmas, materiais ou "
-                           "mensalidades) e não pode ser excluída."));
+    // The refusal names what actually holds the enrolment.
+    const QString vinculada = RegistrosVinculados::recusaExclusaoMatricula(id);
+    if (!vinculada.isEmpty())
+        Recusa::aviso(vinculada);
     // Asked before the operation: no lock waits on the answer.
     if (!Dialogs::instance().question(
             QStringLiteral("Pergunta do sistema!"), QStringLiteral("Deseja realmente excluir este registro?")))

@@ -388,6 +388,9 @@ void TFormModeloBaseCadastros::pesquisar()
 
 void TFormModeloBaseCadastros::DBGrid2CellClick()
 {
+    // While a row is being typed only Salvar and Cancelar are offered.
+    if (sbSalvar->isEnabled())
+        return;
     const bool comLinhas = m_entidade && m_entidade->dados().active() && !m_entidade->dados().isEmpty();
     sbEditar->setEnabled(comLinhas);
     sbExcluir->setEnabled(comLinhas);

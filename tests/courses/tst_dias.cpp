@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -177,6 +178,16 @@ private slots:
                      .toString(),
             QStringLiteral("SÁBADO"));
         QCOMPARE(contar(QStringLiteral("select count(*) from DIAS")), 1);
+
+        // While a row is being typed, a click on the grid offers no edit or delete.
+        QTest::mouseClick(janela.sbNovo, Qt::LeftButton);
+        QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(5, 5),
+            janela.DBGrid2->viewport()->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(janela.DBGrid2->viewport(), &solta);
+        QCOMPARE(botoes(janela), QStringLiteral("01001 Cadastro"));
+        QTest::mouseClick(janela.sbCancelar, Qt::LeftButton);
+        QCoreApplication::sendEvent(janela.DBGrid2->viewport(), &solta); // the row is offered again
+        QVERIFY(janela.sbExcluir->isEnabled());
 
         // The delete question: no keeps the row, yes deletes it.
         dialogs.clear();
