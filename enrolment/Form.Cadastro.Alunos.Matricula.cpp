@@ -32,6 +32,7 @@
 #include "Servicos.h"
 #include "Shell.h"
 #include "Sinais.h"
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -73,21 +74,16 @@ struct Aba
     bool construida;
 };
 const Aba kAbas[] = {
-    {"aluno", "tsAlunos", "Dados do aluno", 0, "Alunos e Matrículas  -> Alunos", true},
-    {"responsavel", "tsResponsavel", "Dados do responsável", 10, "Alunos e Matrículas -> Responsável", true},
     {"matricula", "tsMatriculas", "Dados da matrícula", 20, "Alunos e Matrículas -> Matrícula", true},
     {"contrato", "tsContrato", "Contrato", 40, "Alunos e Matrículas -> Contratos", false},
     {"recados", "ts_Recados", "Recados", 60, "", false},
     {"ficha_aluno", "ts_FichaDoAluno", "Ficha do Aluno", 80, "Alunos e Matrículas -> Ficha do aluno", false},
-    {"inf_adicionais", "ts_InformacoesAdicionais", "Inf. Adicionais", 90,
-        "Alunos e Matrículas -> Informações adicionais", true},
 };
 
 // The group of buttons F2 to F6 go to on a page the window builds.
 QString grupoDaPagina(const QString &palavra)
 {
-    if (palavra == QLatin1String("aluno") || palavra == QLatin1String("responsavel")
-        || palavra == QLatin1String("matricula") || palavra == QLatin1String("contrato"))
+    if (palavra == QLatin1String("matricula") || palavra == QLatin1String("contrato"))
         return palavra;
     if (palavra == QLatin1String("parcela"))
         return QStringLiteral("mensalidade");
@@ -182,6 +178,15 @@ TFormCadastroAlunos::TFormCadastroAlunos(QWidget *parent)
     // The labels of the side menu follow the shown student and enrolment;
     // the pages the window still builds load before the registered ones.
     conectar(FContexto, &ContextoAluno::alunoMudou, this, [this] { mostrarSelecao(); });
+    // What the pages ask of the window: another page in front, the student's
+    // new name on the side menu, a control of theirs at the menu's top.
+    conectar(FContexto, &TContextoAlunoMatricula::paginaPedida, this, [this](const QString &aba) { exibirAba(aba); });
+    conectar(FContexto, &TContextoAlunoMatricula::alunoRenomeado, this, [this](const QString &nome) {
+        lblAluno_Selecionado->setText(QStringLiteral("Aluno(a): ") + nome);
+    });
+    conectar(FContexto, &TContextoAlunoMatricula::controleDoMenu, this, [this](QWidget *controle) {
+        static_cast<QVBoxLayout *>(pnlMenuGlobal->layout())->insertWidget(0, controle, 0, Qt::AlignHCenter);
+    });
 
     PageControl1 = new QTabWidget(corpo());
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -189,12 +194,21 @@ TFormCadastroAlunos::TFormCadastroAlunos(QWidget *parent)
     PageControl1->tabBar()->hide();
     layout->addWidget(PageControl1, 1);
     montarMatricula(FPaginas.value(QStringLiteral("matricula")));
-    // Student page.
-    montarAluno(FPaginas.value(QStringLiteral("aluno")));
-
-    // Guardian page and additional information.
-    montarResponsavel(FPaginas.value(QStringLiteral("responsavel")));
-    montarInformacoes(FPaginas.value(QStringLiteral("inf_adicionais")));
+    // The additional information is saved under the enrolment number shown.
+    conectar(edtMatricula, &QLineEdit::textChanged, this,
+        [this](const QString &numero) { FContexto->mostrarNumeroMatricula(numero); });
+    // The enrolment page shows nobody's enrolment while a student is new
+    // (amounts read zero).
+    conectar(FContexto, &TContextoAlunoMatricula::alunoNovoIniciado, this, [this] {
+        for (QLineEdit *e : FPaginas.value(QStringLiteral("matricula"))->findChildren<QLineEdit *>()) {
+            if (auto *moeda = qobject_cast<TEditMoeda *>(e))
+                moeda->setValor(Money());
+            else if (!qobject_cast<QComboBox *>(e->parentWidget())
+                && !qobject_cast<QAbstractSpinBox *>(e->parentWidget()))
+                e->clear();
+        }
+        esvaziarListas();
+    });
 
     // Every button of the enrolment group goes through the button control;
     // the groups of pages not part of the program have no buttons here.
@@ -705,8 +719,6 @@ void TFormCadastroAlunos::keyPressEvent(QKeyEvent *event)
         QString grupo;
         if (auto *registrada = qobject_cast<TPaginaAluno *>(atual))
             grupo = registrada->grupoTeclas();
-        else if (palavra == QLatin1String("inf_adicionais"))
-            grupo = grupoInformacoes();
         else
             grupo = grupoDaPagina(palavra);
         if (!grupo.isEmpty()) {
@@ -763,11 +775,6 @@ void TFormCadastroAlunos::mostrarSelecao()
         .sqlPesquisaEstatica()
         .preencherDataSet(FClientDataSetMateriaisMatricula);
     exibirTotalMateriais();
-    // Student page.
-    carregarAluno();
-
-    // Guardian page and additional information.
-    carregarInformacoes();
 }
 
 // ------------------------------------------------------------------ enrolment tab

@@ -57,8 +57,6 @@ public:
     int matricula() const;
 
 private:
-    friend class CamposJanelaAlunos;
-
     // Side menu.
     QWidget *pnlMenuGlobal;
     QPushButton *pnlMenuConsultar, *pnlMenuAluno, *pnlMenuResponsavel, *pnlMenuMatricula, *pnlMenuMensalidade,
@@ -94,39 +92,6 @@ private:
     MemDataSet *FClientDataSetModulosMatriculas, *FClientDataSetModulosMatriculasInsert,
         *FClientDataSetMateriaisMatricula, *FClientDataSetMateriaisMatriculaInsert;
     GridModel *F_DataSourceModulosMatricula, *F_DataSourceMateriaisMatricula;
-
-    // Student page (tsAlunos).
-    QLineEdit *edtCodigo, *edtNome, *edtDataNascimento, *edtDataCadastro, *edtHorarioCadastro, *edtCPF, *edtRG,
-        *edtOrgaoExpedidor, *edtNacionalidade, *edtProfissao, *edtCEP, *edtEndereco, *edtBairro, *edtComplemento,
-        *edtNumero, *edtCidade, *edtTelefone, *edtCelular, *edtWhatsapp, *edtEmail, *edtNomeDaMae, *edtRgMae,
-        *edtCPFMae, *edtNomeDoPai, *edtRgPai, *edtCPFPai, *edtAlergias, *edtFobias, *edtObservacao;
-    QComboBox *edtEstadoCivil, *edtEstado, *edtMarketing, *edtOptNFE;
-    QLabel *Label8, *Label76, *Label78, *lblOperacao;
-    QPushButton *sbNovoAluno, *sbSalvarAluno, *sbEditarAluno, *sbCancelarAluno, *sbExcluirAluno, *sbBuscarInteressados,
-        *SpeedButton5, *SpeedButton54;
-    class TPainelFoto *pnlFotoAluno; // Image3, dxCameraControl3 and the four image buttons of the side menu
-    std::shared_ptr<class iCadastroAluno> FEntityAlunos;
-    QList<std::pair<QString, int>> FListaMarketing; // marketing name and its id
-    int FCodigoMarketing = 0;
-    QString operacaoAluno;
-
-    // Guardian page (tsResponsavel) and additional information (ts_InformacoesAdicionais).
-    QLineEdit *edtResponsavelCodigo, *edtResponsavelNome, *edtResponsavelDataNascimento, *edtResponsavelDataDeCadastro,
-        *edtResponsavelHorarioDeCadastro, *edtResponsavelCPF, *edtResponsavelRG, *edtResponsavelOrgaoExpedidor,
-        *edtResponsavelNacionalidade, *edtProfissaoResponsavel, *edtResponsavelCEP, *edtResponsavelEndereco,
-        *edtResponsavelBairro, *edtResponsavelComplemento, *edtResponsavelNumero, *edtResponsavelCidade,
-        *edtResponsavelTelefone, *edtResponsavelCelular, *edtResponsavelWhatApp, *edtResponsavelEmail,
-        *edtResponsavelObservacao, *edtParentesco;
-    QComboBox *edtEstadoCivilResponsavel, *edtResponsavelEstado;
-    QLabel *Label29, *Label81, *Label116;
-    QPushButton *sbNovoResponsavel, *sbSalvarResponsavel, *sbEditarResponsavel, *sbCancelarResponsavel,
-        *sbExcluirResponsavel, *SpeedButton11, *SpeedButton16, *SpeedButton2, *SpeedButton53;
-    class TPainelFoto *pnlFotoResponsavel; // Image2 with dxCameraControl2, SpeedButton9, 6, 8 and 10
-    std::shared_ptr<class iCadastroResponsavel> FEntityResponsavel;
-    // The four sub-pages: financial and pedagogical guardian, contact,
-    // medical restrictions (their controls are found by their names).
-    QTabWidget *PageControlInformcacoes;
-    QList<std::shared_ptr<struct GrupoInformacao>> FGruposInformacao;
 
 protected:
     void FormShow() override;
@@ -171,47 +136,6 @@ private:
     Money totalMateriais();
     void exibirTotalMateriais();
     void esvaziarListas();
-
-    // Student page.
-    void montarAluno(QWidget *pagina);
-    void sbNovoAlunoClick();
-    void sbEditarAlunoClick();
-    void sbCancelarAlunoClick();
-    void sbExcluirAlunoClick();
-    void sbSalvarAlunoClick();
-    void sbBuscarInteressadosClick();
-    void ds_AlunosDataChange();
-    void edtMarketingChange();
-    void responsavelProprio(const QByteArray &foto);
-    void carregarAluno();
-    void verificarCpf(QLineEdit *campo, QLabel *rotulo, const QString &legenda);
-    void travarPagina(QWidget *pagina, bool somenteLeitura);
-    void whatsapp(const QString &numero);
-    bool alunoEmEdicao() const;
-
-    // Guardian page and additional information.
-    void montarResponsavel(QWidget *pagina);
-    void montarInformacoes(QWidget *pagina);
-    void sbNovoResponsavelClick();
-    void sbSalvarResponsavelClick();
-    void sbEditarResponsavelClick();
-    void sbCancelarResponsavelClick();
-    void sbExcluirResponsavelClick();
-    void reutilizarResponsavel(bool buscar);
-    void ds_ResponsavelDataChange();
-    void limparResponsavel();
-    void exibirInformacao(int indice);
-    void novoInformacao(GrupoInformacao &g);
-    void editarInformacao(GrupoInformacao &g);
-    void cancelarInformacao(GrupoInformacao &g);
-    void excluirInformacao(GrupoInformacao &g);
-    void salvarInformacao(GrupoInformacao &g);
-    void reutilizarDadosResponsavel(GrupoInformacao &g);
-    void imprimirInformacao(GrupoInformacao &g);
-    void mostrarInformacao(GrupoInformacao &g);
-    void carregarInformacoes();
-    void buscarCep(QPushButton *novo, const QList<QWidget *> &campos);
-    QString grupoInformacoes() const;
 
     void registrarEvento(const QString &texto);
     void aoSair(QWidget *controle, std::function<void()> acao);
