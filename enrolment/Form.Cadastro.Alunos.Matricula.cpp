@@ -181,9 +181,8 @@ TFormCadastroAlunos::TFormCadastroAlunos(QWidget *parent)
     // What the pages ask of the window: another page in front, the student's
     // new name on the side menu, a control of theirs at the menu's top.
     conectar(FContexto, &TContextoAlunoMatricula::paginaPedida, this, [this](const QString &aba) { exibirAba(aba); });
-    conectar(FContexto, &TContextoAlunoMatricula::alunoRenomeado, this, [this](const QString &nome) {
-        lblAluno_Selecionado->setText(QStringLiteral("Aluno(a): ") + nome);
-    });
+    conectar(FContexto, &TContextoAlunoMatricula::alunoRenomeado, this,
+        [this](const QString &nome) { lblAluno_Selecionado->setText(QStringLiteral("Aluno(a): ") + nome); });
     conectar(FContexto, &TContextoAlunoMatricula::controleDoMenu, this, [this](QWidget *controle) {
         static_cast<QVBoxLayout *>(pnlMenuGlobal->layout())->insertWidget(0, controle, 0, Qt::AlignHCenter);
     });

@@ -19,11 +19,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace CamposPessoa {
-
 namespace {
-const char *const kCampo = "campoDaPagina";
-}
+const char *const kCampo = "campoDaPagina"; // an edit of the page, read-only with it
+} // namespace
+
+namespace CamposPessoa {
 
 Formulario::Formulario(QWidget *pai, QGridLayout *grade, const Colunas::Tabela *tabela)
     : m_pai(pai), m_grade(grade), m_tabela(tabela)

@@ -49,8 +49,8 @@ TPaginaDadosAluno::TPaginaDadosAluno(QWidget *pai, TContextoAlunoMatricula &cont
     sbEditarAluno = botao(this, botoes, "sbEditarAluno", "Editar", "F4");
     sbExcluirAluno = botao(this, botoes, "sbExcluirAluno", "Excluir", "F5");
     sbCancelarAluno = botao(this, botoes, "sbCancelarAluno", "Cancelar", "F6");
-    sbBuscarInteressados = botao(
-        this, botoes, "sbBuscarInteressados", "Buscar dos interessados", "Importar um cadastro dos interessados");
+    sbBuscarInteressados =
+        botao(this, botoes, "sbBuscarInteressados", "Buscar dos interessados", "Importar um cadastro dos interessados");
     botoes->addStretch();
     lblOperacao = new QLabel(this);
     lblOperacao->setObjectName(QStringLiteral("lblOperacao"));
@@ -156,12 +156,12 @@ TPaginaDadosAluno::TPaginaDadosAluno(QWidget *pai, TContextoAlunoMatricula &cont
         sbEditarAluno->click();
     });
     aoSair(edtCPF, [this] {
-        CamposPessoa::verificarCpf(edtCPF, Label8, QStringLiteral("CPF"));
+        verificarCpf(edtCPF, Label8, QStringLiteral("CPF"));
         if (FEntityAlunos->dados().state() == DataSet::State::Insert)
             FEntityAlunos->verificarRegistroExistente(edtCPF);
     });
-    aoSair(edtCPFMae, [this] { CamposPessoa::verificarCpf(edtCPFMae, Label76, QStringLiteral("CPF da mãe")); });
-    aoSair(edtCPFPai, [this] { CamposPessoa::verificarCpf(edtCPFPai, Label78, QStringLiteral("CPF do pai")); });
+    aoSair(edtCPFMae, [this] { verificarCpf(edtCPFMae, Label76, QStringLiteral("CPF da mãe")); });
+    aoSair(edtCPFPai, [this] { verificarCpf(edtCPFPai, Label78, QStringLiteral("CPF do pai")); });
     conectar(&FEntityAlunos->dados(), &DataSet::currentChanged, this, [this] { ds_AlunosDataChange(); });
     conectar(&contexto(), &ContextoAluno::alunoMudou, this, [this] { carregarAluno(); });
     // The additional information is saved under the code and name shown here.

@@ -175,7 +175,6 @@ TPaginaInformacoes::~TPaginaInformacoes() = default;
 
 void TPaginaInformacoes::montarGrupo(int i, QHBoxLayout *seletor)
 {
-
     const char *paineis[] = {
         "pnlInfAdicionalFiananceiro", "pnlInfAdicionalPedagogico", "pnlInfAdicionalContato", "pnlInfAdicionalMedicas"};
     const char *prefixos[] = {"RespFinanceiro", "RespPedagogico", "ContatoAdicional", "RestricoesMedicas"};
@@ -188,216 +187,213 @@ void TPaginaInformacoes::montarGrupo(int i, QHBoxLayout *seletor)
     const Colunas::Tabela *tabelas[] = {&TEntityResponsavelFinanceiro::colunas(), &TEntityRespPedagogico::colunas(),
         &TEntityContatoAdicional::colunas(), &TEntityRestricoesMedicas::colunas()};
 
-    {
-        auto g = std::make_shared<GrupoInformacao>();
-        const TextosGrupo &t = kTextos[i];
-        g->indice = i;
-        g->recusa = QString::fromUtf8(t.recusa);
-        g->legendaNovo = QString::fromUtf8(t.legendaNovo);
-        g->logNovo = QString::fromUtf8(t.logNovo);
-        g->legendaEditar = QString::fromUtf8(t.legendaEditar);
-        g->legendaSalvar = QString::fromUtf8(t.legendaSalvar);
-        g->legendaCancelar = QString::fromUtf8(t.legendaCancelar);
-        g->legendaExcluir = QString::fromUtf8(t.legendaExcluir);
-        g->logSalvar = QString::fromUtf8(t.logSalvar);
-        g->logExcluir = QString::fromUtf8(t.logExcluir);
-        g->modelo = QString::fromLatin1(modelos[i][0]);
-        g->dadosRelatorio = QString::fromLatin1(modelos[i][1]);
+    auto g = std::make_shared<GrupoInformacao>();
+    const TextosGrupo &t = kTextos[i];
+    g->indice = i;
+    g->recusa = QString::fromUtf8(t.recusa);
+    g->legendaNovo = QString::fromUtf8(t.legendaNovo);
+    g->logNovo = QString::fromUtf8(t.logNovo);
+    g->legendaEditar = QString::fromUtf8(t.legendaEditar);
+    g->legendaSalvar = QString::fromUtf8(t.legendaSalvar);
+    g->legendaCancelar = QString::fromUtf8(t.legendaCancelar);
+    g->legendaExcluir = QString::fromUtf8(t.legendaExcluir);
+    g->logSalvar = QString::fromUtf8(t.logSalvar);
+    g->logExcluir = QString::fromUtf8(t.logExcluir);
+    g->modelo = QString::fromLatin1(modelos[i][0]);
+    g->dadosRelatorio = QString::fromLatin1(modelos[i][1]);
 
-        g->painel = Controles::botao(this, QString::fromLatin1(paineis[i]), QString::fromUtf8(t.nome));
-        g->painel->setAutoFillBackground(true);
-        g->painel->setFlat(true);
-        seletor->addWidget(g->painel);
+    g->painel = Controles::botao(this, QString::fromLatin1(paineis[i]), QString::fromUtf8(t.nome));
+    g->painel->setAutoFillBackground(true);
+    g->painel->setFlat(true);
+    seletor->addWidget(g->painel);
 
-        g->pagina = new QWidget(PageControlInformcacoes);
-        g->pagina->setObjectName(QStringLiteral("tsInformacao%1").arg(i));
-        PageControlInformcacoes->addTab(g->pagina, QString::fromUtf8(t.nome));
-        auto *lp = new QVBoxLayout(g->pagina);
-        auto *botoes = new QHBoxLayout;
-        const QString p = QString::fromLatin1(prefixos[i]);
-        auto bt = [&](const QString &nome, const char *texto, const char *dica) {
-            return botao(g->pagina, botoes, nome.toLatin1().constData(), texto, dica);
-        };
-        g->novo = bt(QStringLiteral("sbNovo") + p, "Novo", i == 0 ? "F2" : nullptr);
-        g->salvar = bt(QStringLiteral("sbSalvar") + p, "Salvar", i == 0 ? "F3" : nullptr);
-        g->editar = bt(QStringLiteral("sbEditar") + p, "Editar", i == 0 ? "F4" : nullptr);
-        g->excluir = bt(QStringLiteral("sbExcluir") + p, "Excluir", i == 0 ? "F5" : nullptr);
-        g->cancelar = bt(QStringLiteral("sbCancelar") + p, "Cancelar", i == 0 ? "F6" : nullptr);
-        if (i < 2)
-            g->reutilizar = bt(QString::fromLatin1(i == 0 ? "SpeedButton39" : "SpeedButton40"),
-                "Reutilizar os dados do responsável?", nullptr);
-        g->imprimir = bt(QString::fromLatin1(impressoes[i][0]), "Imprimir", "Imprimir os dados");
-        g->csv = bt(QString::fromLatin1(impressoes[i][1]), "CSV", "Exportar Para CSV");
-        botoes->addStretch();
-        lp->addLayout(botoes);
+    g->pagina = new QWidget(PageControlInformcacoes);
+    g->pagina->setObjectName(QStringLiteral("tsInformacao%1").arg(i));
+    PageControlInformcacoes->addTab(g->pagina, QString::fromUtf8(t.nome));
+    auto *lp = new QVBoxLayout(g->pagina);
+    auto *botoes = new QHBoxLayout;
+    const QString p = QString::fromLatin1(prefixos[i]);
+    auto bt = [&](const QString &nome, const char *texto, const char *dica) {
+        return botao(g->pagina, botoes, nome.toLatin1().constData(), texto, dica);
+    };
+    g->novo = bt(QStringLiteral("sbNovo") + p, "Novo", i == 0 ? "F2" : nullptr);
+    g->salvar = bt(QStringLiteral("sbSalvar") + p, "Salvar", i == 0 ? "F3" : nullptr);
+    g->editar = bt(QStringLiteral("sbEditar") + p, "Editar", i == 0 ? "F4" : nullptr);
+    g->excluir = bt(QStringLiteral("sbExcluir") + p, "Excluir", i == 0 ? "F5" : nullptr);
+    g->cancelar = bt(QStringLiteral("sbCancelar") + p, "Cancelar", i == 0 ? "F6" : nullptr);
+    if (i < 2)
+        g->reutilizar = bt(QString::fromLatin1(i == 0 ? "SpeedButton39" : "SpeedButton40"),
+            "Reutilizar os dados do responsável?", nullptr);
+    g->imprimir = bt(QString::fromLatin1(impressoes[i][0]), "Imprimir", "Imprimir os dados");
+    g->csv = bt(QString::fromLatin1(impressoes[i][1]), "CSV", "Exportar Para CSV");
+    botoes->addStretch();
+    lp->addLayout(botoes);
 
-        auto *grade = new QGridLayout;
-        Formulario f(g->pagina, grade, tabelas[i]);
-        QLineEdit *e = nullptr;
-        QComboBox *c = nullptr;
-        auto nome = [&](const char *sufixo) { return (QStringLiteral("edt") + p + QLatin1String(sufixo)).toLatin1(); };
-        if (i < 2) {
-            f.texto(e, nome("Nome").constData(), "Nome", "NOME", nullptr, 3);
-            f.texto(e, nome("CPF").constData(), "CPF", "CPF", nullptr, 1, &g->rotuloCpf);
-            g->rotuloCpf->setObjectName(QString::fromLatin1(i == 0 ? "Label81" : "Label116"));
-            f.texto(e, nome("RG").constData(), "RG", "RG");
-            f.texto(e, nome("OrgaoExpedidor").constData(), "Órgão expedidor", "ORGAO_EXPEDIDOR");
-            f.texto(e, nome("Parentesco").constData(), "Parentesco", "PARENTESCO");
-            f.texto(e, nome("Telefone").constData(), "Telefone", "TELEFONE", "(00)0000-0000; ");
-            f.texto(e, nome("Celular").constData(), "Celular", "CELULAR", "(00)00000-0000; ");
-            f.texto(e, nome("WhatsApp").constData(), "WhatsApp", "WHATSAPP", "(00)00000-0000; ");
-            f.texto(e, nome(i == 0 ? "EMail" : "Email").constData(), "E-mail", "EMAIL", nullptr, 2);
-            auto *cep = new QWidget(g->pagina);
-            auto *lc = new QHBoxLayout(cep);
-            lc->setContentsMargins(0, 0, 0, 0);
-            f.texto(e, nome("CEP").constData(), "CEP", "CEP");
-            g->cep = Controles::botao(
-                cep, QString::fromLatin1(i == 0 ? "SpeedButton37" : "SpeedButton38"), QStringLiteral("..."));
-            g->cep->setToolTip(QStringLiteral("Buscar o endereço pelo CEP"));
-            lc->addWidget(g->cep);
-            f.colocar(QString(), cep);
-            f.texto(e, nome("Endereco").constData(), "Endereço", "ENDERECO", nullptr, 2);
-            f.texto(e, nome("Bairro").constData(), "Bairro", "BAIRRO");
-            f.texto(e, nome("Numero").constData(), "Número", "NUMERO");
-            f.texto(e, nome("Complemento").constData(), "Complemento", "COMPLEMENTO");
-            f.texto(e, nome("Cidade").constData(), "Cidade", "CIDADE");
-            f.escolha(c, nome("UF").constData(), "UF", "UF");
-            TFactory::New()->retornarUF()->preencherCombox(c);
-            c->setCurrentIndex(-1);
-            f.texto(e, nome(i == 0 ? "OBS" : "Observacao").constData(), "Observação", "OBS", nullptr, 6);
-        } else if (i == 2) {
-            f.texto(e, nome("Nome").constData(), "Nome", "NOME", nullptr, 3);
-            f.texto(e, nome("Parentesco").constData(), "Parentesco", "PARENTESCO");
-            f.texto(e, nome("Email").constData(), "E-mail", "EMAIL", nullptr, 2);
-            f.texto(e, nome("Telefone").constData(), "Telefone", "TELEFONE", "(00)0000-0000; ");
-            f.texto(e, nome("Celular").constData(), "Celular", "CELULAR", "(00)00000-0000; ");
-            f.texto(e, nome("WhatsApp").constData(), "WhatsApp", "WHATSAPP", "(00)00000-0000; ");
-            f.texto(e, nome("Observacao").constData(), "Observação", "OBS", nullptr, 6);
-        } else {
-            f.texto(e, nome("Alimentar").constData(), "Alimentar", "ALIMENTAR", nullptr, 6);
-            f.texto(e, nome("Fisica").constData(), "Física", "FISICA", nullptr, 6);
-            f.texto(e, nome("Mental").constData(), "Mental", "MENTAL", nullptr, 6);
-            f.texto(e, nome("Outros").constData(), "Outros", "OUTROS", nullptr, 6);
-        }
-        g->campos = f.campos;
-        g->nome = i < 3 ? L(*g, "NOME") : nullptr;
-        lp->addLayout(grade);
-        lp->addStretch();
-
-        GrupoInformacao *gi = g.get();
-        switch (i) {
-        case 0: {
-            auto financeiro = TEntityResponsavelFinanceiro::New();
-            g->entidade = financeiro;
-            g->colunaMatricula = QStringLiteral("MATRICULA");
-            g->verificar = [financeiro](int aluno) { financeiro->verificarResponsavel(aluno); };
-            g->carregar = [financeiro](const QString &m) { pesquisarPor(*financeiro, QStringLiteral("MATRICULA"), m); };
-            g->gravar = [financeiro, gi](QLineEdit *aluno, QLineEdit *matricula) {
-                gravarResponsavelMatricula(*financeiro, *gi, aluno, matricula);
-            };
-            g->controle = [this](const QString &a) { contexto().botoes().controleBotoesRespFinanceiro(a); };
-            contexto().botoes().btRespFinanceiroNovo(g->novo);
-            contexto().botoes().btRespFinanceiroSalvar(g->salvar);
-            contexto().botoes().btRespFinanceiroEditar(g->editar);
-            contexto().botoes().btRespFinanceiroExcluir(g->excluir);
-            contexto().botoes().btRespFinanceiroCancelar(g->cancelar);
-            break;
-        }
-        case 1: {
-            auto pedagogico = TEntityRespPedagogico::New();
-            g->entidade = pedagogico;
-            g->colunaMatricula = QStringLiteral("MATRICULA");
-            g->verificar = [pedagogico](int aluno) { pedagogico->verificarResponsavel(aluno); };
-            g->carregar = [pedagogico](const QString &m) { pesquisarPor(*pedagogico, QStringLiteral("MATRICULA"), m); };
-            g->gravar = [pedagogico, gi](QLineEdit *aluno, QLineEdit *matricula) {
-                gravarResponsavelMatricula(*pedagogico, *gi, aluno, matricula);
-            };
-            g->controle = [this](const QString &a) { contexto().botoes().controleBotoesRespPedagogico(a); };
-            contexto().botoes().btRespPedagogicoNovo(g->novo);
-            contexto().botoes().btRespPedagogicoSalvar(g->salvar);
-            contexto().botoes().btRespPedagogicoEditar(g->editar);
-            contexto().botoes().btRespPedagogicoExcluir(g->excluir);
-            contexto().botoes().btRespPedagogicoCancelar(g->cancelar);
-            break;
-        }
-        case 2: {
-            auto contato = TEntityContatoAdicional::New();
-            g->entidade = contato;
-            g->colunaMatricula = QStringLiteral("MATRICULA");
-            g->verificar = [contato](int aluno) { contato->verificarContato(aluno); };
-            g->carregar = [contato](const QString &m) { pesquisarPor(*contato, QStringLiteral("MATRICULA"), m); };
-            g->gravar = [contato, gi](QLineEdit *aluno, QLineEdit *matricula) {
-                contato->getID_ALUNO(aluno)
-                    .getMATRICULA(matricula)
-                    .getNOME(L(*gi, "NOME"))
-                    .getPARENTESCO(L(*gi, "PARENTESCO"))
-                    .getEMAIL(L(*gi, "EMAIL"))
-                    .getTELEFONE(L(*gi, "TELEFONE"))
-                    .getCELULAR(L(*gi, "CELULAR"))
-                    .getWHATSAPP(L(*gi, "WHATSAPP"))
-                    .getOBS(L(*gi, "OBS"))
-                    .gravar();
-            };
-            g->controle = [this](const QString &a) { contexto().botoes().controleBotoesContatoAdicionais(a); };
-            contexto().botoes().btContatoAdicionalNovo(g->novo);
-            contexto().botoes().btContatoAdicionalSalvar(g->salvar);
-            contexto().botoes().btContatoAdicionalEditar(g->editar);
-            contexto().botoes().btContatoAdicionalExcluir(g->excluir);
-            contexto().botoes().btContatoAdicionalCancelar(g->cancelar);
-            break;
-        }
-        default: {
-            auto restricoes = TEntityRestricoesMedicas::New();
-            g->entidade = restricoes;
-            g->colunaMatricula = QStringLiteral("ID_MATRICULA");
-            g->verificar = [restricoes](int aluno) { restricoes->verificarRestricoes(aluno); };
-            g->carregar = [restricoes](
-                              const QString &m) { pesquisarPor(*restricoes, QStringLiteral("ID_MATRICULA"), m); };
-            g->gravar = [restricoes, gi](QLineEdit *aluno, QLineEdit *matricula) {
-                restricoes->getID_ALUNO(aluno)
-                    .getID_MATRICULA(matricula)
-                    .getALIMENTAR(L(*gi, "ALIMENTAR"))
-                    .getFISICA(L(*gi, "FISICA"))
-                    .getMENTAL(L(*gi, "MENTAL"))
-                    .getOUTROS(L(*gi, "OUTROS"))
-                    .gravar();
-            };
-            g->controle = [this](const QString &a) { contexto().botoes().controleBotoesRestricoesMedicas(a); };
-            contexto().botoes().btRestricoesMedicasNovo(g->novo);
-            contexto().botoes().btRestricoesMedicasSalvar(g->salvar);
-            contexto().botoes().btRestricoesMedicasEditar(g->editar);
-            contexto().botoes().btRestricoesMedicasExcluir(g->excluir);
-            contexto().botoes().bbtRestricoesMedicasCancelar(g->cancelar);
-            break;
-        }
-        }
-
-        conectar(g->painel, &QPushButton::clicked, this, [this, i] { exibirInformacao(i); });
-        conectar(g->novo, &QPushButton::clicked, this, [this, gi] { novoInformacao(*gi); });
-        conectar(g->salvar, &QPushButton::clicked, this, [this, gi] { salvarInformacao(*gi); });
-        conectar(g->editar, &QPushButton::clicked, this, [this, gi] { editarInformacao(*gi); });
-        conectar(g->cancelar, &QPushButton::clicked, this, [this, gi] { cancelarInformacao(*gi); });
-        conectar(g->excluir, &QPushButton::clicked, this, [this, gi] { excluirInformacao(*gi); });
-        conectar(g->imprimir, &QPushButton::clicked, this, [this, gi] { imprimirInformacao(*gi); });
-        conectar(g->csv, &QPushButton::clicked, this, [gi] { gi->entidade->opExportar(); });
-        if (g->reutilizar)
-            conectar(g->reutilizar, &QPushButton::clicked, this, [this, gi] { reutilizarDadosResponsavel(*gi); });
-        if (g->cep) {
-            conectar(g->cep, &QPushButton::clicked, this, [this, gi] {
-                buscarCep(gi->novo,
-                    {L(*gi, "CEP"), L(*gi, "ENDERECO"), L(*gi, "COMPLEMENTO"), L(*gi, "CIDADE"),
-                        escolhaDe(*gi, QStringLiteral("UF")), L(*gi, "BAIRRO")});
-            });
-            aoSair(L(*g, "CPF"), [gi] { verificarCpf(L(*gi, "CPF"), gi->rotuloCpf, QStringLiteral("CPF")); });
-        }
-        conectar(&g->entidade->dados(), &DataSet::currentChanged, this, [this, gi] { mostrarInformacao(*gi); });
-
-        g->carregar(QStringLiteral("0"));
-        g->controle(QStringLiteral("cancelar"));
-        g->editar->setEnabled(false);
-        travar(g->pagina, true);
-        FGruposInformacao.append(g);
+    auto *grade = new QGridLayout;
+    Formulario f(g->pagina, grade, tabelas[i]);
+    QLineEdit *e = nullptr;
+    QComboBox *c = nullptr;
+    auto nome = [&](const char *sufixo) { return (QStringLiteral("edt") + p + QLatin1String(sufixo)).toLatin1(); };
+    if (i < 2) {
+        f.texto(e, nome("Nome").constData(), "Nome", "NOME", nullptr, 3);
+        f.texto(e, nome("CPF").constData(), "CPF", "CPF", nullptr, 1, &g->rotuloCpf);
+        g->rotuloCpf->setObjectName(QString::fromLatin1(i == 0 ? "Label81" : "Label116"));
+        f.texto(e, nome("RG").constData(), "RG", "RG");
+        f.texto(e, nome("OrgaoExpedidor").constData(), "Órgão expedidor", "ORGAO_EXPEDIDOR");
+        f.texto(e, nome("Parentesco").constData(), "Parentesco", "PARENTESCO");
+        f.texto(e, nome("Telefone").constData(), "Telefone", "TELEFONE", "(00)0000-0000; ");
+        f.texto(e, nome("Celular").constData(), "Celular", "CELULAR", "(00)00000-0000; ");
+        f.texto(e, nome("WhatsApp").constData(), "WhatsApp", "WHATSAPP", "(00)00000-0000; ");
+        f.texto(e, nome(i == 0 ? "EMail" : "Email").constData(), "E-mail", "EMAIL", nullptr, 2);
+        auto *cep = new QWidget(g->pagina);
+        auto *lc = new QHBoxLayout(cep);
+        lc->setContentsMargins(0, 0, 0, 0);
+        f.texto(e, nome("CEP").constData(), "CEP", "CEP");
+        g->cep = Controles::botao(
+            cep, QString::fromLatin1(i == 0 ? "SpeedButton37" : "SpeedButton38"), QStringLiteral("..."));
+        g->cep->setToolTip(QStringLiteral("Buscar o endereço pelo CEP"));
+        lc->addWidget(g->cep);
+        f.colocar(QString(), cep);
+        f.texto(e, nome("Endereco").constData(), "Endereço", "ENDERECO", nullptr, 2);
+        f.texto(e, nome("Bairro").constData(), "Bairro", "BAIRRO");
+        f.texto(e, nome("Numero").constData(), "Número", "NUMERO");
+        f.texto(e, nome("Complemento").constData(), "Complemento", "COMPLEMENTO");
+        f.texto(e, nome("Cidade").constData(), "Cidade", "CIDADE");
+        f.escolha(c, nome("UF").constData(), "UF", "UF");
+        TFactory::New()->retornarUF()->preencherCombox(c);
+        c->setCurrentIndex(-1);
+        f.texto(e, nome(i == 0 ? "OBS" : "Observacao").constData(), "Observação", "OBS", nullptr, 6);
+    } else if (i == 2) {
+        f.texto(e, nome("Nome").constData(), "Nome", "NOME", nullptr, 3);
+        f.texto(e, nome("Parentesco").constData(), "Parentesco", "PARENTESCO");
+        f.texto(e, nome("Email").constData(), "E-mail", "EMAIL", nullptr, 2);
+        f.texto(e, nome("Telefone").constData(), "Telefone", "TELEFONE", "(00)0000-0000; ");
+        f.texto(e, nome("Celular").constData(), "Celular", "CELULAR", "(00)00000-0000; ");
+        f.texto(e, nome("WhatsApp").constData(), "WhatsApp", "WHATSAPP", "(00)00000-0000; ");
+        f.texto(e, nome("Observacao").constData(), "Observação", "OBS", nullptr, 6);
+    } else {
+        f.texto(e, nome("Alimentar").constData(), "Alimentar", "ALIMENTAR", nullptr, 6);
+        f.texto(e, nome("Fisica").constData(), "Física", "FISICA", nullptr, 6);
+        f.texto(e, nome("Mental").constData(), "Mental", "MENTAL", nullptr, 6);
+        f.texto(e, nome("Outros").constData(), "Outros", "OUTROS", nullptr, 6);
     }
+    g->campos = f.campos;
+    g->nome = i < 3 ? L(*g, "NOME") : nullptr;
+    lp->addLayout(grade);
+    lp->addStretch();
+
+    GrupoInformacao *gi = g.get();
+    switch (i) {
+    case 0: {
+        auto financeiro = TEntityResponsavelFinanceiro::New();
+        g->entidade = financeiro;
+        g->colunaMatricula = QStringLiteral("MATRICULA");
+        g->verificar = [financeiro](int aluno) { financeiro->verificarResponsavel(aluno); };
+        g->carregar = [financeiro](const QString &m) { pesquisarPor(*financeiro, QStringLiteral("MATRICULA"), m); };
+        g->gravar = [financeiro, gi](QLineEdit *aluno, QLineEdit *matricula) {
+            gravarResponsavelMatricula(*financeiro, *gi, aluno, matricula);
+        };
+        g->controle = [this](const QString &a) { contexto().botoes().controleBotoesRespFinanceiro(a); };
+        contexto().botoes().btRespFinanceiroNovo(g->novo);
+        contexto().botoes().btRespFinanceiroSalvar(g->salvar);
+        contexto().botoes().btRespFinanceiroEditar(g->editar);
+        contexto().botoes().btRespFinanceiroExcluir(g->excluir);
+        contexto().botoes().btRespFinanceiroCancelar(g->cancelar);
+        break;
+    }
+    case 1: {
+        auto pedagogico = TEntityRespPedagogico::New();
+        g->entidade = pedagogico;
+        g->colunaMatricula = QStringLiteral("MATRICULA");
+        g->verificar = [pedagogico](int aluno) { pedagogico->verificarResponsavel(aluno); };
+        g->carregar = [pedagogico](const QString &m) { pesquisarPor(*pedagogico, QStringLiteral("MATRICULA"), m); };
+        g->gravar = [pedagogico, gi](QLineEdit *aluno, QLineEdit *matricula) {
+            gravarResponsavelMatricula(*pedagogico, *gi, aluno, matricula);
+        };
+        g->controle = [this](const QString &a) { contexto().botoes().controleBotoesRespPedagogico(a); };
+        contexto().botoes().btRespPedagogicoNovo(g->novo);
+        contexto().botoes().btRespPedagogicoSalvar(g->salvar);
+        contexto().botoes().btRespPedagogicoEditar(g->editar);
+        contexto().botoes().btRespPedagogicoExcluir(g->excluir);
+        contexto().botoes().btRespPedagogicoCancelar(g->cancelar);
+        break;
+    }
+    case 2: {
+        auto contato = TEntityContatoAdicional::New();
+        g->entidade = contato;
+        g->colunaMatricula = QStringLiteral("MATRICULA");
+        g->verificar = [contato](int aluno) { contato->verificarContato(aluno); };
+        g->carregar = [contato](const QString &m) { pesquisarPor(*contato, QStringLiteral("MATRICULA"), m); };
+        g->gravar = [contato, gi](QLineEdit *aluno, QLineEdit *matricula) {
+            contato->getID_ALUNO(aluno)
+                .getMATRICULA(matricula)
+                .getNOME(L(*gi, "NOME"))
+                .getPARENTESCO(L(*gi, "PARENTESCO"))
+                .getEMAIL(L(*gi, "EMAIL"))
+                .getTELEFONE(L(*gi, "TELEFONE"))
+                .getCELULAR(L(*gi, "CELULAR"))
+                .getWHATSAPP(L(*gi, "WHATSAPP"))
+                .getOBS(L(*gi, "OBS"))
+                .gravar();
+        };
+        g->controle = [this](const QString &a) { contexto().botoes().controleBotoesContatoAdicionais(a); };
+        contexto().botoes().btContatoAdicionalNovo(g->novo);
+        contexto().botoes().btContatoAdicionalSalvar(g->salvar);
+        contexto().botoes().btContatoAdicionalEditar(g->editar);
+        contexto().botoes().btContatoAdicionalExcluir(g->excluir);
+        contexto().botoes().btContatoAdicionalCancelar(g->cancelar);
+        break;
+    }
+    default: {
+        auto restricoes = TEntityRestricoesMedicas::New();
+        g->entidade = restricoes;
+        g->colunaMatricula = QStringLiteral("ID_MATRICULA");
+        g->verificar = [restricoes](int aluno) { restricoes->verificarRestricoes(aluno); };
+        g->carregar = [restricoes](const QString &m) { pesquisarPor(*restricoes, QStringLiteral("ID_MATRICULA"), m); };
+        g->gravar = [restricoes, gi](QLineEdit *aluno, QLineEdit *matricula) {
+            restricoes->getID_ALUNO(aluno)
+                .getID_MATRICULA(matricula)
+                .getALIMENTAR(L(*gi, "ALIMENTAR"))
+                .getFISICA(L(*gi, "FISICA"))
+                .getMENTAL(L(*gi, "MENTAL"))
+                .getOUTROS(L(*gi, "OUTROS"))
+                .gravar();
+        };
+        g->controle = [this](const QString &a) { contexto().botoes().controleBotoesRestricoesMedicas(a); };
+        contexto().botoes().btRestricoesMedicasNovo(g->novo);
+        contexto().botoes().btRestricoesMedicasSalvar(g->salvar);
+        contexto().botoes().btRestricoesMedicasEditar(g->editar);
+        contexto().botoes().btRestricoesMedicasExcluir(g->excluir);
+        contexto().botoes().bbtRestricoesMedicasCancelar(g->cancelar);
+        break;
+    }
+    }
+
+    conectar(g->painel, &QPushButton::clicked, this, [this, i] { exibirInformacao(i); });
+    conectar(g->novo, &QPushButton::clicked, this, [this, gi] { novoInformacao(*gi); });
+    conectar(g->salvar, &QPushButton::clicked, this, [this, gi] { salvarInformacao(*gi); });
+    conectar(g->editar, &QPushButton::clicked, this, [this, gi] { editarInformacao(*gi); });
+    conectar(g->cancelar, &QPushButton::clicked, this, [this, gi] { cancelarInformacao(*gi); });
+    conectar(g->excluir, &QPushButton::clicked, this, [this, gi] { excluirInformacao(*gi); });
+    conectar(g->imprimir, &QPushButton::clicked, this, [this, gi] { imprimirInformacao(*gi); });
+    conectar(g->csv, &QPushButton::clicked, this, [gi] { gi->entidade->opExportar(); });
+    if (g->reutilizar)
+        conectar(g->reutilizar, &QPushButton::clicked, this, [this, gi] { reutilizarDadosResponsavel(*gi); });
+    if (g->cep) {
+        conectar(g->cep, &QPushButton::clicked, this, [this, gi] {
+            buscarCep(gi->novo,
+                {L(*gi, "CEP"), L(*gi, "ENDERECO"), L(*gi, "COMPLEMENTO"), L(*gi, "CIDADE"),
+                    escolhaDe(*gi, QStringLiteral("UF")), L(*gi, "BAIRRO")});
+        });
+        aoSair(L(*g, "CPF"), [gi] { verificarCpf(L(*gi, "CPF"), gi->rotuloCpf, QStringLiteral("CPF")); });
+    }
+    conectar(&g->entidade->dados(), &DataSet::currentChanged, this, [this, gi] { mostrarInformacao(*gi); });
+
+    g->carregar(QStringLiteral("0"));
+    g->controle(QStringLiteral("cancelar"));
+    g->editar->setEnabled(false);
+    travar(g->pagina, true);
+    FGruposInformacao.append(g);
 }
 
 QString TPaginaInformacoes::grupoTeclas() const

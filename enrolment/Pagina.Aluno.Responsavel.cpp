@@ -38,19 +38,17 @@ Campos TPaginaResponsavel::campos() const
     return {{edtResponsavelCodigo, QStringLiteral("ID")}, {edtResponsavelNome, QStringLiteral("NOME")},
         {edtResponsavelDataNascimento, QStringLiteral("DATA_NASCIMENTO")},
         {edtResponsavelDataDeCadastro, QStringLiteral("DATA_CADASTRO")},
-        {edtResponsavelHorarioDeCadastro, QStringLiteral("HORA_CADASTRO")},
-        {edtResponsavelCPF, QStringLiteral("CPF")}, {edtResponsavelRG, QStringLiteral("RG")},
-        {edtResponsavelOrgaoExpedidor, QStringLiteral("ORGAO_EXPEDIDOR")},
+        {edtResponsavelHorarioDeCadastro, QStringLiteral("HORA_CADASTRO")}, {edtResponsavelCPF, QStringLiteral("CPF")},
+        {edtResponsavelRG, QStringLiteral("RG")}, {edtResponsavelOrgaoExpedidor, QStringLiteral("ORGAO_EXPEDIDOR")},
         {edtResponsavelNacionalidade, QStringLiteral("NACIONALIDADE")},
         {edtEstadoCivilResponsavel, QStringLiteral("ESTADO_CIVIL")},
         {edtProfissaoResponsavel, QStringLiteral("PROFISSAO")}, {edtResponsavelCEP, QStringLiteral("CEP")},
         {edtResponsavelEndereco, QStringLiteral("ENDERECO")}, {edtResponsavelBairro, QStringLiteral("BAIRRO")},
-        {edtResponsavelComplemento, QStringLiteral("COMPLEMENTO")},
-        {edtResponsavelNumero, QStringLiteral("NUMERO")}, {edtResponsavelCidade, QStringLiteral("CIDADE")},
-        {edtResponsavelEstado, QStringLiteral("ESTATO")}, {edtResponsavelTelefone, QStringLiteral("TELEFONE")},
-        {edtResponsavelCelular, QStringLiteral("CELULAR")}, {edtResponsavelWhatApp, QStringLiteral("WHATSAPP")},
-        {edtResponsavelEmail, QStringLiteral("EMAIL")}, {edtResponsavelObservacao, QStringLiteral("OBS")},
-        {edtParentesco, QStringLiteral("PARENTESCO")}};
+        {edtResponsavelComplemento, QStringLiteral("COMPLEMENTO")}, {edtResponsavelNumero, QStringLiteral("NUMERO")},
+        {edtResponsavelCidade, QStringLiteral("CIDADE")}, {edtResponsavelEstado, QStringLiteral("ESTATO")},
+        {edtResponsavelTelefone, QStringLiteral("TELEFONE")}, {edtResponsavelCelular, QStringLiteral("CELULAR")},
+        {edtResponsavelWhatApp, QStringLiteral("WHATSAPP")}, {edtResponsavelEmail, QStringLiteral("EMAIL")},
+        {edtResponsavelObservacao, QStringLiteral("OBS")}, {edtParentesco, QStringLiteral("PARENTESCO")}};
 }
 
 TPaginaResponsavel::TPaginaResponsavel(QWidget *pai, TContextoAlunoMatricula &contextoAluno)
@@ -157,7 +155,7 @@ TPaginaResponsavel::TPaginaResponsavel(QWidget *pai, TContextoAlunoMatricula &co
     };
     conectar(SpeedButton53, &QPushButton::clicked, this, numeroResponsavel);
     conectar(&contexto(), &TContextoAlunoMatricula::mensagemResponsavelPedida, this, numeroResponsavel);
-    aoSair(edtResponsavelCPF, [this] { CamposPessoa::verificarCpf(edtResponsavelCPF, Label29, QStringLiteral("CPF")); });
+    aoSair(edtResponsavelCPF, [this] { verificarCpf(edtResponsavelCPF, Label29, QStringLiteral("CPF")); });
     conectar(&FEntityResponsavel->dados(), &DataSet::currentChanged, this, [this] { ds_ResponsavelDataChange(); });
 
     FEntityResponsavel->getCampo(QStringLiteral("ID_ALUNO")).getValor(QStringLiteral("0")).sqlPesquisaEstatica();
