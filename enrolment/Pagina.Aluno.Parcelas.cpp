@@ -32,6 +32,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -158,7 +159,12 @@ TPaginaParcelas::TPaginaParcelas(QWidget *pai, TContextoAlunoMatricula &contexto
         FEntityParcelas->ordenarGrid(FEntityParcelas->dados().field(campo).fieldName());
         FEntityParcelas->dados().first();
     });
-    conectar(&FEntityParcelas->dados(), &DataSet::currentChanged, this, [this] { ocultarMatriculaParcelas(); });
+    conectar(&FEntityParcelas->dados(), &DataSet::currentChanged, this, [this] {
+        ocultarMatriculaParcelas();
+        seguirLinha(false);
+    });
+    conectar(DBGridParcela->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex &atual) { linhaDaGrade(atual.row()); });
     conectar(&contextoAluno, &ContextoAluno::matriculaMudou, this, [this] { listarParcelas(); });
 }
 
@@ -189,10 +195,41 @@ bool TPaginaParcelas::matriculaAtiva()
     return m.fieldByName(QStringLiteral("SITAUCAO_MATRICULA")).asString() == SituacaoMatricula::ativa();
 }
 
+void TPaginaParcelas::linhaDaGrade(int linha)
+{
+    // A clicked open instalment is held ready to pay; moving to another row
+    // by keys lets it go, so the list, the row the buttons act on and the
+    // buttons stay the same row.
+    DataSet &ds = FEntityParcelas->dados();
+    if (linha < 0 || !ds.active() || ds.isEmpty() || ds.recNo() == linha + 1)
+        return;
+    if (ds.state() == DataSet::State::Edit && !ds.modified())
+        ds.cancel();
+    if (ds.state() == DataSet::State::Browse)
+        ds.setRecNo(linha + 1);
+}
+
 void TPaginaParcelas::DBGridParcelaCellClick()
 {
+    seguirLinha(true);
+    DataSet &ds = FEntityParcelas->dados();
+    if (ds.active() && !ds.isEmpty()
+        && ds.fieldByName(QStringLiteral("SITUACAO")).asString() == SituacaoParcela::aberta())
+        FEntityParcelas->editar();
+}
+
+void TPaginaParcelas::seguirLinha(bool escolhida)
+{
+    // Once a row is chosen, the buttons follow the current row however it
+    // is reached (a click, the keys, the navigation bar): a paid instalment
+    // offers reversal, not payment; an open one payment and delete. Until a
+    // row is chosen (and after an action or "Cancelar") they stay off.
     DataSet &ds = FEntityParcelas->dados();
     if (!ds.active() || ds.isEmpty())
+        return;
+    const bool armados = sbParcelaQuitar->isEnabled() || sbParcelaEstornar->isEnabled() || sbParcelaExcluir->isEnabled()
+        || sbParcelaCancelar->isEnabled();
+    if (!escolhida && !armados)
         return;
     const QString situacao = ds.fieldByName(QStringLiteral("SITUACAO")).asString();
     const bool aberta = situacao == SituacaoParcela::aberta();
@@ -205,8 +242,6 @@ void TPaginaParcelas::DBGridParcelaCellClick()
     definirCabecalho(legenda()
         + (aberta ? QStringLiteral(" -> Mensalidade -> PRONTO PARA QUITAR A MENSALIDADE**")
                   : QStringLiteral(" -> Mensalidade")));
-    if (aberta)
-        FEntityParcelas->editar();
 }
 
 void TPaginaParcelas::sbParcelaQuitarClick()
