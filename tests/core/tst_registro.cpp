@@ -286,6 +286,10 @@ private slots:
         QCOMPARE(pagamento.parcela, 56);
         QCOMPARE(pagamento.nomePacote, QStringLiteral("INGLÊS"));
 
+        rotas.quitarMensalidade(57);
+        QCOMPARE(rotas.rota, RotasFinanceiro::quitarMensalidade);
+        QCOMPARE(rotas.argumentos, (QVariantHash{{ArgumentoParcela, 57}}));
+
         const QList<std::pair<void (iRoutes::*)(int), QString>> rapidas = {
             {&iRoutes::form_FinalizarAlunoAcessoRapido, RotasMatriculas::form_FinalizarAlunoAcessoRapido},
             {&iRoutes::form_CancelarMatriculaAcessoRapido, RotasMatriculas::form_CancelarMatriculaAcessoRapido},
