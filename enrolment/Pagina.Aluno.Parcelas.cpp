@@ -8,6 +8,7 @@
 #include "Classe.Entity.Log.Eventos.h"
 #include "Classe.FDTable.h"
 #include "Clock.h"
+#include "Colunas.Banco.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "Database.h"
@@ -192,7 +193,7 @@ bool TPaginaParcelas::matriculaAtiva()
     if (!contexto().matriculaExiste())
         return false;
     const DataSet &m = *contexto().matriculaMostrada();
-    return m.fieldByName(QStringLiteral("SITAUCAO_MATRICULA")).asString() == SituacaoMatricula::ativa();
+    return m.fieldByName(Tab::MATRICULA::SITAUCAO_MATRICULA).asString() == SituacaoMatricula::ativa();
 }
 
 void TPaginaParcelas::linhaDaGrade(int linha)
@@ -214,7 +215,7 @@ void TPaginaParcelas::DBGridParcelaCellClick()
     seguirLinha(true);
     DataSet &ds = FEntityParcelas->dados();
     if (ds.active() && !ds.isEmpty()
-        && ds.fieldByName(QStringLiteral("SITUACAO")).asString() == SituacaoParcela::aberta())
+        && ds.fieldByName(Tab::MENSALIDADES::SITUACAO).asString() == SituacaoParcela::aberta())
         FEntityParcelas->editar();
 }
 
@@ -231,7 +232,7 @@ void TPaginaParcelas::seguirLinha(bool escolhida)
         || sbParcelaCancelar->isEnabled();
     if (!escolhida && !armados)
         return;
-    const QString situacao = ds.fieldByName(QStringLiteral("SITUACAO")).asString();
+    const QString situacao = ds.fieldByName(Tab::MENSALIDADES::SITUACAO).asString();
     const bool aberta = situacao == SituacaoParcela::aberta();
     const bool cancelada = situacao == SituacaoParcela::cancelada();
     sbParcelaQuitar->setEnabled(aberta);
@@ -249,9 +250,9 @@ void TPaginaParcelas::sbParcelaQuitarClick()
     DataSet &ds = FEntityParcelas->dados();
     if (!ds.active() || ds.isEmpty())
         return;
-    const int parcela = ds.fieldByName(QStringLiteral("ID")).asInteger();
+    const int parcela = ds.fieldByName(Tab::MENSALIDADES::ID).asInteger();
     const QString pacote = contexto().matriculaExiste()
-        ? contexto().matriculaMostrada()->fieldByName(QStringLiteral("PACOTE")).asString()
+        ? contexto().matriculaMostrada()->fieldByName(Tab::MATRICULA::PACOTE).asString()
         : QString();
     // A refusal inside the route (right, cash) ends here: nothing to refresh.
     TFactory::New()->Routes()->form_QuitarMensalidadeAcessoRapido(parcela, pacote);
@@ -272,7 +273,7 @@ void TPaginaParcelas::sbParcelaEstornarClick()
         Recusa::aviso(AvisosAcesso::estornarMensalidade);
     contexto().botoes().controleBotoesParcela(QStringLiteral("estornar"));
     DataSet &ds = FEntityParcelas->dados();
-    const int parcela = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asInteger() : 0;
+    const int parcela = ds.active() && !ds.isEmpty() ? ds.fieldByName(Tab::MENSALIDADES::ID).asInteger() : 0;
     if (ds.active() && ds.state() != DataSet::State::Browse)
         ds.cancel();
     // The reversal, its log line and the desk's check: one operation.
@@ -287,7 +288,7 @@ void TPaginaParcelas::sbParcelaExcluirClick()
     if (!Sessao::concede(Direito::EXCLUIR_MENSALIDADE))
         Recusa::aviso(AvisosAcesso::excluirMensalidade);
     DataSet &ds = FEntityParcelas->dados();
-    const QString parcela = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asString() : QString();
+    const QString parcela = ds.active() && !ds.isEmpty() ? ds.fieldByName(Tab::MENSALIDADES::ID).asString() : QString();
     if (!matriculaAtiva())
         Recusa::aviso(kMatriculaInativa);
     contexto().botoes().controleBotoesParcela(QStringLiteral("excluir"));
@@ -318,7 +319,7 @@ void TPaginaParcelas::adicionarParcelas(bool pelobotao)
         return;
     QDialog *janela =
         Servicos::criar<iJanelasMensalidades>()->adicionar(FEntityParcelas, contexto().aluno(), contexto().matricula(),
-            ds.recordCount(), contexto().nomeAluno(), ds.fieldByName(QStringLiteral("VALOR_PARCELA")).asMoney());
+            ds.recordCount(), contexto().nomeAluno(), ds.fieldByName(Tab::MENSALIDADES::VALOR_PARCELA).asMoney());
     TFactory::New()->criarForm()->showForm(janela);
     if (pelobotao)
         contexto().botoes().controleBotoesParcela(QStringLiteral("adicionar"));
