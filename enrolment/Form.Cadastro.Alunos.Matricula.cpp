@@ -600,7 +600,6 @@ void TFormCadastroAlunos::montarListas(QWidget *pai)
     });
     conectar(rbGerarParcelaExtra, &QRadioButton::clicked, this, [this] {
         FParcelaExtra = true;
-        FTotalMaterial = totalMateriais();
         recalcularValorParcela();
     });
 }
@@ -758,10 +757,7 @@ void TFormCadastroAlunos::mostrarSelecao()
         .getValor(id)
         .sqlPesquisaEstatica()
         .preencherDataSet(FClientDataSetModulosMatriculas);
-    FEntityMateriasEscolares->getCampo(QStringLiteral("ID_MATRICULA"))
-        .getValor(id)
-        .sqlPesquisaEstatica()
-        .preencherDataSet(FClientDataSetMateriaisMatricula);
+    lerMateriais();
     exibirTotalMateriais();
     // Student page.
     carregarAluno();
@@ -779,7 +775,6 @@ bool TFormCadastroAlunos::editando() const { return FEntityMatricula->dados().st
 void TFormCadastroAlunos::esquecerParcelaExtra()
 {
     FParcelaExtra = false;
-    FTotalMaterial = Money();
     rbGerarParcelaExtra->setAutoExclusive(false);
     rbGerarParcelaExtra->setChecked(false);
     rbGerarParcelaExtra->setAutoExclusive(true);
@@ -1067,8 +1062,9 @@ void TFormCadastroAlunos::sbSalvarMatriculaClick()
             materiais.fieldByName(QStringLiteral("VALOR")).asMoney(),
             materiais.fieldByName(QStringLiteral("VALOR_TOTAL")).asMoney(),
             materiais.fieldByName(QStringLiteral("QUANTIDADE")).asInteger()});
+    // The materials as listed now, however late the option was chosen.
     if (FParcelaExtra)
-        p.parcelaExtra = FTotalMaterial;
+        p.parcelaExtra = totalMateriais();
 
     const int id = OperacoesMatricula::gravar(p);
     // The page shows the enrolment as stored.
@@ -1081,6 +1077,8 @@ void TFormCadastroAlunos::sbSalvarMatriculaClick()
     FClientDataSetMateriaisMatriculaInsert->emptyDataSet();
     FListaModulosRemover.clear();
     FListaMateriaisRemover.clear();
+    lerMateriais();
+    exibirTotalMateriais();
     // The materials charged as an extra instalment are charged once.
     esquecerParcelaExtra();
     FContexto->botoes().controleBotoesMatricula(QStringLiteral("salvar"));
@@ -1160,6 +1158,75 @@ Money TFormCadastroAlunos::totalMateriais()
 
 void TFormCadastroAlunos::exibirTotalMateriais() { lblTotalMateriais->setText(totalMateriais().toBrl()); }
 
+// The enrolment's materials as stored, one row per product (rows of one
+// product that an older save left apart show as one), and the units each
+// product already took from the stock.
+void TFormCadastroAlunos::lerMateriais()
+{
+    MemDataSet &m = *FClientDataSetMateriaisMatricula;
+    m.emptyDataSet();
+    FMateriaisGravados.clear();
+    FEntityMateriasEscolares->getCampo(QStringLiteral("ID_MATRICULA"))
+        .getValor(QString::number(FContexto->matricula()))
+        .sqlPesquisaEstatica()
+        .preencherDataSet(FClientDataSetMateriaisMatricula);
+    QList<OperacoesMatricula::Material> linhas;
+    for (m.first(); !m.eof(); m.next())
+        linhas.append({m.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(),
+            m.fieldByName(QStringLiteral("PRODUTO")).asString(), m.fieldByName(QStringLiteral("VALOR")).asMoney(),
+            m.fieldByName(QStringLiteral("VALOR_TOTAL")).asMoney(),
+            m.fieldByName(QStringLiteral("QUANTIDADE")).asInteger()});
+    m.emptyDataSet();
+    for (const OperacoesMatricula::Material &l : linhas) {
+        if (m.locate(QStringLiteral("ID_PRODUTO"), l.idProduto)) {
+            m.edit();
+            m.fieldByName(QStringLiteral("QUANTIDADE"))
+                .setAsInteger(m.fieldByName(QStringLiteral("QUANTIDADE")).asInteger() + l.quantidade);
+            m.fieldByName(QStringLiteral("VALOR_TOTAL"))
+                .setAsMoney(m.fieldByName(QStringLiteral("VALOR_TOTAL")).asMoney() + l.total);
+        } else {
+            m.append();
+            m.fieldByName(QStringLiteral("ID_PRODUTO")).setAsInteger(l.idProduto);
+            m.fieldByName(QStringLiteral("PRODUTO")).setAsString(l.produto);
+            m.fieldByName(QStringLiteral("VALOR")).setAsMoney(l.valor);
+            m.fieldByName(QStringLiteral("QUANTIDADE")).setAsInteger(l.quantidade);
+            m.fieldByName(QStringLiteral("VALOR_TOTAL")).setAsMoney(l.total);
+        }
+        m.post();
+        FMateriaisGravados[l.idProduto] += l.quantidade;
+    }
+    m.first();
+}
+
+void TFormCadastroAlunos::conferirEstoque(int produto, const QString &nome, int quantidade, int estoque)
+{
+    // The units the enrolment already holds left the stock when they were saved.
+    if (quantidade - FMateriaisGravados.value(produto) > estoque)
+        Recusa::aviso(OperacoesMatricula::estoqueInsuficiente(nome, estoque));
+}
+
+void TFormCadastroAlunos::definirMaterial(int produto, const QString &nome, Money valor, int quantidade)
+{
+    for (MemDataSet *m : {FClientDataSetMateriaisMatriculaInsert, FClientDataSetMateriaisMatricula}) {
+        if (m->locate(QStringLiteral("ID_PRODUTO"), produto)) {
+            m->edit();
+        } else {
+            m->append();
+            m->fieldByName(QStringLiteral("ID_PRODUTO")).setAsInteger(produto);
+            m->fieldByName(QStringLiteral("PRODUTO")).setAsString(nome);
+        }
+        m->fieldByName(QStringLiteral("VALOR")).setAsMoney(valor);
+        m->fieldByName(QStringLiteral("QUANTIDADE")).setAsInteger(quantidade);
+        m->fieldByName(QStringLiteral("VALOR_TOTAL")).setAsMoney(valor * quantidade);
+        m->post();
+    }
+    edtProdutoMaterial->setText(nome);
+    edtValorMaterial->setText(textoMoeda(valor));
+    edtQuantidadeMaterial->setText(QString::number(quantidade));
+    edtTotalMaterial->setText(textoMoeda(valor * quantidade));
+    exibirTotalMateriais();
+}
+
 void TFormCadastroAlunos::adicionarMaterial()
 {
     if (!inserindo() && !editando())
@@ -1171,65 +1238,47 @@ void TFormCadastroAlunos::adicionarMaterial()
     const int codigo = localizar.retornarCdigo();
     if (codigo == 0)
         return;
-    if (localizar.retornarQuantidadeEstoqueMaterial() < 1) {
+    const int estoque = localizar.retornarQuantidadeEstoqueMaterial();
+    if (estoque < 1) {
         Recusa::erro(QStringLiteral("ERRO! O estoque deste produto parece esta zerado"));
     }
-    const Money valor = localizar.retornarValorMaterial();
-    const int quantidade = localizar.retornarQuantidadeMaterial();
-    for (MemDataSet *m : {FClientDataSetMateriaisMatricula, FClientDataSetMateriaisMatriculaInsert}) {
-        m->append();
-        m->fieldByName(QStringLiteral("ID_PRODUTO")).setAsInteger(codigo);
-        m->fieldByName(QStringLiteral("PRODUTO")).setAsString(localizar.retornarNome());
-        m->fieldByName(QStringLiteral("VALOR")).setAsMoney(valor);
-        m->fieldByName(QStringLiteral("QUANTIDADE")).setAsInteger(quantidade);
-        m->fieldByName(QStringLiteral("VALOR_TOTAL")).setAsMoney(valor * quantidade);
-        m->post();
-    }
-    FEstoqueMaterialEscolar = localizar.retornarQuantidadeEstoqueMaterial();
-    edtProdutoMaterial->setText(localizar.retornarNome());
-    edtValorMaterial->setText(textoMoeda(valor));
-    edtQuantidadeMaterial->setText(QString::number(quantidade));
-    edtTotalMaterial->setText(textoMoeda(valor * quantidade));
-    exibirTotalMateriais();
-    registrarEvento(QStringLiteral("Inseriu um material escolar: ") + localizar.retornarNome()
-        + QStringLiteral(" Quantidade: ") + QString::number(quantidade) + QStringLiteral(" Valor total: ")
-        + textoMoeda(valor * quantidade) + QStringLiteral(" Código aluno: ") + QString::number(FContexto->aluno())
-        + QStringLiteral(" ") + FContexto->nomeAluno());
+    // A product already listed takes the units on its own row.
+    MemDataSet &m = *FClientDataSetMateriaisMatricula;
+    const bool listado = m.locate(QStringLiteral("ID_PRODUTO"), codigo);
+    const QString nome = listado ? m.fieldByName(QStringLiteral("PRODUTO")).asString() : localizar.retornarNome();
+    const Money valor = listado ? m.fieldByName(QStringLiteral("VALOR")).asMoney() : localizar.retornarValorMaterial();
+    const int quantidade = localizar.retornarQuantidadeMaterial()
+        + (listado ? m.fieldByName(QStringLiteral("QUANTIDADE")).asInteger() : 0);
+    FEstoqueMaterialEscolar = estoque;
+    conferirEstoque(codigo, nome, quantidade, estoque);
+    definirMaterial(codigo, nome, valor, quantidade);
+    registrarEvento(QStringLiteral("Inseriu um material escolar: ") + nome + QStringLiteral(" Quantidade: ")
+        + QString::number(quantidade) + QStringLiteral(" Valor total: ") + textoMoeda(valor * quantidade)
+        + QStringLiteral(" Código aluno: ") + QString::number(FContexto->aluno()) + QStringLiteral(" ")
+        + FContexto->nomeAluno());
 }
 
 void TFormCadastroAlunos::alterarQuantidade()
 {
     MemDataSet &m = *FClientDataSetMateriaisMatricula;
+    if (!inserindo() && !editando())
+        return;
     if (edtQuantidadeMaterial->text().trimmed().isEmpty() || m.isEmpty() || m.recNo() == 0)
         return;
     const int quantidade = inteiro(edtQuantidadeMaterial->text());
     const int produto = m.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger();
     if (quantidade == m.fieldByName(QStringLiteral("QUANTIDADE")).asInteger())
         return;
+    if (quantidade < 1)
+        Recusa::erro(OperacoesMatricula::quantidadeInvalida(), edtQuantidadeMaterial);
     // The stock of this row's own material, as it stands now.
     FEstoqueMaterialEscolar = SqlDataSet::scalar(
         QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = :id"),
         {{QStringLiteral("id"),
             produto}}).toInt();
-    if (quantidade < 1 || quantidade > FEstoqueMaterialEscolar) {
-        Recusa::aviso(QStringLiteral("Atenção! Não produtos / materiais suficiente para a quantidade selecionada"));
-    }
-    const Money total = m.fieldByName(QStringLiteral("VALOR")).asMoney() * quantidade;
-    edtTotalMaterial->setText(textoMoeda(total));
-    m.edit();
-    m.fieldByName(QStringLiteral("VALOR_TOTAL")).setAsMoney(total);
-    m.fieldByName(QStringLiteral("QUANTIDADE")).setAsInteger(quantidade);
-    m.post();
-    exibirTotalMateriais();
-    MemDataSet &p = *FClientDataSetMateriaisMatriculaInsert;
-    for (p.first(); !p.eof(); p.next()) {
-        if (p.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger() != produto)
-            continue;
-        p.edit();
-        p.fieldByName(QStringLiteral("VALOR_TOTAL")).setAsMoney(total);
-        p.fieldByName(QStringLiteral("QUANTIDADE")).setAsInteger(quantidade);
-        p.post();
-    }
+    const QString nome = m.fieldByName(QStringLiteral("PRODUTO")).asString();
+    conferirEstoque(produto, nome, quantidade, FEstoqueMaterialEscolar);
+    definirMaterial(produto, nome, m.fieldByName(QStringLiteral("VALOR")).asMoney(), quantidade);
 }
 
 void TFormCadastroAlunos::removerMaterial()

@@ -164,6 +164,12 @@ private:
     void exibirSubAba(int indice);
     void adicionarModulo();
     void removerModulo();
+    void lerMateriais();
+    // Refuses more units of a product than the enrolment holds plus what
+    // the stock has left.
+    void conferirEstoque(int produto, const QString &nome, int quantidade, int estoque);
+    // The product's one row, in the shown and the pending list.
+    void definirMaterial(int produto, const QString &nome, Money valor, int quantidade);
     void adicionarMaterial();
     void alterarQuantidade();
     void removerMaterial();
@@ -230,7 +236,7 @@ private:
     int FEstoqueMaterialEscolar = 0;
     QList<int> FListaModulosRemover;
     QList<int> FListaMateriaisRemover;
-    Money FTotalMaterial;
+    QHash<int, int> FMateriaisGravados; // units of each product the shown enrolment holds as stored
     bool FParcelaExtra = false;
     bool FAbrirComAluno = false;
 };
