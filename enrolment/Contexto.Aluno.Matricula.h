@@ -3,6 +3,7 @@
 #include <memory>
 
 class DataSet;
+class QLineEdit;
 class TClasseControleBotoesFormAlunos;
 class TClasseDadosInteressados;
 class TClasseDadosResponsavelTemporario;
@@ -36,6 +37,13 @@ public:
     DataSet *matriculaMostrada() const { return FMatriculaMostrada; }
     void definirMatriculaMostrada(DataSet *dados) { FMatriculaMostrada = dados; }
     bool matriculaExiste() const;
+    // The enrolment page's id box: the guardian and information records
+    // read the shown enrolment from it (the page hands it in once).
+    QLineEdit *campoMatricula() const { return FCampoMatricula; }
+    void definirCampoMatricula(QLineEdit *campo) { FCampoMatricula = campo; }
+
+    // A page asks the window to show another page (by its key word).
+    void exibirPagina(const QString &chave) { emit paginaPedida(chave); }
 
     // A page changed what the search list shows (a payment, a new
     // enrolment): the search page reads its list again.
@@ -44,6 +52,9 @@ public:
 
 signals:
     void pesquisaDesatualizada(bool todos);
+    void paginaPedida(const QString &chave);
+    // A new student is being typed: the enrolment page shows nothing.
+    void limpezaMatriculaPedida();
     // The search page's "Novo" and "Editar" act on the student page.
     void alunoNovoPedido();
     void edicaoAlunoPedida();
@@ -55,6 +66,7 @@ private:
     int FMatricula = 0;
     QString FNomeAluno;
     DataSet *FMatriculaMostrada = nullptr;
+    QLineEdit *FCampoMatricula = nullptr;
     std::unique_ptr<TClasseControleBotoesFormAlunos> FBotoes;
     std::unique_ptr<TClasseDadosInteressados> FInteressados;
     std::unique_ptr<TClasseDadosResponsavelTemporario> FResponsavel;

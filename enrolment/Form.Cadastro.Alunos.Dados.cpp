@@ -555,15 +555,8 @@ void TFormCadastroAlunos::sbNovoAlunoClick()
     pnlFotoAluno->limparImagem();
     edtNumero->setText(QStringLiteral("0"));
     edtNome->setFocus();
-    // The enrolment page shows nobody's enrolment while a student is new
-    // (amounts read zero).
-    for (QLineEdit *e : FPaginas.value(QStringLiteral("matricula"))->findChildren<QLineEdit *>()) {
-        if (auto *moeda = qobject_cast<TEditMoeda *>(e))
-            moeda->setValor(Money());
-        else if (!qobject_cast<QComboBox *>(e->parentWidget()) && !qobject_cast<QAbstractSpinBox *>(e->parentWidget()))
-            e->clear();
-    }
-    esvaziarListas();
+    // The enrolment page shows nobody's enrolment while a student is new.
+    emit FContexto->limpezaMatriculaPedida();
     FContexto->botoes().controleBotoesAlunos(QStringLiteral("novo"));
     setWindowTitle(QStringLiteral("Alunos e Matrículas -> Alunos -> INSERINDO UM NOVO ALUNO**"));
     FEntityAlunos->inserir();
@@ -1385,7 +1378,7 @@ void TFormCadastroAlunos::montarInformacoes(QWidget *pagina)
             g->verificar = [financeiro](int aluno) { financeiro->verificarResponsavel(aluno); };
             g->carregar = [financeiro](const QString &m) { pesquisarPor(*financeiro, QStringLiteral("MATRICULA"), m); };
             g->gravar = [this, financeiro, gi] {
-                gravarResponsavelMatricula(*financeiro, *gi, edtCodigo, edtMatricula);
+                gravarResponsavelMatricula(*financeiro, *gi, edtCodigo, FContexto->campoMatricula());
             };
             g->controle = [this](const QString &a) { FContexto->botoes().controleBotoesRespFinanceiro(a); };
             FContexto->botoes().btRespFinanceiroNovo(g->novo);
@@ -1400,7 +1393,7 @@ void TFormCadastroAlunos::montarInformacoes(QWidget *pagina)
             g->verificar = [pedagogico](int aluno) { pedagogico->verificarResponsavel(aluno); };
             g->carregar = [pedagogico](const QString &m) { pesquisarPor(*pedagogico, QStringLiteral("MATRICULA"), m); };
             g->gravar = [this, pedagogico, gi] {
-                gravarResponsavelMatricula(*pedagogico, *gi, edtCodigo, edtMatricula);
+                gravarResponsavelMatricula(*pedagogico, *gi, edtCodigo, FContexto->campoMatricula());
             };
             g->controle = [this](const QString &a) { FContexto->botoes().controleBotoesRespPedagogico(a); };
             FContexto->botoes().btRespPedagogicoNovo(g->novo);
@@ -1416,7 +1409,7 @@ void TFormCadastroAlunos::montarInformacoes(QWidget *pagina)
             g->carregar = [contato](const QString &m) { pesquisarPor(*contato, QStringLiteral("MATRICULA"), m); };
             g->gravar = [this, contato, gi] {
                 contato->getID_ALUNO(edtCodigo)
-                    .getMATRICULA(edtMatricula)
+                    .getMATRICULA(FContexto->campoMatricula())
                     .getNOME(L(*gi, "NOME"))
                     .getPARENTESCO(L(*gi, "PARENTESCO"))
                     .getEMAIL(L(*gi, "EMAIL"))
@@ -1441,7 +1434,7 @@ void TFormCadastroAlunos::montarInformacoes(QWidget *pagina)
                               const QString &m) { pesquisarPor(*restricoes, QStringLiteral("ID_MATRICULA"), m); };
             g->gravar = [this, restricoes, gi] {
                 restricoes->getID_ALUNO(edtCodigo)
-                    .getID_MATRICULA(edtMatricula)
+                    .getID_MATRICULA(FContexto->campoMatricula())
                     .getALIMENTAR(L(*gi, "ALIMENTAR"))
                     .getFISICA(L(*gi, "FISICA"))
                     .getMENTAL(L(*gi, "MENTAL"))
@@ -1538,7 +1531,7 @@ void TFormCadastroAlunos::mostrarInformacao(GrupoInformacao &g)
 
 void TFormCadastroAlunos::novoInformacao(GrupoInformacao &g)
 {
-    const QString matricula = edtMatricula->text().trimmed();
+    const QString matricula = FContexto->campoMatricula()->text().trimmed();
     if (matricula.isEmpty() || matricula == QLatin1String("0")) {
         Recusa::erro(g.recusa);
     }
@@ -1610,7 +1603,7 @@ void TFormCadastroAlunos::salvarInformacao(GrupoInformacao &g)
         g.gravar();
         // The medical restrictions name the enrolment and the student.
         const QString linha = g.indice == 3
-            ? g.logSalvar + edtMatricula->text() + QStringLiteral(" Nome: ") + edtNome->text()
+            ? g.logSalvar + FContexto->campoMatricula()->text() + QStringLiteral(" Nome: ") + edtNome->text()
             : g.logSalvar + ds.fieldByName(QStringLiteral("ID")).asString() + QStringLiteral(" ") + g.nome->text();
         registrarEvento(linha);
         operacao.commit();
@@ -1623,7 +1616,7 @@ void TFormCadastroAlunos::salvarInformacao(GrupoInformacao &g)
 
 void TFormCadastroAlunos::reutilizarDadosResponsavel(GrupoInformacao &g)
 {
-    const QString matricula = edtMatricula->text().trimmed();
+    const QString matricula = FContexto->campoMatricula()->text().trimmed();
     if (matricula.isEmpty() || matricula == QLatin1String("0")) {
         Recusa::erro(g.recusa);
     }

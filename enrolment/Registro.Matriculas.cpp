@@ -40,6 +40,7 @@
 #include "Registro.Telas.h"
 #include "Pagina.Aluno.Comportamento.h"
 #include "Pagina.Aluno.Consulta.h"
+#include "Pagina.Aluno.Matricula.h"
 #include "Pagina.Aluno.Parcelas.h"
 #include "Pagina.Aluno.Turmas.h"
 #include "Registro.Paginas.Aluno.h"
@@ -180,6 +181,8 @@ void Matriculas::registrar()
     Colunas::registrar(TClasseEntityTrancarMatricula::colunas());
     Colunas::registrar(TClasseEntityReativarMatricula::colunas());
 
+    RegistroPaginasAluno::registrar({QStringLiteral("matricula"), QStringLiteral("Dados da matrícula"),
+        QStringLiteral("Alunos e Matrículas -> Matrícula"), 20, paginaAluno<TPaginaMatricula>()});
     RegistroPaginasAluno::registrar({QStringLiteral("parcela"), QStringLiteral("Mensalidades"),
         QStringLiteral("Alunos e Matrículas -> Mensalidade"), 30, paginaAluno<TPaginaParcelas>()});
     RegistroPaginasAluno::registrar({QStringLiteral("consultar"), QStringLiteral("Realizar consulta"),
