@@ -43,7 +43,7 @@ iGradeHorarios &TEntityGradeHorarios::selecionarSala(const QString &value, QTabl
 {
     FQuerySala->getCampo(QStringLiteral("SALA")).getValor(value).sqlPesquisaEstatica(QStringLiteral("SALA"));
     SqlDataSet &salas = FQuerySala->TQuery();
-    FSala = salas.isEmpty() ? 0 : salas.fieldByName(Tab::DIAS::ID).asInteger();
+    FSala = salas.isEmpty() ? 0 : salas.fieldByName(Tab::SALA::ID).asInteger();
     FLinhas = salas.isEmpty() ? 0 : std::max(0, salas.fieldByName(Tab::SALA::VAGAS).asInteger());
     grid->setRowCount(FLinhas + 1);
     for (int r = 1; r <= FLinhas; ++r)
@@ -63,10 +63,10 @@ iGradeHorarios &TEntityGradeHorarios::selecionarDias(const QString &value, QTabl
     int c = 1;
     for (turmas.first(); !turmas.eof(); turmas.next(), ++c) {
         escrever(grid, c, 0,
-            turmas.fieldByName(Tab::DIAS::DIAS).asString() + QLatin1Char(' ')
+            turmas.fieldByName(Tab::TURMAS::DIAS).asString() + QLatin1Char(' ')
                 + turmas.fieldByName(Tab::TURMAS::HORARIOS).asString() + QLatin1Char(' ')
                 + turmas.fieldByName(Tab::TURMAS::NOME_TURMA).asString());
-        FTurma = turmas.fieldByName(Tab::DIAS::ID).asInteger();
+        FTurma = turmas.fieldByName(Tab::TURMAS::ID).asInteger();
         preencherColuna(grid, c, 1);
         grid->setColumnWidth(c, 350);
     }

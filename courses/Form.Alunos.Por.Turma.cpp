@@ -149,7 +149,7 @@ void TFormAlunosPorTurma::DBGrid1CellClick()
     SqlDataSet &turmas = FEntityVisualizar->turmas();
     if (!turmas.active() || turmas.isEmpty())
         return;
-    FEntityVisualizar->retornaralunos(DataSource_Aluno, turmas.fieldByName(Tab::DIAS::ID).asInteger());
+    FEntityVisualizar->retornaralunos(DataSource_Aluno, turmas.fieldByName(Tab::TURMAS::ID).asInteger());
     const int vagas =
         FEntityVisualizar->retornarTotalVagas(turmas.fieldByName(Tab::MATRICULAS_TURMAS::ID_SALA).asInteger());
     const int alunos = FEntityVisualizar->alunos().recordCount();

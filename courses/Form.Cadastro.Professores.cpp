@@ -164,7 +164,7 @@ int TFormCadastroProfessores::idAtual() const
     DataSet &ds = FEntityProfessores->dados();
     if (!ds.active() || ds.isEmpty())
         return 0;
-    return ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asInteger();
+    return ds.fieldByName(Tab::CADASTRO_PROFESSORES::ID).asInteger();
 }
 
 void TFormCadastroProfessores::preencherCampos()
@@ -207,7 +207,7 @@ void TFormCadastroProfessores::preencherCampos()
     edtValorPorAluno->setValor(dinheiro("VALOR_POR_ALUNO"));
     edtObservacao->setText(texto("OBS"));
     // A photo taken or loaded for one teacher is never saved with another.
-    const int id = linha ? ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asInteger() : 0;
+    const int id = linha ? ds.fieldByName(Tab::CADASTRO_PROFESSORES::ID).asInteger() : 0;
     if (id != m_idMostrado)
         pnlFoto->servico().descartar();
     m_idMostrado = id;

@@ -189,7 +189,7 @@ void TFormCadastrandoTurmas::sbSalvarClick()
     if (!edicao)
         return;
     TEntityAtualizarDadosTurmas::New()
-        ->getIdTurma(FEntityTurmas->dados().fieldByName(Tab::DIAS::ID).asInteger())
+        ->getIdTurma(FEntityTurmas->dados().fieldByName(Tab::TURMAS::ID).asInteger())
         .getDia(edtDiasAula->text())
         .getHorario(edtHorarioAula->text())
         .getSala(edtSala->text())

@@ -134,7 +134,7 @@ void TFormInserirDisciplinasProfessores::selecionarProfessor()
     sbRemoverDisciplina->setEnabled(comProfessor);
     if (!comProfessor)
         return;
-    const QString id = professores.fieldByName(Tab::ACESSO_RECURSOS::ID).asString();
+    const QString id = professores.fieldByName(Tab::CADASTRO_PROFESSORES::ID).asString();
     FEntityDisciplina->getCampo(QStringLiteral("ID_PROFESSOR")).getValor(id).sqlPesquisaEstatica();
     FEntityDisciplina->listarGridDisciplinaProfessores(s_DisciplinaProfessor);
     edtCodProfessor->setText(id);
@@ -145,7 +145,7 @@ void TFormInserirDisciplinasProfessores::adicionar()
 {
     SqlDataSet &modulos = FEntityDisciplina->disciplinas();
     const bool comModulo = modulos.active() && !modulos.isEmpty();
-    const QString idModulo = comModulo ? modulos.fieldByName(Tab::ACESSO_RECURSOS::ID).asString() : QString();
+    const QString idModulo = comModulo ? modulos.fieldByName(Tab::MODULOS::ID).asString() : QString();
     const QString modulo = comModulo ? modulos.fieldByName(Tab::DISCIPLINAS_PROFESSOR::MODULO).asString() : QString();
     FEntityDisciplina->verificarDisciplinaExistente(s_DisciplinaProfessor->dataSet(), idModulo.toInt());
     FEntityDisciplina->inserir();

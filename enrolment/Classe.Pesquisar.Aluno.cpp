@@ -86,6 +86,20 @@ iPesquisarAlunos &TEntityPesquisarAluno::sqlPesquiar()
     return *this;
 }
 
+iPesquisarAlunos &TEntityPesquisarAluno::sqlAluno(int aluno, int matricula)
+{
+    // By the student's key, so the view is read through its primary key:
+    // a search on the enrolment column alone walks every student.
+    QString sql = QStringLiteral("SELECT * FROM ") + tabela().nome() + QStringLiteral(" WHERE ID = :A");
+    QVariantHash params{{QStringLiteral("A"), aluno}};
+    if (matricula != 0) {
+        sql += QStringLiteral(" AND MATRICULA = :M");
+        params.insert(QStringLiteral("M"), matricula);
+    }
+    FQuery->executeSQL(sql + QStringLiteral(" ORDER BY MATRICULA DESC"), params);
+    return *this;
+}
+
 iPesquisarAlunos &TEntityPesquisarAluno::atualizar()
 {
     dados().refresh();

@@ -19,6 +19,7 @@ public:
     iPesquisarAlunos &getCampo(const QString &value) override;
     iPesquisarAlunos &getValor(const QString &value) override;
     iPesquisarAlunos &sqlPesquiar() override;
+    iPesquisarAlunos &sqlAluno(int aluno, int matricula) override;
     iPesquisarAlunos &atualizar() override;
     iPesquisarAlunos &ordenarGrid(const QString &campo) override;
     iPesquisarAlunos &listarDataSource(GridModel *dataSource) override;

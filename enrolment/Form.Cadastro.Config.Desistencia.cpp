@@ -25,8 +25,8 @@ void TFormCadastroConfigDesistencia::preencherCampos()
 {
     DataSet &ds = FEntity->dados();
     const bool linha = ds.active() && !ds.isEmpty();
-    edtCodigo->setText(linha ? ds.fieldByName(Tab::MATRICULAS_CANCELADAS::ID).asString() : QString());
-    edtMotivo->setText(linha ? ds.fieldByName(Tab::MATRICULAS_CANCELADAS::MOTIVO).asString() : QString());
+    edtCodigo->setText(linha ? ds.fieldByName(Tab::MOTIVOS_CANC_DESIST::ID).asString() : QString());
+    edtMotivo->setText(linha ? ds.fieldByName(Tab::MOTIVOS_CANC_DESIST::MOTIVO).asString() : QString());
 }
 
 void TFormCadastroConfigDesistencia::gravarRegistro() { FEntity->getMOTIVO(edtMotivo).gravar(); }

@@ -52,14 +52,14 @@ void TFormMatriculaTrancar::preencherCampos()
     edtCodigoAluno->setText(texto("ID_ALUNO"));
     edtMatricula->setText(texto("ID_MATRICULA"));
     edtNomeAluno->setText(texto("NOME_ALUNO"));
-    FIDMotivo = linha ? ds.fieldByName(Tab::MATRICULAS_CANCELADAS::ID_MOTIVO).asInteger() : 0;
+    FIDMotivo = linha ? ds.fieldByName(Tab::MATRICULAS_TRANCADAS::ID_MOTIVO).asInteger() : 0;
     edtMotivo->setText(texto("MOTIVO"));
     edtPeriodoParaRetorno->setText(texto("PERIODO_PARA_RETORNO"));
     edtFuncionario->setText(texto("NOME_FUNCIONARIO"));
     edtObservacao->setText(texto("OBS"));
-    if (linha && !CicloMatricula::textoData(ds.fieldByName(Tab::MATRICULAS_CANCELADAS::DATA_TRANCADO)).isEmpty()) {
-        edtData->setText(CicloMatricula::textoData(ds.fieldByName(Tab::MATRICULAS_CANCELADAS::DATA_TRANCADO)));
-        edtHora->setText(CicloMatricula::textoHora(ds.fieldByName(Tab::MATRICULAS_CANCELADAS::HORA_TRANCADO)));
+    if (linha && !CicloMatricula::textoData(ds.fieldByName(Tab::MATRICULAS_TRANCADAS::DATA_TRANCADO)).isEmpty()) {
+        edtData->setText(CicloMatricula::textoData(ds.fieldByName(Tab::MATRICULAS_TRANCADAS::DATA_TRANCADO)));
+        edtHora->setText(CicloMatricula::textoHora(ds.fieldByName(Tab::MATRICULAS_TRANCADAS::HORA_TRANCADO)));
     }
 }
 

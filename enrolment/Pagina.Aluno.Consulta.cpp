@@ -188,16 +188,14 @@ TPaginaConsulta::TPaginaConsulta(QWidget *pai, TContextoAlunoMatricula &contexto
 
 void TPaginaConsulta::aoAbrir()
 {
-    FEntityPesquisarAluno->getCampo(QStringLiteral("NOME_ALUNO")).getValor(QStringLiteral("%")).sqlPesquiar();
-    FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
     SearchBox1->setFocus();
-    // Opened on a student: the list shows the enrolment it was given.
-    if (contexto().aluno() != 0) {
-        FEntityPesquisarAluno->getCampo(QStringLiteral("MATRICULA"))
-            .getValor(QString::number(contexto().matricula()))
-            .sqlPesquiar();
-        FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
-    }
+    // Opened on a student: the list shows the enrolment it was given (that
+    // enrolment only, not every number that contains its digits).
+    if (contexto().aluno() != 0)
+        FEntityPesquisarAluno->sqlAluno(contexto().aluno(), contexto().matricula());
+    else
+        FEntityPesquisarAluno->getCampo(QStringLiteral("NOME_ALUNO")).getValor(QStringLiteral("%")).sqlPesquiar();
+    FEntityPesquisarAluno->listarDataSource(F_DataSourcePesquisarAluno);
 }
 
 bool TPaginaConsulta::eventFilter(QObject *watched, QEvent *event)

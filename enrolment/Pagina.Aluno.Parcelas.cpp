@@ -8,6 +8,7 @@
 #include "Classe.Entity.Log.Eventos.h"
 #include "Classe.FDTable.h"
 #include "Clock.h"
+#include "Colunas.Banco.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "Database.h"
@@ -32,6 +33,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -158,7 +160,12 @@ TPaginaParcelas::TPaginaParcelas(QWidget *pai, TContextoAlunoMatricula &contexto
         FEntityParcelas->ordenarGrid(FEntityParcelas->dados().field(campo).fieldName());
         FEntityParcelas->dados().first();
     });
-    conectar(&FEntityParcelas->dados(), &DataSet::currentChanged, this, [this] { ocultarMatriculaParcelas(); });
+    conectar(&FEntityParcelas->dados(), &DataSet::currentChanged, this, [this] {
+        ocultarMatriculaParcelas();
+        seguirLinha(false);
+    });
+    conectar(DBGridParcela->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex &atual) { linhaDaGrade(atual.row()); });
     conectar(&contextoAluno, &ContextoAluno::matriculaMudou, this, [this] { listarParcelas(); });
 }
 
@@ -186,15 +193,46 @@ bool TPaginaParcelas::matriculaAtiva()
     if (!contexto().matriculaExiste())
         return false;
     const DataSet &m = *contexto().matriculaMostrada();
-    return m.fieldByName(QStringLiteral("SITAUCAO_MATRICULA")).asString() == SituacaoMatricula::ativa();
+    return m.fieldByName(Tab::MATRICULA::SITAUCAO_MATRICULA).asString() == SituacaoMatricula::ativa();
+}
+
+void TPaginaParcelas::linhaDaGrade(int linha)
+{
+    // A clicked open instalment is held ready to pay; moving to another row
+    // by keys lets it go, so the list, the row the buttons act on and the
+    // buttons stay the same row.
+    DataSet &ds = FEntityParcelas->dados();
+    if (linha < 0 || !ds.active() || ds.isEmpty() || ds.recNo() == linha + 1)
+        return;
+    if (ds.state() == DataSet::State::Edit && !ds.modified())
+        ds.cancel();
+    if (ds.state() == DataSet::State::Browse)
+        ds.setRecNo(linha + 1);
 }
 
 void TPaginaParcelas::DBGridParcelaCellClick()
 {
+    seguirLinha(true);
+    DataSet &ds = FEntityParcelas->dados();
+    if (ds.active() && !ds.isEmpty()
+        && ds.fieldByName(Tab::MENSALIDADES::SITUACAO).asString() == SituacaoParcela::aberta())
+        FEntityParcelas->editar();
+}
+
+void TPaginaParcelas::seguirLinha(bool escolhida)
+{
+    // Once a row is chosen, the buttons follow the current row however it
+    // is reached (a click, the keys, the navigation bar): a paid instalment
+    // offers reversal, not payment; an open one payment and delete. Until a
+    // row is chosen (and after an action or "Cancelar") they stay off.
     DataSet &ds = FEntityParcelas->dados();
     if (!ds.active() || ds.isEmpty())
         return;
-    const QString situacao = ds.fieldByName(QStringLiteral("SITUACAO")).asString();
+    const bool armados = sbParcelaQuitar->isEnabled() || sbParcelaEstornar->isEnabled() || sbParcelaExcluir->isEnabled()
+        || sbParcelaCancelar->isEnabled();
+    if (!escolhida && !armados)
+        return;
+    const QString situacao = ds.fieldByName(Tab::MENSALIDADES::SITUACAO).asString();
     const bool aberta = situacao == SituacaoParcela::aberta();
     const bool cancelada = situacao == SituacaoParcela::cancelada();
     sbParcelaQuitar->setEnabled(aberta);
@@ -205,8 +243,6 @@ void TPaginaParcelas::DBGridParcelaCellClick()
     definirCabecalho(legenda()
         + (aberta ? QStringLiteral(" -> Mensalidade -> PRONTO PARA QUITAR A MENSALIDADE**")
                   : QStringLiteral(" -> Mensalidade")));
-    if (aberta)
-        FEntityParcelas->editar();
 }
 
 void TPaginaParcelas::sbParcelaQuitarClick()
@@ -214,9 +250,9 @@ void TPaginaParcelas::sbParcelaQuitarClick()
     DataSet &ds = FEntityParcelas->dados();
     if (!ds.active() || ds.isEmpty())
         return;
-    const int parcela = ds.fieldByName(QStringLiteral("ID")).asInteger();
+    const int parcela = ds.fieldByName(Tab::MENSALIDADES::ID).asInteger();
     const QString pacote = contexto().matriculaExiste()
-        ? contexto().matriculaMostrada()->fieldByName(QStringLiteral("PACOTE")).asString()
+        ? contexto().matriculaMostrada()->fieldByName(Tab::MATRICULA::PACOTE).asString()
         : QString();
     // A refusal inside the route (right, cash) ends here: nothing to refresh.
     TFactory::New()->Routes()->form_QuitarMensalidadeAcessoRapido(parcela, pacote);
@@ -237,7 +273,7 @@ void TPaginaParcelas::sbParcelaEstornarClick()
         Recusa::aviso(AvisosAcesso::estornarMensalidade);
     contexto().botoes().controleBotoesParcela(QStringLiteral("estornar"));
     DataSet &ds = FEntityParcelas->dados();
-    const int parcela = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asInteger() : 0;
+    const int parcela = ds.active() && !ds.isEmpty() ? ds.fieldByName(Tab::MENSALIDADES::ID).asInteger() : 0;
     if (ds.active() && ds.state() != DataSet::State::Browse)
         ds.cancel();
     // The reversal, its log line and the desk's check: one operation.
@@ -252,7 +288,7 @@ void TPaginaParcelas::sbParcelaExcluirClick()
     if (!Sessao::concede(Direito::EXCLUIR_MENSALIDADE))
         Recusa::aviso(AvisosAcesso::excluirMensalidade);
     DataSet &ds = FEntityParcelas->dados();
-    const QString parcela = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asString() : QString();
+    const QString parcela = ds.active() && !ds.isEmpty() ? ds.fieldByName(Tab::MENSALIDADES::ID).asString() : QString();
     if (!matriculaAtiva())
         Recusa::aviso(kMatriculaInativa);
     contexto().botoes().controleBotoesParcela(QStringLiteral("excluir"));
@@ -283,7 +319,7 @@ void TPaginaParcelas::adicionarParcelas(bool pelobotao)
         return;
     QDialog *janela =
         Servicos::criar<iJanelasMensalidades>()->adicionar(FEntityParcelas, contexto().aluno(), contexto().matricula(),
-            ds.recordCount(), contexto().nomeAluno(), ds.fieldByName(QStringLiteral("VALOR_PARCELA")).asMoney());
+            ds.recordCount(), contexto().nomeAluno(), ds.fieldByName(Tab::MENSALIDADES::VALOR_PARCELA).asMoney());
     TFactory::New()->criarForm()->showForm(janela);
     if (pelobotao)
         contexto().botoes().controleBotoesParcela(QStringLiteral("adicionar"));

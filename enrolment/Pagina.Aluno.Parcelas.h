@@ -27,6 +27,8 @@ private:
     void ocultarMatriculaParcelas();
     bool matriculaAtiva();
     void DBGridParcelaCellClick();
+    void seguirLinha(bool escolhida);
+    void linhaDaGrade(int linha);
     void sbParcelaQuitarClick();
     void sbParcelaEstornarClick();
     void sbParcelaExcluirClick();

@@ -88,7 +88,11 @@ TClasseEntityMensalidadeMatriculas::TClasseEntityMensalidadeMatriculas() : TEnti
 {
     FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
     FExporta = false;
-    FQuery->getCampo(QStringLiteral("SITUACAO")).getValor(SituacaoParcela::paga()).sqlPesquisar(FTabela);
+    // The paid instalments in stored order, read as they come: through the
+    // status index every paid instalment of the school's years would be
+    // collected before the first row (most instalments are paid).
+    FQuery->abrirSql(QStringLiteral("select * from MENSALIDADES where SITUACAO || '' = :valor"), FTabela,
+        {{QStringLiteral("valor"), SituacaoParcela::paga()}});
     // The finalise offer after the last payment goes through the routes,
     // with the rights of whoever is signed in now.
     FEntityRoutes = TFactory::New()->Routes();

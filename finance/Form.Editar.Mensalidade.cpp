@@ -153,7 +153,7 @@ void TFormEditarMensalidade::salvarEmMassa(const QString &valor, const QString &
     pedido.valor = lerValor(valor);
     pedido.obs = obs;
     for (; !ds.eof(); ds.next())
-        pedido.parcelas << ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asInteger();
+        pedido.parcelas << ds.fieldByName(Tab::MENSALIDADES::ID).asInteger();
     OperacoesMensalidades::editarEmMassa(pedido);
     FEntity->atualizar();
 }
@@ -164,7 +164,7 @@ void TFormEditarMensalidade::salvarParcela(const QString &valor, const QString &
     if (!ds.active() || ds.isEmpty())
         return;
     OperacaoMensalidade::Edicao pedido;
-    pedido.idParcela = ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asInteger();
+    pedido.idParcela = ds.fieldByName(Tab::MENSALIDADES::ID).asInteger();
     pedido.valor = lerValor(valor);
     pedido.vencimento = Datas::deTexto(edtDataVencimento->text());
     pedido.obs = obs;

@@ -134,6 +134,6 @@ void TFormLocalizarMensalidade::DBGrid1DblClick()
     DataSet &ds = FEntity->dados();
     if (!ds.active() || ds.isEmpty())
         return;
-    FCodigoParcela = ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asInteger();
+    FCodigoParcela = ds.fieldByName(Tab::MENSALIDADES::ID).asInteger();
     close();
 }

@@ -38,23 +38,11 @@
 #include "Form.Renegociar.Mensalidade.h"
 #include "Interface.Controle.Caixa.h"
 #include "Interface.Janelas.Mensalidades.h"
-#include "Interface.Quitar.Mensalidade.h"
+#include "Interfaces.Routes.h"
 #include "Registro.Telas.h"
 #include "Servicos.h"
 
 namespace {
-
-// The settle window on one instalment, for the reports that hand one over.
-class QuitarMensalidade final : public iQuitarMensalidade
-{
-public:
-    void quitar(QWidget *dono, const QString &parcela) override
-    {
-        std::unique_ptr<TFormQuitarMensalidade> janela(new TFormQuitarMensalidade(dono));
-        janela->SelecionarMensalidade(parcela);
-        janela->exec();
-    }
-};
 
 // The add and edit windows of an enrolment's instalments, for the student window.
 class JanelasMensalidades final : public iJanelasMensalidades
@@ -136,7 +124,13 @@ QList<Tela> telas()
         {.rota = RotasFinanceiro::quitarMensalidade,
             .coluna = Direito::FIN_QUITAR_MENSALIDADE,
             .caixa = {Dialogs::Kind::Error, "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades"},
-            .criar = janela<TFormQuitarMensalidade>()},
+            .criar = [](const QVariantHash &a) -> QDialog * {
+                conferirArgumentos(RotasFinanceiro::quitarMensalidade, a, {ArgumentoParcela});
+                auto *j = new TFormQuitarMensalidade;
+                if (a.contains(ArgumentoParcela))
+                    j->SelecionarMensalidade(QString::number(a.value(ArgumentoParcela).toInt()));
+                return j;
+            }},
         {.rota = RotasFinanceiro::reimpressaoRecidoMensalidade,
             .coluna = Direito::FIN_QUITAR_MENSALIDADE,
             .menu = {"Financeiro", "Recibo mensalidades", 1, 4},
@@ -175,7 +169,6 @@ void Financeiro::registrar()
     Servicos::registrar<iCarneMensalidades>(&TCarneMensalidades::New);
     Servicos::registrar<iJanelasMensalidades>([] { return std::make_shared<JanelasMensalidades>(); });
     Servicos::registrar<iOperacoesMensalidades>(&OperacoesMensalidades::New);
-    Servicos::registrar<iQuitarMensalidade>([] { return std::make_shared<QuitarMensalidade>(); });
     Colunas::registrar(TClasseEntityMensalidadeMatriculas::colunas());
     Colunas::registrar(TEntityReimpressaoReciboMensalidade::colunas());
     Colunas::registrar(TClasseEntityCadastroConfMensalidade::colunas());

@@ -6,7 +6,7 @@
 #include "Factory.h"
 #include "GridModel.h"
 #include "Interface.Controle.Caixa.h"
-#include "Interface.Quitar.Mensalidade.h"
+#include "Interfaces.Routes.h"
 #include "Servicos.h"
 #include "Sinais.h"
 #include <QPushButton>
@@ -50,7 +50,8 @@ void TFormRelatorioMensalidadesQuadro::DBGrid1DblClick()
     }
     SqlDataSet &ds = consulta().dados();
     const int id = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asInteger() : 0;
-    Servicos::criar<iQuitarMensalidade>()->quitar(this, QString::number(id));
+    // The settle window's route: the employee's right to settle fees holds here too.
+    TFactory::New()->Routes()->quitarMensalidade(id);
     ds.refresh();
     listar();
     atualizarTotal();

@@ -253,7 +253,7 @@ void TFormCadastroFuncionarios::preencherCampos()
     auto inteiro = [&ds, linha](const char *coluna) {
         return linha ? QString::number(ds.fieldByName(QLatin1String(coluna)).asInteger()) : QString();
     };
-    const int id = linha ? ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asInteger() : 0;
+    const int id = linha ? ds.fieldByName(Tab::CADASTRO_FUNCIONARIOS::ID).asInteger() : 0;
     edtCodigo->setText(inteiro("ID"));
     edtNome->setText(texto("NOME"));
     mostrarData("DATA_NASCIMENTO", edtDataNascimento);
@@ -288,7 +288,7 @@ void TFormCadastroFuncionarios::DBGrid2CellClick()
     sbExcluir->setEnabled(linha);
     sbPermissoes->setEnabled(linha);
     if (linha) {
-        FuncrionarioSelecionado = ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asInteger();
+        FuncrionarioSelecionado = ds.fieldByName(Tab::CADASTRO_FUNCIONARIOS::ID).asInteger();
         FEntityFuncionarios->retornarImagem(FuncrionarioSelecionado, pnlFoto->Image1);
     } else {
         pnlFoto->limparImagem();
@@ -397,7 +397,7 @@ void TFormCadastroFuncionarios::gravarRegistro()
     SqlDataSet &gravado = e.dados();
     registrarEvento(QStringLiteral("Alterou / inseriu o funcionário ")
         + gravado.fieldByName(Tab::CADASTRO_ALUNO::NOME).asString() + QLatin1Char(' ')
-        + QString::number(gravado.fieldByName(Tab::ACESSO_RECURSOS::ID).asInteger()));
+        + QString::number(gravado.fieldByName(Tab::CADASTRO_FUNCIONARIOS::ID).asInteger()));
 }
 
 void TFormCadastroFuncionarios::sbSalvarClick()
@@ -417,7 +417,7 @@ void TFormCadastroFuncionarios::sbExcluirClick()
     SqlDataSet &ds = FEntityFuncionarios->lista();
     const bool linha = ds.active() && !ds.isEmpty();
     const QString nome = linha ? ds.fieldByName(Tab::CADASTRO_ALUNO::NOME).asString() : QString();
-    const int id = linha ? ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asInteger() : 0;
+    const int id = linha ? ds.fieldByName(Tab::CADASTRO_FUNCIONARIOS::ID).asInteger() : 0;
     FEntityFuncionarios->selecionarRegistro(FuncrionarioSelecionado);
     pnlFoto->servico().enviarCameraParaTras();
     excluirRegistro([&] {
@@ -448,7 +448,7 @@ void TFormCadastroFuncionarios::sbPermissoesClick()
     SqlDataSet &ds = FEntityFuncionarios->lista();
     const bool linha = ds.active() && !ds.isEmpty();
     const QString nome = linha ? ds.fieldByName(Tab::CADASTRO_ALUNO::NOME).asString() : QString();
-    const int id = linha ? ds.fieldByName(Tab::ACESSO_RECURSOS::ID).asInteger() : 0;
+    const int id = linha ? ds.fieldByName(Tab::CADASTRO_FUNCIONARIOS::ID).asInteger() : 0;
     registrarEvento(
         QStringLiteral("Alteração no nível de acesso do funcionário ") + nome + QLatin1Char(' ') + QString::number(id));
     if (!linha)

@@ -19,6 +19,8 @@
 // The enrolment a quick action (and every quick-access dialog on an
 // enrolment) is opened on: the one key those routes share.
 inline const QString ArgumentoMatricula = QStringLiteral("matricula");
+// The instalment the settle window opens on (the overdue-fee reports hand it one).
+inline const QString ArgumentoParcela = QStringLiteral("parcela");
 
 class iRoutes
 {
@@ -92,6 +94,7 @@ public:
     }
     void abrirMatricula(const QString &rota, int matricula) { abrir(rota, {{ArgumentoMatricula, matricula}}); }
     void quitarMensalidade() { abrir(QStringLiteral("quitarMensalidade")); }
+    void quitarMensalidade(int parcela) { abrir(QStringLiteral("quitarMensalidade"), {{ArgumentoParcela, parcela}}); }
     void pagarMensalidade() { abrir(QStringLiteral("pagarMensalidade")); }
     void reimpressaoRecidoMensalidade() { abrir(QStringLiteral("reimpressaoRecidoMensalidade")); }
     void mensagemCarne() { abrir(QStringLiteral("mensagemCarne")); }

@@ -21,6 +21,8 @@ public:
     // The text to find; kept in upper case.
     virtual iPesquisarAlunos &getValor(const QString &value) = 0;
     virtual iPesquisarAlunos &sqlPesquiar() = 0;
+    // The rows of one student: only the given enrolment's when it is not 0.
+    virtual iPesquisarAlunos &sqlAluno(int aluno, int matricula) = 0;
     virtual iPesquisarAlunos &atualizar() = 0;
     virtual iPesquisarAlunos &ordenarGrid(const QString &campo) = 0;
     virtual iPesquisarAlunos &listarDataSource(GridModel *dataSource) = 0;

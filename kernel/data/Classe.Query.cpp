@@ -60,6 +60,12 @@ iQueryFireDac &TclasseQuery::executeSQL(const QString &value, const QVariantHash
     return *this;
 }
 
+iQueryFireDac &TclasseQuery::abrirSql(const QString &sql, const QString &tabela, const QVariantHash &params)
+{
+    abrir(sql, tabela, params);
+    return *this;
+}
+
 namespace {
 
 // The most digits a whole-number column's values have, as its table's

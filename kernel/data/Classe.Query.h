@@ -19,6 +19,9 @@ public:
     virtual iQueryFireDac &openQueryCrud(const QString &campo, const QString &tabela) = 0;
     virtual SqlDataSet &TQuery() = 0;
     virtual iQueryFireDac &executeSQL(const QString &value, const QVariantHash &params = {}) = 0;
+    // A query of the program's own over one table, whose rows are then
+    // saved to that table.
+    virtual iQueryFireDac &abrirSql(const QString &sql, const QString &tabela, const QVariantHash &params) = 0;
     virtual iQueryFireDac &sqlPesquisar(const QString &value) = 0; // prefix LIKE
     virtual iQueryFireDac &sqlPesquisarData(const QString &value) = 0; // between two dates
     virtual iQueryFireDac &sqlPesquisaEstatica(const QString &value) = 0; // equality
@@ -46,6 +49,7 @@ public:
     iQueryFireDac &openQueryCrud(const QString &campo, const QString &tabela) override;
     SqlDataSet &TQuery() override;
     iQueryFireDac &executeSQL(const QString &value, const QVariantHash &params = {}) override;
+    iQueryFireDac &abrirSql(const QString &sql, const QString &tabela, const QVariantHash &params) override;
     iQueryFireDac &sqlPesquisar(const QString &value) override;
     iQueryFireDac &sqlPesquisarData(const QString &value) override;
     iQueryFireDac &sqlPesquisaEstatica(const QString &value) override;

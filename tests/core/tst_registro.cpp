@@ -13,6 +13,7 @@
 #include "Registro.Telas.h"
 #include "Rotas.Cursos.h"
 #include "Rotas.Financeiro.h"
+#include "Rotas.Interessados.h"
 #include "Rotas.Matriculas.h"
 #include "Rotas.Nucleo.h"
 #include "Rotas.Relatorios.h"
@@ -286,6 +287,10 @@ private slots:
         QCOMPARE(pagamento.parcela, 56);
         QCOMPARE(pagamento.nomePacote, QStringLiteral("INGLÊS"));
 
+        rotas.quitarMensalidade(57);
+        QCOMPARE(rotas.rota, RotasFinanceiro::quitarMensalidade);
+        QCOMPARE(rotas.argumentos, (QVariantHash{{ArgumentoParcela, 57}}));
+
         const QList<std::pair<void (iRoutes::*)(int), QString>> rapidas = {
             {&iRoutes::form_FinalizarAlunoAcessoRapido, RotasMatriculas::form_FinalizarAlunoAcessoRapido},
             {&iRoutes::form_CancelarMatriculaAcessoRapido, RotasMatriculas::form_CancelarMatriculaAcessoRapido},
@@ -313,8 +318,8 @@ private slots:
         TestDatabase::fresh();
         funcionario(QStringLiteral("SIM"));
         auto rotas = TFactory::New()->Routes();
-        QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(QStringLiteral("cadastroInteressados")));
-        QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(QStringLiteral("backup")));
+        QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(RotasInteressados::cadastroInteressados));
+        QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(RotasNucleo::backup));
         QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(QStringLiteral("naoExiste")));
     }
 

@@ -420,14 +420,56 @@ private slots:
 
     // Buttons left on by a click on another row, or a payment made at
     // another desk after the click: nothing reversed, nothing deleted.
+    // Once a row is chosen, the buttons and the row they act on follow the
+    // current row however it is reached: the keys on the list (also away
+    // from an open row held ready to pay) or the navigation bar.
+    void buttonsFollowTheRowReached_data()
+    {
+        QTest::addColumn<int>("clicada");
+        QTest::addColumn<QString>("passo"); // a key on the list, or the bar's button
+        QTest::addColumn<int>("atual");
+        QTest::addColumn<QString>("botoes");
+        QTest::newRow("paga, seta para a aberta") << 101 << "down" << 102 << "10111";
+        QTest::newRow("aberta, seta para a paga") << 102 << "up" << 101 << "01101";
+        QTest::newRow("aberta, barra para a cancelada") << 103 << ">" << 104 << "00101";
+        QTest::newRow("cancelada, barra para a paga") << 104 << "|<" << 101 << "01101";
+    }
+    void buttonsFollowTheRowReached()
+    {
+        QFETCH(int, clicada);
+        QFETCH(QString, passo);
+        QFETCH(int, atual);
+        QFETCH(QString, botoes);
+        abrirParcelas();
+        ScriptedDialogs dialogs;
+        auto *grade = filho<QTableView>(w, "DBGridParcela");
+        DataSet &ds = *filho<GridModel>(w, "ds_Parcelas")->dataSet();
+        ds.first();
+        QCOMPARE(ds.fieldByName(QStringLiteral("ID")).asInteger(), 101); // the rows in number order
+        QVERIFY(clicarParcela(clicada));
+        if (passo == QLatin1String("down") || passo == QLatin1String("up")) {
+            QTest::keyClick(grade, passo == QLatin1String("down") ? Qt::Key_Down : Qt::Key_Up);
+        } else {
+            QPushButton *barra = nullptr;
+            for (auto *b : filho<QWidget>(w, "DBNavigator1")->findChildren<QPushButton *>())
+                if (b->text() == passo)
+                    barra = b;
+            QVERIFY(barra);
+            barra->click();
+        }
+        QCOMPARE(ds.fieldByName(QStringLiteral("ID")).asInteger(), atual);
+        QCOMPARE(ds.state(), DataSet::State::Browse);
+        QCOMPARE(grade->currentIndex().row() + 1, ds.recNo());
+        QCOMPARE(this->botoes(), botoes);
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
     void staleButtonsAndAnotherDesk_data()
     {
         QTest::addColumn<int>("clicada");
         QTest::addColumn<int>("atual");
         QTest::addColumn<bool>("outraPaga");
         QTest::addColumn<QString>("acao");
-        QTest::newRow("estornar numa aberta") << 101 << 102 << false << "estornar";
-        QTest::newRow("excluir numa paga") << 102 << 101 << false << "excluir";
         QTest::newRow("paga em outra estação") << 103 << 103 << true << "excluir";
     }
     void staleButtonsAndAnotherDesk()

@@ -140,6 +140,17 @@ private slots:
         // The enrolment number is searched as text too.
         pesquisa->getCampo(QStringLiteral("MATRICULA")).getValor(QString::number(m2)).sqlPesquiar();
         QCOMPARE(coluna(ds, QStringLiteral("SITUACAO_MATRICULA")), QStringList({"Trancada"}));
+
+        // Opened on one student: that enrolment only, though other numbers
+        // hold its digits; without an enrolment, every one of the student's.
+        const int marcos = SqlDataSet::scalar(QStringLiteral("select max(ID) from CADASTRO_ALUNO")).toInt();
+        TestDatabase::exec(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO) values (%1, %2, 'MARCOS')")
+                               .arg(QString::number(m1) + QStringLiteral("0"))
+                               .arg(marcos));
+        pesquisa->sqlAluno(maria, m1);
+        QCOMPARE(coluna(ds, QStringLiteral("MATRICULA")), QStringList{QString::number(m1)});
+        pesquisa->sqlAluno(maria, 0);
+        QCOMPARE(coluna(ds, QStringLiteral("MATRICULA")), (QStringList{QString::number(m2), QString::number(m1)}));
     }
 
     void quickSearchNeverListsMoreThan100()

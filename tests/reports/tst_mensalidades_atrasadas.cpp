@@ -344,13 +344,20 @@ private slots:
     void handOver_data()
     {
         QTest::addColumn<QString>("estado");
+        QTest::addColumn<bool>("direito");
         for (const char *e : {"nao iniciado", "iniciar caixa", "fechado", "nao foi fechado", "aberto"})
-            QTest::newRow(e) << QString::fromLatin1(e);
+            QTest::newRow(e) << QString::fromLatin1(e) << true;
+        QTest::newRow("aberto, sem o direito de quitar") << QStringLiteral("aberto") << false;
     }
     void handOver()
     {
         QFETCH(QString, estado);
+        QFETCH(bool, direito);
         caixa(estado);
+        // The settle window's own right holds when a report hands it a fee.
+        SqlDataSet::execute(QStringLiteral("update ACESSO_RECURSOS set FIN_QUITAR_MENSALIDADE = '%1' "
+                                           "where ID_FUNCIONARIO = 3")
+                                .arg(direito ? QStringLiteral("SIM") : QStringLiteral("NAO")));
         mensalidade(11, 30, 9, "RUI DIAS", kHoje.addDays(-2), "Nao", 50);
         ScriptedDialogs dialogs;
         TFormRelatorioMensalidadesAtrasadas j;
@@ -372,6 +379,12 @@ private slots:
                 QStringList{
                     QStringLiteral("ATENÇÃO! Não é possível quitar parcelas enquanto o caixa estiver fecahdo")});
             QCOMPARE(dialogs.shown.last().kind, Dialogs::Kind::Warning);
+            QCOMPARE(parcelas(j.DBGrid1), (QStringList{"1", "11"}));
+            return;
+        }
+        if (!direito) {
+            QVERIFY(vistas.isEmpty());
+            QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso!")});
             QCOMPARE(parcelas(j.DBGrid1), (QStringList{"1", "11"}));
             return;
         }
