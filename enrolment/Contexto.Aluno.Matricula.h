@@ -71,13 +71,13 @@ public:
 
 signals:
     void pesquisaDesatualizada(bool todos);
+    void paginaPedida(const QString &chave);
     // The search page's "Novo" and "Editar" act on the student page.
     void alunoNovoPedido();
     void edicaoAlunoPedida();
     // The search's "message to the guardian" goes to the guardian page's number.
     void mensagemResponsavelPedida();
     void alunoRenomeado(const QString &nomeAluno);
-    void paginaPedida(const QString &chave);
     void alunoNovoIniciado();
     void responsavelDesatualizado();
     void controleDoMenu(QWidget *controle);

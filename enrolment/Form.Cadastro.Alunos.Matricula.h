@@ -1,39 +1,24 @@
 #pragma once
 #include "Form.Modelo.Base.h"
-#include "Money.h"
 #include <QHash>
 #include <QList>
 #include <functional>
 #include <memory>
 
-class GridModel;
-class MemDataSet;
-class QAction;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
-class QMenu;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
 class QTableView;
-class QTimeEdit;
 class TContextoAlunoMatricula;
-class TEditMoeda;
-class iCadastrarMatriculasModulos;
-class iCadastroMatricula;
-class iCadastroMatriculasMateriaisEscolares;
-class iLocalizarModulosPacotes;
 
 // "Alunos e Matrículas": the students and their enrolments. A dark side
 // menu switches pages (their tab headers hidden); the search page lists
 // students with their enrolments and a chosen row loads that student and
-// enrolment everywhere. The enrolment page starts, edits and saves an
-// enrolment with its modules, materials and instalments, all in one
-// operation. Pages not part of this program yet keep their menu entries
-// disabled.
+// enrolment everywhere. Pages not part of this program yet keep their menu
+// entries disabled.
 class TFormCadastroAlunos : public TFormModeloBase
 {
     Q_OBJECT
@@ -64,34 +49,6 @@ private:
     QLabel *lblAluno_Selecionado, *lblMatriculaSelecionada;
     QTabWidget *PageControl1;
 
-    // Enrolment page.
-    QPushButton *sbNovoMatricula, *sbSalvarMatricula, *sbEditarMatricula, *sbExcluirMatricula, *sbCancelarMatricula;
-    QLineEdit *edtMatricula;
-    QComboBox *edtTipoMatricula;
-    QLineEdit *edtPacote;
-    QPushButton *sbPacote;
-    TEditMoeda *edtValorDoPacote, *edtValorDoPacoteComDesconto, *edtValorParceladoTotal, *edtValorPorParcela,
-        *edtValorMatricula;
-    QLineEdit *edtQuantidadeParcelas, *edtDataDeMatricula, *edtDataDeInicio, *edtDataDeTermino, *edtDuracaoMediaCurso,
-        *edtVencimentoMatricula, *edtQtdeDiasPorSemana, *edtQtdeDiasHorasPorSemana, *edtSituacaMatricula, *edtConsultor,
-        *edtMatriculaObservacao;
-    QDateEdit *edtDiaDeVencimento;
-    QPushButton *SpeedButton23;
-    QComboBox *EdtCarneEntregue;
-
-    // Modules and materials.
-    QPushButton *pnlModulosPacote, *pnlTurmaAluno, *pnlMateriaisEscolares;
-    QTabWidget *PageControl2;
-    QTableView *DBGridModulosPacote, *DBGridMateriaisEscolares;
-    QPushButton *SpeedButton4, *SpeedButton14, *sbAdicionarmaterial, *sbExcluirMaterial;
-    QAction *Inserir1, *Excluir1, *Adicionar1, *Remover1;
-    QLineEdit *edtProdutoMaterial, *edtQuantidadeMaterial;
-    TEditMoeda *edtValorMaterial, *edtTotalMaterial;
-    QLabel *lblTotalMateriais;
-    QRadioButton *rbIncluirMensalidade, *rbNaoGerarCobranca, *rbGerarParcelaExtra;
-    MemDataSet *FClientDataSetModulosMatriculas, *FClientDataSetModulosMatriculasInsert,
-        *FClientDataSetMateriaisMatricula, *FClientDataSetMateriaisMatriculaInsert;
-    GridModel *F_DataSourceModulosMatricula, *F_DataSourceMateriaisMatricula;
 
 protected:
     void FormShow() override;
@@ -101,60 +58,20 @@ protected:
 private:
     void montarMenu();
     void montarPaginas();
-    void montarMatricula(QWidget *pagina);
-    void montarListas(QWidget *pai);
 
     // Shows the context's student and enrolment on every page again.
     void carregarSelecao(bool listas);
     // What the window's own pages show of the selected student and enrolment.
     void mostrarSelecao();
 
-    // Enrolment tab.
-    void sbNovoMatriculaClick();
-    void sbEditarMatriculaClick();
-    void sbCancelarMatriculaClick();
-    void sbExcluirMatriculaClick();
-    void sbSalvarMatriculaClick();
-    void sbPacoteClick();
-    void SpeedButton23Click();
-    void edtDataDeInicioExit();
-    void recalcularValorParcela();
-    void rbIncluirMensalidadeClick();
-    void ds_MatriculaDataChange();
-    void esquecerParcelaExtra();
-    bool editando() const;
-    bool inserindo() const;
-
-    // Modules and materials.
-    void exibirSubAba(int indice);
-    void adicionarModulo();
-    void removerModulo();
-    void adicionarMaterial();
-    void alterarQuantidade();
-    void removerMaterial();
-    void materialClicado();
-    Money totalMateriais();
-    void exibirTotalMateriais();
-    void esvaziarListas();
 
     void registrarEvento(const QString &texto);
     void aoSair(QWidget *controle, std::function<void()> acao);
 
-    std::shared_ptr<iCadastroMatricula> FEntityMatricula;
-    std::shared_ptr<iCadastrarMatriculasModulos> FEntitySalvarModulosMatriculas;
-    std::shared_ptr<iCadastroMatriculasMateriaisEscolares> FEntityMateriasEscolares;
-    std::shared_ptr<iLocalizarModulosPacotes> FentityLocalizarModulos;
     TContextoAlunoMatricula *FContexto; // the shown student and what the pages share
     QHash<QString, QWidget *> FPaginas; // every page by its key word
     QHash<QString, QString> FLegendas; // the caption of every page built, by key word
     QList<std::pair<QWidget *, std::function<void()>>> FSaidas;
 
-    int FCodPacoteMatricula = 0;
-    int FCodConsultorMatricula = 0;
-    int FEstoqueMaterialEscolar = 0;
-    QList<int> FListaModulosRemover;
-    QList<int> FListaMateriaisRemover;
-    Money FTotalMaterial;
-    bool FParcelaExtra = false;
     bool FAbrirComAluno = false;
 };

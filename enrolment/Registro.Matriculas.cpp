@@ -42,6 +42,7 @@
 #include "Pagina.Aluno.Consulta.h"
 #include "Pagina.Aluno.Dados.h"
 #include "Pagina.Aluno.Informacoes.h"
+#include "Pagina.Aluno.Matricula.h"
 #include "Pagina.Aluno.Parcelas.h"
 #include "Pagina.Aluno.Responsavel.h"
 #include "Pagina.Aluno.Turmas.h"
@@ -187,6 +188,8 @@ void Matriculas::registrar()
         QStringLiteral("Alunos e Matrículas  -> Alunos"), 0, paginaAluno<TPaginaDadosAluno>()});
     RegistroPaginasAluno::registrar({QStringLiteral("responsavel"), QStringLiteral("Dados do responsável"),
         QStringLiteral("Alunos e Matrículas -> Responsável"), 10, paginaAluno<TPaginaResponsavel>()});
+    RegistroPaginasAluno::registrar({QStringLiteral("matricula"), QStringLiteral("Dados da matrícula"),
+        QStringLiteral("Alunos e Matrículas -> Matrícula"), 20, paginaAluno<TPaginaMatricula>()});
     RegistroPaginasAluno::registrar({QStringLiteral("parcela"), QStringLiteral("Mensalidades"),
         QStringLiteral("Alunos e Matrículas -> Mensalidade"), 30, paginaAluno<TPaginaParcelas>()});
     RegistroPaginasAluno::registrar({QStringLiteral("consultar"), QStringLiteral("Realizar consulta"),
