@@ -1,6 +1,7 @@
 // The student page ("Dados do aluno") of the student window: the shown
 // student's registration, its photo in the side menu, the import of a
 // prospect, and a new student made their own guardian.
+#include "Colunas.Banco.h"
 #include "Pagina.Aluno.Dados.h"
 #include "AppPaths.h"
 #include "Classe.Ciclo.Matricula.h"
@@ -256,7 +257,7 @@ void TPaginaDadosAluno::ds_AlunosDataChange()
     if (ds.active() && ds.state() != DataSet::State::Browse)
         return;
     preencher(campos(), ds);
-    FCodigoMarketing = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID_MARKETING")).asInteger() : 0;
+    FCodigoMarketing = ds.active() && !ds.isEmpty() ? ds.fieldByName(Tab::CADASTRO_ALUNO::ID_MARKETING).asInteger() : 0;
     QImage foto(AppPaths::file(QStringLiteral("person.png")));
     const QImage gravada = fotoDaLinha(ds);
     if (!gravada.isNull())
@@ -311,7 +312,7 @@ void TPaginaDadosAluno::sbEditarAlunoClick()
     FEntityAlunos->editar();
     contexto().botoes().controleBotoesAlunos(QStringLiteral("editar"));
     registrarEvento(QStringLiteral("Iniciou o processo para editar o cadastro do aluno: ")
-        + FEntityAlunos->dados().fieldByName(QStringLiteral("ID")).asString() + QStringLiteral(" Nome: ")
+        + FEntityAlunos->dados().fieldByName(Tab::CADASTRO_ALUNO::ID).asString() + QStringLiteral(" Nome: ")
         + edtNome->text());
 }
 
@@ -331,7 +332,7 @@ void TPaginaDadosAluno::sbExcluirAlunoClick()
     DataSet &ds = FEntityAlunos->dados();
     if (ds.isEmpty())
         return;
-    const QString id = ds.fieldByName(QStringLiteral("ID")).asString();
+    const QString id = ds.fieldByName(Tab::CADASTRO_ALUNO::ID).asString();
     const QString nome = edtNome->text();
     pnlFotoAluno->servico().enviarCameraParaTras();
     // Asked before the operation: no lock waits on the answer.
@@ -364,7 +365,7 @@ void TPaginaDadosAluno::sbSalvarAlunoClick()
         FEntityAlunos->verificarRegistroExistente(edtCPF);
     const std::optional<QByteArray> foto = pnlFotoAluno->servico().paraGravar();
     OperacoesMatricula::PedidoAluno p;
-    p.idAluno = novo ? 0 : FEntityAlunos->dados().fieldByName(QStringLiteral("ID")).asInteger();
+    p.idAluno = novo ? 0 : FEntityAlunos->dados().fieldByName(Tab::CADASTRO_ALUNO::ID).asInteger();
     if (!novo)
         p.lido = FEntityAlunos->dados().valoresLidos();
     p.nome = edtNome->text();

@@ -2,6 +2,7 @@
 // their panels, edited in memory while the enrolment is inserted or edited
 // and written by the enrolment's save.
 #include "Pagina.Aluno.Matricula.Listas.h"
+#include "Colunas.Banco.h"
 #include "Classe.Entity.Cadastro.Materiais.Matricula.h"
 #include "Classe.Entity.Cadastro.Modulos.Matricula.h"
 #include "Classe.Entity.Log.Eventos.h"
@@ -92,26 +93,26 @@ TListasMatricula::TListasMatricula(QWidget *pai, TContextoAlunoMatricula &contex
         auto *m = new MemDataSet(this);
         m->setObjectName(QString::fromLatin1(nome));
         if (materiaisEscolares) {
-            m->addField(QStringLiteral("ID_PRODUTO"), FieldType::Integer);
-            m->addField(QStringLiteral("PRODUTO"), FieldType::String, 100);
-            m->addField(QStringLiteral("VALOR"), FieldType::Money);
-            m->addField(QStringLiteral("QUANTIDADE"), FieldType::Integer);
-            m->addField(QStringLiteral("VALOR_TOTAL"), FieldType::Money);
+            m->addField(Tab::MATERIAIS_ESC_ALUNO::ID_PRODUTO, FieldType::Integer);
+            m->addField(Tab::MATERIAIS_ESC_ALUNO::PRODUTO, FieldType::String, 100);
+            m->addField(Tab::MATERIAIS_ESC_ALUNO::VALOR, FieldType::Money);
+            m->addField(Tab::MATERIAIS_ESC_ALUNO::QUANTIDADE, FieldType::Integer);
+            m->addField(Tab::MATERIAIS_ESC_ALUNO::VALOR_TOTAL, FieldType::Money);
         } else {
-            m->addField(QStringLiteral("id_modulo"), FieldType::Integer);
-            m->addField(QStringLiteral("modulo"), FieldType::String, 100);
+            m->addField(Tab::MATRICULA_MODULO::ID_MODULO, FieldType::Integer);
+            m->addField(Tab::MATRICULA_MODULO::MODULO, FieldType::String, 100);
         }
         m->createDataSet();
         if (materiaisEscolares) {
-            m->fieldByName(QStringLiteral("ID_PRODUTO")).setVisible(false);
-            m->fieldByName(QStringLiteral("PRODUTO")).setDisplayLabel(QStringLiteral("Produto"));
-            m->fieldByName(QStringLiteral("PRODUTO")).setDisplayWidth(30);
-            m->fieldByName(QStringLiteral("VALOR")).setDisplayLabel(QStringLiteral("Valor"));
-            m->fieldByName(QStringLiteral("QUANTIDADE")).setDisplayLabel(QStringLiteral("Quantidade"));
-            m->fieldByName(QStringLiteral("VALOR_TOTAL")).setDisplayLabel(QStringLiteral("Valor total"));
+            m->fieldByName(Tab::MATERIAIS_ESC_ALUNO::ID_PRODUTO).setVisible(false);
+            m->fieldByName(Tab::MATERIAIS_ESC_ALUNO::PRODUTO).setDisplayLabel(QStringLiteral("Produto"));
+            m->fieldByName(Tab::MATERIAIS_ESC_ALUNO::PRODUTO).setDisplayWidth(30);
+            m->fieldByName(Tab::MATERIAIS_ESC_ALUNO::VALOR).setDisplayLabel(QStringLiteral("Valor"));
+            m->fieldByName(Tab::MATERIAIS_ESC_ALUNO::QUANTIDADE).setDisplayLabel(QStringLiteral("Quantidade"));
+            m->fieldByName(Tab::MATERIAIS_ESC_ALUNO::VALOR_TOTAL).setDisplayLabel(QStringLiteral("Valor total"));
         } else {
-            m->fieldByName(QStringLiteral("id_modulo")).setVisible(false);
-            m->fieldByName(QStringLiteral("modulo")).setDisplayLabel(QStringLiteral("Modulo"));
+            m->fieldByName(Tab::MATRICULA_MODULO::ID_MODULO).setVisible(false);
+            m->fieldByName(Tab::MATRICULA_MODULO::MODULO).setDisplayLabel(QStringLiteral("Modulo"));
         }
         return m;
     };
@@ -329,8 +330,8 @@ QList<OperacoesMatricula::Modulo> TListasMatricula::modulosIncluir() const
     QList<OperacoesMatricula::Modulo> modulos;
     MemDataSet &m = *FClientDataSetModulosMatriculasInsert;
     for (m.first(); !m.eof(); m.next())
-        modulos.append({m.fieldByName(QStringLiteral("id_modulo")).asInteger(),
-            m.fieldByName(QStringLiteral("modulo")).asString()});
+        modulos.append({m.fieldByName(Tab::MATRICULA_MODULO::ID_MODULO).asInteger(),
+            m.fieldByName(Tab::MATRICULA_MODULO::MODULO).asString()});
     return modulos;
 }
 
@@ -339,10 +340,11 @@ QList<OperacoesMatricula::Material> TListasMatricula::materiaisIncluir() const
     QList<OperacoesMatricula::Material> materiais;
     MemDataSet &m = *FClientDataSetMateriaisMatriculaInsert;
     for (m.first(); !m.eof(); m.next())
-        materiais.append({m.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(),
-            m.fieldByName(QStringLiteral("PRODUTO")).asString(), m.fieldByName(QStringLiteral("VALOR")).asMoney(),
-            m.fieldByName(QStringLiteral("VALOR_TOTAL")).asMoney(),
-            m.fieldByName(QStringLiteral("QUANTIDADE")).asInteger()});
+        materiais.append({m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::ID_PRODUTO).asInteger(),
+            m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::PRODUTO).asString(),
+            m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::VALOR).asMoney(),
+            m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::VALOR_TOTAL).asMoney(),
+            m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::QUANTIDADE).asInteger()});
     return materiais;
 }
 
@@ -371,8 +373,8 @@ void TListasMatricula::adicionarModulo()
     if (codigo != 0) {
         for (MemDataSet *m : {FClientDataSetModulosMatriculas, FClientDataSetModulosMatriculasInsert}) {
             m->append();
-            m->fieldByName(QStringLiteral("id_modulo")).setAsInteger(codigo);
-            m->fieldByName(QStringLiteral("modulo")).setAsString(localizar.retornarNome());
+            m->fieldByName(Tab::MATRICULA_MODULO::ID_MODULO).setAsInteger(codigo);
+            m->fieldByName(Tab::MATRICULA_MODULO::MODULO).setAsString(localizar.retornarNome());
             m->post();
         }
     }
@@ -390,7 +392,7 @@ void TListasMatricula::removerModulo()
     MemDataSet &m = *FClientDataSetModulosMatriculas;
     if (m.isEmpty() || m.recNo() == 0)
         return;
-    const int modulo = m.fieldByName(QStringLiteral("id_modulo")).asInteger();
+    const int modulo = m.fieldByName(Tab::MATRICULA_MODULO::ID_MODULO).asInteger();
     m.deleteRecord();
     if (editando())
         FListaModulosRemover.append(modulo);
@@ -407,7 +409,7 @@ Money TListasMatricula::totalMateriais() const
     Money total;
     MemDataSet &m = *FClientDataSetMateriaisMatricula;
     for (int r = 0; r < m.recordCount(); ++r)
-        total += m.rowValue(r, m.fieldByName(QStringLiteral("VALOR_TOTAL")).index()).value<Money>();
+        total += m.rowValue(r, m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::VALOR_TOTAL).index()).value<Money>();
     return total;
 }
 
@@ -427,25 +429,26 @@ void TListasMatricula::lerMateriais(int matricula)
         .preencherDataSet(FClientDataSetMateriaisMatricula);
     QList<OperacoesMatricula::Material> linhas;
     for (m.first(); !m.eof(); m.next())
-        linhas.append({m.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(),
-            m.fieldByName(QStringLiteral("PRODUTO")).asString(), m.fieldByName(QStringLiteral("VALOR")).asMoney(),
-            m.fieldByName(QStringLiteral("VALOR_TOTAL")).asMoney(),
-            m.fieldByName(QStringLiteral("QUANTIDADE")).asInteger()});
+        linhas.append({m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::ID_PRODUTO).asInteger(),
+            m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::PRODUTO).asString(),
+            m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::VALOR).asMoney(),
+            m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::VALOR_TOTAL).asMoney(),
+            m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::QUANTIDADE).asInteger()});
     m.emptyDataSet();
     for (const OperacoesMatricula::Material &l : linhas) {
         if (m.locate(QStringLiteral("ID_PRODUTO"), l.idProduto)) {
             m.edit();
-            m.fieldByName(QStringLiteral("QUANTIDADE"))
-                .setAsInteger(m.fieldByName(QStringLiteral("QUANTIDADE")).asInteger() + l.quantidade);
-            m.fieldByName(QStringLiteral("VALOR_TOTAL"))
-                .setAsMoney(m.fieldByName(QStringLiteral("VALOR_TOTAL")).asMoney() + l.total);
+            m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::QUANTIDADE)
+                .setAsInteger(m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::QUANTIDADE).asInteger() + l.quantidade);
+            m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::VALOR_TOTAL)
+                .setAsMoney(m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::VALOR_TOTAL).asMoney() + l.total);
         } else {
             m.append();
-            m.fieldByName(QStringLiteral("ID_PRODUTO")).setAsInteger(l.idProduto);
-            m.fieldByName(QStringLiteral("PRODUTO")).setAsString(l.produto);
-            m.fieldByName(QStringLiteral("VALOR")).setAsMoney(l.valor);
-            m.fieldByName(QStringLiteral("QUANTIDADE")).setAsInteger(l.quantidade);
-            m.fieldByName(QStringLiteral("VALOR_TOTAL")).setAsMoney(l.total);
+            m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::ID_PRODUTO).setAsInteger(l.idProduto);
+            m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::PRODUTO).setAsString(l.produto);
+            m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::VALOR).setAsMoney(l.valor);
+            m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::QUANTIDADE).setAsInteger(l.quantidade);
+            m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::VALOR_TOTAL).setAsMoney(l.total);
         }
         m.post();
         FMateriaisGravados[l.idProduto] += l.quantidade;
@@ -467,12 +470,12 @@ void TListasMatricula::definirMaterial(int produto, const QString &nome, Money v
             m->edit();
         } else {
             m->append();
-            m->fieldByName(QStringLiteral("ID_PRODUTO")).setAsInteger(produto);
-            m->fieldByName(QStringLiteral("PRODUTO")).setAsString(nome);
+            m->fieldByName(Tab::MATERIAIS_ESC_ALUNO::ID_PRODUTO).setAsInteger(produto);
+            m->fieldByName(Tab::MATERIAIS_ESC_ALUNO::PRODUTO).setAsString(nome);
         }
-        m->fieldByName(QStringLiteral("VALOR")).setAsMoney(valor);
-        m->fieldByName(QStringLiteral("QUANTIDADE")).setAsInteger(quantidade);
-        m->fieldByName(QStringLiteral("VALOR_TOTAL")).setAsMoney(valor * quantidade);
+        m->fieldByName(Tab::MATERIAIS_ESC_ALUNO::VALOR).setAsMoney(valor);
+        m->fieldByName(Tab::MATERIAIS_ESC_ALUNO::QUANTIDADE).setAsInteger(quantidade);
+        m->fieldByName(Tab::MATERIAIS_ESC_ALUNO::VALOR_TOTAL).setAsMoney(valor * quantidade);
         m->post();
     }
     edtProdutoMaterial->setText(nome);
@@ -500,17 +503,19 @@ void TListasMatricula::adicionarMaterial()
     // A product already listed takes the units on its own row.
     MemDataSet &m = *FClientDataSetMateriaisMatricula;
     const bool listado = m.locate(QStringLiteral("ID_PRODUTO"), codigo);
-    const QString nome = listado ? m.fieldByName(QStringLiteral("PRODUTO")).asString() : localizar.retornarNome();
-    const Money valor = listado ? m.fieldByName(QStringLiteral("VALOR")).asMoney() : localizar.retornarValorMaterial();
+    const QString nome =
+        listado ? m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::PRODUTO).asString() : localizar.retornarNome();
+    const Money valor =
+        listado ? m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::VALOR).asMoney() : localizar.retornarValorMaterial();
     const int quantidade = localizar.retornarQuantidadeMaterial()
-        + (listado ? m.fieldByName(QStringLiteral("QUANTIDADE")).asInteger() : 0);
+        + (listado ? m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::QUANTIDADE).asInteger() : 0);
     FEstoqueMaterialEscolar = estoque;
     conferirEstoque(codigo, nome, quantidade, estoque);
     definirMaterial(codigo, nome, valor, quantidade);
     registrarEvento(QStringLiteral("Inseriu um material escolar: ") + nome + QStringLiteral(" Quantidade: ")
-        + QString::number(quantidade) + QStringLiteral(" Valor total: ") + CamposMatricula::textoMoeda(valor * quantidade)
-        + QStringLiteral(" Código aluno: ") + QString::number(FContexto.aluno()) + QStringLiteral(" ")
-        + FContexto.nomeAluno());
+        + QString::number(quantidade) + QStringLiteral(" Valor total: ")
+        + CamposMatricula::textoMoeda(valor * quantidade) + QStringLiteral(" Código aluno: ")
+        + QString::number(FContexto.aluno()) + QStringLiteral(" ") + FContexto.nomeAluno());
 }
 
 void TListasMatricula::alterarQuantidade()
@@ -521,8 +526,8 @@ void TListasMatricula::alterarQuantidade()
     if (edtQuantidadeMaterial->text().trimmed().isEmpty() || m.isEmpty() || m.recNo() == 0)
         return;
     const int quantidade = CamposMatricula::inteiro(edtQuantidadeMaterial->text());
-    const int produto = m.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger();
-    if (quantidade == m.fieldByName(QStringLiteral("QUANTIDADE")).asInteger())
+    const int produto = m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::ID_PRODUTO).asInteger();
+    if (quantidade == m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::QUANTIDADE).asInteger())
         return;
     if (quantidade < 1)
         Recusa::erro(OperacoesMatricula::quantidadeInvalida(), edtQuantidadeMaterial);
@@ -531,9 +536,9 @@ void TListasMatricula::alterarQuantidade()
         QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = :id"),
         {{QStringLiteral("id"),
             produto}}).toInt();
-    const QString nome = m.fieldByName(QStringLiteral("PRODUTO")).asString();
+    const QString nome = m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::PRODUTO).asString();
     conferirEstoque(produto, nome, quantidade, FEstoqueMaterialEscolar);
-    definirMaterial(produto, nome, m.fieldByName(QStringLiteral("VALOR")).asMoney(), quantidade);
+    definirMaterial(produto, nome, m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::VALOR).asMoney(), quantidade);
 }
 
 void TListasMatricula::removerMaterial()
@@ -543,10 +548,10 @@ void TListasMatricula::removerMaterial()
     MemDataSet &m = *FClientDataSetMateriaisMatricula;
     if (m.isEmpty() || m.recNo() == 0)
         return;
-    const QString produto = m.fieldByName(QStringLiteral("PRODUTO")).asString();
-    const QString quantidade = m.fieldByName(QStringLiteral("QUANTIDADE")).asString();
-    const QString total = CamposMatricula::textoMoeda(m.fieldByName(QStringLiteral("VALOR_TOTAL")).asMoney());
-    const int id = m.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger();
+    const QString produto = m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::PRODUTO).asString();
+    const QString quantidade = m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::QUANTIDADE).asString();
+    const QString total = CamposMatricula::textoMoeda(m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::VALOR_TOTAL).asMoney());
+    const int id = m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::ID_PRODUTO).asInteger();
     if (editando())
         FListaMateriaisRemover.append(id);
     m.deleteRecord();
@@ -564,8 +569,9 @@ void TListasMatricula::materialClicado()
     MemDataSet &m = *FClientDataSetMateriaisMatricula;
     if (m.isEmpty() || m.recNo() == 0)
         return;
-    edtProdutoMaterial->setText(m.fieldByName(QStringLiteral("PRODUTO")).asString());
-    edtValorMaterial->setText(CamposMatricula::textoMoeda(m.fieldByName(QStringLiteral("VALOR")).asMoney()));
-    edtQuantidadeMaterial->setText(m.fieldByName(QStringLiteral("QUANTIDADE")).asString());
-    edtTotalMaterial->setText(CamposMatricula::textoMoeda(m.fieldByName(QStringLiteral("VALOR_TOTAL")).asMoney()));
+    edtProdutoMaterial->setText(m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::PRODUTO).asString());
+    edtValorMaterial->setText(CamposMatricula::textoMoeda(m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::VALOR).asMoney()));
+    edtQuantidadeMaterial->setText(m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::QUANTIDADE).asString());
+    edtTotalMaterial->setText(
+        CamposMatricula::textoMoeda(m.fieldByName(Tab::MATERIAIS_ESC_ALUNO::VALOR_TOTAL).asMoney()));
 }

@@ -2,6 +2,7 @@
 // buttons, the values of its instalments, and the save of the whole
 // enrolment (row, modules, materials, instalments) in one operation.
 #include "Pagina.Aluno.Matricula.h"
+#include "Colunas.Banco.h"
 #include "Classe.Controle.Botoes.Form.Alunos.h"
 #include "Classe.Entity.Cadastro.Matricula.h"
 #include "Classe.Registros.Vinculados.h"
@@ -316,7 +317,7 @@ void TPaginaMatricula::sbNovoMatriculaClick()
 void TPaginaMatricula::sbEditarMatriculaClick()
 {
     if (FEntityMatricula->dados().isEmpty()
-        || FEntityMatricula->dados().fieldByName(QStringLiteral("SITAUCAO_MATRICULA")).asString()
+        || FEntityMatricula->dados().fieldByName(Tab::MATRICULA::SITAUCAO_MATRICULA).asString()
             != SituacaoMatricula::ativa()) {
         Recusa::aviso(QStringLiteral("ERRO! Não é possível editar um aluno que não esteja ativo"));
     }
@@ -348,7 +349,7 @@ void TPaginaMatricula::sbExcluirMatriculaClick()
     DataSet &ds = FEntityMatricula->dados();
     if (!ds.active() || ds.isEmpty())
         return;
-    const int id = ds.fieldByName(QStringLiteral("ID")).asInteger();
+    const int id = ds.fieldByName(Tab::MATRICULA::ID).asInteger();
     // The refusal names what actually holds the enrolment.
     const QString vinculada = RegistrosVinculados::recusaExclusaoMatricula(id);
     if (!vinculada.isEmpty())
@@ -515,7 +516,7 @@ void TPaginaMatricula::sbSalvarMatriculaClick()
     if (!inserindo() && !editando())
         return;
     OperacoesMatricula::PedidoMatricula p;
-    p.idMatricula = inserindo() ? 0 : FEntityMatricula->dados().fieldByName(QStringLiteral("ID")).asInteger();
+    p.idMatricula = inserindo() ? 0 : FEntityMatricula->dados().fieldByName(Tab::MATRICULA::ID).asInteger();
     if (!inserindo())
         p.lido = FEntityMatricula->dados().valoresLidos();
     p.idAluno = contexto().aluno();
