@@ -275,6 +275,14 @@ private slots:
         q->openQuery(QStringLiteral("DIAS"));
         SqlDataSet &ds = q->TQuery();
         ds.append();
+        // A row with nothing typed is refused in the user's language.
+        try {
+            gravar(ds);
+            QFAIL("an empty row was written");
+        } catch (const Exception &e) {
+            QCOMPARE(e.message(), QStringLiteral("ERRO! Não há dados informados para gravar."));
+        }
+        QCOMPARE(ds.state(), DataSet::State::Insert);
         ds.fieldByName(QStringLiteral("DIAS")).setAsString(QStringLiteral("SEM ID")); // ID is required
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, gravar(ds));
         QCOMPARE(ds.state(), DataSet::State::Insert);
