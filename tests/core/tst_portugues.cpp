@@ -1,6 +1,6 @@
 // The program speaks Portuguese on a machine set up in another language:
-// every screen's window and Qt's own texts (file dialog, calendar pop-up,
-// context menu).
+// every screen's window, Qt's own texts (file dialog, calendar pop-up,
+// context menu) and the grids' headers.
 #include "Aplicacao.h"
 #include "Form.Log.Eventos.h"
 #include "Registro.Telas.h"
@@ -113,6 +113,25 @@ QStringList emIngles(const QStringList &textos)
     return achados;
 }
 
+// The grids' column captions that are a column's raw name (capitals with an
+// underscore), hidden columns left out.
+QStringList cabecalhosCrus(QWidget *janela)
+{
+    static const QRegularExpression cru(QStringLiteral("^[A-Z0-9]+(_[A-Z0-9]+)+$"));
+    QStringList achados;
+    for (const QTableView *v : janela->findChildren<QTableView *>()) {
+        const QHeaderView *h = v->horizontalHeader();
+        if (!v->model())
+            continue;
+        for (int i = 0; i < h->count(); ++i) {
+            const QString t = v->model()->headerData(i, Qt::Horizontal).toString();
+            if (!h->isSectionHidden(i) && cru.match(t).hasMatch())
+                achados << QStringLiteral("%1: %2").arg(v->objectName(), t);
+        }
+    }
+    return achados;
+}
+
 // Makes the window of every screen whose window is built and hands it,
 // shown, to the check.
 void cadaJanela(const std::function<void(const Tela &, QDialog &)> &conferir)
@@ -167,6 +186,17 @@ private slots:
         cadaJanela([&](const Tela &t, QDialog &janela) {
             for (const QString &texto : emIngles(textosVisiveis(&janela)))
                 achados << t.rota + QStringLiteral(" ") + texto;
+        });
+        QVERIFY2(achados.isEmpty(), qPrintable(achados.join(QLatin1Char('\n'))));
+    }
+
+    void gridHeadersShowLabelsNotColumnNames()
+    {
+        ScriptedDialogs dialogs;
+        QStringList achados;
+        cadaJanela([&](const Tela &t, QDialog &janela) {
+            for (const QString &c : cabecalhosCrus(&janela))
+                achados << t.rota + QStringLiteral(" ") + c;
         });
         QVERIFY2(achados.isEmpty(), qPrintable(achados.join(QLatin1Char('\n'))));
     }
