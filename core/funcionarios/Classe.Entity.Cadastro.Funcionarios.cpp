@@ -326,9 +326,11 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::exportar()
     if (FCampo.isEmpty() || FValor.isEmpty())
         return *this;
     auto visao = TclasseQuery::New();
-    visao->executeSQL(QStringLiteral("SELECT * FROM VISUALIZAR_FUNCIONARIOS WHERE ")
-            + TclasseQuery::identificador(FCampo) + QStringLiteral(" LIKE :V"),
-        {{QStringLiteral("V"), FValor + QLatin1Char('%')}});
+    // The list's search, over the view: the text typed, as typed.
+    QVariantHash params;
+    const QString condicao =
+        TclasseQuery::condicaoPrefixo(QStringLiteral("VISUALIZAR_FUNCIONARIOS"), FCampo, FValor, params);
+    visao->executeSQL(QStringLiteral("SELECT * FROM VISUALIZAR_FUNCIONARIOS WHERE ") + condicao, params);
     colunas().rotular(visao->TQuery());
     Cadastro::exportarCsv(visao->TQuery());
     return *this;

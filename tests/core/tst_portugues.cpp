@@ -201,6 +201,34 @@ private slots:
         QVERIFY2(achados.isEmpty(), qPrintable(achados.join(QLatin1Char('\n'))));
     }
 
+    // Every search choice starts on an item, so the first search runs; its
+    // box then takes no more than the chosen column holds.
+    void searchChoicesStartChosenAndBoxesFitTheirColumn()
+    {
+        ScriptedDialogs dialogs;
+        QStringList vazias, livres;
+        cadaJanela([&](const Tela &t, QDialog &janela) {
+            for (const QComboBox *c : janela.findChildren<QComboBox *>()) {
+                if (c->objectName() != QLatin1String("cbPesquisar") || c->count() == 0)
+                    continue;
+                if (c->currentIndex() < 0)
+                    vazias << t.rota + QStringLiteral(" ") + c->objectName();
+            }
+            for (const QLineEdit *e : janela.findChildren<QLineEdit *>())
+                if (e->objectName().startsWith(QLatin1String("SearchBox")) && e->isVisibleTo(&janela)
+                    && e->maxLength() == 32767 && !e->validator())
+                    livres << t.rota + QStringLiteral(" ") + e->objectName();
+        });
+        QVERIFY2(vazias.isEmpty(), qPrintable(vazias.join(QLatin1Char('\n'))));
+        // The student window (both its routes) still takes any length.
+        const QStringList aluno = livres.filter(QRegularExpression(QStringLiteral("^cadastroMatriculas(:aluno)? ")));
+        for (const QString &l : aluno)
+            livres.removeAll(l);
+        QVERIFY2(livres.isEmpty(), qPrintable(livres.join(QLatin1Char('\n'))));
+        QEXPECT_FAIL("", "the student window's search box is not capped to its column yet", Continue);
+        QVERIFY2(aluno.isEmpty(), qPrintable(aluno.join(QLatin1Char('\n'))));
+    }
+
     // Qt's own texts: a text box's context menu, an export's file dialog and
     // a date field's calendar pop-up.
     void qtsOwnTextsArePortuguese()
