@@ -1,5 +1,4 @@
 #include "Form.Disciplina.Professores.h"
-#include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Disciplina.Professores.h"
 #include "Colunas.Banco.h"
 #include "DataSet.h"
@@ -77,11 +76,6 @@ TFormInserirDisciplinasProfessores::TFormInserirDisciplinasProfessores(QWidget *
     qobject_cast<QVBoxLayout *>(tsConsultar->layout())->insertLayout(0, rotulos);
     definirPesquisa(
         {{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Professor"), QStringLiteral("NOME")}});
-    conectar(cbPesquisar, &QComboBox::currentIndexChanged, this, [this](int item) {
-        if (item >= 0 && item < 2)
-            CaixaPesquisa::limitar(SearchBox2,
-                TClasseEntityDisciplinaProfessores::colunasProfessores()[QString::fromLatin1(ColunasPesquisa[item])]);
-    });
     cbPesquisar->setCurrentIndex(1);
     // The teachers list is not sorted here.
     DBGrid2->horizontalHeader()->setSectionsClickable(false);
@@ -168,6 +162,12 @@ void TFormInserirDisciplinasProfessores::remover()
     if (!links || !links->active() || links->isEmpty())
         return;
     FEntityDisciplina->deletar();
+}
+
+const Colunas::Coluna *TFormInserirDisciplinasProfessores::colunaPesquisada(const QString &campo) const
+{
+    // The teachers are searched, not the entity's table.
+    return TClasseEntityDisciplinaProfessores::colunasProfessores().procurar(campo);
 }
 
 void TFormInserirDisciplinasProfessores::pesquisar()

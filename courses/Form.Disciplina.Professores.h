@@ -35,6 +35,7 @@ protected:
     void sbExcluirClick() override { }
     void sbCancelarClick() override { }
     void pesquisar() override;
+    const Colunas::Coluna *colunaPesquisada(const QString &campo) const override;
 
 private:
     void selecionarProfessor();

@@ -64,8 +64,6 @@ TFormCadastroRecadoAlunos::TFormCadastroRecadoAlunos(QWidget *parent) : TFormMod
     definirPesquisa({{QStringLiteral("Cód. Aluno"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("Matricula"), QStringLiteral("ID_MATRICULA")},
         {QStringLiteral("Aluno"), QStringLiteral("NOME_ALUNO")}});
-    // Nothing chosen until the user picks a column.
-    cbPesquisar->setCurrentIndex(-1);
     definirImpressao(QStringLiteral("recados"), QStringLiteral("frxDB_Recados"));
     conectar(sbPesquisarAluno, &QPushButton::clicked, this, [this] { sbPesquisarAlunoClick(); });
 

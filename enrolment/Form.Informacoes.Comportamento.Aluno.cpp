@@ -57,8 +57,6 @@ TFormInformacoesComportamentoAluno::TFormInformacoesComportamentoAluno(QWidget *
     definirPesquisa({{QStringLiteral("Código do aluno"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("Matricula"), QStringLiteral("ID_MATRICULA")},
         {QStringLiteral("Nome"), QStringLiteral("NOME_ALUNO")}});
-    // Nothing chosen until the user picks a column.
-    cbPesquisar->setCurrentIndex(-1);
     definirImpressao(QStringLiteral("comportamento_aluno"), QStringLiteral("frxDB_ComportamentoAluno"));
     conectar(sbPesquisarAluno, &QPushButton::clicked, this, [this] { sbPesquisarAlunoClick(); });
 

@@ -50,8 +50,12 @@ const Colunas::Tabela &TClasseEntityMensalidadeMatriculas::colunas()
             .rotulo = QString::fromUtf8(rotulo),
             .largura = largura};
     };
-    auto oculta = [](const char *nome, FieldType tipo, int tamanho = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho, .visivel = false};
+    auto oculta = [](const char *nome, FieldType tipo, int tamanho = 0, const char *campo = "") {
+        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
+            .tipo = tipo,
+            .tamanho = tamanho,
+            .visivel = false,
+            .campo = QString::fromUtf8(campo)};
     };
     const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date, M = FieldType::Money;
     // The instalment lists' columns (the payment windows also show the student).
@@ -69,8 +73,8 @@ const Colunas::Tabela &TClasseEntityMensalidadeMatriculas::colunas()
             coluna("MULTA", M, 0, "Multa"),
             coluna("DESCONTO", M, 0, "Desconto"),
             coluna("ACRESCIMO", M, 0, "Acréscimo"),
-            oculta("MOTIVO_DESCONTO", T, 200),
-            oculta("MOTIVO_ACRESCIMO", T, 200),
+            oculta("MOTIVO_DESCONTO", T, 200, "Motivo do desconto"),
+            oculta("MOTIVO_ACRESCIMO", T, 200, "Motivo do acréscimo"),
             coluna("VALOR_PAGO", M, 0, "Valor pago"),
             coluna("DATA_PAGAMENTO", D, 0, "Data de pagamento"),
             coluna("HORARIO", FieldType::Time, 0, "Horário"),
@@ -79,7 +83,12 @@ const Colunas::Tabela &TClasseEntityMensalidadeMatriculas::colunas()
             coluna("SITUACAO", T, 20, "Situação"),
             oculta("ID_FUNCIONARIO", I),
             oculta("NOME_FUNCIONARIO", T, 100),
-            coluna("OBS", T, 500, "OBS", 30),
+            {.nome = QStringLiteral("OBS"),
+                .tipo = T,
+                .tamanho = 500,
+                .rotulo = QStringLiteral("OBS"),
+                .largura = 30,
+                .campo = QStringLiteral("Observação")},
         });
     return tabela;
 }

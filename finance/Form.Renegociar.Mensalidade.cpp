@@ -260,6 +260,12 @@ int TFormRenegociarMensalidade::matriculaAtual()
     return FEntity->alunos().fieldByName(Tab::VISUALIZAR_ALUNOS_MATRIC_001::MATRICULAS).asInteger();
 }
 
+const Colunas::Coluna *TFormRenegociarMensalidade::colunaPesquisada(const QString &campo) const
+{
+    // The students with their enrolments are searched, not the renegotiations.
+    return TClasseEntityRenegociacaoMensalidade::colunasAlunos().procurar(campo);
+}
+
 void TFormRenegociarMensalidade::pesquisar()
 {
     const int item = cbPesquisar->currentIndex();

@@ -56,6 +56,7 @@ protected:
     void sbExcluirClick() override { }
     void sbCancelarClick() override;
     void pesquisar() override;
+    const Colunas::Coluna *colunaPesquisada(const QString &campo) const override;
     void imprimir() override;
 
 private:

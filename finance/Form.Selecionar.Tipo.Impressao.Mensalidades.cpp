@@ -1,4 +1,5 @@
 #include "Form.Selecionar.Tipo.Impressao.Mensalidades.h"
+#include "Aplicacao.h"
 #include "Classe.Carregar.Impressora.h"
 #include "Classe.Conf.Impressao.Cupom.h"
 #include "Classe.Entity.Cadastro.Empresa.h"
@@ -140,6 +141,11 @@ TFormSelecionarTipoImpressaoMensalidade::TFormSelecionarTipoImpressaoMensalidade
     layout->addWidget(rbImpressoraTermica);
     layout->addWidget(rbImpressoraLaser);
     layout->addStretch();
+    lblSituacao = new QLabel(corpo());
+    lblSituacao->setObjectName(QStringLiteral("lblSituacao"));
+    lblSituacao->setWordWrap(true);
+    lblSituacao->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(lblSituacao);
     Memo1 = new QPlainTextEdit(corpo());
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->hide();
@@ -235,11 +241,19 @@ void TFormSelecionarTipoImpressaoMensalidade::imprimir()
 void TFormSelecionarTipoImpressaoMensalidade::imprimirTermica()
 {
     Memo1->setPlainText(linhasCupom().join(QLatin1Char('\n')));
-    // Prepared afresh from the settings: a setting that failed when the
-    // window opened is reported here rather than printed around.
-    prepararImpressoraCupom(*ACBrPosPrinter1, *FConf);
-    ACBrPosPrinter1->buffer() = Memo1->toPlainText().split(QLatin1Char('\n'));
-    ACBrPosPrinter1->imprimir();
+    lblSituacao->clear();
+    try {
+        // Prepared afresh from the settings: a setting that failed when the
+        // window opened is reported here rather than printed around.
+        prepararImpressoraCupom(*ACBrPosPrinter1, *FConf);
+        ACBrPosPrinter1->buffer() = Memo1->toPlainText().split(QLatin1Char('\n'));
+        ACBrPosPrinter1->imprimir();
+    } catch (const std::exception &e) {
+        // The box says why; the line keeps it in sight once the box is gone.
+        lblSituacao->setText(QStringLiteral("Cupom não impresso. ") + Aplicacao::textoDoErro(e));
+        throw;
+    }
+    lblSituacao->setText(QStringLiteral("Cupom enviado para %1.").arg(ACBrPosPrinter1->destino()));
 }
 
 void TFormSelecionarTipoImpressaoMensalidade::imprimirLaser()

@@ -5,6 +5,7 @@
 class DataSet;
 class GridModel;
 class MemDataSet;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -15,7 +16,8 @@ class iCarregarImpressoraPadrao;
 
 // Prints the receipt of a fee payment, on the thermal receipt printer or,
 // through a preview, on an ordinary printer; the machine's default printer
-// kind comes preselected. The window stays open after printing.
+// kind comes preselected. The window stays open after printing, and its
+// status line says where the thermal receipt went.
 //
 // The caller makes the receipt record (criarDadosImpressao), fills its one
 // row, hands it over with getDadosImpressao and shows the window modally;
@@ -45,6 +47,7 @@ public:
     QPushButton *btnImprimir;
     QPushButton *btnCancelar;
     QPlainTextEdit *Memo1; // the thermal receipt's lines, never shown
+    QLabel *lblSituacao; // where the last thermal receipt went, or why it did not print
     GridModel *FDataSource_Empresa;
     GridModel *FDataSource_DadosImpressao;
     std::unique_ptr<TImpressoraCupom> ACBrPosPrinter1;

@@ -35,6 +35,7 @@ const Colunas::Vista &TEntityRelatorioHistoricoMatriculas::tabela()
                 {.nome = "ID_FUNCIONARIO", .oculta = true},
                 {.nome = "NOME_FUNCIONARIO", .oculta = true},
                 {.nome = "OBS", .oculta = true},
+                {"CARNE_ENTREGUE", "Carnê entregue?"},
             });
     return t;
 }

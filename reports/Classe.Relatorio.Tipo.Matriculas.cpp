@@ -41,6 +41,7 @@ const Colunas::Vista &TEntityRelatorioTipoMatriculas::tabela()
                 {.nome = "ID_FUNCIONARIO", .oculta = true},
                 {"NOME_FUNCIONARIO", "Funcionário", 40},
                 {"OBS", "Observação", 50},
+                {"CARNE_ENTREGUE", "Carnê entregue?"},
             });
     return t;
 }

@@ -30,8 +30,8 @@ const Colunas::Tabela &TClasseEntityCadastroFuncinarios::colunas()
             .largura = largura};
     };
     const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date;
-    // The list, and the export of the view, show these labels; the list's
-    // other columns keep their names, and the password is never shown.
+    // The list, and the export of the view, show these labels; the
+    // password is never shown.
     static const Colunas::Tabela tabela(QStringLiteral("CADASTRO_FUNCIONARIOS"),
         {
             coluna("ID", I, 0, "Código"),
@@ -54,9 +54,9 @@ const Colunas::Tabela &TClasseEntityCadastroFuncinarios::colunas()
             {.nome = QStringLiteral("SENHA"), .tipo = T, .tamanho = 200, .visivel = false},
             coluna("DATA_NASCIMENTO", D, 0, "Data de nascimento"),
             coluna("DATA_CADASTRO", D, 0, "Data de cadastro"),
-            coluna("DATA_ADMISSAO", D),
-            coluna("DATA_DEMISSAO", D),
-            coluna("FOTO", FieldType::Blob),
+            coluna("DATA_ADMISSAO", D, 0, "Data de admissão"),
+            coluna("DATA_DEMISSAO", D, 0, "Data de demissão"),
+            coluna("FOTO", FieldType::Blob, 0, "Foto"),
         });
     return tabela;
 }
@@ -326,9 +326,11 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::exportar()
     if (FCampo.isEmpty() || FValor.isEmpty())
         return *this;
     auto visao = TclasseQuery::New();
-    visao->executeSQL(QStringLiteral("SELECT * FROM VISUALIZAR_FUNCIONARIOS WHERE ")
-            + TclasseQuery::identificador(FCampo) + QStringLiteral(" LIKE :V"),
-        {{QStringLiteral("V"), FValor + QLatin1Char('%')}});
+    // The list's search, over the view: the text typed, as typed.
+    QVariantHash params;
+    const QString condicao =
+        TclasseQuery::condicaoPrefixo(QStringLiteral("VISUALIZAR_FUNCIONARIOS"), FCampo, FValor, params);
+    visao->executeSQL(QStringLiteral("SELECT * FROM VISUALIZAR_FUNCIONARIOS WHERE ") + condicao, params);
     colunas().rotular(visao->TQuery());
     Cadastro::exportarCsv(visao->TQuery());
     return *this;

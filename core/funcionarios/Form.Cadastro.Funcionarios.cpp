@@ -54,6 +54,10 @@ public:
     void opOrdenarGrid(const QString &campo) override { e.ordenarGrid(campo); }
     void opPesquisar(const QString &campo, const QString &valor) override { e.opPesquisar(campo, valor); }
     void opExportar() override { e.exportar(); }
+    const Colunas::Coluna *opColuna(const QString &campo) const override
+    {
+        return TClasseEntityCadastroFuncinarios::colunas().procurar(campo.toUpper());
+    }
 
     iCadastroFuncionarios &e;
 };

@@ -37,6 +37,9 @@ public:
     virtual void opOrdenarGrid(const QString &campo) = 0;
     virtual void opPesquisar(const QString &campo, const QString &valor) = 0;
     virtual void opExportar() = 0;
+    // The described column a search over this field reads (its length caps
+    // the search box); null when the description does not name it.
+    virtual const Colunas::Coluna *opColuna(const QString &campo) const = 0;
 };
 
 // The operations every entity interface has, in their order; each returns
@@ -235,6 +238,10 @@ public:
         sqlPesquisa();
     }
     void opExportar() override { exportar(); }
+    const Colunas::Coluna *opColuna(const QString &campo) const override
+    {
+        return FColunas.procurar(campo.toUpper());
+    }
 
 protected:
     // Opens the table newest first (or in stored order) and holds the query.

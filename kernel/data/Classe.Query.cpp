@@ -127,18 +127,24 @@ QString TclasseQuery::condicaoPrefixo(
     const QString numerico = faixasDoPrefixo(coluna, valor, digitosDaColuna(tabela, coluna), params);
     if (!numerico.isEmpty())
         return numerico;
-    // LIKE with a parameter cannot use an index; the same rows also start
-    // with the value's text up to its first wildcard, and STARTING WITH can.
-    QString prefixo = valor;
-    const qsizetype curinga = prefixo.indexOf(QRegularExpression(QStringLiteral("[%_]")));
-    if (curinga >= 0)
-        prefixo.truncate(curinga);
-    // Each parameter takes its own length: the pattern is one character
-    // longer than the text, which may fill the column.
-    const QString padrao = valor + QLatin1Char('%');
+    // The value is matched as typed: "%", "_" and the escape character
+    // itself are escaped for LIKE. "%" alone is how the windows ask for
+    // every row (their opening lists, an empty search box). LIKE with a
+    // parameter cannot use an index; STARTING WITH the same text can, and
+    // finds the same rows.
+    const bool todas = valor == QLatin1String("%");
+    QString escapado = todas ? QString() : valor;
+    escapado.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    const QString prefixo = todas ? QString() : valor;
+    // Each parameter takes its own length: the pattern is longer than the
+    // text, which may fill the column.
+    const QString padrao = escapado + QLatin1Char('%');
     params.insert(QStringLiteral("valor"), padrao);
     params.insert(QStringLiteral("prefixo"), prefixo);
-    return coluna + QStringLiteral(" LIKE CAST(:valor AS VARCHAR(%1)) and ").arg(Colunas::caracteres(padrao)) + coluna
+    return coluna + QStringLiteral(" LIKE CAST(:valor AS VARCHAR(%1)) ESCAPE '\\' and ").arg(Colunas::caracteres(padrao))
+        + coluna
         + QStringLiteral(" starting with CAST(:prefixo AS VARCHAR(%1))").arg(std::max(1, Colunas::caracteres(prefixo)));
 }
 

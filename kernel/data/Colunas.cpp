@@ -271,7 +271,7 @@ void conferirTamanho(const Coluna &coluna, const QString &texto)
 {
     if (coluna.tamanho > 0 && caracteres(texto) > coluna.tamanho)
         throw Exception(QStringLiteral("ERRO! O campo %1 aceita no máximo %2 caracteres.")
-                            .arg(coluna.legenda())
+                            .arg(coluna.nomeDoCampo())
                             .arg(coluna.tamanho));
 }
 

@@ -27,8 +27,11 @@ struct Coluna
     int largura = 0; // grid width in characters; 0 keeps the grid's own
     QString formato; // display format; empty uses the type's
     bool visivel = true;
+    QString campo; // the caption of the field that edits it, where the grid's label is not that
 
     QString legenda() const { return rotulo.isEmpty() ? nome : rotulo; }
+    // What a refusal calls the column: its field's caption, else its label.
+    QString nomeDoCampo() const { return campo.isEmpty() ? legenda() : campo; }
     bool texto() const;
 };
 

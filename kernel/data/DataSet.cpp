@@ -1128,7 +1128,7 @@ void SqlDataSet::doInsert(const Row &row, const QVector<bool> &assigned)
         params.insert(QStringLiteral("p%1").arg(c), toSql(c, row.at(c)));
     }
     if (columns.isEmpty())
-        throw Exception(QStringLiteral("Nothing to insert"));
+        throw Exception(QStringLiteral("ERRO! Não há dados informados para gravar."));
     const QString sql = QStringLiteral("insert into %1 (%2) values (%3)")
                             .arg(m_updateTable, columns.join(QStringLiteral(", ")), holders.join(QStringLiteral(", ")));
     try {

@@ -1,7 +1,10 @@
 #include "Aplicacao.h"
 #include "Dialogs.h"
 #include "Errors.h"
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSocketNotifier>
+#include <QTranslator>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -23,7 +26,19 @@ namespace {
 bool g_terminated = false;
 }
 
-Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv) { }
+Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // The school's desk speaks Portuguese whatever language the machine was
+    // set up in: dates, month and day names, and Qt's own texts (file
+    // dialogs, calendar pop-ups, context menus, standard buttons).
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    auto *qt = new QTranslator(this);
+    if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qt);
+    else
+        delete qt;
+}
 
 void Aplicacao::terminate()
 {

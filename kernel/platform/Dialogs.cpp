@@ -19,6 +19,10 @@ QString appTitle()
     return name.isEmpty() ? QStringLiteral("Brenvaldor") : name;
 }
 
+// Qt's own file dialog: it speaks the program's language, where the
+// desktop's dialog would follow the machine's.
+constexpr QFileDialog::Options kOpcoes = QFileDialog::DontUseNativeDialog;
+
 class WidgetDialogs final : public Dialogs
 {
 public:
@@ -55,12 +59,12 @@ public:
 
     QString openFileName(const QString &caption, const QString &filter) override
     {
-        return QFileDialog::getOpenFileName(owner(), caption, QString(), filter);
+        return QFileDialog::getOpenFileName(owner(), caption, QString(), filter, nullptr, kOpcoes);
     }
 
     QString saveFileName(const QString &caption, const QString &filter, const QString &suggestedName) override
     {
-        return QFileDialog::getSaveFileName(owner(), caption, suggestedName, filter);
+        return QFileDialog::getSaveFileName(owner(), caption, suggestedName, filter, nullptr, kOpcoes);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QPrinterInfo>
@@ -123,13 +124,17 @@ public:
     // The end of one receipt: everything sent has left.
     virtual void concluir() { }
     virtual void fechar() = 0;
+    // Where the receipts go, as the user is told ("a impressora ...", "o arquivo ...").
+    virtual QString destino() const = 0;
 };
 
 // A file, appended to; a device file is written as it is and never created.
 class CanalArquivo final : public Canal
 {
 public:
-    CanalArquivo(QString caminho, bool dispositivo) : m_arquivo(std::move(caminho)), m_dispositivo(dispositivo) { }
+    CanalArquivo(QString caminho, bool dispositivo)
+        : m_caminho(std::move(caminho)), m_arquivo(m_caminho), m_dispositivo(dispositivo)
+    { }
     void abrir() override
     {
         bool aberto;
@@ -161,6 +166,12 @@ public:
             falhar();
     }
     void fechar() override { m_arquivo.close(); }
+    QString destino() const override
+    {
+        // The path as set: a device opened by its descriptor forgets its name.
+        return m_dispositivo ? QStringLiteral("a impressora %1").arg(m_caminho)
+                             : QStringLiteral("o arquivo %1").arg(QFileInfo(m_caminho).absoluteFilePath());
+    }
 
 private:
     [[noreturn]] void falhar()
@@ -168,8 +179,9 @@ private:
         const QString erro = m_arquivo.errorString();
         m_arquivo.close();
         throw Exception(
-            QStringLiteral("ERRO! Não foi possível enviar o cupom para \"%1\": %2").arg(m_arquivo.fileName(), erro));
+            QStringLiteral("ERRO! Não foi possível enviar o cupom para \"%1\": %2").arg(m_caminho, erro));
     }
+    QString m_caminho;
     QFile m_arquivo;
     bool m_dispositivo;
 };
@@ -207,6 +219,7 @@ public:
             m_socket.waitForDisconnected(m_espera);
         m_socket.abort();
     }
+    QString destino() const override { return QStringLiteral("a impressora de rede %1:%2").arg(m_host).arg(m_porta); }
 
 private:
     [[noreturn]] void falhar(const QString &oQue)
@@ -279,6 +292,7 @@ public:
         m_aberto = false;
         m_trabalho.clear();
     }
+    QString destino() const override { return QStringLiteral("a impressora \"%1\"").arg(m_fila); }
 
 private:
     QString m_fila;
@@ -488,6 +502,8 @@ void TImpressoraCupom::desativar()
 }
 
 bool TImpressoraCupom::ativo() const { return static_cast<bool>(d->canal); }
+
+QString TImpressoraCupom::destino() const { return d->canal ? d->canal->destino() : QString(); }
 
 QStringList &TImpressoraCupom::buffer() { return d->buffer; }
 

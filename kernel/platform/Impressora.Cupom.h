@@ -90,6 +90,10 @@ public:
     void ativar();
     void desativar();
     bool ativo() const;
+    // Where an active printer sends the receipts, in the user's words: "a
+    // impressora /dev/usb/lp0", "a impressora de rede 10.0.0.5:9100", "a
+    // impressora \"Termica\"", "o arquivo <full path>"; empty when inactive.
+    QString destino() const;
 
     // The text to print, one line per entry.
     QStringList &buffer();

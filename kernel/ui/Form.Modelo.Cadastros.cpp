@@ -1,4 +1,5 @@
 #include "Form.Modelo.Cadastros.h"
+#include "Caixa.Pesquisa.h"
 #include "Controles.h"
 #include "Classe.Entity.Cadastro.h"
 #include "Colunas.h"
@@ -130,6 +131,7 @@ TFormModeloBaseCadastros::TFormModeloBaseCadastros(QWidget *parent) : TFormModel
     conectar(pnlTabCadastro, &QPushButton::clicked, this, &TFormModeloBaseCadastros::pnlTabCadastroClick);
     conectar(pnlTabConsultar, &QPushButton::clicked, this, &TFormModeloBaseCadastros::pnlTabConsultarClick);
     conectar(cbPesquisar, &QComboBox::currentTextChanged, this, [this](const QString &texto) {
+        limitarPesquisa();
         if (!texto.isEmpty())
             SearchBox2->setFocus();
     });
@@ -210,8 +212,11 @@ void TFormModeloBaseCadastros::definirPesquisa(const QList<QPair<QString, QStrin
     cbPesquisar->clear();
     for (const auto &item : itens)
         cbPesquisar->addItem(item.first);
-    cbPesquisar->setCurrentIndex(-1);
+    // A search is possible at once: the first field is chosen until the
+    // window or the user picks another.
+    cbPesquisar->setCurrentIndex(itens.isEmpty() ? -1 : 0);
     cbPesquisar->blockSignals(false);
+    limitarPesquisa();
     cbPesquisar->setVisible(!itens.isEmpty());
     SearchBox2->setVisible(!itens.isEmpty());
 }
@@ -375,6 +380,22 @@ void TFormModeloBaseCadastros::pnlTabConsultarClick()
 {
     mostrarPagina(false);
     lblOperacao->setText(QStringLiteral("Operação > Consultar"));
+}
+
+const Colunas::Coluna *TFormModeloBaseCadastros::colunaPesquisada(const QString &campo) const
+{
+    return m_entidade ? m_entidade->opColuna(campo) : nullptr;
+}
+
+void TFormModeloBaseCadastros::limitarPesquisa()
+{
+    const int item = cbPesquisar->currentIndex();
+    const Colunas::Coluna *coluna =
+        item >= 0 && item < m_pesquisa.size() ? colunaPesquisada(m_pesquisa.at(item).second) : nullptr;
+    if (coluna)
+        CaixaPesquisa::limitar(SearchBox2, *coluna);
+    else
+        CaixaPesquisa::liberar(SearchBox2);
 }
 
 void TFormModeloBaseCadastros::pesquisar()

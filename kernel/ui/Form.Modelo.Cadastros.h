@@ -53,7 +53,11 @@ public:
 protected:
     // --- what a derived window supplies
     // The entity the window works on (held by the derived window).
-    void vincularEntidade(iOperacoesCadastro *entidade) { m_entidade = entidade; }
+    void vincularEntidade(iOperacoesCadastro *entidade)
+    {
+        m_entidade = entidade;
+        limitarPesquisa();
+    }
     iOperacoesCadastro *entidade() const { return m_entidade; }
     // Adds a labelled edit to the Cadastro page; one that feeds a text
     // column takes no more characters than the column holds.
@@ -95,6 +99,12 @@ protected:
     bool excluirRegistro(const std::function<void()> &registrar = {});
     virtual void sbCancelarClick();
     virtual void pesquisar();
+    // The search box takes what the chosen field's column holds.
+    void limitarPesquisa();
+    // The described column a search over the field reads: the entity's, for
+    // a window searching its own table; a window that searches another
+    // source names its column. Null: the box takes anything.
+    virtual const Colunas::Coluna *colunaPesquisada(const QString &campo) const;
     void pnlTabCadastroClick();
     void pnlTabConsultarClick();
     void DBGrid2CellClick();

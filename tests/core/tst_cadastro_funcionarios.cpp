@@ -292,6 +292,14 @@ private slots:
             QVERIFY(janela.DataSource1->headerData(c, Qt::Horizontal).toString() != QLatin1String("SENHA"));
             QVERIFY(janela.DataSource1->data(janela.DataSource1->index(0, c)).toString() != digest);
         }
+        // Its columns carry their labels, never the table's names.
+        QStringList cabecalhos;
+        for (int c = 0; c < janela.DataSource1->columnCount(); ++c)
+            cabecalhos << janela.DataSource1->headerData(c, Qt::Horizontal).toString();
+        for (const char *rotulo : {"Data de admissão", "Data de demissão"})
+            QVERIFY2(cabecalhos.contains(QString::fromUtf8(rotulo)), qPrintable(cabecalhos.join(QLatin1Char(','))));
+        for (const char *cru : {"DATA_ADMISSAO", "DATA_DEMISSAO", "FOTO"})
+            QVERIFY2(!cabecalhos.contains(QString::fromLatin1(cru)), qPrintable(cabecalhos.join(QLatin1Char(','))));
 
         // Editar acts on it: a phone changed, the password kept.
         QTest::mouseClick(janela.sbEditar, Qt::LeftButton);

@@ -189,7 +189,7 @@ private slots:
         TFormCadastroRecadoAlunos j;
         j.show();
         QCOMPARE(j.edtVisto->currentText(), QStringLiteral("Nao"));
-        QCOMPARE(j.cbPesquisar->currentIndex(), -1);
+        QCOMPARE(j.cbPesquisar->currentText(), QStringLiteral("Cód. Aluno")); // a search is possible at once
         struct Caso
         {
             const char *aviso;
@@ -228,8 +228,9 @@ private slots:
                 "Salvou / Editou os dados do recado para o aluno: 7 ANA LIMA"}));
     }
 
-    // A lower-case name finds the upper-case names; with no column chosen the
-    // query refuses; the seen-flag search matches the flag as stored.
+    // The first search runs at once, on the first field (the student's
+    // code); a lower-case name finds the upper-case names; the seen-flag
+    // search matches the flag as stored.
     void messageSearches()
     {
         for (const char *nome : {"ANA LIMA", "ANDRE SOUZA", "BRUNO REIS"})
@@ -240,10 +241,10 @@ private slots:
         ScriptedDialogs dialogs;
         TFormCadastroRecadoAlunos j;
         j.show();
-        j.SearchBox2->setText(QStringLiteral("an"));
+        QTest::keyClicks(j.SearchBox2, QStringLiteral("1"));
         QTest::keyClick(j.SearchBox2, Qt::Key_Return);
-        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Informe o campo que deseja pesquisar")});
-        dialogs.clear();
+        QVERIFY(dialogs.texts().isEmpty());
+        QCOMPARE(j.DBGrid2->model()->rowCount(), 3);
         j.cbPesquisar->setCurrentIndex(2);
         j.SearchBox2->setText(QStringLiteral("an"));
         QTest::keyClick(j.SearchBox2, Qt::Key_Return);

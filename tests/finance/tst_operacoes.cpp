@@ -370,6 +370,37 @@ private slots:
         QVERIFY(logs().isEmpty());
     }
 
+    // A text longer than its column is refused naming the field as the
+    // payment windows caption it, never the column.
+    void aPaymentRefusesTooLongTextsByTheFieldsCaption_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<int>("tamanho");
+        QTest::addColumn<QString>("mensagem");
+        const QString falha = QStringLiteral("ERRO! Não foi possível quitar a mensalidade selecionada. ");
+        QTest::newRow("discount reason")
+            << "motivoDesconto" << 201 << falha + "ERRO! O campo Motivo do desconto aceita no máximo 200 caracteres.";
+        QTest::newRow("surcharge reason")
+            << "motivoAcrescimo" << 201 << falha + "ERRO! O campo Motivo do acréscimo aceita no máximo 200 caracteres.";
+        QTest::newRow("note") << "obs" << 501 << falha + "ERRO! O campo Observação aceita no máximo 500 caracteres.";
+    }
+    void aPaymentRefusesTooLongTextsByTheFieldsCaption()
+    {
+        QFETCH(QString, campo);
+        QFETCH(int, tamanho);
+        QFETCH(QString, mensagem);
+        parcela(901);
+        Pagamento p = pagamento(901);
+        const QString longo(tamanho, QLatin1Char('A'));
+        (campo == QLatin1String("motivoDesconto") ? p.motivoDesconto
+                : campo == QLatin1String("motivoAcrescimo") ? p.motivoAcrescimo
+                                                              : p.obs) = longo;
+        const QVariantHash antes = linha(901);
+        ScriptedDialogs dialogs;
+        QCOMPARE(recusada(dialogs, [&] { OperacoesMensalidades::quitar(p); }), QStringList{mensagem});
+        QCOMPARE(linha(901), antes);
+    }
+
     // Impossible values in the other fee actions: an instalment edited or
     // added below zero or above what a fee can be, a renegotiation to fewer
     // than one or more than 120 instalments (ten years of months) or to

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 #include <fcntl.h>
@@ -200,6 +201,17 @@ private slots:
         janela.btnImprimir->click();
         QCOMPARE(dialogs.texts(), QStringList());
         QVERIFY(janela.isVisible());
+        // The status line says where it went: the printer, or the file's full path.
+        QString destino;
+        if (tipo == QLatin1String("arquivo"))
+            destino = QStringLiteral("o arquivo ") + QFileInfo(programa.file(QStringLiteral("cupom.txt"))).absoluteFilePath();
+        else if (tipo == QLatin1String("dispositivo"))
+            destino = QStringLiteral("a impressora ") + porta;
+        else if (tipo == QLatin1String("rede"))
+            destino = QStringLiteral("a impressora de rede 127.0.0.1:%1").arg(servidor.serverPort());
+        else
+            destino = QStringLiteral("a impressora \"Termica\"");
+        QCOMPARE(janela.lblSituacao->text(), QStringLiteral("Cupom enviado para %1.").arg(destino));
 
         QByteArray recebido;
         if (tipo == QLatin1String("arquivo")) {
@@ -270,6 +282,7 @@ private slots:
         qputenv("PATH", path);
         QCOMPARE(dialogs.shown.size(), 1);
         QVERIFY2(dialogs.lastText().startsWith(mensagem), qPrintable(dialogs.lastText()));
+        QCOMPARE(janela.lblSituacao->text(), QStringLiteral("Cupom não impresso. ") + dialogs.lastText());
         QVERIFY(janela.isVisible());
         QVERIFY(!QFile::exists(programa.file(QStringLiteral("cupom.txt"))));
     }

@@ -154,9 +154,45 @@ private slots:
         QCOMPARE(q->TQuery().recordCount(), 0);
     }
 
-    // A prefix search over a number column finds what LIKE over the
-    // number's text finds (by ranges an index can serve): zero, negative
-    // numbers, the largest values, a leading zero and wildcards included.
+    // A prefix search matches the text as typed: "%", "_" and "\\" are no
+    // wildcards (but "%" alone asks for every row), quotes are data.
+    void aTextSearchMatchesWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("achados");
+        QTest::newRow("underscore") << "A_B" << QStringList{"A_B"};
+        QTest::newRow("percent") << "50%" << QStringList{"50%", "50% DESCONTO"};
+        // "%" alone is the windows' request for every row.
+        QTest::newRow("percent alone") << "%"
+                                       << QStringList{"%", "50%", "50% DESCONTO", "500", "AXB", "A_B", "C:X", "C:\\X",
+                                              "D'AVILA"};
+        QTest::newRow("backslash") << "C:\\" << QStringList{"C:\\X"};
+        QTest::newRow("quote") << "D'A" << QStringList{"D'AVILA"};
+        QTest::newRow("plain prefix") << "A" << QStringList{"AXB", "A_B"};
+    }
+    void aTextSearchMatchesWhatWasTyped()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QStringList, achados);
+        criarTabelaMista();
+        int id = 0;
+        for (const char *nome : {"A_B", "AXB", "50%", "50% DESCONTO", "500", "%", "C:\\X", "C:X", "D'AVILA"})
+            SqlDataSet::execute(QStringLiteral("insert into MISTA (ID, NOME) values (:i, :n)"),
+                {{QStringLiteral("i"), ++id}, {QStringLiteral("n"), QString::fromUtf8(nome)}});
+        auto q = TclasseQuery::New();
+        q->getCampo(QStringLiteral("NOME")).getValor(texto).sqlPesquisar(QStringLiteral("MISTA"));
+        QStringList nomes;
+        SqlDataSet &ds = q->TQuery();
+        for (ds.first(); !ds.eof(); ds.next())
+            nomes << ds.fieldByName(QStringLiteral("NOME")).asString();
+        nomes.sort();
+        QCOMPARE(nomes, achados);
+    }
+
+    // A prefix search over a number column finds the numbers whose text
+    // starts with what was typed (by ranges an index can serve): zero,
+    // negative numbers, the largest values, a leading zero and wildcard
+    // characters (matched as typed) included.
     void aNumberColumnIsSearchedByItsStart_data()
     {
         QTest::addColumn<QString>("coluna");
@@ -193,8 +229,9 @@ private slots:
             return l;
         };
         SqlDataSet texto_;
-        texto_.setSQL(QStringLiteral("select ID from NUMEROS where cast(%1 as varchar(30)) like :p").arg(coluna));
-        texto_.setParam(QStringLiteral("p"), texto + QLatin1Char('%'));
+        texto_.setSQL(
+            QStringLiteral("select ID from NUMEROS where position(:p in cast(%1 as varchar(30))) = 1").arg(coluna));
+        texto_.setParam(QStringLiteral("p"), texto);
         texto_.open();
         auto q = TclasseQuery::New();
         q->getCampo(coluna).getValor(texto).sqlPesquisar(QStringLiteral("NUMEROS"));
@@ -275,6 +312,14 @@ private slots:
         q->openQuery(QStringLiteral("DIAS"));
         SqlDataSet &ds = q->TQuery();
         ds.append();
+        // A row with nothing typed is refused in the user's language.
+        try {
+            gravar(ds);
+            QFAIL("an empty row was written");
+        } catch (const Exception &e) {
+            QCOMPARE(e.message(), QStringLiteral("ERRO! Não há dados informados para gravar."));
+        }
+        QCOMPARE(ds.state(), DataSet::State::Insert);
         ds.fieldByName(QStringLiteral("DIAS")).setAsString(QStringLiteral("SEM ID")); // ID is required
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, gravar(ds));
         QCOMPARE(ds.state(), DataSet::State::Insert);
