@@ -4,6 +4,7 @@
 #include "Colunas.Banco.h"
 #include "Pagina.Aluno.Consulta.h"
 #include "Classe.Pesquisar.Aluno.h"
+#include "Caixa.Pesquisa.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "Factory.h"
@@ -73,7 +74,6 @@ TPaginaConsulta::TPaginaConsulta(QWidget *pai, TContextoAlunoMatricula &contexto
     auto *linha = new QHBoxLayout;
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItem(QString());
     const char *campos[][2] = {{"Código do aluno", "ID"}, {"Matrícula", "MATRICULA"}, {"Nome", "NOME_ALUNO"},
         {"CPF do aluno", "CPF_ALUNO"}, {"Código do responsavel", "ID_RESPONSAVEL"},
         {"Nome do responsável", "NOME_RESPONSAVEL"}, {"CPF do responsável", "CPF_RESPONSAVEL"}};
@@ -146,7 +146,15 @@ TPaginaConsulta::TPaginaConsulta(QWidget *pai, TContextoAlunoMatricula &contexto
     conectar(DBGrid_PesquiarAluno, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &p) { PopupMenuPesquisa->popup(DBGrid_PesquiarAluno->viewport()->mapToGlobal(p)); });
     conectar(SearchBox1, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
-    conectar(ComboBox1, &QComboBox::currentIndexChanged, this, [this] {
+    // The box takes no more than the chosen column holds (digits only for
+    // a code), so the first search runs and never reaches the engine's limit.
+    auto limitarBusca = [this] {
+        if (const Colunas::Coluna *c = FEntityPesquisarAluno->colunas().procurar(ComboBox1->currentData().toString()))
+            CaixaPesquisa::limitar(SearchBox1, *c);
+    };
+    limitarBusca();
+    conectar(ComboBox1, &QComboBox::currentIndexChanged, this, [this, limitarBusca] {
+        limitarBusca();
         if (!ComboBox1->currentText().isEmpty())
             SearchBox1->setFocus();
     });

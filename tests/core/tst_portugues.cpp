@@ -220,13 +220,7 @@ private slots:
                     livres << t.rota + QStringLiteral(" ") + e->objectName();
         });
         QVERIFY2(vazias.isEmpty(), qPrintable(vazias.join(QLatin1Char('\n'))));
-        // The student window (both its routes) still takes any length.
-        const QStringList aluno = livres.filter(QRegularExpression(QStringLiteral("^cadastroMatriculas(:aluno)? ")));
-        for (const QString &l : aluno)
-            livres.removeAll(l);
         QVERIFY2(livres.isEmpty(), qPrintable(livres.join(QLatin1Char('\n'))));
-        QEXPECT_FAIL("", "the student window's search box is not capped to its column yet", Continue);
-        QVERIFY2(aluno.isEmpty(), qPrintable(aluno.join(QLatin1Char('\n'))));
     }
 
     // Qt's own texts: a text box's context menu, an export's file dialog and
@@ -288,8 +282,7 @@ private slots:
         opcao.initFrom(campo);
         opcao.editable = true;
         opcao.subControls = QStyle::SC_All;
-        const QRect seta =
-            campo->style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxArrow, campo);
+        const QRect seta = campo->style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxArrow, campo);
         QTest::mouseClick(campo, Qt::LeftButton, {}, seta.center());
         QCalendarWidget *calendario = campo->calendarWidget();
         QVERIFY(QTest::qWaitFor([&] { return calendario->isVisible(); }));

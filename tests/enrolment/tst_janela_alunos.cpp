@@ -134,6 +134,24 @@ private slots:
         Clock::pin({});
     }
 
+    // The search choice starts on its first item, so the first search runs;
+    // the box then takes what the chosen column holds.
+    void theFirstSearchRunsAndTheBoxFitsItsColumn()
+    {
+        ScriptedDialogs dialogs;
+        auto *campo = filho<QComboBox>(w, "ComboBox1");
+        auto *busca = filho<QLineEdit>(w, "SearchBox1");
+        QCOMPARE(campo->currentText(), QStringLiteral("Código do aluno"));
+        busca->setText(QStringLiteral("2"));
+        QTest::keyClick(busca, Qt::Key_Return);
+        QVERIFY(dialogs.shown.isEmpty());
+        QCOMPARE(filho<QLabel>(w, "lblAluno_Selecionado")->text(), QStringLiteral("Aluno(a): BRUNO LIMA"));
+        QVERIFY(busca->validator()); // digits only for a code
+        campo->setCurrentIndex(campo->findText(QStringLiteral("Nome")));
+        QVERIFY(!busca->validator());
+        QCOMPARE(busca->maxLength(), 100);
+    }
+
     // A page registered from outside the subsystem: built by the window
     // after its own pages, shown by its key word with its caption, and told
     // of the student and enrolment the search selects.
@@ -400,8 +418,8 @@ private slots:
         const QStringList duas{QStringLiteral("1|2|90")};
         auto linha = [](const char *nome, const char *passos, const QString &recusa, const QStringList &tela,
                          const QStringList &gravado, const char *estoques, const QStringList &extras) {
-            QTest::newRow(nome) << QString::fromLatin1(passos).split(QLatin1Char(' '), Qt::SkipEmptyParts)
-                                << recusa << tela << gravado << QString::fromLatin1(estoques) << extras;
+            QTest::newRow(nome) << QString::fromLatin1(passos).split(QLatin1Char(' '), Qt::SkipEmptyParts) << recusa
+                                << tela << gravado << QString::fromLatin1(estoques) << extras;
         };
         linha("picked twice", "+APOSTILA +APOSTILA", QString(), duas, duas, "3 2", {QStringLiteral("90")});
         linha("picked twice, set to 4", "+APOSTILA +APOSTILA =4", QString(), {QStringLiteral("1|4|180")},
@@ -413,8 +431,8 @@ private slots:
             {QStringLiteral("90")});
         linha("quantity 0", "+APOSTILA =0", invalida, {QStringLiteral("1|1|45")}, {QStringLiteral("1|1|45")}, "4 2",
             {QStringLiteral("45")});
-        linha("quantity -1", "+APOSTILA =-1", invalida, {QStringLiteral("1|1|45")}, {QStringLiteral("1|1|45")},
-            "4 2", {QStringLiteral("45")});
+        linha("quantity -1", "+APOSTILA =-1", invalida, {QStringLiteral("1|1|45")}, {QStringLiteral("1|1|45")}, "4 2",
+            {QStringLiteral("45")});
         linha("quantity 99999", "+APOSTILA =99999", acima.arg("APOSTILA").arg(5), {QStringLiteral("1|1|45")},
             {QStringLiteral("1|1|45")}, "4 2", {QStringLiteral("45")});
         linha("no material", "", QString(), {}, {}, "5 2", {});
