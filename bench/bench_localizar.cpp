@@ -45,6 +45,21 @@ void plano(const QString &valor)
         kTela, 7);
 }
 
+// An enrolment by its number, through the view and through the table that
+// holds the key.
+void matriculaPelaVisao(int matricula)
+{
+    Bench::ler(QStringLiteral("select * from VISUALIZAR_ALUNOS_MATRIC_001 where MATRICULAS = :m"),
+        {{QStringLiteral("m"), matricula}}, kTela, 7);
+}
+
+void matriculaPelaChave(int matricula)
+{
+    Bench::ler(QStringLiteral("select A.ID, A.NOME, A.CPF, A.RG, M.ID, M.SITAUCAO_MATRICULA, M.ID_PACOTE "
+                              "from MATRICULA M join CADASTRO_ALUNO A on A.ID = M.ID_ALUNO where M.ID = :m"),
+        {{QStringLiteral("m"), matricula}}, kTela, 7);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -55,7 +70,7 @@ int main(int argc, char **argv)
     if (!Bench::criarBanco(dir))
         return 1;
 
-    const int alunos = 50000; // two enrolments each
+    const int alunos = int(Bench::escala().alunos); // two enrolments each
     {
         QElapsedTimer t;
         t.start();
@@ -87,6 +102,19 @@ int main(int argc, char **argv)
     report("search by name (mar)",
         Bench::medianMs(runs, [] { listar(QStringLiteral("Nome do aluno"), QStringLiteral("mar")); }),
         Bench::medianMs(runs, [] { plano(QStringLiteral("MAR")); }));
+
+    {
+        // A number of as many digits as the school's enrolments: the prefix
+        // search takes that number alone.
+        const int matricula = int(Bench::escala().matriculas() * 54321 / 100000);
+        const QString texto = QString::number(matricula);
+        listar(QStringLiteral("Matricula"), texto);
+        report(qPrintable(QStringLiteral("search by enrolment number (%1)").arg(matricula)),
+            Bench::medianMs(runs, [&] { listar(QStringLiteral("Matricula"), texto); }),
+            Bench::medianMs(runs, [&] { matriculaPelaChave(matricula); }));
+        std::printf("%-50s plain SQL through the view %8.3f ms (for comparison)\n", "",
+            Bench::medianMs(5, [&] { matriculaPelaVisao(matricula); }));
+    }
 
     // Of which the lookup object's own opening of its view.
     const double abrir = Bench::medianMs(runs, [] { (void)TEntityPesquisarAlunos::New(); });

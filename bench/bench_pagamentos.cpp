@@ -175,7 +175,7 @@ int main(int argc, char **argv)
         t.start();
         if (!Bench::gerarEscola())
             return 1;
-        std::printf("generated the school (1 000 000 instalments) in %.1f s\n", double(t.elapsed()) / 1000.0);
+        std::printf("generated the school in %.1f s\n", double(t.elapsed()) / 1000.0);
     }
     {
         SqlDataSet lista;
