@@ -12,7 +12,7 @@ namespace {
 
 DataSet *navegavel(GridModel *model)
 {
-    DataSet *ds = model->dataSet();
+    DataSet *ds = model ? model->dataSet() : nullptr;
     return ds && ds->active() && ds->state() == DataSet::State::Browse ? ds : nullptr;
 }
 
@@ -61,7 +61,7 @@ public:
 
 private:
     QAbstractItemView *m_view;
-    GridModel *m_model;
+    QPointer<GridModel> m_model; // a window may drop its model before its grid
 };
 
 } // namespace
@@ -183,7 +183,7 @@ void GridModel::bindSelection(QAbstractItemView *view, GridModel *model)
     // top over the last rows, the ones before them. After the bar's own
     // move, so the view is not reset under it.
     QScrollBar *barra = view->verticalScrollBar();
-    conectar(barra, &QScrollBar::actionTriggered, view, [view, model, barra] {
+    conectar(barra, &QScrollBar::actionTriggered, view, [view, model = QPointer<GridModel>(model), barra] {
         DataSet *ds = navegavel(model);
         if (!ds)
             return;
