@@ -162,9 +162,13 @@ int main(int argc, char **argv)
             q->TQuery().last();
         });
         const qint64 depois = residente();
-        const double ultimoRaw =
-            Bench::medianMs(runs, [&] { rawSelect(QStringLiteral("select * from DIAS order by id rows 1 to 50"), 50); });
-        report("\"Último\": the last screenful", ultimoDs, ultimoRaw);
+        // The same work in plain statements: the list's first screenful, then
+        // the last one in reverse order.
+        const double ultimoRaw = Bench::medianMs(runs, [&] {
+            rawSelect(QStringLiteral("select * from DIAS order by id desc"), 50);
+            rawSelect(QStringLiteral("select * from DIAS order by id rows 1 to 50"), 50);
+        });
+        report("open, then \"Último\": the last screenful", ultimoDs, ultimoRaw);
         std::printf("%-52s resident memory %+.1f MB (goal < +50 MB)\n", "", double(depois - antes) / 1048576.0);
         const double tudo = Bench::medianMs(3, [&] {
             q->openQuery(QStringLiteral("DIAS"));

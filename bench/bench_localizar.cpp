@@ -3,6 +3,7 @@
 // by name, each beside the plain select of the same rows through the same
 // client library, reading the first screenful.
 #include "Bench.Comum.h"
+#include "Registro.Subsistemas.h"
 #include "Classe.Localizar.Alunos.h"
 #include "DataSet.h"
 #include "Form.Localizar.h"
@@ -13,6 +14,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -53,11 +55,23 @@ void matriculaPelaVisao(int matricula)
         {{QStringLiteral("m"), matricula}}, kTela, 7);
 }
 
+// The numbers that begin with the digits typed, as the lookup searches
+// them: the number, then ranges of ten, a hundred ... up to the integer's
+// largest.
 void matriculaPelaChave(int matricula)
 {
+    QStringList faixas;
+    QVariantHash params;
+    for (qint64 de = matricula, largura = 1; de <= std::numeric_limits<qint32>::max(); de *= 10, largura *= 10) {
+        const QString n = QString::number(faixas.size());
+        faixas << QStringLiteral("M.ID between :d%1 and :a%1").arg(n);
+        params.insert(QStringLiteral("d") + n, de);
+        params.insert(QStringLiteral("a") + n, std::min<qint64>(de + largura - 1, std::numeric_limits<qint32>::max()));
+    }
     Bench::ler(QStringLiteral("select A.ID, A.NOME, A.CPF, A.RG, M.ID, M.SITAUCAO_MATRICULA, M.ID_PACOTE "
-                              "from MATRICULA M join CADASTRO_ALUNO A on A.ID = M.ID_ALUNO where M.ID = :m"),
-        {{QStringLiteral("m"), matricula}}, kTela, 7);
+                              "from MATRICULA M join CADASTRO_ALUNO A on A.ID = M.ID_ALUNO where ")
+            + faixas.join(QStringLiteral(" or ")),
+        params, kTela, 7);
 }
 
 } // namespace
@@ -69,6 +83,9 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (!Bench::criarBanco(dir))
         return 1;
+    // As in the program: the lookup's columns described, so a number is
+    // searched by the ranges its index serves.
+    Subsistemas::registrar();
 
     const int alunos = int(Bench::escala().alunos); // two enrolments each
     {
