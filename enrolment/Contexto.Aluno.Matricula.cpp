@@ -27,6 +27,12 @@ void TContextoAlunoMatricula::selecionar(int aluno, int matricula, const QString
     emit matriculaMudou(matricula);
 }
 
+void TContextoAlunoMatricula::renomearAluno(int aluno, const QString &nomeAluno)
+{
+    definir(aluno, FMatricula, nomeAluno);
+    emit alunoRenomeado(nomeAluno);
+}
+
 void TContextoAlunoMatricula::trocarMatricula(int matricula)
 {
     FMatricula = matricula;

@@ -1,39 +1,24 @@
 #pragma once
 #include "Form.Modelo.Base.h"
-#include "Money.h"
 #include <QHash>
 #include <QList>
 #include <functional>
 #include <memory>
 
-class GridModel;
-class MemDataSet;
-class QAction;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
-class QMenu;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
 class QTableView;
-class QTimeEdit;
 class TContextoAlunoMatricula;
-class TEditMoeda;
-class iCadastrarMatriculasModulos;
-class iCadastroMatricula;
-class iCadastroMatriculasMateriaisEscolares;
-class iLocalizarModulosPacotes;
 
 // "Alunos e Matrículas": the students and their enrolments. A dark side
 // menu switches pages (their tab headers hidden); the search page lists
 // students with their enrolments and a chosen row loads that student and
-// enrolment everywhere. The enrolment page starts, edits and saves an
-// enrolment with its modules, materials and instalments, all in one
-// operation. Pages not part of this program yet keep their menu entries
-// disabled.
+// enrolment everywhere. Pages not part of this program yet keep their menu
+// entries disabled.
 class TFormCadastroAlunos : public TFormModeloBase
 {
     Q_OBJECT
@@ -57,8 +42,6 @@ public:
     int matricula() const;
 
 private:
-    friend class CamposJanelaAlunos;
-
     // Side menu.
     QWidget *pnlMenuGlobal;
     QPushButton *pnlMenuConsultar, *pnlMenuAluno, *pnlMenuResponsavel, *pnlMenuMatricula, *pnlMenuMensalidade,
@@ -66,67 +49,6 @@ private:
     QLabel *lblAluno_Selecionado, *lblMatriculaSelecionada;
     QTabWidget *PageControl1;
 
-    // Enrolment page.
-    QPushButton *sbNovoMatricula, *sbSalvarMatricula, *sbEditarMatricula, *sbExcluirMatricula, *sbCancelarMatricula;
-    QLineEdit *edtMatricula;
-    QComboBox *edtTipoMatricula;
-    QLineEdit *edtPacote;
-    QPushButton *sbPacote;
-    TEditMoeda *edtValorDoPacote, *edtValorDoPacoteComDesconto, *edtValorParceladoTotal, *edtValorPorParcela,
-        *edtValorMatricula;
-    QLineEdit *edtQuantidadeParcelas, *edtDataDeMatricula, *edtDataDeInicio, *edtDataDeTermino, *edtDuracaoMediaCurso,
-        *edtVencimentoMatricula, *edtQtdeDiasPorSemana, *edtQtdeDiasHorasPorSemana, *edtSituacaMatricula, *edtConsultor,
-        *edtMatriculaObservacao;
-    QDateEdit *edtDiaDeVencimento;
-    QPushButton *SpeedButton23;
-    QComboBox *EdtCarneEntregue;
-
-    // Modules and materials.
-    QPushButton *pnlModulosPacote, *pnlTurmaAluno, *pnlMateriaisEscolares;
-    QTabWidget *PageControl2;
-    QTableView *DBGridModulosPacote, *DBGridMateriaisEscolares;
-    QPushButton *SpeedButton4, *SpeedButton14, *sbAdicionarmaterial, *sbExcluirMaterial;
-    QAction *Inserir1, *Excluir1, *Adicionar1, *Remover1;
-    QLineEdit *edtProdutoMaterial, *edtQuantidadeMaterial;
-    TEditMoeda *edtValorMaterial, *edtTotalMaterial;
-    QLabel *lblTotalMateriais;
-    QRadioButton *rbIncluirMensalidade, *rbNaoGerarCobranca, *rbGerarParcelaExtra;
-    MemDataSet *FClientDataSetModulosMatriculas, *FClientDataSetModulosMatriculasInsert,
-        *FClientDataSetMateriaisMatricula, *FClientDataSetMateriaisMatriculaInsert;
-    GridModel *F_DataSourceModulosMatricula, *F_DataSourceMateriaisMatricula;
-
-    // Student page (tsAlunos).
-    QLineEdit *edtCodigo, *edtNome, *edtDataNascimento, *edtDataCadastro, *edtHorarioCadastro, *edtCPF, *edtRG,
-        *edtOrgaoExpedidor, *edtNacionalidade, *edtProfissao, *edtCEP, *edtEndereco, *edtBairro, *edtComplemento,
-        *edtNumero, *edtCidade, *edtTelefone, *edtCelular, *edtWhatsapp, *edtEmail, *edtNomeDaMae, *edtRgMae,
-        *edtCPFMae, *edtNomeDoPai, *edtRgPai, *edtCPFPai, *edtAlergias, *edtFobias, *edtObservacao;
-    QComboBox *edtEstadoCivil, *edtEstado, *edtMarketing, *edtOptNFE;
-    QLabel *Label8, *Label76, *Label78, *lblOperacao;
-    QPushButton *sbNovoAluno, *sbSalvarAluno, *sbEditarAluno, *sbCancelarAluno, *sbExcluirAluno, *sbBuscarInteressados,
-        *SpeedButton5, *SpeedButton54;
-    class TPainelFoto *pnlFotoAluno; // Image3, dxCameraControl3 and the four image buttons of the side menu
-    std::shared_ptr<class iCadastroAluno> FEntityAlunos;
-    QList<std::pair<QString, int>> FListaMarketing; // marketing name and its id
-    int FCodigoMarketing = 0;
-    QString operacaoAluno;
-
-    // Guardian page (tsResponsavel) and additional information (ts_InformacoesAdicionais).
-    QLineEdit *edtResponsavelCodigo, *edtResponsavelNome, *edtResponsavelDataNascimento, *edtResponsavelDataDeCadastro,
-        *edtResponsavelHorarioDeCadastro, *edtResponsavelCPF, *edtResponsavelRG, *edtResponsavelOrgaoExpedidor,
-        *edtResponsavelNacionalidade, *edtProfissaoResponsavel, *edtResponsavelCEP, *edtResponsavelEndereco,
-        *edtResponsavelBairro, *edtResponsavelComplemento, *edtResponsavelNumero, *edtResponsavelCidade,
-        *edtResponsavelTelefone, *edtResponsavelCelular, *edtResponsavelWhatApp, *edtResponsavelEmail,
-        *edtResponsavelObservacao, *edtParentesco;
-    QComboBox *edtEstadoCivilResponsavel, *edtResponsavelEstado;
-    QLabel *Label29, *Label81, *Label116;
-    QPushButton *sbNovoResponsavel, *sbSalvarResponsavel, *sbEditarResponsavel, *sbCancelarResponsavel,
-        *sbExcluirResponsavel, *SpeedButton11, *SpeedButton16, *SpeedButton2, *SpeedButton53;
-    class TPainelFoto *pnlFotoResponsavel; // Image2 with dxCameraControl2, SpeedButton9, 6, 8 and 10
-    std::shared_ptr<class iCadastroResponsavel> FEntityResponsavel;
-    // The four sub-pages: financial and pedagogical guardian, contact,
-    // medical restrictions (their controls are found by their names).
-    QTabWidget *PageControlInformcacoes;
-    QList<std::shared_ptr<struct GrupoInformacao>> FGruposInformacao;
 
 protected:
     void FormShow() override;
@@ -136,101 +58,20 @@ protected:
 private:
     void montarMenu();
     void montarPaginas();
-    void montarMatricula(QWidget *pagina);
-    void montarListas(QWidget *pai);
 
     // Shows the context's student and enrolment on every page again.
     void carregarSelecao(bool listas);
     // What the window's own pages show of the selected student and enrolment.
     void mostrarSelecao();
 
-    // Enrolment tab.
-    void sbNovoMatriculaClick();
-    void sbEditarMatriculaClick();
-    void sbCancelarMatriculaClick();
-    void sbExcluirMatriculaClick();
-    void sbSalvarMatriculaClick();
-    void sbPacoteClick();
-    void SpeedButton23Click();
-    void edtDataDeInicioExit();
-    void recalcularValorParcela();
-    void rbIncluirMensalidadeClick();
-    void ds_MatriculaDataChange();
-    void esquecerParcelaExtra();
-    bool editando() const;
-    bool inserindo() const;
-
-    // Modules and materials.
-    void exibirSubAba(int indice);
-    void adicionarModulo();
-    void removerModulo();
-    void adicionarMaterial();
-    void alterarQuantidade();
-    void removerMaterial();
-    void materialClicado();
-    Money totalMateriais();
-    void exibirTotalMateriais();
-    void esvaziarListas();
-
-    // Student page.
-    void montarAluno(QWidget *pagina);
-    void sbNovoAlunoClick();
-    void sbEditarAlunoClick();
-    void sbCancelarAlunoClick();
-    void sbExcluirAlunoClick();
-    void sbSalvarAlunoClick();
-    void sbBuscarInteressadosClick();
-    void ds_AlunosDataChange();
-    void edtMarketingChange();
-    void responsavelProprio(const QByteArray &foto);
-    void carregarAluno();
-    void verificarCpf(QLineEdit *campo, QLabel *rotulo, const QString &legenda);
-    void travarPagina(QWidget *pagina, bool somenteLeitura);
-    void whatsapp(const QString &numero);
-    bool alunoEmEdicao() const;
-
-    // Guardian page and additional information.
-    void montarResponsavel(QWidget *pagina);
-    void montarInformacoes(QWidget *pagina);
-    void sbNovoResponsavelClick();
-    void sbSalvarResponsavelClick();
-    void sbEditarResponsavelClick();
-    void sbCancelarResponsavelClick();
-    void sbExcluirResponsavelClick();
-    void reutilizarResponsavel(bool buscar);
-    void ds_ResponsavelDataChange();
-    void limparResponsavel();
-    void exibirInformacao(int indice);
-    void novoInformacao(GrupoInformacao &g);
-    void editarInformacao(GrupoInformacao &g);
-    void cancelarInformacao(GrupoInformacao &g);
-    void excluirInformacao(GrupoInformacao &g);
-    void salvarInformacao(GrupoInformacao &g);
-    void reutilizarDadosResponsavel(GrupoInformacao &g);
-    void imprimirInformacao(GrupoInformacao &g);
-    void mostrarInformacao(GrupoInformacao &g);
-    void carregarInformacoes();
-    void buscarCep(QPushButton *novo, const QList<QWidget *> &campos);
-    QString grupoInformacoes() const;
 
     void registrarEvento(const QString &texto);
     void aoSair(QWidget *controle, std::function<void()> acao);
 
-    std::shared_ptr<iCadastroMatricula> FEntityMatricula;
-    std::shared_ptr<iCadastrarMatriculasModulos> FEntitySalvarModulosMatriculas;
-    std::shared_ptr<iCadastroMatriculasMateriaisEscolares> FEntityMateriasEscolares;
-    std::shared_ptr<iLocalizarModulosPacotes> FentityLocalizarModulos;
     TContextoAlunoMatricula *FContexto; // the shown student and what the pages share
     QHash<QString, QWidget *> FPaginas; // every page by its key word
     QHash<QString, QString> FLegendas; // the caption of every page built, by key word
     QList<std::pair<QWidget *, std::function<void()>>> FSaidas;
 
-    int FCodPacoteMatricula = 0;
-    int FCodConsultorMatricula = 0;
-    int FEstoqueMaterialEscolar = 0;
-    QList<int> FListaModulosRemover;
-    QList<int> FListaMateriaisRemover;
-    Money FTotalMaterial;
-    bool FParcelaExtra = false;
     bool FAbrirComAluno = false;
 };

@@ -24,6 +24,7 @@
 #include "Interface.Mensalidades.h"
 #include "Recusa.h"
 #include "Servicos.h"
+#include <algorithm>
 
 namespace {
 
@@ -134,6 +135,9 @@ void conferir(const OperacoesMatricula::PedidoMatricula &p)
         p.qtdeDiasSemana, QStringLiteral("ERRO! Informe um valor valido para o campo Qtde. Dias por semana."));
     inteiroOuZero(
         p.qtdeHorasSemana, QStringLiteral("ERRO! Informe um valor valido para o campo Qtde Horas por semana "));
+    for (const OperacoesMatricula::Material &m : p.materiaisIncluir)
+        if (m.quantidade < 1)
+            Recusa::erro(OperacoesMatricula::quantidadeInvalida());
 
     if (!existe("CADASTRO_ALUNO", p.idAluno))
         Recusa::erro(kSemAluno);
@@ -199,14 +203,77 @@ void gravarModulos(int matricula, const OperacoesMatricula::PedidoMatricula &p)
             .gravar();
 }
 
+// The material rows as the page shows them, one per product (two rows of
+// one product are one row of their summed quantity and total).
+QList<OperacoesMatricula::Material> umaLinhaPorProduto(const QList<OperacoesMatricula::Material> &materiais)
+{
+    QList<OperacoesMatricula::Material> linhas;
+    for (const OperacoesMatricula::Material &m : materiais) {
+        auto igual = std::find_if(
+            linhas.begin(), linhas.end(), [&m](const auto &l) { return l.idProduto == m.idProduto; });
+        if (igual == linhas.end()) {
+            linhas.append(m);
+            continue;
+        }
+        igual->quantidade += m.quantidade;
+        igual->total += m.total;
+    }
+    return linhas;
+}
+
+// The stock of a material, its row locked until the operation ends: a
+// second desk taking the same material waits, then reads what this one
+// left. A desk that waited for another's change and met it committed reads
+// again.
+int travarEstoque(int produto)
+{
+    const QVariantHash id{{QStringLiteral("id"), produto}};
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            return SqlDataSet::scalar(
+                QStringLiteral("select coalesce(QUANTIDADE, 0) from MATERIAIS_ESCOLARES where ID = :id with lock"), id)
+                .toInt();
+        } catch (const EDatabaseError &e) {
+            const bool outraMudou = e.hasCode(Fb::Codigo::update_conflict) && !e.hasCode(Fb::Codigo::lock_timeout);
+            if (!outraMudou || tentativa == 3)
+                throw;
+        }
+    }
+}
+
+// The enrolment's materials become what the page shows: a product the page
+// lists replaces the enrolment's stored rows of it, a product taken out
+// loses them. Only the units added to what the enrolment already had leave
+// the stock, and never more than the stock holds.
 void gravarMateriais(int matricula, const OperacoesMatricula::PedidoMatricula &p)
 {
-    if (p.materiaisRemover.isEmpty() && p.materiaisIncluir.isEmpty())
+    const QList<OperacoesMatricula::Material> incluir = umaLinhaPorProduto(p.materiaisIncluir);
+    QList<int> remover = p.materiaisRemover;
+    for (const OperacoesMatricula::Material &m : incluir)
+        if (!remover.contains(m.idProduto))
+            remover.append(m.idProduto);
+    if (remover.isEmpty())
         return;
+    QHash<int, int> gravadas; // units the enrolment holds, by product
+    SqlDataSet atuais;
+    atuais.setSQL(QStringLiteral("select ID_PRODUTO, sum(QUANTIDADE) from MATERIAIS_ESC_ALUNO "
+                                 "where ID_MATRICULA = :m group by ID_PRODUTO"));
+    atuais.setParam(QStringLiteral("m"), matricula);
+    atuais.open();
+    for (atuais.first(); !atuais.eof(); atuais.next())
+        gravadas.insert(atuais.field(0).asInteger(), atuais.field(1).asInteger());
+    atuais.close();
+    for (const OperacoesMatricula::Material &m : incluir) {
+        const int novas = m.quantidade - gravadas.value(m.idProduto);
+        if (novas <= 0)
+            continue;
+        const int estoque = travarEstoque(m.idProduto);
+        if (novas > estoque)
+            Recusa::aviso(OperacoesMatricula::estoqueInsuficiente(m.produto, estoque));
+    }
     const auto materiais = TClasseEntityMatriculaMateriais::New();
-    if (!p.materiaisRemover.isEmpty())
-        materiais->removerMaterial(p.materiaisRemover, matricula);
-    for (const OperacoesMatricula::Material &m : p.materiaisIncluir)
+    materiais->removerMaterial(remover, matricula);
+    for (const OperacoesMatricula::Material &m : incluir) {
         materiais->inserir()
             .getID_ALUNO(p.idAluno)
             .getNOME_ALUNO(p.nomeAluno)
@@ -216,8 +283,11 @@ void gravarMateriais(int matricula, const OperacoesMatricula::PedidoMatricula &p
             .getVALOR_MATERIAL(m.valor)
             .getVALOR_TOTAL(m.total)
             .getQUANTIDADE(m.quantidade)
-            .gravar()
-            .decrementarEstoque(m.idProduto, m.quantidade);
+            .gravar();
+        const int novas = m.quantidade - gravadas.value(m.idProduto);
+        if (novas > 0)
+            materiais->decrementarEstoque(m.idProduto, novas);
+    }
 }
 
 // A new enrolment's monthly series and fee; the materials' extra
@@ -272,6 +342,19 @@ void exigirInalterado(const DataSet &atual, const QVariantHash &lido)
 }
 
 } // namespace
+
+QString OperacoesMatricula::estoqueInsuficiente(const QString &produto, int estoque)
+{
+    return QStringLiteral("Atenção! Não produtos / materiais suficiente para a quantidade selecionada. "
+                          "Produto: %1, restam %2 no estoque")
+        .arg(produto)
+        .arg(qMax(estoque, 0));
+}
+
+QString OperacoesMatricula::quantidadeInvalida()
+{
+    return QStringLiteral("ERRO! Informe um valor valido para o campo Quantidade");
+}
 
 int OperacoesMatricula::gravar(const PedidoMatricula &pedido)
 {

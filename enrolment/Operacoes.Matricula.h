@@ -89,12 +89,22 @@ struct PedidoMatricula
 
     QList<Modulo> modulosIncluir;
     QList<int> modulosRemover; // MATRICULA_MODULO ids
+    // The materials added or changed, as the page lists them: each replaces
+    // the enrolment's stored rows of its product.
     QList<Material> materiaisIncluir;
-    QList<int> materiaisRemover; // MATERIAIS_ESC_ALUNO ids
+    QList<int> materiaisRemover; // products taken out of the enrolment
     Money parcelaExtra; // the materials charged as one extra instalment (zero: none)
 };
 
-// Saves the enrolment with its modules, its materials (and their stock) and,
+// The refusal of a quantity of a material beyond its stock, naming the
+// material and the units left.
+QString estoqueInsuficiente(const QString &produto, int estoque);
+// The refusal of a material quantity below one.
+QString quantidadeInvalida();
+
+// Saves the enrolment with its modules, its materials (and their stock: a
+// quantity beyond what the stock holds, read under a lock, refuses the whole
+// save) and,
 // for a new one, its instalments (the monthly series and the fee); the
 // extra instalment of the materials whenever one is asked. Returns the
 // enrolment's id.

@@ -2,6 +2,7 @@
 // student of the shown enrolment. The list always holds that enrolment's
 // notes, whichever way the student and enrolment were loaded, so a note is
 // never saved onto another student.
+#include "Colunas.Banco.h"
 #include "Classe.Controle.Botoes.Form.Alunos.h"
 #include "Classe.Entity.Comportamento.Aluno.h"
 #include "Clock.h"
@@ -153,8 +154,8 @@ void TPaginaComportamento::carregarComportamento()
     FMatriculaComportamento = contexto().matricula();
     for (const char *oculta : {"ID", "ID_ALUNO", "NOME_ALUNO", "ID_MATRICULA", "ID_FUNCIONARIO", "NOME_FUNCIONARIO"})
         ds.fieldByName(QLatin1String(oculta)).setVisible(false);
-    ds.fieldByName(QStringLiteral("ANOTACAO")).setDisplayWidth(30);
-    ds.fieldByName(QStringLiteral("OBS")).setDisplayWidth(50);
+    ds.fieldByName(Tab::INFORMACOES_COMPORTAMENTO_ALUNO::ANOTACAO).setDisplayWidth(30);
+    ds.fieldByName(Tab::INFORMACOES_COMPORTAMENTO_ALUNO::OBS).setDisplayWidth(50);
     ds_InfComportamento->setDataSet(&ds); // the columns again, as set above
     ds_InfComportamentoDataChange();
 }

@@ -1,6 +1,7 @@
 // The search page of "Alunos e Matrículas": students with their
 // enrolments; a chosen row shows that student and enrolment on every page.
 // The quick actions open their screens on the selected enrolment.
+#include "Colunas.Banco.h"
 #include "Pagina.Aluno.Consulta.h"
 #include "Classe.Pesquisar.Aluno.h"
 #include "Controles.h"
@@ -222,12 +223,12 @@ void TPaginaConsulta::carregarLinhaPesquisa()
     DataSet &ds = FEntityPesquisarAluno->dados();
     if (!ds.active() || ds.isEmpty())
         return;
-    const int aluno = ds.fieldByName(QStringLiteral("ID")).asInteger();
+    const int aluno = ds.fieldByName(Tab::V_ALUNO_MATR_RESP3::ID).asInteger();
     contexto().definir(aluno, contexto().matricula(), contexto().nomeAluno());
     if (aluno == 0)
         return;
-    contexto().selecionar(aluno, ds.fieldByName(QStringLiteral("MATRICULA")).asInteger(),
-        ds.fieldByName(QStringLiteral("NOME_ALUNO")).asString());
+    contexto().selecionar(aluno, ds.fieldByName(Tab::V_ALUNO_MATR_RESP3::MATRICULA).asInteger(),
+        ds.fieldByName(Tab::V_ALUNO_MATR_RESP3::NOME_ALUNO).asString());
 }
 
 void TPaginaConsulta::acaoRapida(int indice)
@@ -240,7 +241,8 @@ void TPaginaConsulta::acaoRapida(int indice)
     if (!registro)
         return;
     const Tela tela = *registro;
-    const bool ativa = ds.fieldByName(QStringLiteral("SITUACAO_MATRICULA")).asString() == SituacaoMatricula::ativa();
+    const bool ativa =
+        ds.fieldByName(Tab::V_ALUNO_MATR_RESP3::SITUACAO_MATRICULA).asString() == SituacaoMatricula::ativa();
     if (ativa != acao.exigeAtiva) {
         Recusa::aviso(tela.acao.recusa);
     }

@@ -40,7 +40,11 @@
 #include "Registro.Telas.h"
 #include "Pagina.Aluno.Comportamento.h"
 #include "Pagina.Aluno.Consulta.h"
+#include "Pagina.Aluno.Dados.h"
+#include "Pagina.Aluno.Informacoes.h"
+#include "Pagina.Aluno.Matricula.h"
 #include "Pagina.Aluno.Parcelas.h"
+#include "Pagina.Aluno.Responsavel.h"
 #include "Pagina.Aluno.Turmas.h"
 #include "Registro.Paginas.Aluno.h"
 #include "Servicos.h"
@@ -180,6 +184,12 @@ void Matriculas::registrar()
     Colunas::registrar(TClasseEntityTrancarMatricula::colunas());
     Colunas::registrar(TClasseEntityReativarMatricula::colunas());
 
+    RegistroPaginasAluno::registrar({QStringLiteral("aluno"), QStringLiteral("Dados do aluno"),
+        QStringLiteral("Alunos e Matrículas  -> Alunos"), 0, paginaAluno<TPaginaDadosAluno>()});
+    RegistroPaginasAluno::registrar({QStringLiteral("responsavel"), QStringLiteral("Dados do responsável"),
+        QStringLiteral("Alunos e Matrículas -> Responsável"), 10, paginaAluno<TPaginaResponsavel>()});
+    RegistroPaginasAluno::registrar({QStringLiteral("matricula"), QStringLiteral("Dados da matrícula"),
+        QStringLiteral("Alunos e Matrículas -> Matrícula"), 20, paginaAluno<TPaginaMatricula>()});
     RegistroPaginasAluno::registrar({QStringLiteral("parcela"), QStringLiteral("Mensalidades"),
         QStringLiteral("Alunos e Matrículas -> Mensalidade"), 30, paginaAluno<TPaginaParcelas>()});
     RegistroPaginasAluno::registrar({QStringLiteral("consultar"), QStringLiteral("Realizar consulta"),
@@ -189,4 +199,6 @@ void Matriculas::registrar()
             QStringLiteral("Alunos e Matrículas -> Inf. comportamento"), 70, paginaAluno<TPaginaComportamento>()});
     RegistroPaginasAluno::registrar({QStringLiteral("turmas"), QStringLiteral("Turmas, dias e horários"),
         QStringLiteral("Alunos e Matrículas -> Turmas e dias do aluno"), 100, paginaAluno<TPaginaTurmas>()});
+    RegistroPaginasAluno::registrar({QStringLiteral("inf_adicionais"), QStringLiteral("Inf. Adicionais"),
+        QStringLiteral("Alunos e Matrículas -> Informações adicionais"), 90, paginaAluno<TPaginaInformacoes>()});
 }

@@ -13,6 +13,7 @@
 #include "Registro.Telas.h"
 #include "Rotas.Cursos.h"
 #include "Rotas.Financeiro.h"
+#include "Rotas.Interessados.h"
 #include "Rotas.Matriculas.h"
 #include "Rotas.Nucleo.h"
 #include "Rotas.Relatorios.h"
@@ -317,8 +318,8 @@ private slots:
         TestDatabase::fresh();
         funcionario(QStringLiteral("SIM"));
         auto rotas = TFactory::New()->Routes();
-        QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(QStringLiteral("cadastroInteressados")));
-        QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(QStringLiteral("backup")));
+        QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(RotasInteressados::cadastroInteressados));
+        QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(RotasNucleo::backup));
         QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(QStringLiteral("naoExiste")));
     }
 

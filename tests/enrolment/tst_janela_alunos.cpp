@@ -305,11 +305,8 @@ private slots:
         QTest::mouseClick(filho<QRadioButton>(w, "rbIncluirMensalidade"), Qt::LeftButton);
         QCOMPARE(filho<TEditMoeda>(w, "edtValorPorParcela")->text(), QStringLiteral("333,333333333333"));
         adicionarMaterial(QStringLiteral("APOSTILA"));
-        adicionarMaterial(QStringLiteral("APOSTILA"));
-        filho<MemDataSet>(w, "FClientDataSetMateriaisMatricula")->first();
-        digitar(filho<QLineEdit>(w, "edtQuantidadeMaterial"), QStringLiteral("3")); // 3 × 45 + 65 below = 200
-        filho<MemDataSet>(w, "FClientDataSetMateriaisMatricula")->last();
-        digitar(filho<QLineEdit>(w, "edtQuantidadeMaterial"), QStringLiteral("1"));
+        adicionarMaterial(QStringLiteral("APOSTILA")); // one row of two
+        digitar(filho<QLineEdit>(w, "edtQuantidadeMaterial"), QStringLiteral("4")); // 4 × 45 + 20 below = 200
         QCOMPARE(filho<QLabel>(w, "lblTotalMateriais")->text(), QStringLiteral("R$ 180,00"));
         adicionarMaterial(QStringLiteral("DICIONARIO"));
         QCOMPARE(filho<QLabel>(w, "lblTotalMateriais")->text(), QStringLiteral("R$ 200,00"));
@@ -369,8 +366,9 @@ private slots:
         QVERIFY(d.shown.isEmpty());
         filho<MemDataSet>(w, "FClientDataSetMateriaisMatricula")->last();
         digitar(filho<QLineEdit>(w, "edtQuantidadeMaterial"), QStringLiteral("3"));
-        QCOMPARE(
-            d.lastText(), QStringLiteral("Atenção! Não produtos / materiais suficiente para a quantidade selecionada"));
+        QCOMPARE(d.lastText(),
+            QStringLiteral("Atenção! Não produtos / materiais suficiente para a quantidade selecionada. Produto: "
+                           "DICIONARIO, restam 2 no estoque"));
         filho<MemDataSet>(w, "FClientDataSetMateriaisMatricula")->first();
         digitar(filho<QLineEdit>(w, "edtQuantidadeMaterial"), QStringLiteral("6"));
         QCOMPARE(d.shown.size(), 2);
@@ -378,6 +376,112 @@ private slots:
         QTest::mouseClick(filho<QPushButton>(w, "sbSalvarMatricula"), Qt::LeftButton);
         QCOMPARE(linhas(QStringLiteral("select ID, QUANTIDADE from MATERIAIS_ESCOLARES where ID < 3 order by ID")),
             (QStringList{QStringLiteral("1|1"), QStringLiteral("2|1")}));
+    }
+
+    // The materials list as a user builds it, one step at a time:
+    // "+NAME" picks a material, "=N" types N as the current row's quantity,
+    // "-" removes the current row, "S" saves and edits again, "O" is another
+    // desk leaving two apostilas in the stock. "Gerar parcela extra" is
+    // chosen before any material. Then the last refusal, the rows on screen,
+    // the rows stored, the stock of both materials and the extra
+    // instalments: a product is one row, the stock never goes below zero,
+    // the extra instalment charges the materials listed at the save.
+    void materiaisUmaLinhaPorProduto_data()
+    {
+        QTest::addColumn<QStringList>("passos");
+        QTest::addColumn<QString>("recusa");
+        QTest::addColumn<QStringList>("tela");
+        QTest::addColumn<QStringList>("gravado");
+        QTest::addColumn<QString>("estoques");
+        QTest::addColumn<QStringList>("extras");
+        const QString acima = QStringLiteral("Atenção! Não produtos / materiais suficiente para a quantidade "
+                                             "selecionada. Produto: %1, restam %2 no estoque");
+        const QString invalida = QStringLiteral("ERRO! Informe um valor valido para o campo Quantidade");
+        const QStringList duas{QStringLiteral("1|2|90")};
+        auto linha = [](const char *nome, const char *passos, const QString &recusa, const QStringList &tela,
+                         const QStringList &gravado, const char *estoques, const QStringList &extras) {
+            QTest::newRow(nome) << QString::fromLatin1(passos).split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                                << recusa << tela << gravado << QString::fromLatin1(estoques) << extras;
+        };
+        linha("picked twice", "+APOSTILA +APOSTILA", QString(), duas, duas, "3 2", {QStringLiteral("90")});
+        linha("picked twice, set to 4", "+APOSTILA +APOSTILA =4", QString(), {QStringLiteral("1|4|180")},
+            {QStringLiteral("1|4|180")}, "1 2", {QStringLiteral("180")});
+        linha("picked twice, removed once", "+APOSTILA +APOSTILA -", QString(), {}, {}, "5 2", {});
+        linha("picked beyond the stock", "+DICIONARIO +DICIONARIO +DICIONARIO", acima.arg("DICIONARIO").arg(2),
+            {QStringLiteral("2|2|40")}, {QStringLiteral("2|2|40")}, "5 0", {QStringLiteral("40")});
+        linha("typed beyond the stock", "+APOSTILA +APOSTILA =6", acima.arg("APOSTILA").arg(5), duas, duas, "3 2",
+            {QStringLiteral("90")});
+        linha("quantity 0", "+APOSTILA =0", invalida, {QStringLiteral("1|1|45")}, {QStringLiteral("1|1|45")}, "4 2",
+            {QStringLiteral("45")});
+        linha("quantity -1", "+APOSTILA =-1", invalida, {QStringLiteral("1|1|45")}, {QStringLiteral("1|1|45")},
+            "4 2", {QStringLiteral("45")});
+        linha("quantity 99999", "+APOSTILA =99999", acima.arg("APOSTILA").arg(5), {QStringLiteral("1|1|45")},
+            {QStringLiteral("1|1|45")}, "4 2", {QStringLiteral("45")});
+        linha("no material", "", QString(), {}, {}, "5 2", {});
+        // A saved enrolment edited: its stored row takes the new units, and
+        // only those leave the stock.
+        linha("picked again after a save", "+APOSTILA +APOSTILA S +APOSTILA", QString(), {QStringLiteral("1|3|135")},
+            {QStringLiteral("1|3|135")}, "2 2", {QStringLiteral("90")});
+        linha("stored row set to 4", "+APOSTILA S =4", QString(), {QStringLiteral("1|4|180")},
+            {QStringLiteral("1|4|180")}, "1 2", {QStringLiteral("45")});
+        linha("stored row beyond the stock", "+APOSTILA +APOSTILA S =6", acima.arg("APOSTILA").arg(3), duas, duas,
+            "3 2", {QStringLiteral("90")});
+        // Another desk took the stock after the pick: the save reads the
+        // stock under its lock and keeps nothing.
+        linha("another desk took the stock", "+APOSTILA =3 O", acima.arg("APOSTILA").arg(2),
+            {QStringLiteral("1|3|135")}, {}, "2 2", {});
+    }
+    void materiaisUmaLinhaPorProduto()
+    {
+        QFETCH(QStringList, passos);
+        QFETCH(QString, recusa);
+        QFETCH(QStringList, tela);
+        QFETCH(QStringList, gravado);
+        QFETCH(QString, estoques);
+        QFETCH(QStringList, extras);
+        ScriptedDialogs d;
+        localizarAluno(QStringLiteral("ANA"));
+        novaMatricula();
+        QTest::mouseClick(filho<QPushButton>(w, "pnlMateriaisEscolares"), Qt::LeftButton);
+        QTest::mouseClick(filho<QRadioButton>(w, "rbGerarParcelaExtra"), Qt::LeftButton);
+        auto *lista = filho<MemDataSet>(w, "FClientDataSetMateriaisMatricula");
+        for (const QString &passo : passos) {
+            if (passo.startsWith(QLatin1Char('+'))) {
+                adicionarMaterial(passo.mid(1));
+            } else if (passo.startsWith(QLatin1Char('='))) {
+                digitar(filho<QLineEdit>(w, "edtQuantidadeMaterial"), passo.mid(1));
+            } else if (passo == QLatin1String("-")) {
+                QTest::mouseClick(filho<QPushButton>(w, "sbExcluirMaterial"), Qt::LeftButton);
+            } else if (passo == QLatin1String("S")) {
+                QTest::mouseClick(filho<QPushButton>(w, "sbSalvarMatricula"), Qt::LeftButton);
+                QTest::mouseClick(filho<QPushButton>(w, "sbEditarMatricula"), Qt::LeftButton);
+                lista->first();
+            } else {
+                OutraEstacao().executar(QStringLiteral("update MATERIAIS_ESCOLARES set QUANTIDADE = 2 where ID = 1"));
+            }
+        }
+        QStringList naTela;
+        for (lista->first(); !lista->eof(); lista->next())
+            naTela << QStringLiteral("%1|%2|%3")
+                          .arg(lista->fieldByName(QStringLiteral("ID_PRODUTO")).asInteger())
+                          .arg(lista->fieldByName(QStringLiteral("QUANTIDADE")).asInteger())
+                          .arg(lista->fieldByName(QStringLiteral("VALOR_TOTAL")).asMoney().toDouble());
+        QCOMPARE(naTela, tela);
+        QTest::mouseClick(filho<QPushButton>(w, "sbSalvarMatricula"), Qt::LeftButton);
+        QString ultimaRecusa;
+        for (const ScriptedDialogs::Shown &caixa : d.shown)
+            if (caixa.kind == Dialogs::Kind::Warning || caixa.kind == Dialogs::Kind::Error)
+                ultimaRecusa = caixa.text;
+        QCOMPARE(ultimaRecusa, recusa);
+        QCOMPARE(linhas(QStringLiteral("select ID_PRODUTO, QUANTIDADE, cast(VALOR_TOTAL as integer) from "
+                                       "MATERIAIS_ESC_ALUNO order by ID_PRODUTO")),
+            gravado);
+        QCOMPARE(linhas(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID < 3 order by ID"))
+                     .join(QLatin1Char(' ')),
+            estoques);
+        QCOMPARE(linhas(QStringLiteral("select cast(VALOR_PARCELA as integer) from MENSALIDADES where OBS starting "
+                                       "'Parcela extra' order by ID")),
+            extras);
     }
 
     void falhaNasParcelasNaoGuardaNada()

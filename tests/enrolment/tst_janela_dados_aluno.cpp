@@ -249,6 +249,30 @@ private slots:
         QVERIFY(filho<QPushButton>("sbEditarAluno")->isEnabled());
     }
 
+    // While a new student is typed, the pages of an enrolment show none of
+    // the one shown before, and nothing is added to it.
+    void novoAlunoEsvaziaAsPaginasDaMatricula()
+    {
+        TestDatabase::exec(QStringLiteral(
+            "insert into RESPONSAVEL_FINANCEIRO (ID, ID_ALUNO, MATRICULA, NOME) values (80, 1, 10, 'MARIA SOUZA')"));
+        abrir(1, 10, QStringLiteral("ANA SOUZA"));
+        QCOMPARE(edit("edtMatricula")->text(), QStringLiteral("10"));
+        QCOMPARE(edit("edtRespFinanceiroNome")->text(), QStringLiteral("MARIA SOUZA"));
+        // The student's photo sits in the side menu.
+        QCOMPARE(filho<TPainelFoto>("pnlFotoAluno")->parentWidget(), filho<QWidget>("pnlMenuGlobal"));
+        clicar(filho<QPushButton>("pnlMenuAluno"));
+        clicar("sbNovoAluno");
+        QVERIFY(edit("edtMatricula")->text().isEmpty());
+        QVERIFY(edit("edtRespFinanceiroNome")->text().isEmpty());
+        informacao(0);
+        ScriptedDialogs d;
+        clicar("sbNovoRespFinanceiro");
+        QCOMPARE(d.texts(),
+            QStringList{QStringLiteral(
+                "ERRO! Você não pode inserir um responsável financeiro sem antes Matricular o aluno(a)")});
+        QCOMPARE(contar(QStringLiteral("select count(*) from RESPONSAVEL_FINANCEIRO")), 1);
+    }
+
     // A student's file from the first save to a rename, each step logged once.
     void fichaCompletaDoAluno()
     {
@@ -365,6 +389,9 @@ private slots:
         if (recusa.isEmpty()) {
             QCOMPARE(registros().last(),
                 QStringLiteral("Salvou as alterações / edições nos dados do aluno: ANA RENOMEADA Código: 1"));
+            // The side menu names the student anew; the enrolment shown stays.
+            QCOMPARE(filho<QLabel>("lblAluno_Selecionado")->text(), QStringLiteral("Aluno(a): ANA RENOMEADA"));
+            QCOMPARE(w->matricula(), 10);
             return;
         }
         // The reason is read; the student stays in edit mode, as typed.

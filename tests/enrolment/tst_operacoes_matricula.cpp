@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
+#include <thread>
 
 using CursosTeste::linhas;
 using OperacoesMatricula::Mudanca;
@@ -286,6 +287,23 @@ private slots:
         linha(
             "unparsable days a week", [](auto &p) { p.qtdeDiasSemana = Digitado<int>::invalido(QStringLiteral("x")); },
             QStringLiteral("ERRO! Informe um valor valido para o campo Qtde. Dias por semana."));
+        // A material quantity below one, or beyond the stock of five.
+        const QString quantidade = QStringLiteral("ERRO! Informe um valor valido para o campo Quantidade");
+        linha(
+            "material quantity 0", [](auto &p) { p.materiaisIncluir.first().quantidade = 0; }, quantidade);
+        linha(
+            "material quantity -1", [](auto &p) { p.materiaisIncluir.first().quantidade = -1; }, quantidade);
+        linha(
+            "material quantity 99999", [](auto &p) { p.materiaisIncluir.first().quantidade = 99999; },
+            OperacoesMatricula::estoqueInsuficiente(QStringLiteral("APOSTILA"), 5));
+        linha(
+            "one material on two rows beyond the stock",
+            [](auto &p) {
+                const OperacoesMatricula::Material tres{
+                    1, QStringLiteral("APOSTILA"), Money::fromInt(45), Money::fromInt(135), 3};
+                p.materiaisIncluir = {tres, tres};
+            },
+            OperacoesMatricula::estoqueInsuficiente(QStringLiteral("APOSTILA"), 5));
         linha(
             "unknown enrolment", [](auto &p) { p.idMatricula = 99; },
             QStringLiteral("ERRO! Matrícula não encontrada para este aluno."));
@@ -375,6 +393,38 @@ private slots:
         QCOMPARE(contar(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")), 3);
         QCOMPARE(matriculas.count(), 2);
         QCOMPARE(mensalidades.count(), 1);
+    }
+
+    // Two rows of one material are saved as one row of their sum.
+    void oneMaterialOnTwoRowsIsOneRow()
+    {
+        ScriptedDialogs d;
+        PedidoMatricula p = valido();
+        p.materiaisIncluir.append({1, QStringLiteral("APOSTILA"), Money::fromInt(45), Money::fromInt(45), 1});
+        const int id = OperacoesMatricula::gravar(p);
+        QCOMPARE(linhas(QStringLiteral("select ID_MATRICULA, ID_PRODUTO, QUANTIDADE, VALOR_TOTAL from "
+                                       "MATERIAIS_ESC_ALUNO")),
+            QStringList{QStringLiteral("%1|1|3|135.0000").arg(id)});
+        QCOMPARE(contar(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")), 2);
+    }
+
+    // The other desk has taken four apostilas and not committed yet; this
+    // desk's save of two waits for it, then reads the one left and keeps
+    // nothing: two desks never take the stock below zero.
+    void twoDesksNeverTakeTheStockBelowZero()
+    {
+        OutraEstacao outra;
+        outra.segurar(QStringLiteral("update MATERIAIS_ESCOLARES set QUANTIDADE = QUANTIDADE - 4 where ID = 1"));
+        std::thread confirmar([&outra] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+            outra.confirmar();
+        });
+        ScriptedDialogs d;
+        const QString texto = falha(d, [] { OperacoesMatricula::gravar(valido()); });
+        confirmar.join();
+        QCOMPARE(texto, OperacoesMatricula::estoqueInsuficiente(QStringLiteral("APOSTILA"), 1));
+        QCOMPARE(escrito(), QStringLiteral("0 0 0 0 0"));
+        QCOMPARE(contar(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")), 1);
     }
 
     // A database failure at any row after the enrolment's own: nothing of the

@@ -15,6 +15,7 @@
 #include "GridModel.h"
 #include "Interfaces.Routes.h"
 #include "Routes.h"
+#include "Rotas.Matriculas.h"
 #include "TestSupport.h"
 #include "UClasse.Encargos.Atraso.h"
 #include <QComboBox>
@@ -602,7 +603,7 @@ private slots:
         } else {
             QVERIFY(dialogs.shown.isEmpty());
         }
-        QCOMPARE(rotas->abertas, abre ? QStringList{QStringLiteral("form_FinalizarAlunoAcessoRapido")} : QStringList());
+        QCOMPARE(rotas->abertas, abre ? QStringList{RotasMatriculas::form_FinalizarAlunoAcessoRapido} : QStringList());
         QCOMPARE(rotas->matriculas, abre ? QList<int>{44} : QList<int>());
     }
 
