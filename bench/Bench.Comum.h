@@ -3,21 +3,129 @@
 // temporary folder, and the median time of repeated runs.
 #include "Database.h"
 #include "Firebird.h"
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <functional>
 #include <vector>
 
 namespace Bench {
 
-// Creates the database in `dir` and points this thread's connection at it:
+// The school's size, from one setting: BRV_BENCH_ALUNOS students (50 000
+// unless set); enrolments, instalments, messages and appointments follow.
+struct Escala
+{
+    qint64 alunos;
+    qint64 matriculas() const { return 2 * alunos; }
+    qint64 mensalidades() const { return 20 * alunos; }
+    qint64 recados() const { return 2 * alunos; }
+    qint64 compromissos() const { return std::max<qint64>(1, alunos * 2 / 5); }
+};
+
+inline const Escala &escala()
+{
+    static const Escala e{[] {
+        bool ok = false;
+        const qint64 n = qEnvironmentVariableIntValue("BRV_BENCH_ALUNOS", &ok);
+        return ok && n > 0 ? n : qint64(50000);
+    }()};
+    return e;
+}
+
+// A count as the reports print it: 1 000 000.
+inline QByteArray numero(qint64 n)
+{
+    QByteArray s = QByteArray::number(n);
+    for (qsizetype i = s.size() - 3; i > 0; i -= 3)
+        s.insert(i, ' ');
+    return s;
+}
+
+// A statement of the bench with the school's sizes in place of {ALUNOS},
+// {MATRICULAS}, {MENSALIDADES}, {RECADOS} and {COMPROMISSOS}.
+inline QString sql(const QString &texto)
+{
+    const Escala &e = escala();
+    QString s = texto;
+    s.replace(QStringLiteral("{ALUNOS}"), QString::number(e.alunos));
+    s.replace(QStringLiteral("{MATRICULAS}"), QString::number(e.matriculas()));
+    s.replace(QStringLiteral("{MENSALIDADES}"), QString::number(e.mensalidades()));
+    s.replace(QStringLiteral("{RECADOS}"), QString::number(e.recados()));
+    s.replace(QStringLiteral("{COMPROMISSOS}"), QString::number(e.compromissos()));
+    return s;
+}
+
+namespace detalhe {
+// The folder to remove when the bench ends by an abort rather than by
+// returning from main (a fatal message, an uncaught exception).
+inline QString &pastaAtual()
+{
+    static QString p;
+    return p;
+}
+
+inline void removerAoAbortar()
+{
+    if (!pastaAtual().isEmpty())
+        QDir(pastaAtual()).removeRecursively();
+}
+
+inline QtMessageHandler &anterior()
+{
+    static QtMessageHandler h = nullptr;
+    return h;
+}
+} // namespace detalhe
+
+// Prints the size used and decides the database's fate: removed with `dir`
+// at the end, also when the bench aborts, unless BRV_BENCH_MANTER is set.
+inline void prepararPasta(QTemporaryDir &dir)
+{
+    const Escala &e = escala();
+    std::printf("school size: %s students, %s enrolments, %s instalments (BRV_BENCH_ALUNOS)\n",
+        numero(e.alunos).constData(), numero(e.matriculas()).constData(), numero(e.mensalidades()).constData());
+    if (qEnvironmentVariableIsSet("BRV_BENCH_MANTER")) {
+        dir.setAutoRemove(false);
+        std::printf("database kept in %s (BRV_BENCH_MANTER)\n", qPrintable(dir.path()));
+    } else {
+        detalhe::pastaAtual() = dir.path();
+        std::set_terminate([] {
+            if (const std::exception_ptr erro = std::current_exception()) {
+                try {
+                    std::rethrow_exception(erro);
+                } catch (const std::exception &x) {
+                    std::fprintf(stderr, "uncaught: %s\n", x.what());
+                } catch (...) {
+                    std::fprintf(stderr, "uncaught exception\n");
+                }
+            }
+            detalhe::removerAoAbortar();
+            std::abort();
+        });
+        detalhe::anterior() = qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext &c, const QString &m) {
+            if (tipo == QtFatalMsg)
+                detalhe::removerAoAbortar();
+            if (detalhe::anterior())
+                detalhe::anterior()(tipo, c, m);
+            else
+                std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, c, m)));
+        });
+    }
+    std::fflush(stdout);
+}
+
+// Creates the database in `dir` (see prepararPasta) and points this thread's connection at it:
 // the embedded engine, or the Firebird server named by BRV_BENCH_HOST (with
 // the SYSDBA password in BRV_BENCH_PASSWORD) to measure through the network.
-inline bool criarBanco(const QTemporaryDir &dir)
+inline bool criarBanco(QTemporaryDir &dir)
 {
+    prepararPasta(dir);
     const QString host = qEnvironmentVariable("BRV_BENCH_HOST");
     const QString password = host.isEmpty() ? QStringLiteral("masterkey") : qEnvironmentVariable("BRV_BENCH_PASSWORD");
     // The server runs as a user of its own: it must reach the folder.

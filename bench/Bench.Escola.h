@@ -1,7 +1,9 @@
 #pragma once
 // The school the benchmarks measure against: 50 000 students, 100 000
 // enrolments, 1 000 000 instalments, 100 000 messages and 20 000
-// appointments, loaded with every index in place as a school's database grows.
+// appointments unless BRV_BENCH_ALUNOS names another number of students
+// (the rest in proportion), loaded with every index in place as a school's
+// database grows.
 #include "Bench.Comum.h"
 #include "DataSet.h"
 #include <cstdio>
@@ -24,7 +26,7 @@ execute block as
   declare hoje date;
 begin
   hoje = current_date;
-  while (i <= 50000) do
+  while (i <= {ALUNOS}) do
   begin
     nome = trim(decode(mod(i * 7, 24), 0, 'ANA', 1, 'BRUNO', 2, 'CARLA', 3, 'DANIEL', 4, 'EDUARDA', 5, 'FELIPE',
                   6, 'GABRIELA', 7, 'HEITOR', 8, 'ISABELA', 9, 'JOÃO', 10, 'LARISSA', 11, 'MARCOS', 12, 'NATÁLIA',
@@ -65,15 +67,15 @@ begin
     i = i + 1;
   end
   i = 1;
-  while (i <= 100000) do
+  while (i <= {RECADOS}) do
   begin
     insert into RECADOS_ALUNOS (ID, ID_ALUNO, ID_MATRICULA, RECADO, DATA_AVISO, VISTO)
-      values (:i, 1 + mod(:i, 50000), 1 + mod(:i, 100000), 'RECADO ' || :i,
+      values (:i, 1 + mod(:i, {ALUNOS}), 1 + mod(:i, {MATRICULAS}), 'RECADO ' || :i,
               dateadd(-mod(:i * 13, 2200) day to :hoje), iif(mod(:i, 3) = 0, 'Sim', 'Nao'));
     i = i + 1;
   end
   i = 1;
-  while (i <= 20000) do
+  while (i <= {COMPROMISSOS}) do
   begin
     venc = dateadd(-mod(:i * 17, 2000) day to :hoje);
     insert into AGENDA_COMPROMISSOS (ID, COMPROMISSOS, DIA, MES, ANO, REALIZADO)
@@ -88,7 +90,7 @@ end)";
 inline bool gerarEscola()
 {
     try {
-        executar(QString::fromUtf8(GERAR_ESCOLA));
+        executar(sql(QString::fromUtf8(GERAR_ESCOLA)));
         for (const char *tabela : {"CADASTRO_ALUNO", "RESPONSAVEL_ALUNO", "MATRICULA", "MENSALIDADES", "RECADOS_ALUNOS",
                  "AGENDA_COMPROMISSOS"})
             executar(
@@ -100,6 +102,11 @@ inline bool gerarEscola()
         std::fprintf(stderr, "%s\n", e.what());
         return false;
     }
+    const Escala &e = escala();
+    std::printf("school: %s students, %s enrolments, %s instalments, %s messages, %s appointments\n",
+        numero(e.alunos).constData(), numero(e.matriculas()).constData(), numero(e.mensalidades()).constData(),
+        numero(e.recados()).constData(), numero(e.compromissos()).constData());
+    std::fflush(stdout);
     return true;
 }
 

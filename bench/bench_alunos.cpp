@@ -16,7 +16,7 @@
 
 namespace {
 
-// One more student after the school's: three enrolments, twelve monthly
+// One more student after the school's ({ALUNO}, enrolments from {MATRICULA}): three enrolments, twelve monthly
 // instalments each, the first half paid.
 const char *const ALUNO_TRES_MATRICULAS = R"(
 execute block as
@@ -25,21 +25,21 @@ execute block as
   declare venc date;
 begin
   insert into CADASTRO_ALUNO (ID, NOME, CPF, DATA_CADASTRO, OPTANTE_NFE)
-    values (50001, 'ALUNO DAS TRÊS MATRÍCULAS', '99999999999', current_date, 'NAO');
+    values ({ALUNO}, 'ALUNO DAS TRÊS MATRÍCULAS', '99999999999', current_date, 'NAO');
   insert into RESPONSAVEL_ALUNO (ID, NOME, ID_ALUNO, NOME_ALUNO, CPF)
-    values (50001, 'RESPONSÁVEL 50001', 50001, 'ALUNO DAS TRÊS MATRÍCULAS', '99999999998');
-  e = 100001;
-  while (e <= 100003) do
+    values ({ALUNO}, 'RESPONSÁVEL {ALUNO}', {ALUNO}, 'ALUNO DAS TRÊS MATRÍCULAS', '99999999998');
+  e = {MATRICULA};
+  while (e <= {MATRICULA} + 2) do
   begin
     insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, SITAUCAO_MATRICULA, DATA_MATRICULA, QUANTIDADE_PARCELAS)
-      values (:e, 50001, 'ALUNO DAS TRÊS MATRÍCULAS', 'ATIVA', dateadd(-6 month to current_date), 12);
+      values (:e, {ALUNO}, 'ALUNO DAS TRÊS MATRÍCULAS', 'ATIVA', dateadd(-6 month to current_date), 12);
     n = 1;
     while (n <= 12) do
     begin
       venc = dateadd((n - 6) month to current_date);
       insert into MENSALIDADES (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, QUANTIDADE_PARCELAS, VALOR_PARCELA,
                                 NUMERO_PARCELA, DATA_VENCIMENTO, SITUACAO, VALOR_PAGO, DATA_PAGAMENTO)
-        values (1000000 + (:e - 100001) * 12 + :n, 50001, 'ALUNO DAS TRÊS MATRÍCULAS', :e, 12, 150, :n, :venc,
+        values ({MENSALIDADES} + (:e - {MATRICULA}) * 12 + :n, {ALUNO}, 'ALUNO DAS TRÊS MATRÍCULAS', :e, 12, 150, :n, :venc,
                 iif(:n <= 6, 'Sim', 'Nao'), iif(:n <= 6, 150, null), iif(:n <= 6, :venc, null));
       n = n + 1;
     end
@@ -54,10 +54,14 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
+    const int aluno = int(Bench::escala().alunos) + 1;
+    const int matricula = int(Bench::escala().matriculas()) + 1;
     if (!Bench::criarBanco(dir) || !Bench::gerarEscola())
         return 1;
     try {
-        Bench::executar(QString::fromUtf8(ALUNO_TRES_MATRICULAS));
+        Bench::executar(Bench::sql(QString::fromUtf8(ALUNO_TRES_MATRICULAS))
+                            .replace(QStringLiteral("{ALUNO}"), QString::number(aluno))
+                            .replace(QStringLiteral("{MATRICULA}"), QString::number(matricula)));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
@@ -69,9 +73,9 @@ int main(int argc, char **argv)
         janela.show();
         QApplication::processEvents();
     });
-    const double abrirAluno = Bench::medianMs(runs, [] {
+    const double abrirAluno = Bench::medianMs(runs, [&] {
         TFormCadastroAlunos janela;
-        janela.GetMatricula(50001, 100003, QStringLiteral("ALUNO DAS TRÊS MATRÍCULAS"));
+        janela.GetMatricula(aluno, matricula + 2, QStringLiteral("ALUNO DAS TRÊS MATRÍCULAS"));
         janela.show();
         QApplication::processEvents();
     });

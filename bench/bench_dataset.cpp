@@ -1,5 +1,5 @@
 // The dataset against plain statements through the same client library and
-// connection, over a table of 200 000 rows: opening newest first and reading
+// connection, over a table of 200 000 rows (four per student of the school's size): opening newest first and reading
 // the first screenful, a prefix search on an indexed column, a header-click
 // sort, scrolling deep into the table, and saving one row with its event-log
 // line in one operation.
@@ -13,9 +13,11 @@
 #include "Sessao.h"
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -59,7 +61,8 @@ int main(int argc, char **argv)
     if (!Bench::criarBanco(dir))
         return 1;
 
-    const int rows = 200000;
+    const int rows = int(4 * Bench::escala().alunos);
+    const int meio = rows / 2;
     {
         QElapsedTimer t;
         t.start();
@@ -120,27 +123,60 @@ int main(int argc, char **argv)
                             : QStringLiteral("select * from DIAS order by DIAS desc"),
             50);
     });
-    report("header-click sort of 200 000 rows, first screenful", sortDs, sortRaw);
+    report(qPrintable(QStringLiteral("header-click sort of %1 rows, first screenful").arg(rows)), sortDs, sortRaw);
 
     // Scrolling: from the top of the open register down to row 100 000, then
     // one screenful read there.
     const double scrollDs = Bench::medianMs(5, [&] {
         q->openQuery(QStringLiteral("DIAS"));
         SqlDataSet &ds = q->TQuery();
-        ds.setRecNo(100000);
+        ds.setRecNo(meio);
         for (int n = 0; n < 30 && !ds.eof(); ds.next(), ++n)
             (void)ds.fieldByName(QStringLiteral("DIAS")).asString();
     });
     const double scrollRaw =
-        Bench::medianMs(5, [&] { rawSelect(QStringLiteral("select * from DIAS order by id desc"), 100030); });
-    report("scroll to row 100 000 and read a screenful", scrollDs, scrollRaw);
+        Bench::medianMs(5, [&] { rawSelect(QStringLiteral("select * from DIAS order by id desc"), meio + 30); });
+    report(qPrintable(QStringLiteral("scroll to row %1 and read a screenful").arg(meio)), scrollDs, scrollRaw);
     SqlDataSet &aberto = q->TQuery();
-    aberto.setRecNo(100000);
+    aberto.setRecNo(meio);
     const double screenful = Bench::medianMs(runs, [&] {
         for (int n = 0; n < 30 && !aberto.eof(); aberto.next(), ++n)
             (void)aberto.fieldByName(QStringLiteral("DIAS")).asString();
     });
-    std::printf("%-52s dataset %8.3f ms   (goal < 100 ms)\n", "next screenful past row 100 000", screenful);
+    std::printf("%-52s dataset %8.3f ms   (goal < 100 ms)\n",
+        qPrintable(QStringLiteral("next screenful past row %1").arg(meio)), screenful);
+
+    // "Último": the last screenful read from the end of the list, beside the
+    // plain select in reverse order and the fetch of every row it replaced.
+    {
+        auto residente = [] {
+            QFile statm(QStringLiteral("/proc/self/statm"));
+            return statm.open(QIODevice::ReadOnly)
+                ? statm.readAll().split(' ').value(1).toLongLong() * qint64(sysconf(_SC_PAGESIZE))
+                : qint64(0);
+        };
+        q->openQuery(QStringLiteral("DIAS"));
+        const qint64 antes = residente();
+        const double ultimoDs = Bench::medianMs(runs, [&] {
+            q->openQuery(QStringLiteral("DIAS"));
+            q->TQuery().last();
+        });
+        const qint64 depois = residente();
+        // The same work in plain statements: the list's first screenful, then
+        // the last one in reverse order.
+        const double ultimoRaw = Bench::medianMs(runs, [&] {
+            rawSelect(QStringLiteral("select * from DIAS order by id desc"), 50);
+            rawSelect(QStringLiteral("select * from DIAS order by id rows 1 to 50"), 50);
+        });
+        report("open, then \"Último\": the last screenful", ultimoDs, ultimoRaw);
+        std::printf("%-52s resident memory %+.1f MB (goal < +50 MB)\n", "", double(depois - antes) / 1048576.0);
+        const double tudo = Bench::medianMs(3, [&] {
+            q->openQuery(QStringLiteral("DIAS"));
+            q->TQuery().fetchAll();
+        });
+        std::printf("%-52s dataset %8.3f ms   resident memory %+.1f MB   (every row, for comparison)\n",
+            "fetch every row", tudo, double(residente() - antes) / 1048576.0);
+    }
 
     // A save as a register window does it: id, row and its event-log line,
     // one operation committed once.

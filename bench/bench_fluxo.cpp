@@ -2,6 +2,7 @@
 // instalments, each beside the plain SQL that reads the same first screens
 // and sums the same rows on the same connection.
 #include "Bench.Comum.h"
+#include "Registro.Subsistemas.h"
 #include "Classe.Fluxo.Caixa.h"
 #include "Classe.Previsao.Recebimento.h"
 #include "Clock.h"
@@ -21,7 +22,7 @@ void report(const char *what, double ours, double raw)
     std::printf("%-46s program %8.2f ms   plain SQL %8.2f ms   ratio %5.2f\n", what, ours, raw, ours / raw);
 }
 
-// 100 000 enrolments of ten monthly instalments over the last six years and
+// The school's enrolments (100 000 at the default size), each of ten monthly instalments over the last six years and
 // the next year: past ones paid but one in twenty; one enrolment in thirty
 // cancelled. Every day of those years has a desk, a paid sale instalment,
 // a paid bill and an outflow.
@@ -35,7 +36,7 @@ execute block as
   declare situacao varchar(20);
   declare hoje date = current_date;
 begin
-  while (e <= 100000) do
+  while (e <= {MATRICULAS}) do
   begin
     data_mat = dateadd(-mod(e * 37, 2200) day to :hoje);
     n = 1;
@@ -153,18 +154,20 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (!Bench::criarBanco(dir))
         return 1;
+    // The lists name their columns through the subsystems' descriptions.
+    Subsistemas::registrar();
     Database::open();
     {
         QElapsedTimer t;
         t.start();
         try {
-            Bench::executar(QString::fromUtf8(GERAR));
+            Bench::executar(Bench::sql(QString::fromUtf8(GERAR)));
         } catch (const std::exception &e) {
             std::fprintf(stderr, "%s\n", e.what());
             return 1;
         }
-        std::printf("generated 1 000 000 instalments and 2 200 days of desks, sales, bills and outflows in %.1f s\n",
-            double(t.elapsed()) / 1000.0);
+        std::printf("generated %s instalments and 2 200 days of desks, sales, bills and outflows in %.1f s\n",
+            Bench::numero(Bench::escala().mensalidades()).constData(), double(t.elapsed()) / 1000.0);
     }
     const QDate hoje = Clock::today();
     const QDate mes(hoje.year(), hoje.month(), 1);

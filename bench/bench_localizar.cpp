@@ -3,6 +3,7 @@
 // by name, each beside the plain select of the same rows through the same
 // client library, reading the first screenful.
 #include "Bench.Comum.h"
+#include "Registro.Subsistemas.h"
 #include "Classe.Localizar.Alunos.h"
 #include "DataSet.h"
 #include "Form.Localizar.h"
@@ -13,6 +14,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -45,6 +47,33 @@ void plano(const QString &valor)
         kTela, 7);
 }
 
+// An enrolment by its number, through the view and through the table that
+// holds the key.
+void matriculaPelaVisao(int matricula)
+{
+    Bench::ler(QStringLiteral("select * from VISUALIZAR_ALUNOS_MATRIC_001 where MATRICULAS = :m"),
+        {{QStringLiteral("m"), matricula}}, kTela, 7);
+}
+
+// The numbers that begin with the digits typed, as the lookup searches
+// them: the number, then ranges of ten, a hundred ... up to the integer's
+// largest.
+void matriculaPelaChave(int matricula)
+{
+    QStringList faixas;
+    QVariantHash params;
+    for (qint64 de = matricula, largura = 1; de <= std::numeric_limits<qint32>::max(); de *= 10, largura *= 10) {
+        const QString n = QString::number(faixas.size());
+        faixas << QStringLiteral("M.ID between :d%1 and :a%1").arg(n);
+        params.insert(QStringLiteral("d") + n, de);
+        params.insert(QStringLiteral("a") + n, std::min<qint64>(de + largura - 1, std::numeric_limits<qint32>::max()));
+    }
+    Bench::ler(QStringLiteral("select A.ID, A.NOME, A.CPF, A.RG, M.ID, M.SITAUCAO_MATRICULA, M.ID_PACOTE "
+                              "from MATRICULA M join CADASTRO_ALUNO A on A.ID = M.ID_ALUNO where ")
+            + faixas.join(QStringLiteral(" or ")),
+        params, kTela, 7);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -54,8 +83,11 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (!Bench::criarBanco(dir))
         return 1;
+    // As in the program: the lookup's columns described, so a number is
+    // searched by the ranges its index serves.
+    Subsistemas::registrar();
 
-    const int alunos = 50000; // two enrolments each
+    const int alunos = int(Bench::escala().alunos); // two enrolments each
     {
         QElapsedTimer t;
         t.start();
@@ -87,6 +119,19 @@ int main(int argc, char **argv)
     report("search by name (mar)",
         Bench::medianMs(runs, [] { listar(QStringLiteral("Nome do aluno"), QStringLiteral("mar")); }),
         Bench::medianMs(runs, [] { plano(QStringLiteral("MAR")); }));
+
+    {
+        // A number of as many digits as the school's enrolments: the prefix
+        // search takes that number alone.
+        const int matricula = int(Bench::escala().matriculas() * 54321 / 100000);
+        const QString texto = QString::number(matricula);
+        listar(QStringLiteral("Matricula"), texto);
+        report(qPrintable(QStringLiteral("search by enrolment number (%1)").arg(matricula)),
+            Bench::medianMs(runs, [&] { listar(QStringLiteral("Matricula"), texto); }),
+            Bench::medianMs(runs, [&] { matriculaPelaChave(matricula); }));
+        std::printf("%-50s plain SQL through the view %8.3f ms (for comparison)\n", "",
+            Bench::medianMs(5, [&] { matriculaPelaVisao(matricula); }));
+    }
 
     // Of which the lookup object's own opening of its view.
     const double abrir = Bench::medianMs(runs, [] { (void)TEntityPesquisarAlunos::New(); });

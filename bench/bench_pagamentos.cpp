@@ -24,9 +24,14 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QFile>
 #include <QTableView>
+#include <QToolButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -175,7 +180,7 @@ int main(int argc, char **argv)
         t.start();
         if (!Bench::gerarEscola())
             return 1;
-        std::printf("generated the school (1 000 000 instalments) in %.1f s\n", double(t.elapsed()) / 1000.0);
+        std::printf("generated the school in %.1f s\n", double(t.elapsed()) / 1000.0);
     }
     {
         SqlDataSet lista;
@@ -198,6 +203,36 @@ int main(int argc, char **argv)
     int linhas = abrirJanela();
     report("opening the list (paid instalments)", linhas, Bench::medianMs(runs, [] { abrirJanela(); }),
         Bench::medianMs(runs, [] { plano(QStringLiteral("select * from MENSALIDADES where SITUACAO = 'Sim'")); }));
+
+    {
+        // "Último" on the open list: the last screenful, read from the end.
+        auto residente = [] {
+            QFile statm(QStringLiteral("/proc/self/statm"));
+            return statm.open(QIODevice::ReadOnly)
+                ? statm.readAll().split(' ').value(1).toLongLong() * qint64(sysconf(_SC_PAGESIZE))
+                : qint64(0);
+        };
+        TFormPagarMensalidade lista;
+        lista.show();
+        QCoreApplication::processEvents();
+        auto *ultimo = lista.findChild<QToolButton *>(QStringLiteral("btnUltimo"));
+        auto *primeiro = lista.findChild<QToolButton *>(QStringLiteral("btnPrimeiro"));
+        const qint64 antes = residente();
+        std::vector<double> tempos;
+        for (int r = 0; r < runs; ++r) {
+            primeiro->click();
+            QElapsedTimer t;
+            t.start();
+            ultimo->click();
+            QCoreApplication::processEvents();
+            tempos.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        std::sort(tempos.begin(), tempos.end());
+        const QString reverso = QStringLiteral("select * from MENSALIDADES where SITUACAO || '' = 'Sim' order by ID desc");
+        report("\"Último\" on the list", lista.DBGrid1->model()->rowCount(), tempos[tempos.size() / 2],
+            Bench::medianMs(runs, [&] { plano(reverso); }));
+        std::printf("%-44s resident memory %+.1f MB (goal < +50 MB)\n", "", double(residente() - antes) / 1048576.0);
+    }
 
     TFormPagarMensalidade janela;
     janela.show();

@@ -8,6 +8,7 @@
 #include "Bench.Comum.h"
 #include "Bench.Escola.h"
 #include "Database.h"
+#include "Registro.Subsistemas.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -95,6 +96,8 @@ int main(int argc, char **argv)
     if (!Bench::criarBanco(dir))
         return 1;
     Database::open();
+    // The counters ask the subsystems that own them for their counts.
+    Subsistemas::registrar();
 
     {
         // Loaded with every index in place, as a school's database grows.
@@ -102,9 +105,7 @@ int main(int argc, char **argv)
         t.start();
         if (!Bench::gerarEscola())
             return 1;
-        std::printf("generated 50 000 students, 100 000 enrolments, 1 000 000 instalments, 100 000 messages and "
-                    "20 000 appointments in %.1f s\n",
-            double(t.elapsed()) / 1000.0);
+        std::printf("generated the school in %.1f s\n", double(t.elapsed()) / 1000.0);
     }
 
     const TTextosPainel textos = PainelContadores::calcular();

@@ -35,7 +35,8 @@ public:
 
 const int kSalas = 50;
 const int kTurmasPorSala = 4;
-const int kLinhas = 200000;
+// Class rows: 200 000 at the default school size.
+const int kLinhas = int(4 * Bench::escala().alunos);
 
 struct Tempos
 {

@@ -1,5 +1,7 @@
 // Report engine: time to the first preview page and PDF throughput of a
-// 10 000-row list (goals: first page under 1 s, at least 5 000 rows/s).
+// list of a fifth of the school's students, 10 000 rows at the default size
+// (goals: first page under 1 s, at least 5 000 rows/s, judged at that size).
+#include "Bench.Comum.h"
 #include "DataSet.h"
 #include "Relatorio.Documento.h"
 #include "Relatorio.h"
@@ -11,7 +13,7 @@
 
 namespace {
 
-const int Linhas = 10000;
+const int Linhas = int(std::max<qint64>(1, Bench::escala().alunos / 5));
 
 // A list as the report windows print them: title, column heads, groups with
 // totals, page totals and "page N of M" (which needs every page laid out
@@ -52,6 +54,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QTemporaryDir pasta; // the PDF's
+    Bench::prepararPasta(pasta);
 
     MemDataSet lista;
     lista.addField(QStringLiteral("ID"), FieldType::Integer);
@@ -93,7 +97,6 @@ int main(int argc, char **argv)
     const double primeiraSobDemanda = ms(t);
 
     // The whole PDF.
-    QTemporaryDir pasta;
     const QString pdf = pasta.filePath(QStringLiteral("lista.pdf"));
     t.restart();
     r.exportarPdf(pdf);
@@ -106,5 +109,6 @@ int main(int argc, char **argv)
         tempoPdf, Linhas / (tempoPdf / 1000.0));
     const bool ok = primeiraComTotal < 1000 && Linhas / (tempoPdf / 1000.0) >= 5000;
     std::printf("  %s\n", ok ? "goals met" : "GOALS NOT MET");
-    return ok ? 0 : 1;
+    // A smaller list runs the engine end to end; its rates say nothing.
+    return ok || Linhas < 10000 ? 0 : 1;
 }

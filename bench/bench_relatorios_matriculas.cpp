@@ -4,6 +4,7 @@
 // the enrolment history of every enrolment printed to PDF (goals: first
 // preview page under 1 s, at least 5 000 rows/s).
 #include "Bench.Comum.h"
+#include "Registro.Subsistemas.h"
 #include "Classe.Relatorio.Historico.Matriculas.h"
 #include "Classe.Relatorio.Matriculas.h"
 #include "DataSet.h"
@@ -22,7 +23,7 @@
 namespace {
 
 const int kTela = 50; // rows of a first screenful
-const int kMatriculas = 100000;
+const int kMatriculas = int(Bench::escala().matriculas());
 
 void report(const char *what, double janela, double raw)
 {
@@ -90,6 +91,8 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (!Bench::criarBanco(dir))
         return 1;
+    // The lists name their columns through the subsystems' descriptions.
+    Subsistemas::registrar();
     {
         QElapsedTimer t;
         t.start();
@@ -97,14 +100,15 @@ int main(int argc, char **argv)
             "execute block as declare i integer = 1; begin while (i <= %1) do begin "
             "insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, TIPO_MATRICULA, ID_PACOTE, PACOTE, DATA_MATRICULA, "
             "VALOR_TOTAL_PARCELADO, VALOR_POR_PARCELA, QUANTIDADE_PARCELAS, VALOR_MATRICULA, SITAUCAO_MATRICULA, "
-            "CONSULTOR, NOME_FUNCIONARIO, CARNE_ENTREGUE) values (:i, 1 + mod(:i, 50000), "
+            "CONSULTOR, NOME_FUNCIONARIO, CARNE_ENTREGUE) values (:i, 1 + mod(:i, {ALUNOS}), "
             "decode(mod(:i, 8), 0, 'ANA', 1, 'BRUNO', 2, 'CARLA', 3, 'DANIEL', 4, 'JOÃO', 5, 'MARIA', 6, 'PAULO', "
             "'SOFIA') || ' ' || decode(mod(:i * 7, 5), 0, 'SILVA', 1, 'SOUZA', 2, 'LIMA', 3, 'COSTA', 'ROCHA') || "
             "' ' || :i, decode(mod(:i, 3), 0, 'REGULAR', 1, 'BOLSA', 'CONVÊNIO'), 1 + mod(:i, 12), "
             "'PACOTE ' || (1 + mod(:i, 12)), dateadd(-mod(:i * 37, 2200) day to current_date), 1800, 150, 12, 90, "
             "decode(mod(:i, 10), 0, 'Trancada', 1, 'Cancelada', 2, 'Finalizada', 'ATIVA'), 'CONSULTOR ' || mod(:i, 9), "
             "'SECRETARIA', iif(mod(:i, 4) = 0, 'NAO', 'SIM')); i = i + 1; end end")
-                            .arg(kMatriculas));
+                            .arg(kMatriculas)
+                            .replace(QStringLiteral("{ALUNOS}"), QString::number(Bench::escala().alunos)));
         std::printf("seeded %lld enrolments in %.0f ms\n",
             Bench::contar(QStringLiteral("select count(*) from MATRICULA")), double(t.elapsed()));
     }

@@ -23,7 +23,8 @@
 
 namespace {
 
-const int kMatricula = 54321;
+// An enrolment in the middle of the school (54 321 at the default size).
+const int kMatricula = int(Bench::escala().matriculas() * 54321 / 100000);
 const int kTela = 50;
 
 // Only the success message is expected.
@@ -150,18 +151,20 @@ int main(int argc, char **argv)
         t.start();
         if (!Bench::gerarEscola())
             return 1;
-        std::printf("generated the school (1 000 000 instalments) in %.1f s\n", double(t.elapsed()) / 1000.0);
+        std::printf("generated the school in %.1f s\n", double(t.elapsed()) / 1000.0);
     }
     // The series draws ids past the generated ones; the enrolment owes 12.
-    Bench::executar(QStringLiteral("alter sequence GEN_MENSALIDADES_ID restart with 2000000"));
+    Bench::executar(QStringLiteral("alter sequence GEN_MENSALIDADES_ID restart with %1")
+                        .arg(2 * Bench::escala().mensalidades()));
     Bench::executar(QStringLiteral("update MENSALIDADES set SITUACAO = 'Nao', VALOR_PAGO = null, DATA_PAGAMENTO = null "
                                    "where ID_MATRICULA = :m"),
         {{QStringLiteral("m"), kMatricula}});
     Bench::executar(QStringLiteral("insert into MENSALIDADES (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, "
                                    "QUANTIDADE_PARCELAS, VALOR_PARCELA, NUMERO_PARCELA, DATA_VENCIMENTO, SITUACAO) "
-                                   "select 1500000 + NUMERO_PARCELA, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, 12, 150, "
+                                   "select %1 + NUMERO_PARCELA, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, 12, 150, "
                                    "10 + NUMERO_PARCELA, dateadd(10 month to DATA_VENCIMENTO), 'Nao' from MENSALIDADES "
-                                   "where ID_MATRICULA = :m and NUMERO_PARCELA <= 2"),
+                                   "where ID_MATRICULA = :m and NUMERO_PARCELA <= 2")
+                        .arg(3 * Bench::escala().mensalidades() / 2),
         {{QStringLiteral("m"), kMatricula}});
     {
         SqlDataSet lista;

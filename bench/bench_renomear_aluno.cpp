@@ -83,10 +83,10 @@ int main(int argc, char **argv)
             return 1;
         // Every enrolment: two modules, two classes, one material, one
         // contract row; student 777 gets a third enrolment with the same.
-        Bench::executar(QStringLiteral(
+        Bench::executar(Bench::sql(QStringLiteral(
             "execute block as declare m integer; declare a integer; declare n varchar(100); begin "
             "insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, SITAUCAO_MATRICULA) "
-            "select 100001, ID, NOME, 'ATIVA' from CADASTRO_ALUNO where ID = 777; "
+            "select {MATRICULAS} + 1, ID, NOME, 'ATIVA' from CADASTRO_ALUNO where ID = 777; "
             "for select ID, ID_ALUNO, NOME_ALUNO from MATRICULA into :m, :a, :n do begin "
             "insert into MATRICULA_MODULO (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, ID_MODULO, MODULO) "
             "values (2 * :m - 1, :a, :n, :m, 1, 'MÓDULO 1'); "
@@ -97,7 +97,7 @@ int main(int argc, char **argv)
             "insert into MATERIAIS_ESC_ALUNO (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, PRODUTO) "
             "values (:m, :a, :n, :m, 'APOSTILA'); "
             "insert into DADOS_CONTRATOS (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, NUMERO_CONTRATO) "
-            "values (:m, :a, :n, :m, 'C' || :m); end end"));
+            "values (:m, :a, :n, :m, 'C' || :m); end end")));
         std::printf("seeded in %.0f ms: %lld students, %lld instalments, %lld class rows, %lld contract rows\n",
             double(t.elapsed()), Bench::contar(QStringLiteral("select count(*) from CADASTRO_ALUNO")),
             Bench::contar(QStringLiteral("select count(*) from MENSALIDADES")),

@@ -97,10 +97,12 @@ TClasseEntityMensalidadeMatriculas::TClasseEntityMensalidadeMatriculas() : TEnti
 {
     FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
     FExporta = false;
-    // The paid instalments in stored order, read as they come: through the
-    // status index every paid instalment of the school's years would be
-    // collected before the first row (most instalments are paid).
-    FQuery->abrirSql(QStringLiteral("select * from MENSALIDADES where SITUACAO || '' = :valor"), FTabela,
+    // The paid instalments in the order they were written, read as they
+    // come along the key: through the status index every paid instalment of
+    // the school's years would be collected before the first row (most
+    // instalments are paid). The key's order is also what "Último" reverses
+    // to read the last screenful along the descending index.
+    FQuery->abrirSql(QStringLiteral("select * from MENSALIDADES where SITUACAO || '' = :valor order by ID"), FTabela,
         {{QStringLiteral("valor"), SituacaoParcela::paga()}});
     // The finalise offer after the last payment goes through the routes,
     // with the rights of whoever is signed in now.

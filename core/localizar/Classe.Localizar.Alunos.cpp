@@ -27,4 +27,22 @@ const Localizar::Definicao &TEntityPesquisarAlunos::definicao()
 
 TEntityPesquisarAlunos::TEntityPesquisarAlunos() : TLocalizar(definicao()) { }
 
+iLocalizarAluno &TEntityPesquisarAlunos::sqlPesquisa()
+{
+    if (FCampo != QLatin1String("ID") && FCampo != QLatin1String("CPF") && FCampo != QLatin1String("MATRICULAS"))
+        return TLocalizar::sqlPesquisa();
+    // The view joins from the students (so its newest-first listing walks
+    // their index): searched by the enrolment's key through it, the engine
+    // reads every student first. An inner join with the same rows and
+    // columns lets the condition reach the index of the table it names.
+    QVariantHash params;
+    const QString condicao = TclasseQuery::condicaoPrefixo(FTabela, FCampo, FValor, params);
+    FQuery->abrirSql(QStringLiteral("select * from (select A.ID, A.NOME, A.CPF, A.RG, M.ID as MATRICULAS, "
+                                    "M.SITAUCAO_MATRICULA, M.ID_PACOTE from MATRICULA M "
+                                    "join CADASTRO_ALUNO A on A.ID = M.ID_ALUNO) V where ")
+            + condicao,
+        FTabela, params);
+    return *this;
+}
+
 std::shared_ptr<iLocalizarAluno> TEntityPesquisarAlunos::New() { return std::make_shared<TEntityPesquisarAlunos>(); }

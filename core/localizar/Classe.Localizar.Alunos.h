@@ -18,4 +18,7 @@ public:
 
     QString resultCPF() override { return Localizar::texto(dados(), QStringLiteral("CPF")); }
     int resultMatricula() override { return Localizar::inteiro(dados(), QStringLiteral("MATRICULAS")); }
+    // By code, CPF or enrolment: the view's rows read through the tables
+    // that hold those keys; by name, the view itself.
+    iLocalizarAluno &sqlPesquisa() override;
 };

@@ -289,6 +289,8 @@ void DataSet::defineFields(const QVector<std::tuple<QString, FieldType, int>> &d
             field->setDisplayWidth(was.displayWidth());
             field->setVisible(was.visible());
             field->setDisplayFormat(was.displayFormat());
+            if (was.m_position >= 0)
+                field->setDisplayPosition(was.m_position);
         }
         m_fieldIndex.insert(name.toUpper(), i);
         m_fields.push_back(std::move(field));
@@ -302,6 +304,8 @@ void DataSet::clearRows()
     m_insertedKeys.clear();
     m_current = -1;
     m_eof = m_bof = true;
+    m_fromEnd = m_earlierRows = false;
+    m_readFromEnd = 0;
 }
 
 void DataSet::open()
@@ -367,8 +371,89 @@ bool DataSet::ensureFetched(int row)
 void DataSet::fetchMore(int rows) { ensureFetched(int(m_rows.size()) + rows - 1); }
 void DataSet::fetchAll()
 {
+    if (hasEarlierRows())
+        leaveTail();
     while (!m_allFetched)
         ensureFetched(int(m_rows.size()) + 1000);
+}
+
+bool DataSet::readTail(int rows)
+{
+    // Rows posted while the first ones were being read may not be visible
+    // to a new read yet: those lists are read to the end as before.
+    std::vector<Row> batch;
+    if (!m_insertedKeys.isEmpty() || !doFetchFromEnd(0, rows, batch))
+        return false;
+    m_rows.clear();
+    m_rows.reserve(batch.size());
+    for (auto it = batch.rbegin(); it != batch.rend(); ++it)
+        m_rows.push_back(std::move(*it));
+    m_current = -1;
+    m_allFetched = true;
+    m_fromEnd = true;
+    m_readFromEnd = int(m_rows.size());
+    m_earlierRows = int(batch.size()) >= rows;
+    emit rowsReset();
+    return true;
+}
+
+void DataSet::fetchEarlier(int rows)
+{
+    if (!hasEarlierRows() || rows <= 0)
+        return;
+    std::vector<Row> batch;
+    if (!doFetchFromEnd(m_readFromEnd, rows, batch)) {
+        leaveTail();
+        return;
+    }
+    m_earlierRows = int(batch.size()) >= rows;
+    m_readFromEnd += int(batch.size());
+    if (batch.empty())
+        return;
+    const int n = int(batch.size());
+    emit rowsAboutToBePrepended(n);
+    std::vector<Row> rowsBefore;
+    rowsBefore.reserve(batch.size() + m_rows.size());
+    for (auto it = batch.rbegin(); it != batch.rend(); ++it)
+        rowsBefore.push_back(std::move(*it));
+    for (auto &r : m_rows)
+        rowsBefore.push_back(std::move(r));
+    m_rows = std::move(rowsBefore);
+    if (m_current >= 0)
+        m_current += n;
+    if (m_editRow >= 0)
+        m_editRow += n;
+    emit rowsPrepended();
+    if (m_current >= 0)
+        emit currentChanged(m_current);
+}
+
+void DataSet::reopenFromStart()
+{
+    doClose();
+    clearRows();
+    m_allFetched = false;
+    doOpen();
+    ensureFetched(0);
+    emit rowsReset();
+}
+
+void DataSet::leaveTail()
+{
+    const Field *oldKey = findField(QStringLiteral("ID"));
+    const QVariant keyValue = (oldKey && m_current >= 0 && m_current < int(m_rows.size()))
+        ? m_rows[size_t(m_current)][oldKey->index()]
+        : QVariant();
+    reopenFromStart();
+    while (!m_allFetched)
+        ensureFetched(int(m_rows.size()) + 1000);
+    int row = -1;
+    const Field *key = findField(QStringLiteral("ID")); // the reopen defined the fields anew
+    if (key && !keyValue.isNull())
+        for (int r = 0; r < int(m_rows.size()) && row < 0; ++r)
+            if (m_rows[size_t(r)][key->index()] == keyValue)
+                row = r;
+    setCurrent(row >= 0 ? row : (m_rows.empty() ? -1 : 0));
 }
 
 bool DataSet::isEmpty()
@@ -417,6 +502,8 @@ void DataSet::setRecNo(int recNo)
 void DataSet::first()
 {
     requireBrowse();
+    if (hasEarlierRows())
+        reopenFromStart();
     setCurrent(ensureFetched(0) ? 0 : -1);
     m_bof = true;
 }
@@ -441,6 +528,8 @@ void DataSet::next()
 void DataSet::prior()
 {
     requireBrowse();
+    if (m_current == 0 && hasEarlierRows())
+        fetchEarlier(std::max(m_primeiraLeitura, 50));
     if (m_current <= 0) {
         m_bof = true;
         return;
@@ -454,7 +543,10 @@ void DataSet::prior()
 void DataSet::last()
 {
     requireBrowse();
-    fetchAll();
+    // The last screenful is read from the end of the result (the same
+    // statement in reverse order), never by fetching every row before it.
+    if (!m_allFetched && !readTail(std::max(m_primeiraLeitura, 50)))
+        fetchAll();
     setCurrent(m_rows.empty() ? -1 : int(m_rows.size()) - 1);
     m_eof = true;
 }
@@ -462,22 +554,43 @@ void DataSet::last()
 bool DataSet::locate(const QString &fieldName, const QVariant &value, Qt::CaseSensitivity cs)
 {
     requireBrowse();
-    const Field &f = fieldByName(fieldName);
-    const QVariant target = f.coerce(value);
-    for (int row = 0; ensureFetched(row); ++row) {
-        const QVariant &v = m_rows[size_t(row)][f.index()];
-        bool equal;
-        if (target.metaType().id() == QMetaType::QString)
-            equal = v.toString().compare(target.toString(), cs) == 0;
-        else
-            equal = v == target;
-        if (equal) {
-            m_current = row;
-            m_eof = m_bof = false;
-            emit currentChanged(row);
-            return true;
+    const QVariant target = fieldByName(fieldName).coerce(value);
+    auto procurar = [&] {
+        // Looked up each time: a reopen defines the fields anew.
+        const int coluna = fieldByName(fieldName).index();
+        for (int row = 0; ensureFetched(row); ++row) {
+            const QVariant &v = m_rows[size_t(row)][coluna];
+            bool equal;
+            if (target.metaType().id() == QMetaType::QString)
+                equal = v.toString().compare(target.toString(), cs) == 0;
+            else
+                equal = v == target;
+            if (equal) {
+                m_current = row;
+                m_eof = m_bof = false;
+                emit currentChanged(row);
+                return true;
+            }
         }
-    }
+        return false;
+    };
+    // Holding the last rows: a row among them is found there; another is
+    // looked for from the start, and when it is nowhere the last rows are
+    // read again, the position kept.
+    if (procurar())
+        return true;
+    if (!hasEarlierRows())
+        return false;
+    const int held = int(m_rows.size());
+    const int fromEnd = m_current >= 0 ? held - m_current : 1;
+    reopenFromStart();
+    if (procurar())
+        return true;
+    doClose();
+    if (readTail(held))
+        setCurrent(std::max(0, int(m_rows.size()) - fromEnd));
+    else
+        setCurrent(m_rows.empty() ? -1 : 0);
     return false;
 }
 
@@ -561,6 +674,8 @@ void DataSet::post()
                 m_insertedKeys.insert(m_buffer.at(key->index()).toLongLong());
         }
         m_rows.push_back(m_buffer);
+        if (m_fromEnd)
+            ++m_readFromEnd;
         m_state = State::Browse;
         m_buffer.clear();
         if (!m_indexFieldNames.isEmpty()) {
@@ -641,9 +756,13 @@ void DataSet::deleteRecord()
     const Row removed = m_rows[size_t(m_current)];
     const int at = m_current;
     m_rows.erase(m_rows.begin() + m_current);
+    if (m_fromEnd)
+        m_readFromEnd = std::max(0, m_readFromEnd - 1);
     emit rowsReset();
     if (m_current >= int(m_rows.size()))
         ensureFetched(m_current);
+    if (m_rows.empty())
+        fetchEarlier(std::max(m_primeiraLeitura, 50));
     setCurrent(m_rows.empty() ? -1 : std::min(m_current, int(m_rows.size()) - 1));
     written([this, removed, at] {
         // The row comes back where it was.
@@ -673,6 +792,23 @@ void DataSet::reopenKeepingPosition()
     // The row is looked for among as many rows as had been fetched, never
     // the whole table.
     const int oldFetched = std::max(int(m_rows.size()), 50);
+    if (m_fromEnd) {
+        // Holding the last rows: as many last rows are read again.
+        const int fromEnd = oldRow >= 0 ? int(m_rows.size()) - oldRow : 1;
+        doClose();
+        if (readTail(oldFetched)) {
+            int row = -1;
+            const Field *key = findField(QStringLiteral("ID"));
+            if (key && keyValue.isValid() && !keyValue.isNull())
+                for (int r = 0; r < int(m_rows.size()) && row < 0; ++r)
+                    if (m_rows[size_t(r)][key->index()] == keyValue)
+                        row = r;
+            if (row < 0 && !m_rows.empty())
+                row = std::max(0, int(m_rows.size()) - fromEnd);
+            setCurrent(row);
+            return;
+        }
+    }
     doClose();
     clearRows();
     m_allFetched = false;
@@ -923,6 +1059,116 @@ QString SqlDataSet::orderedSql(const QString &sql, const QString &indexFieldName
     return QStringLiteral("select * from (") + sql + QStringLiteral(")") + ordem;
 }
 
+QString SqlDataSet::reversedSql(const QString &sql)
+{
+    // The statement's words and commas outside quotes, comments and
+    // parentheses: the outer select's own clauses.
+    struct Palavra
+    {
+        qsizetype inicio;
+        qsizetype fim;
+        QString texto;
+    };
+    QList<Palavra> palavras;
+    QList<qsizetype> virgulas;
+    QString semComentarios = sql; // the same text, comments blanked out
+    const qsizetype n = sql.size();
+    int nivel = 0;
+    auto identificadorChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); };
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            // A doubled quote stays inside the text.
+            qsizetype j = i + 1;
+            while (j < n && !(sql.at(j) == c && (j + 1 >= n || sql.at(j + 1) != c)))
+                j += sql.at(j) == c ? 2 : 1;
+            i = j + 1;
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
+            const qsizetype fim = sql.indexOf(QLatin1Char('\n'), i);
+            const qsizetype ate = fim < 0 ? n : fim + 1;
+            semComentarios.replace(i, ate - i, QString(ate - i, QLatin1Char(' ')));
+            i = ate;
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
+            const qsizetype fim = sql.indexOf(QStringLiteral("*/"), i + 2);
+            const qsizetype ate = fim < 0 ? n : fim + 2;
+            semComentarios.replace(i, ate - i, QString(ate - i, QLatin1Char(' ')));
+            i = ate;
+        } else if (c == QLatin1Char('(')) {
+            ++nivel;
+            ++i;
+        } else if (c == QLatin1Char(')')) {
+            --nivel;
+            ++i;
+        } else if (identificadorChar(c)) {
+            qsizetype j = i;
+            while (j < n && identificadorChar(sql.at(j)))
+                ++j;
+            if (nivel == 0)
+                palavras.push_back({i, j, sql.mid(i, j - i).toUpper()});
+            i = j;
+        } else {
+            if (nivel == 0 && c == QLatin1Char(','))
+                virgulas.push_back(i);
+            ++i;
+        }
+    }
+    if (palavras.isEmpty() || palavras.first().texto != QLatin1String("SELECT"))
+        return {};
+    // A limit counts its rows from the start: reversed, it would take others.
+    for (int k = 1; k < std::min<int>(3, int(palavras.size())); ++k)
+        if (palavras.at(k).texto == QLatin1String("FIRST") || palavras.at(k).texto == QLatin1String("SKIP"))
+            return {};
+    int ordem = -1;
+    for (int k = int(palavras.size()) - 2; k >= 0 && ordem < 0; --k)
+        if (palavras.at(k).texto == QLatin1String("ORDER") && palavras.at(k + 1).texto == QLatin1String("BY"))
+            ordem = k;
+    if (ordem < 0)
+        return {};
+    static const QSet<QString> depois{QStringLiteral("ROWS"), QStringLiteral("FETCH"), QStringLiteral("OFFSET"),
+        QStringLiteral("FOR"), QStringLiteral("WITH"), QStringLiteral("PLAN"), QStringLiteral("UNION")};
+    for (int k = ordem + 2; k < int(palavras.size()); ++k)
+        if (depois.contains(palavras.at(k).texto))
+            return {};
+    const qsizetype inicio = palavras.at(ordem + 1).fim;
+    QStringList termos;
+    qsizetype de = inicio;
+    for (qsizetype v : virgulas)
+        if (v > inicio) {
+            termos << semComentarios.mid(de, v - de);
+            de = v + 1;
+        }
+    termos << semComentarios.mid(de);
+    static const QRegularExpression nulos(
+        QStringLiteral("\\s+nulls\\s+(first|last)\\s*;*\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression sentido(
+        QStringLiteral("\\s+(asc|ascending|desc|descending)\\s*;*\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    QStringList invertidos;
+    for (QString termo : termos) {
+        termo = termo.trimmed();
+        while (termo.endsWith(QLatin1Char(';')))
+            termo.chop(1);
+        QString nulosInvertidos;
+        if (const auto m = nulos.match(termo); m.hasMatch()) {
+            nulosInvertidos = m.captured(1).compare(QLatin1String("first"), Qt::CaseInsensitive) == 0
+                ? QStringLiteral(" nulls last")
+                : QStringLiteral(" nulls first");
+            termo.truncate(m.capturedStart());
+        }
+        bool descendente = false;
+        if (const auto m = sentido.match(termo); m.hasMatch()) {
+            descendente = m.captured(1).startsWith(QLatin1String("desc"), Qt::CaseInsensitive);
+            termo.truncate(m.capturedStart());
+        }
+        termo = termo.trimmed();
+        if (termo.isEmpty())
+            return {};
+        // Without NULLS, nulls come first ascending and last descending: the
+        // reversed order puts them at the other end, as it should.
+        invertidos << termo + (descendente ? QString() : QStringLiteral(" desc")) + nulosInvertidos;
+    }
+    return semComentarios.left(inicio) + QLatin1Char(' ') + invertidos.join(QStringLiteral(", "));
+}
+
 void SqlDataSet::closeCursor() noexcept
 {
     m_comando.reset();
@@ -958,7 +1204,16 @@ void SqlDataSet::doOpen()
         defineFields(defs);
         return;
     }
-    const QString sql = indexFieldNames().isEmpty() ? m_sql : orderedSql(m_sql, indexFieldNames());
+    openCursor(indexFieldNames().isEmpty() ? m_sql : orderedSql(m_sql, indexFieldNames()));
+    for (const Fb::Coluna &c : m_comando->colunas()) {
+        defs.push_back({c.nome, c.tipo, c.tamanho});
+        m_types.push_back(c.tipo);
+    }
+    defineFields(defs);
+}
+
+void SqlDataSet::openCursor(const QString &sql)
+{
     Database::retrying([&] {
         closeCursor();
         Fb::Transacao &leitura = Database::acquireRead(&m_geracao);
@@ -971,11 +1226,22 @@ void SqlDataSet::doOpen()
             throw;
         }
     });
-    for (const Fb::Coluna &c : m_comando->colunas()) {
-        defs.push_back({c.nome, c.tipo, c.tamanho});
-        m_types.push_back(c.tipo);
-    }
-    defineFields(defs);
+}
+
+bool SqlDataSet::doFetchFromEnd(int skip, int count, std::vector<Row> &out)
+{
+    if (!nativo() || count <= 0 || m_types.isEmpty())
+        return false;
+    const QString inverso =
+        reversedSql(indexFieldNames().isEmpty() ? m_sql : orderedSql(m_sql, indexFieldNames()));
+    if (inverso.isEmpty())
+        return false;
+    // One page of the reversed statement, read whole: its cursor and the
+    // read it holds end here.
+    openCursor(inverso + QStringLiteral(" rows %1 to %2").arg(qint64(skip) + 1).arg(qint64(skip) + count));
+    readCursor(count, out);
+    closeCursor();
+    return true;
 }
 
 bool SqlDataSet::doFetch(int count, std::vector<Row> &out)
@@ -998,6 +1264,12 @@ bool SqlDataSet::doFetch(int count, std::vector<Row> &out)
         }
         return true;
     }
+    return readCursor(count, out);
+}
+
+bool SqlDataSet::readCursor(int count, std::vector<Row> &out)
+{
+    const int columns = int(m_types.size());
     if (!m_comando)
         return false;
     if (m_geracao != Database::generation()) {

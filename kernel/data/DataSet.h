@@ -74,6 +74,7 @@ public:
     QVariant coerce(const QVariant &value) const;
 
 private:
+    friend class DataSet;
     DataSet *m_owner;
     int m_index;
     QString m_name;
@@ -130,7 +131,15 @@ public:
     // dataset is opened only to be replaced at once (then one).
     int primeiraLeitura() const { return m_primeiraLeitura; }
     void setPrimeiraLeitura(int linhas) { m_primeiraLeitura = std::max(1, linhas); }
+    // Position among the rows held. After last() on a result not read to its
+    // end, the rows held are its last ones (read from the end, never every
+    // row): recNo() counts from the first of them, and earlier rows are read
+    // as they are needed (prior(), fetchEarlier()).
     int recNo() const { return m_current < 0 ? 0 : m_current + 1; }
+    // Rows before the first one held remain to be read (see last()).
+    bool hasEarlierRows() const { return m_fromEnd && m_earlierRows; }
+    // Reads up to `rows` rows before the first one held; they come first.
+    void fetchEarlier(int rows);
     void setRecNo(int recNo);
     void first();
     void next();
@@ -168,6 +177,8 @@ signals:
     void rowsReset(); // rows replaced or reordered
     void rowsAboutToBeAppended(int first, int last);
     void rowsAppended();
+    void rowsAboutToBePrepended(int count); // rows read before the first one held
+    void rowsPrepended();
     void rowChanged(int row);
     void currentChanged(int row); // after a scroll (-1: none)
     void stateChanged();
@@ -180,6 +191,16 @@ protected:
     virtual void doInsert(const Row &row, const QVector<bool> &assigned) = 0;
     virtual void doUpdate(const Row &oldRow, const Row &newRow, const QVector<bool> &modified) = 0;
     virtual void doDelete(const Row &row) = 0;
+    // Rows counted from the end of the result: `count` rows after skipping
+    // the last `skip`, the last one first. It ends any cursor reading from
+    // the start. False when the source cannot read from its end.
+    virtual bool doFetchFromEnd(int skip, int count, std::vector<Row> &out)
+    {
+        (void)skip;
+        (void)count;
+        (void)out;
+        return false;
+    }
 
     void defineFields(const QVector<std::tuple<QString, FieldType, int>> &defs);
     void clearRows();
@@ -194,6 +215,13 @@ private:
     bool ensureFetched(int row);
     void applySort();
     void reopenKeepingPosition();
+    // Holds the last rows of the result, read from its end; false when the
+    // source cannot read so.
+    bool readTail(int rows);
+    // Back to reading from the start, every row fetched.
+    void leaveTail();
+    // Reads the result again from its start, a screenful fetched.
+    void reopenFromStart();
     void setCurrent(int row);
     void requireBrowse();
     Row &writableRow();
@@ -212,6 +240,9 @@ private:
     bool m_eof = true;
     bool m_bof = true;
     bool m_allFetched = true;
+    bool m_fromEnd = false; // the rows held are the result's last ones
+    bool m_earlierRows = false; // (from the end) rows before them remain
+    int m_readFromEnd = 0; // (from the end) rows read from the end so far
     int m_primeiraLeitura = 50;
     QString m_indexFieldNames;
 };
@@ -253,6 +284,11 @@ public:
     // The statement text with its ORDER BY set to the given index field
     // names (see setIndexFieldNames).
     static QString orderedSql(const QString &sql, const QString &indexFieldNames);
+    // The same select in the opposite order (each ORDER BY term reversed,
+    // its NULLS placement too); empty when the statement has no order of its
+    // own to reverse or limits its rows (FIRST, SKIP, ROWS, FETCH, OFFSET) or
+    // locks them.
+    static QString reversedSql(const QString &sql);
 
 protected:
     void doOpen() override;
@@ -262,6 +298,7 @@ protected:
     void doUpdate(const Row &oldRow, const Row &newRow, const QVector<bool> &modified) override;
     void doDelete(const Row &row) override;
     bool sortsAtSource() const override { return m_connectionName.isEmpty(); }
+    bool doFetchFromEnd(int skip, int count, std::vector<Row> &out) override;
     void written(std::function<void()> undo) override;
 
 private:
@@ -272,6 +309,10 @@ private:
     // rows it changed.
     qint64 write(const QString &sql, const QVariantHash &params);
     void closeCursor() noexcept;
+    // Opens the cursor of `sql` in the connection's read transaction.
+    void openCursor(const QString &sql);
+    // Reads up to `count` rows of the open cursor; false at its end.
+    bool readCursor(int count, std::vector<Row> &out);
     // A refused text value gets the field's label and its length.
     [[noreturn]] void rethrowWriteError(const class EDatabaseError &error, const Row &row);
 

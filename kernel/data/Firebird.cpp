@@ -623,6 +623,19 @@ Fb::Comando::Comando(Transacao &transacao, const QString &sql, const QVariantHas
 
 Fb::Comando::~Comando() = default;
 
+QString Fb::Comando::plano()
+{
+    ISC_STATUS_ARRAY status;
+    char item = isc_info_sql_get_plan;
+    QByteArray info(32000, '\0');
+    if (isc_dsql_sql_info(status, &d->stmt, 1, &item, short(info.size()), info.data()))
+        falhar(status);
+    if (info.at(0) != char(isc_info_sql_get_plan))
+        return {};
+    const int tamanho = int(isc_vax_integer(info.constData() + 1, 2));
+    return QString::fromUtf8(info.constData() + 3, tamanho).trimmed();
+}
+
 const QVector<Fb::Coluna> &Fb::Comando::colunas() const { return d->colunas; }
 
 void Fb::Comando::executar()

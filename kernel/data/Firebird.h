@@ -131,6 +131,8 @@ public:
     void fechar() noexcept;
     // Rows inserted, updated or deleted by the last execution.
     qint64 linhasAfetadas();
+    // The engine's plan for the prepared statement ("PLAN JOIN (...)").
+    QString plano();
 
 private:
     struct Dados;

@@ -27,7 +27,10 @@ public:
     void fetchMore(const QModelIndex &parent) override;
 
     // Keeps the dataset's current row and the view's selection in step,
-    // whichever dataset the model shows, now or later.
+    // whichever dataset the model shows, now or later. Ctrl+End and the
+    // scroll bar dragged to its end read the last rows directly (last());
+    // Ctrl+Home goes back to the first; moving up past the first row held
+    // reads the rows before it.
     static void bindSelection(QAbstractItemView *view, GridModel *model);
 
 signals:

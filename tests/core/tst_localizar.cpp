@@ -8,7 +8,9 @@
 #include "Classe.Localizar.Pacote.h"
 #include "Classe.Localizar.Turmas.h"
 #include "DataSet.h"
+#include "Database.h"
 #include "Errors.h"
+#include "Firebird.h"
 #include "Form.Localizar.h"
 #include "GridModel.h"
 #include "TestSupport.h"
@@ -334,6 +336,85 @@ private slots:
         r.sort();
         achados.sort();
         QCOMPARE(r, achados);
+    }
+
+    // The student lookup by code, CPF and enrolment reads the tables that
+    // hold those keys and lists what the view lists: each enrolment of a
+    // student whose key begins with the text, a student without one never.
+    void studentsAreFoundByTheirKeys_data()
+    {
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("achados"); // student/enrolment
+        QTest::addColumn<QString>("indice"); // what the plan reads the key's table by
+        QTest::newRow("code") << "Código"
+                              << "1" << QStringList{"1/101", "1/201", "10/110", "10/210", "12/112", "12/212"}
+                              << "A INDEX (RDB$PRIMARY";
+        QTest::newRow("code, a student without enrolments") << "Código"
+                                                            << "11" << QStringList{} << "A INDEX (RDB$PRIMARY";
+        QTest::newRow("CPF") << "CPF"
+                             << "000.000.000-1" << QStringList{"10/110", "10/210", "12/112", "12/212"}
+                             << "A INDEX (CADASTRO_ALUNO_CPF";
+        QTest::newRow("enrolment") << "Matricula"
+                                   << "21" << QStringList{"10/210", "12/212"} << "M INDEX (RDB$PRIMARY";
+        QTest::newRow("enrolment, exact") << "Matricula"
+                                          << "103" << QStringList{"3/103"} << "M INDEX (RDB$PRIMARY";
+        QTest::newRow("enrolment, none") << "Matricula"
+                                         << "9" << QStringList{} << "M INDEX (RDB$PRIMARY";
+        QTest::newRow("name, through the view")
+            << "Nome do aluno"
+            << "aluno 1" << QStringList{"1/101", "1/201", "10/110", "10/210", "12/112", "12/212"} << QString();
+    }
+    void studentsAreFoundByTheirKeys()
+    {
+        QFETCH(QString, legenda);
+        QFETCH(QString, texto);
+        QFETCH(QStringList, achados);
+        QFETCH(QString, indice);
+        // Students 1 to 12, each with enrolments 100 + id and 200 + id, but
+        // student 11, who has none.
+        TestDatabase::exec(QStringLiteral(
+            "execute block as declare i integer = 1; begin while (i <= 12) do begin "
+            "insert into CADASTRO_ALUNO (ID, NOME, CPF) values (:i, 'ALUNO ' || :i, '000.000.000-' || lpad(:i, 2, '0')); "
+            "if (i <> 11) then begin "
+            "insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, SITAUCAO_MATRICULA) values (100 + :i, :i, 'ALUNO ' || :i, "
+            "'ATIVA'); "
+            "insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, SITAUCAO_MATRICULA) values (200 + :i, :i, 'ALUNO ' || :i, "
+            "'ATIVA'); end i = i + 1; end end"));
+        TFormLocalizarRegistro janela;
+        janela.prepararTabelaAlunos(QStringLiteral("Código"), QStringLiteral("Nome do aluno"), QStringLiteral("CPF"),
+            QStringLiteral("Matricula"), QStringLiteral("CADASTRO_ALUNO"));
+        janela.show();
+        pesquisar(janela, legenda, texto);
+        const QStringList alunos = listados(janela, QStringLiteral("ID"));
+        const QStringList matriculas = listados(janela, QStringLiteral("MATRICULAS"));
+        QStringList r;
+        for (int i = 0; i < alunos.size(); ++i)
+            r << alunos.at(i) + QLatin1Char('/') + matriculas.value(i);
+        r.sort();
+        achados.sort();
+        QCOMPARE(r, achados);
+        if (!indice.isEmpty()) {
+            // The statement the list ran starts from the key's table by its
+            // index and never walks the students.
+            auto *ds = qobject_cast<SqlDataSet *>(janela.DataSource1->dataSet());
+            QVERIFY(ds);
+            Fb::Transacao t(Database::connection(), Fb::Modo::Leitura);
+            Fb::Comando c(t, ds->sql(), ds->params());
+            const QString plano = c.plano();
+            QVERIFY2(plano.contains(indice), qPrintable(plano));
+            QVERIFY2(!plano.contains(QStringLiteral("NATURAL")), qPrintable(plano));
+        }
+        if (!achados.isEmpty()) {
+            // The row chosen gives the view's columns.
+            janela.SpeedButton2->click();
+            DataSet *ds = janela.DataSource1->dataSet();
+            QVERIFY(ds);
+            QCOMPARE(janela.retornarMatricula(), ds->fieldByName(QStringLiteral("MATRICULAS")).asInteger());
+            QCOMPARE(janela.retornarstatusMatricula(), QStringLiteral("ATIVA"));
+            QCOMPARE(janela.retornarCPF(),
+                QStringLiteral("000.000.000-%1").arg(janela.retornarCdigo(), 2, 10, QLatin1Char('0')));
+        }
     }
 
     void theLookupsOwnOpenReadsNoScreenfulAhead()

@@ -9,12 +9,15 @@
 #include "Errors.h"
 #include "GridModel.h"
 #include "TestSupport.h"
+#include <QFile>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <climits>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 // A post or delete as one operation of its own.
@@ -526,6 +529,196 @@ private slots:
         QCOMPARE(transacoes().size(), 1);
         ds.close();
         QVERIFY(transacoes().isEmpty());
+    }
+
+    // "Último" on a list of 200 000 rows reads the last screenful from the
+    // end of the result: the right rows, and neither the table nor its memory.
+    void lastReadsTheEndNotTheTable()
+    {
+        const int total = 200000;
+        TestDatabase::exec(QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                                          "insert into DIAS (ID, DIAS) values (:i, 'DIA ' || "
+                                          "lpad(mod(:i * 7919, %1), 6, '0')); i = i + 1; end end")
+                               .arg(total));
+        auto residente = [] {
+            QFile statm(QStringLiteral("/proc/self/statm"));
+            if (!statm.open(QIODevice::ReadOnly))
+                return qint64(-1);
+            return statm.readAll().split(' ').value(1).toLongLong() * qint64(sysconf(_SC_PAGESIZE));
+        };
+        auto q = TclasseQuery::New();
+        q->openQuery(QStringLiteral("DIAS"));
+        SqlDataSet &ds = q->TQuery();
+        const qint64 antes = residente();
+        QVERIFY(antes > 0);
+        ds.last();
+        QVERIFY2(ds.fetchedCount() <= 100, qPrintable(QString::number(ds.fetchedCount())));
+        QVERIFY(residente() - antes < 50LL * 1024 * 1024);
+        QVERIFY(ds.eof());
+        QCOMPARE(ds.recNo(), ds.fetchedCount());
+        // Newest first: the last rows are the oldest ids, in the list's order.
+        for (int r = 0; r < ds.fetchedCount(); ++r)
+            QCOMPARE(ds.rowValue(r, 0).toInt(), ds.fetchedCount() - r);
+
+        // Moving up past the first row held reads the ones before it.
+        ds.setRecNo(1);
+        const int primeiraLida = ds.fieldByName(QStringLiteral("ID")).asInteger();
+        ds.prior();
+        QCOMPARE(ds.fieldByName(QStringLiteral("ID")).asInteger(), primeiraLida + 1);
+        QVERIFY(ds.fetchedCount() <= 200);
+
+        // A refresh keeps the row; a key among the last rows is found there.
+        SqlDataSet::execute(QStringLiteral("update DIAS set DIAS = 'MUDOU' where ID = 3"));
+        QVERIFY(ds.locate(QStringLiteral("ID"), 3));
+        ds.refresh();
+        QCOMPARE(ds.fieldByName(QStringLiteral("DIAS")).asString(), QStringLiteral("MUDOU"));
+        QVERIFY(ds.fetchedCount() <= 200);
+        // One before them is looked for from the start.
+        QVERIFY(ds.locate(QStringLiteral("ID"), total - 10));
+        QCOMPARE(ds.recNo(), 11);
+
+        // A header sort, then "Último": the last rows of that order.
+        ds.setIndexFieldNames(QStringLiteral("DIAS:D"));
+        ds.last();
+        QVERIFY(ds.fetchedCount() <= 100);
+        QCOMPARE(ds.fieldByName(QStringLiteral("DIAS")).asString(), QStringLiteral("DIA 000000"));
+        ds.first();
+        QCOMPARE(ds.fieldByName(QStringLiteral("DIAS")).asString(), QStringLiteral("MUDOU"));
+
+        // Editing and saving a row among the last ones.
+        ds.setIndexFieldNames(QString());
+        ds.last();
+        ds.edit();
+        ds.fieldByName(QStringLiteral("DIAS")).setAsString(QStringLiteral("ÚLTIMO"));
+        gravar(ds);
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select DIAS from DIAS where ID = 1")).toString(),
+            QStringLiteral("ÚLTIMO"));
+        QCOMPARE(ds.recordCount(), total);
+    }
+
+    // Read from the end, each kind of statement gives the same last rows as
+    // reading it from the start, and the rows before them in turn.
+    void lastRowsOfEachStatement_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("ordem");
+        const QString tudo = QStringLiteral("select * from MISTA");
+        QTest::newRow("newest first") << QStringLiteral("select * from MISTA order by ID desc") << QString();
+        QTest::newRow("header sort") << tudo << QStringLiteral("DATA");
+        QTest::newRow("sort on two columns") << tudo << QStringLiteral("NOME:D;ID");
+        QTest::newRow("nulls placed") << QStringLiteral("select ID, NOME from MISTA order by NOME nulls first, ID desc")
+                                      << QString();
+        QTest::newRow("join, filter, expression")
+            << QStringLiteral("select m.ID, upper(m.NOME) as N from MISTA m join MISTA o on o.ID = m.ID "
+                              "where m.ID > 10 order by upper(m.NOME) asc, m.ID")
+            << QString();
+        QTest::newRow("words in texts and comments")
+            << QStringLiteral("select ID, 'order by x' as T from MISTA /* order by ID */ where NOME <> 'a, b' "
+                              "order by VALOR desc, ID -- last\n")
+            << QString();
+        QTest::newRow("union") << QStringLiteral("select ID from MISTA where ID < 100 union all select ID from MISTA "
+                                                 "where ID > 900 order by 1 desc")
+                               << QString();
+        QTest::newRow("wrapped by the header sort")
+            << QStringLiteral("select ID, NOME from MISTA where ID in (select ID from MISTA where VALOR > 1)")
+            << QStringLiteral("NOME;ID:D");
+        QTest::newRow("limited: read to the end") << QStringLiteral("select first 300 * from MISTA order by ID") << QString();
+        QTest::newRow("no order: read to the end") << tudo << QString();
+    }
+
+    void lastRowsOfEachStatement()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, ordem);
+        criarTabelaMista();
+        TestDatabase::exec(QStringLiteral(
+            "execute block as declare i integer = 1; begin while (i <= 1000) do begin "
+            "insert into MISTA (ID, NOME, VALOR, DATA) values (:i, iif(mod(:i, 7) = 0, null, 'N' || mod(:i * 31, 97)), "
+            "mod(:i * 13, 1000) + :i / 1000.0, dateadd(mod(:i * 17, 1000) day to date '2020-01-01')); "
+            "i = i + 1; end end"));
+        auto abrir = [&](SqlDataSet &ds) {
+            ds.setSQL(sql);
+            ds.setIndexFieldNames(ordem);
+            ds.open();
+        };
+        SqlDataSet inteiro;
+        abrir(inteiro);
+        inteiro.fetchAll();
+        auto linha = [](const DataSet &ds, int r) {
+            QStringList v;
+            for (int c = 0; c < ds.fieldCount(); ++c)
+                v << ds.rowValue(r, c).toString();
+            return v.join(QLatin1Char('|'));
+        };
+        const int total = inteiro.fetchedCount();
+        QVERIFY(total > 100);
+
+        SqlDataSet ds;
+        abrir(ds);
+        ds.last();
+        const int lidas = ds.fetchedCount();
+        QCOMPARE(ds.recNo(), lidas);
+        for (int r = 0; r < lidas; ++r)
+            QCOMPARE(linha(ds, r), linha(inteiro, total - lidas + r));
+        // Up from the first row held, through the rows before it.
+        // A value that is nowhere leaves the position where it was.
+        QVERIFY(!ds.locate(QStringLiteral("ID"), -1));
+        QCOMPARE(ds.recNo(), lidas);
+        QCOMPARE(linha(ds, ds.recNo() - 1), linha(inteiro, total - 1));
+        ds.setRecNo(1);
+        for (int k = 1; k <= 60 && total - lidas - k >= 0; ++k) {
+            ds.prior();
+            QCOMPARE(linha(ds, ds.recNo() - 1), linha(inteiro, total - lidas - k));
+        }
+        ds.first();
+        QCOMPARE(linha(ds, 0), linha(inteiro, 0));
+        ds.last();
+        QCOMPARE(ds.recordCount(), total);
+        QCOMPARE(linha(ds, ds.recNo() - 1), linha(inteiro, total - 1));
+    }
+
+    // The grid: Ctrl+End and the scroll bar dragged to its end show the last
+    // rows without fetching the table; Ctrl+Home and Up go back.
+    void gridReachesTheEndDirectly()
+    {
+        TestDatabase::exec(QStringLiteral("execute block as declare i integer = 1; begin while (i <= 5000) do begin "
+                                          "insert into DIAS (ID, DIAS) values (:i, 'D' || :i); i = i + 1; end end"));
+        auto q = TclasseQuery::New();
+        q->openQuery(QStringLiteral("DIAS"));
+        SqlDataSet &ds = q->TQuery();
+        GridModel model(&ds);
+        QTableView view;
+        view.resize(400, 300);
+        GridModel::bindSelection(&view, &model);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto idAtual = [&] { return model.index(view.currentIndex().row(), 0).data().toInt(); };
+
+        view.setCurrentIndex(model.index(0, 0));
+        QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(model.rowCount() <= 100);
+        QCOMPARE(idAtual(), 1);
+        QCOMPARE(ds.fieldByName(QStringLiteral("ID")).asInteger(), 1);
+
+        // Up from the first row held: the row before it.
+        view.setCurrentIndex(model.index(0, 0));
+        const int topo = idAtual();
+        QTest::keyClick(&view, Qt::Key_Up);
+        QCOMPARE(idAtual(), topo + 1);
+        QCOMPARE(ds.fieldByName(QStringLiteral("ID")).asInteger(), topo + 1);
+
+        QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(idAtual(), 5000);
+        QCOMPARE(ds.fieldByName(QStringLiteral("ID")).asInteger(), 5000);
+
+        // The bar dragged to its end.
+        QScrollBar *barra = view.verticalScrollBar();
+        QVERIFY(barra->maximum() > 0);
+        barra->setSliderDown(true);
+        barra->setSliderPosition(barra->maximum());
+        barra->setSliderDown(false);
+        QTRY_COMPARE(model.index(model.rowCount() - 1, 0).data().toInt(), 1);
+        QVERIFY(model.rowCount() <= 200);
     }
 
     void memoryDataSet()
