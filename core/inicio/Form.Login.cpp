@@ -22,7 +22,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QCloseEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -228,14 +227,6 @@ bool TFormLogin::eventFilter(QObject *watched, QEvent *event)
 }
 
 void TFormLogin::reject() { }
-
-void TFormLogin::closeEvent(QCloseEvent *event)
-{
-    // Signing in and "SAIR" hide the window without a close event; this one
-    // comes from the title bar, and leaves as "SAIR" does.
-    event->accept();
-    sair();
-}
 
 void TFormLogin::edtUsuarioReturn()
 {

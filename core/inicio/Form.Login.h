@@ -11,7 +11,7 @@ class iLogin;
 class iLembrarSenha;
 
 // The sign-in window: the only way past it is a successful sign-in; "SAIR"
-// and the window manager's close end the program.
+// ends the program.
 class TFormLogin : public QDialog
 {
     Q_OBJECT
@@ -37,8 +37,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void reject() override; // Esc does not get past the login
-    void closeEvent(QCloseEvent *event) override; // the window manager's close ends the program, as "SAIR"
+    void reject() override; // Esc and the window manager's close do not get past the login
 
 private:
     void edtUsuarioReturn();

@@ -259,6 +259,8 @@ private slots:
         QTest::keyClick(&janela, Qt::Key_Escape);
         QTest::keyClick(janela.edtUsuario, Qt::Key_F4, Qt::AltModifier);
         QVERIFY(janela.isVisible());
+        janela.close();
+        QVERIFY(janela.isVisible());
         // The filter stays for every window of the program.
         QTest::keyClick(&outra, Qt::Key_F4, Qt::AltModifier);
         QVERIFY(outra.isVisible());
