@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <ibase.h>
@@ -14,6 +15,8 @@ static_assert(sizeof(FB_API_HANDLE) == sizeof(unsigned int), "handles are kept a
 namespace {
 
 constexpr unsigned short kDialeto = SQL_DIALECT_V6;
+
+std::atomic<quint64> contadorTransacoes{0};
 
 // The engine's text and codes of a failed call.
 [[noreturn]] void falhar(const ISC_STATUS *status)
@@ -168,7 +171,10 @@ Fb::Transacao::Transacao(Anexo &anexo, Modo modo) : m_anexo(&anexo), m_vivo(anex
         m_handle = 0;
         falhar(status);
     }
+    contadorTransacoes.fetch_add(1, std::memory_order_relaxed);
 }
+
+quint64 Fb::Transacao::iniciadas() { return contadorTransacoes.load(std::memory_order_relaxed); }
 
 Fb::Transacao::~Transacao() { rollback(); }
 

@@ -96,6 +96,10 @@ public:
     Modo modo() const { return m_modo; }
     unsigned int *handle() { return &m_handle; }
     Anexo &anexo() const { return *m_anexo; }
+    // Transactions this process has started on any attachment: lets a check
+    // tell that a refused action never opened one, whatever else the server
+    // is running meanwhile.
+    static quint64 iniciadas();
 
 private:
     Anexo *m_anexo;

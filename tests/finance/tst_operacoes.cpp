@@ -10,6 +10,7 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "Errors.h"
+#include "Firebird.h"
 #include "Operacoes.Caixa.h"
 #include "Operacoes.Mensalidades.h"
 #include "Sessao.h"
@@ -260,16 +261,12 @@ private slots:
             SqlDataSet::execute(QStringLiteral("delete from CONTROLE_CAIXA"));
         const QVariantHash antes = linha(901);
         ScriptedDialogs dialogs;
-        OutraEstacao observador;
-        const auto proxima = [&observador] {
-            return observador.valor(QStringLiteral("select MON$NEXT_TRANSACTION from MON$DATABASE")).toLongLong();
-        };
-        const qint64 antesDaChamada = proxima();
+        const quint64 antesDaChamada = Fb::Transacao::iniciadas();
         QFETCH(QString, mensagem);
         QCOMPARE(recusada(dialogs, [&] { OperacoesMensalidades::quitar(p); }), QStringList{mensagem});
         QFETCH(bool, semTransacao);
         if (semTransacao)
-            QCOMPARE(proxima(), antesDaChamada + 1);
+            QCOMPARE(Fb::Transacao::iniciadas(), antesDaChamada);
         QVERIFY(!Database::Transaction::active());
         QCOMPARE(linha(901), antes);
         QVERIFY(logs().isEmpty());
@@ -473,11 +470,7 @@ private slots:
         const QStringList antes = parcelas();
         const QString caixaAntes = situacaoCaixa();
         ScriptedDialogs dialogs;
-        OutraEstacao observador;
-        const auto proxima = [&observador] {
-            return observador.valor(QStringLiteral("select MON$NEXT_TRANSACTION from MON$DATABASE")).toLongLong();
-        };
-        const qint64 antesDaChamada = proxima();
+        const quint64 antesDaChamada = Fb::Transacao::iniciadas();
         const auto chamar = [&] {
             if (acao == QLatin1String("editar"))
                 OperacoesMensalidades::editar(
@@ -510,7 +503,7 @@ private slots:
                     .vencimento = vencimento});
         };
         QCOMPARE(recusada(dialogs, chamar), QStringList{mensagem});
-        QCOMPARE(proxima(), antesDaChamada + 1);
+        QCOMPARE(Fb::Transacao::iniciadas(), antesDaChamada);
         QCOMPARE(parcelas(), antes);
         QCOMPARE(situacaoCaixa(), caixaAntes);
         QCOMPARE(SqlDataSet::scalar(QStringLiteral("select count(*) from CONTROLE_CAIXA")).toInt(), 1);
