@@ -69,8 +69,9 @@ QString planoDe(const QString &sql, const QVariantHash &params)
 qint64 residente()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
-    return statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(1).toLongLong() * qint64(sysconf(_SC_PAGESIZE))
-                                           : qint64(0);
+    return statm.open(QIODevice::ReadOnly)
+        ? statm.readAll().split(' ').value(1).toLongLong() * qint64(sysconf(_SC_PAGESIZE))
+        : qint64(0);
 }
 
 // Figures of this phase, kept to compare the sizes.
@@ -176,7 +177,8 @@ std::vector<Resultado> fase(const char *titulo)
                   f->retornarMensalidades(&grade);
                   (void)f->somarMensalidades();
               },
-              {{QStringLiteral("select * from MENSALIDADES where DATA_PAGAMENTO between :d1 and :d2 and SITUACAO = 'Sim'"),
+              {{QStringLiteral(
+                    "select * from MENSALIDADES where DATA_PAGAMENTO between :d1 and :d2 and SITUACAO = 'Sim'"),
                    mes},
                   {QStringLiteral("select sum(VALOR_PAGO) from MENSALIDADES where DATA_PAGAMENTO between :d1 and :d2 "
                                   "and SITUACAO = 'Sim'"),
@@ -220,8 +222,9 @@ std::vector<Resultado> fase(const char *titulo)
                       rel->opPesquisar(QStringLiteral("NOME_ALUNO"), QStringLiteral("MARIA"));
                       primeiraTela(rel->dados());
                   },
-                  {{QStringLiteral("select * from MENSALIDADES where NOME_ALUNO starting with :p and DATA_VENCIMENTO < :D "
-                                   "and SITUACAO = :S"),
+                  {{QStringLiteral(
+                        "select * from MENSALIDADES where NOME_ALUNO starting with :p and DATA_VENCIMENTO < :D "
+                        "and SITUACAO = :S"),
                       p}}},
             r);
     }
@@ -262,7 +265,8 @@ std::vector<Resultado> fase(const char *titulo)
         const QString nao = QStringLiteral("Nao");
         const QVariantHash hs{{QStringLiteral("h"), hoje}, {QStringLiteral("s"), nao}};
         medir({"dashboard refresh (five counters)", 100, [] { (void)PainelContadores::calcular(); },
-                  {{QStringLiteral("select count(*) from MENSALIDADES where DATA_VENCIMENTO < :h and SITUACAO = :s"), hs, 1},
+                  {{QStringLiteral("select count(*) from MENSALIDADES where DATA_VENCIMENTO < :h and SITUACAO = :s"),
+                       hs, 1},
                       {QStringLiteral("select count(*) from MENSALIDADES where DATA_VENCIMENTO = :h and SITUACAO = :s"),
                           hs, 1},
                       {QStringLiteral(

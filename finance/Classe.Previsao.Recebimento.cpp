@@ -25,8 +25,8 @@ const QString kAtrasadas =
 // The paid ones of a period through the payment-date index alone: the
 // situation is checked on the period's rows (most instalments are paid, so
 // its index would only add a bitmap of nearly the whole table).
-const QString kPagas =
-    QStringLiteral(" FROM MENSALIDADES WHERE DATA_PAGAMENTO >= :d1 AND DATA_PAGAMENTO <= :d2 AND SITUACAO || '' = 'Sim'");
+const QString kPagas = QStringLiteral(
+    " FROM MENSALIDADES WHERE DATA_PAGAMENTO >= :d1 AND DATA_PAGAMENTO <= :d2 AND SITUACAO || '' = 'Sim'");
 
 Money comoDinheiro(const QVariant &v)
 {

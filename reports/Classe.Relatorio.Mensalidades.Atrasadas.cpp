@@ -120,7 +120,9 @@ iRelatorioMensalidadesAtrasadas &TEntityRelatorioMensalidadesAtrasadas::sqlPesqu
     const QString condicao = TclasseQuery::condicaoPrefixo(FTabela, FCampo, FValor, params);
     selecionar(QStringLiteral("SELECT * FROM MENSALIDADES WHERE ") + condicao
             + QStringLiteral(" AND DATA_VENCIMENTO <:D AND SITUACAO =:S")
-            + (TclasseQuery::identificador(FCampo).compare(QLatin1String("NOME_ALUNO"), Qt::CaseInsensitive) == 0 ? kPlanoNome : QString()),
+            + (TclasseQuery::identificador(FCampo).compare(QLatin1String("NOME_ALUNO"), Qt::CaseInsensitive) == 0
+                    ? kPlanoNome
+                    : QString()),
         params);
     return *this;
 }

@@ -65,8 +65,8 @@ QString chave()
 
 double estatistica(const QString &indice)
 {
-    return SqlDataSet::scalar(
-        QStringLiteral("select RDB$STATISTICS from RDB$INDICES where RDB$INDEX_NAME = :i"), {{QStringLiteral("i"), indice}})
+    return SqlDataSet::scalar(QStringLiteral("select RDB$STATISTICS from RDB$INDICES where RDB$INDEX_NAME = :i"),
+        {{QStringLiteral("i"), indice}})
         .toDouble();
 }
 
@@ -110,34 +110,37 @@ private slots:
         // The fee list (also the settle window's list) reads the paid ones
         // along the key; "Último" the same from its end, along the
         // descending one; the settle window its one instalment by the key.
-        QTest::newRow("fee list, its last screen, one instalment") << Trabalho([] {
-            TFormPagarMensalidade janela;
-            janela.show();
-            QCoreApplication::processEvents();
-            janela.findChild<QToolButton *>(QStringLiteral("btnUltimo"))->click();
-            QCoreApplication::processEvents();
-            auto e = TClasseEntityMensalidadeMatriculas::New();
-            e->getCampo(QStringLiteral("ID")).getValor(QStringLiteral("7")).sqlPesquisaEstatica();
-        }) << QStringList{recentes, QStringLiteral("PLAN (MENSALIDADES ORDER KEY)"), recentes,
-            QStringLiteral("PLAN (MENSALIDADES INDEX (KEY))")};
-
-        QTest::newRow("overdue report: open, due today, period, counters")
+        QTest::newRow("fee list, its last screen, one instalment")
             << Trabalho([] {
-                   auto r = TEntityRelatorioMensalidadesAtrasadas::New();
-                   r->selecionarMensalidadesAtrasadas();
-                   r->selecionarMenalidadesAtrasadaHoje();
-                   r->getDataInicial(QStringLiteral("01/03/2025")).getDataFinal(QStringLiteral("31/03/2025"));
-                   r->sqlPesquisaData();
+                   TFormPagarMensalidade janela;
+                   janela.show();
+                   QCoreApplication::processEvents();
+                   janela.findChild<QToolButton *>(QStringLiteral("btnUltimo"))->click();
+                   QCoreApplication::processEvents();
+                   auto e = TClasseEntityMensalidadeMatriculas::New();
+                   e->getCampo(QStringLiteral("ID")).getValor(QStringLiteral("7")).sqlPesquisaEstatica();
                })
-            << QStringList{recentes, situacaoVenc, situacaoVenc, situacaoVenc};
+            << QStringList{recentes, QStringLiteral("PLAN (MENSALIDADES ORDER KEY)"), recentes,
+                   QStringLiteral("PLAN (MENSALIDADES INDEX (KEY))")};
+
+        QTest::newRow("overdue report: open, due today, period, counters") << Trabalho([] {
+            auto r = TEntityRelatorioMensalidadesAtrasadas::New();
+            r->selecionarMensalidadesAtrasadas();
+            r->selecionarMenalidadesAtrasadaHoje();
+            r->getDataInicial(QStringLiteral("01/03/2025")).getDataFinal(QStringLiteral("31/03/2025"));
+            r->sqlPesquisaData();
+        }) << QStringList{recentes, situacaoVenc, situacaoVenc, situacaoVenc};
 
         QTest::newRow("overdue report: name search")
-            << Trabalho([] { TEntityRelatorioMensalidadesAtrasadas::New()->opPesquisar(QStringLiteral("NOME_ALUNO"), QStringLiteral("MARIA 1")); })
+            << Trabalho([] {
+                   TEntityRelatorioMensalidadesAtrasadas::New()->opPesquisar(
+                       QStringLiteral("NOME_ALUNO"), QStringLiteral("MARIA 1"));
+               })
             << QStringList{recentes,
                    QStringLiteral("PLAN (MENSALIDADES INDEX (MENSALIDADES_NOME_ALUNO, MENSALIDADES_SITUACAO_VENC))")};
 
-        QTest::newRow("dashboard counters") << Trabalho([] { PainelContadores::calcular(); })
-                                            << QStringList{situacaoVenc, situacaoVenc};
+        QTest::newRow("dashboard counters")
+            << Trabalho([] { PainelContadores::calcular(); }) << QStringList{situacaoVenc, situacaoVenc};
 
         QTest::newRow("receivables forecast of a month") << Trabalho([] {
             auto p = TClasseEntityPrevisaoRecebimento::New();
@@ -197,8 +200,8 @@ private slots:
             TestDatabase::exec(QStringLiteral("execute block as declare i integer = %1; begin while (i <= %2) do begin "
                                               "insert into MENSALIDADES (ID, SITUACAO, DATA_VENCIMENTO) values (:i, "
                                               "'Nao', date '2025-03-10'); i = i + 1; end end")
-                    .arg(de)
-                    .arg(ate));
+                                   .arg(de)
+                                   .arg(ate));
         };
         QCOMPARE(linhasPorSeletividade(pk), qint64(0));
 
@@ -207,8 +210,8 @@ private slots:
         const Qt::HANDLE principal = QThread::currentThreadId();
         Qt::HANDLE daTarefa = nullptr;
         SegundoPlano::enfileirar(QStringLiteral("teste"), QStringLiteral("segurar"), [solto] { solto.wait(); });
-        SegundoPlano::enfileirar(QStringLiteral("teste"), QStringLiteral("thread"),
-            [&daTarefa] { daTarefa = QThread::currentThreadId(); });
+        SegundoPlano::enfileirar(
+            QStringLiteral("teste"), QStringLiteral("thread"), [&daTarefa] { daTarefa = QThread::currentThreadId(); });
         EstatisticasIndices::conferir();
         QCOMPARE(linhasPorSeletividade(pk), qint64(0));
         soltar.set_value();
@@ -242,7 +245,8 @@ private slots:
         QCOMPARE(nossas.size(), 3);
         QVERIFY2(nossas.at(0).contains(QStringLiteral("MENSALIDADES (400 linhas)")), qPrintable(nossas.at(0)));
         // Only the table that grew.
-        QVERIFY2(nossas.at(1).endsWith(QStringLiteral("recalculadas: MENSALIDADES (481 linhas)")), qPrintable(nossas.at(1)));
+        QVERIFY2(
+            nossas.at(1).endsWith(QStringLiteral("recalculadas: MENSALIDADES (481 linhas)")), qPrintable(nossas.at(1)));
         QVERIFY2(nossas.at(2).contains(QStringLiteral("MENSALIDADES (450 linhas)")), qPrintable(nossas.at(2)));
     }
 };
