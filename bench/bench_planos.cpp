@@ -49,7 +49,7 @@ struct Sql
 struct Medida
 {
     const char *nome;
-    double meta; // ms
+    double meta; // ms; 0: none
     std::function<void()> programa;
     QList<Sql> plano; // the same rows in plain SQL
 };
@@ -102,8 +102,12 @@ void medir(const Medida &m, std::vector<Resultado> &resultados)
     plano();
     const double ours = Bench::medianMs(kRuns, m.programa);
     const double raw = Bench::medianMs(kRuns, plano);
-    std::printf("%-46s program %8.2f ms   plain SQL %8.2f ms   ratio %5.2f   goal < %.0f ms %s\n", m.nome, ours, raw,
-        ours / raw, m.meta, ours < m.meta ? "met" : "NOT MET");
+    if (m.meta > 0)
+        std::printf("%-46s program %8.2f ms   plain SQL %8.2f ms   ratio %5.2f   goal < %.0f ms %s\n", m.nome, ours,
+            raw, ours / raw, m.meta, ours < m.meta ? "met" : "NOT MET");
+    else
+        std::printf(
+            "%-46s program %8.2f ms   plain SQL %8.2f ms   ratio %5.2f   (no goal)\n", m.nome, ours, raw, ours / raw);
     for (qsizetype i = 0; i < sentencas.size(); ++i)
         std::printf("      program: %s\n               %s\n", qPrintable(sentencas.at(i).simplified()),
             qPrintable(planoDe(sentencas.at(i), valores.at(i))));
@@ -283,9 +287,9 @@ std::vector<Resultado> fase(const char *titulo)
     }
     {
         auto pesquisa = TEntityPesquisarAluno::New();
-        // Bounded by the contains-match over every student's name: no index
-        // serves a text found anywhere in a name.
-        medir({"quick search \"xyz\" (no match)", 1e9,
+        // No goal: bounded by the contains-match over every student's name,
+        // which no index serves.
+        medir({"quick search \"xyz\" (no match)", 0,
                   [&pesquisa] {
                       pesquisa->getCampo(QStringLiteral("NOME_ALUNO")).getValor(QStringLiteral("xyz")).sqlPesquiar();
                       primeiraTela(pesquisa->dados());
