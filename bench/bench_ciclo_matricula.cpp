@@ -27,7 +27,7 @@
 #include "Sessao.h"
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
+#include "Edit.Data.h"
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -183,7 +183,8 @@ struct PaginaAntiga
         duracao{QStringLiteral("12")}, situacao{QStringLiteral("ATIVA")}, consultor, obs,
         vencimentoTaxa{QStringLiteral("10/03/2025")}, dias, horas;
     TEditMoeda total, desconto, parcelado, porParcela, taxa;
-    QDateEdit vencimento{QDate(2025, 4, 10)};
+    TEditData vencimento;
+    vencimento.setDate(QDate(2025, 4, 10));
 
     PaginaAntiga()
     {
