@@ -184,10 +184,10 @@ struct PaginaAntiga
         vencimentoTaxa{QStringLiteral("10/03/2025")}, dias, horas;
     TEditMoeda total, desconto, parcelado, porParcela, taxa;
     TEditData vencimento;
-    vencimento.setDate(QDate(2025, 4, 10));
 
     PaginaAntiga()
     {
+        vencimento.setDate(QDate(2025, 4, 10));
         tipo.addItem(QStringLiteral("NOVA MATRÍCULA"));
         carne.addItem(QStringLiteral("NAO"));
         for (auto [e, v] : {std::pair{&total, 1200}, std::pair{&desconto, 1200}, std::pair{&parcelado, 1200},

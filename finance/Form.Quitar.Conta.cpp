@@ -18,7 +18,6 @@ TFormQuitarConta::TFormQuitarConta(QWidget *parent) : TFormModeloBase(parent)
     edtValorTotal = CaixaUi::campoMoeda(corpo(), QStringLiteral("edtValorTotal"), false);
     DatePicker1 = new TEditData(corpo());
     DatePicker1->setObjectName(QStringLiteral("DatePicker1"));
-    DatePicker1->setDisplayFormat(QStringLiteral("dd 'de' MMMM 'de' yyyy"));
     DatePicker1->setCalendarPopup(true);
     form->addRow(QStringLiteral("Valor total"), edtValorTotal);
     form->addRow(QStringLiteral("Data de pagamento"), DatePicker1);

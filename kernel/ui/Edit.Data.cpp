@@ -78,8 +78,10 @@ TEditData::TEditData(QWidget *pai) : QLineEdit(pai)
 void TEditData::preparar(QLineEdit *edit)
 {
     edit->setInputMask(kMascara);
-    if (!edit->findChild<Digitacao *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!edit->property("digitacaoDeData").toBool()) {
+        edit->setProperty("digitacaoDeData", true);
         new Digitacao(edit);
+    }
 }
 
 QDate TEditData::date() const
@@ -95,9 +97,9 @@ QDate TEditData::dataValida(const QString &campo)
     return dia;
 }
 
-void TEditData::setDate(const QDate &data)
+void TEditData::setDate(const QDate &dia)
 {
-    setText(Datas::paraTexto(data));
+    setText(Datas::paraTexto(dia));
 }
 
 void TEditData::setCalendarPopup(bool comBotao)

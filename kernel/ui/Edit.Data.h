@@ -30,7 +30,7 @@ public:
     // "ERRO! Informe uma data valida para o campo <campo>".
     QDate dataValida(const QString &campo);
     // Shows the date; a null or "no date" value empties the box.
-    void setDate(const QDate &data);
+    void setDate(const QDate &dia);
 
     void setCalendarPopup(bool comBotao);
     bool calendarPopup() const;
