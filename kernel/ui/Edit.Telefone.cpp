@@ -122,9 +122,11 @@ void TEditTelefone::keyPressEvent(QKeyEvent *evento)
 
 QString TEditTelefone::paraGravar(QLineEdit *controle, const QString &campo)
 {
-    if (!controle)
-        return {};
-    const QString texto = controle->displayText();
+    return controle ? paraGravar(controle->displayText(), campo, controle) : QString();
+}
+
+QString TEditTelefone::paraGravar(const QString &texto, const QString &campo, QWidget *controle)
+{
     const QString d = digitos(texto);
     if (d.isEmpty())
         return texto;

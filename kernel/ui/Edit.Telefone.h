@@ -24,6 +24,8 @@ public:
     // in its form, or the box's blank when it holds none. A number of other
     // than 10 or 11 digits is refused (Recusa) naming the field `campo`.
     static QString paraGravar(QLineEdit *controle, const QString &campo);
+    // The same for a phone's text read from its box before.
+    static QString paraGravar(const QString &texto, const QString &campo, QWidget *controle = nullptr);
     // The number in its form: 10 digits as a landline, 11 as a mobile; any
     // other count fills the blank of the kind from the left.
     static QString formatar(const QString &digitos, Tipo tipo);

@@ -314,7 +314,8 @@ private slots:
 
     // "Dia para o vencimento" takes a date typed over the one it shows, as
     // digits or with slashes; a text that is no date is refused with the
-    // page's message and no enrolment is saved; letters cannot be typed.
+    // page's message and no enrolment is saved (letters, which cannot be
+    // typed, leave the box empty).
     void diaDoVencimentoDigitado_data()
     {
         QTest::addColumn<QString>("digitado");
@@ -322,7 +323,7 @@ private slots:
         QTest::newRow("digits") << "10042025" << "10/04/2025";
         QTest::newRow("slashes") << "10/04/2025" << "10/04/2025";
         QTest::newRow("one-digit day and month") << "5/4/2025" << "05/04/2025";
-        QTest::newRow("letters") << "abcdefgh" << "10/03/2025";
+        QTest::newRow("letters") << "abcdefgh" << "";
         QTest::newRow("31 February") << "31/02/2025" << "";
         QTest::newRow("zeros") << "00/00/0000" << "";
         QTest::newRow("1/1/1") << "1/1/1" << "";

@@ -733,7 +733,7 @@ private slots:
         d.answers.enqueue(false); // the student is not their own guardian
         clicar(aluno ? "sbSalvarAluno" : "sbSalvarResponsavel");
         if (gravado.isEmpty()) {
-            QCOMPARE(d.texts(), QStringList{rotulo});
+            QCOMPARE(d.texts().join(QLatin1Char('/')), rotulo);
             QVERIFY(linhas(consulta).isEmpty());
             return;
         }
