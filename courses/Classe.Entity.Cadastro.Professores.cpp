@@ -193,7 +193,8 @@ iCadastroProfessores &TClasseEntityCadastroProfessores::texto(const QString &col
     return definir(coluna, Cadastro::texto(controle));
 }
 
-iCadastroProfessores &TClasseEntityCadastroProfessores::telefone(const QString &coluna, const QString &campo, QLineEdit *controle)
+iCadastroProfessores &TClasseEntityCadastroProfessores::telefone(
+    const QString &coluna, const QString &campo, QLineEdit *controle)
 {
     // A landline or a mobile in its form, or the box's blank.
     return definir(coluna, TEditTelefone::paraGravar(controle, campo));

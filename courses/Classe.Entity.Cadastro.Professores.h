@@ -89,9 +89,18 @@ public:
     iCadastroProfessores &getCEP(QLineEdit *value) override { return texto(QStringLiteral("CEP"), value); }
     iCadastroProfessores &getCIDADE(QLineEdit *value) override { return texto(QStringLiteral("CIDADE"), value); }
     iCadastroProfessores &getESTADO(QComboBox *value) override;
-    iCadastroProfessores &getTELEFONE(QLineEdit *value) override { return telefone(QStringLiteral("TELEFONE"), QStringLiteral("Telefone"), value); }
-    iCadastroProfessores &getCELULAR(QLineEdit *value) override { return telefone(QStringLiteral("CELULAR"), QStringLiteral("Celular"), value); }
-    iCadastroProfessores &getWHATSAPP(QLineEdit *value) override { return telefone(QStringLiteral("WHATSAPP"), QStringLiteral("WhatsApp"), value); }
+    iCadastroProfessores &getTELEFONE(QLineEdit *value) override
+    {
+        return telefone(QStringLiteral("TELEFONE"), QStringLiteral("Telefone"), value);
+    }
+    iCadastroProfessores &getCELULAR(QLineEdit *value) override
+    {
+        return telefone(QStringLiteral("CELULAR"), QStringLiteral("Celular"), value);
+    }
+    iCadastroProfessores &getWHATSAPP(QLineEdit *value) override
+    {
+        return telefone(QStringLiteral("WHATSAPP"), QStringLiteral("WhatsApp"), value);
+    }
     iCadastroProfessores &getEMAIL(QLineEdit *value) override { return texto(QStringLiteral("EMAIL"), value); }
     iCadastroProfessores &getVALOR_POR_HORA_AULA(TEditMoeda *value) override;
     iCadastroProfessores &getVALOR_POR_ALUNO(TEditMoeda *value) override;

@@ -595,8 +595,8 @@ OperacoesMatricula::AlunoGravado OperacoesMatricula::gravarAluno(const PedidoAlu
         Recusa::erro(QStringLiteral("ERRO! Informe uma valor para o Número valido"));
     // Each phone as a landline or a mobile in its form, or its box's blank.
     QHash<QString, QString> textos = p.textos;
-    for (const auto &[coluna, campo] : {std::pair{"TELEFONE", "Telefone Fixo"}, std::pair{"CELULAR", "Celular"},
-             std::pair{"WHATSAPP", "WhatsApp"}}) {
+    for (const auto &[coluna, campo] :
+        {std::pair{"TELEFONE", "Telefone Fixo"}, std::pair{"CELULAR", "Celular"}, std::pair{"WHATSAPP", "WhatsApp"}}) {
         const QString chave = QString::fromLatin1(coluna);
         if (textos.contains(chave))
             textos[chave] = TEditTelefone::paraGravar(textos.value(chave), QString::fromLatin1(campo));

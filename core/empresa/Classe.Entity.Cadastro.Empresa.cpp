@@ -68,7 +68,8 @@ iCadastroEmpresa &TClasseEntityCadastroEmpresa::texto(const QString &coluna, QLi
     return definir(coluna, Cadastro::texto(controle));
 }
 
-iCadastroEmpresa &TClasseEntityCadastroEmpresa::telefone(const QString &coluna, const QString &campo, QLineEdit *controle)
+iCadastroEmpresa &TClasseEntityCadastroEmpresa::telefone(
+    const QString &coluna, const QString &campo, QLineEdit *controle)
 {
     // A landline or a mobile in its form, or the box's blank.
     return definir(coluna, TEditTelefone::paraGravar(controle, campo));

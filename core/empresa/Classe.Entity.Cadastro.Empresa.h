@@ -64,9 +64,18 @@ public:
     iCadastroEmpresa &getCEP(QLineEdit *value) override { return texto(QStringLiteral("CEP"), value); }
     iCadastroEmpresa &getCIDADE(QLineEdit *value) override { return texto(QStringLiteral("CIDADE"), value); }
     iCadastroEmpresa &getESTADO(QComboBox *value) override;
-    iCadastroEmpresa &getTELEFONE(QLineEdit *value) override { return telefone(QStringLiteral("TELEFONE"), QStringLiteral("Telefone"), value); }
-    iCadastroEmpresa &getCELULAR(QLineEdit *value) override { return telefone(QStringLiteral("CELULAR"), QStringLiteral("Celular"), value); }
-    iCadastroEmpresa &getWHATSAPP(QLineEdit *value) override { return telefone(QStringLiteral("WHATSAPP"), QStringLiteral("WhatsApp"), value); }
+    iCadastroEmpresa &getTELEFONE(QLineEdit *value) override
+    {
+        return telefone(QStringLiteral("TELEFONE"), QStringLiteral("Telefone"), value);
+    }
+    iCadastroEmpresa &getCELULAR(QLineEdit *value) override
+    {
+        return telefone(QStringLiteral("CELULAR"), QStringLiteral("Celular"), value);
+    }
+    iCadastroEmpresa &getWHATSAPP(QLineEdit *value) override
+    {
+        return telefone(QStringLiteral("WHATSAPP"), QStringLiteral("WhatsApp"), value);
+    }
     iCadastroEmpresa &getEMAIL(QLineEdit *value) override { return texto(QStringLiteral("EMAIL"), value); }
     iCadastroEmpresa &getRESPONSAVEL(QLineEdit *value) override { return texto(QStringLiteral("RESPONSAVEL"), value); }
     iCadastroEmpresa &getLOGO(const ImagemJpeg *value) override;

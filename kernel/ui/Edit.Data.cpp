@@ -70,10 +70,7 @@ private:
 };
 } // namespace
 
-TEditData::TEditData(QWidget *pai) : QLineEdit(pai)
-{
-    preparar(this);
-}
+TEditData::TEditData(QWidget *pai) : QLineEdit(pai) { preparar(this); }
 
 void TEditData::preparar(QLineEdit *edit)
 {
@@ -84,10 +81,7 @@ void TEditData::preparar(QLineEdit *edit)
     }
 }
 
-QDate TEditData::date() const
-{
-    return Datas::deTexto(displayText());
-}
+QDate TEditData::date() const { return Datas::deTexto(displayText()); }
 
 QDate TEditData::dataValida(const QString &campo)
 {
@@ -97,10 +91,7 @@ QDate TEditData::dataValida(const QString &campo)
     return dia;
 }
 
-void TEditData::setDate(const QDate &dia)
-{
-    setText(Datas::paraTexto(dia));
-}
+void TEditData::setDate(const QDate &dia) { setText(Datas::paraTexto(dia)); }
 
 void TEditData::setCalendarPopup(bool comBotao)
 {
@@ -118,10 +109,7 @@ void TEditData::setCalendarPopup(bool comBotao)
     connect(m_botao, &QAction::triggered, this, [this] { abrirCalendario(); });
 }
 
-bool TEditData::calendarPopup() const
-{
-    return m_botao != nullptr;
-}
+bool TEditData::calendarPopup() const { return m_botao != nullptr; }
 
 QCalendarWidget *TEditData::calendarWidget()
 {

@@ -14,16 +14,13 @@ QString digitos(const QString &texto)
     return d;
 }
 
-bool caractereDoTelefone(QChar c)
-{
-    return c.isDigit() || QStringLiteral("()- ").contains(c);
-}
+bool caractereDoTelefone(QChar c) { return c.isDigit() || QStringLiteral("()- ").contains(c); }
 
 // Digits, the form's literals and blanks; no more than 11 digits.
 class Validador : public QValidator
 {
 public:
-    Validador(TEditTelefone::Tipo tipo, QObject *pai) : QValidator(pai), m_tipo(tipo) {}
+    Validador(TEditTelefone::Tipo tipo, QObject *pai) : QValidator(pai), m_tipo(tipo) { }
 
     State validate(QString &texto, int &pos) const override
     {

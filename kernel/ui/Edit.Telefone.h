@@ -11,11 +11,7 @@ class TEditTelefone : public QLineEdit
 {
     Q_OBJECT
 public:
-    enum class Tipo
-    {
-        Fixo,
-        Celular
-    };
+    enum class Tipo { Fixo, Celular };
     explicit TEditTelefone(Tipo tipo, QWidget *pai = nullptr);
 
     Tipo tipo() const { return m_tipo; }

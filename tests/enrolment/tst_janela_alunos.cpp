@@ -320,13 +320,20 @@ private slots:
     {
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("primeiro"); // the first instalment's due date; empty: refused
-        QTest::newRow("digits") << "10042025" << "10/04/2025";
-        QTest::newRow("slashes") << "10/04/2025" << "10/04/2025";
-        QTest::newRow("one-digit day and month") << "5/4/2025" << "05/04/2025";
-        QTest::newRow("letters") << "abcdefgh" << "";
-        QTest::newRow("31 February") << "31/02/2025" << "";
-        QTest::newRow("zeros") << "00/00/0000" << "";
-        QTest::newRow("1/1/1") << "1/1/1" << "";
+        QTest::newRow("digits") << "10042025"
+                                << "10/04/2025";
+        QTest::newRow("slashes") << "10/04/2025"
+                                 << "10/04/2025";
+        QTest::newRow("one-digit day and month") << "5/4/2025"
+                                                 << "05/04/2025";
+        QTest::newRow("letters") << "abcdefgh"
+                                 << "";
+        QTest::newRow("31 February") << "31/02/2025"
+                                     << "";
+        QTest::newRow("zeros") << "00/00/0000"
+                               << "";
+        QTest::newRow("1/1/1") << "1/1/1"
+                               << "";
     }
     void diaDoVencimentoDigitado()
     {
@@ -341,7 +348,8 @@ private slots:
         QTest::keyClicks(campo, digitado);
         QTest::mouseClick(filho<QPushButton>(w, "sbSalvarMatricula"), Qt::LeftButton);
         if (primeiro.isEmpty()) {
-            QVERIFY2(d.texts().contains(QStringLiteral("ERRO! Informe uma data valida para o campo Dia para o vencimento")),
+            QVERIFY2(
+                d.texts().contains(QStringLiteral("ERRO! Informe uma data valida para o campo Dia para o vencimento")),
                 qPrintable(d.texts().join(QLatin1Char('/'))));
             QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA")), 0);
             QCOMPARE(contar(QStringLiteral("select count(*) from MENSALIDADES")), 0);

@@ -676,30 +676,76 @@ private slots:
         QTest::addColumn<QString>("rotulo");
         const QString recusa = QStringLiteral("ERRO! Informe um telefone valido para o campo %1: o DDD e o número, com "
                                               "10 dígitos (fixo) ou 11 (celular).");
-        QTest::newRow("student landline, 10 digits")
-            << "aluno" << "edtTelefone" << "TELEFONE" << "1133334444" << "(11)3333-4444" << "";
-        QTest::newRow("student landline, 11 digits")
-            << "aluno" << "edtTelefone" << "TELEFONE" << "11933334444" << "(11)93333-4444" << "";
-        QTest::newRow("student landline, empty") << "aluno" << "edtTelefone" << "TELEFONE" << "" << "(  )     -    "
+        QTest::newRow("student landline, 10 digits") << "aluno"
+                                                     << "edtTelefone"
+                                                     << "TELEFONE"
+                                                     << "1133334444"
+                                                     << "(11)3333-4444"
+                                                     << "";
+        QTest::newRow("student landline, 11 digits") << "aluno"
+                                                     << "edtTelefone"
+                                                     << "TELEFONE"
+                                                     << "11933334444"
+                                                     << "(11)93333-4444"
+                                                     << "";
+        QTest::newRow("student landline, empty") << "aluno"
+                                                 << "edtTelefone"
+                                                 << "TELEFONE"
+                                                 << ""
+                                                 << "(  )     -    "
                                                  << "";
-        QTest::newRow("student landline, 9 digits")
-            << "aluno" << "edtTelefone" << "TELEFONE" << "113333444" << "" << recusa.arg(QStringLiteral("Telefone Fixo"));
-        QTest::newRow("student mobile, 10 digits")
-            << "aluno" << "edtCelular" << "CELULAR" << "1133334444" << "(11)3333-4444" << "";
-        QTest::newRow("student mobile, 12 digits")
-            << "aluno" << "edtCelular" << "CELULAR" << "119333344445" << "(11)93333-4444" << "";
-        QTest::newRow("student mobile, letters")
-            << "aluno" << "edtCelular" << "CELULAR" << "11x9333y34444" << "(11)93333-4444" << "";
-        QTest::newRow("guardian phone, 11 digits") << "responsavel" << "edtResponsavelTelefone" << "TELEFONE"
-                                                   << "11933334444" << "(11)93333-4444" << "";
-        QTest::newRow("guardian phone, 10 digits") << "responsavel" << "edtResponsavelTelefone" << "TELEFONE"
-                                                   << "1133334444" << "(11)3333-4444" << "";
-        QTest::newRow("guardian phone, empty")
-            << "responsavel" << "edtResponsavelTelefone" << "TELEFONE" << "" << "(  )    -    " << "";
-        QTest::newRow("guardian phone, 9 digits") << "responsavel" << "edtResponsavelTelefone" << "TELEFONE"
-                                                  << "113333444" << "" << recusa.arg(QStringLiteral("Telefone"));
-        QTest::newRow("guardian mobile, 10 digits") << "responsavel" << "edtResponsavelCelular" << "CELULAR"
-                                                    << "2133334444" << "(21)3333-4444" << "";
+        QTest::newRow("student landline, 9 digits") << "aluno"
+                                                    << "edtTelefone"
+                                                    << "TELEFONE"
+                                                    << "113333444"
+                                                    << "" << recusa.arg(QStringLiteral("Telefone Fixo"));
+        QTest::newRow("student mobile, 10 digits") << "aluno"
+                                                   << "edtCelular"
+                                                   << "CELULAR"
+                                                   << "1133334444"
+                                                   << "(11)3333-4444"
+                                                   << "";
+        QTest::newRow("student mobile, 12 digits") << "aluno"
+                                                   << "edtCelular"
+                                                   << "CELULAR"
+                                                   << "119333344445"
+                                                   << "(11)93333-4444"
+                                                   << "";
+        QTest::newRow("student mobile, letters") << "aluno"
+                                                 << "edtCelular"
+                                                 << "CELULAR"
+                                                 << "11x9333y34444"
+                                                 << "(11)93333-4444"
+                                                 << "";
+        QTest::newRow("guardian phone, 11 digits") << "responsavel"
+                                                   << "edtResponsavelTelefone"
+                                                   << "TELEFONE"
+                                                   << "11933334444"
+                                                   << "(11)93333-4444"
+                                                   << "";
+        QTest::newRow("guardian phone, 10 digits") << "responsavel"
+                                                   << "edtResponsavelTelefone"
+                                                   << "TELEFONE"
+                                                   << "1133334444"
+                                                   << "(11)3333-4444"
+                                                   << "";
+        QTest::newRow("guardian phone, empty") << "responsavel"
+                                               << "edtResponsavelTelefone"
+                                               << "TELEFONE"
+                                               << ""
+                                               << "(  )    -    "
+                                               << "";
+        QTest::newRow("guardian phone, 9 digits") << "responsavel"
+                                                  << "edtResponsavelTelefone"
+                                                  << "TELEFONE"
+                                                  << "113333444"
+                                                  << "" << recusa.arg(QStringLiteral("Telefone"));
+        QTest::newRow("guardian mobile, 10 digits") << "responsavel"
+                                                    << "edtResponsavelCelular"
+                                                    << "CELULAR"
+                                                    << "2133334444"
+                                                    << "(21)3333-4444"
+                                                    << "";
     }
     void telefonesDigitados()
     {

@@ -430,13 +430,20 @@ private slots:
     {
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("primeiro"); // the new series' first due date; empty: refused
-        QTest::newRow("digits") << "31012025" << "31/01/2025";
-        QTest::newRow("slashes") << "31/01/2025" << "31/01/2025";
-        QTest::newRow("one-digit day and month") << "5/2/2025" << "05/02/2025";
-        QTest::newRow("31 February") << "31/02/2025" << "";
-        QTest::newRow("zeros") << "00/00/0000" << "";
-        QTest::newRow("1/1/1") << "1/1/1" << "";
-        QTest::newRow("half a date") << "3101" << "";
+        QTest::newRow("digits") << "31012025"
+                                << "31/01/2025";
+        QTest::newRow("slashes") << "31/01/2025"
+                                 << "31/01/2025";
+        QTest::newRow("one-digit day and month") << "5/2/2025"
+                                                 << "05/02/2025";
+        QTest::newRow("31 February") << "31/02/2025"
+                                     << "";
+        QTest::newRow("zeros") << "00/00/0000"
+                               << "";
+        QTest::newRow("1/1/1") << "1/1/1"
+                               << "";
+        QTest::newRow("half a date") << "3101"
+                                     << "";
     }
     void theBaseDateIsTyped()
     {

@@ -178,14 +178,21 @@ private slots:
         const QString semNumeroCelular = QStringLiteral("(  )     -    ");
         for (bool fixo : {true, false}) {
             const char *caixa = fixo ? "landline box" : "mobile box";
-            QTest::addRow("%s: 10 digits", caixa) << fixo << "1133334444" << "(11)3333-4444";
-            QTest::addRow("%s: 11 digits", caixa) << fixo << "11933334444" << "(11)93333-4444";
-            QTest::addRow("%s: typed with its literals", caixa) << fixo << "(11)93333-4444" << "(11)93333-4444";
+            QTest::addRow("%s: 10 digits", caixa) << fixo << "1133334444"
+                                                  << "(11)3333-4444";
+            QTest::addRow("%s: 11 digits", caixa) << fixo << "11933334444"
+                                                  << "(11)93333-4444";
+            QTest::addRow("%s: typed with its literals", caixa) << fixo << "(11)93333-4444"
+                                                                << "(11)93333-4444";
             QTest::addRow("%s: nothing typed", caixa) << fixo << "" << (fixo ? semNumeroFixo : semNumeroCelular);
-            QTest::addRow("%s: letters cannot be typed", caixa) << fixo << "11a3333b4444x" << "(11)3333-4444";
-            QTest::addRow("%s: a 12th digit cannot be typed", caixa) << fixo << "119333344445" << "(11)93333-4444";
-            QTest::addRow("%s: 9 digits", caixa) << fixo << "113333444" << "";
-            QTest::addRow("%s: 2 digits", caixa) << fixo << "11" << "";
+            QTest::addRow("%s: letters cannot be typed", caixa) << fixo << "11a3333b4444x"
+                                                                << "(11)3333-4444";
+            QTest::addRow("%s: a 12th digit cannot be typed", caixa) << fixo << "119333344445"
+                                                                     << "(11)93333-4444";
+            QTest::addRow("%s: 9 digits", caixa) << fixo << "113333444"
+                                                 << "";
+            QTest::addRow("%s: 2 digits", caixa) << fixo << "11"
+                                                 << "";
         }
     }
     void typedPhones()
@@ -229,10 +236,8 @@ private slots:
         QCOMPARE(c->text(), QStringLiteral("(  )    -    "));
 
         const QStringList mostrados[] = {
-            {"(11)33334-444 ", "(11)3333-4444"},
-            {"(11)93333-4444", "(11)93333-4444"},
-            {"(  )     -    ", "(  )    -    "},
-            {"", "(  )    -    "},
+            {"(11)33334-444 ", "(11)3333-4444"}, {"(11)93333-4444", "(11)93333-4444"},
+            {"(  )     -    ", "(  )    -    "}, {"", "(  )    -    "},
             {"(11) 9 8765-4321;rm", "(11) 9 8765-4321;rm"}, // no phone: shown as stored
         };
         for (const QStringList &m : mostrados) {
