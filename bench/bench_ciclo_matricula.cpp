@@ -27,7 +27,7 @@
 #include "Sessao.h"
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
+#include "Edit.Data.h"
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -189,10 +189,11 @@ struct PaginaAntiga
         duracao{QStringLiteral("12")}, situacao{QStringLiteral("ATIVA")}, consultor, obs,
         vencimentoTaxa{QStringLiteral("10/03/2025")}, dias, horas;
     TEditMoeda total, desconto, parcelado, porParcela, taxa;
-    QDateEdit vencimento{QDate(2025, 4, 10)};
+    TEditData vencimento;
 
     PaginaAntiga()
     {
+        vencimento.setDate(QDate(2025, 4, 10));
         tipo.addItem(QStringLiteral("NOVA MATRÍCULA"));
         carne.addItem(QStringLiteral("NAO"));
         for (auto [e, v] : {std::pair{&total, 1200}, std::pair{&desconto, 1200}, std::pair{&parcelado, 1200},

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Professores.h"
+#include "Edit.Telefone.h"
 #include "Recusa.h"
 #include "Clock.h"
 #include "Database.h"
@@ -192,10 +193,11 @@ iCadastroProfessores &TClasseEntityCadastroProfessores::texto(const QString &col
     return definir(coluna, Cadastro::texto(controle));
 }
 
-iCadastroProfessores &TClasseEntityCadastroProfessores::mascara(const QString &coluna, QLineEdit *controle)
+iCadastroProfessores &TClasseEntityCadastroProfessores::telefone(
+    const QString &coluna, const QString &campo, QLineEdit *controle)
 {
-    // As the mask edit shows it, literals and blanks included.
-    return definir(coluna, controle ? controle->displayText() : QString());
+    // A landline or a mobile in its form, or the box's blank.
+    return definir(coluna, TEditTelefone::paraGravar(controle, campo));
 }
 
 iCadastroProfessores &TClasseEntityCadastroProfessores::getID(int value)

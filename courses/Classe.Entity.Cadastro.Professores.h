@@ -89,9 +89,18 @@ public:
     iCadastroProfessores &getCEP(QLineEdit *value) override { return texto(QStringLiteral("CEP"), value); }
     iCadastroProfessores &getCIDADE(QLineEdit *value) override { return texto(QStringLiteral("CIDADE"), value); }
     iCadastroProfessores &getESTADO(QComboBox *value) override;
-    iCadastroProfessores &getTELEFONE(QLineEdit *value) override { return mascara(QStringLiteral("TELEFONE"), value); }
-    iCadastroProfessores &getCELULAR(QLineEdit *value) override { return mascara(QStringLiteral("CELULAR"), value); }
-    iCadastroProfessores &getWHATSAPP(QLineEdit *value) override { return mascara(QStringLiteral("WHATSAPP"), value); }
+    iCadastroProfessores &getTELEFONE(QLineEdit *value) override
+    {
+        return telefone(QStringLiteral("TELEFONE"), QStringLiteral("Telefone"), value);
+    }
+    iCadastroProfessores &getCELULAR(QLineEdit *value) override
+    {
+        return telefone(QStringLiteral("CELULAR"), QStringLiteral("Celular"), value);
+    }
+    iCadastroProfessores &getWHATSAPP(QLineEdit *value) override
+    {
+        return telefone(QStringLiteral("WHATSAPP"), QStringLiteral("WhatsApp"), value);
+    }
     iCadastroProfessores &getEMAIL(QLineEdit *value) override { return texto(QStringLiteral("EMAIL"), value); }
     iCadastroProfessores &getVALOR_POR_HORA_AULA(TEditMoeda *value) override;
     iCadastroProfessores &getVALOR_POR_ALUNO(TEditMoeda *value) override;
@@ -109,7 +118,7 @@ protected:
 
 private:
     iCadastroProfessores &texto(const QString &coluna, QLineEdit *controle);
-    iCadastroProfessores &mascara(const QString &coluna, QLineEdit *controle);
+    iCadastroProfessores &telefone(const QString &coluna, const QString &campo, QLineEdit *controle);
     QDate lerDataPesquisa(const QString &texto);
 
     std::shared_ptr<iQueryFireDac> FQueryCrud;

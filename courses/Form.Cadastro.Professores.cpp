@@ -1,4 +1,6 @@
 #include "Form.Cadastro.Professores.h"
+#include "Edit.Telefone.h"
+#include "Edit.Data.h"
 #include "Classe.Entity.Cadastro.Professores.h"
 #include "Colunas.Banco.h"
 #include "ConsultaCep.h"
@@ -58,9 +60,9 @@ TFormCadastroProfessores::TFormCadastroProfessores(QWidget *parent) : TFormModel
     edtCodigo->setFocusPolicy(Qt::ClickFocus);
     edtNome = edit("edtNome", "NOME", true);
     edtDataNascimento = edit("edtDataNascimento", nullptr, false);
-    edtDataNascimento->setInputMask(QStringLiteral("00/00/0000; "));
+    TEditData::preparar(edtDataNascimento);
     edtDataCadastro = edit("edtDataCadastro", nullptr, false);
-    edtDataCadastro->setInputMask(QStringLiteral("00/00/0000; "));
+    TEditData::preparar(edtDataCadastro);
     edtCPF = edit("edtCPF", "CPF", false);
     edtCEP = edit("edtCEP", "CEP", false);
     sbBuscarCep = new QPushButton(QStringLiteral("Buscar CEP"));
@@ -77,12 +79,12 @@ TFormCadastroProfessores::TFormCadastroProfessores(QWidget *parent) : TFormModel
     edtComplemento = edit("edtComplemento", "COMPLEMENTO", true);
     edtNumero = edit("edtNumero", nullptr, false);
     edtCidade = edit("edtCidade", "CIDADE", true);
-    edtTelefone = edit("edtTelefone", "TELEFONE", false);
-    edtTelefone->setInputMask(QStringLiteral("(00)0000-0000; "));
-    edtCelular = edit("edtCelular", "CELULAR", false);
-    edtCelular->setInputMask(QStringLiteral("(00)00000-0000; "));
-    edtWhatsApp = edit("edtWhatsApp", "WHATSAPP", false);
-    edtWhatsApp->setInputMask(QStringLiteral("(00)00000-0000; "));
+    edtTelefone = new TEditTelefone(TEditTelefone::Tipo::Fixo);
+    edtTelefone->setObjectName(QStringLiteral("edtTelefone"));
+    edtCelular = new TEditTelefone(TEditTelefone::Tipo::Celular);
+    edtCelular->setObjectName(QStringLiteral("edtCelular"));
+    edtWhatsApp = new TEditTelefone(TEditTelefone::Tipo::Celular);
+    edtWhatsApp->setObjectName(QStringLiteral("edtWhatsApp"));
     edtEmail = edit("edtEmail", "EMAIL", false);
     edtValorHoraAula = new TEditMoeda;
     edtValorHoraAula->setObjectName(QStringLiteral("edtValorHoraAula"));

@@ -1,4 +1,5 @@
 #include "Form.Inserir.Horas.Professor.h"
+#include "Edit.Data.h"
 #include "Recusa.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Cadastro.Horas.Trabalhadas.Professor.h"
@@ -55,7 +56,7 @@ TFormHorasTrabalhadasProfessor::TFormHorasTrabalhadasProfessor(QWidget *parent) 
     adicionarControle(QStringLiteral("Nome do professor"), professor);
 
     edtData = adicionarCampo(QStringLiteral("Data"), QStringLiteral("edtData"));
-    edtData->setInputMask(QStringLiteral("00/00/0000; "));
+    TEditData::preparar(edtData);
     edtEntrada = adicionarCampo(QStringLiteral("Hora de entrada"), QStringLiteral("edtEntrada"));
     edtEntrada->setInputMask(QStringLiteral("00:00:00; "));
     edtSaida = adicionarCampo(QStringLiteral("Hora de saída"), QStringLiteral("edtSaida"));

@@ -1,4 +1,5 @@
 #include "Classe.Contato.Adicional.h"
+#include "Edit.Telefone.h"
 #include "Recusa.h"
 #include "Responsaveis.Comum.h"
 #include <QLineEdit>
@@ -97,17 +98,17 @@ iContatoAdicional &TEntityContatoAdicional::getEMAIL(QLineEdit *value)
 
 iContatoAdicional &TEntityContatoAdicional::getTELEFONE(QLineEdit *value)
 {
-    return definir(QStringLiteral("TELEFONE"), Responsaveis::comoMostrado(value));
+    return definir(QStringLiteral("TELEFONE"), TEditTelefone::paraGravar(value, QStringLiteral("Telefone")));
 }
 
 iContatoAdicional &TEntityContatoAdicional::getCELULAR(QLineEdit *value)
 {
-    return definir(QStringLiteral("CELULAR"), Responsaveis::comoMostrado(value));
+    return definir(QStringLiteral("CELULAR"), TEditTelefone::paraGravar(value, QStringLiteral("Celular")));
 }
 
 iContatoAdicional &TEntityContatoAdicional::getWHATSAPP(QLineEdit *value)
 {
-    return definir(QStringLiteral("WHATSAPP"), Responsaveis::comoMostrado(value));
+    return definir(QStringLiteral("WHATSAPP"), TEditTelefone::paraGravar(value, QStringLiteral("WhatsApp")));
 }
 
 iContatoAdicional &TEntityContatoAdicional::getOBS(QLineEdit *value)

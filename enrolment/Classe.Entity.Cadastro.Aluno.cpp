@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Aluno.h"
+#include "Edit.Telefone.h"
 #include "Classe.Registros.Vinculados.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
@@ -279,21 +280,20 @@ iCadastroAluno &TClasseEntityCadastroAluno::getCIDADE(QLineEdit *value) { return
 iCadastroAluno &TClasseEntityCadastroAluno::getESTADO(QComboBox *value) { return escolha("ESTADO", value); }
 
 // A phone box's text as it shows, its mask's literals and blanks included.
-static QString comoMostrado(QLineEdit *value) { return value ? value->displayText() : QString(); }
 
 iCadastroAluno &TClasseEntityCadastroAluno::getTELEFONE(QLineEdit *value)
 {
-    return definir(QStringLiteral("TELEFONE"), comoMostrado(value));
+    return definir(QStringLiteral("TELEFONE"), TEditTelefone::paraGravar(value, QStringLiteral("Telefone Fixo")));
 }
 
 iCadastroAluno &TClasseEntityCadastroAluno::getCELULAR(QLineEdit *value)
 {
-    return definir(QStringLiteral("CELULAR"), comoMostrado(value));
+    return definir(QStringLiteral("CELULAR"), TEditTelefone::paraGravar(value, QStringLiteral("Celular")));
 }
 
 iCadastroAluno &TClasseEntityCadastroAluno::getWHATSAPP(QLineEdit *value)
 {
-    return definir(QStringLiteral("WHATSAPP"), comoMostrado(value));
+    return definir(QStringLiteral("WHATSAPP"), TEditTelefone::paraGravar(value, QStringLiteral("WhatsApp")));
 }
 
 iCadastroAluno &TClasseEntityCadastroAluno::getEMAIL(QLineEdit *value) { return texto("EMAIL", value); }

@@ -8,7 +8,7 @@
 #include "Edit.Moeda.h"
 #include "Recusa.h"
 #include <QComboBox>
-#include <QDateEdit>
+#include "Edit.Data.h"
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QUuid>
@@ -292,7 +292,7 @@ iCadastroMatricula &TClasseEntityCadastroMatricula::getDATA_TERMINO_CURSO(QLineE
         QStringLiteral("ERRO! Informe um valor valido para o campo Previsão de término"));
 }
 
-iCadastroMatricula &TClasseEntityCadastroMatricula::getVENCIMENTO_A_PARTIR(QDateEdit *aValue)
+iCadastroMatricula &TClasseEntityCadastroMatricula::getVENCIMENTO_A_PARTIR(TEditData *aValue)
 {
     return definir(QStringLiteral("VENCIMENTO_A_PARTIR"), aValue ? aValue->date() : QDate());
 }

@@ -29,7 +29,7 @@ public:
     iCadastroMatricula &getQUANTIDADE_PARCELAS(QLineEdit *aValue) override;
     iCadastroMatricula &getDATA_INICIO_CURSO(QLineEdit *aValue) override;
     iCadastroMatricula &getDATA_TERMINO_CURSO(QLineEdit *aValue) override;
-    iCadastroMatricula &getVENCIMENTO_A_PARTIR(QDateEdit *aValue) override;
+    iCadastroMatricula &getVENCIMENTO_A_PARTIR(TEditData *aValue) override;
     iCadastroMatricula &getDURACAO_MEDIA_CURSO(QLineEdit *aValue) override;
     iCadastroMatricula &getSITAUCAO_MATRICULA(QLineEdit *aValue) override;
     iCadastroMatricula &getID_CONSULTOR(QLineEdit *aValue) override;

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Responsavel.h"
+#include "Edit.Telefone.h"
 #include "Clock.h"
 #include "Database.h"
 #include "Datas.h"
@@ -244,17 +245,17 @@ iCadastroResponsavel &TClasseEntityCadastroResponsavel::getESTATO(QComboBox *val
 
 iCadastroResponsavel &TClasseEntityCadastroResponsavel::getTELEFONE(QLineEdit *value)
 {
-    return definir(QStringLiteral("TELEFONE"), Responsaveis::comoMostrado(value));
+    return definir(QStringLiteral("TELEFONE"), TEditTelefone::paraGravar(value, QStringLiteral("Telefone")));
 }
 
 iCadastroResponsavel &TClasseEntityCadastroResponsavel::getCELULAR(QLineEdit *value)
 {
-    return definir(QStringLiteral("CELULAR"), Responsaveis::comoMostrado(value));
+    return definir(QStringLiteral("CELULAR"), TEditTelefone::paraGravar(value, QStringLiteral("Celular")));
 }
 
 iCadastroResponsavel &TClasseEntityCadastroResponsavel::getWHATSAPP(QLineEdit *value)
 {
-    return definir(QStringLiteral("WHATSAPP"), Responsaveis::comoMostrado(value));
+    return definir(QStringLiteral("WHATSAPP"), TEditTelefone::paraGravar(value, QStringLiteral("WhatsApp")));
 }
 
 iCadastroResponsavel &TClasseEntityCadastroResponsavel::getEMAIL(QLineEdit *value) { return texto("EMAIL", value); }

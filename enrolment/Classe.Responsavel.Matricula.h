@@ -2,6 +2,7 @@
 // The financial and the pedagogical guardian share their columns, setters
 // and operations; they differ in their table, captions and texts.
 #include "Classe.Entity.Cadastro.h"
+#include "Edit.Telefone.h"
 #include "Responsaveis.Comum.h"
 
 class QComboBox;
@@ -53,9 +54,9 @@ public:
     I &getCIDADE(QLineEdit *value) override { return texto("CIDADE", value); }
     I &getUF(QComboBox *value) override;
     I &getEMAIL(QLineEdit *value) override { return texto("EMAIL", value); }
-    I &getTELEFONE(QLineEdit *value) override { return telefone("TELEFONE", value); }
-    I &getCELULAR(QLineEdit *value) override { return telefone("CELULAR", value); }
-    I &getWHATSAPP(QLineEdit *value) override { return telefone("WHATSAPP", value); }
+    I &getTELEFONE(QLineEdit *value) override { return telefone("TELEFONE", "Telefone", value); }
+    I &getCELULAR(QLineEdit *value) override { return telefone("CELULAR", "Celular", value); }
+    I &getWHATSAPP(QLineEdit *value) override { return telefone("WHATSAPP", "WhatsApp", value); }
     I &getOBS(QLineEdit *value) override { return texto("OBS", value); }
     I &verificarResponsavel(int idAluno) override;
     I &deletar() override
@@ -74,7 +75,7 @@ protected:
     {
         return this->definir(QString::fromLatin1(coluna), Cadastro::texto(value));
     }
-    I &telefone(const char *coluna, QLineEdit *value);
+    I &telefone(const char *coluna, const char *campo, QLineEdit *value);
 
 private:
     QString FProcedimento;
@@ -86,9 +87,9 @@ template <class I> I &TResponsavelMatricula<I>::getUF(QComboBox *value)
     return this->definir(QStringLiteral("UF"), Responsaveis::escolha(value));
 }
 
-template <class I> I &TResponsavelMatricula<I>::telefone(const char *coluna, QLineEdit *value)
+template <class I> I &TResponsavelMatricula<I>::telefone(const char *coluna, const char *campo, QLineEdit *value)
 {
-    return this->definir(QString::fromLatin1(coluna), Responsaveis::comoMostrado(value));
+    return this->definir(QString::fromLatin1(coluna), TEditTelefone::paraGravar(value, QString::fromLatin1(campo)));
 }
 
 template <class I> I &TResponsavelMatricula<I>::verificarResponsavel(int idAluno)

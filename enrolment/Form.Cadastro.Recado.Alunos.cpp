@@ -1,4 +1,5 @@
 #include "Form.Cadastro.Recado.Alunos.h"
+#include "Edit.Data.h"
 #include "Classe.Entity.Cadastro.Recado.Aluno.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
@@ -43,11 +44,11 @@ TFormCadastroRecadoAlunos::TFormCadastroRecadoAlunos(QWidget *parent) : TFormMod
     edtQuemDeixou = adicionarCampo(
         QStringLiteral("Quem deixou"), QStringLiteral("edtQuemDeixou"), tabela[QStringLiteral("QUEM_DEIXOU_RECADO")]);
     edtData = adicionarCampo(QStringLiteral("Data"), QStringLiteral("edtData"));
-    edtData->setInputMask(QStringLiteral("00/00/0000; "));
+    TEditData::preparar(edtData);
     edtHora = adicionarCampo(QStringLiteral("Hora"), QStringLiteral("edtHora"));
     edtHora->setInputMask(QStringLiteral("00:00:00; "));
     edtDataParaOAviso = adicionarCampo(QStringLiteral("Data para o aviso"), QStringLiteral("edtDataParaOAviso"));
-    edtDataParaOAviso->setInputMask(QStringLiteral("00/00/0000; "));
+    TEditData::preparar(edtDataParaOAviso);
     edtHorarioParaOAviso =
         adicionarCampo(QStringLiteral("Horário para o aviso"), QStringLiteral("edtHorarioParaOAviso"));
     edtHorarioParaOAviso->setInputMask(QStringLiteral("00:00:00; "));

@@ -1,4 +1,5 @@
 #include "Form.Ciclo.Matricula.h"
+#include "Edit.Data.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Ciclo.Matricula.h"
 #include "Clock.h"
@@ -43,7 +44,7 @@ void TFormCicloMatricula::criarCampos(const Rotulos &rotulos)
     edtData = adicionarCampo(rotulos.data, rotulos.nomeData);
     edtHora = adicionarCampo(rotulos.hora, rotulos.nomeHora);
     if (rotulos.mascaras) {
-        edtData->setInputMask(QStringLiteral("00/00/0000; "));
+        TEditData::preparar(edtData);
         edtHora->setInputMask(QStringLiteral("00:00:00; "));
     }
 }

@@ -1,4 +1,5 @@
 #include "Form.Finalizar.Aluno.Acesso.Rapido.h"
+#include "Edit.Data.h"
 #include "Classe.Entity.Finalizar.Matricula.h"
 #include "Colunas.Banco.h"
 #include "Interface.Cadastro.Matricula.h"
@@ -12,7 +13,7 @@ TFormFinalizarAluno::TFormFinalizarAluno(QWidget *parent) : TFormCicloAcessoRapi
     edtMatricula = adicionarCampo(QStringLiteral("Matrícula"), QStringLiteral("edtMatricula"), true);
     edtNome = adicionarCampo(QStringLiteral("Nome do(a) aluno(a)"), QStringLiteral("edtNome"), true);
     edtData = adicionarCampo(QStringLiteral("Data de finalização"), QStringLiteral("edtData"));
-    edtData->setInputMask(QStringLiteral("00/00/0000; "));
+    TEditData::preparar(edtData);
     edtHorario = adicionarCampo(QStringLiteral("Horário"), QStringLiteral("edtHorario"));
     edtHorario->setInputMask(QStringLiteral("00:00:00; "));
     edtObservacao = adicionarCampo(QStringLiteral("Obsevação"), QStringLiteral("edtObservacao"));

@@ -9,7 +9,7 @@
 #include "Localizar.Aluno.h"
 #include "Sinais.h"
 #include <QComboBox>
-#include <QDateEdit>
+#include "Edit.Data.h"
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,10 +38,9 @@ TFormInformacoesComportamentoAluno::TFormInformacoesComportamentoAluno(QWidget *
     edtAnotacao->setObjectName(QStringLiteral("edtAnotacao"));
     edtAnotacao->setMaximumHeight(90);
     adicionarControle(QStringLiteral("Anotação sobre o comportamento"), edtAnotacao);
-    edtDataDaAnotacao = new QDateEdit;
+    edtDataDaAnotacao = new TEditData;
     edtDataDaAnotacao->setObjectName(QStringLiteral("edtDataDaAnotacao"));
     edtDataDaAnotacao->setCalendarPopup(true);
-    edtDataDaAnotacao->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     adicionarControle(QStringLiteral("Data da anotação"), edtDataDaAnotacao);
     edtHorarioDaAnotacao = adicionarCampo(QStringLiteral("Hora da anotação"), QStringLiteral("edtHorarioDaAnotacao"));
     edtHorarioDaAnotacao->setInputMask(QStringLiteral("00:00:00; "));
@@ -126,7 +125,7 @@ void TFormInformacoesComportamentoAluno::gravarRegistro()
         .getNOME_ALUNO(edtAluno)
         .getID_MATRICULA(edtMatricula)
         .getANOTACAO(edtAnotacao)
-        .getDATA_ANOTACAO(edtDataDaAnotacao->date())
+        .getDATA_ANOTACAO(edtDataDaAnotacao->dataValida(QStringLiteral("Data da anotação")))
         .getHORA_ANOTACAO(edtHorarioDaAnotacao)
         .getOBS(edtObservacao)
         .gravar();

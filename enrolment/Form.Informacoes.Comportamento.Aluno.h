@@ -2,7 +2,7 @@
 #include "Form.Modelo.Cadastros.h"
 #include <memory>
 
-class QDateEdit;
+class TEditData;
 class QPlainTextEdit;
 class iComportamentoaluno;
 
@@ -19,7 +19,7 @@ public:
     QLineEdit *edtMatricula;
     QPushButton *sbPesquisarAluno;
     QPlainTextEdit *edtAnotacao;
-    QDateEdit *edtDataDaAnotacao;
+    TEditData *edtDataDaAnotacao;
     QLineEdit *edtHorarioDaAnotacao;
     QLineEdit *edtCodigoFuncionario; // shown only: the save stamps the signed-in employee
     QLineEdit *edtNomeDoFuncionario;

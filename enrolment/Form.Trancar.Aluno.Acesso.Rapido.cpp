@@ -1,4 +1,5 @@
 #include "Form.Trancar.Aluno.Acesso.Rapido.h"
+#include "Edit.Data.h"
 #include "Classe.Matricula.Trancar.h"
 #include <QLineEdit>
 
@@ -11,7 +12,7 @@ TFormTrancarMatriculaAcessoRapido::TFormTrancarMatriculaAcessoRapido(QWidget *pa
     edtCodigoAluno = adicionarCampo(QStringLiteral("Código do aluno"), QStringLiteral("edtCodigoAluno"), true);
     edtMatricula = adicionarCampo(QStringLiteral("Matricula"), QStringLiteral("edtMatricula"), true);
     edtData = adicionarCampo(QStringLiteral("Data"), QStringLiteral("edtData"));
-    edtData->setInputMask(QStringLiteral("00/00/0000; "));
+    TEditData::preparar(edtData);
     edtHora = adicionarCampo(QStringLiteral("Hora"), QStringLiteral("edtHora"));
     edtHora->setInputMask(QStringLiteral("00:00:00; "));
     criarMotivo();

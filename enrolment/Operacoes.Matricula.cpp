@@ -1,4 +1,5 @@
 #include "Operacoes.Matricula.h"
+#include "Edit.Telefone.h"
 #include "Avisos.h"
 #include "Classe.Atualizar.Dados.Aluno.h"
 #include "Classe.Entity.Cadastro.Aluno.h"
@@ -592,6 +593,14 @@ OperacoesMatricula::AlunoGravado OperacoesMatricula::gravarAluno(const PedidoAlu
         Recusa::erro(QStringLiteral("ERRO! Informe um horário de cadastro valido"));
     if (!p.numero.valido() || *p.numero.valor < 0)
         Recusa::erro(QStringLiteral("ERRO! Informe uma valor para o Número valido"));
+    // Each phone as a landline or a mobile in its form, or its box's blank.
+    QHash<QString, QString> textos = p.textos;
+    for (const auto &[coluna, campo] :
+        {std::pair{"TELEFONE", "Telefone Fixo"}, std::pair{"CELULAR", "Celular"}, std::pair{"WHATSAPP", "WhatsApp"}}) {
+        const QString chave = QString::fromLatin1(coluna);
+        if (textos.contains(chave))
+            textos[chave] = TEditTelefone::paraGravar(textos.value(chave), QString::fromLatin1(campo));
+    }
 
     const bool novo = p.idAluno == 0;
     TClasseEntityCadastroAluno aluno;
@@ -618,7 +627,7 @@ OperacoesMatricula::AlunoGravado OperacoesMatricula::gravarAluno(const PedidoAlu
         .definirDatas(*p.dataNascimento.valor, *p.dataCadastro.valor, p.horaCadastro.ou(Clock::time()))
         .definirValor(QStringLiteral("NUMERO"), *p.numero.valor)
         .definirValor(QStringLiteral("ID_MARKETING"), p.idMarketing);
-    for (auto t = p.textos.cbegin(); t != p.textos.cend(); ++t)
+    for (auto t = textos.cbegin(); t != textos.cend(); ++t)
         aluno.definirValor(t.key(), t.value());
     if (p.textos.value(QStringLiteral("OPTANTE_NFE")).isEmpty())
         aluno.definirValor(QStringLiteral("OPTANTE_NFE"), QStringLiteral("NAO"));

@@ -45,11 +45,9 @@ QLabel *Formulario::colocar(const QString &rotulo, QWidget *controle, int largur
 QLineEdit *Formulario::texto(QLineEdit *&e, const char *nome, const char *rotulo, const char *coluna,
     const char *mascara, int largura, QLabel **legenda)
 {
-    e = new QLineEdit(m_pai);
+    e = mascara ? Controles::mascarado(m_pai, QString::fromLatin1(mascara)) : new QLineEdit(m_pai);
     e->setObjectName(QString::fromLatin1(nome));
-    if (mascara)
-        e->setInputMask(QString::fromLatin1(mascara));
-    else if (m_tabela && coluna && m_tabela->procurar(QString::fromLatin1(coluna)))
+    if (!mascara && m_tabela && coluna && m_tabela->procurar(QString::fromLatin1(coluna)))
         Colunas::limitar(e, (*m_tabela)[QString::fromLatin1(coluna)]);
     e->setProperty(kCampo, true);
     QLabel *r = colocar(QString::fromUtf8(rotulo), e, largura);

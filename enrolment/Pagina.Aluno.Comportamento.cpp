@@ -16,7 +16,7 @@
 #include "GridModel.h"
 #include "Recusa.h"
 #include "Sinais.h"
-#include <QDateEdit>
+#include "Edit.Data.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -75,9 +75,8 @@ TPaginaComportamento::TPaginaComportamento(QWidget *pai, TContextoAlunoMatricula
     edtComportamentoAnotacao->setObjectName(QStringLiteral("edtComportamentoAnotacao"));
     edtComportamentoAnotacao->setMaximumHeight(90);
     colocar("Anotação sobre o comportamento", edtComportamentoAnotacao, 0, 0, 4);
-    edtComportamentoDataAnotacao = new QDateEdit(this);
+    edtComportamentoDataAnotacao = new TEditData(this);
     edtComportamentoDataAnotacao->setObjectName(QStringLiteral("edtComportamentoDataAnotacao"));
-    edtComportamentoDataAnotacao->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     edtComportamentoDataAnotacao->setCalendarPopup(true);
     colocar("Data da anotação", edtComportamentoDataAnotacao, 1, 0);
     edtComportamentoHoraAnotacao = new QTimeEdit(this);
@@ -213,7 +212,7 @@ void TPaginaComportamento::sbComportamentoSalvarClick()
         .getNOME_ALUNO(contexto().nomeAluno())
         .getID_MATRICULA(QString::number(contexto().matricula()))
         .getANOTACAO(edtComportamentoAnotacao)
-        .getDATA_ANOTACAO(edtComportamentoDataAnotacao->date())
+        .getDATA_ANOTACAO(edtComportamentoDataAnotacao->dataValida(QStringLiteral("Data da anotação")))
         .getHORA_ANOTACAO(edtComportamentoHoraAnotacao->time())
         .getOBS(edtComportamentoObservacao)
         .gravar();

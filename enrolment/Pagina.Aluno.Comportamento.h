@@ -3,7 +3,7 @@
 #include <memory>
 
 class GridModel;
-class QDateEdit;
+class TEditData;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -32,7 +32,7 @@ private:
     QTableView *DBGrid2;
     GridModel *ds_InfComportamento;
     QPlainTextEdit *edtComportamentoAnotacao;
-    QDateEdit *edtComportamentoDataAnotacao;
+    TEditData *edtComportamentoDataAnotacao;
     QTimeEdit *edtComportamentoHoraAnotacao;
     QLineEdit *edtComportamentoCodigoFuncionario, *edtComportamentoFuncionario, *edtComportamentoObservacao;
     QPushButton *sbComportamentoNovo, *sbComportamentoSalvar, *sbComportamentoEditar, *sbComportamentoCancelar,

@@ -21,7 +21,7 @@
 #include "Servicos.h"
 #include "Sinais.h"
 #include <QComboBox>
-#include <QDateEdit>
+#include "Edit.Data.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -208,10 +208,8 @@ void TPaginaMatricula::montarCampos()
         posicao += largura;
     };
     auto texto = [&](QLineEdit *&e, const char *nome, const char *mascara = nullptr) {
-        e = new QLineEdit(pagina);
+        e = mascara ? Controles::mascarado(pagina, QString::fromLatin1(mascara)) : new QLineEdit(pagina);
         e->setObjectName(QString::fromLatin1(nome));
-        if (mascara)
-            e->setInputMask(QString::fromLatin1(mascara));
         e->setProperty("campoDaPagina", true);
         return e;
     };
@@ -245,9 +243,8 @@ void TPaginaMatricula::montarCampos()
     colocar("Data de matricula", texto(edtDataDeMatricula, "edtDataDeMatricula", "00/00/0000; "));
     colocar("Data de início", texto(edtDataDeInicio, "edtDataDeInicio", "00/00/0000; "));
     colocar("Data de término", texto(edtDataDeTermino, "edtDataDeTermino", "00/00/0000; "));
-    edtDiaDeVencimento = new QDateEdit(pagina);
+    edtDiaDeVencimento = new TEditData(pagina);
     edtDiaDeVencimento->setObjectName(QStringLiteral("edtDiaDeVencimento"));
-    edtDiaDeVencimento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     edtDiaDeVencimento->setCalendarPopup(true);
     colocar("Dia para o vencimento", edtDiaDeVencimento);
     colocar("Duração (Meses)", texto(edtDuracaoMediaCurso, "edtDuracaoMediaCurso"));

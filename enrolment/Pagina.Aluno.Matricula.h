@@ -3,7 +3,7 @@
 #include <memory>
 
 class QComboBox;
-class QDateEdit;
+class TEditData;
 class QLineEdit;
 class QPushButton;
 class TEditMoeda;
@@ -57,7 +57,7 @@ private:
     QLineEdit *edtQuantidadeParcelas, *edtDataDeMatricula, *edtDataDeInicio, *edtDataDeTermino, *edtDuracaoMediaCurso,
         *edtVencimentoMatricula, *edtQtdeDiasPorSemana, *edtQtdeDiasHorasPorSemana, *edtSituacaMatricula, *edtConsultor,
         *edtMatriculaObservacao;
-    QDateEdit *edtDiaDeVencimento;
+    TEditData *edtDiaDeVencimento;
     QPushButton *SpeedButton23;
     QComboBox *EdtCarneEntregue;
     TListasMatricula *FListas; // modules and materials

@@ -1,4 +1,5 @@
 #include "Form.Caixa.Comum.h"
+#include "Controles.h"
 #include "Recusa.h"
 #include "Classe.Entity.Cadastro.h"
 #include "Datas.h"
@@ -22,12 +23,10 @@ void somenteMostrar(QLineEdit *e)
 
 QLineEdit *CaixaUi::campo(QWidget *pai, const QString &nome, bool somenteLeitura, const QString &mascara)
 {
-    auto *e = new QLineEdit(pai);
+    QLineEdit *e = mascara.isEmpty() ? new QLineEdit(pai) : Controles::mascarado(pai, mascara);
     e->setObjectName(nome);
     if (somenteLeitura)
         somenteMostrar(e);
-    if (!mascara.isEmpty())
-        e->setInputMask(mascara);
     return e;
 }
 

@@ -1,4 +1,5 @@
 #include "Form.Contas.APagar.h"
+#include "Edit.Data.h"
 #include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Caixa.Pesquisa.h"
@@ -53,7 +54,7 @@ QLineEdit *campoData(const QString &nome)
 {
     auto *e = new QLineEdit;
     e->setObjectName(nome);
-    e->setInputMask(QStringLiteral("00/00/0000"));
+    TEditData::preparar(e);
     e->setMaximumWidth(110);
     return e;
 }

@@ -1,4 +1,5 @@
 #include "Form.Previsao.Recebimentos.h"
+#include "Edit.Data.h"
 #include "Classe.Previsao.Recebimento.h"
 #include "Clock.h"
 #include "DataSet.h"
@@ -23,7 +24,7 @@ QLineEdit *campoData(QWidget *pai, const QString &nome)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(nome);
-    e->setInputMask(QStringLiteral("00/00/0000"));
+    TEditData::preparar(e);
     e->setMaximumWidth(110);
     return e;
 }

@@ -4,7 +4,7 @@
 #include "Edit.Moeda.h"
 #include "Form.Caixa.Comum.h"
 #include "Sinais.h"
-#include <QDateEdit>
+#include "Edit.Data.h"
 #include <QFormLayout>
 #include <QPushButton>
 
@@ -16,9 +16,8 @@ TFormQuitarConta::TFormQuitarConta(QWidget *parent) : TFormModeloBase(parent)
 
     auto *form = new QFormLayout(corpo());
     edtValorTotal = CaixaUi::campoMoeda(corpo(), QStringLiteral("edtValorTotal"), false);
-    DatePicker1 = new QDateEdit(corpo());
+    DatePicker1 = new TEditData(corpo());
     DatePicker1->setObjectName(QStringLiteral("DatePicker1"));
-    DatePicker1->setDisplayFormat(QStringLiteral("dd 'de' MMMM 'de' yyyy"));
     DatePicker1->setCalendarPopup(true);
     form->addRow(QStringLiteral("Valor total"), edtValorTotal);
     form->addRow(QStringLiteral("Data de pagamento"), DatePicker1);
@@ -44,6 +43,6 @@ void TFormQuitarConta::FormShow()
 
 void TFormQuitarConta::sbQuitarClick()
 {
-    FEntity->quitarConta(edtValorTotal->valor(), DatePicker1->date());
+    FEntity->quitarConta(edtValorTotal->valor(), DatePicker1->dataValida(QStringLiteral("Data de pagamento")));
     close();
 }

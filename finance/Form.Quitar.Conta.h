@@ -3,7 +3,7 @@
 #include "Money.h"
 #include <memory>
 
-class QDateEdit;
+class TEditData;
 class QPushButton;
 class TEditMoeda;
 class iContasAPagar;
@@ -23,7 +23,7 @@ public:
     void ValorConta(Money valor);
 
     TEditMoeda *edtValorTotal;
-    QDateEdit *DatePicker1;
+    TEditData *DatePicker1;
     QPushButton *sbQuitar;
     QPushButton *sbCancelar;
 

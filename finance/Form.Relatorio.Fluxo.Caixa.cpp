@@ -3,7 +3,7 @@
 #include "Clock.h"
 #include "GridModel.h"
 #include "Sinais.h"
-#include <QDateEdit>
+#include "Edit.Data.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,11 +25,10 @@ void colorir(QPushButton *painel, const QColor &cor)
                               .arg(cor.name()));
 }
 
-QDateEdit *seletorData(QWidget *pai, const QString &nome)
+TEditData *seletorData(QWidget *pai, const QString &nome)
 {
-    auto *d = new QDateEdit(pai);
+    auto *d = new TEditData(pai);
     d->setObjectName(nome);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);
     return d;
 }
@@ -122,7 +121,8 @@ TFormRelatorioFluxoCaixa::TFormRelatorioFluxoCaixa(QWidget *parent) : TFormModel
 
     conectar(SpeedButton1, &QPushButton::clicked, this, [this] {
         // A first day after the last selects nothing.
-        FEntity->getDataInicial(DateTimePicker1->date()).getDataFinal(DateTimePicker2->date());
+        FEntity->getDataInicial(static_cast<QLineEdit *>(DateTimePicker1))
+            .getDataFinal(static_cast<QLineEdit *>(DateTimePicker2));
         calcular();
     });
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 class GridModel;
-class QDateEdit;
+class TEditData;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -24,8 +24,8 @@ public:
     // The lists, in the order of their panels and pages.
     enum Lista { Mensalidades, Vendas, Contas, Saidas, Caixa, Listas };
 
-    QDateEdit *DateTimePicker1; // first day
-    QDateEdit *DateTimePicker2; // last day
+    TEditData *DateTimePicker1; // first day
+    TEditData *DateTimePicker2; // last day
     QPushButton *SpeedButton1; // search
     QList<QPushButton *> paineis; // "Mensalidades", "Venda / Parcelas", "Contas", "Saídas", "Caixa"
     QStackedWidget *PageControl1;

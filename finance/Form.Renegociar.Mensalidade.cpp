@@ -16,7 +16,7 @@
 #include "Servicos.h"
 #include "Sinais.h"
 #include <QComboBox>
-#include <QDateEdit>
+#include "Edit.Data.h"
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -160,9 +160,8 @@ TFormRenegociarMensalidade::TFormRenegociarMensalidade(QWidget *parent) : TFormM
     edtQtdeParcelas->setObjectName(QStringLiteral("edtQtdeParcelas"));
     edtTotalPorParcela = new TEditMoeda(figuras);
     edtTotalPorParcela->setObjectName(QStringLiteral("edtTotalPorParcela"));
-    edtDataBase = new QDateEdit(figuras);
+    edtDataBase = new TEditData(figuras);
     edtDataBase->setObjectName(QStringLiteral("edtDataBase"));
-    edtDataBase->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     edtDataBase->setCalendarPopup(true);
     edtMotivo = new QLineEdit(figuras);
     edtMotivo->setObjectName(QStringLiteral("edtMotivo"));

@@ -4,7 +4,7 @@
 #include <QList>
 #include <memory>
 
-class QDateEdit;
+class TEditData;
 class QGroupBox;
 class QRadioButton;
 class TEditMoeda;
@@ -36,7 +36,7 @@ public:
     TEditMoeda *edtSomaParcelas; // "Soma de todas as parcelas não pagas"
     QLineEdit *edtQtdeParcelas; // "em quantas parcelas deseja renegociar?"
     TEditMoeda *edtTotalPorParcela; // "Total por parcela"
-    QDateEdit *edtDataBase; // "Data base de vencimento"
+    TEditData *edtDataBase; // "Data base de vencimento"
     QLineEdit *edtMotivo;
     QGroupBox *gbInformacoes; // "Informações das parcelas"
     QLabel *lblQtdeParcelas;

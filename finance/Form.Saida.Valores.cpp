@@ -1,4 +1,5 @@
 #include "Form.Saida.Valores.h"
+#include "Controles.h"
 #include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Caixa.Pesquisa.h"
@@ -21,9 +22,8 @@ namespace {
 
 QLineEdit *campoMascara(const QString &nome, const QString &mascara)
 {
-    auto *e = new QLineEdit;
+    QLineEdit *e = Controles::mascarado(nullptr, mascara);
     e->setObjectName(nome);
-    e->setInputMask(mascara);
     e->setMaximumWidth(110);
     return e;
 }

@@ -1,4 +1,5 @@
 #include "Form.Relatorio.Quadro.h"
+#include "Edit.Data.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.FDTable.h"
 #include "Classe.Relatorio.h"
@@ -162,7 +163,7 @@ QWidget *TFormRelatorioQuadro::criarControle(const ControleFiltro &c, QWidget *p
     case ControleFiltro::Tipo::Data: {
         auto *caixa = new QLineEdit(pai);
         caixa->setObjectName(nome);
-        caixa->setInputMask(QStringLiteral("00/00/0000"));
+        TEditData::preparar(caixa);
         caixa->setMaximumWidth(100);
         return caixa;
     }

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Empresa.h"
+#include "Edit.Telefone.h"
 #include "Recusa.h"
 #include "Datas.h"
 #include "Dialogs.h"
@@ -67,10 +68,11 @@ iCadastroEmpresa &TClasseEntityCadastroEmpresa::texto(const QString &coluna, QLi
     return definir(coluna, Cadastro::texto(controle));
 }
 
-iCadastroEmpresa &TClasseEntityCadastroEmpresa::mascara(const QString &coluna, QLineEdit *controle)
+iCadastroEmpresa &TClasseEntityCadastroEmpresa::telefone(
+    const QString &coluna, const QString &campo, QLineEdit *controle)
 {
-    // Phones are kept as the masked edit shows them, literals and blanks included.
-    return definir(coluna, controle ? controle->displayText() : QString());
+    // A landline or a mobile in its form, or the box's blank.
+    return definir(coluna, TEditTelefone::paraGravar(controle, campo));
 }
 
 iCadastroEmpresa &TClasseEntityCadastroEmpresa::getID(QLineEdit *value)

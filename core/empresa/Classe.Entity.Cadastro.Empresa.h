@@ -64,9 +64,18 @@ public:
     iCadastroEmpresa &getCEP(QLineEdit *value) override { return texto(QStringLiteral("CEP"), value); }
     iCadastroEmpresa &getCIDADE(QLineEdit *value) override { return texto(QStringLiteral("CIDADE"), value); }
     iCadastroEmpresa &getESTADO(QComboBox *value) override;
-    iCadastroEmpresa &getTELEFONE(QLineEdit *value) override { return mascara(QStringLiteral("TELEFONE"), value); }
-    iCadastroEmpresa &getCELULAR(QLineEdit *value) override { return mascara(QStringLiteral("CELULAR"), value); }
-    iCadastroEmpresa &getWHATSAPP(QLineEdit *value) override { return mascara(QStringLiteral("WHATSAPP"), value); }
+    iCadastroEmpresa &getTELEFONE(QLineEdit *value) override
+    {
+        return telefone(QStringLiteral("TELEFONE"), QStringLiteral("Telefone"), value);
+    }
+    iCadastroEmpresa &getCELULAR(QLineEdit *value) override
+    {
+        return telefone(QStringLiteral("CELULAR"), QStringLiteral("Celular"), value);
+    }
+    iCadastroEmpresa &getWHATSAPP(QLineEdit *value) override
+    {
+        return telefone(QStringLiteral("WHATSAPP"), QStringLiteral("WhatsApp"), value);
+    }
     iCadastroEmpresa &getEMAIL(QLineEdit *value) override { return texto(QStringLiteral("EMAIL"), value); }
     iCadastroEmpresa &getRESPONSAVEL(QLineEdit *value) override { return texto(QStringLiteral("RESPONSAVEL"), value); }
     iCadastroEmpresa &getLOGO(const ImagemJpeg *value) override;
@@ -78,5 +87,5 @@ protected:
 
 private:
     iCadastroEmpresa &texto(const QString &coluna, QLineEdit *controle);
-    iCadastroEmpresa &mascara(const QString &coluna, QLineEdit *controle);
+    iCadastroEmpresa &telefone(const QString &coluna, const QString &campo, QLineEdit *controle);
 };

@@ -1,4 +1,6 @@
 #include "Form.Cadastro.Empresa.h"
+#include "Edit.Telefone.h"
+#include "Edit.Data.h"
 #include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "ConsultaCep.h"
@@ -45,7 +47,7 @@ TFormCadastroEmpresa::TFormCadastroEmpresa(QWidget *parent) : TFormModeloBaseCad
     edtinscricao = adicionarCampo(QStringLiteral("Inscrição estadual"), QStringLiteral("edtinscricao"),
         empresa[QStringLiteral("INSCRICAO_ESTADUAL")], true);
     edtDataAbertura = adicionarCampo(QStringLiteral("Data de abertura"), QStringLiteral("edtDataAbertura"));
-    edtDataAbertura->setInputMask(QStringLiteral("00/00/0000; "));
+    TEditData::preparar(edtDataAbertura);
     edtSocios =
         adicionarCampo(QStringLiteral("Sócios"), QStringLiteral("edtSocios"), empresa[QStringLiteral("SOCIOS")], true);
 
@@ -75,15 +77,15 @@ TFormCadastroEmpresa::TFormCadastroEmpresa(QWidget *parent) : TFormModeloBaseCad
     edtEstado = new QComboBox;
     edtEstado->setObjectName(QStringLiteral("edtEstado"));
     adicionarControle(QStringLiteral("Estado"), edtEstado);
-    edtTelefone =
-        adicionarCampo(QStringLiteral("Telefone"), QStringLiteral("edtTelefone"), empresa[QStringLiteral("TELEFONE")]);
-    edtTelefone->setInputMask(QStringLiteral("(00)0000-0000; "));
-    edtCelular =
-        adicionarCampo(QStringLiteral("Celular"), QStringLiteral("edtCelular"), empresa[QStringLiteral("CELULAR")]);
-    edtCelular->setInputMask(QStringLiteral("(00)00000-0000; "));
-    edtWhatsApp =
-        adicionarCampo(QStringLiteral("WhatsApp"), QStringLiteral("edtWhatsApp"), empresa[QStringLiteral("WHATSAPP")]);
-    edtWhatsApp->setInputMask(QStringLiteral("(00)00000-0000; "));
+    edtTelefone = new TEditTelefone(TEditTelefone::Tipo::Fixo);
+    edtTelefone->setObjectName(QStringLiteral("edtTelefone"));
+    adicionarControle(QStringLiteral("Telefone"), edtTelefone);
+    edtCelular = new TEditTelefone(TEditTelefone::Tipo::Celular);
+    edtCelular->setObjectName(QStringLiteral("edtCelular"));
+    adicionarControle(QStringLiteral("Celular"), edtCelular);
+    edtWhatsApp = new TEditTelefone(TEditTelefone::Tipo::Celular);
+    edtWhatsApp->setObjectName(QStringLiteral("edtWhatsApp"));
+    adicionarControle(QStringLiteral("WhatsApp"), edtWhatsApp);
     edtEmail = adicionarCampo(QStringLiteral("Email"), QStringLiteral("edtEmail"), empresa[QStringLiteral("EMAIL")]);
     edtObservacao = adicionarCampo(
         QStringLiteral("Observação"), QStringLiteral("edtObservacao"), empresa[QStringLiteral("OBS")], true);

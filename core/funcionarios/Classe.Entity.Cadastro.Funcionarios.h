@@ -1,5 +1,6 @@
 #pragma once
 #include "Classe.Entity.Cadastro.h"
+#include "Edit.Telefone.h"
 #include <QByteArray>
 #include <optional>
 
@@ -87,15 +88,15 @@ public:
     iCadastroFuncionarios &getESTADO(QComboBox *value) override;
     iCadastroFuncionarios &getTELEFONE(QLineEdit *value) override
     {
-        return guardarTexto(QStringLiteral("TELEFONE"), value);
+        return definir(QStringLiteral("TELEFONE"), TEditTelefone::paraGravar(value, QStringLiteral("Telefone")));
     }
     iCadastroFuncionarios &getCELULAR(QLineEdit *value) override
     {
-        return guardarTexto(QStringLiteral("CELULAR"), value);
+        return definir(QStringLiteral("CELULAR"), TEditTelefone::paraGravar(value, QStringLiteral("Celular")));
     }
     iCadastroFuncionarios &getWHATSAPP(QLineEdit *value) override
     {
-        return guardarTexto(QStringLiteral("WHATSAPP"), value);
+        return definir(QStringLiteral("WHATSAPP"), TEditTelefone::paraGravar(value, QStringLiteral("WhatsApp")));
     }
     iCadastroFuncionarios &getEMAIL(QLineEdit *value) override { return guardarTexto(QStringLiteral("EMAIL"), value); }
     iCadastroFuncionarios &getUSUARIO(QLineEdit *value) override;

@@ -1,4 +1,6 @@
 #include "Form.Cadastro.Funcionarios.h"
+#include "Edit.Telefone.h"
+#include "Edit.Data.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Criar.Janela.h"
 #include "Classe.Entity.Cadastro.Funcionarios.h"
@@ -112,9 +114,9 @@ TFormCadastroFuncionarios::TFormCadastroFuncionarios(QWidget *parent) : TFormMod
     edtCodigo->setFocusPolicy(Qt::ClickFocus);
     edtNome = edit("edtNome", "NOME", true);
     edtDataNascimento = edit("edtDataNascimento", nullptr, false);
-    edtDataNascimento->setInputMask(QStringLiteral("00/00/0000; "));
+    TEditData::preparar(edtDataNascimento);
     edtDataCadastro = edit("edtDataCadastro", nullptr, false);
-    edtDataCadastro->setInputMask(QStringLiteral("00/00/0000; "));
+    TEditData::preparar(edtDataCadastro);
     edtCPF = edit("edtCPF", "CPF", true);
     edtCEP = edit("edtCEP", "CEP", true);
     SpeedButton3 = new QPushButton(QStringLiteral("Buscar CEP"));
@@ -130,12 +132,12 @@ TFormCadastroFuncionarios::TFormCadastroFuncionarios(QWidget *parent) : TFormMod
     edtEstado->setEditable(true);
     maiusculas(edtEstado->lineEdit());
     Colunas::limitar(edtEstado->lineEdit(), tabela[QStringLiteral("ESTADO")]);
-    edtTelefone = edit("edtTelefone", "TELEFONE", false);
-    edtTelefone->setInputMask(QStringLiteral("(00)0000-0000; "));
-    edtCelular = edit("edtCelular", "CELULAR", false);
-    edtCelular->setInputMask(QStringLiteral("(00)00000-0000; "));
-    edtWhatsApp = edit("edtWhatsApp", "WHATSAPP", false);
-    edtWhatsApp->setInputMask(QStringLiteral("(00)00000-0000; "));
+    edtTelefone = new TEditTelefone(TEditTelefone::Tipo::Fixo);
+    edtTelefone->setObjectName(QStringLiteral("edtTelefone"));
+    edtCelular = new TEditTelefone(TEditTelefone::Tipo::Celular);
+    edtCelular->setObjectName(QStringLiteral("edtCelular"));
+    edtWhatsApp = new TEditTelefone(TEditTelefone::Tipo::Celular);
+    edtWhatsApp->setObjectName(QStringLiteral("edtWhatsApp"));
     edtEmail = edit("edtEmail", "EMAIL", false);
     edtUsuario = edit("edtUsuario", "USUARIO", true);
     // Passwords: digits only, each shown as "*" until its button shows it.

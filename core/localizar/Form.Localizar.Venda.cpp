@@ -1,4 +1,5 @@
 #include "Form.Localizar.Venda.h"
+#include "Edit.Data.h"
 #include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Controles.h"
@@ -47,7 +48,7 @@ QLineEdit *caixaData(QWidget *pai, const QString &nome)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(nome);
-    e->setInputMask(QStringLiteral("00/00/0000"));
+    TEditData::preparar(e);
     e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
     return e;
 }

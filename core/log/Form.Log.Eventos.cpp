@@ -1,4 +1,5 @@
 #include "Form.Log.Eventos.h"
+#include "Edit.Data.h"
 #include "Controles.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Log.Eventos.h"
@@ -22,7 +23,7 @@ QLineEdit *campoData(QWidget *pai, const QString &nome, const QString &dica)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(nome);
-    e->setInputMask(QStringLiteral("00/00/0000"));
+    TEditData::preparar(e);
     e->setToolTip(dica);
     e->setFixedWidth(100);
     return e;

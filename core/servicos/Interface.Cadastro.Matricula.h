@@ -6,7 +6,7 @@
 #include "Classe.Entity.Cadastro.h"
 
 class QComboBox;
-class QDateEdit;
+class TEditData;
 class TEditMoeda;
 
 // Statuses of SITAUCAO_MATRICULA, cased exactly so.
@@ -41,7 +41,7 @@ public:
     virtual iCadastroMatricula &getQUANTIDADE_PARCELAS(QLineEdit *aValue) = 0;
     virtual iCadastroMatricula &getDATA_INICIO_CURSO(QLineEdit *aValue) = 0;
     virtual iCadastroMatricula &getDATA_TERMINO_CURSO(QLineEdit *aValue) = 0;
-    virtual iCadastroMatricula &getVENCIMENTO_A_PARTIR(QDateEdit *aValue) = 0;
+    virtual iCadastroMatricula &getVENCIMENTO_A_PARTIR(TEditData *aValue) = 0;
     virtual iCadastroMatricula &getDURACAO_MEDIA_CURSO(QLineEdit *aValue) = 0;
     virtual iCadastroMatricula &getSITAUCAO_MATRICULA(QLineEdit *aValue) = 0;
     virtual iCadastroMatricula &getID_CONSULTOR(QLineEdit *aValue) = 0;

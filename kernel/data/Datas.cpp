@@ -11,9 +11,11 @@ QDate Datas::deTexto(const QString &texto)
     const int dia = partes.at(0).trimmed().toInt(&okD);
     const int mes = partes.at(1).trimmed().toInt(&okM);
     int ano = partes.at(2).trimmed().toInt(&okA);
-    if (!okD || !okM || !okA || partes.at(2).trimmed().isEmpty())
+    const int digitosAno = int(partes.at(2).trimmed().size());
+    // A year of one or three digits ("1/1/1") is a slip, not a date.
+    if (!okD || !okM || !okA || (digitosAno != 2 && digitosAno != 4))
         return {};
-    if (partes.at(2).trimmed().size() <= 2)
+    if (digitosAno == 2)
         ano += ano < 50 ? 2000 : 1900; // two-digit years: 00-49 are this century
     return QDate(ano, mes, dia);
 }

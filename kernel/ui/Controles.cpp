@@ -1,5 +1,7 @@
 #include "Controles.h"
 #include "DataSet.h"
+#include "Edit.Data.h"
+#include "Edit.Telefone.h"
 #include "GridModel.h"
 #include <QPushButton>
 #include <QHeaderView>
@@ -12,6 +14,21 @@ QPushButton *Controles::botao(QWidget *pai, const QString &nome, const QString &
     b->setObjectName(nome);
     b->setAutoDefault(false);
     return b;
+}
+
+QLineEdit *Controles::mascarado(QWidget *pai, const QString &mascara)
+{
+    // The mask without its blank character ("; ").
+    const QString forma = mascara.section(QLatin1Char(';'), 0, 0);
+    if (forma == QLatin1String("00/00/0000") || forma == QLatin1String("99/99/9999"))
+        return new TEditData(pai);
+    if (forma == QLatin1String("(00)0000-0000"))
+        return new TEditTelefone(TEditTelefone::Tipo::Fixo, pai);
+    if (forma == QLatin1String("(00)00000-0000"))
+        return new TEditTelefone(TEditTelefone::Tipo::Celular, pai);
+    auto *e = new QLineEdit(pai);
+    e->setInputMask(mascara);
+    return e;
 }
 
 namespace {

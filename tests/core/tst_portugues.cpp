@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
+#include "Edit.Data.h"
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -261,14 +261,14 @@ private slots:
     void theCalendarPopUpIsPortuguese()
     {
         ScriptedDialogs dialogs;
-        QDateEdit *campo = nullptr;
+        TEditData *campo = nullptr;
         std::unique_ptr<QDialog> dona;
         for (const Tela &t : RegistroTelas::telas()) {
             if (!t.construida())
                 continue;
             dona.reset(t.criar({}));
             dona->show();
-            for (QDateEdit *d : dona->findChildren<QDateEdit *>())
+            for (TEditData *d : dona->findChildren<TEditData *>())
                 if (d->calendarPopup() && d->isVisible() && d->isEnabled())
                     campo = d;
             if (campo)
@@ -277,13 +277,10 @@ private slots:
         QVERIFY(campo);
         QVERIFY(QTest::qWaitForWindowExposed(dona.get()));
         campo->setDate(QDate(2026, 12, 18));
-        // A click on its arrow, as a user opens it.
-        QStyleOptionComboBox opcao;
-        opcao.initFrom(campo);
-        opcao.editable = true;
-        opcao.subControls = QStyle::SC_All;
-        const QRect seta = campo->style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxArrow, campo);
-        QTest::mouseClick(campo, Qt::LeftButton, {}, seta.center());
+        // A click on its button, as a user opens it.
+        auto *botao = campo->findChild<QToolButton *>();
+        QVERIFY(botao);
+        QTest::mouseClick(botao, Qt::LeftButton);
         QCalendarWidget *calendario = campo->calendarWidget();
         QVERIFY(QTest::qWaitFor([&] { return calendario->isVisible(); }));
         QStringList textos = textosVisiveis(calendario);

@@ -16,7 +16,7 @@
 #include "Registro.Paginas.Aluno.h"
 #include "TestSupport.h"
 #include <QCheckBox>
-#include <QDateEdit>
+#include "Edit.Data.h"
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -84,7 +84,7 @@ class TestJanelaAlunos : public QObject
         QTest::mouseClick(filho<QPushButton>(w, "sbNovoMatricula"), Qt::LeftButton);
         comLocalizar([&] { QTest::mouseClick(filho<QPushButton>(w, "sbPacote"), Qt::LeftButton); },
             escolher(QStringLiteral("CURSO DEZ")));
-        filho<QDateEdit>(w, "edtDiaDeVencimento")->setDate(QDate(2025, 3, 10));
+        filho<TEditData>(w, "edtDiaDeVencimento")->setDate(QDate(2025, 3, 10));
     }
 
     void adicionarMaterial(const QString &nome)
@@ -310,6 +310,54 @@ private slots:
         QCOMPARE(contar(QStringLiteral("select count(*) from MENSALIDADES")), parcelas);
         QCOMPARE(contar(QStringLiteral("select count(*) from MENSALIDADES where OBS = 'Valor da matricula'")), 0);
         QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA")), parcelas ? 1 : 0);
+    }
+
+    // "Dia para o vencimento" takes a date typed over the one it shows, as
+    // digits or with slashes; a text that is no date is refused with the
+    // page's message and no enrolment is saved (letters, which cannot be
+    // typed, leave the box empty).
+    void diaDoVencimentoDigitado_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("primeiro"); // the first instalment's due date; empty: refused
+        QTest::newRow("digits") << "10042025"
+                                << "10/04/2025";
+        QTest::newRow("slashes") << "10/04/2025"
+                                 << "10/04/2025";
+        QTest::newRow("one-digit day and month") << "5/4/2025"
+                                                 << "05/04/2025";
+        QTest::newRow("letters") << "abcdefgh"
+                                 << "";
+        QTest::newRow("31 February") << "31/02/2025"
+                                     << "";
+        QTest::newRow("zeros") << "00/00/0000"
+                               << "";
+        QTest::newRow("1/1/1") << "1/1/1"
+                               << "";
+    }
+    void diaDoVencimentoDigitado()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(QString, primeiro);
+        ScriptedDialogs d;
+        localizarAluno(QStringLiteral("ANA"));
+        novaMatricula(); // shows 10/03/2025
+        auto *campo = filho<TEditData>(w, "edtDiaDeVencimento");
+        QTest::mouseClick(campo, Qt::LeftButton);
+        QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier); // the date shown, selected
+        QTest::keyClicks(campo, digitado);
+        QTest::mouseClick(filho<QPushButton>(w, "sbSalvarMatricula"), Qt::LeftButton);
+        if (primeiro.isEmpty()) {
+            QVERIFY2(
+                d.texts().contains(QStringLiteral("ERRO! Informe uma data valida para o campo Dia para o vencimento")),
+                qPrintable(d.texts().join(QLatin1Char('/'))));
+            QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA")), 0);
+            QCOMPARE(contar(QStringLiteral("select count(*) from MENSALIDADES")), 0);
+            return;
+        }
+        const QStringList p = parcelas();
+        QCOMPARE(p.size(), 10);
+        QCOMPARE(p.first(), QStringLiteral("1|150.0000|%1|").arg(primeiro));
     }
 
     void incluirValorNasParcelas()

@@ -11,7 +11,7 @@
 #include "Form.Localizar.Aluno.Matricula.h"
 #include "Sessao.h"
 #include "TestSupport.h"
-#include <QDateEdit>
+#include "Edit.Data.h"
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -209,7 +209,7 @@ private slots:
         abrir();
         mostrarMatricula(10);
         QCOMPARE(notas(), QStringList{QStringLiteral("CONVERSA NA AULA")});
-        QCOMPARE(filho<QDateEdit>(w, "edtComportamentoDataAnotacao")->date(), QDate(2025, 2, 10));
+        QCOMPARE(filho<TEditData>(w, "edtComportamentoDataAnotacao")->date(), QDate(2025, 2, 10));
         QCOMPARE(filho<QTimeEdit>(w, "edtComportamentoHoraAnotacao")->time(), QTime(14, 30));
         QCOMPARE(filho<QLineEdit>(w, "edtComportamentoCodigoFuncionario")->text(), QStringLiteral("7"));
         QCOMPARE(filho<QLineEdit>(w, "edtComportamentoFuncionario")->text(), QStringLiteral("MARIA"));
@@ -220,7 +220,7 @@ private slots:
         Clock::pin(QDateTime(QDate(2025, 3, 1), QTime(9, 41, 7)));
         mostrarMatricula(11);
         QCOMPARE(notas(), QStringList{QStringLiteral("FALTOU À PROVA")});
-        QCOMPARE(filho<QDateEdit>(w, "edtComportamentoDataAnotacao")->date(), QDate(2025, 3, 1));
+        QCOMPARE(filho<TEditData>(w, "edtComportamentoDataAnotacao")->date(), QDate(2025, 3, 1));
         QCOMPARE(filho<QTimeEdit>(w, "edtComportamentoHoraAnotacao")->time(), QTime(9, 41, 7));
         QCOMPARE(filho<QLineEdit>(w, "edtComportamentoObservacao")->text(), QString());
     }
@@ -236,7 +236,7 @@ private slots:
 
         QTest::mouseClick(filho<QPushButton>(w, "sbComportamentoNovo"), Qt::LeftButton);
         QCOMPARE(w->windowTitle(), kLegenda + QStringLiteral(" -> INSERINDO INFORMAÇÕES**"));
-        QCOMPARE(filho<QDateEdit>(w, "edtComportamentoDataAnotacao")->date(), QDate(2025, 3, 1));
+        QCOMPARE(filho<TEditData>(w, "edtComportamentoDataAnotacao")->date(), QDate(2025, 3, 1));
         QCOMPARE(filho<QTimeEdit>(w, "edtComportamentoHoraAnotacao")->time(), QTime(9, 0));
         QCOMPARE(filho<QPlainTextEdit>(w, "edtComportamentoAnotacao")->toPlainText(), QString());
         QVERIFY(!filho<QPlainTextEdit>(w, "edtComportamentoAnotacao")->isReadOnly());
@@ -370,7 +370,7 @@ private slots:
         QTest::mouseClick(filho<QPushButton>(w, "sbNovoMatricula"), Qt::LeftButton);
         comLocalizar([&] { QTest::mouseClick(filho<QPushButton>(w, "sbPacote"), Qt::LeftButton); },
             escolher(QStringLiteral("CURSO DEZ")));
-        filho<QDateEdit>(w, "edtDiaDeVencimento")->setDate(QDate(2025, 3, 10));
+        filho<TEditData>(w, "edtDiaDeVencimento")->setDate(QDate(2025, 3, 10));
         filho<TEditMoeda>(w, "edtValorMatricula")->setText(QStringLiteral("0"));
         QTest::mouseClick(filho<QPushButton>(w, "sbSalvarMatricula"), Qt::LeftButton);
         const int nova = w->matricula();

@@ -662,6 +662,130 @@ private slots:
         QCOMPARE(contar(QStringLiteral("select count(*) from RESPONSAVEL_ALUNO where ID_ALUNO = 2")), 1);
     }
 
+    // Phones typed as a user types them on the student and guardian pages,
+    // then saved: a landline and a mobile each kept in its form, an empty
+    // box kept as that box's blank, a number of another size refused with
+    // the field's caption and nothing saved.
+    void telefonesDigitados_data()
+    {
+        QTest::addColumn<QString>("pagina");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("gravado"); // empty: refused
+        QTest::addColumn<QString>("rotulo");
+        const QString recusa = QStringLiteral("ERRO! Informe um telefone valido para o campo %1: o DDD e o número, com "
+                                              "10 dígitos (fixo) ou 11 (celular).");
+        QTest::newRow("student landline, 10 digits") << "aluno"
+                                                     << "edtTelefone"
+                                                     << "TELEFONE"
+                                                     << "1133334444"
+                                                     << "(11)3333-4444"
+                                                     << "";
+        QTest::newRow("student landline, 11 digits") << "aluno"
+                                                     << "edtTelefone"
+                                                     << "TELEFONE"
+                                                     << "11933334444"
+                                                     << "(11)93333-4444"
+                                                     << "";
+        QTest::newRow("student landline, empty") << "aluno"
+                                                 << "edtTelefone"
+                                                 << "TELEFONE"
+                                                 << ""
+                                                 << "(  )     -    "
+                                                 << "";
+        QTest::newRow("student landline, 9 digits") << "aluno"
+                                                    << "edtTelefone"
+                                                    << "TELEFONE"
+                                                    << "113333444"
+                                                    << "" << recusa.arg(QStringLiteral("Telefone Fixo"));
+        QTest::newRow("student mobile, 10 digits") << "aluno"
+                                                   << "edtCelular"
+                                                   << "CELULAR"
+                                                   << "1133334444"
+                                                   << "(11)3333-4444"
+                                                   << "";
+        QTest::newRow("student mobile, 12 digits") << "aluno"
+                                                   << "edtCelular"
+                                                   << "CELULAR"
+                                                   << "119333344445"
+                                                   << "(11)93333-4444"
+                                                   << "";
+        QTest::newRow("student mobile, letters") << "aluno"
+                                                 << "edtCelular"
+                                                 << "CELULAR"
+                                                 << "11x9333y34444"
+                                                 << "(11)93333-4444"
+                                                 << "";
+        QTest::newRow("guardian phone, 11 digits") << "responsavel"
+                                                   << "edtResponsavelTelefone"
+                                                   << "TELEFONE"
+                                                   << "11933334444"
+                                                   << "(11)93333-4444"
+                                                   << "";
+        QTest::newRow("guardian phone, 10 digits") << "responsavel"
+                                                   << "edtResponsavelTelefone"
+                                                   << "TELEFONE"
+                                                   << "1133334444"
+                                                   << "(11)3333-4444"
+                                                   << "";
+        QTest::newRow("guardian phone, empty") << "responsavel"
+                                               << "edtResponsavelTelefone"
+                                               << "TELEFONE"
+                                               << ""
+                                               << "(  )    -    "
+                                               << "";
+        QTest::newRow("guardian phone, 9 digits") << "responsavel"
+                                                  << "edtResponsavelTelefone"
+                                                  << "TELEFONE"
+                                                  << "113333444"
+                                                  << "" << recusa.arg(QStringLiteral("Telefone"));
+        QTest::newRow("guardian mobile, 10 digits") << "responsavel"
+                                                    << "edtResponsavelCelular"
+                                                    << "CELULAR"
+                                                    << "2133334444"
+                                                    << "(21)3333-4444"
+                                                    << "";
+    }
+    void telefonesDigitados()
+    {
+        QFETCH(QString, pagina);
+        QFETCH(QString, campo);
+        QFETCH(QString, coluna);
+        QFETCH(QString, digitado);
+        QFETCH(QString, gravado);
+        QFETCH(QString, rotulo);
+        const bool aluno = pagina == QLatin1String("aluno");
+        QString consulta;
+        if (aluno) {
+            abrir();
+            novoAluno(QStringLiteral("DAVI NOVO"));
+            consulta = QStringLiteral("select %1 from CADASTRO_ALUNO where NOME = 'DAVI NOVO'").arg(coluna);
+        } else {
+            TestDatabase::exec(QStringLiteral("delete from RESPONSAVEL_ALUNO"));
+            abrir(1, 10, QStringLiteral("ANA SOUZA"));
+            clicar(filho<QPushButton>("pnlMenuResponsavel"));
+            clicar(filho<QPushButton>("sbNovoResponsavel"));
+            filho<QLineEdit>("edtResponsavelNome")->setText(QStringLiteral("JOANA MÃE"));
+            filho<QLineEdit>("edtParentesco")->setText(QStringLiteral("MÃE"));
+            filho<QLineEdit>("edtResponsavelDataNascimento")->setText(QStringLiteral("10/10/1970"));
+            filho<QLineEdit>("edtResponsavelCPF")->setText(QStringLiteral("529.982.247-25"));
+            consulta = QStringLiteral("select %1 from RESPONSAVEL_ALUNO where ID_ALUNO = 1").arg(coluna);
+        }
+        QLineEdit *e = edit(qPrintable(campo));
+        QTest::mouseClick(e, Qt::LeftButton);
+        QTest::keyClicks(e, digitado);
+        ScriptedDialogs d;
+        d.answers.enqueue(false); // the student is not their own guardian
+        clicar(aluno ? "sbSalvarAluno" : "sbSalvarResponsavel");
+        if (gravado.isEmpty()) {
+            QCOMPARE(d.texts().join(QLatin1Char('/')), rotulo);
+            QVERIFY(linhas(consulta).isEmpty());
+            return;
+        }
+        QCOMPARE(linhas(consulta), QStringList{gravado});
+    }
+
     void buscarResponsavelPelaLocalizacao()
     {
         abrir(2, 0, QStringLiteral("BRUNO LIMA"));

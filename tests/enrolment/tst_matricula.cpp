@@ -13,7 +13,7 @@
 #include "TestSupport.h"
 #include "UClasse.CapturarErro.h"
 #include <QComboBox>
-#include <QDateEdit>
+#include "Edit.Data.h"
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,7 +70,11 @@ struct Aba : QWidget
     QLineEdit *parcelas = edit(QStringLiteral("12"));
     QLineEdit *inicio = data(QStringLiteral("17/03/2025"));
     QLineEdit *termino = data(QStringLiteral("17/03/2026"));
-    QDateEdit *vencimentoAPartir = new QDateEdit(QDate(2025, 4, 10), this);
+    TEditData *vencimentoAPartir = [this] {
+        auto *d = new TEditData(this);
+        d->setDate(QDate(2025, 4, 10));
+        return d;
+    }();
     QLineEdit *duracao = edit(QStringLiteral("12,5"));
     QLineEdit *situacao = edit();
     QLineEdit *idConsultor = edit(QStringLiteral("0"));

@@ -17,7 +17,7 @@
 #include "TestSupport.h"
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
+#include "Edit.Data.h"
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>

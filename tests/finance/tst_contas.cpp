@@ -21,6 +21,7 @@
 #include "TestSupport.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include "Edit.Data.h"
 #include <QDateEdit>
 #include <QFile>
 #include <QGroupBox>

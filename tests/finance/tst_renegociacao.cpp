@@ -14,7 +14,7 @@
 #include "Sessao.h"
 #include "TestSupport.h"
 #include <QComboBox>
-#include <QDateEdit>
+#include "Edit.Data.h"
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -421,6 +421,54 @@ private slots:
         QCOMPARE(serie(1), esperada);
         QCOMPARE(j.linhasDaGrade(), 3);
         QCOMPARE(j.janela->PageControl1->currentWidget(), j.janela->tsConsultar);
+    }
+
+    // "Data base de vencimento" takes a date typed over the one it shows,
+    // as digits or with slashes; a text that is no date is refused with the
+    // window's message and nothing is renegotiated.
+    void theBaseDateIsTyped_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("primeiro"); // the new series' first due date; empty: refused
+        QTest::newRow("digits") << "31012025"
+                                << "31/01/2025";
+        QTest::newRow("slashes") << "31/01/2025"
+                                 << "31/01/2025";
+        QTest::newRow("one-digit day and month") << "5/2/2025"
+                                                 << "05/02/2025";
+        QTest::newRow("31 February") << "31/02/2025"
+                                     << "";
+        QTest::newRow("zeros") << "00/00/0000"
+                               << "";
+        QTest::newRow("1/1/1") << "1/1/1"
+                               << "";
+        QTest::newRow("half a date") << "3101"
+                                     << "";
+    }
+    void theBaseDateIsTyped()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(QString, primeiro);
+        parcela(1, 1, HOJE.addMonths(-1), "100");
+        ScriptedDialogs dialogs;
+        Janela j;
+        j.nova();
+        TEditData *campo = j.janela->edtDataBase;
+        QTest::mouseClick(campo, Qt::LeftButton);
+        QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier); // the date shown, selected
+        QTest::keyClicks(campo, digitado);
+        j.quantidade(QStringLiteral("2"));
+        j.confirmar();
+        if (primeiro.isEmpty()) {
+            QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Informe uma data de vencimento valida")});
+            QVERIFY(TestDatabase::linha(QStringLiteral("RENEGOCIACAO_MENSALIDADES"), 1).isEmpty());
+            QVERIFY(!TestDatabase::linha(QStringLiteral("MENSALIDADES"), 901).isEmpty());
+            return;
+        }
+        QCOMPARE(dialogs.texts(), QStringList{kSucesso});
+        const QStringList s = serie(1);
+        QCOMPARE(s.size(), 2);
+        QCOMPARE(s.first().section(QLatin1Char('|'), 2, 2), primeiro);
     }
 
     // The grid of instalments follows the student list's current row

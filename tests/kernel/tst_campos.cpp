@@ -1,0 +1,251 @@
+// The kernel's date and phone boxes, typed into as a user types: every
+// date box of every window and every phone box of every register is one of
+// these, so what is typed here is what each window reads.
+#include "Aplicacao.h"
+#include "Controles.h"
+#include "Datas.h"
+#include "Edit.Data.h"
+#include "Edit.Telefone.h"
+#include "Errors.h"
+#include "TestSupport.h"
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+// A window with a box to leave from and the box under test.
+struct Janela
+{
+    QWidget janela;
+    QLineEdit *antes;
+    QLineEdit *campo;
+
+    explicit Janela(QLineEdit *c) : antes(new QLineEdit(&janela)), campo(c)
+    {
+        auto *layout = new QVBoxLayout(&janela);
+        layout->addWidget(antes);
+        c->setParent(&janela);
+        layout->addWidget(c);
+        janela.resize(300, 100);
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+    }
+};
+
+// The kinds of date box a window has.
+QLineEdit *caixaData(const QString &tipo)
+{
+    if (tipo == QLatin1String("calendario")) {
+        auto *d = new TEditData;
+        d->setCalendarPopup(true);
+        return d;
+    }
+    if (tipo == QLatin1String("mascara da janela")) // a window's helper: Controles::mascarado
+        return Controles::mascarado(nullptr, QStringLiteral("00/00/0000; "));
+    auto *e = new QLineEdit; // a window that masks its own edit
+    TEditData::preparar(e);
+    return e;
+}
+
+} // namespace
+
+class TestCampos : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // How the user reaches the box (Tab from the box before, a click, a
+    // click then Ctrl+A, or the box focused with its cursor at the end)
+    // and what they type, for each kind of date box.
+    void typedDates_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("mostrada"); // the date shown before typing
+        QTest::addColumn<QString>("chegada");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QDate>("lida"); // invalid: the window refuses it
+        const QDate dia(2027, 1, 10);
+        struct Caso
+        {
+            const char *nome, *mostrada, *chegada, *digitado;
+            QDate lida;
+        };
+        const Caso casos[] = {
+            {"digits, empty box, tab", "", "tab", "10012027", dia},
+            {"slashes, empty box, tab", "", "tab", "10/01/2027", dia},
+            {"digits, empty box, click in the middle", "", "clique", "10012027", dia},
+            {"slashes, empty box, click in the middle", "", "clique", "10/01/2027", dia},
+            {"digits over a date, tab", "18/12/2026", "tab", "10012027", dia},
+            {"slashes over a date, tab", "18/12/2026", "tab", "10/01/2027", dia},
+            {"slashes over a selected date", "18/12/2026", "selecionar", "10/01/2027", dia},
+            {"digits over a selected date", "18/12/2026", "selecionar", "10012027", dia},
+            {"at the end of a full box", "18/12/2026", "fim", "10012027", dia},
+            {"day and month of one digit", "", "tab", "1/1/2027", QDate(2027, 1, 1)},
+            {"day of one digit, month of two", "18/12/2026", "selecionar", "5/12/2026", QDate(2026, 12, 5)},
+            {"31 February", "", "tab", "31/02/2026", QDate()},
+            {"zeros", "", "tab", "00/00/0000", QDate()},
+            {"1/1/1", "", "tab", "1/1/1", QDate()},
+            {"letters", "", "tab", "abcdefgh", QDate()},
+            {"half a date", "", "tab", "1001", QDate()},
+        };
+        for (const char *tipo : {"calendario", "mascara da janela", "mascara propria"})
+            for (const Caso &c : casos)
+                QTest::addRow("%s: %s", tipo, c.nome)
+                    << QString::fromLatin1(tipo) << QString::fromLatin1(c.mostrada) << QString::fromLatin1(c.chegada)
+                    << QString::fromLatin1(c.digitado) << c.lida;
+    }
+    void typedDates()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, mostrada);
+        QFETCH(QString, chegada);
+        QFETCH(QString, digitado);
+        QFETCH(QDate, lida);
+        Janela j(caixaData(tipo));
+        QLineEdit *campo = j.campo;
+        campo->setText(mostrada);
+        if (chegada == QLatin1String("tab")) {
+            j.antes->setFocus();
+            QTest::keyClick(j.antes, Qt::Key_Tab);
+            QVERIFY(campo->hasFocus());
+        } else if (chegada == QLatin1String("fim")) {
+            campo->setFocus();
+            campo->end(false);
+        } else {
+            QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(campo->width() / 2, campo->height() / 2));
+            QVERIFY(campo->hasFocus());
+            if (chegada == QLatin1String("selecionar"))
+                QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+        }
+        QTest::keyClicks(campo, digitado);
+        QTest::keyClick(campo, Qt::Key_Tab);
+        const QDate data = Datas::deTexto(campo->text());
+        QCOMPARE(data, lida);
+        if (auto *d = qobject_cast<TEditData *>(campo))
+            QCOMPARE(d->date(), lida);
+        if (lida.isValid())
+            QCOMPARE(campo->text(), lida.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+
+    // The button opens a calendar on the date shown; a day chosen there
+    // is the box's date. A box that holds no date is refused with the
+    // window's caption for it, and a read-only box opens nothing.
+    void theCalendarButton()
+    {
+        ScriptedDialogs dialogs;
+        auto *caixa = new TEditData;
+        caixa->setCalendarPopup(true);
+        Janela j(caixa);
+        caixa->setDate(QDate(2026, 12, 18));
+        auto *botao = caixa->findChild<QToolButton *>();
+        QVERIFY(botao);
+        QTest::mouseClick(botao, Qt::LeftButton);
+        QCalendarWidget *calendario = caixa->calendarWidget();
+        QVERIFY(QTest::qWaitFor([&] { return calendario->isVisible(); }));
+        QCOMPARE(calendario->selectedDate(), QDate(2026, 12, 18));
+        auto *dias = calendario->findChild<QTableView *>();
+        QTest::keyClick(dias, Qt::Key_Right);
+        QTest::keyClick(dias, Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([&] { return !calendario->isVisible(); }));
+        QCOMPARE(caixa->date(), QDate(2026, 12, 19));
+        QCOMPARE(caixa->dataValida(QStringLiteral("Data base de vencimento")), QDate(2026, 12, 19));
+
+        caixa->clear();
+        QVERIFY_THROWS_EXCEPTION(EAbort, caixa->dataValida(QStringLiteral("Data base de vencimento")));
+        QCOMPARE(dialogs.texts(),
+            QStringList{QStringLiteral("ERRO! Informe uma data valida para o campo Data base de vencimento")});
+
+        caixa->setReadOnly(true);
+        QTest::mouseClick(botao, Qt::LeftButton);
+        QTest::qWait(50);
+        QVERIFY(!calendario->isVisible());
+    }
+
+    // Typed into a landline or a mobile box, then saved: what the column
+    // keeps, or the refusal naming the field.
+    void typedPhones_data()
+    {
+        QTest::addColumn<bool>("fixo");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("gravado"); // empty: refused
+        const QString semNumeroFixo = QStringLiteral("(  )    -    ");
+        const QString semNumeroCelular = QStringLiteral("(  )     -    ");
+        for (bool fixo : {true, false}) {
+            const char *caixa = fixo ? "landline box" : "mobile box";
+            QTest::addRow("%s: 10 digits", caixa) << fixo << "1133334444"
+                                                  << "(11)3333-4444";
+            QTest::addRow("%s: 11 digits", caixa) << fixo << "11933334444"
+                                                  << "(11)93333-4444";
+            QTest::addRow("%s: typed with its literals", caixa) << fixo << "(11)93333-4444"
+                                                                << "(11)93333-4444";
+            QTest::addRow("%s: nothing typed", caixa) << fixo << "" << (fixo ? semNumeroFixo : semNumeroCelular);
+            QTest::addRow("%s: letters cannot be typed", caixa) << fixo << "11a3333b4444x"
+                                                                << "(11)3333-4444";
+            QTest::addRow("%s: a 12th digit cannot be typed", caixa) << fixo << "119333344445"
+                                                                     << "(11)93333-4444";
+            QTest::addRow("%s: 9 digits", caixa) << fixo << "113333444"
+                                                 << "";
+            QTest::addRow("%s: 2 digits", caixa) << fixo << "11"
+                                                 << "";
+        }
+    }
+    void typedPhones()
+    {
+        QFETCH(bool, fixo);
+        QFETCH(QString, digitado);
+        QFETCH(QString, gravado);
+        ScriptedDialogs dialogs;
+        Janela j(new TEditTelefone(fixo ? TEditTelefone::Tipo::Fixo : TEditTelefone::Tipo::Celular));
+        QTest::mouseClick(j.campo, Qt::LeftButton, {}, QPoint(j.campo->width() - 5, j.campo->height() / 2));
+        QTest::keyClicks(j.campo, digitado);
+        if (gravado.isEmpty()) {
+            QVERIFY_THROWS_EXCEPTION(EAbort, TEditTelefone::paraGravar(j.campo, QStringLiteral("Telefone Fixo")));
+            QCOMPARE(dialogs.texts(),
+                QStringList{QStringLiteral("ERRO! Informe um telefone valido para o campo Telefone Fixo: o DDD e o "
+                                           "número, com 10 dígitos (fixo) ou 11 (celular).")});
+            return;
+        }
+        QCOMPARE(j.campo->displayText(), gravado);
+        QCOMPARE(TEditTelefone::paraGravar(j.campo, QStringLiteral("Telefone Fixo")), gravado);
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    // Erasing the 11th digit of a mobile gives back a landline; erasing a
+    // literal erases the digit before it; a number set by the window shows
+    // in its form, the wrong form the old mobile mask stored included.
+    void editedAndShownPhones()
+    {
+        Janela j(new TEditTelefone(TEditTelefone::Tipo::Fixo));
+        QLineEdit *c = j.campo;
+        QTest::mouseClick(c, Qt::LeftButton);
+        QTest::keyClicks(c, QStringLiteral("11933334444"));
+        QCOMPARE(c->text(), QStringLiteral("(11)93333-4444"));
+        QTest::keyClick(c, Qt::Key_Backspace);
+        QCOMPARE(c->text(), QStringLiteral("(11)9333-3444"));
+        c->setCursorPosition(4); // just after ")"
+        QTest::keyClick(c, Qt::Key_Backspace);
+        QCOMPARE(c->text(), QStringLiteral("(19)3333-444 "));
+        QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(c, Qt::Key_Delete);
+        QCOMPARE(c->text(), QStringLiteral("(  )    -    "));
+
+        const QStringList mostrados[] = {
+            {"(11)33334-444 ", "(11)3333-4444"}, {"(11)93333-4444", "(11)93333-4444"},
+            {"(  )     -    ", "(  )    -    "}, {"", "(  )    -    "},
+            {"(11) 9 8765-4321;rm", "(11) 9 8765-4321;rm"}, // no phone: shown as stored
+        };
+        for (const QStringList &m : mostrados) {
+            c->setText(m.first());
+            QCOMPARE(c->text(), m.last());
+        }
+    }
+};
+
+BRV_TEST_MAIN(TestCampos)
+#include "tst_campos.moc"
