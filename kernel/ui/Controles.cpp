@@ -1,9 +1,24 @@
 #include "Controles.h"
 #include "DataSet.h"
 #include "GridModel.h"
-#include <QPushButton>
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTextDocumentFragment>
 #include <algorithm>
 
 QPushButton *Controles::botao(QWidget *pai, const QString &nome, const QString &texto)
@@ -101,4 +116,159 @@ void Controles::larguras(QTableView *grade, GridModel *modelo)
     };
     QObject::connect(modelo, &QAbstractItemModel::modelReset, grade, aplicar);
     aplicar();
+}
+
+namespace {
+// A caption as a screen reader should say it: no mnemonic mark, no markup,
+// no closing colon, single blanks.
+QString falado(QString texto)
+{
+    if (Qt::mightBeRichText(texto))
+        texto = QTextDocumentFragment::fromHtml(texto).toPlainText();
+    static const QRegularExpression marca(QStringLiteral("&(.)"));
+    texto.replace(marca, QStringLiteral("\\1")); // "&&" is a plain "&"
+    texto = texto.simplified();
+    while (texto.endsWith(QLatin1Char(':')))
+        texto.chop(1);
+    return texto.trimmed();
+}
+
+QString textoDoRotulo(QLayoutItem *item)
+{
+    auto *l = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+    return l && !l->isHidden() ? falado(l->text()) : QString();
+}
+
+// The layout (under `raiz`) that holds the widget, and its index there.
+QLayout *layoutDe(QLayout *raiz, QWidget *w, int &indice)
+{
+    for (int i = 0; raiz && i < raiz->count(); ++i) {
+        QLayoutItem *item = raiz->itemAt(i);
+        if (item->widget() == w) {
+            indice = i;
+            return raiz;
+        }
+        if (QLayout *dentro = layoutDe(item->layout(), w, indice))
+            return dentro;
+    }
+    return nullptr;
+}
+
+// The label standing beside the control in its layout row: to its left in a
+// form, a grid or a row (to its right for a box without a caption of its
+// own), above it in a column or a grid.
+QString rotuloAoLado(QWidget *w)
+{
+    QWidget *pai = w->parentWidget();
+    int i = -1;
+    QLayout *layout = pai ? layoutDe(pai->layout(), w, i) : nullptr;
+    if (!layout)
+        return {};
+    if (auto *form = qobject_cast<QFormLayout *>(layout)) {
+        auto *l = qobject_cast<QLabel *>(form->labelForField(w));
+        return l ? falado(l->text()) : QString();
+    }
+    if (auto *grade = qobject_cast<QGridLayout *>(layout)) {
+        int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+        grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+        for (int c = coluna - 1; c >= 0; --c)
+            if (QLayoutItem *item = grade->itemAtPosition(linha, c); item && item->widget())
+                return textoDoRotulo(item);
+        if (linha > 0)
+            return textoDoRotulo(grade->itemAtPosition(linha - 1, coluna));
+        return {};
+    }
+    auto *caixa = qobject_cast<QBoxLayout *>(layout);
+    if (!caixa)
+        return {};
+    // The nearest widget before it (a stretch or a spacing in between is fine).
+    auto vizinho = [&](int passo) -> QLayoutItem * {
+        for (int j = i + passo; j >= 0 && j < caixa->count(); j += passo)
+            if (caixa->itemAt(j)->widget())
+                return caixa->itemAt(j);
+        return nullptr;
+    };
+    QString texto = textoDoRotulo(vizinho(-1));
+    if (texto.isEmpty() && qobject_cast<QAbstractButton *>(w))
+        texto = textoDoRotulo(vizinho(+1)); // a check box with its caption beside it
+    return texto;
+}
+
+// A control taking the keyboard that a screen reader announces: its inner
+// edit (a combo box's, a date field's) is announced through it.
+bool controleDeTeclado(const QWidget *w)
+{
+    if (!(w->focusPolicy() & Qt::TabFocus) || w->isWindow())
+        return false;
+    const QWidget *pai = w->parentWidget();
+    return !qobject_cast<const QComboBox *>(pai) && !qobject_cast<const QAbstractSpinBox *>(pai);
+}
+
+// The title of the box or tab holding the control, when it is the only
+// control there taking the keyboard (or a list, which names its place).
+QString tituloDoLugar(QWidget *w, QWidget *janela)
+{
+    const bool lista = qobject_cast<QAbstractItemView *>(w) != nullptr;
+    for (QWidget *a = w->parentWidget(); a && a != janela; a = a->parentWidget()) {
+        QString titulo;
+        if (auto *g = qobject_cast<QGroupBox *>(a))
+            titulo = falado(g->title());
+        else if (auto *pilha = qobject_cast<QStackedWidget *>(a->parentWidget()))
+            if (auto *abas = qobject_cast<QTabWidget *>(pilha->parentWidget()))
+                titulo = falado(abas->tabText(abas->indexOf(a)));
+        if (titulo.isEmpty())
+            continue;
+        int controles = 0;
+        for (QWidget *c : a->findChildren<QWidget *>())
+            controles += controleDeTeclado(c) ? 1 : 0;
+        if (controles == 1 || lista)
+            return titulo;
+    }
+    return lista ? falado(janela->windowTitle()) : QString();
+}
+} // namespace
+
+QString Controles::nomeAcessivel(QWidget *controle)
+{
+    if (!controle->accessibleName().isEmpty())
+        return controle->accessibleName();
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(controle);
+    return i ? i->text(QAccessible::Name).trimmed() : QString();
+}
+
+void Controles::nomear(QWidget *janela)
+{
+    QHash<QWidget *, QString> amigos;
+    for (QLabel *l : janela->findChildren<QLabel *>())
+        if (l->buddy() && !falado(l->text()).isEmpty())
+            amigos.insert(l->buddy(), falado(l->text()));
+    for (QWidget *w : janela->findChildren<QWidget *>()) {
+        if (!controleDeTeclado(w) || !w->accessibleName().isEmpty())
+            continue;
+        auto *botao = qobject_cast<QAbstractButton *>(w);
+        if (botao && !falado(botao->text()).isEmpty())
+            continue; // its caption is its name, and follows it when it changes
+        QString nome = amigos.value(w);
+        if (nome.isEmpty())
+            nome = rotuloAoLado(w);
+        // A field set in a panel with its button: the panel's label.
+        if (nome.isEmpty() && w->parentWidget() && w->parentWidget() != janela
+            && !qobject_cast<QGroupBox *>(w->parentWidget()))
+            nome = rotuloAoLado(w->parentWidget());
+        if (nome.isEmpty())
+            if (auto *g = qobject_cast<QGroupBox *>(w))
+                nome = falado(g->title());
+        if (nome.isEmpty())
+            if (auto *e = qobject_cast<QLineEdit *>(w))
+                nome = falado(e->placeholderText());
+        if (nome.isEmpty())
+            if (auto *c = qobject_cast<QComboBox *>(w))
+                nome = falado(c->placeholderText());
+        if (nome.isEmpty())
+            nome = falado(w->toolTip());
+        if (nome.isEmpty())
+            nome = tituloDoLugar(w, janela);
+        if (!nome.isEmpty())
+            w->setAccessibleName(nome);
+    }
 }

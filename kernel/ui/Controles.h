@@ -20,4 +20,14 @@ QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto);
 void larguras(QTableView *grade, GridModel *modelo);
 // A text's width in a cell of that font, margins included.
 int larguraTexto(const QFontMetrics &letra, const QString &texto);
+// Gives every control of the window that takes the keyboard and has no
+// accessible name the name a screen reader should say: the text of the
+// label that points at it (its buddy) or that stands beside it in the same
+// layout row, else its caption, its placeholder, its tool tip, or the title
+// of the box or tab it fills alone. A button that shows only an icon takes
+// its tool tip. Names already given are kept.
+void nomear(QWidget *janela);
+// The name a screen reader says for the control (what nomear gave it, or
+// what the control shows); empty when it has none.
+QString nomeAcessivel(QWidget *controle);
 } // namespace Controles
