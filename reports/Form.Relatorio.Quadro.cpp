@@ -164,6 +164,7 @@ QWidget *TFormRelatorioQuadro::criarControle(const ControleFiltro &c, QWidget *p
         caixa->setObjectName(nome);
         caixa->setInputMask(QStringLiteral("00/00/0000"));
         caixa->setMaximumWidth(100);
+        caixa->setToolTip(texto);
         return caixa;
     }
     case ControleFiltro::Tipo::Lista: {
@@ -289,7 +290,8 @@ void TFormRelatorioQuadro::listar() { m_consulta->opListarGrid(DataSource1); }
 void TFormRelatorioQuadro::atualizarTotal()
 {
     if (*m_registro.soma) {
-        const auto [linhas, soma] = ConsultaRelatorio::totais(m_consulta->dados(), QString::fromLatin1(m_registro.soma));
+        const auto [linhas, soma] =
+            ConsultaRelatorio::totais(m_consulta->dados(), QString::fromLatin1(m_registro.soma));
         if (lblTotalRegistros)
             lblTotalRegistros->setText(QString::number(linhas));
         lblTotal->setText(linhas == 0 ? QStringLiteral("R$ 0,00") : soma.toBrl());

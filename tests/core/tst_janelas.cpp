@@ -73,10 +73,11 @@ void trazerAVista(QWidget *w, const QWidget *janela)
 // A control that takes the keyboard and that a user reaches in the window:
 // hidden neither itself nor by a box or panel around it (a page of tabs not
 // shown counts as reachable); a combo box's or date field's own edit is
-// reached through its field.
+// reached through its field, a widget handing its focus on through the one
+// it hands it to.
 bool controleAlcancavel(const QWidget *w, const QWidget *janela)
 {
-    if (!(w->focusPolicy() & Qt::TabFocus))
+    if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
         return false;
     const QWidget *pai = w->parentWidget();
     if (qobject_cast<const QComboBox *>(pai) || qobject_cast<const QAbstractSpinBox *>(pai))
