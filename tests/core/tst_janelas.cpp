@@ -2,7 +2,8 @@
 // button reachable, open centred on the main window, close on Escape unless
 // an insert or edit is pending, and name their controls for screen readers;
 // Enter in a search box searches and presses no button; the yes/no box
-// answers in Portuguese; the dashboard's tiles work from the keyboard.
+// answers in Portuguese; the dashboard's tiles work from the keyboard; the
+// login's title-bar close ends the program.
 #include "Aplicacao.h"
 #include "Clock.h"
 #include "Controles.h"
@@ -34,9 +35,11 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QCloseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 namespace {
 
@@ -469,6 +472,26 @@ private slots:
         QCOMPARE(botoes, (QStringList{QStringLiteral("Não"), QStringLiteral("Sim")}));
         QCOMPARE(titulo, QStringLiteral("Pergunta do sistema!"));
         QCOMPARE(texto, QStringLiteral("Deseja realmente excluir este registro?"));
+    }
+
+    // The login window closed from its title bar (the window system's close,
+    // as the window manager sends it) ends the program, as "SAIR" does; a
+    // close the program sends itself does not get past it.
+    void theLoginsTitleBarCloseEndsTheProgram()
+    {
+        TestProgramDir programa(TestDatabase::fresh(true));
+        ScriptedDialogs dialogs;
+        TFormLogin janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        janela.close();
+        QVERIFY(janela.isVisible());
+        QVERIFY(!Aplicacao::terminated());
+        QCloseEvent titulo; // what the window system sends for the title bar's button
+        QCoreApplication::sendEvent(janela.windowHandle(), &titulo);
+        QTRY_VERIFY(Aplicacao::terminated());
+        QVERIFY(!janela.isVisible());
+        QVERIFY(dialogs.shown.isEmpty());
     }
 };
 
