@@ -232,8 +232,9 @@ bool controleDeTeclado(const QWidget *w)
     return !qobject_cast<const QComboBox *>(pai) && !qobject_cast<const QAbstractSpinBox *>(pai);
 }
 
-// The title of the box or tab holding the control, when it is the only
-// control there taking the keyboard (or a list, which names its place).
+// The title of the box or tab holding the control, when it is the first
+// control there that is not a button (or a list, which names its place;
+// a list anywhere else takes the window's title).
 QString tituloDoLugar(QWidget *w, QWidget *janela)
 {
     const bool lista = qobject_cast<QAbstractItemView *>(w) != nullptr;

@@ -26,6 +26,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -39,6 +42,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
@@ -100,6 +105,82 @@ QStringList semNome(QWidget *janela)
             achados << QStringLiteral("%1 (%2)").arg(
                 w->objectName(), QString::fromLatin1(w->metaObject()->className()));
     return achados;
+}
+
+// A window with a control in each of the ways screens set them beside their
+// labels, named as the label pass names a window when it is shown.
+std::unique_ptr<QWidget> janelaDeRotulos()
+{
+    auto janela = std::make_unique<QWidget>();
+    janela->setWindowTitle(QStringLiteral("Rótulos"));
+    auto *coluna = new QVBoxLayout(janela.get());
+    auto edit = [&](const char *nome) {
+        auto *e = new QLineEdit(janela.get());
+        e->setObjectName(QString::fromLatin1(nome));
+        return e;
+    };
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("&Nome:"), edit("formulario"));
+    auto *linhaArquivo = new QHBoxLayout;
+    linhaArquivo->addWidget(edit("formularioComBotao"));
+    linhaArquivo->addWidget(new QPushButton(QStringLiteral("Ver"), janela.get()));
+    form->addRow(QStringLiteral("Arquivo de log"), linhaArquivo);
+    coluna->addLayout(form);
+
+    auto *grade = new QGridLayout;
+    grade->addWidget(new QLabel(QStringLiteral("Soma"), janela.get()), 0, 0);
+    grade->addWidget(new QLabel(QStringLiteral("Total por parcela"), janela.get()), 0, 1);
+    grade->addWidget(edit("gradeEsquerda"), 1, 0);
+    grade->addWidget(edit("gradeAcima"), 1, 1);
+    grade->addWidget(new QLabel(QStringLiteral("Motivo"), janela.get()), 1, 2);
+    grade->addWidget(edit("gradeAoLado"), 1, 3);
+    coluna->addLayout(grade);
+
+    auto *lembrar = new QHBoxLayout;
+    auto *caixa = new QCheckBox(janela.get());
+    caixa->setObjectName(QStringLiteral("caixaSemLegenda"));
+    lembrar->addWidget(caixa);
+    lembrar->addWidget(new QLabel(QStringLiteral("Lembrar senha?"), janela.get()));
+    coluna->addLayout(lembrar);
+
+    auto *acima = new QVBoxLayout;
+    acima->addWidget(new QLabel(QStringLiteral("Pacote *"), janela.get()));
+    auto *painel = new QWidget(janela.get());
+    auto *lp = new QHBoxLayout(painel);
+    auto *noPainel = new QLineEdit(painel);
+    noPainel->setObjectName(QStringLiteral("painelComBotao"));
+    lp->addWidget(noPainel);
+    lp->addWidget(new QPushButton(QStringLiteral("..."), painel));
+    acima->addWidget(painel);
+    coluna->addLayout(acima);
+
+    auto *amigo = new QLabel(QStringLiteral("&Cidade"), janela.get());
+    amigo->setBuddy(edit("amigo"));
+    coluna->addWidget(janela->findChild<QLineEdit *>(QStringLiteral("amigo")));
+    coluna->addWidget(amigo);
+
+    auto *grupo = new QGroupBox(QStringLiteral("Salvar os backups em:"), janela.get());
+    auto *lg = new QHBoxLayout(grupo);
+    auto *noGrupo = new QLineEdit(grupo);
+    noGrupo->setObjectName(QStringLiteral("grupo"));
+    lg->addWidget(noGrupo);
+    lg->addWidget(new QPushButton(QStringLiteral("Salvar"), grupo));
+    coluna->addWidget(grupo);
+
+    auto *dica = edit("placeholder");
+    dica->setPlaceholderText(QStringLiteral("Pesquisar"));
+    coluna->addWidget(dica);
+    auto *dado = edit("jaNomeado");
+    dado->setAccessibleName(QStringLiteral("Data final"));
+    coluna->addWidget(dado);
+    auto *icone = new QToolButton(janela.get());
+    icone->setObjectName(QStringLiteral("icone"));
+    icone->setToolTip(QStringLiteral("Próximo"));
+    coluna->addWidget(icone);
+    auto *grade2 = TFormModeloBase::criarGrade(janela.get(), QStringLiteral("lista"));
+    coluna->addWidget(grade2);
+    Controles::nomear(janela.get());
+    return janela;
 }
 
 void evento(const char *nome, const char *operacao)
@@ -285,6 +366,49 @@ private slots:
         deslocada.show();
         deslocada.move(-150, -60); // as a window manager that placed it itself
         QTRY_VERIFY(tela.contains(deslocada.frameGeometry()));
+    }
+
+    // Where the label pass finds a control's name, each way a screen sets
+    // a label beside its control.
+    void theLabelPassNamesControlsFromTheirLabels_data()
+    {
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("form row") << "formulario"
+                                  << "Nome";
+        QTest::newRow("form row of a field and its button") << "formularioComBotao"
+                                                            << "Arquivo de log";
+        QTest::newRow("grid, label to the left") << "gradeAoLado"
+                                                 << "Motivo";
+        QTest::newRow("grid, label above") << "gradeEsquerda"
+                                           << "Soma";
+        QTest::newRow("grid, a field to the left, label above") << "gradeAcima"
+                                                                << "Total por parcela";
+        QTest::newRow("check box, caption to its right") << "caixaSemLegenda"
+                                                         << "Lembrar senha?";
+        QTest::newRow("panel of a field and its button") << "painelComBotao"
+                                                         << "Pacote *";
+        QTest::newRow("buddy anywhere") << "amigo"
+                                        << "Cidade";
+        QTest::newRow("first field of a box") << "grupo"
+                                              << "Salvar os backups em";
+        QTest::newRow("placeholder") << "placeholder"
+                                     << "Pesquisar";
+        QTest::newRow("a name given is kept") << "jaNomeado"
+                                              << "Data final";
+        QTest::newRow("icon button, its tool tip") << "icone"
+                                                   << "Próximo";
+        QTest::newRow("a list, the window's title") << "lista"
+                                                    << "Rótulos";
+    }
+    void theLabelPassNamesControlsFromTheirLabels()
+    {
+        QFETCH(QString, controle);
+        QFETCH(QString, nome);
+        const std::unique_ptr<QWidget> janela = janelaDeRotulos();
+        auto *w = janela->findChild<QWidget *>(controle);
+        QVERIFY(w);
+        QCOMPARE(Controles::nomeAcessivel(w), nome);
     }
 
     // Every control of every screen's window that takes the keyboard has a
