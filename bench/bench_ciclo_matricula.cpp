@@ -52,7 +52,10 @@ public:
     QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
 };
 
-const int kPrimeira = 200001; // the measured enrolments: 200001 onwards
+// The measured enrolments (each with a student of the same id) start past
+// every student and enrolment the school holds, whatever its size; read from
+// the data once the school is loaded.
+int primeiraMatricula = 0;
 
 // The lock dialog's main button on one enrolment: its entity is made, and
 // its new row started, when the dialog opens.
@@ -139,16 +142,19 @@ void plano(int m)
     t.commit();
 }
 
-const int kAlunoMatricula = 300001; // the student given the measured new enrolments
+// The student given the measured new enrolments (also the id of their
+// package and material): past the measured enrolments and every package and
+// material the school holds.
+int alunoMatricula = 0;
 
 // The enrolment page of a new enrolment as the window hands it over.
 OperacoesMatricula::PedidoMatricula pedido()
 {
     OperacoesMatricula::PedidoMatricula p;
-    p.idAluno = kAlunoMatricula;
+    p.idAluno = alunoMatricula;
     p.nomeAluno = QStringLiteral("ALUNO MATRICULA");
     p.tipoMatricula = QStringLiteral("NOVA MATRÍCULA");
-    p.idPacote = kAlunoMatricula;
+    p.idPacote = alunoMatricula;
     p.pacote = QStringLiteral("PACOTE BENCH");
     p.dataMatricula = QDate(2025, 3, 10);
     p.valorTotalPacote = Money::fromInt(1200);
@@ -162,9 +168,9 @@ OperacoesMatricula::PedidoMatricula pedido()
     p.duracaoMediaCurso = 12.0;
     p.valorMatricula = Money::fromInt(80);
     p.vencimentoMatricula = QDate(2025, 3, 10);
-    p.modulosIncluir = {{kAlunoMatricula, QStringLiteral("MODULO BENCH")}};
+    p.modulosIncluir = {{alunoMatricula, QStringLiteral("MODULO BENCH")}};
     p.materiaisIncluir = {
-        {kAlunoMatricula, QStringLiteral("APOSTILA BENCH"), Money::fromInt(45), Money::fromInt(45), 1}};
+        {alunoMatricula, QStringLiteral("APOSTILA BENCH"), Money::fromInt(45), Money::fromInt(45), 1}};
     return p;
 }
 
@@ -198,10 +204,10 @@ struct PaginaAntiga
     {
         Database::Transaction operacao;
         matricula->inserir()
-            .getID_ALUNO(kAlunoMatricula)
+            .getID_ALUNO(alunoMatricula)
             .getNOME_ALUNO(QStringLiteral("ALUNO MATRICULA"))
             .getTIPO_MATRICULA(&tipo)
-            .getID_PACOTE(kAlunoMatricula)
+            .getID_PACOTE(alunoMatricula)
             .getPACOTE(&pacote)
             .getDATA_MATRICULA(&data)
             .getVALOR_TOTAL_PACOTE(&total)
@@ -226,24 +232,24 @@ struct PaginaAntiga
             .gravar();
         const int id = matricula->dados().fieldByName(QStringLiteral("ID")).asInteger();
         modulos->inserir()
-            .getID_ALUNO(kAlunoMatricula)
+            .getID_ALUNO(alunoMatricula)
             .getNOME_ALUNO(QStringLiteral("ALUNO MATRICULA"))
             .getID_MATRICULA(id)
-            .getID_MODULO(kAlunoMatricula)
+            .getID_MODULO(alunoMatricula)
             .getMODULO(QStringLiteral("MODULO BENCH"))
             .gravar();
         materiais->inserir()
-            .getID_ALUNO(kAlunoMatricula)
+            .getID_ALUNO(alunoMatricula)
             .getNOME_ALUNO(QStringLiteral("ALUNO MATRICULA"))
             .getID_MATRICULA(id)
-            .getID_PRODUTO(kAlunoMatricula)
+            .getID_PRODUTO(alunoMatricula)
             .getPRODUTO(QStringLiteral("APOSTILA BENCH"))
             .getVALOR_MATERIAL(Money::fromInt(45))
             .getVALOR_TOTAL(Money::fromInt(45))
             .getQUANTIDADE(1)
             .gravar()
-            .decrementarEstoque(kAlunoMatricula, 1);
-        parcelas->getID_ALUNO(kAlunoMatricula).getID_MATRICULA(id).getNOME_ALUNO(QStringLiteral("ALUNO MATRICULA"));
+            .decrementarEstoque(alunoMatricula, 1);
+        parcelas->getID_ALUNO(alunoMatricula).getID_MATRICULA(id).getNOME_ALUNO(QStringLiteral("ALUNO MATRICULA"));
         parcelas->getQUANTIDADE_PARCELAS(12)
             .getVALOR_PARCELA(Money::fromInt(100))
             .getDATA_VENCIMENTO(QStringLiteral("10/04/2025"))
@@ -272,7 +278,7 @@ void matriculaPlana()
     gerador.executar();
     QVector<QVariant> linha;
     gerador.proxima(linha);
-    const QVariantHash m{{QStringLiteral("m"), linha.value(0)}, {QStringLiteral("a"), kAlunoMatricula}};
+    const QVariantHash m{{QStringLiteral("m"), linha.value(0)}, {QStringLiteral("a"), alunoMatricula}};
     sql(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, TIPO_MATRICULA, ID_PACOTE, PACOTE, "
                        "VALOR_TOTAL_PACOTE, VALOR_TOTAL_PACOTE_DESCONTO, VALOR_TOTAL_PARCELADO, VALOR_POR_PARCELA, "
                        "QUANTIDADE_PARCELAS, DURACAO_MEDIA_CURSO, SITAUCAO_MATRICULA, ID_CONSULTOR, CONSULTOR, "
@@ -357,7 +363,18 @@ int main(int argc, char **argv)
             "insert into MATRICULAS_TURMAS (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, ID_TURMA, TURMA, ID_DIA, DIAS, "
             "ID_HORARIO, HORARIOS, ID_SALA, SALA) values (2 * :m, :a, :n, :m, 2, 'TURMA 2', 2, 'TER', 2, "
             "'09:00', 2, 'SALA 2'); end end"));
-        Bench::executar(QStringLiteral("alter sequence GEN_MATRICULAS_TURMAS_ID restart with 1000000"));
+        Bench::executar(QStringLiteral("alter sequence GEN_MATRICULAS_TURMAS_ID restart with %1")
+                            .arg(Bench::contar(QStringLiteral("select coalesce(max(ID), 0) from MATRICULAS_TURMAS"))));
+        auto maior = [](const char *tabelas) {
+            QStringList partes;
+            for (const QString &tabela : QString::fromLatin1(tabelas).split(QLatin1Char(' ')))
+                partes << QStringLiteral("select coalesce(max(ID), 0) as N from ") + tabela;
+            return Bench::contar(QStringLiteral("select max(N) from (") + partes.join(QStringLiteral(" union all "))
+                + QStringLiteral(")"));
+        };
+        primeiraMatricula = int(maior("CADASTRO_ALUNO MATRICULA") + 1);
+        alunoMatricula =
+            int(std::max<qint64>(primeiraMatricula + 3 * vezes + 3, maior("PACOTE MATERIAIS_ESCOLARES") + 1));
         Bench::executar(QStringLiteral("insert into MOTIVOS_CANC_DESIST (ID, MOTIVO) values (1, 'MUDANÇA')"));
         Bench::executar(
             QStringLiteral("execute block as declare m integer; declare k integer; begin m = %1; "
@@ -373,13 +390,19 @@ int main(int argc, char **argv)
                            "ID_MATRICULA, NUMERO_PARCELA, VALOR_PARCELA, DATA_VENCIMENTO, SITUACAO) values (next "
                            "value for GEN_MENSALIDADES_ID, :m, 'ALUNO BENCH', :m, :k, 100, dateadd(:k month to "
                            "date '2024-01-10'), iif(:k <= 8, 'Sim', 'Nao')); k = k + 1; end m = m + 1; end end")
-                .arg(kPrimeira)
+                .arg(primeiraMatricula)
                 .arg(3 * vezes + 3));
+        // The enrolments and students the program makes next come after them.
+        for (const char *tabela : {"MATRICULA", "CADASTRO_ALUNO"})
+            Bench::executar(
+                QStringLiteral("alter sequence GEN_%1_ID restart with %2")
+                    .arg(QString::fromLatin1(tabela))
+                    .arg(Bench::contar(QStringLiteral("select max(ID) from %1").arg(QString::fromLatin1(tabela)))));
         std::printf("seeded in %.0f ms: %lld instalments, %lld class rows\n", double(t.elapsed()),
             Bench::contar(QStringLiteral("select count(*) from MENSALIDADES")),
             Bench::contar(QStringLiteral("select count(*) from MATRICULAS_TURMAS")));
     }
-    int m = kPrimeira;
+    int m = primeiraMatricula;
     try {
         programa(*aberta(), m++); // a running server's cache
     } catch (const EAbort &) {
@@ -404,11 +427,11 @@ int main(int argc, char **argv)
     }
     const qint64 trancadas = Bench::contar(
         QStringLiteral("select count(*) from MATRICULA where SITAUCAO_MATRICULA = 'Trancada' and ID >= %1")
-            .arg(kPrimeira));
+            .arg(primeiraMatricula));
     const qint64 historico = Bench::contar(QStringLiteral("select count(*) from HISTORICO_ALUNOS_TURMAS"));
     const qint64 canceladas = Bench::contar(
         QStringLiteral("select count(*) from MENSALIDADES where ID_MATRICULA >= %1 and SITUACAO = 'CANCELADA'")
-            .arg(kPrimeira));
+            .arg(primeiraMatricula));
     std::printf("locking an enrolment (24 instalments, 3 classes), median of %d:\n", vezes);
     std::printf("  lock chain, one operation                  %8.3f ms  (goal < 100 ms)\n", mediana(nosso));
     std::printf("  enrolment operation (the windows' path)    %8.3f ms  (goal < 100 ms)\n", mediana(porOperacao));
@@ -423,13 +446,13 @@ int main(int argc, char **argv)
 
     // New enrolments: the operation beside the plain statements.
     Bench::executar(
-        QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (%1, 'ALUNO MATRICULA')").arg(kAlunoMatricula));
+        QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (%1, 'ALUNO MATRICULA')").arg(alunoMatricula));
     Bench::executar(
         QStringLiteral("insert into PACOTE (ID, NOME_PACOTE, DURACAO_MESES) values (%1, 'PACOTE BENCH', 12)")
-            .arg(kAlunoMatricula));
+            .arg(alunoMatricula));
     Bench::executar(QStringLiteral("insert into MATERIAIS_ESCOLARES (ID, PRODUTO, QUANTIDADE, VALOR_VENDA) values "
                                    "(%1, 'APOSTILA BENCH', 100000, 45)")
-                        .arg(kAlunoMatricula));
+                        .arg(alunoMatricula));
     const qint64 antes = Bench::contar(QStringLiteral("select count(*) from MENSALIDADES"));
     try {
         OperacoesMatricula::gravar(pedido()); // a running server's cache
@@ -455,7 +478,7 @@ int main(int argc, char **argv)
         anterior.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     const qint64 novas =
-        Bench::contar(QStringLiteral("select count(*) from MATRICULA where ID_ALUNO = %1").arg(kAlunoMatricula));
+        Bench::contar(QStringLiteral("select count(*) from MATRICULA where ID_ALUNO = %1").arg(alunoMatricula));
     const qint64 parcelas = Bench::contar(QStringLiteral("select count(*) from MENSALIDADES")) - antes;
     std::printf("saving a new enrolment (1 module, 1 material, 12 instalments and the fee), median of %d:\n", vezes);
     std::printf("  enrolment operation                        %8.3f ms\n", mediana(operacao));

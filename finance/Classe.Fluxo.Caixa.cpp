@@ -208,8 +208,11 @@ QString filtro(const Definicao &lista)
 {
     QString sql = QStringLiteral(" FROM %1 WHERE %2").arg(lista.colunas().nomeTabela(), QString::fromLatin1(lista.data))
         + kPeriodo;
+    // Each list is reached through its date's index; the state is checked on
+    // the period's rows only. Most rows are in the state wanted (paid), so
+    // its index would first collect nearly the whole table.
     if (lista.situacao)
-        sql += QStringLiteral(" AND SITUACAO = :s");
+        sql += QStringLiteral(" AND SITUACAO || '' = :s");
     return sql;
 }
 

@@ -12,11 +12,21 @@
 
 namespace {
 
+// The open instalments of a period are reached through the (SITUACAO,
+// DATA_VENCIMENTO) index, which holds exactly them. Without index statistics
+// (a database grown from empty never has them) the optimizer walks the
+// due-date index instead, through years of instalments, hence the plan.
+const QString kPlanoAbertas = QStringLiteral(" PLAN (MENSALIDADES INDEX (MENSALIDADES_SITUACAO_VENC))");
 const QString kAReceber =
-    QStringLiteral(" FROM MENSALIDADES WHERE DATA_VENCIMENTO >= :d1 AND DATA_VENCIMENTO <= :d2 AND SITUACAO = 'Nao'");
-const QString kAtrasadas = QStringLiteral(" FROM MENSALIDADES WHERE DATA_VENCIMENTO < :hoje AND SITUACAO = 'Nao'");
-const QString kPagas =
-    QStringLiteral(" FROM MENSALIDADES WHERE DATA_PAGAMENTO >= :d1 AND DATA_PAGAMENTO <= :d2 AND SITUACAO = 'Sim'");
+    QStringLiteral(" FROM MENSALIDADES WHERE DATA_VENCIMENTO >= :d1 AND DATA_VENCIMENTO <= :d2 AND SITUACAO = 'Nao'")
+    + kPlanoAbertas;
+const QString kAtrasadas =
+    QStringLiteral(" FROM MENSALIDADES WHERE DATA_VENCIMENTO < :hoje AND SITUACAO = 'Nao'") + kPlanoAbertas;
+// The paid ones of a period through the payment-date index alone: the
+// situation is checked on the period's rows (most instalments are paid, so
+// its index would only add a bitmap of nearly the whole table).
+const QString kPagas = QStringLiteral(
+    " FROM MENSALIDADES WHERE DATA_PAGAMENTO >= :d1 AND DATA_PAGAMENTO <= :d2 AND SITUACAO || '' = 'Sim'");
 
 Money comoDinheiro(const QVariant &v)
 {

@@ -14,9 +14,18 @@ const QString kPlanoAtrasadas = QStringLiteral(" PLAN (MENSALIDADES INDEX (MENSA
 
 const QString kAtrasadas =
     QStringLiteral("SELECT * FROM MENSALIDADES WHERE DATA_VENCIMENTO <:D AND SITUACAO =:S") + kPlanoAtrasadas;
-const QString kHoje = QStringLiteral("SELECT * FROM MENSALIDADES WHERE DATA_VENCIMENTO =:D AND SITUACAO =:S");
+const QString kHoje =
+    QStringLiteral("SELECT * FROM MENSALIDADES WHERE DATA_VENCIMENTO =:D AND SITUACAO =:S") + kPlanoAtrasadas;
 const QString kPeriodo =
-    QStringLiteral("SELECT * FROM MENSALIDADES WHERE DATA_VENCIMENTO BETWEEN :D1 AND :D2 AND SITUACAO =:S");
+    QStringLiteral("SELECT * FROM MENSALIDADES WHERE DATA_VENCIMENTO BETWEEN :D1 AND :D2 AND SITUACAO =:S")
+    + kPlanoAtrasadas;
+
+// A name search meets the unpaid instalments through both indexes: a common
+// first name alone starts tens of thousands of rows, the unpaid ones alone
+// the whole overdue list. Without statistics the optimizer adds the due-date
+// index to them, which holds every instalment before today.
+const QString kPlanoNome =
+    QStringLiteral(" PLAN (MENSALIDADES INDEX (MENSALIDADES_NOME_ALUNO, MENSALIDADES_SITUACAO_VENC))");
 
 QVariantHash hojeENao() { return {{QStringLiteral("D"), Clock::today()}, {QStringLiteral("S"), kNao}}; }
 } // namespace
@@ -84,7 +93,7 @@ QString TEntityRelatorioMensalidadesAtrasadas::exibirQtdeMensalidadesDataAtual()
 {
     const qint64 n = PainelContadores::contar(*FQuery,
         QStringLiteral("SELECT COUNT(*) FROM ") + FTabela
-            + QStringLiteral(" WHERE DATA_VENCIMENTO =:D AND SITUACAO =:S"),
+            + QStringLiteral(" WHERE DATA_VENCIMENTO =:D AND SITUACAO =:S") + kPlanoAtrasadas,
         hojeENao());
     return QStringLiteral("Há ") + QString::number(n) + QStringLiteral(" mensalidade(s) com vencimento  para hoje");
 }
@@ -110,7 +119,10 @@ iRelatorioMensalidadesAtrasadas &TEntityRelatorioMensalidadesAtrasadas::sqlPesqu
     QVariantHash params = hojeENao();
     const QString condicao = TclasseQuery::condicaoPrefixo(FTabela, FCampo, FValor, params);
     selecionar(QStringLiteral("SELECT * FROM MENSALIDADES WHERE ") + condicao
-            + QStringLiteral(" AND DATA_VENCIMENTO <:D AND SITUACAO =:S"),
+            + QStringLiteral(" AND DATA_VENCIMENTO <:D AND SITUACAO =:S")
+            + (TclasseQuery::identificador(FCampo).compare(QLatin1String("NOME_ALUNO"), Qt::CaseInsensitive) == 0
+                    ? kPlanoNome
+                    : QString()),
         params);
     return *this;
 }

@@ -1,4 +1,5 @@
 #include "Classe.Config.BackUp.h"
+#include "Estatisticas.Indices.h"
 #include "InstallationSettings.h"
 #include "AppPaths.h"
 #include "Arquivos.Configuracao.h"
@@ -123,6 +124,9 @@ void TClasseConfigBackUp::RealizarBackUpAutomatico()
     FilaBackUp::enfileirar(p, [registrar](const TarefaBackUp &t) {
         if (t.estado() == TarefaBackUp::Estado::Falhou)
             registrar(t.erro());
+        // The day's statistics follow the day's backup, in the background.
+        if (t.estado() == TarefaBackUp::Estado::Concluida)
+            EstatisticasIndices::recalcularTodas();
     });
 }
 

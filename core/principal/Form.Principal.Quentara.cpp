@@ -18,6 +18,7 @@
 #include "Factory.h"
 #include "Fila.BackUp.h"
 #include "Form.Config.Inicio.Aplicacao.h"
+#include "Estatisticas.Indices.h"
 #include "Form.Login.h"
 #include "Form.Sobre.h"
 #include "GridModel.h"
@@ -595,6 +596,10 @@ void TformPrincialQuentara::FormShow()
         (temEmpresa ? empresa.fieldByName(Tab::DADOS_EMPRESA::NOME_FANTASIA).asString() : QString())
         + QStringLiteral(" : CNPJ ")
         + (temEmpresa ? empresa.fieldByName(Tab::DADOS_EMPRESA::CNPJ).asString() : QString()));
+    // The indexes' statistics of tables that grew are computed again in the
+    // background, now and every hour (see Timer3Timer).
+    EstatisticasIndices::conferir();
+    m_desdeEstatisticas.start();
 }
 
 void TformPrincialQuentara::Timer1Timer()
@@ -611,6 +616,10 @@ void TformPrincialQuentara::Timer2Timer()
 }
 void TformPrincialQuentara::Timer3Timer()
 {
+    if (m_entrou && m_desdeEstatisticas.isValid() && m_desdeEstatisticas.hasExpired(kIntervaloEstatisticasMs)) {
+        EstatisticasIndices::conferir();
+        m_desdeEstatisticas.start();
+    }
     const QList<QTime> devidos = FAgendaBackUp->tick(Clock::now());
     if (!FBackUp)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 #include "Classe.Nivel.Acesso.Funcionarios.h"
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStringList>
 #include <memory>
@@ -137,6 +138,9 @@ private:
     QWidget *m_corpo = nullptr;
     bool m_mostrada = false;
     bool m_entrou = false;
+    // Since the last check of the indexes' statistics; one each hour.
+    QElapsedTimer m_desdeEstatisticas;
+    static constexpr qint64 kIntervaloEstatisticasMs = 60 * 60 * 1000;
     TAtualizacaoPainel *m_painel = nullptr;
     std::shared_ptr<iConfigImagemLogo> FConfigImg;
     std::shared_ptr<iConfigPanelMensalidades> FConfigPanel;

@@ -1,6 +1,7 @@
 #include "Firebird.h"
 #include "Errors.h"
 #include "Money.h"
+#include <utility>
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -585,6 +586,14 @@ struct Fb::Comando::Dados
     }
 };
 
+namespace {
+Fb::ObservadorSentencas &observadorDaThread()
+{
+    thread_local Fb::ObservadorSentencas observador;
+    return observador;
+}
+} // namespace
+
 Fb::Comando::Comando(Transacao &transacao, const QString &sql, const QVariantHash &parametros)
     : d(std::make_unique<Dados>())
 {
@@ -625,9 +634,16 @@ Fb::Comando::Comando(Transacao &transacao, const QString &sql, const QVariantHas
         d->tipo = int(isc_vax_integer(info + 3, tamanho));
     }
     d->vincular(nomes, parametros);
+    if (const ObservadorSentencas &observador = observadorDaThread())
+        observador(sql, parametros);
 }
 
 Fb::Comando::~Comando() = default;
+
+Fb::ObservadorSentencas Fb::observarSentencas(ObservadorSentencas observador)
+{
+    return std::exchange(observadorDaThread(), std::move(observador));
+}
 
 QString Fb::Comando::plano()
 {

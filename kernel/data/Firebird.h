@@ -143,6 +143,13 @@ private:
     std::unique_ptr<Dados> d;
 };
 
+// Told of every statement this thread prepares, as written and with its
+// values, while installed: a test reads the plans of what a screen ran.
+using ObservadorSentencas = std::function<void(const QString &sql, const QVariantHash &parametros)>;
+// Installs the observer for this thread (an empty one removes it) and
+// returns the one it replaces.
+ObservadorSentencas observarSentencas(ObservadorSentencas observador);
+
 // The ":name" placeholders of a statement replaced by "?", and the names in
 // their order (repeated names appear each time). Literals, quoted names and
 // comments are left alone.

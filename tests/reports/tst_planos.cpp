@@ -1,0 +1,255 @@
+// The plans of the statements the busiest screens run, read from a freshly
+// created database, whose indexes' statistics were never computed (a school's
+// database that grew from empty stays so): each must reach its rows through
+// the index meant for it, never by a bitmap of most of the table. And the
+// background job that keeps the statistics current.
+#include "Aplicacao.h"
+#include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
+#include "Clock.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "Estatisticas.Indices.h"
+#include "Firebird.h"
+#include "Classe.Fluxo.Caixa.h"
+#include "Classe.Previsao.Recebimento.h"
+#include "Classe.Relatorio.Mensalidades.Atrasadas.h"
+#include "Form.Pagar.Mensalidade.h"
+#include "Painel.Contadores.h"
+#include "Segundo.Plano.h"
+#include "TestSupport.h"
+#include "UClasse.CapturarErro.h"
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QThread>
+#include <QToolButton>
+#include <future>
+
+namespace {
+
+const QDate kHoje(2025, 3, 10);
+
+// The statements (reads of the instalments) a piece of work prepared on
+// this thread, each once, in the order they came.
+QList<QPair<QString, QVariantHash>> sentencas(const std::function<void()> &trabalho)
+{
+    QList<QPair<QString, QVariantHash>> lista;
+    QStringList vistas;
+    const auto anterior = Fb::observarSentencas([&](const QString &sql, const QVariantHash &parametros) {
+        if (!sql.contains(QStringLiteral("MENSALIDADES"), Qt::CaseInsensitive)
+            || !sql.trimmed().startsWith(QStringLiteral("select"), Qt::CaseInsensitive) || vistas.contains(sql))
+            return;
+        vistas << sql;
+        lista << qMakePair(sql, parametros);
+    });
+    trabalho();
+    Fb::observarSentencas(anterior);
+    return lista;
+}
+
+QString plano(const QString &sql, const QVariantHash &parametros)
+{
+    Fb::Transacao t(Database::connection(), Fb::Modo::Leitura);
+    Fb::Comando c(t, sql, parametros);
+    return c.plano().simplified();
+}
+
+// The name the engine gave the instalments' primary key.
+QString chave()
+{
+    return SqlDataSet::scalar(QStringLiteral("select trim(RDB$INDEX_NAME) from RDB$RELATION_CONSTRAINTS "
+                                             "where RDB$RELATION_NAME = 'MENSALIDADES' "
+                                             "and RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"))
+        .toString();
+}
+
+double estatistica(const QString &indice)
+{
+    return SqlDataSet::scalar(QStringLiteral("select RDB$STATISTICS from RDB$INDICES where RDB$INDEX_NAME = :i"),
+        {{QStringLiteral("i"), indice}})
+        .toDouble();
+}
+
+using Trabalho = std::function<void()>;
+
+} // namespace
+
+class TestPlanos : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        TestDatabase::fresh();
+        Clock::pin(QDateTime(kHoje, QTime(9, 30)));
+        // A few rows: the plans come from the indexes and their (never
+        // computed) statistics, not from the rows.
+        TestDatabase::exec(QStringLiteral(
+            "execute block as declare i integer = 1; begin while (i <= 400) do begin "
+            "insert into MENSALIDADES (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, QUANTIDADE_PARCELAS, VALOR_PARCELA, "
+            "NUMERO_PARCELA, DATA_VENCIMENTO, SITUACAO, VALOR_PAGO, DATA_PAGAMENTO) values (:i, :i, 'MARIA ' || :i, "
+            ":i, 10, 150, 1, dateadd(:i - 20 day to date '2025-03-10'), iif(mod(:i, 2) = 0, 'Sim', 'Nao'), "
+            "iif(mod(:i, 2) = 0, 150, null), iif(mod(:i, 2) = 0, dateadd(:i - 20 day to date '2025-03-10'), null)); "
+            "i = i + 1; end end"));
+    }
+    void cleanup() { Clock::pin(QDateTime()); }
+
+    // Each screen's reads of the instalments and the plan each must have;
+    // "KEY" stands for the primary key's index.
+    void theScreensReadTheInstalmentsThroughTheirIndexes_data()
+    {
+        QTest::addColumn<Trabalho>("trabalho");
+        QTest::addColumn<QStringList>("planos");
+        const QString situacaoVenc = QStringLiteral("PLAN (MENSALIDADES INDEX (MENSALIDADES_SITUACAO_VENC))");
+        const QString pagamento = QStringLiteral("PLAN (MENSALIDADES INDEX (MENSALIDADES_PAGAMENTO))");
+        // A register or a report opens on its table newest first, along the
+        // key's descending index.
+        const QString recentes = QStringLiteral("PLAN (MENSALIDADES ORDER DESC_MENSALIDADES)");
+
+        // The fee list (also the settle window's list) reads the paid ones
+        // along the key; "Último" the same from its end, along the
+        // descending one; the settle window its one instalment by the key.
+        QTest::newRow("fee list, its last screen, one instalment")
+            << Trabalho([] {
+                   TFormPagarMensalidade janela;
+                   janela.show();
+                   QCoreApplication::processEvents();
+                   janela.findChild<QToolButton *>(QStringLiteral("btnUltimo"))->click();
+                   QCoreApplication::processEvents();
+                   auto e = TClasseEntityMensalidadeMatriculas::New();
+                   e->getCampo(QStringLiteral("ID")).getValor(QStringLiteral("7")).sqlPesquisaEstatica();
+               })
+            << QStringList{recentes, QStringLiteral("PLAN (MENSALIDADES ORDER KEY)"), recentes,
+                   QStringLiteral("PLAN (MENSALIDADES INDEX (KEY))")};
+
+        QTest::newRow("overdue report: open, due today, period, counters") << Trabalho([] {
+            auto r = TEntityRelatorioMensalidadesAtrasadas::New();
+            r->selecionarMensalidadesAtrasadas();
+            r->selecionarMenalidadesAtrasadaHoje();
+            r->getDataInicial(QStringLiteral("01/03/2025")).getDataFinal(QStringLiteral("31/03/2025"));
+            r->sqlPesquisaData();
+        }) << QStringList{recentes, situacaoVenc, situacaoVenc, situacaoVenc};
+
+        QTest::newRow("overdue report: name search")
+            << Trabalho([] {
+                   TEntityRelatorioMensalidadesAtrasadas::New()->opPesquisar(
+                       QStringLiteral("NOME_ALUNO"), QStringLiteral("MARIA 1"));
+               })
+            << QStringList{recentes,
+                   QStringLiteral("PLAN (MENSALIDADES INDEX (MENSALIDADES_NOME_ALUNO, MENSALIDADES_SITUACAO_VENC))")};
+
+        QTest::newRow("dashboard counters")
+            << Trabalho([] { PainelContadores::calcular(); }) << QStringList{situacaoVenc, situacaoVenc};
+
+        QTest::newRow("receivables forecast of a month") << Trabalho([] {
+            auto p = TClasseEntityPrevisaoRecebimento::New();
+            p->getDataInicio(QDate(2025, 3, 1)).getDataFim(QDate(2025, 3, 31));
+            p->selecionarAReceber(nullptr).selecionarAtrasadas(nullptr).selecionarPagas(nullptr);
+            p->totalAReceber();
+            p->totalAtrasadas();
+            p->totalPagas();
+        }) << QStringList{situacaoVenc, situacaoVenc, pagamento, situacaoVenc, situacaoVenc, pagamento};
+
+        QTest::newRow("cash flow of a month") << Trabalho([] {
+            auto f = TClasseEntityFluxoCaixa::New();
+            f->getDataInicial(QDate(2025, 3, 1)).getDataFinal(QDate(2025, 3, 31));
+            f->retornarMensalidades(nullptr);
+            f->somarMensalidades();
+        }) << QStringList{pagamento, pagamento};
+    }
+
+    void theScreensReadTheInstalmentsThroughTheirIndexes()
+    {
+        QFETCH(Trabalho, trabalho);
+        QFETCH(QStringList, planos);
+        QCOMPARE(estatistica(QStringLiteral("MENSALIDADES_VENCIMENTO")), 0.0); // never computed
+        const QString pk = chave();
+        QStringList esperados;
+        for (QString p : planos)
+            esperados << p.replace(QStringLiteral("(KEY)"), QStringLiteral("(") + pk + QLatin1Char(')'))
+                             .replace(QStringLiteral("ORDER KEY)"), QStringLiteral("ORDER ") + pk + QLatin1Char(')'));
+        QStringList lidos;
+        QStringList textos;
+        for (const auto &[sql, parametros] : sentencas(trabalho)) {
+            lidos << plano(sql, parametros);
+            textos << sql;
+        }
+        QVERIFY2(lidos == esperados,
+            qPrintable(QStringLiteral("\nplans: %1\nexpected: %2\nstatements:\n%3")
+                           .arg(lidos.join(QStringLiteral(" | ")), esperados.join(QStringLiteral(" | ")),
+                               textos.join(QLatin1Char('\n')))));
+    }
+
+    // The check runs on the background worker: handed over while the worker
+    // is held, it has computed nothing when the call returns; once let go,
+    // a table with rows and no statistics gets them, one grown by less than
+    // a fifth does not, one grown by more does again, and the full run after
+    // the backup computes them whatever the growth. Each run that computed
+    // anything leaves its line in the log.
+    void theStatisticsAreKeptInTheBackground()
+    {
+        const QString pk = chave();
+        QFile log(TException::instance().logFile());
+        const qint64 inicioLog = log.exists() ? log.size() : 0;
+        auto linhasPorSeletividade = [&](const QString &indice) {
+            const double s = estatistica(indice);
+            return s > 0 ? qRound64(1.0 / s) : qint64(0);
+        };
+        auto inserir = [](int de, int ate) {
+            TestDatabase::exec(QStringLiteral("execute block as declare i integer = %1; begin while (i <= %2) do begin "
+                                              "insert into MENSALIDADES (ID, SITUACAO, DATA_VENCIMENTO) values (:i, "
+                                              "'Nao', date '2025-03-10'); i = i + 1; end end")
+                                   .arg(de)
+                                   .arg(ate));
+        };
+        QCOMPARE(linhasPorSeletividade(pk), qint64(0));
+
+        std::promise<void> soltar;
+        std::shared_future<void> solto = soltar.get_future().share();
+        const Qt::HANDLE principal = QThread::currentThreadId();
+        Qt::HANDLE daTarefa = nullptr;
+        SegundoPlano::enfileirar(QStringLiteral("teste"), QStringLiteral("segurar"), [solto] { solto.wait(); });
+        SegundoPlano::enfileirar(
+            QStringLiteral("teste"), QStringLiteral("thread"), [&daTarefa] { daTarefa = QThread::currentThreadId(); });
+        EstatisticasIndices::conferir();
+        QCOMPARE(linhasPorSeletividade(pk), qint64(0));
+        soltar.set_value();
+        SegundoPlano::aguardar();
+        QVERIFY(daTarefa != nullptr && daTarefa != principal);
+        QCOMPARE(linhasPorSeletividade(pk), qint64(400));
+        QVERIFY(estatistica(QStringLiteral("MENSALIDADES_SITUACAO_VENC")) > 0);
+        QVERIFY(estatistica(QStringLiteral("MENSALIDADES_NOME_ALUNO")) > 0);
+
+        inserir(401, 480); // exactly a fifth more
+        EstatisticasIndices::conferir();
+        SegundoPlano::aguardar();
+        QCOMPARE(linhasPorSeletividade(pk), qint64(400));
+        inserir(481, 481);
+        EstatisticasIndices::conferir();
+        SegundoPlano::aguardar();
+        QCOMPARE(linhasPorSeletividade(pk), qint64(481));
+
+        TestDatabase::exec(QStringLiteral("delete from MENSALIDADES where ID > 450"));
+        EstatisticasIndices::conferir(); // it shrank: nothing to do
+        SegundoPlano::aguardar();
+        QCOMPARE(linhasPorSeletividade(pk), qint64(481));
+        EstatisticasIndices::recalcularTodas();
+        SegundoPlano::aguardar();
+        QCOMPARE(linhasPorSeletividade(pk), qint64(450));
+
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        log.seek(inicioLog);
+        const QStringList linhas = QString::fromLocal8Bit(log.readAll()).split(QStringLiteral("\r\n"));
+        const QStringList nossas = linhas.filter(QStringLiteral("Estatísticas dos índices recalculadas: "));
+        QCOMPARE(nossas.size(), 3);
+        QVERIFY2(nossas.at(0).contains(QStringLiteral("MENSALIDADES (400 linhas)")), qPrintable(nossas.at(0)));
+        // Only the table that grew.
+        QVERIFY2(
+            nossas.at(1).endsWith(QStringLiteral("recalculadas: MENSALIDADES (481 linhas)")), qPrintable(nossas.at(1)));
+        QVERIFY2(nossas.at(2).contains(QStringLiteral("MENSALIDADES (450 linhas)")), qPrintable(nossas.at(2)));
+    }
+};
+
+BRV_TEST_MAIN(TestPlanos)
+#include "tst_planos.moc"
