@@ -37,6 +37,8 @@ TFormInserirDisciplinasProfessores::TFormInserirDisciplinasProfessores(QWidget *
     edtNomeProfessor->setObjectName(QStringLiteral("edtNomeProfessor"));
     for (QLineEdit *e : {edtCodProfessor, edtNomeProfessor})
         somenteLeitura(e);
+    edtCodProfessor->setAccessibleName(QStringLiteral("Código do professor"));
+    edtNomeProfessor->setAccessibleName(QStringLiteral("Nome do professor"));
     sbAdicionarDisciplina = new QPushButton(QStringLiteral("Adicionar"), pagina);
     sbAdicionarDisciplina->setObjectName(QStringLiteral("sbAdicionarDisciplina"));
     sbRemoverDisciplina = new QPushButton(QStringLiteral("Remover"), pagina);

@@ -82,6 +82,19 @@ constexpr quint16 kF2 = 113;
 
 } // namespace
 
+bool TClasseControleBotoesFormAlunos::edicaoPendente() const
+{
+    // The instalments' and the contract's buttons are actions, not an edit.
+    for (int g = Aluno; g <= RestricoesMedicas; ++g) {
+        if (g == Parcela || g == Contrato)
+            continue;
+        const QAbstractButton *salvar = grupo(g)[1];
+        if (salvar && salvar->isEnabled())
+            return true;
+    }
+    return false;
+}
+
 TClasseControleBotoesFormAlunos::Grupo TClasseControleBotoesFormAlunos::grupo(int indice) const
 {
     switch (indice) {

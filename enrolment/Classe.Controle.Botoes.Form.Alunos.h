@@ -90,6 +90,9 @@ public:
     // "recado", "comportamento", "resp_financeiro" or "resp_pedagogico".
     void TeclaDeAtalho(quint16 tecla, const QString &aba);
 
+    // A tab is inserting or editing a row: its Salvar is offered.
+    bool edicaoPendente() const;
+
 private:
     using Grupo = std::array<QAbstractButton *, 5>;
     Grupo grupo(int indice) const;

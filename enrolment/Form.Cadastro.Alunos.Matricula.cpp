@@ -308,6 +308,8 @@ void TFormCadastroAlunos::keyPressEvent(QKeyEvent *event)
     TFormModeloBase::keyPressEvent(event);
 }
 
+bool TFormCadastroAlunos::edicaoPendente() const { return FContexto->botoes().edicaoPendente(); }
+
 void TFormCadastroAlunos::registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 
 // ------------------------------------------------------------------ search

@@ -49,10 +49,10 @@ private:
     QLabel *lblAluno_Selecionado, *lblMatriculaSelecionada;
     QTabWidget *PageControl1;
 
-
 protected:
     void FormShow() override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool edicaoPendente() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -63,7 +63,6 @@ private:
     void carregarSelecao(bool listas);
     // What the window's own pages show of the selected student and enrolment.
     void mostrarSelecao();
-
 
     void registrarEvento(const QString &texto);
     void aoSair(QWidget *controle, std::function<void()> acao);

@@ -49,6 +49,7 @@ TFormInformacoesComportamentoAluno::TFormInformacoesComportamentoAluno(QWidget *
     somenteLeitura(edtCodigoFuncionario);
     edtNomeDoFuncionario = adicionarCampo(QString(), QStringLiteral("edtNomeDoFuncionario"));
     somenteLeitura(edtNomeDoFuncionario);
+    edtNomeDoFuncionario->setAccessibleName(QStringLiteral("Nome do funcionário")); // its label is the code's
     edtObservacao =
         adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"), tabela[QStringLiteral("OBS")]);
 

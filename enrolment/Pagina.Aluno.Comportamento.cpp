@@ -87,6 +87,8 @@ TPaginaComportamento::TPaginaComportamento(QWidget *pai, TContextoAlunoMatricula
     colocar("Cód. Funcionário / Nome do funcionário",
         texto(edtComportamentoCodigoFuncionario, "edtComportamentoCodigoFuncionario", false), 1, 2);
     colocar("", texto(edtComportamentoFuncionario, "edtComportamentoFuncionario", false), 1, 3);
+    edtComportamentoFuncionario->setAccessibleName(
+        QStringLiteral("Nome do funcionário")); // its label is beside the code
     colocar("Observação", texto(edtComportamentoObservacao, "edtComportamentoObservacao", true), 2, 0, 4);
     Colunas::limitar(edtComportamentoObservacao, TClasseEntityComportamentoAluno::colunas()[QStringLiteral("OBS")]);
     l->addLayout(grade);

@@ -74,6 +74,7 @@ TPaginaConsulta::TPaginaConsulta(QWidget *pai, TContextoAlunoMatricula &contexto
     auto *linha = new QHBoxLayout;
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setAccessibleName(QStringLiteral("Pesquisar por")); // the field the search box searches
     const char *campos[][2] = {{"Código do aluno", "ID"}, {"Matrícula", "MATRICULA"}, {"Nome", "NOME_ALUNO"},
         {"CPF do aluno", "CPF_ALUNO"}, {"Código do responsavel", "ID_RESPONSAVEL"},
         {"Nome do responsável", "NOME_RESPONSAVEL"}, {"CPF do responsável", "CPF_RESPONSAVEL"}};

@@ -41,6 +41,7 @@ public:
 protected:
     void FormShow() override;
     void closeEvent(QCloseEvent *event) override;
+    bool edicaoPendente() const override { return sbSalvar->isEnabled(); } // Editar was pressed
 
 private:
     void preencherCampos();

@@ -80,13 +80,21 @@ TFormPagarMensalidade::TFormPagarMensalidade(QWidget *parent) : TFormModeloBase(
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
     auto *navegar = new QHBoxLayout(DBNavigator1);
     navegar->setContentsMargins(0, 0, 0, 0);
-    const std::pair<const char *, QStyle::StandardPixmap> passos[] = {{"btnPrimeiro", QStyle::SP_MediaSkipBackward},
-        {"btnAnterior", QStyle::SP_MediaSeekBackward}, {"btnProximo", QStyle::SP_MediaSeekForward},
-        {"btnUltimo", QStyle::SP_MediaSkipForward}};
-    for (const auto &[nome, icone] : passos) {
+    struct Passo
+    {
+        const char *nome;
+        QStyle::StandardPixmap icone;
+        const char *legenda;
+    };
+    const Passo passos[] = {{"btnPrimeiro", QStyle::SP_MediaSkipBackward, "Primeiro"},
+        {"btnAnterior", QStyle::SP_MediaSeekBackward, "Anterior"},
+        {"btnProximo", QStyle::SP_MediaSeekForward, "Próximo"}, {"btnUltimo", QStyle::SP_MediaSkipForward, "Último"}};
+    for (const auto &[nome, icone, legenda] : passos) {
         auto *b = new QToolButton(DBNavigator1);
         b->setObjectName(QString::fromLatin1(nome));
         b->setIcon(style()->standardIcon(icone));
+        b->setToolTip(QString::fromUtf8(legenda)); // an icon alone: its caption on hover and for screen readers
+        b->setAccessibleName(QString::fromUtf8(legenda));
         navegar->addWidget(b);
         const QString passo = QString::fromLatin1(nome);
         conectar(b, &QToolButton::clicked, this, [this, passo] {

@@ -44,6 +44,8 @@ TFormPrevisaoRecebimentos::TFormPrevisaoRecebimentos(QWidget *parent) : TFormMod
     edtDataFinal = campoData(periodo, QStringLiteral("edtDataFinal"));
     btnPesquisar = new QPushButton(QStringLiteral("Pesquisar"), periodo);
     btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
+    edtDataInicial->setAccessibleName(QStringLiteral("Data inicial"));
+    edtDataFinal->setAccessibleName(QStringLiteral("Data final"));
     lp->addWidget(edtDataInicial);
     lp->addWidget(edtDataFinal);
     lp->addWidget(btnPesquisar);

@@ -46,6 +46,8 @@ TFormRelatorioFluxoCaixa::TFormRelatorioFluxoCaixa(QWidget *parent) : TFormModel
     topo->addWidget(new QLabel(QStringLiteral("Pesquisar por data"), corpo()));
     DateTimePicker1 = seletorData(corpo(), QStringLiteral("DateTimePicker1"));
     DateTimePicker2 = seletorData(corpo(), QStringLiteral("DateTimePicker2"));
+    DateTimePicker1->setAccessibleName(QStringLiteral("Data inicial"));
+    DateTimePicker2->setAccessibleName(QStringLiteral("Data final"));
     topo->addWidget(DateTimePicker1);
     topo->addWidget(DateTimePicker2);
     SpeedButton1 = new QPushButton(QStringLiteral("Pesquisar"), corpo());

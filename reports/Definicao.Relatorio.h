@@ -18,8 +18,7 @@ class iOperacoesRelatorio;
 // A control of a filter, by its object name.
 struct ControleFiltro
 {
-    enum class Tipo
-    {
+    enum class Tipo {
         Data, // a masked date box ("00/00/0000")
         Lista, // an editable combo (a typed text that is no item is kept)
         Texto, // a line edit
@@ -27,7 +26,7 @@ struct ControleFiltro
     };
     Tipo tipo;
     const char *nome;
-    const char *texto = ""; // the button's caption, the control's tool tip
+    const char *texto = ""; // the button's caption, the control's tool tip (and name)
     QStringList itens = {}; // a list's items
     int escolhido = -1; // the list's item chosen at start (-1: none)
     // A list filled from a table's column ("TABELA.COLUNA"), newest first.

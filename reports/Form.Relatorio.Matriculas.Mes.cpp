@@ -18,10 +18,12 @@ const RegistroRelatorio kMes{
     .conjunto = "frxDB_RelMatriculaMes",
     .filtros = {{.controles = {{.tipo = T::Lista,
                                    .nome = "cbMes",
+                                   .texto = "Mês",
                                    .itens = kMeses,
                                    .aoMostrar = [] { return kMeses.at(Clock::today().month() - 1); }},
                      {.tipo = T::Texto,
                          .nome = "edtAno",
+                         .texto = "Ano",
                          .caracteres = 4,
                          .aceita = "[0-9]{0,4}",
                          .aoMostrar = [] { return QString::number(Clock::today().year()); }},
@@ -32,11 +34,13 @@ const RegistroRelatorio kMes{
                 // A typed month that is none of the twelve is no month.
                 const int mes = kMeses.indexOf(j.valor("cbMes"));
                 if (mes < 0)
-                    Recusa::erro(QStringLiteral("ERRO! Informe o mês que deseja buscar"), j.controle<QComboBox>("cbMes"));
-                const QDate primeiro = ConsultaRelatorio::lerData(
-                    QStringLiteral("01/%1/%2").arg(mes + 1).arg(j.valor("edtAno")));
+                    Recusa::erro(
+                        QStringLiteral("ERRO! Informe o mês que deseja buscar"), j.controle<QComboBox>("cbMes"));
+                const QDate primeiro =
+                    ConsultaRelatorio::lerData(QStringLiteral("01/%1/%2").arg(mes + 1).arg(j.valor("edtAno")));
                 if (!primeiro.isValid())
-                    Recusa::erro(QStringLiteral("ERRO! Informe o ano que deseja buscar"), j.controle<QLineEdit>("edtAno"));
+                    Recusa::erro(
+                        QStringLiteral("ERRO! Informe o ano que deseja buscar"), j.controle<QLineEdit>("edtAno"));
                 j.consultaComo<iRelatorioMatriculasMes>().selecionarPorMes(primeiro);
                 return true;
             }}},

@@ -18,7 +18,8 @@ const RegistroRelatorio kMatriculas{
     .filtros =
         {
             {.grupo = "Carnê entregue?",
-                .controles = {{.tipo = T::Lista, .nome = "edtCarneEntregue", .itens = {"SIM", "NAO"}, .maiusculas = true}},
+                .controles =
+                    {{.tipo = T::Lista, .nome = "edtCarneEntregue", .itens = {"SIM", "NAO"}, .maiusculas = true}},
                 .gatilho = "edtCarneEntregue",
                 .selecionar =
                     [](TFormRelatorioQuadro &j) {
@@ -28,8 +29,13 @@ const RegistroRelatorio kMatriculas{
                         return !texto.isEmpty();
                     }},
             {.grupo = "Pesquisar entre data de matrículas",
-                .controles = {{.tipo = T::Data, .nome = "edtData1"}, {.tipo = T::Data, .nome = "edtData2"},
-                    {.tipo = T::Lista, .nome = "edtStituacao", .itens = kSituacoes, .escolhido = 0},
+                .controles = {{.tipo = T::Data, .nome = "edtData1", .texto = "Data inicial"},
+                    {.tipo = T::Data, .nome = "edtData2", .texto = "Data final"},
+                    {.tipo = T::Lista,
+                        .nome = "edtStituacao",
+                        .texto = "Situação",
+                        .itens = kSituacoes,
+                        .escolhido = 0},
                     {.tipo = T::Botao, .nome = "sbPesquisarData", .texto = "Pesquisar"}},
                 .gatilho = "sbPesquisarData",
                 .selecionar =
@@ -45,7 +51,8 @@ const RegistroRelatorio kMatriculas{
                 .selecionar = [](TFormRelatorioQuadro &j) { return j.consulta().opAbrir(), true; },
                 .pergunta = "Você está prestes a retornar todas as matrículas. Esta operação pode demorar alguns "
                             "minutos dependendo da quantidade de registros. Deseja continuar mesmo assim?"},
-            {.controles = {{.tipo = T::Botao, .nome = "sbTodasMatriculasAtivas", .texto = "Todas as matrículas ativas"}},
+            {.controles =
+                    {{.tipo = T::Botao, .nome = "sbTodasMatriculasAtivas", .texto = "Todas as matrículas ativas"}},
                 .gatilho = "sbTodasMatriculasAtivas",
                 .selecionar =
                     [](TFormRelatorioQuadro &j) {

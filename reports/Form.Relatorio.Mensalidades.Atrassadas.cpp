@@ -22,7 +22,8 @@ const RegistroRelatorio kAtrasadas{
     .modelo = "relatorio_mensalidades_atrasadas",
     .conjunto = "frxDB_MensalidadesAtrasada",
     .filtros = {{.grupo = "Pesquisar entre data de vencimento",
-        .controles = {{.tipo = T::Data, .nome = "edtDataInicial"}, {.tipo = T::Data, .nome = "edtDataFinal"},
+        .controles = {{.tipo = T::Data, .nome = "edtDataInicial", .texto = "Data inicial"},
+            {.tipo = T::Data, .nome = "edtDataFinal", .texto = "Data final"},
             {.tipo = T::Botao, .nome = "sbPesquisarData", .texto = "Pesquisar"}},
         .gatilho = "sbPesquisarData",
         .selecionar =

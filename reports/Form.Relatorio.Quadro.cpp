@@ -165,6 +165,7 @@ QWidget *TFormRelatorioQuadro::criarControle(const ControleFiltro &c, QWidget *p
         caixa->setObjectName(nome);
         TEditData::preparar(caixa);
         caixa->setMaximumWidth(100);
+        caixa->setToolTip(texto);
         return caixa;
     }
     case ControleFiltro::Tipo::Lista: {
@@ -290,7 +291,8 @@ void TFormRelatorioQuadro::listar() { m_consulta->opListarGrid(DataSource1); }
 void TFormRelatorioQuadro::atualizarTotal()
 {
     if (*m_registro.soma) {
-        const auto [linhas, soma] = ConsultaRelatorio::totais(m_consulta->dados(), QString::fromLatin1(m_registro.soma));
+        const auto [linhas, soma] =
+            ConsultaRelatorio::totais(m_consulta->dados(), QString::fromLatin1(m_registro.soma));
         if (lblTotalRegistros)
             lblTotalRegistros->setText(QString::number(linhas));
         lblTotal->setText(linhas == 0 ? QStringLiteral("R$ 0,00") : soma.toBrl());

@@ -1,4 +1,5 @@
 #include "Form.Login.h"
+#include "Controles.h"
 #include "Recusa.h"
 #include "AppPaths.h"
 #include "Aplicacao.h"
@@ -162,6 +163,7 @@ TFormLogin::TFormLogin(QWidget *parent) : QDialog(parent)
     lblLembrarSenha->setObjectName(QStringLiteral("lblLembrarSenha"));
     lblLembrarSenha->setCursor(Qt::PointingHandCursor);
     lblLembrarSenha->installEventFilter(this);
+    CheckBox1->setAccessibleName(lblLembrarSenha->text()); // its caption is the label beside it
     lembrar->addWidget(CheckBox1);
     lembrar->addWidget(lblLembrarSenha);
     lembrar->addStretch();
@@ -210,6 +212,7 @@ void TFormLogin::showEvent(QShowEvent *event)
     if (FMostrado)
         return;
     FMostrado = true;
+    Controles::nomear(this);
     if (FLembrarSenha && FLembrarSenha->lembrarSenha()) {
         CheckBox1->setChecked(true);
         FLembrarSenha->returnUser(*edtUsuario).returnPassword(*edtSenha);

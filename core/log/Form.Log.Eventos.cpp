@@ -42,6 +42,7 @@ TFormLogeventos::TFormLogeventos(QWidget *parent) : TFormModeloBase(parent)
     auto *topo = new QHBoxLayout;
     cbPesquisar = new QComboBox(corpo());
     cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
+    cbPesquisar->setToolTip(QStringLiteral("Selecione o campo"));
     cbPesquisar->addItems({QStringLiteral("Código Funcionário"), QStringLiteral("Funcionário")});
     cbPesquisar->setCurrentIndex(1);
     SearchBox1 = new QLineEdit(corpo());

@@ -1,4 +1,5 @@
 #include "Form.Principal.Quentara.h"
+#include "Controles.h"
 #include "Colunas.Banco.h"
 #include "Sessao.h"
 #include "Agenda.BackUp.h"
@@ -37,6 +38,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -537,6 +539,7 @@ void TformPrincialQuentara::showEvent(QShowEvent *event)
     if (m_mostrada)
         return;
     m_mostrada = true;
+    Controles::nomear(this);
     // The schedule is read before the sign-in: a backup due while the login
     // window is up still runs.
     if (FBackUp) {
@@ -670,6 +673,14 @@ bool TformPrincialQuentara::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonDblClick && watched == pnlTopo) {
         isMaximized() ? showNormal() : showMaximized();
         return true;
+    }
+    if (event->type() == QEvent::KeyPress && !watched->property("rota").toString().isEmpty()) {
+        const int tecla = static_cast<QKeyEvent *>(event)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space) {
+            // A dashboard counter reached by Tab opens its report as a click does.
+            Sinais::executar(this, [this, rota = watched->property("rota").toString()] { abrirTela(rota); });
+            return true;
+        }
     }
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == ImgRestore) {

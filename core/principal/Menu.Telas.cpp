@@ -70,6 +70,7 @@ void MenuTelas::atalhos(QWidget *pai, QBoxLayout *linha, QObject *contexto, Abri
         b->setObjectName(QStringLiteral("Panel%1").arg(n++));
         b->setMinimumSize(130, 60);
         b->setEnabled(t.construida());
+        b->setAutoDefault(true); // Enter presses it as Space does, outside a dialog too
         conectar(b, &QPushButton::clicked, contexto, [abrir, rota = t.rota] { abrir(rota); });
         linha->addWidget(b);
     }
@@ -87,6 +88,9 @@ void MenuTelas::contadores(QWidget *pai, QObject *filtro)
         contador->setEnabled(t.construida());
         if (t.construida()) {
             contador->setCursor(Qt::PointingHandCursor);
+            contador->setFocusPolicy(Qt::StrongFocus); // reached by Tab, opened by Enter or Space
+            contador->setStyleSheet(
+                contador->styleSheet() + QStringLiteral("QLabel:focus { border: 2px dotted white; }"));
             contador->installEventFilter(filtro);
         }
     }
@@ -141,7 +145,8 @@ TMenuPrincipal::TMenuPrincipal(QWidget *pai, MenuTelas::Abrir abrir) : QWidget(p
     auto botao = [this](QWidget *grupo, const QString &nome, QStyle::StandardPixmap icone) {
         auto *b = new QPushButton(style()->standardIcon(icone), QString(), grupo);
         b->setObjectName(nome);
-        b->setToolTip(nome);
+        b->setToolTip(nome); // an icon alone: its caption is said and shown on hover
+        b->setAccessibleName(nome);
         b->setFlat(true);
         b->setFixedSize(34, 34);
         grupo->layout()->addWidget(b);

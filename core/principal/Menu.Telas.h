@@ -28,8 +28,9 @@ QWidget *fundo(QWidget *pai, const QString &nome, const QColor &cor);
 void atalhos(QWidget *pai, QBoxLayout *linha, QObject *contexto, Abrir abrir);
 
 // Marks each dashboard counter label under `pai` that a record names with
-// its route (property "rota") and hands the clickable ones to `filtro`'s
-// event filter.
+// its route (property "rota") and hands the
+// clickable ones, which Tab reaches, to `filtro`'s event filter (a click,
+// Enter or Space opens the screen).
 void contadores(QWidget *pai, QObject *filtro);
 
 // The quick actions, in order, as items of the search's pop-up menu.

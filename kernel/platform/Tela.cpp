@@ -1,5 +1,7 @@
 #include "Tela.h"
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -24,6 +26,30 @@ QMargins Tela::moldura(const QWidget *janela)
     return QMargins(4, 32, 4, 4);
 }
 
+namespace {
+// The window a new window is centred on: its parent's, else the program's
+// main window while it is shown.
+const QWidget *ancora(const QWidget *janela)
+{
+    if (const QWidget *pai = janela->parentWidget())
+        return pai->window();
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w != janela && qobject_cast<const QMainWindow *>(w) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// The top-left corner of a framed window of that size, centred on `centro`
+// and kept inside the area.
+QPoint dentro(const QRect &area, const QSize &comMoldura, const QPoint &centro)
+{
+    const int x = centro.x() - comMoldura.width() / 2;
+    const int y = centro.y() - comMoldura.height() / 2;
+    return QPoint(std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - comMoldura.width())),
+        std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - comMoldura.height())));
+}
+} // namespace
+
 void Tela::encaixar(QWidget *janela, const QSize &desejado)
 {
     const QRect area = areaDisponivel(janela);
@@ -32,8 +58,19 @@ void Tela::encaixar(QWidget *janela, const QSize &desejado)
     const QMargins m = moldura(janela);
     const QSize cabe = area.size().shrunkBy(m);
     janela->resize(desejado.boundedTo(cabe).expandedTo(QSize(1, 1)));
-    // move() places the frame: centre the framed window in the area.
-    const QSize comMoldura = janela->size().grownBy(m);
-    janela->move(area.x() + std::max(0, (area.width() - comMoldura.width()) / 2),
-        area.y() + std::max(0, (area.height() - comMoldura.height()) / 2));
+    // move() places the frame: the framed window is centred and kept inside.
+    const QWidget *sobre = ancora(janela);
+    const QPoint centro = sobre ? sobre->frameGeometry().center() : area.center();
+    janela->move(dentro(area, janela->size().grownBy(m), centro));
+}
+
+void Tela::manterNaArea(QWidget *janela)
+{
+    const QRect area = areaDisponivel(janela);
+    if (!janela || area.isEmpty() || !janela->isVisible())
+        return;
+    const QRect quadro = janela->frameGeometry();
+    if (area.contains(quadro))
+        return;
+    janela->move(dentro(area, quadro.size(), quadro.center()));
 }

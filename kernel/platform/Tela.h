@@ -13,6 +13,12 @@ QRect areaDisponivel(const QWidget *janela);
 // border while the window manager has not told it yet.
 QMargins moldura(const QWidget *janela);
 // Gives a top-level window the wanted size, capped to the available area,
-// and centres it there.
+// and centres it on the window it belongs to (its parent's, else the
+// program's main window), or on the area when there is none; the frame
+// stays inside the area either way.
 void encaixar(QWidget *janela, const QSize &desejado);
+// Moves a shown window back inside the available area when its frame lies
+// partly outside (a window manager that placed it on its own, or a frame
+// taller than was guessed before it was shown).
+void manterNaArea(QWidget *janela);
 } // namespace Tela

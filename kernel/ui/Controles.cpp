@@ -3,9 +3,25 @@
 #include "Edit.Data.h"
 #include "Edit.Telefone.h"
 #include "GridModel.h"
-#include <QPushButton>
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <algorithm>
 
 QPushButton *Controles::botao(QWidget *pai, const QString &nome, const QString &texto)
@@ -118,4 +134,205 @@ void Controles::larguras(QTableView *grade, GridModel *modelo)
     };
     QObject::connect(modelo, &QAbstractItemModel::modelReset, grade, aplicar);
     aplicar();
+}
+
+namespace {
+// A caption as a screen reader should say it: no mnemonic mark, no markup,
+// no closing colon, single blanks.
+QString falado(QString texto)
+{
+    if (Qt::mightBeRichText(texto))
+        texto = QTextDocumentFragment::fromHtml(texto).toPlainText();
+    static const QRegularExpression marca(QStringLiteral("&(.)"));
+    texto.replace(marca, QStringLiteral("\\1")); // "&&" is a plain "&"
+    texto = texto.simplified();
+    while (texto.endsWith(QLatin1Char(':')))
+        texto.chop(1);
+    return texto.trimmed();
+}
+
+QString textoDoRotulo(QLayoutItem *item)
+{
+    auto *l = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+    return l && !l->isHidden() ? falado(l->text()) : QString();
+}
+
+// The layouts (under `raiz`) from the outermost to the one that holds the
+// widget, each with the index of the item leading to it.
+bool caminho(QLayout *raiz, QWidget *w, QList<QPair<QLayout *, int>> &passos)
+{
+    for (int i = 0; raiz && i < raiz->count(); ++i) {
+        QLayoutItem *item = raiz->itemAt(i);
+        passos.append({raiz, i});
+        if (item->widget() == w || caminho(item->layout(), w, passos))
+            return true;
+        passos.removeLast();
+    }
+    return false;
+}
+
+// The first widget an item holds (itself, or the first of its layout).
+QWidget *primeiroWidget(QLayoutItem *item)
+{
+    if (!item)
+        return nullptr;
+    if (item->widget())
+        return item->widget();
+    for (int i = 0; item->layout() && i < item->layout()->count(); ++i)
+        if (QWidget *w = primeiroWidget(item->layout()->itemAt(i)))
+            return w;
+    return nullptr;
+}
+
+// The label beside the item at `i` of the layout: to its left in a form, a
+// grid or a row (to its right for a box without a caption of its own),
+// above it in a column or a grid.
+QString rotuloDoItem(QLayout *layout, int i, bool botao)
+{
+    QLayoutItem *item = layout->itemAt(i);
+    if (auto *form = qobject_cast<QFormLayout *>(layout)) {
+        QWidget *rotulo = item->widget() ? form->labelForField(item->widget()) : form->labelForField(item->layout());
+        auto *l = qobject_cast<QLabel *>(rotulo);
+        return l ? falado(l->text()) : QString();
+    }
+    if (auto *grade = qobject_cast<QGridLayout *>(layout)) {
+        int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+        grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+        QString texto = coluna > 0 ? textoDoRotulo(grade->itemAtPosition(linha, coluna - 1)) : QString();
+        if (texto.isEmpty() && linha > 0)
+            texto = textoDoRotulo(grade->itemAtPosition(linha - 1, coluna));
+        return texto;
+    }
+    auto *caixa = qobject_cast<QBoxLayout *>(layout);
+    if (!caixa)
+        return {};
+    // The nearest widget on either side (a stretch or a spacing in between is fine).
+    auto vizinho = [&](int passo) -> QLayoutItem * {
+        for (int j = i + passo; j >= 0 && j < caixa->count(); j += passo)
+            if (caixa->itemAt(j)->widget() || caixa->itemAt(j)->layout())
+                return caixa->itemAt(j);
+        return nullptr;
+    };
+    QString texto = textoDoRotulo(vizinho(-1));
+    if (texto.isEmpty() && botao)
+        texto = textoDoRotulo(vizinho(+1)); // a check box with its caption beside it
+    return texto;
+}
+
+// The label beside the control in its layout row; a control that leads a
+// row of its own (a field with its button) takes the label of that row.
+QString rotuloAoLado(QWidget *w)
+{
+    QWidget *pai = w->parentWidget();
+    QList<QPair<QLayout *, int>> passos;
+    if (!pai || !caminho(pai->layout(), w, passos))
+        return {};
+    const bool botao = qobject_cast<QAbstractButton *>(w) != nullptr;
+    for (qsizetype k = passos.size() - 1; k >= 0; --k) {
+        const auto &[layout, i] = passos.at(k);
+        if (k < passos.size() - 1 && primeiroWidget(layout->itemAt(i)) != w)
+            break;
+        const QString texto = rotuloDoItem(layout, i, botao);
+        if (!texto.isEmpty())
+            return texto;
+    }
+    return {};
+}
+
+// A control taking the keyboard that a screen reader announces: its inner
+// edit (a combo box's, a date field's) is announced through it.
+bool controleDeTeclado(const QWidget *w)
+{
+    if (!(w->focusPolicy() & Qt::TabFocus) || w->isWindow() || w->focusProxy())
+        return false;
+    const QWidget *pai = w->parentWidget();
+    return !qobject_cast<const QComboBox *>(pai) && !qobject_cast<const QAbstractSpinBox *>(pai);
+}
+
+// The title of the box or tab holding the control, when it is the first
+// control there that is not a button (or a list, which names its place;
+// a list anywhere else takes the window's title).
+QString tituloDoLugar(QWidget *w, QWidget *janela)
+{
+    const bool lista = qobject_cast<QAbstractItemView *>(w) != nullptr;
+    for (QWidget *a = w->parentWidget(); a && a != janela; a = a->parentWidget()) {
+        QString titulo;
+        if (auto *g = qobject_cast<QGroupBox *>(a))
+            titulo = falado(g->title());
+        else if (auto *pilha = qobject_cast<QStackedWidget *>(a->parentWidget()))
+            if (auto *abas = qobject_cast<QTabWidget *>(pilha->parentWidget()))
+                titulo = falado(abas->tabText(abas->indexOf(a)));
+        if (titulo.isEmpty())
+            continue;
+        // The only control there, or the first one (the others have labels
+        // or captions of their own, or are named by hand).
+        QWidget *primeiro = nullptr;
+        for (QWidget *c : a->findChildren<QWidget *>())
+            if (controleDeTeclado(c) && !qobject_cast<QAbstractButton *>(c)) {
+                primeiro = c;
+                break;
+            }
+        if (primeiro == w || lista)
+            return titulo;
+    }
+    return lista ? falado(janela->windowTitle()) : QString();
+}
+} // namespace
+
+QString Controles::nomeAcessivel(QWidget *controle)
+{
+    if (!controle->accessibleName().isEmpty())
+        return controle->accessibleName();
+    if (auto *b = qobject_cast<QAbstractButton *>(controle))
+        return falado(b->text());
+    if (auto *l = qobject_cast<QLabel *>(controle)) // a tile whose text is its count
+        return falado(l->text());
+    return {};
+}
+
+void Controles::nomear(QWidget *janela)
+{
+    QHash<QWidget *, QString> amigos;
+    for (QLabel *l : janela->findChildren<QLabel *>())
+        if (l->buddy() && !falado(l->text()).isEmpty())
+            amigos.insert(l->buddy(), falado(l->text()));
+    for (QWidget *w : janela->findChildren<QWidget *>()) {
+        // Tabs whose bar is hidden are switched by the window's own buttons:
+        // a stop there would say nothing and do nothing.
+        if (auto *abas = qobject_cast<QTabWidget *>(w); abas && abas->tabBar()->isHidden())
+            abas->setFocusPolicy(Qt::NoFocus);
+        if (!controleDeTeclado(w) || !w->accessibleName().isEmpty())
+            continue;
+        auto *b = qobject_cast<QAbstractButton *>(w);
+        if (b && !falado(b->text()).isEmpty())
+            continue; // its caption is its name, and follows it when it changes
+        QString nome = amigos.value(w);
+        if (nome.isEmpty())
+            nome = rotuloAoLado(w);
+        // A field set in a panel with its button: the panel's label.
+        if (nome.isEmpty() && w->parentWidget() && w->parentWidget() != janela
+            && !qobject_cast<QGroupBox *>(w->parentWidget()) && primeiroWidget(w->parentWidget()->layout()) == w)
+            nome = rotuloAoLado(w->parentWidget());
+        if (nome.isEmpty())
+            if (auto *g = qobject_cast<QGroupBox *>(w))
+                nome = falado(g->title());
+        if (nome.isEmpty())
+            if (auto *e = qobject_cast<QLineEdit *>(w))
+                nome = falado(e->placeholderText());
+        if (nome.isEmpty())
+            if (auto *c = qobject_cast<QComboBox *>(w))
+                nome = falado(c->placeholderText());
+        if (nome.isEmpty())
+            nome = falado(w->toolTip());
+        if (nome.isEmpty())
+            nome = tituloDoLugar(w, janela);
+        if (auto *barra = qobject_cast<QTabBar *>(w); barra && nome.isEmpty()) {
+            QStringList abas;
+            for (int i = 0; i < barra->count(); ++i)
+                abas << falado(barra->tabText(i));
+            nome = abas.join(QStringLiteral(", "));
+        }
+        if (!nome.isEmpty())
+            w->setAccessibleName(nome);
+    }
 }

@@ -26,4 +26,17 @@ QLineEdit *mascarado(QWidget *pai, const QString &mascara);
 void larguras(QTableView *grade, GridModel *modelo);
 // A text's width in a cell of that font, margins included.
 int larguraTexto(const QFontMetrics &letra, const QString &texto);
+// Gives every control of the window that takes the keyboard and has no
+// accessible name the name a screen reader should say: the text of the
+// label that points at it (its buddy) or that stands beside it in the same
+// layout row, else its caption, its placeholder, its tool tip, or the title
+// of the box or tab it leads (a list: the one it lies in; a tab bar: its
+// tabs). A button that shows only an icon takes
+// its tool tip. Names already given are kept. Tabs whose bar is hidden
+// (switched by the window's buttons) take no keyboard stop.
+void nomear(QWidget *janela);
+// The name a screen reader says for the control: the one given (by nomear
+// or by hand), else a button's caption or a label's text; empty when it has
+// none.
+QString nomeAcessivel(QWidget *controle);
 } // namespace Controles

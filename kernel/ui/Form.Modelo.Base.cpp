@@ -1,4 +1,5 @@
 #include "Form.Modelo.Base.h"
+#include "Controles.h"
 #include "Sinais.h"
 #include "Tela.h"
 #include <QEvent>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -88,6 +90,7 @@ TFormModeloBase::TFormModeloBase(QWidget *parent) : QDialog(parent)
     m_rolagem->setObjectName(QStringLiteral("corpoRolagem"));
     m_rolagem->setFrameShape(QFrame::NoFrame);
     m_rolagem->setWidgetResizable(true);
+    m_rolagem->setFocusPolicy(Qt::NoFocus); // Tab goes to the controls; it scrolls to them
     m_corpo = new QWidget(m_rolagem);
     m_corpo->setObjectName(QStringLiteral("corpo"));
     m_rolagem->setWidget(m_corpo);
@@ -125,12 +128,29 @@ void TFormModeloBase::showEvent(QShowEvent *event)
     // The designed size, grown to show the whole body, capped to the screen.
     Tela::encaixar(this, size().expandedTo(tamanhoSemRolagem()));
     Sinais::executar(this, [this] { FormShow(); });
+    Controles::nomear(this);
+    // Once the window manager has framed and placed it, the whole window
+    // is still on the screen.
+    QTimer::singleShot(0, this, [this] { Tela::manterNaArea(this); });
+}
+
+bool TFormModeloBase::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !m_ativada) {
+        m_ativada = true;
+        Tela::manterNaArea(this);
+    }
+    return QDialog::event(event);
 }
 
 void TFormModeloBase::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
-    case Qt::Key_Escape: // does not close the program's windows
+    case Qt::Key_Escape: // closes the window, unless typed values would be lost
+        event->accept();
+        if (!edicaoPendente())
+            close(); // as the title bar's close: the window's own closing checks run
+        return;
     // Enter that no control took (a search box has already searched) never
     // presses the window's default button.
     case Qt::Key_Return:

@@ -11,7 +11,10 @@ class QVBoxLayout;
 
 // The common frame of the program's windows: a (hidden) title panel that
 // drags the window, the body, and the bottom button panel. Windows are shown
-// modally and deleted when closed.
+// modally and deleted when closed. A window opens centred on the window it
+// belongs to and inside the screen; Escape closes it unless an insert or an
+// edit is pending; its controls are named for screen readers from their
+// labels when it is shown.
 class TFormModeloBase : public QDialog
 {
     Q_OBJECT
@@ -39,10 +42,14 @@ protected:
     // Runs when the window is first shown; derived windows call the base
     // first. Its errors are reported and the window stays open.
     virtual void FormShow();
+    // An insert or an edit the user has not saved or cancelled: Escape
+    // leaves the window open (Cancelar ends it).
+    virtual bool edicaoPendente() const { return false; }
 
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     QSize tamanhoSemRolagem() const;
@@ -51,4 +58,5 @@ private:
     QWidget *m_corpo;
     QHBoxLayout *m_botoes;
     bool m_mostrada = false;
+    bool m_ativada = false;
 };

@@ -116,6 +116,8 @@ protected:
     void mostrarPagina(bool cadastro);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Salvar is offered only while a row is being inserted or edited.
+    bool edicaoPendente() const override { return sbSalvar->isEnabled(); }
 
 private:
     iOperacoesCadastro *m_entidade = nullptr;

@@ -3,6 +3,8 @@
 #include "Form.Login.h"
 #include "Form.Principal.Quentara.h"
 #include "Registro.Subsistemas.h"
+#include "Registro.Telas.h"
+#include "Aplicacao.h"
 #include "AppPaths.h"
 #include "Arquivos.Configuracao.h"
 #include "DataSet.h"
@@ -388,6 +390,28 @@ bool TestSupport::entrarNaPrincipal(TformPrincialQuentara &principal, const QStr
     usuarioTecla.start(20);
     principal.show();
     return QTest::qWaitFor([&] { return principal.entrou() && !QApplication::activeModalWidget(); }, 30000);
+}
+
+void TestSupport::cadaJanela(const std::function<void(const Tela &, QDialog &)> &conferir)
+{
+    int vistas = 0;
+    for (const Tela &t : RegistroTelas::telas()) {
+        if (!t.construida())
+            continue;
+        std::unique_ptr<QDialog> janela;
+        try {
+            janela.reset(t.criar({}));
+        } catch (const std::exception &e) {
+            QFAIL(qPrintable(t.rota + QStringLiteral(": ") + Aplicacao::textoDoErro(e)));
+        }
+        QVERIFY2(janela, qPrintable(t.rota));
+        if (t.preSelecao)
+            t.preSelecao(*janela); // a report filtered to today, as its route opens it
+        janela->show();
+        conferir(t, *janela);
+        ++vistas;
+    }
+    QVERIFY(vistas > 40);
 }
 
 void TestSupport::registrarServicos() { Subsistemas::registrar(); }

@@ -14,7 +14,9 @@
 #include <memory>
 
 class QAbstractButton;
+class QDialog;
 class TformPrincialQuentara;
+struct Tela;
 
 // Records every box and answers questions and file dialogs from queues.
 class ScriptedDialogs : public Dialogs
@@ -168,6 +170,10 @@ QString imprimirEmPdf(QAbstractButton *botao, ScriptedDialogs &dialogs, const QS
 // typed.
 bool entrarNaPrincipal(TformPrincialQuentara &principal, const QString &usuario = QStringLiteral("ADMIN"),
     const QString &senha = QStringLiteral("admin"), const std::function<void()> &antesDeEntrar = {});
+// Makes the window of every screen record whose window is built (a report
+// filtered as its route opens it), shows it and hands it to the check; the
+// window is deleted after the check. Fails when fewer than 40 were seen.
+void cadaJanela(const std::function<void(const Tela &, QDialog &)> &conferir);
 // Gives the offscreen platform one screen of the given size, all of it
 // available to windows. Call before the application object exists (see
 // BRV_TEST_MAIN_TELA).

@@ -132,30 +132,6 @@ QStringList cabecalhosCrus(QWidget *janela)
     return achados;
 }
 
-// Makes the window of every screen whose window is built and hands it,
-// shown, to the check.
-void cadaJanela(const std::function<void(const Tela &, QDialog &)> &conferir)
-{
-    int vistas = 0;
-    for (const Tela &t : RegistroTelas::telas()) {
-        if (!t.construida())
-            continue;
-        std::unique_ptr<QDialog> janela;
-        try {
-            janela.reset(t.criar({}));
-        } catch (const std::exception &e) {
-            QFAIL(qPrintable(t.rota + QStringLiteral(": ") + Aplicacao::textoDoErro(e)));
-        }
-        QVERIFY2(janela, qPrintable(t.rota));
-        if (t.preSelecao)
-            t.preSelecao(*janela); // a report filtered to today, as its route opens it
-        janela->show();
-        conferir(t, *janela);
-        ++vistas;
-    }
-    QVERIFY(vistas > 40);
-}
-
 } // namespace
 
 class TestPortugues : public QObject
@@ -183,7 +159,7 @@ private slots:
     {
         ScriptedDialogs dialogs;
         QStringList achados;
-        cadaJanela([&](const Tela &t, QDialog &janela) {
+        TestSupport::cadaJanela([&](const Tela &t, QDialog &janela) {
             for (const QString &texto : emIngles(textosVisiveis(&janela)))
                 achados << t.rota + QStringLiteral(" ") + texto;
         });
@@ -194,7 +170,7 @@ private slots:
     {
         ScriptedDialogs dialogs;
         QStringList achados;
-        cadaJanela([&](const Tela &t, QDialog &janela) {
+        TestSupport::cadaJanela([&](const Tela &t, QDialog &janela) {
             for (const QString &c : cabecalhosCrus(&janela))
                 achados << t.rota + QStringLiteral(" ") + c;
         });
@@ -207,7 +183,7 @@ private slots:
     {
         ScriptedDialogs dialogs;
         QStringList vazias, livres;
-        cadaJanela([&](const Tela &t, QDialog &janela) {
+        TestSupport::cadaJanela([&](const Tela &t, QDialog &janela) {
             for (const QComboBox *c : janela.findChildren<QComboBox *>()) {
                 if (c->objectName() != QLatin1String("cbPesquisar") || c->count() == 0)
                     continue;
