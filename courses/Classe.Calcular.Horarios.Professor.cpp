@@ -1,4 +1,5 @@
 #include "Classe.Calcular.Horarios.Professor.h"
+#include "Colunas.h"
 #include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Classe.Entity.Cadastro.h"
@@ -66,7 +67,7 @@ iCalcularHorasTrabalhadas &TEntityCalcularHorasTrabalhadas::selecionarPorProfess
     // by its digits ("1" finds 1, 10, 11, ...).
     FQueryProfessor->executeSQL(QStringLiteral("select * from CADASTRO_PROFESSORES where cast(") + FCampo
             + QStringLiteral(" as varchar(100)) like :V"),
-        {{QStringLiteral("V"), value.toUpper() + QLatin1Char('%')}});
+        {{QStringLiteral("V"), Colunas::maiusculas(value) + QLatin1Char('%')}});
     SqlDataSet &professores = FQueryProfessor->TQuery();
     const int id = professores.isEmpty() ? 0 : professores.fieldByName(Tab::REL_QTDE_HORAS_TRABALHADAS::ID).asInteger();
     FQueryHoras->executeSQL(

@@ -1,4 +1,5 @@
 #include "Form.Relatorio.Quadro.h"
+#include "Colunas.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.FDTable.h"
 #include "Classe.Relatorio.h"
@@ -32,7 +33,7 @@ public:
     using QValidator::QValidator;
     State validate(QString &texto, int &) const override
     {
-        texto = texto.toUpper();
+        texto = Colunas::maiusculas(texto);
         return Acceptable;
     }
 };

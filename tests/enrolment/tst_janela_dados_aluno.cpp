@@ -230,6 +230,53 @@ private slots:
         QVERIFY(filho<QPushButton>("sbNovoResponsavel")->isEnabled());
     }
 
+    // Names typed in small letters, accents and all, are kept in upper case
+    // (the student's shows so as it is typed; the guardian's, set by the
+    // program, is raised when written), and the student window finds the
+    // student typed without accents.
+    void nomesDigitadosFicamEmMaiusculas()
+    {
+        abrir();
+        ScriptedDialogs d;
+        novoAluno(QString());
+        QLineEdit *nome = edit("edtNome");
+        nome->setFocus();
+        QTest::keyClicks(nome, QStringLiteral("joão da conceição"));
+        QCOMPARE(nome->text(), QStringLiteral("JOÃO DA CONCEIÇÃO"));
+        d.answers.enqueue(false);
+        clicar(filho<QPushButton>("sbSalvarAluno"));
+        QCOMPARE(linhas(QStringLiteral("select NOME from CADASTRO_ALUNO where ID >= 100")),
+            QStringList{QStringLiteral("JOÃO DA CONCEIÇÃO")});
+        const int id = w->codigoAluno();
+        QVERIFY2(id >= 100, qPrintable(d.texts().join(QLatin1Char('/'))));
+
+        clicar(filho<QPushButton>("sbNovoResponsavel"));
+        edit("edtResponsavelNome")->setText(QStringLiteral("josé da conceição"));
+        edit("edtParentesco")->setText(QStringLiteral("PAI"));
+        edit("edtResponsavelDataNascimento")->setText(QStringLiteral("10/10/1970"));
+        edit("edtResponsavelCPF")->setText(QStringLiteral("111.444.777-35"));
+        edit("edtResponsavelNumero")->setText(QStringLiteral("8"));
+        filho<QComboBox>("edtResponsavelEstado")->setCurrentText(QStringLiteral("SP"));
+        edit("edtResponsavelWhatApp")->setText(QStringLiteral("11988887777"));
+        clicar(filho<QPushButton>("sbSalvarResponsavel"));
+        QCOMPARE(
+            linhas(
+                QStringLiteral("select NOME || '|' || NOME_ALUNO from RESPONSAVEL_ALUNO where ID_ALUNO = %1").arg(id)),
+            QStringList{QStringLiteral("JOSÉ DA CONCEIÇÃO|JOÃO DA CONCEIÇÃO")});
+
+        // Found from another student, by a part of the name without accents.
+        clicar(filho<QPushButton>("pnlMenuConsultar"));
+        auto *campo = filho<QComboBox>("ComboBox1");
+        campo->setCurrentIndex(campo->findText(QStringLiteral("Código do aluno")));
+        edit("SearchBox1")->setText(QStringLiteral("2"));
+        QTest::keyClick(edit("SearchBox1"), Qt::Key_Return);
+        QCOMPARE(w->codigoAluno(), 2);
+        campo->setCurrentIndex(campo->findText(QStringLiteral("Nome")));
+        edit("SearchBox1")->setText(QStringLiteral("joao da conceicao"));
+        QTest::keyClick(edit("SearchBox1"), Qt::Key_Return);
+        QCOMPARE(w->codigoAluno(), id);
+    }
+
     // A student saved while another's enrolment was shown leaves that
     // enrolment behind: nothing typed next may land on it.
     void novoAlunoDeixaAMatriculaAnterior()
