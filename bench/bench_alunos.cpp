@@ -100,7 +100,7 @@ int main(int argc, char **argv)
         QApplication::sendEvent(busca, &enter);
         QApplication::processEvents();
     });
-    const auto *lista = dynamic_cast<SqlDataSet *>(
+    auto *lista = dynamic_cast<SqlDataSet *>(
         janela.findChild<GridModel *>(QStringLiteral("F_DataSourcePesquisarAluno"))->dataSet());
     const int achados = lista ? int(lista->recordCount()) : -1;
     const QString planoBusca = lista ? Bench::plano(lista->sql(), lista->params()) : QString();

@@ -16,6 +16,7 @@
 #include "Pergunta.Vigiada.h"
 #include "TestSupport.h"
 #include <QBuffer>
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -88,6 +89,19 @@ private:
     QTcpServer m_servidor;
     QByteArray m_pedido;
 };
+
+// Types the text a character at a time, as a keyboard does (accented
+// letters included, which QTest::keyClicks cannot send).
+void teclar(QWidget *campo, const QString &texto)
+{
+    campo->setFocus();
+    for (const QChar c : texto) {
+        QKeyEvent aperta(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(campo, &aperta);
+        QKeyEvent solta(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(campo, &solta);
+    }
+}
 
 const QStringList kCopias{QStringLiteral("RESPONSAVEL_ALUNO"), QStringLiteral("MATRICULA"),
     QStringLiteral("DADOS_CONTRATOS"), QStringLiteral("MENSALIDADES"), QStringLiteral("MATERIAIS_ESC_ALUNO"),
@@ -240,8 +254,7 @@ private slots:
         ScriptedDialogs d;
         novoAluno(QString());
         QLineEdit *nome = edit("edtNome");
-        nome->setFocus();
-        QTest::keyClicks(nome, QStringLiteral("joão da conceição"));
+        teclar(nome, QStringLiteral("joão da conceição"));
         QCOMPARE(nome->text(), QStringLiteral("JOÃO DA CONCEIÇÃO"));
         d.answers.enqueue(false);
         clicar(filho<QPushButton>("sbSalvarAluno"));

@@ -9,7 +9,9 @@
 #include "Form.Localizar.Aluno.Matricula.h"
 #include "GridModel.h"
 #include "TestSupport.h"
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +79,19 @@ void clicarLinha(QTableView *grade, int linha, bool duplo = false)
     QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, r.center());
     if (duplo)
         QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// Types the text a character at a time, as a keyboard does (accented
+// letters included, which QTest::keyClicks cannot send).
+void teclar(QWidget *campo, const QString &texto)
+{
+    campo->setFocus();
+    for (const QChar c : texto) {
+        QKeyEvent aperta(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(campo, &aperta);
+        QKeyEvent solta(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(campo, &solta);
+    }
 }
 
 // The distinct values of a column, sorted: a search's rows repeat a
@@ -410,8 +425,7 @@ private slots:
         TFormLocalizarAlunoMatricula janela;
         janela.show();
         janela.cbPesquisar->setCurrentText(QStringLiteral("Nome do aluno"));
-        janela.SearchBox1->setFocus();
-        QTest::keyClicks(janela.SearchBox1, texto);
+        teclar(janela.SearchBox1, texto);
         QCOMPARE(janela.SearchBox1->text().size(), std::min<qsizetype>(texto.size(), 100));
         QTest::keyClick(janela.SearchBox1, Qt::Key_Return);
         QCOMPARE(nomes(*janela.DataSource1->dataSet(), QStringLiteral("NOME")), comecam);
