@@ -63,11 +63,12 @@ iCalcularHorasTrabalhadas &TEntityCalcularHorasTrabalhadas::getCampo(const QStri
 
 iCalcularHorasTrabalhadas &TEntityCalcularHorasTrabalhadas::selecionarPorProfessor(const QString &value)
 {
-    // The column is the program's own; the text is bound. A code is matched
-    // by its digits ("1" finds 1, 10, 11, ...).
+    // The column is the program's own; the text is bound and matched as
+    // typed ("_" and "%" are no wildcards). A code is matched by its digits
+    // ("1" finds 1, 10, 11, ...).
     FQueryProfessor->executeSQL(QStringLiteral("select * from CADASTRO_PROFESSORES where cast(") + FCampo
-            + QStringLiteral(" as varchar(100)) like :V"),
-        {{QStringLiteral("V"), Colunas::maiusculas(value) + QLatin1Char('%')}});
+            + QStringLiteral(" as varchar(100)) starting with :V"),
+        {{QStringLiteral("V"), Colunas::maiusculas(value)}});
     SqlDataSet &professores = FQueryProfessor->TQuery();
     const int id = professores.isEmpty() ? 0 : professores.fieldByName(Tab::REL_QTDE_HORAS_TRABALHADAS::ID).asInteger();
     FQueryHoras->executeSQL(

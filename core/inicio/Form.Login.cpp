@@ -22,6 +22,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QCloseEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -227,6 +228,20 @@ bool TFormLogin::eventFilter(QObject *watched, QEvent *event)
 }
 
 void TFormLogin::reject() { }
+
+void TFormLogin::closeEvent(QCloseEvent *event)
+{
+    // Only the window manager's close (the title bar's X) leaves the
+    // program; a close the program itself sends is handled as a dialog
+    // does (and, as Esc, does not get past the login). Leaving is queued so
+    // that it never runs inside the close being delivered.
+    if (!event->spontaneous()) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    QMetaObject::invokeMethod(this, &TFormLogin::sair, Qt::QueuedConnection);
+}
 
 void TFormLogin::edtUsuarioReturn()
 {

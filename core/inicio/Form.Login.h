@@ -11,7 +11,7 @@ class iLogin;
 class iLembrarSenha;
 
 // The sign-in window: the only way past it is a successful sign-in; "SAIR"
-// ends the program.
+// and the window manager's close end the program.
 class TFormLogin : public QDialog
 {
     Q_OBJECT
@@ -37,7 +37,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void reject() override; // Esc and the window manager's close do not get past the login
+    void reject() override; // Esc does not get past the login
+    void closeEvent(QCloseEvent *event) override; // the title bar's close leaves as "SAIR" does
 
 private:
     void edtUsuarioReturn();

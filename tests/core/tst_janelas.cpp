@@ -1,12 +1,14 @@
 // Windows on a small laptop's screen (1366x768): they fit it with every
 // button reachable; Enter in a search box searches and presses no button;
-// the yes/no box answers in Portuguese.
+// the yes/no box answers in Portuguese; the login's title-bar close ends
+// the program.
 #include "Aplicacao.h"
 #include "Clock.h"
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "Form.Cadastro.Empresa.h"
 #include "Form.Log.Eventos.h"
+#include "Form.Login.h"
 #include "GridModel.h"
 #include "Relatorio.Visualizar.h"
 #include "TestSupport.h"
@@ -20,9 +22,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QCloseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 namespace {
 
@@ -169,6 +173,26 @@ private slots:
         QCOMPARE(botoes, (QStringList{QStringLiteral("Não"), QStringLiteral("Sim")}));
         QCOMPARE(titulo, QStringLiteral("Pergunta do sistema!"));
         QCOMPARE(texto, QStringLiteral("Deseja realmente excluir este registro?"));
+    }
+
+    // The login window closed from its title bar (the window system's close,
+    // as the window manager sends it) ends the program, as "SAIR" does; a
+    // close the program sends itself does not get past it.
+    void theLoginsTitleBarCloseEndsTheProgram()
+    {
+        TestProgramDir programa(TestDatabase::fresh(true));
+        ScriptedDialogs dialogs;
+        TFormLogin janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        janela.close();
+        QVERIFY(janela.isVisible());
+        QVERIFY(!Aplicacao::terminated());
+        QCloseEvent titulo; // what the window system sends for the title bar's button
+        QCoreApplication::sendEvent(janela.windowHandle(), &titulo);
+        QTRY_VERIFY(Aplicacao::terminated());
+        QVERIFY(!janela.isVisible());
+        QVERIFY(dialogs.shown.isEmpty());
     }
 };
 

@@ -75,6 +75,7 @@ private slots:
             const char *motor = servidor ? "server" : "embedded";
             auto linha = [&](const char *caminho) -> QTestData & { return QTest::addRow("%s: %s", motor, caminho); };
             linha("SAIR at the login") << servidor << QStringLiteral("clicar img_btn_sair\n") << 0 << false;
+            linha("the login closed") << servidor << QStringLiteral("fechar FormLogin\n") << 0 << false;
             linha("Sair on the menu bar") << servidor << kEntrar + QStringLiteral("clicar Sair\n") << 0 << false;
             linha("Sair on the user menu")
                 << servidor << kEntrar + QStringLiteral("menu lblUsuario\nescolher PopupMenuUsuario Sair\n") << 0

@@ -238,6 +238,10 @@ private slots:
         janela.SearchBox1->setText(QStringLiteral("an"));
         QTest::keyClick(janela.SearchBox1, Qt::Key_Return);
         QCOMPARE(linhasGrade(), (QStringList{"1|ANA|Abril|2024|3|R$ 90,00", "1|ANA|Março|2024|12|R$ 360,00"}));
+        // A name is matched as typed: "_" is no wildcard.
+        janela.SearchBox1->setText(QStringLiteral("A_A"));
+        QTest::keyClick(janela.SearchBox1, Qt::Key_Return);
+        QCOMPARE(janela.DataSource1->rowCount(), 0);
         janela.edtAno->setValue(2023);
         QTest::mouseClick(janela.sbPesquisarPeriodo, Qt::LeftButton);
         QCOMPARE(janela.DataSource1->rowCount(), 0);
