@@ -124,9 +124,9 @@ int main(int argc, char **argv)
         Bench::medianMs(runs, [] { listar(QStringLiteral("Nome do aluno"), QStringLiteral("joao")); }),
         Bench::medianMs(runs, [] { plano(QStringLiteral("JOAO")); }));
     {
-        auto alunos = TEntityPesquisarAlunos::New();
-        alunos->getCampo(QStringLiteral("Nome do aluno")).getValor(QStringLiteral("joao")).sqlPesquisa();
-        SqlDataSet &ds = alunos->dados();
+        auto busca = TEntityPesquisarAlunos::New();
+        busca->getCampo(QStringLiteral("Nome do aluno")).getValor(QStringLiteral("joao")).sqlPesquisa();
+        SqlDataSet &ds = busca->dados();
         std::printf("%-50s %d rows\n%-50s %s\n", "  joao finds", int(ds.recordCount()), "  plan of the search by name",
             qPrintable(Bench::plano(ds.sql(), ds.params())));
     }
