@@ -23,7 +23,7 @@ int lerHex(const QString &src, int pos)
             : (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ? c.unicode() - 'a' + 10
                                                                : -1;
         if (d < 0 || c.unicode() > 127)
-            throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(digitos));
+            throw Exception(QStringLiteral("'%1' não é um número inteiro válido").arg(digitos));
         v = v * 16 + d;
     }
     return v;

@@ -39,7 +39,7 @@ QDate lerData(const QString &texto)
             data = QDate();
     }
     if (!data.isValid())
-        throw Exception(QStringLiteral("'%1' is not a valid date and time").arg(texto));
+        throw Exception(QStringLiteral("'%1' não é uma data e hora válida").arg(texto));
     return data;
 }
 

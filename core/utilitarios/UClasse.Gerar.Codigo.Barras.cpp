@@ -22,7 +22,7 @@ int digito(const QString &codigo, int posicao)
 {
     const QChar c = posicao < codigo.size() ? codigo.at(posicao) : QChar();
     if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-        throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(c.isNull() ? QString() : QString(c)));
+        throw Exception(QStringLiteral("'%1' não é um número inteiro válido").arg(c.isNull() ? QString() : QString(c)));
     return c.digitValue();
 }
 

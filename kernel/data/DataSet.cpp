@@ -40,7 +40,7 @@ QVariant Field::coerce(const QVariant &v) const
         const int i = v.metaType().id() == QMetaType::QString ? v.toString().trimmed().toInt(&ok) : v.toInt(&ok);
         if (!ok)
             throw Exception(
-                QStringLiteral("'%1' is not a valid integer value for field '%2'").arg(v.toString(), m_name));
+                QStringLiteral("'%1' não é um número inteiro válido para o campo '%2'").arg(v.toString(), m_name));
         return i;
     }
     case FieldType::LargeInt: {
@@ -48,7 +48,7 @@ QVariant Field::coerce(const QVariant &v) const
         const qlonglong i = v.toLongLong(&ok);
         if (!ok)
             throw Exception(
-                QStringLiteral("'%1' is not a valid integer value for field '%2'").arg(v.toString(), m_name));
+                QStringLiteral("'%1' não é um número inteiro válido para o campo '%2'").arg(v.toString(), m_name));
         return i;
     }
     case FieldType::Float:
@@ -60,7 +60,7 @@ QVariant Field::coerce(const QVariant &v) const
             bool ok = false;
             const Money m = Money::fromString(v.toString(), &ok);
             if (!ok)
-                throw Exception(QStringLiteral("'%1' is not a valid value for field '%2'").arg(v.toString(), m_name));
+                throw Exception(QStringLiteral("'%1' não é um valor válido para o campo '%2'").arg(v.toString(), m_name));
             return QVariant::fromValue(m);
         }
         if (v.metaType().id() == QMetaType::Int || v.metaType().id() == QMetaType::LongLong)
@@ -118,7 +118,7 @@ void Field::setAsString(const QString &value)
         }
         const QDate d = QDate::fromString(value.trimmed(), QStringLiteral("dd/MM/yyyy"));
         if (!d.isValid())
-            throw Exception(QStringLiteral("'%1' is not a valid date").arg(value));
+            throw Exception(QStringLiteral("'%1' não é uma data válida").arg(value));
         setValue(d);
         return;
     }
@@ -260,7 +260,7 @@ Field &DataSet::fieldByName(const QString &name) const
 {
     Field *f = findField(name);
     if (!f)
-        throw Exception(QStringLiteral("Field '%1' not found").arg(name));
+        throw Exception(QStringLiteral("Campo '%1' não encontrado").arg(name));
     return *f;
 }
 
@@ -483,7 +483,7 @@ void DataSet::setCurrent(int row)
 void DataSet::requireBrowse()
 {
     if (!active())
-        throw Exception(QStringLiteral("Cannot perform this operation on a closed dataset"));
+        throw Exception(QStringLiteral("Operação impossível: a consulta está fechada"));
     if (m_state == State::Insert || m_state == State::Edit)
         post(); // the old components posted pending edits before moving
 }
@@ -632,7 +632,7 @@ QVariant DataSet::currentValue(int column) const
 void DataSet::setCurrentValue(int column, const QVariant &value)
 {
     if (m_state != State::Insert && m_state != State::Edit)
-        throw Exception(QStringLiteral("Dataset not in edit or insert mode"));
+        throw Exception(QStringLiteral("A consulta não está em edição nem em inclusão"));
     m_buffer[column] = value;
     m_modified[column] = true;
 }
@@ -654,7 +654,7 @@ void DataSet::edit()
         return;
     requireBrowse();
     if (m_current < 0 || m_current >= int(m_rows.size()))
-        throw Exception(QStringLiteral("Cannot edit: the dataset is empty"));
+        throw Exception(QStringLiteral("Não há registro para editar"));
     m_buffer = m_rows[size_t(m_current)];
     m_modified = QVector<bool>(fieldCount(), false);
     m_editRow = m_current;
@@ -751,7 +751,7 @@ void DataSet::deleteRecord()
         cancel();
     }
     if (!active() || m_current < 0 || m_current >= int(m_rows.size()))
-        throw Exception(QStringLiteral("Cannot delete: the dataset is empty"));
+        throw Exception(QStringLiteral("Não há registro para excluir"));
     doDelete(m_rows[size_t(m_current)]);
     const Row removed = m_rows[size_t(m_current)];
     const int at = m_current;
@@ -1318,7 +1318,7 @@ int SqlDataSet::keyIndex() const
 {
     const Field *key = findField(m_keyField);
     if (!key)
-        throw Exception(QStringLiteral("Field '%1' not found").arg(m_keyField));
+        throw Exception(QStringLiteral("Campo '%1' não encontrado").arg(m_keyField));
     return key->index();
 }
 
@@ -1389,7 +1389,7 @@ qint64 SqlDataSet::write(const QString &sql, const QVariantHash &params)
 void SqlDataSet::doInsert(const Row &row, const QVector<bool> &assigned)
 {
     if (m_updateTable.isEmpty())
-        throw Exception(QStringLiteral("This dataset cannot be modified"));
+        throw Exception(QStringLiteral("Esta consulta não pode ser alterada"));
     QStringList columns, holders;
     QVariantHash params;
     for (int c = 0; c < fieldCount(); ++c) {
@@ -1413,7 +1413,7 @@ void SqlDataSet::doInsert(const Row &row, const QVector<bool> &assigned)
 void SqlDataSet::doUpdate(const Row &oldRow, const Row &newRow, const QVector<bool> &modified)
 {
     if (m_updateTable.isEmpty())
-        throw Exception(QStringLiteral("This dataset cannot be modified"));
+        throw Exception(QStringLiteral("Esta consulta não pode ser alterada"));
     const int key = keyIndex();
     QStringList sets, conferir;
     QVariantHash params;
@@ -1459,7 +1459,7 @@ void SqlDataSet::doUpdate(const Row &oldRow, const Row &newRow, const QVector<bo
 void SqlDataSet::doDelete(const Row &row)
 {
     if (m_updateTable.isEmpty())
-        throw Exception(QStringLiteral("This dataset cannot be modified"));
+        throw Exception(QStringLiteral("Esta consulta não pode ser alterada"));
     const qint64 linhas = write(QStringLiteral("delete from %1 where %2 = :k").arg(m_updateTable, m_keyField),
         {{QStringLiteral("k"), row.at(keyIndex())}});
     // The row was gone already: another desk deleted it.

@@ -387,7 +387,7 @@ private slots:
         auto d = TObterDataHoraPorExtenso::New();
         auto e = TExtrairDiaData::New();
         if (dia.isEmpty()) {
-            const QString erro = QStringLiteral("'%1' is not a valid date and time").arg(texto);
+            const QString erro = QStringLiteral("'%1' não é uma data e hora válida").arg(texto);
             QCOMPARE(erroDe([&] { d->dia(texto); }), erro);
             QCOMPARE(erroDe([&] { e->ano(texto); }), erro);
             return;
