@@ -196,6 +196,19 @@ inline int ler(const QString &sql, const QVariantHash &params = {}, int max = 1 
     return n;
 }
 
+// The engine's plan for a statement, as the data layer would run it.
+inline QString plano(const QString &sql, const QVariantHash &params = {})
+{
+    Fb::Transacao t(Database::connection(), Fb::Modo::Leitura);
+    QString p;
+    {
+        Fb::Comando c(t, sql, params);
+        p = c.plano();
+    }
+    t.commit();
+    return p;
+}
+
 inline qint64 contar(const QString &sql, const QVariantHash &params = {})
 {
     Fb::Transacao t(Database::connection(), Fb::Modo::Leitura);

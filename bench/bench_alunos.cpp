@@ -6,6 +6,8 @@
 #include "Bench.Comum.h"
 #include "Bench.Escola.h"
 #include "Form.Cadastro.Alunos.Matricula.h"
+#include "DataSet.h"
+#include "GridModel.h"
 #include "Registro.Subsistemas.h"
 #include <QApplication>
 #include <QComboBox>
@@ -91,10 +93,23 @@ int main(int argc, char **argv)
         QApplication::sendEvent(busca, &enter);
         QApplication::processEvents();
     });
+    // Typed without its accent: "joao" finds "JOÃO".
+    const double semAcento = Bench::medianMs(runs, [&] {
+        busca->setText(QStringLiteral("joao"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(busca, &enter);
+        QApplication::processEvents();
+    });
+    auto *lista = dynamic_cast<SqlDataSet *>(
+        janela.findChild<GridModel *>(QStringLiteral("F_DataSourcePesquisarAluno"))->dataSet());
+    const int achados = lista ? int(lista->recordCount()) : -1;
+    const QString planoBusca = lista ? Bench::plano(lista->sql(), lista->params()) : QString();
     std::printf("open to the search page:           %8.1f ms (goal < 1000 ms)\n", abrir);
     std::printf("open on a student (3 enrolments,\n"
                 "  36 instalments), every page:     %8.1f ms (goal < 150 ms)\n",
         abrirAluno);
     std::printf("one search by name:                %8.1f ms (goal < 200 ms)\n", pesquisar);
+    std::printf("one search without accents (joao): %8.1f ms (goal < 200 ms), %d rows listed\n", semAcento, achados);
+    std::printf("  plan of the search: %s\n", qPrintable(planoBusca));
     return 0;
 }

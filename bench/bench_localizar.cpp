@@ -119,6 +119,17 @@ int main(int argc, char **argv)
     report("search by name (mar)",
         Bench::medianMs(runs, [] { listar(QStringLiteral("Nome do aluno"), QStringLiteral("mar")); }),
         Bench::medianMs(runs, [] { plano(QStringLiteral("MAR")); }));
+    // Typed without its accent, as a person types it: "joao" finds "JOÃO".
+    report("search by name without accents (joao)",
+        Bench::medianMs(runs, [] { listar(QStringLiteral("Nome do aluno"), QStringLiteral("joao")); }),
+        Bench::medianMs(runs, [] { plano(QStringLiteral("JOAO")); }));
+    {
+        auto busca = TEntityPesquisarAlunos::New();
+        busca->getCampo(QStringLiteral("Nome do aluno")).getValor(QStringLiteral("joao")).sqlPesquisa();
+        SqlDataSet &ds = busca->dados();
+        std::printf("%-50s %d rows\n%-50s %s\n", "  joao finds", int(ds.recordCount()), "  plan of the search by name",
+            qPrintable(Bench::plano(ds.sql(), ds.params())));
+    }
 
     {
         // A number of as many digits as the school's enrolments: the prefix

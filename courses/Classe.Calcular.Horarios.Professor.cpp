@@ -1,4 +1,5 @@
 #include "Classe.Calcular.Horarios.Professor.h"
+#include "Colunas.h"
 #include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Classe.Entity.Cadastro.h"
@@ -67,7 +68,7 @@ iCalcularHorasTrabalhadas &TEntityCalcularHorasTrabalhadas::selecionarPorProfess
     // ("1" finds 1, 10, 11, ...).
     FQueryProfessor->executeSQL(QStringLiteral("select * from CADASTRO_PROFESSORES where cast(") + FCampo
             + QStringLiteral(" as varchar(100)) starting with :V"),
-        {{QStringLiteral("V"), value.toUpper()}});
+        {{QStringLiteral("V"), Colunas::maiusculas(value)}});
     SqlDataSet &professores = FQueryProfessor->TQuery();
     const int id = professores.isEmpty() ? 0 : professores.fieldByName(Tab::REL_QTDE_HORAS_TRABALHADAS::ID).asInteger();
     FQueryHoras->executeSQL(

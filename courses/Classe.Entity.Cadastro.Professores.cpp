@@ -52,7 +52,7 @@ const Colunas::Tabela &TClasseEntityCadastroProfessores::colunas()
     static const Colunas::Tabela tabela(QStringLiteral("CADASTRO_PROFESSORES"),
         {
             outra("ID", FieldType::Integer, "Código"),
-            texto("NOME", 75, "Nome", 20),
+            texto("NOME", 75, "Nome", 20).emMaiusculas(),
             texto("CPF", 20, "CPF"),
             texto("ENDERECO", 150, "Endereço", 20),
             texto("BAIRRO", 100, "Bairro", 20),

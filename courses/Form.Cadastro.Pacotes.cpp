@@ -1,4 +1,5 @@
 #include "Form.Cadastro.Pacotes.h"
+#include "Colunas.h"
 #include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Caixa.Pesquisa.h"
@@ -494,7 +495,7 @@ void TFormCadastroPacotes::pesquisar()
 void TFormCadastroPacotes::pesquisarModulos()
 {
     const QString texto = SearchBoxModulo->text();
-    FEntityModulo->selecionarModuloDataSet(texto.isEmpty() ? QStringLiteral("%") : texto.toUpper());
+    FEntityModulo->selecionarModuloDataSet(texto.isEmpty() ? QStringLiteral("%") : Colunas::maiusculas(texto));
     FEntityModulo->listarModulosDataSet(ds_ViewModulos);
 }
 

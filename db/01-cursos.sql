@@ -22,7 +22,7 @@ CREATE TABLE SALA (
 -- Teachers, with the pay rates of the worked-hours calculation and a photo.
 CREATE TABLE CADASTRO_PROFESSORES (
     ID                   INTEGER NOT NULL PRIMARY KEY,
-    NOME                 VARCHAR(75),
+    NOME                 VARCHAR(75) COLLATE UNICODE_CI_AI,
     CPF                  VARCHAR(20),
     ENDERECO             VARCHAR(150),
     BAIRRO               VARCHAR(100),
@@ -57,7 +57,7 @@ CREATE TABLE TURMAS (
     ID_SALA       INTEGER,
     SALA          VARCHAR(100),
     TURNO         VARCHAR(20),
-    NOME_TURMA    VARCHAR(100),
+    NOME_TURMA    VARCHAR(100) COLLATE UNICODE_CI_AI,
     ATIVA         VARCHAR(3),
     OBS           VARCHAR(500),
     ID_PROFESSOR  INTEGER,
@@ -85,7 +85,7 @@ CREATE INDEX MODULOS_MODULO ON MODULOS (MODULO);
 -- Packages: a bundle of modules sold as one course, with its own prices.
 CREATE TABLE PACOTE (
     ID                  INTEGER NOT NULL PRIMARY KEY,
-    NOME_PACOTE         VARCHAR(100),
+    NOME_PACOTE         VARCHAR(100) COLLATE UNICODE_CI_AI,
     VALOR_AVISTA        NUMERIC(18,4),
     VALOR_PARCELADO     NUMERIC(18,4),
     VALOR_COM_DESCONTO  NUMERIC(18,4),

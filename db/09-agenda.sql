@@ -27,7 +27,7 @@ CREATE TABLE MARKETING (
 -- "Nao"; COMISSAO_POR_VENDA in percent.
 CREATE TABLE CONSULTORES (
     ID                  INTEGER NOT NULL PRIMARY KEY,
-    NOME                VARCHAR(100),
+    NOME                VARCHAR(100) COLLATE UNICODE_CI_AI,
     CPF                 VARCHAR(20),
     ENDERECO            VARCHAR(150),
     BAIRRO              VARCHAR(100),
@@ -52,7 +52,7 @@ CREATE INDEX CONSULTORES_NOME ON CONSULTORES (NOME);
 -- the package and classes that interest them and the quotation given.
 CREATE TABLE INTERESSADOS (
     ID                           INTEGER NOT NULL PRIMARY KEY,
-    NOME                         VARCHAR(100),
+    NOME                         VARCHAR(100) COLLATE UNICODE_CI_AI,
     DATA_NASCIMENTO              DATE,
     ENDERECO                     VARCHAR(150),
     BAIRRO                       VARCHAR(100),

@@ -53,7 +53,7 @@ const Colunas::Tabela &TClasseEntityCadastroAluno::colunas()
     static const Colunas::Tabela tabela(QStringLiteral("CADASTRO_ALUNO"),
         {
             coluna("ID", I, 0, "Código"),
-            coluna("NOME", T, 100, "Nome", 40),
+            coluna("NOME", T, 100, "Nome", 40).emMaiusculas(),
             coluna("DATA_NASCIMENTO", D, 0, "Data de nascimento"),
             coluna("DATA_CADASTRO", D, 0, "Data de cadastro"),
             coluna("HORA_CADASTRO", FieldType::Time, 0, "Horário de cadastro"),

@@ -29,7 +29,7 @@ const Colunas::Tabela &TClasseEntityCadastroResponsavel::colunas()
     static const Colunas::Tabela tabela(QStringLiteral("RESPONSAVEL_ALUNO"),
         {
             coluna("ID", I, 0, "Código"),
-            coluna("NOME", T, 100, "Nome"),
+            coluna("NOME", T, 100, "Nome").emMaiusculas(),
             oculta("ID_ALUNO", I),
             oculta("NOME_ALUNO", T, 100),
             coluna("CPF", T, 20, "CPF"),

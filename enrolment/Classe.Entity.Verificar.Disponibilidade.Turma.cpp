@@ -1,4 +1,5 @@
 #include "Classe.Entity.Verificar.Disponibilidade.Turma.h"
+#include "Colunas.h"
 #include "Classe.Entity.Cadastro.h"
 #include "Classe.Query.h"
 #include "Colunas.Banco.h"
@@ -50,7 +51,7 @@ iVerificarDisponibilidadeTurma &TEntityVerificarDisponibilidadeTurma::getValor(c
 {
     if (value.isEmpty())
         throw Exception(kVazio);
-    FValor = value.toUpper();
+    FValor = Colunas::maiusculas(value);
     return *this;
 }
 
@@ -66,7 +67,7 @@ iVerificarDisponibilidadeTurma &TEntityVerificarDisponibilidadeTurma::getValor(Q
 {
     if (Cadastro::vazio(value))
         Cadastro::falharNoControle(value, kVazio);
-    FValor = Cadastro::texto(value).toUpper();
+    FValor = Colunas::maiusculas(Cadastro::texto(value));
     return *this;
 }
 

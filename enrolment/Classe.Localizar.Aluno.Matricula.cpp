@@ -1,4 +1,5 @@
 #include "Classe.Localizar.Aluno.Matricula.h"
+#include "Colunas.h"
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "Errors.h"
@@ -67,7 +68,7 @@ iLocalizarAlunosMatriculas &TClasseEntityLocalizarAlunoMatricula::getCampo(const
 
 iLocalizarAlunosMatriculas &TClasseEntityLocalizarAlunoMatricula::getValor(const QString &value)
 {
-    FValor = value.toUpper();
+    FValor = Colunas::maiusculas(value);
     return *this;
 }
 

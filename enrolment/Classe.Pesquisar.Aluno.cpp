@@ -1,4 +1,5 @@
 #include "Classe.Pesquisar.Aluno.h"
+#include "Colunas.h"
 #include "Classe.Entity.Cadastro.h"
 #include "DataSet.h"
 #include "Dialogs.h"
@@ -52,7 +53,7 @@ iPesquisarAlunos &TEntityPesquisarAluno::getValor(const QString &value)
     if (value.isEmpty()) {
         Recusa::erro(QStringLiteral("ERRO! Informe o valor que deseja pesquisar"));
     }
-    FValor = value.toUpper();
+    FValor = Colunas::maiusculas(value);
     return *this;
 }
 

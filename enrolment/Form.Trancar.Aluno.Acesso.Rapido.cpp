@@ -1,5 +1,6 @@
 #include "Form.Trancar.Aluno.Acesso.Rapido.h"
 #include "Edit.Data.h"
+#include "Colunas.h"
 #include "Classe.Matricula.Trancar.h"
 #include <QLineEdit>
 
@@ -20,10 +21,7 @@ TFormTrancarMatriculaAcessoRapido::TFormTrancarMatriculaAcessoRapido(QWidget *pa
         adicionarCampo(QStringLiteral("Período para retorno"), QStringLiteral("edtPeriodoParaRetorno"));
     Colunas::limitar(
         edtPeriodoParaRetorno, TClasseEntityTrancarMatricula::colunas()[QStringLiteral("PERIODO_PARA_RETORNO")]);
-    connect(edtPeriodoParaRetorno, &QLineEdit::textEdited, edtPeriodoParaRetorno, [this](const QString &texto) {
-        if (texto != texto.toUpper())
-            edtPeriodoParaRetorno->setText(texto.toUpper());
-    });
+    Colunas::emMaiusculas(edtPeriodoParaRetorno);
     edtObservacao = adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"));
     definirCaixas(edtCodigoAluno, edtMatricula, edtNomeAluno, edtData, edtHora);
     FEntityTrancar = TClasseEntityTrancarMatricula::New();

@@ -2,6 +2,7 @@
 // classes the shown enrolment attends, each attached or detached at once,
 // never past a room's places nor twice on one day and time slot.
 #include "Classe.Entity.Cadastro.Turmas.Matriculas.h"
+#include "Colunas.h"
 #include "Classe.Entity.Verificar.Disponibilidade.Turma.h"
 #include "Classe.Localizar.Turmas.h"
 #include "Controles.h"
@@ -108,7 +109,7 @@ void TPaginaTurmas::listarTurmasDoAluno()
 
 void TPaginaTurmas::SearchBox_TurmasDisponiveisInvokeSearch()
 {
-    const QString texto = SearchBox_TurmasDisponiveis->text().toUpper();
+    const QString texto = Colunas::maiusculas(SearchBox_TurmasDisponiveis->text());
     FEntityLocalizarturmas->pesquisarTurmas(texto.isEmpty() ? QStringLiteral("%") : texto)
         .listarGridMatricula(F_DataSourceListaDeTurmas);
 }

@@ -67,7 +67,7 @@ iReimpressaoReciboMensalidades &TEntityReimpressaoReciboMensalidade::getValor(co
 {
     if (value.isEmpty())
         Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para a sua pesquisa"));
-    FValor = value.toUpper();
+    FValor = Colunas::maiusculas(value);
     return *this;
 }
 

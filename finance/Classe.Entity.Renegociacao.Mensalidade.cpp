@@ -1,4 +1,5 @@
 #include "Classe.Entity.Renegociacao.Mensalidade.h"
+#include "Colunas.h"
 #include "Recusa.h"
 #include <algorithm>
 #include "Clock.h"
@@ -195,7 +196,7 @@ iRenegociacaoMensalidades &TClasseEntityRenegociacaoMensalidade::selecionarAluno
         QStringLiteral("ID"), QStringLiteral("MATRICULAS"), QStringLiteral("NOME"), QStringLiteral("CPF")};
     if (!permitidas.contains(campo))
         throw Exception(QStringLiteral("ERRO! Coluna de pesquisa inválida: %1").arg(campo));
-    const QString texto = valor.toUpper();
+    const QString texto = Colunas::maiusculas(valor);
     QVariantHash params;
     QString condicao;
     static const QRegularExpression numero(QStringLiteral("^[1-9][0-9]{0,9}$"));

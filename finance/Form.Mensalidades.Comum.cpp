@@ -1,4 +1,5 @@
 #include "Form.Mensalidades.Comum.h"
+#include "Colunas.h"
 #include "Recusa.h"
 #include "Controles.h"
 #include "Classe.FDTable.h"
@@ -47,17 +48,7 @@ void MensalidadesUi::ajustarLarguras(QTableView *grade, GridModel *modelo)
     Controles::larguras(grade, modelo);
 }
 
-void MensalidadesUi::maiusculas(QLineEdit *edit)
-{
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &texto) {
-        const QString maior = texto.toUpper();
-        if (maior == texto)
-            return;
-        const int cursor = edit->cursorPosition();
-        edit->setText(maior);
-        edit->setCursorPosition(cursor);
-    });
-}
+void MensalidadesUi::maiusculas(QLineEdit *edit) { Colunas::emMaiusculas(edit); }
 
 Money MensalidadesUi::somarTotal(const CamposTotal &campos)
 {

@@ -1,5 +1,6 @@
 #include "Form.Relatorio.Quadro.h"
 #include "Edit.Data.h"
+#include "Colunas.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.FDTable.h"
 #include "Classe.Relatorio.h"
@@ -33,7 +34,7 @@ public:
     using QValidator::QValidator;
     State validate(QString &texto, int &) const override
     {
-        texto = texto.toUpper();
+        texto = Colunas::maiusculas(texto);
         return Acceptable;
     }
 };

@@ -35,7 +35,7 @@ const Colunas::Tabela &TClasseEntityCadastroFuncinarios::colunas()
     static const Colunas::Tabela tabela(QStringLiteral("CADASTRO_FUNCIONARIOS"),
         {
             coluna("ID", I, 0, "Código"),
-            coluna("NOME", T, 100, "Nome", 40),
+            coluna("NOME", T, 100, "Nome", 40).emMaiusculas(),
             coluna("CPF", T, 20, "CPF"),
             coluna("ENDERECO", T, 100, "Endereço", 40),
             coluna("BAIRRO", T, 60, "Bairro", 30),

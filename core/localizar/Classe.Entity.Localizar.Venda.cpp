@@ -1,4 +1,5 @@
 #include "Classe.Entity.Localizar.Venda.h"
+#include "Colunas.h"
 #include "Classe.Localizar.h"
 #include "DataSet.h"
 #include "GridModel.h"
@@ -43,7 +44,7 @@ iLocalizarVenda &TEntityLocalizarVenda::getCampo(const QString &value)
 
 iLocalizarVenda &TEntityLocalizarVenda::getValor(const QString &value)
 {
-    FValor = value.toUpper();
+    FValor = Colunas::maiusculas(value);
     return *this;
 }
 

@@ -57,10 +57,7 @@ QString TClasseEntityLocalizarTurmas::palavrasCapitalizadas(const QString &texto
     for (qsizetype i = 0; i < r.size(); ++i) {
         const QChar c = r.at(i);
         const bool inicio = i == 0 || r.at(i - 1) == QLatin1Char(' ');
-        if (inicio && c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            r[i] = QChar(c.unicode() - 'a' + 'A');
-        else if (!inicio && c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            r[i] = QChar(c.unicode() - 'A' + 'a');
+        r[i] = inicio ? c.toUpper() : c.toLower();
     }
     return r;
 }

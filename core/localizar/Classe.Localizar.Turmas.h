@@ -24,7 +24,7 @@ public:
     iLocalizarTurmas &pesquisarTurmas(const QString &value) override;
 
     // Spaces trimmed, then each word with a capital first letter and the
-    // rest in small letters (letters a to z only): "tarde noite" is
+    // rest in small letters, accented ones too: "tarde noite" is
     // "Tarde Noite".
     static QString palavrasCapitalizadas(const QString &texto);
 };

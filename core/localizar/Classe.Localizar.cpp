@@ -1,4 +1,5 @@
 #include "Classe.Localizar.h"
+#include "Colunas.h"
 #include "Classe.Entity.Cadastro.h"
 #include "Colunas.Banco.h"
 #include "DataSet.h"
@@ -29,15 +30,6 @@ Colunas::Vista::Item ver(const char *nome, const char *titulo, int largura)
     return {.coluna = QString::fromLatin1(nome),
         .rotulo = rotulo.isEmpty() ? QString::fromLatin1(nome) : rotulo,
         .largura = largura};
-}
-
-QString maiusculas(const QString &texto)
-{
-    QString r = texto;
-    for (QChar &c : r)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
-    return r;
 }
 
 void abrirTabela(iQueryFireDac &query, const QString &tabela)

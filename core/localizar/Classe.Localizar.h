@@ -47,10 +47,6 @@ Colunas::Coluna ocultar(const char *nome, FieldType tipo, int tamanho = 0);
 // its title (its own name when it has none) and width in characters.
 Colunas::Vista::Item ver(const char *nome, const char *titulo = "", int largura = 0);
 
-// The text with the letters a to z raised; accented letters and everything
-// else keep their form (ação becomes AçãO).
-QString maiusculas(const QString &texto);
-
 // The setters' work, shared by every member.
 void lerData(const QString &texto, QDate &destino, const QString &mensagem);
 void lerData(QLineEdit *controle, QDate &destino, const QString &mensagem);
@@ -131,7 +127,7 @@ public:
     {
         if (value.isEmpty())
             throw Exception(Localizar::textoValorVazio(FDefinicao.mensagens));
-        FValor = Localizar::maiusculas(value);
+        FValor = Colunas::maiusculas(value);
         return *this;
     }
     I &getCampo(QLineEdit *value) override

@@ -113,7 +113,7 @@ public:
     {
         if (valor.isEmpty())
             throw Exception(QStringLiteral("ERRO! Digite qual informação deseja buscar"));
-        FValor = valor.toUpper();
+        FValor = Colunas::maiusculas(valor);
         return self();
     }
     I &getCampo(QLineEdit *campo) override;

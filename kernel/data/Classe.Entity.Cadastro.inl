@@ -21,7 +21,7 @@ template <class I> I &TEntidadeCadastro<I>::getValor(QLineEdit *valor)
 {
     if (Cadastro::vazio(valor))
         Cadastro::falharNoControle(valor, QStringLiteral("ERRO! Digite qual informação deseja buscar"));
-    FValor = Cadastro::texto(valor).toUpper();
+    FValor = Colunas::maiusculas(Cadastro::texto(valor));
     return self();
 }
 

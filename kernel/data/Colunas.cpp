@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include <QLineEdit>
 #include <QMap>
+#include <algorithm>
 
 namespace Colunas {
 
@@ -253,10 +254,12 @@ void escrever(DataSet &ds, const Coluna &coluna, const QVariant &valor)
     }
     switch (coluna.tipo) {
     case FieldType::String:
-    case FieldType::Memo:
-        conferirTamanho(coluna, valor.toString());
-        f.setAsString(valor.toString());
+    case FieldType::Memo: {
+        const QString texto = coluna.maiusculas ? maiusculas(valor.toString()) : valor.toString();
+        conferirTamanho(coluna, texto);
+        f.setAsString(texto);
         return;
+    }
     case FieldType::Blob:
         f.setAsBytes(valor.toByteArray());
         return;
@@ -281,6 +284,26 @@ void limitar(QLineEdit *edit, const Coluna &coluna)
     // holds, at the price of fewer for characters outside the BMP.
     if (edit && coluna.texto() && coluna.tamanho > 0)
         edit->setMaxLength(coluna.tamanho);
+    if (edit && coluna.texto() && coluna.maiusculas)
+        emMaiusculas(edit);
+}
+
+QString maiusculas(const QString &texto) { return texto.toUpper(); }
+
+void emMaiusculas(QLineEdit *edit)
+{
+    static const char *const kMaiusculas = "brvMaiusculas";
+    if (!edit || edit->property(kMaiusculas).toBool())
+        return;
+    edit->setProperty(kMaiusculas, true);
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &texto) {
+        const QString maior = maiusculas(texto);
+        if (maior == texto)
+            return;
+        const int cursor = edit->cursorPosition();
+        edit->setText(maior);
+        edit->setCursorPosition(std::min(cursor, int(maior.size())));
+    });
 }
 
 namespace {

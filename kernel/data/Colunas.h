@@ -28,11 +28,21 @@ struct Coluna
     QString formato; // display format; empty uses the type's
     bool visivel = true;
     QString campo; // the caption of the field that edits it, where the grid's label is not that
+    // A name the school searches by: kept in upper case, however it was
+    // typed (its edits type in upper case, the write upper-cases it).
+    bool maiusculas = false;
 
     QString legenda() const { return rotulo.isEmpty() ? nome : rotulo; }
     // What a refusal calls the column: its field's caption, else its label.
     QString nomeDoCampo() const { return campo.isEmpty() ? legenda() : campo; }
     bool texto() const;
+    // The same column, kept in upper case.
+    Coluna emMaiusculas() const
+    {
+        Coluna c = *this;
+        c.maiusculas = true;
+        return c;
+    }
 };
 
 // The one description of a table (or of a database view that is listed or
@@ -129,16 +139,26 @@ private:
 
 // Writes a value into its column of the row being inserted or edited, as the
 // column's type: a date, date-time or time that is no date or no time is
-// never written; a null value empties the column; a text longer than the
-// column holds is refused before it reaches the database.
+// never written; a null value empties the column; a text of a column kept
+// in upper case is upper-cased; a text longer than the column holds is
+// refused before it reaches the database.
 void escrever(DataSet &ds, const Coluna &coluna, const QVariant &valor);
 // Characters as the database counts them in a UTF8 column: code points.
 int caracteres(const QString &texto);
 // Raises "ERRO! O campo <label> aceita no máximo <n> caracteres." when the
 // text does not fit the column.
 void conferirTamanho(const Coluna &coluna, const QString &texto);
-// An edit that feeds a text column takes no more than the column holds.
+// An edit that feeds a text column takes no more than the column holds, and
+// types in upper case when the column is kept so.
 void limitar(QLineEdit *edit, const Coluna &coluna);
+
+// Text in upper case, every letter of it ("joão" becomes "JOÃO", "ç" "Ç"):
+// how names are kept and how every search puts its value, so both agree.
+// Accents stay: the name columns compare without regard to them.
+QString maiusculas(const QString &texto);
+// What is typed into the edit becomes upper case as it is typed, the cursor
+// where it was. Text set by the program is left as it is.
+void emMaiusculas(QLineEdit *edit);
 
 // Every table's definition, for the catalogue check: each subsystem adds
 // its own when the program starts.

@@ -193,17 +193,7 @@ QLabel *TFormModeloBaseCadastros::adicionarControle(const QString &rotulo, QWidg
     return label;
 }
 
-void TFormModeloBaseCadastros::maiusculas(QLineEdit *edit)
-{
-    connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &texto) {
-        const QString maior = texto.toUpper();
-        if (maior != texto) {
-            const int cursor = edit->cursorPosition();
-            edit->setText(maior);
-            edit->setCursorPosition(cursor);
-        }
-    });
-}
+void TFormModeloBaseCadastros::maiusculas(QLineEdit *edit) { Colunas::emMaiusculas(edit); }
 
 void TFormModeloBaseCadastros::definirPesquisa(const QList<QPair<QString, QString>> &itens)
 {

@@ -311,8 +311,8 @@ private slots:
                                                         << "ab" << QStringList{"ABC", "ABACO"};
         QTest::newRow("a quote is bound as it is") << "Dia"
                                                    << "o'b" << QStringList{"O'BRIEN"};
-        QTest::newRow("accented letters keep their case") << "Dia"
-                                                          << "ação" << QStringList{"AçãO"};
+        QTest::newRow("accented letters are raised too") << "Dia"
+                                                         << "ação" << QStringList{"AÇÃO"};
         QTest::newRow("nothing found") << "Dia"
                                        << "xyz" << QStringList{};
     }

@@ -16,6 +16,7 @@
 #include "Pergunta.Vigiada.h"
 #include "TestSupport.h"
 #include <QBuffer>
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -88,6 +89,19 @@ private:
     QTcpServer m_servidor;
     QByteArray m_pedido;
 };
+
+// Types the text a character at a time, as a keyboard does (accented
+// letters included, which QTest::keyClicks cannot send).
+void teclar(QWidget *campo, const QString &texto)
+{
+    campo->setFocus();
+    for (const QChar c : texto) {
+        QKeyEvent aperta(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(campo, &aperta);
+        QKeyEvent solta(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(campo, &solta);
+    }
+}
 
 const QStringList kCopias{QStringLiteral("RESPONSAVEL_ALUNO"), QStringLiteral("MATRICULA"),
     QStringLiteral("DADOS_CONTRATOS"), QStringLiteral("MENSALIDADES"), QStringLiteral("MATERIAIS_ESC_ALUNO"),
@@ -228,6 +242,52 @@ private slots:
         QVERIFY(filho<QLineEdit>("edtResponsavelNome")->text().isEmpty());
         QVERIFY(filho<QLineEdit>("edtResponsavelCPF")->text().isEmpty());
         QVERIFY(filho<QPushButton>("sbNovoResponsavel")->isEnabled());
+    }
+
+    // Names typed in small letters, accents and all, are kept in upper case
+    // (the student's shows so as it is typed; the guardian's, set by the
+    // program, is raised when written), and the student window finds the
+    // student typed without accents.
+    void nomesDigitadosFicamEmMaiusculas()
+    {
+        abrir();
+        ScriptedDialogs d;
+        novoAluno(QString());
+        QLineEdit *nome = edit("edtNome");
+        teclar(nome, QStringLiteral("joão da conceição"));
+        QCOMPARE(nome->text(), QStringLiteral("JOÃO DA CONCEIÇÃO"));
+        d.answers.enqueue(false);
+        clicar(filho<QPushButton>("sbSalvarAluno"));
+        QCOMPARE(linhas(QStringLiteral("select NOME from CADASTRO_ALUNO where ID >= 100")),
+            QStringList{QStringLiteral("JOÃO DA CONCEIÇÃO")});
+        const int id = w->codigoAluno();
+        QVERIFY2(id >= 100, qPrintable(d.texts().join(QLatin1Char('/'))));
+
+        clicar(filho<QPushButton>("sbNovoResponsavel"));
+        edit("edtResponsavelNome")->setText(QStringLiteral("josé da conceição"));
+        edit("edtParentesco")->setText(QStringLiteral("PAI"));
+        edit("edtResponsavelDataNascimento")->setText(QStringLiteral("10/10/1970"));
+        edit("edtResponsavelCPF")->setText(QStringLiteral("111.444.777-35"));
+        edit("edtResponsavelNumero")->setText(QStringLiteral("8"));
+        filho<QComboBox>("edtResponsavelEstado")->setCurrentText(QStringLiteral("SP"));
+        edit("edtResponsavelWhatApp")->setText(QStringLiteral("11988887777"));
+        clicar(filho<QPushButton>("sbSalvarResponsavel"));
+        QCOMPARE(
+            linhas(
+                QStringLiteral("select NOME || '|' || NOME_ALUNO from RESPONSAVEL_ALUNO where ID_ALUNO = %1").arg(id)),
+            QStringList{QStringLiteral("JOSÉ DA CONCEIÇÃO|JOÃO DA CONCEIÇÃO")});
+
+        // Found from another student, by a part of the name without accents.
+        clicar(filho<QPushButton>("pnlMenuConsultar"));
+        auto *campo = filho<QComboBox>("ComboBox1");
+        campo->setCurrentIndex(campo->findText(QStringLiteral("Código do aluno")));
+        edit("SearchBox1")->setText(QStringLiteral("2"));
+        QTest::keyClick(edit("SearchBox1"), Qt::Key_Return);
+        QCOMPARE(w->codigoAluno(), 2);
+        campo->setCurrentIndex(campo->findText(QStringLiteral("Nome")));
+        edit("SearchBox1")->setText(QStringLiteral("joao da conceicao"));
+        QTest::keyClick(edit("SearchBox1"), Qt::Key_Return);
+        QCOMPARE(w->codigoAluno(), id);
     }
 
     // A student saved while another's enrolment was shown leaves that

@@ -1,19 +1,29 @@
 // The student quick search and the student-and-enrolment lookup window.
 #include "Aplicacao.h"
+#include "Classe.Entity.Cadastro.Aluno.h"
 #include "Classe.Pesquisar.Aluno.h"
+#include "Database.h"
 #include "DataSet.h"
 #include "Errors.h"
+#include "Firebird.h"
 #include "Form.Localizar.Aluno.Matricula.h"
 #include "GridModel.h"
 #include "TestSupport.h"
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 
 namespace {
+
+// Names as the school keeps them, some alike but for accents or signs.
+const QStringList kTodos{
+    "50% OFF", "A_B", "ÁÉÍ LIMA", "AEIOU COSTA", "ANA JOÃO", "AXB", "JOAO PEDRO", "JOÃO SILVA", "O'BRIEN"};
 
 int aluno(const QString &nome, const QString &cpf = QString())
 {
@@ -69,6 +79,40 @@ void clicarLinha(QTableView *grade, int linha, bool duplo = false)
     QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, r.center());
     if (duplo)
         QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// Types the text a character at a time, as a keyboard does (accented
+// letters included, which QTest::keyClicks cannot send).
+void teclar(QWidget *campo, const QString &texto)
+{
+    campo->setFocus();
+    for (const QChar c : texto) {
+        QKeyEvent aperta(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(campo, &aperta);
+        QKeyEvent solta(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(campo, &solta);
+    }
+}
+
+// The distinct values of a column, sorted: a search's rows repeat a
+// student once per enrolment or guardian.
+QStringList nomes(DataSet &ds, const QString &campo)
+{
+    QStringList r = coluna(ds, campo);
+    r.removeDuplicates();
+    r.sort();
+    return r;
+}
+
+// The engine's plan for the statement a list last ran.
+QString planoDe(DataSet *ds)
+{
+    auto *sql = dynamic_cast<SqlDataSet *>(ds);
+    if (!sql)
+        return {};
+    Fb::Transacao t(Database::connection(), Fb::Modo::Leitura);
+    Fb::Comando c(t, sql->sql(), sql->params());
+    return c.plano();
 }
 
 } // namespace
@@ -329,6 +373,90 @@ private slots:
         QTest::keyClick(janela.SearchBox1, Qt::Key_Return);
         QCOMPARE(dialogs.texts(), QStringList{"ERRO! Informe por qual campo deseja pesquisar"});
         QCOMPARE(janela.DataSource1->dataSet(), nullptr);
+    }
+
+    // However a name is typed (case, accents), every search finds it: the
+    // value is upper-cased as the names are kept and the name columns
+    // compare without regard to accents. Anything else is matched as typed.
+    void namesAreFoundHoweverTyped_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("comecam"); // what a prefix search finds
+        QTest::addColumn<QStringList>("contem"); // what the quick search finds
+        const QStringList joaos{"JOAO PEDRO", "JOÃO SILVA"};
+        const QStringList comJoao{"ANA JOÃO", "JOAO PEDRO", "JOÃO SILVA"};
+        QTest::newRow("joao") << "joao" << joaos << comJoao;
+        QTest::newRow("JOAO") << "JOAO" << joaos << comJoao;
+        QTest::newRow("João") << "João" << joaos << comJoao;
+        QTest::newRow("JOÃO") << "JOÃO" << joaos << comJoao;
+        QTest::newRow("accents only") << "ÁÉÍ" << QStringList{"AEIOU COSTA", "ÁÉÍ LIMA"}
+                                      << QStringList{"AEIOU COSTA", "ÁÉÍ LIMA"};
+        QTest::newRow("% alone lists everyone") << "%" << kTodos << kTodos;
+        QTest::newRow("% is a percent sign") << "50%" << QStringList{"50% OFF"} << QStringList{"50% OFF"};
+        QTest::newRow("_ alone is an underscore") << "_" << QStringList{} << QStringList{"A_B"};
+        QTest::newRow("_ is no wildcard") << "a_b" << QStringList{"A_B"} << QStringList{"A_B"};
+        QTest::newRow("a quote is a letter") << "o'b" << QStringList{"O'BRIEN"} << QStringList{"O'BRIEN"};
+        QTest::newRow("200 characters") << QString(200, QLatin1Char('j')) << QStringList{} << QStringList{};
+    }
+    void namesAreFoundHoweverTyped()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QStringList, comecam);
+        QFETCH(QStringList, contem);
+        comecam.sort();
+        contem.sort();
+        for (const QString &nome : kTodos)
+            matricula(aluno(nome));
+        ScriptedDialogs dialogs;
+
+        // The quick search (and the student window's search, the same
+        // entity): the text anywhere in the name.
+        auto rapida = TEntityPesquisarAluno::New();
+        rapida->getCampo(QStringLiteral("NOME_ALUNO")).getValor(texto).sqlPesquiar();
+        QCOMPARE(nomes(rapida->dados(), QStringLiteral("NOME_ALUNO")), contem);
+
+        // A register's prefix search: the students' own.
+        auto cadastro = TClasseEntityCadastroAluno::New();
+        cadastro->getCampo(QStringLiteral("NOME")).getValor(texto).sqlPesquisa();
+        QCOMPARE(nomes(cadastro->dados(), QStringLiteral("NOME")), comecam);
+
+        // The student lookup, typed into its box (which takes what the
+        // name column holds).
+        TFormLocalizarAlunoMatricula janela;
+        janela.show();
+        janela.cbPesquisar->setCurrentText(QStringLiteral("Nome do aluno"));
+        teclar(janela.SearchBox1, texto);
+        QCOMPARE(janela.SearchBox1->text().size(), std::min<qsizetype>(texto.size(), 100));
+        QTest::keyClick(janela.SearchBox1, Qt::Key_Return);
+        QCOMPARE(nomes(*janela.DataSource1->dataSet(), QStringLiteral("NOME")), comecam);
+        QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
+    }
+
+    // A search by name reads the name's index, whatever the accents: the
+    // column is never wrapped in a function.
+    void theNameSearchReadsTheIndex_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("as stored") << "JOÃO";
+        QTest::newRow("lower case, no accent") << "joao";
+    }
+    void theNameSearchReadsTheIndex()
+    {
+        QFETCH(QString, texto);
+        for (const QString &nome : kTodos)
+            matricula(aluno(nome));
+        auto cadastro = TClasseEntityCadastroAluno::New();
+        cadastro->getCampo(QStringLiteral("NOME")).getValor(texto).sqlPesquisa();
+        const QString plano = planoDe(&cadastro->dados());
+        QVERIFY2(plano.contains(QStringLiteral("CADASTRO_ALUNO_NOME")), qPrintable(plano));
+        QVERIFY2(!plano.contains(QStringLiteral("NATURAL")), qPrintable(plano));
+
+        TFormLocalizarAlunoMatricula janela;
+        janela.show();
+        pesquisarNaJanela(janela, QStringLiteral("Nome do aluno"), texto);
+        QCOMPARE(janela.DataSource1->dataSet()->recordCount(), 2);
+        const QString planoJanela = planoDe(janela.DataSource1->dataSet());
+        QVERIFY2(planoJanela.contains(QStringLiteral("CADASTRO_ALUNO_NOME")), qPrintable(planoJanela));
     }
 };
 
