@@ -127,24 +127,14 @@ QString TclasseQuery::condicaoPrefixo(
     const QString numerico = faixasDoPrefixo(coluna, valor, digitosDaColuna(tabela, coluna), params);
     if (!numerico.isEmpty())
         return numerico;
-    // The value is matched as typed: "%", "_" and the escape character
-    // itself are escaped for LIKE. "%" alone is how the windows ask for
-    // every row (their opening lists, an empty search box). LIKE with a
-    // parameter cannot use an index; STARTING WITH the same text can, and
-    // finds the same rows.
-    const bool todas = valor == QLatin1String("%");
-    QString escapado = todas ? QString() : valor;
-    escapado.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    const QString prefixo = todas ? QString() : valor;
-    // Each parameter takes its own length: the pattern is longer than the
-    // text, which may fill the column.
-    const QString padrao = escapado + QLatin1Char('%');
-    params.insert(QStringLiteral("valor"), padrao);
+    // The value is matched as typed: STARTING WITH takes no wildcards, so
+    // "%" and "_" are letters like any other, and it runs on the column's
+    // index under the column's collation (case and accents ignored where
+    // the column says so). "%" alone is how the windows ask for every row
+    // (their opening lists, an empty search box).
+    const QString prefixo = valor == QLatin1String("%") ? QString() : valor;
     params.insert(QStringLiteral("prefixo"), prefixo);
-    return coluna + QStringLiteral(" LIKE CAST(:valor AS VARCHAR(%1)) ESCAPE '\\' and ").arg(Colunas::caracteres(padrao))
-        + coluna
+    return coluna
         + QStringLiteral(" starting with CAST(:prefixo AS VARCHAR(%1))").arg(std::max(1, Colunas::caracteres(prefixo)));
 }
 

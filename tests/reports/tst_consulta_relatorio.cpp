@@ -91,24 +91,24 @@ private slots:
         const QString valida = QStringLiteral("Informe uma data valida.");
         QTest::newRow("model") << 0 << dig << true << "Informe por qual campo deseja pesquisar" << ini << fianl << ini
                                << fianl << false << "5"
-                               << "MARIA%";
+                               << "MARIA";
         QTest::newRow("messages B") << 1 << b << false << "Digite qual informação deseja buscar" << valida << valida
                                     << "Digite una data inicial valida"
                                     << "Digite uma data final valida" << false << "5"
-                                    << "MARIA%";
+                                    << "MARIA";
         QTest::newRow("dates without value") << 2 << dig << true << "Informe por qual campo deseja pesquisar" << ini
                                              << fianl << ini << fianl << true << "5"
-                                             << "MARIA%";
+                                             << "MARIA";
         QTest::newRow("opened newest first") << 3 << dig << true << "Informe por qual campo deseja pesquisar" << ini
                                              << fianl << ini << fianl << false << "1200"
-                                             << "MARIA%";
+                                             << "MARIA";
         QTest::newRow("final date spelt right")
             << 4 << dig << true << "Informe por qual campo deseja pesquisar" << ini << "Informe uma data final válida"
             << ini << "Informe uma data final válida" << false << "5"
-            << "MARIA%";
+            << "MARIA";
         QTest::newRow("value in lower case") << 5 << dig << true << "Informe por qual campo deseja pesquisar" << ini
                                              << fianl << ini << fianl << false << "5"
-                                             << "maria%";
+                                             << "maria";
     }
     void theMarksChangeOnlyWhatTheySay()
     {
@@ -188,7 +188,7 @@ private slots:
 
         // The value as kept, bound after the column's text.
         t.getCampo(QStringLiteral("NOME_ALUNO")).getValor(QStringLiteral("Maria")).sqlPesquisa();
-        QCOMPARE(t.dados().params().value(QStringLiteral("valor")).toString(), valorGuardado);
+        QCOMPARE(t.dados().params().value(QStringLiteral("prefixo")).toString(), valorGuardado);
     }
 
     // A number searched by its start: 12 finds 12, 120 to 129 and 1200,
