@@ -114,7 +114,7 @@ void medir(const Medida &m, std::vector<Resultado> &resultados)
     for (const Sql &s : m.plano)
         std::printf("      plain:   %s\n               %s\n", qPrintable(s.texto.simplified()),
             qPrintable(planoDe(s.texto, s.params)));
-    resultados.push_back({QString::fromLatin1(m.nome), ours, raw});
+    resultados.push_back({QString::fromUtf8(m.nome), ours, raw});
 }
 
 // Reads a query class's first screen as the grid does.
@@ -344,6 +344,6 @@ int main(int argc, char **argv)
     const std::vector<Resultado> com = fase("index statistics computed");
     std::printf("\n== summary (program ms: never computed / computed) ==\n");
     for (size_t i = 0; i < sem.size() && i < com.size(); ++i)
-        std::printf("%-46s %8.2f / %8.2f\n", qPrintable(sem[i].nome), sem[i].programa, com[i].programa);
+        std::printf("%-46s %8.2f / %8.2f\n", sem[i].nome.toUtf8().constData(), sem[i].programa, com[i].programa);
     return 0;
 }
