@@ -83,10 +83,15 @@ QStringList EstatisticasIndices::executar(bool todas)
 {
     QStringList feitas;
     for (const Tabela &tabela : tabelas()) {
+        // Without a unique index a table's size at the last computation is
+        // unknown, so only a full run recomputes it: it is not counted
+        // for nothing (a count reads the whole table).
+        if (!todas && !tabela.temUnico)
+            continue;
         const qint64 linhas =
             SqlDataSet::scalar(QStringLiteral("select count(*) from ") + aspas(tabela.nome)).toLongLong();
         bool recalcular = todas;
-        if (!recalcular && tabela.temUnico && linhas > 0)
+        if (!recalcular && linhas > 0)
             recalcular = tabela.seletividade <= 0 || double(linhas) * tabela.seletividade > kCrescimento;
         if (!recalcular)
             continue;
