@@ -139,7 +139,7 @@ auto TClasseEntityReposicao::getDATA_REPOSICAO(const QDate &value) -> I &
 
 auto TClasseEntityReposicao::getDATA_REPOSICAO(QLineEdit *value) -> I &
 {
-    const QString texto = Cadastro::texto(value);
+    QString texto = Cadastro::texto(value);
     // An empty box leaves the date held as it was.
     if (texto.remove(QLatin1Char('/')).trimmed().isEmpty())
         return *this;

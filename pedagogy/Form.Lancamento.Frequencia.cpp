@@ -298,9 +298,9 @@ void TFormLancamentoFrequencia::preencherDetalhe()
         const Field *f = campo(nome);
         return f && !f->isNull() ? f->asTime().toString(kHora) : QString();
     };
-    const Field *data = campo(Tab::LACAMENTO_FREQUENCIAS::DATA_FREQUENCIA);
-    if (data && !ZeroDate::isNoDate(data->asDate()))
-        edtDataFrequencia->setText(Datas::paraTexto(data->asDate()));
+    const Field *dia = campo(Tab::LACAMENTO_FREQUENCIAS::DATA_FREQUENCIA);
+    if (dia && !ZeroDate::isNoDate(dia->asDate()))
+        edtDataFrequencia->setText(Datas::paraTexto(dia->asDate()));
     edtHoraLancamento->setText(horaDe(Tab::LACAMENTO_FREQUENCIAS::HORARIO_LANCAMENTO));
     edtHoraDeEntrada->setText(horaDe(Tab::LACAMENTO_FREQUENCIAS::HORARIO_ENTRADA));
     edtHoraDeSaida->setText(horaDe(Tab::LACAMENTO_FREQUENCIAS::HORARIO_SAIDA));
@@ -366,14 +366,14 @@ void TFormLancamentoFrequencia::marcarPresenca()
         matricula = ds.fieldByName(Tab::LACAMENTO_FREQUENCIAS::ID_MATRICULA).asInteger();
         nome = ds.fieldByName(Tab::LACAMENTO_FREQUENCIAS::NOME_ALUNO).asString();
     }
-    const QDate data = Datas::deTexto(edtDataFrequencia->text());
-    if (!data.isValid())
+    const QDate dia = Datas::deTexto(edtDataFrequencia->text());
+    if (!dia.isValid())
         Recusa::erro(QStringLiteral("ERRO! Informe uma data para a frequência valida"), edtDataFrequencia);
     Database::Transaction operacao;
     FEntityFrequencia->getID_ALUNO(aluno)
         .getID_MATRICULA(matricula)
         .getNOME_ALUNO(nome)
-        .getDATA_FREQUENCIA(data)
+        .getDATA_FREQUENCIA(dia)
         .getHORARIO_LANCAMENTO(edtHoraLancamento)
         .getHORARIO_ENTRADA(edtHoraDeEntrada)
         .getHORARIO_SAIDA(edtHoraDeSaida)
@@ -396,7 +396,7 @@ void TFormLancamentoFrequencia::excluir()
         return;
     const QString matricula = QString::number(ds.fieldByName(Tab::LACAMENTO_FREQUENCIAS::ID_MATRICULA).asInteger());
     const QString nome = ds.fieldByName(Tab::LACAMENTO_FREQUENCIAS::NOME_ALUNO).asString();
-    const QString data = Datas::paraTexto(ds.fieldByName(Tab::LACAMENTO_FREQUENCIAS::DATA_FREQUENCIA).asDate());
+    const QString dia = Datas::paraTexto(ds.fieldByName(Tab::LACAMENTO_FREQUENCIAS::DATA_FREQUENCIA).asDate());
     const QString situacao = ds.fieldByName(Tab::LACAMENTO_FREQUENCIAS::SITUACAO).asString();
     if (!FEntityFrequencia->opConfirmarExclusao())
         return;
@@ -404,7 +404,7 @@ void TFormLancamentoFrequencia::excluir()
         Database::Transaction operacao;
         if (FEntityFrequencia->opExcluir())
             registrarEvento(QStringLiteral("Excluir a Frequência da Matrícula: ") + matricula + QLatin1Char(' ') + nome
-                + QStringLiteral(" Data de frequência: ") + data + QStringLiteral(" Situação: ") + situacao);
+                + QStringLiteral(" Data de frequência: ") + dia + QStringLiteral(" Situação: ") + situacao);
         operacao.commit();
     }
     botoes(false, false, false, false);

@@ -127,7 +127,7 @@ void TFormLancarReposicao::preencherCampos()
     auto hora = [&ds, linha](const QString &coluna) {
         return linha && !ds.fieldByName(coluna).isNull() ? ds.fieldByName(coluna).asTime().toString(kHora) : QString();
     };
-    auto data = [&ds, linha](const QString &coluna) {
+    auto dia = [&ds, linha](const QString &coluna) {
         return linha ? Datas::paraTexto(ds.fieldByName(coluna).asDate()) : QString();
     };
     edtNomeAluno->setText(texto(Tab::LANCAMENTO_REPOSICAO::NOME_ALUNO));
@@ -136,12 +136,12 @@ void TFormLancarReposicao::preencherCampos()
     edtDiaTurma->setText(texto(Tab::LANCAMENTO_REPOSICAO::DIA_TURMA));
     edtCodigoDoAluno->setText(texto(Tab::LANCAMENTO_REPOSICAO::ID_ALUNO));
     edtMatricula->setText(texto(Tab::LANCAMENTO_REPOSICAO::ID_MATRICULA));
-    edtDataReposicao->setText(data(Tab::LANCAMENTO_REPOSICAO::DATA_REPOSICAO));
+    edtDataReposicao->setText(dia(Tab::LANCAMENTO_REPOSICAO::DATA_REPOSICAO));
     edtHorarioDeReposicao->setText(hora(Tab::LANCAMENTO_REPOSICAO::HORARIO_REPOISCAO));
     edtHorarioDemarcacao->setText(hora(Tab::LANCAMENTO_REPOSICAO::HORARIO_MARCACAO));
     edtSituacao->setCurrentIndex(edtSituacao->findText(texto(Tab::LANCAMENTO_REPOSICAO::SITUACAO)));
     edtObservacao->setText(texto(Tab::LANCAMENTO_REPOSICAO::OBS));
-    edtDataDemarcacao->setText(data(Tab::LANCAMENTO_REPOSICAO::DATA_MARCACAO));
+    edtDataDemarcacao->setText(dia(Tab::LANCAMENTO_REPOSICAO::DATA_MARCACAO));
 }
 
 void TFormLancarReposicao::sbNovoClick()
@@ -167,13 +167,13 @@ void TFormLancarReposicao::gravarRegistro()
     const int matricula = edtMatricula->text().trimmed().toInt(&numero);
     if (!numero)
         Recusa::erro(QStringLiteral("ERRO! Informe uma Matrícula valida para o aluno"), edtMatricula);
-    const QDate data = Datas::deTexto(edtDataReposicao->text());
-    FEntityReposicao->lancar(matricula, FCod_Turma, data, edtHorarioDeReposicao,
+    const QDate dia = Datas::deTexto(edtDataReposicao->text());
+    FEntityReposicao->lancar(matricula, FCod_Turma, dia, edtHorarioDeReposicao,
         [&] {
             FEntityReposicao->getID_ALUNO(edtCodigoDoAluno)
                 .getID_MATRICULA(edtMatricula)
                 .getNOME_ALUNO(edtNomeAluno)
-                .getDATA_REPOSICAO(data)
+                .getDATA_REPOSICAO(dia)
                 .getHORARIO_REPOISCAO(edtHorarioDeReposicao)
                 .getID_TURMA(FCod_Turma)
                 .getTURMA(edtTurma)

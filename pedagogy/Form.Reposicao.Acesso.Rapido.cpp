@@ -60,15 +60,15 @@ void TFormResposicaoAcessoRapido::pesquisarTurma()
 
 void TFormResposicaoAcessoRapido::salvar()
 {
-    const QDate data = Datas::deTexto(edtDataReposicao->text());
+    const QDate dia = Datas::deTexto(edtDataReposicao->text());
     if (FEntityReposicao->dados().state() != DataSet::State::Insert)
         FEntityReposicao->inserir();
-    FEntityReposicao->lancar(edtMatricula->text().toInt(), FCod_Turma, data, edtHorarioDeReposicao,
+    FEntityReposicao->lancar(edtMatricula->text().toInt(), FCod_Turma, dia, edtHorarioDeReposicao,
         [&] {
             FEntityReposicao->getID_ALUNO(idAluno())
                 .getID_MATRICULA(edtMatricula)
                 .getNOME_ALUNO(nomeAluno())
-                .getDATA_REPOSICAO(data)
+                .getDATA_REPOSICAO(dia)
                 .getHORARIO_REPOISCAO(edtHorarioDeReposicao)
                 .getID_TURMA(FCod_Turma)
                 .getTURMA(edtTurma)

@@ -47,7 +47,7 @@ QString Planilha::abrir(const Conteudo &conteudo)
         throw Exception(QStringLiteral("ERRO! Não foi possível criar a planilha ") + caminho);
     const QByteArray titulo = conteudo.titulo.toUtf8();
     lxw_doc_properties propriedades{};
-    propriedades.title = titulo.constData();
+    propriedades.title = const_cast<char *>(titulo.constData());
     workbook_set_properties(livro, &propriedades);
     lxw_worksheet *folha = workbook_add_worksheet(livro, nullptr);
 

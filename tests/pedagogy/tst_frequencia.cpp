@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "Database.h"
 #include "Errors.h"
+#include "Form.Lancamento.Frequencia.h"
 #include "GridModel.h"
 #include "Pedagogia.Teste.h"
 #include "TestSupport.h"
@@ -14,6 +15,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Pedagogia;
@@ -28,6 +32,21 @@ QString parteXlsx(const QString &arquivo, const QString &parte)
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), arquivo, parte});
     unzip.waitForFinished();
     return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+void clicarLinha(QTableView *grade, int linha)
+{
+    QTest::mouseClick(
+        grade->viewport(), Qt::LeftButton, {}, grade->visualRect(grade->model()->index(linha, 0)).center());
+}
+
+// The window shown, with the students of "INGLÊS A" (the last class listed).
+void abrirTurma1(TFormLancamentoFrequencia &w)
+{
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    clicarLinha(w.DBGrid2, 3);
+    QCOMPARE(w.ds_Alunos->rowCount(), 8);
 }
 
 QStringList listados(DataSet &ds, const QString &campo)
@@ -272,6 +291,83 @@ private slots:
         QCOMPARE(datas, (QList<QDate>{HOJE.addDays(2), HOJE}));
         e->localizarFrequencia(1, HOJE);
         QCOMPARE(e->dados().recordCount(), 1);
+    }
+
+    // A new mark is the selected student's; editing it after another
+    // student was selected keeps it with its own student, and each save
+    // logs what it did.
+    void windowNewAndEditedMarks()
+    {
+        ScriptedDialogs dialogs;
+        TFormLancamentoFrequencia w;
+        abrirTurma1(w);
+        clicarLinha(w.DBGrid3, 0); // ANA LIMA
+        QCOMPARE(w.ds_Frequencia->rowCount(), 0);
+        QVERIFY(!w.btMarcarPresenca->isEnabled());
+        w.btNovaPresenca->click();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Frequência -> Inserindo a frequência do aluno"));
+        QCOMPARE(w.edtHoraDeEntrada->text(), QStringLiteral("19:10:00"));
+        w.edtSituacao->setCurrentText(QStringLiteral("Presente"));
+        QTest::keyClick(&w, Qt::Key_F3);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Frequência -> Frequência lançada"));
+        QCOMPARE(log().last(), QStringLiteral("Lançou a Frequência do aluno: 1 ANA LIMA"));
+
+        clicarLinha(w.DBGrid3, 0);
+        QCOMPARE(w.ds_Frequencia->rowCount(), 1);
+        clicarLinha(w.DBGrid1, 0);
+        QVERIFY(w.btEditar->isEnabled());
+        QTest::keyClick(&w, Qt::Key_F4);
+        clicarLinha(w.DBGrid3, 1); // BRUNO COSTA, while the mark is edited
+        w.edtSituacao->setCurrentText(QStringLiteral("Ausente"));
+        w.edtJustificativa->setText(QStringLiteral("Doente"));
+        w.btMarcarPresenca->click();
+        QCOMPARE(log().last(), QStringLiteral("Editou a Frequência do aluno: 1 ANA LIMA"));
+        const QVariantHash l = TestDatabase::linha(
+            QStringLiteral("LACAMENTO_FREQUENCIAS"), contar(QStringLiteral("select ID from LACAMENTO_FREQUENCIAS")));
+        QCOMPARE(l.value(QStringLiteral("ID_MATRICULA")).toInt(), 1);
+        QCOMPARE(l.value(QStringLiteral("ID_ALUNO")).toInt(), 101);
+        QCOMPARE(l.value(QStringLiteral("NOME_ALUNO")).toString(), QStringLiteral("ANA LIMA"));
+        QCOMPARE(l.value(QStringLiteral("SITUACAO")).toString(), QStringLiteral("Ausente"));
+
+        // An empty situation is refused and the mark stays being typed.
+        w.btNovaPresenca->click();
+        w.edtSituacao->setCurrentText(QString());
+        w.btMarcarPresenca->click();
+        QCOMPARE(dialogs.lastText(), QStringLiteral("ERRO! Informe um valor para o campo Situação"));
+        QVERIFY(w.btMarcarPresenca->isEnabled());
+        QCOMPARE(contar(QStringLiteral("select count(*) from LACAMENTO_FREQUENCIAS")), 1);
+    }
+
+    // A text typed in the field list that is none of its items searches no
+    // column, and says so.
+    void windowSearchWithoutItem()
+    {
+        ScriptedDialogs dialogs;
+        TFormLancamentoFrequencia w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.cbPesquisarAlunos->setCurrentText(QStringLiteral("Apelido"));
+        w.SearchBox2->setText(QStringLiteral("ANA"));
+        QTest::keyClick(w.SearchBox2, Qt::Key_Return);
+        QCOMPARE(dialogs.lastText(), QStringLiteral("ERRO! Informe o campo que deseja pesquisar"));
+        w.cbPesquisarAlunos->setCurrentIndex(2);
+        QTest::keyClick(w.SearchBox2, Qt::Key_Return);
+        QCOMPARE(w.ds_Alunos->rowCount(), 2);
+    }
+
+    // The printed sheet: the class in its header, one line per student.
+    void printedSheet()
+    {
+        ScriptedDialogs dialogs;
+        TFormLancamentoFrequencia w;
+        abrirTurma1(w);
+        QTemporaryDir pasta;
+        const QString texto = TestSupport::imprimirEmPdf(w.btImprimir, dialogs, pasta.filePath(QStringLiteral("l.pdf")));
+        for (const char *t : {"Lista de Presença", "Turma:", "INGLÊS A", "SEGUNDA E QUARTA", "SALA 1", "Matricula",
+                 "Presente", "Ausente", "Justificativa"})
+            QVERIFY2(texto.contains(QString::fromUtf8(t)), t);
+        for (const QString &nome : nomesTurma1())
+            QVERIFY2(texto.contains(nome), qPrintable(nome));
     }
 };
 

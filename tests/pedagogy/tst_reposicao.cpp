@@ -6,9 +6,17 @@
 #include "Database.h"
 #include "Errors.h"
 #include "Pedagogia.Teste.h"
+#include "Factory.h"
+#include "Form.Frequencia.Acesso.Rapido.h"
+#include "Form.Lancamento.Reposicao.Atual.h"
+#include "Form.Localizar.h"
+#include "Form.Reposicao.Acesso.Rapido.h"
+#include "Interfaces.Routes.h"
 #include "TestSupport.h"
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace Pedagogia;
@@ -230,6 +238,150 @@ private slots:
             QStringLiteral("Deseja marcar esta reposição com \"Ausente\"?"));
         QCOMPARE(dialogs.lastText(), QStringLiteral("A reposição foi marcada como \"Ausente\""));
         QCOMPARE(contar(QStringLiteral("select count(*) from LANCAMENTO_REPOSICAO where SITUACAO = 'Ausente'")), 1);
+    }
+
+    // Without the right a quick route shows the warning and makes no window.
+    void quickRoutesWithoutRight_data()
+    {
+        QTest::addColumn<bool>("frequencia");
+        QTest::newRow("attendance") << true;
+        QTest::newRow("make-up") << false;
+    }
+    void quickRoutesWithoutRight()
+    {
+        QFETCH(bool, frequencia);
+        entrar(frequencia ? "NAO" : "SIM", frequencia ? "SIM" : "NAO");
+        ScriptedDialogs dialogs;
+        const bool aberta = comJanela<QDialog>(
+            [&] {
+                try {
+                    if (frequencia)
+                        TFactory::New()->Routes()->form_FrequenciaAcessoRapdio(1);
+                    else
+                        TFactory::New()->Routes()->form_ReposicaoAcessoRapido(11);
+                } catch (const EAbort &) {
+                }
+            },
+            [](QDialog &) {});
+        QVERIFY(!aberta);
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso!")});
+    }
+
+    // The quick attendance dialog on an enrolment: its student shown, a
+    // missing exit time refused with the dialog still open, then one mark
+    // stored for that student, and no event-log line.
+    void quickAttendance()
+    {
+        ScriptedDialogs dialogs;
+        const QStringList antes = log();
+        const bool aberta = comJanela<TFormFrequenciaAcessoRapido>(
+            [] { TFactory::New()->Routes()->form_FrequenciaAcessoRapdio(3); },
+            [&](TFormFrequenciaAcessoRapido &j) {
+                QCOMPARE(j.edtMatricula->text(), QStringLiteral("3"));
+                QCOMPARE(j.edtAluno->text(), QStringLiteral("CARLA DIAS"));
+                QCOMPARE(j.edtDataFrequencia->text(), QStringLiteral("10/03/2025"));
+                QCOMPARE(j.edtHorarioFrequencia->text(), QStringLiteral("09:30:00"));
+                j.edtSituacao->setCurrentIndex(0);
+                QTest::keyClicks(j.edtHorarioEntrada, QStringLiteral("190000"));
+                QTest::mouseClick(j.sbSalvar, Qt::LeftButton);
+                QCOMPARE(dialogs.lastText(), QStringLiteral("ERRO! Informe um horário para a saída valido"));
+                QVERIFY(j.isVisible());
+                QCOMPARE(contar(QStringLiteral("select count(*) from LACAMENTO_FREQUENCIAS")), 0);
+                QTest::keyClicks(j.edtHorarioSaida, QStringLiteral("210000"));
+                QTest::mouseClick(j.sbSalvar, Qt::LeftButton);
+                QVERIFY(!j.isVisible());
+            });
+        QVERIFY(aberta);
+        const QVariantHash l = TestDatabase::linha(QStringLiteral("LACAMENTO_FREQUENCIAS"),
+            contar(QStringLiteral("select max(ID) from LACAMENTO_FREQUENCIAS")));
+        QCOMPARE(l.value(QStringLiteral("ID_MATRICULA")).toInt(), 3);
+        QCOMPARE(l.value(QStringLiteral("ID_ALUNO")).toInt(), 103);
+        QCOMPARE(l.value(QStringLiteral("NOME_ALUNO")).toString(), QStringLiteral("CARLA DIAS"));
+        QCOMPARE(l.value(QStringLiteral("SITUACAO")).toString(), QStringLiteral("Presente"));
+        QCOMPARE(l.value(QStringLiteral("HORARIO_SAIDA")).toTime(), QTime(21, 0));
+        QCOMPARE(log(), antes);
+    }
+
+    // The quick make-up dialog: no class is the seat warning; the class
+    // picked, an empty date is refused after the checks; then the booking
+    // is stored "Marcada" with today's date and time as its booking, and
+    // logged.
+    void quickMakeUp()
+    {
+        ScriptedDialogs dialogs;
+        const bool aberta = comJanela<TFormResposicaoAcessoRapido>(
+            [] { TFactory::New()->Routes()->form_ReposicaoAcessoRapido(11); },
+            [&](TFormResposicaoAcessoRapido &j) {
+                QCOMPARE(j.edtAluno->text(), QStringLiteral("JOÃO SOUZA"));
+                QCOMPARE(j.edtSituacao->currentText(), QStringLiteral("Marcada"));
+                QTest::mouseClick(j.sbSalvar, Qt::LeftButton);
+                QCOMPARE(dialogs.lastText(), SEM_VAGA);
+                QVERIFY(comJanela<TFormLocalizarRegistro>([&] { QTest::mouseClick(j.sbPesquisarTurma, Qt::LeftButton); },
+                    [](TFormLocalizarRegistro &l) {
+                        l.cbPesquisar->setCurrentIndex(1);
+                        l.SearchBox2->setText(QStringLiteral("ITALIANO"));
+                        QTest::keyClick(l.SearchBox2, Qt::Key_Return);
+                        QTest::mouseClick(l.SpeedButton2, Qt::LeftButton);
+                    }));
+                QCOMPARE(j.edtTurma->text(), QStringLiteral("ITALIANO D"));
+                QCOMPARE(j.edtHorarioDeReposicao->text(), QStringLiteral("19:00:00"));
+                QTest::mouseClick(j.sbSalvar, Qt::LeftButton);
+                QCOMPARE(dialogs.lastText(), QStringLiteral("ERRO! Informe uma data de Reposição valida"));
+                QVERIFY(j.isVisible());
+                QTest::keyClicks(j.edtDataReposicao, QStringLiteral("12032025"));
+                QTest::mouseClick(j.sbSalvar, Qt::LeftButton);
+                QVERIFY(!j.isVisible());
+            });
+        QVERIFY(aberta);
+        const QVariantHash l = TestDatabase::linha(QStringLiteral("LANCAMENTO_REPOSICAO"),
+            contar(QStringLiteral("select max(ID) from LANCAMENTO_REPOSICAO")));
+        QCOMPARE(l.value(QStringLiteral("ID_MATRICULA")).toInt(), 11);
+        QCOMPARE(l.value(QStringLiteral("ID_ALUNO")).toInt(), 111);
+        QCOMPARE(l.value(QStringLiteral("ID_TURMA")).toInt(), 4);
+        QCOMPARE(l.value(QStringLiteral("TURMA")).toString(), QStringLiteral("ITALIANO D"));
+        QCOMPARE(l.value(QStringLiteral("DATA_REPOSICAO")).toDate(), DIA);
+        QCOMPARE(l.value(QStringLiteral("DATA_MARCACAO")).toDate(), QDate(2025, 3, 10));
+        QCOMPARE(l.value(QStringLiteral("HORARIO_MARCACAO")).toTime(), QTime(9, 30));
+        QCOMPARE(l.value(QStringLiteral("SITUACAO")).toString(), QStringLiteral("Marcada"));
+        QCOMPARE(log().last(), QStringLiteral("Lançou / Editou uma reposição para a Matrícula: 11 JOÃO SOUZA"));
+    }
+
+    // The status panel of "Reposições": an absent booking cannot become
+    // present but can be cancelled; a booked one becomes present; each
+    // change its log line, its button then disabled.
+    void statusPanel()
+    {
+        reserva(12, 1, QStringLiteral("Marcada"));
+        reserva(11, 1, QStringLiteral("Ausente"));
+        ScriptedDialogs dialogs;
+        TFormLancarReposicao w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto clicarLinha = [&w](int linha) {
+            QTest::mouseClick(w.DBGrid2->viewport(), Qt::LeftButton, {},
+                w.DBGrid2->visualRect(w.DBGrid2->model()->index(linha, 0)).center());
+        };
+        w.pnlTabConsultar->click();
+        clicarLinha(0);
+        QVERIFY(w.btCancelarReposicao->isEnabled());
+        QVERIFY(!w.pnlMenuSatus->isVisible());
+        w.btStatus->click();
+        QVERIFY(w.pnlMenuSatus->isVisible());
+        w.btPresente->click();
+        QCOMPARE(dialogs.lastText(), QStringLiteral("ERRO! Não é possível alterar a situação da reposição"));
+        dialogs.answers.enqueue(true);
+        w.btCencelada->click();
+        QVERIFY(!w.btCancelarReposicao->isEnabled());
+        QCOMPARE(log().last(), QStringLiteral("Cancelou a Reposição da Matrícula: 11 ALGUEM"));
+
+        clicarLinha(1);
+        dialogs.answers.enqueue(true);
+        w.btPresente->click();
+        QCOMPARE(dialogs.lastText(), QStringLiteral("A reposição foi marcada como \"Presente\""));
+        QVERIFY(!w.btPresente->isEnabled());
+        QCOMPARE(log().last(), QStringLiteral("Alterou a situação para (PRESNTE) da Reposição da Matrícula: 12 ALGUEM"));
+        QCOMPARE(coluna(QStringLiteral("select SITUACAO from LANCAMENTO_REPOSICAO order by ID")),
+            (QStringList{QStringLiteral("Presente"), QStringLiteral("Cancelada")}));
     }
 };
 
