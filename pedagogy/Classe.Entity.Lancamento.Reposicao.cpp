@@ -15,6 +15,9 @@ const QString kSemVaga =
 
 int inteiro(const QString &texto, bool &ok) { return texto.trimmed().toInt(&ok); }
 
+// A time not typed matches no booking (it is no midnight).
+QVariant horaParametro(const QTime &h) { return h.isValid() ? QVariant(h) : QVariant(); }
+
 // The class's room, its row locked for the rest of the operation. Another
 // desk that changed the row and committed while this one waited is read
 // again; one still holding it past the lock wait is a clash of desks.
@@ -236,7 +239,7 @@ bool TClasseEntityReposicao::haVaga(int turma, int sala, const QDate *data, cons
         ocupacao += SqlDataSet::scalar(QStringLiteral("select count(*) from LANCAMENTO_REPOSICAO where ID_TURMA = :t "
                                                       "and DATA_REPOSICAO = :d and HORARIO_REPOISCAO = :h and "
                                                       "SITUACAO = :s and ID <> :e"),
-            {{QStringLiteral("t"), turma}, {QStringLiteral("d"), *data}, {QStringLiteral("h"), *horario},
+            {{QStringLiteral("t"), turma}, {QStringLiteral("d"), *data}, {QStringLiteral("h"), horaParametro(*horario)},
                 {QStringLiteral("s"), kMarcada}, {QStringLiteral("e"), emEdicao()}})
                         .toInt();
     const int vagas =
@@ -281,7 +284,7 @@ bool TClasseEntityReposicao::verificarExistenciaReposicao(
         QStringLiteral("select first 1 1 from LANCAMENTO_REPOSICAO where ID_MATRICULA = :m and ID_TURMA = :t and "
                        "DATA_REPOSICAO = :d and HORARIO_REPOISCAO = :h and ID <> :e"),
         {{QStringLiteral("m"), matricula}, {QStringLiteral("t"), turma}, {QStringLiteral("d"), data},
-            {QStringLiteral("h"), horario}, {QStringLiteral("e"), emEdicao()}});
+            {QStringLiteral("h"), horaParametro(horario)}, {QStringLiteral("e"), emEdicao()}});
     if (!existe.isNull())
         Recusa::aviso(QStringLiteral("ATENÇÃO! Este aluno já está com uma reposição marcada para esta turma e "
                                      "horário. Tente outra turma"));
@@ -315,11 +318,11 @@ void TClasseEntityReposicao::verificarReserva(int matricula, int turma, const QD
 void TClasseEntityReposicao::lancar(int matricula, int turma, const QDate &data, QLineEdit *horario,
     const std::function<void()> &preencher, const std::function<void()> &registrar)
 {
-    const QTime hora = Datas::horaDeTexto(Cadastro::texto(horario));
-    if (!hora.isValid())
-        Recusa::erro(QStringLiteral("ERRO! Informe um horário valido para o campo Horário de reposição"), horario);
+    // A time that is none runs the checks as no time, and its setter then
+    // refuses it with its own message.
+    const QTime lida = Datas::horaDeTexto(Cadastro::texto(horario));
     Database::Transaction transacao;
-    verificarReserva(matricula, turma, data, hora);
+    verificarReserva(matricula, turma, data, lida);
     if (preencher)
         preencher();
     gravar();

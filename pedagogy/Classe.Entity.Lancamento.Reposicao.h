@@ -50,10 +50,11 @@ public:
     // the class's row locked first so that two desks cannot both take its
     // last seat. A booking being edited is not counted against itself.
     virtual void verificarReserva(int matricula, int turma, const QDate &data, const QTime &horario) = 0;
-    // A booking saved as one operation: the time read (refused with its
-    // field's message), the three checks, the setters the window passes
-    // (preencher), gravar and the window's event-log line (registrar), all
-    // kept together or not at all.
+    // A booking saved as one operation: the three checks with the date and
+    // the time typed (a time that is none counts as no time), the setters
+    // the window passes (preencher, which refuse what is no value), gravar
+    // and the window's event-log line (registrar), all kept together or not
+    // at all.
     virtual void lancar(int matricula, int turma, const QDate &data, QLineEdit *horario,
         const std::function<void()> &preencher, const std::function<void()> &registrar) = 0;
 

@@ -199,7 +199,7 @@ private slots:
         } catch (const EConcorrencia &) {
         }
         outra.confirmar();
-        QVERIFY(!lancar(*e, {}));
+        QVERIFY(!lancar(*e, {}, false)); // still the booking being typed
         QCOMPARE(dialogs.lastText(), SEM_VAGA);
         QCOMPARE(contar(QStringLiteral("select count(*) from LANCAMENTO_REPOSICAO where ID_TURMA = 1 and "
                                        "SITUACAO = 'Marcada'")),
