@@ -56,8 +56,9 @@ int main(int argc, char **argv)
     });
     const QString umAluno =
         QStringLiteral("select * from LACAMENTO_FREQUENCIAS where ID_MATRICULA = :m order by ID desc");
-    const double alunoCru =
-        Bench::medianMs(runs, [&] { Bench::ler(umAluno, {{QStringLiteral("m"), matricula}}, 1 << 30, 14); });
+    const double alunoCru = Bench::medianMs(runs, [&] {
+        Bench::ler(umAluno, {{QStringLiteral("m"), matricula}}, 1 << 30, 14);
+    });
     report("one student's marks (click)", aluno, alunoCru, 50);
     std::printf("plan: %s\n", qPrintable(Bench::plano(entidade->dados().sql(), {{QStringLiteral("m"), matricula}})));
     return 0;

@@ -25,8 +25,8 @@ int salaBloqueada(int turma)
 {
     for (int tentativa = 1;; ++tentativa) {
         try {
-            return SqlDataSet::scalar(QStringLiteral("select ID_SALA from TURMAS where ID = :t with lock"),
-                {{QStringLiteral("t"), turma}})
+            return SqlDataSet::scalar(
+                QStringLiteral("select ID_SALA from TURMAS where ID = :t with lock"), {{QStringLiteral("t"), turma}})
                 .toInt();
         } catch (const EDatabaseError &e) {
             const bool outraMudou = e.hasCode(Fb::Codigo::update_conflict) && !e.hasCode(Fb::Codigo::lock_timeout);
@@ -242,9 +242,9 @@ bool TClasseEntityReposicao::haVaga(int turma, int sala, const QDate *data, cons
             {{QStringLiteral("t"), turma}, {QStringLiteral("d"), *data}, {QStringLiteral("h"), horaParametro(*horario)},
                 {QStringLiteral("s"), kMarcada}, {QStringLiteral("e"), emEdicao()}})
                         .toInt();
-    const int vagas =
-        SqlDataSet::scalar(QStringLiteral("select VAGAS from SALA where ID = :s"), {{QStringLiteral("s"), sala}})
-            .toInt();
+    const int vagas = SqlDataSet::scalar(QStringLiteral("select VAGAS from SALA where ID = :s"),
+        {{QStringLiteral("s"),
+            sala}}).toInt();
     if (ocupacao >= vagas)
         Recusa::aviso(kSemVaga);
     return true;
@@ -252,9 +252,9 @@ bool TClasseEntityReposicao::haVaga(int turma, int sala, const QDate *data, cons
 
 bool TClasseEntityReposicao::verificarDisponibilidadeTurma(int turma)
 {
-    const int sala =
-        SqlDataSet::scalar(QStringLiteral("select ID_SALA from TURMAS where ID = :t"), {{QStringLiteral("t"), turma}})
-            .toInt();
+    const int sala = SqlDataSet::scalar(QStringLiteral("select ID_SALA from TURMAS where ID = :t"),
+        {{QStringLiteral("t"),
+            turma}}).toInt();
     return haVaga(turma, sala, nullptr, nullptr);
 }
 
@@ -265,9 +265,9 @@ bool TClasseEntityReposicao::verificarDisponibilidadeTurma(int turma, int sala)
 
 bool TClasseEntityReposicao::verificarDisponibilidadeTurma(int turma, const QDate &data, const QTime &horario)
 {
-    const int sala =
-        SqlDataSet::scalar(QStringLiteral("select ID_SALA from TURMAS where ID = :t"), {{QStringLiteral("t"), turma}})
-            .toInt();
+    const int sala = SqlDataSet::scalar(QStringLiteral("select ID_SALA from TURMAS where ID = :t"),
+        {{QStringLiteral("t"),
+            turma}}).toInt();
     return haVaga(turma, sala, &data, &horario);
 }
 
@@ -377,7 +377,8 @@ bool TClasseEntityReposicao::MarcarAusencia(const std::function<void()> &registr
 
 bool TClasseEntityReposicao::cancelarReposicao(const std::function<void()> &registrar)
 {
-    return mudarSituacao(QStringLiteral("Cancelada"), QStringLiteral("Deseja cancelar a reposição do aluno selecionado"),
-        QStringLiteral("Reposição cancelada com sucesso!"), QStringLiteral("ERRO! Não foi possível cancelar a reposição. "),
-        registrar);
+    return mudarSituacao(QStringLiteral("Cancelada"),
+        QStringLiteral("Deseja cancelar a reposição do aluno selecionado"),
+        QStringLiteral("Reposição cancelada com sucesso!"),
+        QStringLiteral("ERRO! Não foi possível cancelar a reposição. "), registrar);
 }

@@ -102,8 +102,8 @@ public:
     bool verificarExistenciaReposicao(int matricula, int turma, const QDate &data, const QTime &horario) override;
     bool verificarTurmaAluno(int matricula, int turma) override;
     void verificarReserva(int matricula, int turma, const QDate &data, const QTime &horario) override;
-    void lancar(int matricula, int turma, const QDate &data, QLineEdit *horario,
-        const std::function<void()> &preencher, const std::function<void()> &registrar) override;
+    void lancar(int matricula, int turma, const QDate &data, QLineEdit *horario, const std::function<void()> &preencher,
+        const std::function<void()> &registrar) override;
     bool MarcarPresenca(const std::function<void()> &registrar) override;
     bool MarcarAusencia(const std::function<void()> &registrar) override;
     bool cancelarReposicao(const std::function<void()> &registrar) override;
@@ -117,8 +117,8 @@ private:
     bool haVaga(int turma, int sala, const QDate *data, const QTime *horario);
     // The booking being edited, left out of its own counts (0: none).
     int emEdicao();
-    bool mudarSituacao(const QString &situacao, const QString &pergunta, const QString &feito,
-        const QString &falha, const std::function<void()> &registrar);
+    bool mudarSituacao(const QString &situacao, const QString &pergunta, const QString &feito, const QString &falha,
+        const std::function<void()> &registrar);
 
     int FID = 0; // kept, never written
 };

@@ -272,8 +272,8 @@ auto TClasseEntityLancamentoFrequencia::listarTurmas(const QString &turma, const
 
 auto TClasseEntityLancamentoFrequencia::retornarTurmasPorSituacao(const QString &value, GridModel *aValue) -> I &
 {
-    FQueryTurmas->executeSQL(QStringLiteral("select * from TURMAS where ATIVA = :a order by ID desc"),
-        {{QStringLiteral("a"), value}});
+    FQueryTurmas->executeSQL(
+        QStringLiteral("select * from TURMAS where ATIVA = :a order by ID desc"), {{QStringLiteral("a"), value}});
     rotularTurmas(aValue, false);
     return *this;
 }
@@ -312,7 +312,9 @@ auto TClasseEntityLancamentoFrequencia::localizarTurmas(const QString &turma, co
 auto TClasseEntityLancamentoFrequencia::localizarAluno(const QString &campo, const QString &valor, GridModel *ds) -> I &
 {
     // An empty column is refused by the query with its own message.
-    FQueryAlunos->getCampo(campo).getValor(Colunas::maiusculas(valor)).sqlPesquisar(QStringLiteral("MATRICULAS_TURMAS"));
+    FQueryAlunos->getCampo(campo)
+        .getValor(Colunas::maiusculas(valor))
+        .sqlPesquisar(QStringLiteral("MATRICULAS_TURMAS"));
     rotularAlunos(ds);
     return *this;
 }
@@ -343,7 +345,8 @@ auto TClasseEntityLancamentoFrequencia::fichaDePresencaExcel() -> I &
     SqlDataSet &ds = alunos();
     if (!ds.active() || ds.isEmpty())
         return *this;
-    Planilha::Conteudo folha{.titulo = QStringLiteral("Lista de presença"), .cabecalho = cabecalhoFicha(), .linhas = {}};
+    Planilha::Conteudo folha{
+        .titulo = QStringLiteral("Lista de presença"), .cabecalho = cabecalhoFicha(), .linhas = {}};
     for (ds.first(); !ds.eof(); ds.next()) {
         folha.linhas << QVariantList{ds.fieldByName(Tab::MATRICULAS_TURMAS::ID_MATRICULA).asInteger(),
             ds.fieldByName(Tab::MATRICULAS_TURMAS::NOME_ALUNO).asString(),

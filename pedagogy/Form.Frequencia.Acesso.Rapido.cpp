@@ -25,9 +25,12 @@ TFormFrequenciaAcessoRapido::TFormFrequenciaAcessoRapido(QWidget *parent)
     edtDataFrequencia = new TEditData;
     edtDataFrequencia->setObjectName(QStringLiteral("edtDataFrequencia"));
     adicionarControle(QStringLiteral("Data da frequência"), edtDataFrequencia);
-    edtHorarioFrequencia = mascaraHora(adicionarCampo(QStringLiteral("Horário de frequência"), QStringLiteral("edtHorarioFrequencia")));
-    edtHorarioEntrada = mascaraHora(adicionarCampo(QStringLiteral("Horário de entrada"), QStringLiteral("edtHorarioEntrada")));
-    edtHorarioSaida = mascaraHora(adicionarCampo(QStringLiteral("Horário de saída"), QStringLiteral("edtHorarioSaida")));
+    edtHorarioFrequencia =
+        mascaraHora(adicionarCampo(QStringLiteral("Horário de frequência"), QStringLiteral("edtHorarioFrequencia")));
+    edtHorarioEntrada =
+        mascaraHora(adicionarCampo(QStringLiteral("Horário de entrada"), QStringLiteral("edtHorarioEntrada")));
+    edtHorarioSaida =
+        mascaraHora(adicionarCampo(QStringLiteral("Horário de saída"), QStringLiteral("edtHorarioSaida")));
     edtSituacao = new QComboBox;
     edtSituacao->setObjectName(QStringLiteral("edtSituacao"));
     edtSituacao->addItems({QStringLiteral("Presente"), QStringLiteral("Ausente")});

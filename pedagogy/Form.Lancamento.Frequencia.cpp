@@ -114,8 +114,8 @@ TFormLancamentoFrequencia::TFormLancamentoFrequencia(QWidget *parent) : TFormMod
     cbPesquisarAlunos = new QComboBox(grupoAlunos);
     cbPesquisarAlunos->setObjectName(QStringLiteral("cbPesquisarAlunos"));
     cbPesquisarAlunos->setEditable(true);
-    cbPesquisarAlunos->addItems({QStringLiteral("Matrícula"), QStringLiteral("Código do aluno"),
-        QStringLiteral("Nome do aluno")});
+    cbPesquisarAlunos->addItems(
+        {QStringLiteral("Matrícula"), QStringLiteral("Código do aluno"), QStringLiteral("Nome do aluno")});
     cbPesquisarAlunos->setCurrentIndex(0);
     SearchBox2 = new QLineEdit(grupoAlunos);
     SearchBox2->setObjectName(QStringLiteral("SearchBox2"));
@@ -381,7 +381,8 @@ void TFormLancamentoFrequencia::marcarPresenca()
         .getJUSTIFICATIVA(edtJustificativa)
         .getCONTEUDO_AULA(edtConteudo)
         .gravar();
-    registrarEvento((novo ? QStringLiteral("Lançou a Frequência do aluno: ") : QStringLiteral("Editou a Frequência do aluno: "))
+    registrarEvento(
+        (novo ? QStringLiteral("Lançou a Frequência do aluno: ") : QStringLiteral("Editou a Frequência do aluno: "))
         + QString::number(matricula) + QLatin1Char(' ') + nome);
     operacao.commit();
     btCancelar->setEnabled(false);

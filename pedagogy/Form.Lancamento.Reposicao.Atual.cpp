@@ -48,12 +48,13 @@ TFormLancarReposicao::TFormLancarReposicao(QWidget *parent) : TFormModeloBaseCad
     edtHorarioDeReposicao->setInputMask(QStringLiteral("00:00:00; "));
     edtDataDemarcacao = adicionarCampo(QStringLiteral("Data da marcação"), QStringLiteral("edtDataDemarcacao"));
     TEditData::preparar(edtDataDemarcacao);
-    edtHorarioDemarcacao = adicionarCampo(QStringLiteral("Horário da marcação"), QStringLiteral("edtHorarioDemarcacao"));
+    edtHorarioDemarcacao =
+        adicionarCampo(QStringLiteral("Horário da marcação"), QStringLiteral("edtHorarioDemarcacao"));
     edtHorarioDemarcacao->setInputMask(QStringLiteral("00:00:00; "));
     edtSituacao = new QComboBox;
     edtSituacao->setObjectName(QStringLiteral("edtSituacao"));
-    edtSituacao->addItems(
-        {QStringLiteral("Marcada"), QStringLiteral("Presente"), QStringLiteral("Ausente"), QStringLiteral("Cancelada")});
+    edtSituacao->addItems({QStringLiteral("Marcada"), QStringLiteral("Presente"), QStringLiteral("Ausente"),
+        QStringLiteral("Cancelada")});
     edtSituacao->setCurrentIndex(-1);
     adicionarControle(QStringLiteral("Situação"), edtSituacao);
     edtObservacao =
@@ -117,7 +118,10 @@ void TFormLancarReposicao::FormShow()
     edtDataReposicao->setText(Datas::paraTexto(Clock::today()));
 }
 
-QString TFormLancarReposicao::reposicaoAtual() const { return edtMatricula->text() + QLatin1Char(' ') + edtNomeAluno->text(); }
+QString TFormLancarReposicao::reposicaoAtual() const
+{
+    return edtMatricula->text() + QLatin1Char(' ') + edtNomeAluno->text();
+}
 
 void TFormLancarReposicao::preencherCampos()
 {
@@ -168,7 +172,8 @@ void TFormLancarReposicao::gravarRegistro()
     if (!numero)
         Recusa::erro(QStringLiteral("ERRO! Informe uma Matrícula valida para o aluno"), edtMatricula);
     const QDate dia = Datas::deTexto(edtDataReposicao->text());
-    FEntityReposicao->lancar(matricula, FCod_Turma, dia, edtHorarioDeReposicao,
+    FEntityReposicao->lancar(
+        matricula, FCod_Turma, dia, edtHorarioDeReposicao,
         [&] {
             FEntityReposicao->getID_ALUNO(edtCodigoDoAluno)
                 .getID_MATRICULA(edtMatricula)
@@ -183,7 +188,9 @@ void TFormLancarReposicao::gravarRegistro()
                 .getSITUACAO(edtSituacao)
                 .getOBS(edtObservacao);
         },
-        [&] { registrarEvento(QStringLiteral("Lançou / Editou uma reposição para a Matrícula: ") + reposicaoAtual()); });
+        [&] {
+            registrarEvento(QStringLiteral("Lançou / Editou uma reposição para a Matrícula: ") + reposicaoAtual());
+        });
 }
 
 void TFormLancarReposicao::sbSalvarClick()
@@ -247,7 +254,8 @@ void TFormLancarReposicao::marcarPresenca()
 {
     const QString reposicao = reposicaoAtual();
     if (FEntityReposicao->MarcarPresenca([&] {
-            registrarEvento(QStringLiteral("Alterou a situação para (PRESNTE) da Reposição da Matrícula: ") + reposicao);
+            registrarEvento(
+                QStringLiteral("Alterou a situação para (PRESNTE) da Reposição da Matrícula: ") + reposicao);
         }))
         btPresente->setEnabled(false);
 }
@@ -256,7 +264,8 @@ void TFormLancarReposicao::marcarAusencia()
 {
     const QString reposicao = reposicaoAtual();
     if (FEntityReposicao->MarcarAusencia([&] {
-            registrarEvento(QStringLiteral("Alterou a situação para (AUSENTE) da Reposição da Matrícula: ") + reposicao);
+            registrarEvento(
+                QStringLiteral("Alterou a situação para (AUSENTE) da Reposição da Matrícula: ") + reposicao);
         }))
         btAusente->setEnabled(false);
 }

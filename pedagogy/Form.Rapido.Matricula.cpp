@@ -72,7 +72,9 @@ void TFormRapidoMatricula::FormShow()
 {
     TFormModeloBase::FormShow();
     lblCaption->setText(windowTitle());
-    FEntityLocalizarMatricula->getCampo(QStringLiteral("ID")).getValor(QString::number(FMatricula)).sqlPesquisaEstatica();
+    FEntityLocalizarMatricula->getCampo(QStringLiteral("ID"))
+        .getValor(QString::number(FMatricula))
+        .sqlPesquisaEstatica();
     // A number that matches no enrolment shows 0 and no student; the save is
     // then refused at its first check.
     edtMatricula->setText(QString::number(FMatricula != 0 && idAluno() != 0 ? FMatricula : 0));

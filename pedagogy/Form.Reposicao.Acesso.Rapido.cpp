@@ -21,8 +21,8 @@ TFormResposicaoAcessoRapido::TFormResposicaoAcessoRapido(QWidget *parent)
     edtSituacao = new QComboBox;
     edtSituacao->setObjectName(QStringLiteral("edtSituacao"));
     edtSituacao->setEditable(true);
-    edtSituacao->addItems(
-        {QStringLiteral("Marcada"), QStringLiteral("Presente"), QStringLiteral("Ausente"), QStringLiteral("Cancelada")});
+    edtSituacao->addItems({QStringLiteral("Marcada"), QStringLiteral("Presente"), QStringLiteral("Ausente"),
+        QStringLiteral("Cancelada")});
     edtSituacao->setCurrentIndex(0);
     adicionarControle(QStringLiteral("Situação"), edtSituacao);
     edtTurma = adicionarCampo(QStringLiteral("Turma"), QStringLiteral("edtTurma"), true);
@@ -33,7 +33,8 @@ TFormResposicaoAcessoRapido::TFormResposicaoAcessoRapido(QWidget *parent)
     edtDataReposicao = new TEditData;
     edtDataReposicao->setObjectName(QStringLiteral("edtDataReposicao"));
     adicionarControle(QStringLiteral("Data de reposição"), edtDataReposicao);
-    edtHorarioDeReposicao = adicionarCampo(QStringLiteral("Horário de reposição"), QStringLiteral("edtHorarioDeReposicao"));
+    edtHorarioDeReposicao =
+        adicionarCampo(QStringLiteral("Horário de reposição"), QStringLiteral("edtHorarioDeReposicao"));
     edtHorarioDeReposicao->setInputMask(QStringLiteral("00:00:00; "));
     edtObservacao = adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"));
     Colunas::limitar(edtObservacao, TClasseEntityReposicao::colunas()[QStringLiteral("OBS")]);
@@ -63,7 +64,8 @@ void TFormResposicaoAcessoRapido::salvar()
     const QDate dia = Datas::deTexto(edtDataReposicao->text());
     if (FEntityReposicao->dados().state() != DataSet::State::Insert)
         FEntityReposicao->inserir();
-    FEntityReposicao->lancar(edtMatricula->text().toInt(), FCod_Turma, dia, edtHorarioDeReposicao,
+    FEntityReposicao->lancar(
+        edtMatricula->text().toInt(), FCod_Turma, dia, edtHorarioDeReposicao,
         [&] {
             FEntityReposicao->getID_ALUNO(idAluno())
                 .getID_MATRICULA(edtMatricula)

@@ -8,10 +8,7 @@
 
 namespace {
 
-QString textoDe(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
+QString textoDe(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
 
 bool numero(const QVariant &v)
 {
@@ -36,8 +33,8 @@ QString Planilha::abrir(const Conteudo &conteudo)
     QTemporaryFile reserva(QDir::temp().filePath(QStringLiteral("lista_de_presenca_XXXXXX.xlsx")));
     reserva.setAutoRemove(false);
     if (!reserva.open())
-        throw Exception(QStringLiteral("ERRO! Não foi possível criar a planilha na pasta temporária: ")
-            + reserva.errorString());
+        throw Exception(
+            QStringLiteral("ERRO! Não foi possível criar a planilha na pasta temporária: ") + reserva.errorString());
     const QString caminho = reserva.fileName();
     reserva.close();
 
@@ -60,7 +57,8 @@ QString Planilha::abrir(const Conteudo &conteudo)
         larguras[coluna] = std::max(larguras[coluna], static_cast<int>(texto.size()));
     };
     for (int c = 0; c < conteudo.cabecalho.size(); ++c) {
-        worksheet_write_string(folha, 0, static_cast<lxw_col_t>(c), conteudo.cabecalho[c].toUtf8().constData(), nullptr);
+        worksheet_write_string(
+            folha, 0, static_cast<lxw_col_t>(c), conteudo.cabecalho[c].toUtf8().constData(), nullptr);
         medir(c, conteudo.cabecalho[c]);
     }
     for (int l = 0; l < conteudo.linhas.size(); ++l) {
@@ -88,7 +86,7 @@ QString Planilha::abrir(const Conteudo &conteudo)
             + QString::fromUtf8(lxw_strerror(erro)));
     }
     if (!Shell::instance().open(caminho))
-        throw Exception(
-            QStringLiteral("ERRO! Não foi possível abrir a planilha ") + caminho + QStringLiteral(". Verifique se há um programa de planilhas instalado."));
+        throw Exception(QStringLiteral("ERRO! Não foi possível abrir a planilha ") + caminho
+            + QStringLiteral(". Verifique se há um programa de planilhas instalado."));
     return caminho;
 }

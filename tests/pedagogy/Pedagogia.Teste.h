@@ -54,7 +54,8 @@ inline void escola()
                            ":ativa)"),
             {{QStringLiteral("id"), id}, {QStringLiteral("dias"), QString::fromUtf8(dias)},
                 {QStringLiteral("sala"), sala}, {QStringLiteral("nsala"), QStringLiteral("SALA %1").arg(sala)},
-                {QStringLiteral("nome"), QString::fromUtf8(nome)}, {QStringLiteral("ativa"), QString::fromUtf8(ativa)}});
+                {QStringLiteral("nome"), QString::fromUtf8(nome)},
+                {QStringLiteral("ativa"), QString::fromUtf8(ativa)}});
     };
     turma(1, "INGLÊS A", "SEGUNDA E QUARTA", 1, "Sim");
     turma(2, "ESPANHOL B", "TERÇA E QUINTA", 2, "Sim");
@@ -73,7 +74,8 @@ inline void escola()
                            "1, '19:00:00', :s, :ns, :t, :nt)"),
             {{QStringLiteral("id"), id}, {QStringLiteral("a"), id + 100}, {QStringLiteral("n"), nome},
                 {QStringLiteral("d"), primeira ? QStringLiteral("SEGUNDA E QUARTA") : QStringLiteral("TERÇA E QUINTA")},
-                {QStringLiteral("s"), primeira ? 1 : 2}, {QStringLiteral("ns"), primeira ? QStringLiteral("SALA 1") : QStringLiteral("SALA 2")},
+                {QStringLiteral("s"), primeira ? 1 : 2},
+                {QStringLiteral("ns"), primeira ? QStringLiteral("SALA 1") : QStringLiteral("SALA 2")},
                 {QStringLiteral("t"), turma},
                 {QStringLiteral("nt"), primeira ? QStringLiteral("INGLÊS A") : QStringLiteral("ESPANHOL B")}});
     };
@@ -95,7 +97,8 @@ inline void entrar(const char *frequencia = "SIM", const char *reposicao = "SIM"
     sql(QStringLiteral("delete from ACESSO_RECURSOS where ID_FUNCIONARIO = 50"));
     sql(QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, MAT_LANCAMENTO_FREQUENCIA, "
                        "MAT_LANCAMENTO_REPOSICAO) select ID, 50, 'TESTE', :f, :r from SP_GEN_ACESSO_RECURSOS_ID"),
-        {{QStringLiteral("f"), QString::fromLatin1(frequencia)}, {QStringLiteral("r"), QString::fromLatin1(reposicao)}});
+        {{QStringLiteral("f"), QString::fromLatin1(frequencia)},
+            {QStringLiteral("r"), QString::fromLatin1(reposicao)}});
     Sessao::entrar(50, QStringLiteral("TESTE"));
 }
 

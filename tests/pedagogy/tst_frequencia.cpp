@@ -79,16 +79,33 @@ private slots:
         QTest::addColumn<QString>("entrada");
         QTest::addColumn<QString>("situacao");
         QTest::addColumn<QString>("recusa"); // empty: stored
-        QTest::newRow("a full mark") << "10/03/2025" << "19:00:00" << "Presente" << "";
-        QTest::newRow("midnight is a time") << "10/03/2025" << "00:00:00" << "Ausente" << "";
-        QTest::newRow("any situation typed") << "10/03/2025" << "19:00:00" << "Atrasado" << "";
-        QTest::newRow("blank entry") << "10/03/2025" << "  :  :  " << "Presente"
+        QTest::newRow("a full mark") << "10/03/2025"
+                                     << "19:00:00"
+                                     << "Presente"
+                                     << "";
+        QTest::newRow("midnight is a time") << "10/03/2025"
+                                            << "00:00:00"
+                                            << "Ausente"
+                                            << "";
+        QTest::newRow("any situation typed") << "10/03/2025"
+                                             << "19:00:00"
+                                             << "Atrasado"
+                                             << "";
+        QTest::newRow("blank entry") << "10/03/2025"
+                                     << "  :  :  "
+                                     << "Presente"
                                      << "ERRO! Informe um horário de entrada valido";
-        QTest::newRow("25:61:00") << "10/03/2025" << "25:61:00" << "Presente"
+        QTest::newRow("25:61:00") << "10/03/2025"
+                                  << "25:61:00"
+                                  << "Presente"
                                   << "ERRO! Informe um horário de entrada valido";
-        QTest::newRow("31/02/2025") << "31/02/2025" << "19:00:00" << "Presente"
+        QTest::newRow("31/02/2025") << "31/02/2025"
+                                    << "19:00:00"
+                                    << "Presente"
                                     << "ERRO! Informe uma data para a frequência valida";
-        QTest::newRow("empty situation") << "10/03/2025" << "19:00:00" << ""
+        QTest::newRow("empty situation") << "10/03/2025"
+                                         << "19:00:00"
+                                         << ""
                                          << "ERRO! Informe um valor para o campo Situação";
     }
     void setters()
@@ -132,8 +149,8 @@ private slots:
             QCOMPARE(e->dados().state(), DataSet::State::Insert);
             return;
         }
-        const QVariantHash l = TestDatabase::linha(QStringLiteral("LACAMENTO_FREQUENCIAS"),
-            contar(QStringLiteral("select ID from LACAMENTO_FREQUENCIAS")));
+        const QVariantHash l = TestDatabase::linha(
+            QStringLiteral("LACAMENTO_FREQUENCIAS"), contar(QStringLiteral("select ID from LACAMENTO_FREQUENCIAS")));
         QCOMPARE(l.value(QStringLiteral("HORARIO_ENTRADA")).toTime(), Datas::horaDeTexto(entrada));
         QCOMPARE(l.value(QStringLiteral("DATA_FREQUENCIA")).toDate(), HOJE);
         QCOMPARE(l.value(QStringLiteral("SITUACAO")).toString(), situacao);
@@ -150,12 +167,18 @@ private slots:
         QTest::addColumn<QString>("dia");
         QTest::addColumn<QStringList>("esperadas");
         const QStringList todas{"ITALIANO D", "FRANCÊS C", "ESPANHOL B", "INGLÊS A"};
-        QTest::newRow("both empty") << "" << "" << todas;
-        QTest::newRow("class Todos") << "Todos" << "TERÇA E QUINTA" << todas;
-        QTest::newRow("day Todos") << "ESPANHOL B" << "Todos" << todas;
-        QTest::newRow("day empty") << "ESPANHOL B" << "" << todas;
-        QTest::newRow("name and day") << "ESPANHOL B" << "TERÇA E QUINTA" << QStringList{"ESPANHOL B"};
-        QTest::newRow("name on another day") << "ESPANHOL B" << "SEGUNDA E QUARTA" << QStringList{};
+        QTest::newRow("both empty") << ""
+                                    << "" << todas;
+        QTest::newRow("class Todos") << "Todos"
+                                     << "TERÇA E QUINTA" << todas;
+        QTest::newRow("day Todos") << "ESPANHOL B"
+                                   << "Todos" << todas;
+        QTest::newRow("day empty") << "ESPANHOL B"
+                                   << "" << todas;
+        QTest::newRow("name and day") << "ESPANHOL B"
+                                      << "TERÇA E QUINTA" << QStringList{"ESPANHOL B"};
+        QTest::newRow("name on another day") << "ESPANHOL B"
+                                             << "SEGUNDA E QUARTA" << QStringList{};
     }
     void classLists()
     {
@@ -167,8 +190,8 @@ private slots:
         e->listarTurmas(turma, dia, &grade);
         QCOMPARE(listados(e->turmas(), QStringLiteral("NOME_TURMA")), esperadas);
         e->retornarTurmasPorSituacao(QStringLiteral("Sim"), &grade);
-        QCOMPARE(listados(e->turmas(), QStringLiteral("NOME_TURMA")),
-            (QStringList{"ITALIANO D", "ESPANHOL B", "INGLÊS A"}));
+        QCOMPARE(
+            listados(e->turmas(), QStringLiteral("NOME_TURMA")), (QStringList{"ITALIANO D", "ESPANHOL B", "INGLÊS A"}));
     }
 
     // The lists are added to, never cleared, "Todos" first.
@@ -193,11 +216,16 @@ private slots:
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QStringList>("nomes");
-        QTest::newRow("name in two classes") << "NOME_ALUNO" << "ana" << QStringList{"ANA LIMA", "ANA SOUZA"};
-        QTest::newRow("enrolment prefix") << "ID_MATRICULA" << "1" << QStringList{"ANA LIMA", "JOÃO SOUZA", "ANA SOUZA"};
-        QTest::newRow("student id") << "ID_ALUNO" << "112" << QStringList{"ANA SOUZA"};
-        QTest::newRow("a quote") << "NOME_ALUNO" << "D'A" << QStringList{};
-        QTest::newRow("a percent sign") << "NOME_ALUNO" << "%A" << QStringList{};
+        QTest::newRow("name in two classes") << "NOME_ALUNO"
+                                             << "ana" << QStringList{"ANA LIMA", "ANA SOUZA"};
+        QTest::newRow("enrolment prefix") << "ID_MATRICULA"
+                                          << "1" << QStringList{"ANA LIMA", "JOÃO SOUZA", "ANA SOUZA"};
+        QTest::newRow("student id") << "ID_ALUNO"
+                                    << "112" << QStringList{"ANA SOUZA"};
+        QTest::newRow("a quote") << "NOME_ALUNO"
+                                 << "D'A" << QStringList{};
+        QTest::newRow("a percent sign") << "NOME_ALUNO"
+                                        << "%A" << QStringList{};
     }
     void studentSearch()
     {
@@ -362,7 +390,8 @@ private slots:
         TFormLancamentoFrequencia w;
         abrirTurma1(w);
         QTemporaryDir pasta;
-        const QString texto = TestSupport::imprimirEmPdf(w.btImprimir, dialogs, pasta.filePath(QStringLiteral("l.pdf")));
+        const QString texto =
+            TestSupport::imprimirEmPdf(w.btImprimir, dialogs, pasta.filePath(QStringLiteral("l.pdf")));
         for (const char *t : {"Lista de Presença", "Turma:", "INGLÊS A", "SEGUNDA E QUARTA", "SALA 1", "Matricula",
                  "Presente", "Ausente", "Justificativa"})
             QVERIFY2(texto.contains(QString::fromUtf8(t)), t);

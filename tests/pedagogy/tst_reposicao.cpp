@@ -25,8 +25,8 @@ namespace {
 const QDate DIA(2025, 3, 12);
 const QString SEM_VAGA =
     QStringLiteral("ATENÇÃO! Não há vagas o suficiente para incluir a reposição. Selecione outra turma");
-const QString REPETIDA =
-    QStringLiteral("ATENÇÃO! Este aluno já está com uma reposição marcada para esta turma e horário. Tente outra turma");
+const QString REPETIDA = QStringLiteral(
+    "ATENÇÃO! Este aluno já está com uma reposição marcada para esta turma e horário. Tente outra turma");
 const QString PROPRIA = QStringLiteral(
     "ATENÇÃO! Não é possível marcar um reposição para a mesma turma de aula do aluno. Escolha outra turma");
 
@@ -105,28 +105,41 @@ private slots:
         QTest::addColumn<QString>("hora");
         QTest::addColumn<QString>("situacao");
         QTest::addColumn<QString>("recusa"); // empty: stored
-        QTest::newRow("free seat") << QStringList{} << 11 << 1 << DIA << "19:00:00" << "Marcada" << "";
+        QTest::newRow("free seat") << QStringList{} << 11 << 1 << DIA << "19:00:00"
+                                   << "Marcada"
+                                   << "";
         QTest::newRow("own class, even when full and repeated")
             << QStringList{"1 1 Marcada", "12 1 Marcada", "14 1 Marcada"} << 1 << 1 << DIA << "19:00:00"
             << "Marcada" << PROPRIA;
-        QTest::newRow("repeat of a cancelled booking")
-            << QStringList{"11 1 Cancelada"} << 11 << 1 << DIA << "19:00:00" << "Marcada" << REPETIDA;
+        QTest::newRow("repeat of a cancelled booking") << QStringList{"11 1 Cancelada"} << 11 << 1 << DIA << "19:00:00"
+                                                       << "Marcada" << REPETIDA;
         QTest::newRow("8 students and 2 booked fill 10 seats")
-            << QStringList{"12 1 Marcada", "14 1 Marcada"} << 11 << 1 << DIA << "19:00:00" << "Marcada" << SEM_VAGA;
+            << QStringList{"12 1 Marcada", "14 1 Marcada"} << 11 << 1 << DIA << "19:00:00"
+            << "Marcada" << SEM_VAGA;
         QTest::newRow("one of the two cancelled")
-            << QStringList{"12 1 Marcada", "14 1 Cancelada"} << 11 << 1 << DIA << "19:00:00" << "Marcada" << "";
+            << QStringList{"12 1 Marcada", "14 1 Cancelada"} << 11 << 1 << DIA << "19:00:00"
+            << "Marcada"
+            << "";
         QTest::newRow("present and absent take no seat")
-            << QStringList{"12 1 Presente", "14 1 Ausente"} << 11 << 1 << DIA << "19:00:00" << "Marcada" << "";
-        QTest::newRow("no class picked") << QStringList{} << 11 << 0 << DIA << "19:00:00" << "Marcada" << SEM_VAGA;
-        QTest::newRow("empty date, after the checks")
-            << QStringList{} << 11 << 4 << QDate() << "19:00:00" << "Marcada"
-            << "ERRO! Informe uma data de Reposição valida";
-        QTest::newRow("blank time") << QStringList{} << 11 << 1 << DIA << "  :  :  " << "Marcada"
+            << QStringList{"12 1 Presente", "14 1 Ausente"} << 11 << 1 << DIA << "19:00:00"
+            << "Marcada"
+            << "";
+        QTest::newRow("no class picked") << QStringList{} << 11 << 0 << DIA << "19:00:00"
+                                         << "Marcada" << SEM_VAGA;
+        QTest::newRow("empty date, after the checks") << QStringList{} << 11 << 4 << QDate() << "19:00:00"
+                                                      << "Marcada"
+                                                      << "ERRO! Informe uma data de Reposição valida";
+        QTest::newRow("blank time") << QStringList{} << 11 << 1 << DIA << "  :  :  "
+                                    << "Marcada"
                                     << "ERRO! Informe um horário valido para o campo Horário de reposição";
-        QTest::newRow("25:61:00") << QStringList{} << 11 << 1 << DIA << "25:61:00" << "Marcada"
+        QTest::newRow("25:61:00") << QStringList{} << 11 << 1 << DIA << "25:61:00"
+                                  << "Marcada"
                                   << "ERRO! Informe um horário valido para o campo Horário de reposição";
-        QTest::newRow("midnight is a time") << QStringList{} << 11 << 1 << DIA << "00:00:00" << "Marcada" << "";
-        QTest::newRow("empty situation") << QStringList{} << 11 << 1 << DIA << "19:00:00" << ""
+        QTest::newRow("midnight is a time") << QStringList{} << 11 << 1 << DIA << "00:00:00"
+                                            << "Marcada"
+                                            << "";
+        QTest::newRow("empty situation") << QStringList{} << 11 << 1 << DIA << "19:00:00"
+                                         << ""
                                          << "ERRO! Informe um Situação valida para a reposição";
     }
     void booking()
@@ -152,8 +165,8 @@ private slots:
             QCOMPARE(dialogs.lastText(), recusa);
             return;
         }
-        const QVariantHash linha = TestDatabase::linha(QStringLiteral("LANCAMENTO_REPOSICAO"),
-            contar(QStringLiteral("select max(ID) from LANCAMENTO_REPOSICAO")));
+        const QVariantHash linha = TestDatabase::linha(
+            QStringLiteral("LANCAMENTO_REPOSICAO"), contar(QStringLiteral("select max(ID) from LANCAMENTO_REPOSICAO")));
         QCOMPARE(linha.value(QStringLiteral("ID_MATRICULA")).toInt(), matricula);
         QCOMPARE(linha.value(QStringLiteral("ID_ALUNO")).toInt(), matricula + 100);
         QCOMPARE(linha.value(QStringLiteral("SITUACAO")).toString(), situacao);
@@ -196,8 +209,7 @@ private slots:
         try {
             lancar(*e, {});
             QFAIL("the booking went through a held class");
-        } catch (const EConcorrencia &) {
-        }
+        } catch (const EConcorrencia &) { }
         outra.confirmar();
         QVERIFY(!lancar(*e, {}, false)); // still the booking being typed
         QCOMPARE(dialogs.lastText(), SEM_VAGA);
@@ -259,8 +271,7 @@ private slots:
                         TFactory::New()->Routes()->form_FrequenciaAcessoRapdio(1);
                     else
                         TFactory::New()->Routes()->form_ReposicaoAcessoRapido(11);
-                } catch (const EAbort &) {
-                }
+                } catch (const EAbort &) { }
             },
             [](QDialog &) {});
         QVERIFY(!aberta);
@@ -274,23 +285,23 @@ private slots:
     {
         ScriptedDialogs dialogs;
         const QStringList antes = log();
-        const bool aberta = comJanela<TFormFrequenciaAcessoRapido>(
-            [] { TFactory::New()->Routes()->form_FrequenciaAcessoRapdio(3); },
-            [&](TFormFrequenciaAcessoRapido &j) {
-                QCOMPARE(j.edtMatricula->text(), QStringLiteral("3"));
-                QCOMPARE(j.edtAluno->text(), QStringLiteral("CARLA DIAS"));
-                QCOMPARE(j.edtDataFrequencia->text(), QStringLiteral("10/03/2025"));
-                QCOMPARE(j.edtHorarioFrequencia->text(), QStringLiteral("09:30:00"));
-                j.edtSituacao->setCurrentIndex(0);
-                QTest::keyClicks(j.edtHorarioEntrada, QStringLiteral("190000"));
-                QTest::mouseClick(j.sbSalvar, Qt::LeftButton);
-                QCOMPARE(dialogs.lastText(), QStringLiteral("ERRO! Informe um horário para a saída valido"));
-                QVERIFY(j.isVisible());
-                QCOMPARE(contar(QStringLiteral("select count(*) from LACAMENTO_FREQUENCIAS")), 0);
-                QTest::keyClicks(j.edtHorarioSaida, QStringLiteral("210000"));
-                QTest::mouseClick(j.sbSalvar, Qt::LeftButton);
-                QVERIFY(!j.isVisible());
-            });
+        const bool aberta =
+            comJanela<TFormFrequenciaAcessoRapido>([] { TFactory::New()->Routes()->form_FrequenciaAcessoRapdio(3); },
+                [&](TFormFrequenciaAcessoRapido &j) {
+                    QCOMPARE(j.edtMatricula->text(), QStringLiteral("3"));
+                    QCOMPARE(j.edtAluno->text(), QStringLiteral("CARLA DIAS"));
+                    QCOMPARE(j.edtDataFrequencia->text(), QStringLiteral("10/03/2025"));
+                    QCOMPARE(j.edtHorarioFrequencia->text(), QStringLiteral("09:30:00"));
+                    j.edtSituacao->setCurrentIndex(0);
+                    QTest::keyClicks(j.edtHorarioEntrada, QStringLiteral("190000"));
+                    QTest::mouseClick(j.sbSalvar, Qt::LeftButton);
+                    QCOMPARE(dialogs.lastText(), QStringLiteral("ERRO! Informe um horário para a saída valido"));
+                    QVERIFY(j.isVisible());
+                    QCOMPARE(contar(QStringLiteral("select count(*) from LACAMENTO_FREQUENCIAS")), 0);
+                    QTest::keyClicks(j.edtHorarioSaida, QStringLiteral("210000"));
+                    QTest::mouseClick(j.sbSalvar, Qt::LeftButton);
+                    QVERIFY(!j.isVisible());
+                });
         QVERIFY(aberta);
         const QVariantHash l = TestDatabase::linha(QStringLiteral("LACAMENTO_FREQUENCIAS"),
             contar(QStringLiteral("select max(ID) from LACAMENTO_FREQUENCIAS")));
@@ -300,6 +311,23 @@ private slots:
         QCOMPARE(l.value(QStringLiteral("SITUACAO")).toString(), QStringLiteral("Presente"));
         QCOMPARE(l.value(QStringLiteral("HORARIO_SAIDA")).toTime(), QTime(21, 0));
         QCOMPARE(log(), antes);
+    }
+
+    // An enrolment number that matches none shows 0 and no student, and
+    // the save is refused at the student.
+    void quickAttendanceUnknownEnrolment()
+    {
+        ScriptedDialogs dialogs;
+        QVERIFY(
+            comJanela<TFormFrequenciaAcessoRapido>([] { TFactory::New()->Routes()->form_FrequenciaAcessoRapdio(999); },
+                [&](TFormFrequenciaAcessoRapido &j) {
+                    QCOMPARE(j.edtMatricula->text(), QStringLiteral("0"));
+                    QCOMPARE(j.edtAluno->text(), QString());
+                    QTest::mouseClick(j.sbSalvar, Qt::LeftButton);
+                    QCOMPARE(dialogs.lastText(), QStringLiteral("ERRO! Informe o código do aluno"));
+                    QVERIFY(j.isVisible());
+                }));
+        QCOMPARE(contar(QStringLiteral("select count(*) from LACAMENTO_FREQUENCIAS")), 0);
     }
 
     // The quick make-up dialog: no class is the seat warning; the class
@@ -316,13 +344,14 @@ private slots:
                 QCOMPARE(j.edtSituacao->currentText(), QStringLiteral("Marcada"));
                 QTest::mouseClick(j.sbSalvar, Qt::LeftButton);
                 QCOMPARE(dialogs.lastText(), SEM_VAGA);
-                QVERIFY(comJanela<TFormLocalizarRegistro>([&] { QTest::mouseClick(j.sbPesquisarTurma, Qt::LeftButton); },
-                    [](TFormLocalizarRegistro &l) {
-                        l.cbPesquisar->setCurrentIndex(1);
-                        l.SearchBox2->setText(QStringLiteral("ITALIANO"));
-                        QTest::keyClick(l.SearchBox2, Qt::Key_Return);
-                        QTest::mouseClick(l.SpeedButton2, Qt::LeftButton);
-                    }));
+                QVERIFY(
+                    comJanela<TFormLocalizarRegistro>([&] { QTest::mouseClick(j.sbPesquisarTurma, Qt::LeftButton); },
+                        [](TFormLocalizarRegistro &l) {
+                            l.cbPesquisar->setCurrentIndex(1);
+                            l.SearchBox2->setText(QStringLiteral("ITALIANO"));
+                            QTest::keyClick(l.SearchBox2, Qt::Key_Return);
+                            QTest::mouseClick(l.SpeedButton2, Qt::LeftButton);
+                        }));
                 QCOMPARE(j.edtTurma->text(), QStringLiteral("ITALIANO D"));
                 QCOMPARE(j.edtHorarioDeReposicao->text(), QStringLiteral("19:00:00"));
                 QTest::mouseClick(j.sbSalvar, Qt::LeftButton);
@@ -333,8 +362,8 @@ private slots:
                 QVERIFY(!j.isVisible());
             });
         QVERIFY(aberta);
-        const QVariantHash l = TestDatabase::linha(QStringLiteral("LANCAMENTO_REPOSICAO"),
-            contar(QStringLiteral("select max(ID) from LANCAMENTO_REPOSICAO")));
+        const QVariantHash l = TestDatabase::linha(
+            QStringLiteral("LANCAMENTO_REPOSICAO"), contar(QStringLiteral("select max(ID) from LANCAMENTO_REPOSICAO")));
         QCOMPARE(l.value(QStringLiteral("ID_MATRICULA")).toInt(), 11);
         QCOMPARE(l.value(QStringLiteral("ID_ALUNO")).toInt(), 111);
         QCOMPARE(l.value(QStringLiteral("ID_TURMA")).toInt(), 4);
@@ -379,7 +408,8 @@ private slots:
         w.btPresente->click();
         QCOMPARE(dialogs.lastText(), QStringLiteral("A reposição foi marcada como \"Presente\""));
         QVERIFY(!w.btPresente->isEnabled());
-        QCOMPARE(log().last(), QStringLiteral("Alterou a situação para (PRESNTE) da Reposição da Matrícula: 12 ALGUEM"));
+        QCOMPARE(
+            log().last(), QStringLiteral("Alterou a situação para (PRESNTE) da Reposição da Matrícula: 12 ALGUEM"));
         QCOMPARE(coluna(QStringLiteral("select SITUACAO from LANCAMENTO_REPOSICAO order by ID")),
             (QStringList{QStringLiteral("Presente"), QStringLiteral("Cancelada")}));
     }
