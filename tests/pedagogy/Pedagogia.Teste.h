@@ -67,8 +67,8 @@ inline void escola()
             {{QStringLiteral("id"), id}, {QStringLiteral("a"), id + 100}, {QStringLiteral("n"), nome},
                 {QStringLiteral("s"), QString::fromUtf8(situacao)}});
     };
-    auto naTurma = [](int id, const QString &nome, int turma) {
-        const bool primeira = turma == 1;
+    auto naTurma = [](int id, const QString &nome, int idTurma) {
+        const bool primeira = idTurma == 1;
         sql(QStringLiteral("insert into MATRICULAS_TURMAS (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, ID_DIA, DIAS, "
                            "ID_HORARIO, HORARIOS, ID_SALA, SALA, ID_TURMA, TURMA) values (:id, :a, :n, :id, 1, :d, "
                            "1, '19:00:00', :s, :ns, :t, :nt)"),
@@ -76,7 +76,7 @@ inline void escola()
                 {QStringLiteral("d"), primeira ? QStringLiteral("SEGUNDA E QUARTA") : QStringLiteral("TERÇA E QUINTA")},
                 {QStringLiteral("s"), primeira ? 1 : 2},
                 {QStringLiteral("ns"), primeira ? QStringLiteral("SALA 1") : QStringLiteral("SALA 2")},
-                {QStringLiteral("t"), turma},
+                {QStringLiteral("t"), idTurma},
                 {QStringLiteral("nt"), primeira ? QStringLiteral("INGLÊS A") : QStringLiteral("ESPANHOL B")}});
     };
     for (int i = 0; i < nomesTurma1().size(); ++i) {

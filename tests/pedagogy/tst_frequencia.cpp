@@ -386,6 +386,7 @@ private slots:
     // The printed sheet: the class in its header, one line per student.
     void printedSheet()
     {
+        TestProgramDir programa; // the templates beside the program
         ScriptedDialogs dialogs;
         TFormLancamentoFrequencia w;
         abrirTurma1(w);
