@@ -1,8 +1,10 @@
 #include "Form.Lancamento.Frequencia.h"
 #include "Classe.Entity.Lancamento_Frequencia.h"
+#include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
+#include "Colunas.Matriculas.Turmas.h"
 #include "Colunas.h"
 #include "Controles.h"
 #include "DataSet.h"
@@ -59,6 +61,8 @@ QLineEdit *hora(QWidget *pai, const char *nome)
     auto *e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
     e->setInputMask(QStringLiteral("00:00:00; "));
+    // Wide enough for the whole time, whatever the row around it.
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 16);
     return e;
 }
 
@@ -207,6 +211,17 @@ TFormLancamentoFrequencia::TFormLancamentoFrequencia(QWidget *parent) : TFormMod
     conectar(rbTodas, &QRadioButton::clicked, this,
         [this] { FEntityFrequencia->listarTurmas(QString(), QString(), ds_Turmas); });
     conectar(cbPesquisarAlunos, &QComboBox::activated, this, [this] { SearchBox2->setFocus(); });
+    // The box takes what the chosen column holds; a text that is no item
+    // names no column, and the box takes anything.
+    auto limitar = [this] {
+        const int item = cbPesquisarAlunos->findText(cbPesquisarAlunos->currentText());
+        if (item >= 0 && item < 3)
+            CaixaPesquisa::limitar(SearchBox2, colunasMatriculasTurmas()[QString::fromLatin1(kColunasAlunos[item])]);
+        else
+            CaixaPesquisa::liberar(SearchBox2);
+    };
+    conectar(cbPesquisarAlunos, &QComboBox::currentTextChanged, this, limitar);
+    limitar();
     conectar(SearchBox2, &QLineEdit::returnPressed, this, [this] { pesquisarAluno(); });
     conectar(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         const int campo = ds_Frequencia->fieldIndex(c);
