@@ -76,15 +76,36 @@ std::pair<qint64, Money> ConsultaRelatorio::totais(SqlDataSet &ds, const QString
 {
     if (!ds.active())
         return {0, Money()};
+    return totais(ds.sql(), ds.params(), coluna);
+}
+
+std::pair<qint64, Money> ConsultaRelatorio::totais(
+    const QString &sql, const QVariantHash &parametros, const QString &coluna)
+{
     SqlDataSet soma;
-    soma.setSQL(QStringLiteral("select count(*), coalesce(sum(%1), 0) from (").arg(coluna) + ds.sql()
-        + QStringLiteral(")"));
-    for (auto p = ds.params().cbegin(); p != ds.params().cend(); ++p)
+    soma.setSQL(QStringLiteral("select count(*), coalesce(sum(%1), 0) from (").arg(coluna) + sql + QStringLiteral(")"));
+    for (auto p = parametros.cbegin(); p != parametros.cend(); ++p)
         soma.setParam(p.key(), p.value());
     soma.open();
     const std::pair<qint64, Money> r{soma.field(0).asLargeInt(), soma.field(1).asMoney()};
     soma.close();
     return r;
+}
+
+QString ConsultaRelatorio::plano(const QString &sql, const QVariantHash &parametros)
+{
+    int geracao = -1;
+    Fb::Transacao &leitura = Database::acquireRead(&geracao);
+    QString texto;
+    try {
+        Fb::Comando comando(leitura, sql, parametros);
+        texto = comando.plano().simplified();
+    } catch (...) {
+        Database::releaseRead(geracao);
+        throw;
+    }
+    Database::releaseRead(geracao);
+    return texto;
 }
 
 QStringList ConsultaRelatorio::colunasResultado(const QString &sql)
