@@ -128,6 +128,9 @@ public:
         abrir(QStringLiteral("form_QuitarMensalidadeAcessoRapido"),
             {{QStringLiteral("parcela"), parcela}, {QStringLiteral("nomePacote"), nomePacote}});
     }
+    void cadastroInteressados() { abrir(QStringLiteral("cadastroInteressados")); }
+    void situacao_interessados() { abrir(QStringLiteral("situacao_interessados")); }
+    void cadastroMarketing() { abrir(QStringLiteral("cadastroMarketing")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -265,6 +265,9 @@ private slots:
             {&iRoutes::rel_MensalidadesAtrasadas, RotasRelatorios::rel_MensalidadesAtrasadas},
             {&iRoutes::lbl_MensalidadesAtrasadas, RotasRelatorios::lbl_MensalidadesAtrasadas},
             {&iRoutes::lbl_MensalidadesHoje, RotasRelatorios::lbl_MensalidadesHoje},
+            {&iRoutes::cadastroInteressados, RotasInteressados::cadastroInteressados},
+            {&iRoutes::situacao_interessados, RotasInteressados::situacao_interessados},
+            {&iRoutes::cadastroMarketing, RotasInteressados::cadastroMarketing},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
