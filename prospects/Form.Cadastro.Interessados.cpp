@@ -10,6 +10,7 @@
 #include "Edit.Data.h"
 #include "Edit.Moeda.h"
 #include "Edit.Telefone.h"
+#include "Classe.Entity.Log.Eventos.h"
 #include "Factory.h"
 #include "Form.Localizar.h"
 #include "Mensagem.WhatsApp.h"
@@ -349,7 +350,7 @@ void TFormCadastroInteressados::preencherCampos()
     auto dinheiro = [&ds, linha](const char *coluna) {
         return linha ? ds.fieldByName(QLatin1String(coluna)).asMoney() : Money();
     };
-    auto data = [&ds, linha](const char *coluna) {
+    auto dia = [&ds, linha](const char *coluna) {
         return linha ? ds.fieldByName(QLatin1String(coluna)).asDate() : QDate();
     };
     auto escolher = [](QComboBox *c, const QString &t) {
@@ -360,12 +361,12 @@ void TFormCadastroInteressados::preencherCampos()
     };
     edtCodigo->setText(QString::number(inteiro("ID")));
     edtNome->setText(texto("NOME"));
-    const QDate nascimento = data("DATA_NASCIMENTO");
+    const QDate nascimento = dia("DATA_NASCIMENTO");
     if (ZeroDate::isNoDate(nascimento))
         edtDataNascimento->clear();
     else
         edtDataNascimento->setText(Datas::paraTexto(nascimento));
-    const QDate cadastro = data("DATA_CADASTRO");
+    const QDate cadastro = dia("DATA_CADASTRO");
     if (ZeroDate::isNoDate(cadastro)) {
         edtDataCadastro->clear();
         edtHorarioCadastro->clear();

@@ -321,7 +321,9 @@ private slots:
         TestDatabase::fresh();
         funcionario(QStringLiteral("SIM"));
         auto rotas = TFactory::New()->Routes();
-        QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(RotasInteressados::cadastroInteressados));
+        for (const Tela &t : RegistroTelas::telas())
+            if (!t.construida() && t.abertura == Abertura::Rota)
+                QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(t.rota));
         QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(RotasNucleo::backup));
         QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(QStringLiteral("naoExiste")));
     }

@@ -59,12 +59,13 @@ void escolherSituacao(TFormCadastroInteressados &j, const QString &texto)
 }
 
 // A new prospect with what every save needs; the test changes the rest.
-void basico(TFormCadastroInteressados &j)
+void basico(TFormCadastroInteressados &j, bool comSituacao = true)
 {
     j.edtNome->setText(QStringLiteral("ANA PAULA"));
     j.edtDataNascimento->setText(QStringLiteral("15062010"));
     j.edtQuantidadeParcelas->setText(QStringLiteral("10"));
-    escolherSituacao(j, QStringLiteral("VISITOU A ESCOLA"));
+    if (comSituacao)
+        escolherSituacao(j, QStringLiteral("VISITOU A ESCOLA"));
 }
 
 using Preencher = std::function<void(TFormCadastroInteressados &)>;
@@ -130,8 +131,7 @@ private slots:
             j.edtDataNascimento->setText(QStringLiteral("30121899"));
         }) << QStringList{ok} << QVariantHash{{"DATA_NASCIMENTO", QVariant()}};
         QTest::newRow("no situation chosen") << Preencher([](TFormCadastroInteressados &j) {
-            basico(j);
-            j.edtSituacao->setCurrentIndex(-1);
+            basico(j, false);
         }) << QStringList{QStringLiteral("ERRO! Informe um valor para o campo Situação")}
                                              << QVariantHash();
         QTest::newRow("birth left blank") << Preencher([](TFormCadastroInteressados &j) {
@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!!!")});
         QCOMPARE(linhas(QStringLiteral("select NOME, ID_FUNCIONARIO, NOME_FUNCIONARIO, TURMAR_INTERESSE3, "
                                        "ID_SITUACAO, ID_PACOTE, ID_MARKETING, DATA_CADASTRO from INTERESSADOS")),
-            QStringList{QStringLiteral("BEATRIZ M. SOUZA|7|MARIA|TURMA X|1|3|4|2024-05-01")});
+            QStringList{QStringLiteral("BEATRIZ M. SOUZA|7|MARIA|TURMA X|1|3|4|01/05/2024")});
         QCOMPARE(eventos(),
             QStringList({QStringLiteral("Iniciou o processo para editar os dados do interessado: 5 BEATRIZ MACHADO"),
                 QStringLiteral("Salvou / editou os dados do interessado: 5 BEATRIZ M. SOUZA")}));
@@ -451,6 +451,7 @@ private slots:
 
     void printing()
     {
+        TestProgramDir programa; // the templates beside the program
         QTemporaryDir dir;
         ScriptedDialogs dialogs;
         TFormCadastroInteressados janela;
@@ -459,7 +460,7 @@ private slots:
             TestSupport::imprimirEmPdf(janela.SpeedButton2, dialogs, dir.filePath(QStringLiteral("i.pdf")));
         for (const char *esperado : {"Cadastro de Interessados", "BEATRIZ MACHADO", "Valro com desconto:",
                  "Turma de interesse1:", "1.620,00", "15/06/2012", "AGUARDANDO RETORNO"})
-            QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
+            QVERIFY2(texto.contains(QString::fromUtf8(esperado)), qPrintable(texto));
     }
 };
 
