@@ -127,8 +127,7 @@ iCadastroInteressados &TClasseEntityCadastroInteressados::getDATA_NASCIMENTO(QLi
 {
     const QDate data = Datas::deTexto(Cadastro::texto(value));
     if (Cadastro::vazio(value) || !data.isValid())
-        Recusa::erro(
-            QStringLiteral("ERRO! Você deve informar uma data valida para o campo Data de nascimento"), value);
+        Recusa::erro(QStringLiteral("ERRO! Você deve informar uma data valida para o campo Data de nascimento"), value);
     // Day zero is the old "no date": none is stored.
     return definir(QStringLiteral("DATA_NASCIMENTO"), data == ZeroDate::value() ? QVariant() : QVariant(data));
 }
@@ -219,8 +218,8 @@ iCadastroInteressados &TClasseEntityCadastroInteressados::getVALOR_DO_ORCAMENTO_
 
 iCadastroInteressados &TClasseEntityCadastroInteressados::getVALOR_PARCELADO(TEditMoeda *value)
 {
-    return dinheiro(
-        "VALOR_PARCELADO", QStringLiteral("ERRO! Você deve informar um valor valido para o campo Valor parcelado"), value);
+    return dinheiro("VALOR_PARCELADO",
+        QStringLiteral("ERRO! Você deve informar um valor valido para o campo Valor parcelado"), value);
 }
 
 iCadastroInteressados &TClasseEntityCadastroInteressados::getQUANTIDADE_PARCELAS(QLineEdit *value)

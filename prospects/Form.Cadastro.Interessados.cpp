@@ -128,15 +128,17 @@ TFormCadastroInteressados::TFormCadastroInteressados(QWidget *parent) : TFormMod
     sbPacote = botao("sbPacote", QStringLiteral("Localizar"), QStringLiteral("Localizar o pacote de interesse"));
     edtMarketing = edit("edtMarketing", "MARKETING", false);
     somenteLeitura(edtMarketing);
-    sbMarketing = botao("sbMarketing", QStringLiteral("Localizar"), QStringLiteral("Localizar o marketing de captação"));
+    sbMarketing =
+        botao("sbMarketing", QStringLiteral("Localizar"), QStringLiteral("Localizar o marketing de captação"));
     edtSituacao = combo("edtSituacao", true);
     Colunas::limitar(edtSituacao->lineEdit(), tabela[QStringLiteral("SITUACAO")]);
     maiusculas(edtSituacao->lineEdit());
     edtGrauDeInteresse = combo("edtGrauDeInteresse", false);
-    edtGrauDeInteresse->addItems({QStringLiteral("ALTO"), QStringLiteral("BAIXO"), QStringLiteral("MODERADO"),
-        QStringLiteral("SEM INTERESSE")});
+    edtGrauDeInteresse->addItems(
+        {QStringLiteral("ALTO"), QStringLiteral("BAIXO"), QStringLiteral("MODERADO"), QStringLiteral("SEM INTERESSE")});
     edtTurnoPreferencia = combo("edtTurnoPreferencia", false);
-    edtTurnoPreferencia->addItems({QStringLiteral("MATUTINO"), QStringLiteral("VESPERTINO"), QStringLiteral("NOTURNO")});
+    edtTurnoPreferencia->addItems(
+        {QStringLiteral("MATUTINO"), QStringLiteral("VESPERTINO"), QStringLiteral("NOTURNO")});
     edtTurmaInteresse1 = edit("edtTurmaInteresse1", "TURMAR_INTERESSE1", false);
     somenteLeitura(edtTurmaInteresse1);
     sbTurma1 = botao("sbTurma1", QStringLiteral("Localizar"), QStringLiteral("Localizar a 1ª turma de interesse"));
@@ -344,15 +346,13 @@ void TFormCadastroInteressados::preencherCampos()
     auto texto = [&ds, linha](const char *coluna) {
         return linha ? ds.fieldByName(QLatin1String(coluna)).asString() : QString();
     };
-    auto inteiro = [&ds, linha](const char *coluna) {
-        return linha ? ds.fieldByName(QLatin1String(coluna)).asInteger() : 0;
-    };
+    auto inteiro = [&ds, linha](
+                       const char *coluna) { return linha ? ds.fieldByName(QLatin1String(coluna)).asInteger() : 0; };
     auto dinheiro = [&ds, linha](const char *coluna) {
         return linha ? ds.fieldByName(QLatin1String(coluna)).asMoney() : Money();
     };
-    auto dia = [&ds, linha](const char *coluna) {
-        return linha ? ds.fieldByName(QLatin1String(coluna)).asDate() : QDate();
-    };
+    auto dia = [&ds, linha](
+                   const char *coluna) { return linha ? ds.fieldByName(QLatin1String(coluna)).asDate() : QDate(); };
     auto escolher = [](QComboBox *c, const QString &t) {
         if (c->isEditable())
             c->setCurrentText(t);
@@ -408,7 +408,10 @@ void TFormCadastroInteressados::preencherCampos()
     FCodSituacao = inteiro("ID_SITUACAO");
 }
 
-QString TFormCadastroInteressados::codigoENome() const { return edtCodigo->text() + QLatin1Char(' ') + edtNome->text(); }
+QString TFormCadastroInteressados::codigoENome() const
+{
+    return edtCodigo->text() + QLatin1Char(' ') + edtNome->text();
+}
 
 void TFormCadastroInteressados::sbNovoClick()
 {

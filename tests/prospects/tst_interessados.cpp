@@ -83,14 +83,13 @@ private slots:
     void init()
     {
         TestDatabase::fresh();
-        TestDatabase::exec(QStringLiteral(
-            "insert into SITUACAO_INTERESSADOS (ID, SITUACAO) values (1, 'AGUARDANDO RETORNO')"));
+        TestDatabase::exec(
+            QStringLiteral("insert into SITUACAO_INTERESSADOS (ID, SITUACAO) values (1, 'AGUARDANDO RETORNO')"));
         TestDatabase::exec(
             QStringLiteral("insert into SITUACAO_INTERESSADOS (ID, SITUACAO) values (2, 'VISITOU A ESCOLA')"));
         TestDatabase::exec(QStringLiteral("insert into MARKETING (ID, MARKETING) values (4, 'INSTAGRAM')"));
         TestDatabase::exec(QStringLiteral("insert into FORMAS_PAGAMENTOS (ID, FORMA_PAGAMENTO) values (1, 'PIX')"));
-        TestDatabase::exec(
-            QStringLiteral("insert into FORMAS_PAGAMENTOS (ID, FORMA_PAGAMENTO) values (2, 'BOLETO')"));
+        TestDatabase::exec(QStringLiteral("insert into FORMAS_PAGAMENTOS (ID, FORMA_PAGAMENTO) values (2, 'BOLETO')"));
         TestDatabase::exec(QStringLiteral(
             "insert into INTERESSADOS (ID, NOME, DATA_NASCIMENTO, NUMERO, ESTADO, ID_PACOTE, PACOTE, ID_MARKETING, "
             "MARKETING, ID_SITUACAO, SITUACAO, WHATSAPP, DATA_CADASTRO, HORA_CADASTRO, TURMAR_INTERESSE3, "
@@ -112,28 +111,27 @@ private slots:
         QTest::addColumn<QStringList>("mensagens");
         QTest::addColumn<QVariantHash>("gravado"); // empty: nothing saved
         const QString ok = QStringLiteral("Operação realizada com sucesso!!!");
-        QTest::newRow("date and time left blank") << Preencher([](TFormCadastroInteressados &j) {
-            basico(j);
-            j.edtDataCadastro->clear();
-            j.edtHorarioCadastro->clear();
-            j.edtNumero->setText(QStringLiteral("12A"));
-            j.edtValorOrcamento->setText(QStringLiteral("1.800,50"));
-        }) << QStringList{ok}
-                                                  << QVariantHash{{"DATA_CADASTRO", QDate(2024, 5, 10)},
-                                                         {"HORA_CADASTRO", QTime(9, 15, 30)},
-                                                         {"DATA_NASCIMENTO", QDate(2010, 6, 15)}, {"NUMERO", 0},
-                                                         {"ID_SITUACAO", 2}, {"SITUACAO", "VISITOU A ESCOLA"},
-                                                         {"ID_PACOTE", 0}, {"PACOTE", ""}, {"ID_MARKETING", 0},
-                                                         {"VALOR_DO_ORCAMENTO", 1800.5}, {"QUANTIDADE_PARCELAS", 10},
-                                                         {"ID_FUNCIONARIO", 7}, {"NOME_FUNCIONARIO", "MARIA"}};
+        QTest::newRow("date and time left blank")
+            << Preencher([](TFormCadastroInteressados &j) {
+                   basico(j);
+                   j.edtDataCadastro->clear();
+                   j.edtHorarioCadastro->clear();
+                   j.edtNumero->setText(QStringLiteral("12A"));
+                   j.edtValorOrcamento->setText(QStringLiteral("1.800,50"));
+               })
+            << QStringList{ok}
+            << QVariantHash{{"DATA_CADASTRO", QDate(2024, 5, 10)}, {"HORA_CADASTRO", QTime(9, 15, 30)},
+                   {"DATA_NASCIMENTO", QDate(2010, 6, 15)}, {"NUMERO", 0}, {"ID_SITUACAO", 2},
+                   {"SITUACAO", "VISITOU A ESCOLA"}, {"ID_PACOTE", 0}, {"PACOTE", ""}, {"ID_MARKETING", 0},
+                   {"VALOR_DO_ORCAMENTO", 1800.5}, {"QUANTIDADE_PARCELAS", 10}, {"ID_FUNCIONARIO", 7},
+                   {"NOME_FUNCIONARIO", "MARIA"}};
         QTest::newRow("birth on day zero") << Preencher([](TFormCadastroInteressados &j) {
             basico(j);
             j.edtDataNascimento->setText(QStringLiteral("30121899"));
         }) << QStringList{ok} << QVariantHash{{"DATA_NASCIMENTO", QVariant()}};
-        QTest::newRow("no situation chosen") << Preencher([](TFormCadastroInteressados &j) {
-            basico(j, false);
-        }) << QStringList{QStringLiteral("ERRO! Informe um valor para o campo Situação")}
-                                             << QVariantHash();
+        QTest::newRow("no situation chosen")
+            << Preencher([](TFormCadastroInteressados &j) { basico(j, false); })
+            << QStringList{QStringLiteral("ERRO! Informe um valor para o campo Situação")} << QVariantHash();
         QTest::newRow("birth left blank") << Preencher([](TFormCadastroInteressados &j) {
             basico(j);
             j.edtDataNascimento->clear();
@@ -203,43 +201,59 @@ private slots:
         auto linha = [](const char *nome, Setter s, const char *mensagem) {
             QTest::newRow(nome) << s << QString::fromUtf8(mensagem);
         };
-        linha("empty name", [=](iCadastroInteressados &e) { e.getNOME(edit(QString())); },
+        linha(
+            "empty name", [=](iCadastroInteressados &e) { e.getNOME(edit(QString())); },
             "ERRO! Você deve informar o nome do interessados");
-        linha("birth date not typed", [=](iCadastroInteressados &e) { e.getDATA_NASCIMENTO(edit(QString(), data)); },
+        linha(
+            "birth date not typed", [=](iCadastroInteressados &e) { e.getDATA_NASCIMENTO(edit(QString(), data)); },
             "ERRO! Você deve informar uma data valida para o campo Data de nascimento");
-        linha("birth date that is no date",
+        linha(
+            "birth date that is no date",
             [=](iCadastroInteressados &e) { e.getDATA_NASCIMENTO(edit(QStringLiteral("31/02/2001"), data)); },
             "ERRO! Você deve informar uma data valida para o campo Data de nascimento");
-        linha("registration date that is no date",
+        linha(
+            "registration date that is no date",
             [=](iCadastroInteressados &e) { e.getDATA_CADASTRO(edit(QStringLiteral("32/01/2001"), data)); },
             "ERRO! Você deve informar uma data valida para o campo Data de cadastro");
-        linha("registration time that is no time",
+        linha(
+            "registration time that is no time",
             [=](iCadastroInteressados &e) { e.getHORA_CADASTRO(edit(QStringLiteral("25:00:00"))); },
             "Informe um valor valido para o campo Horário de cadastro");
-        linha("empty package code", [=](iCadastroInteressados &e) { e.getID_PACOTE(edit(QString())); },
+        linha(
+            "empty package code", [=](iCadastroInteressados &e) { e.getID_PACOTE(edit(QString())); },
             "ERRO! Você deve informar um valor para o campo Pacote");
-        linha("package code with a letter", [=](iCadastroInteressados &e) { e.getID_PACOTE(edit("3A")); },
+        linha(
+            "package code with a letter", [=](iCadastroInteressados &e) { e.getID_PACOTE(edit("3A")); },
             "ERRO! Você deve informar um valor valido para o campo Pacote");
-        linha("empty situation code", [=](iCadastroInteressados &e) { e.getID_SITUACAO(edit(QString())); },
+        linha(
+            "empty situation code", [=](iCadastroInteressados &e) { e.getID_SITUACAO(edit(QString())); },
             "ERRO! Você deve informar um valor para o campo Situação");
-        linha("situation code with a letter", [=](iCadastroInteressados &e) { e.getID_SITUACAO(edit("x")); },
+        linha(
+            "situation code with a letter", [=](iCadastroInteressados &e) { e.getID_SITUACAO(edit("x")); },
             "ERRO! Você deve informar um valor valido para o campo Situação");
-        linha("situation id 0", [](iCadastroInteressados &e) { e.getID_SITUACAO(0); },
+        linha(
+            "situation id 0", [](iCadastroInteressados &e) { e.getID_SITUACAO(0); },
             "ERRO! Informe um valor para o campo Situação");
-        linha("quoted amount 12,3,4", [=](iCadastroInteressados &e) { e.getVALOR_DO_ORCAMENTO(moeda("12,3,4")); },
+        linha(
+            "quoted amount 12,3,4", [=](iCadastroInteressados &e) { e.getVALOR_DO_ORCAMENTO(moeda("12,3,4")); },
             "ERRO! Você deve informar um valor valido para o campo Valor do orçamento");
-        linha("negative discounted amount",
+        linha(
+            "negative discounted amount",
             [=](iCadastroInteressados &e) { e.getVALOR_DO_ORCAMENTO_DESCONTO(moeda("-10,00")); },
             "ERRO! Você deve informar um valor valido para o campo Valor do orçamento com desconto");
-        linha("empty instalment count", [=](iCadastroInteressados &e) { e.getQUANTIDADE_PARCELAS(edit(QString())); },
+        linha(
+            "empty instalment count", [=](iCadastroInteressados &e) { e.getQUANTIDADE_PARCELAS(edit(QString())); },
             "ERRO! Informe um valor valido para o campo Quantidade de parcelas");
-        linha("instalment count that is no number",
+        linha(
+            "instalment count that is no number",
             [=](iCadastroInteressados &e) { e.getQUANTIDADE_PARCELAS(edit("doze")); },
             "ERRO! Informe um valor valido para o campo Quantidade de parcelas");
-        linha("negative instalment count", [=](iCadastroInteressados &e) { e.getQUANTIDADE_PARCELAS(edit("-2")); },
+        linha(
+            "negative instalment count", [=](iCadastroInteressados &e) { e.getQUANTIDADE_PARCELAS(edit("-2")); },
             "ERRO! Informe um valor valido para o campo Quantidade de parcelas");
         // The column's own refusal, through the save.
-        linha("a name longer than the column",
+        linha(
+            "a name longer than the column",
             [=](iCadastroInteressados &e) {
                 e.inserir().getNOME(edit(QString(101, QLatin1Char('A')))).getID_SITUACAO(1).gravar();
             },
@@ -308,7 +322,8 @@ private slots:
         QTest::newRow("no row") << true << QList<bool>{} << 0 << QStringList{};
         QTest::newRow("answered no") << false << QList<bool>{false} << 1 << QStringList{};
         QTest::newRow("answered yes") << false << QList<bool>{true} << 0
-                                      << QStringList{QStringLiteral("Excluiu os dados do interessado: 5 BEATRIZ MACHADO")};
+                                      << QStringList{
+                                             QStringLiteral("Excluiu os dados do interessado: 5 BEATRIZ MACHADO")};
     }
     void deleting()
     {
@@ -421,8 +436,7 @@ private slots:
         QCOMPARE(janela.edtCodPacote->text(), QStringLiteral("0"));
         QCOMPARE(janela.edtPacote->text(), QString());
         TestDatabase::exec(QStringLiteral("insert into MARKETING (ID, MARKETING) values (6, 'PANFLETO')"));
-        comLocalizar([&] { QTest::mouseClick(janela.sbMarketing, Qt::LeftButton); },
-            escolher(QStringLiteral("PAN")));
+        comLocalizar([&] { QTest::mouseClick(janela.sbMarketing, Qt::LeftButton); }, escolher(QStringLiteral("PAN")));
         QCOMPARE(janela.edtMarketing->text(), QStringLiteral("PANFLETO"));
         QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
         QCOMPARE(linhas(QStringLiteral("select ID_PACOTE, PACOTE, ID_MARKETING, MARKETING from INTERESSADOS")),
@@ -458,8 +472,8 @@ private slots:
         mostrar(janela);
         const QString texto =
             TestSupport::imprimirEmPdf(janela.SpeedButton2, dialogs, dir.filePath(QStringLiteral("i.pdf")));
-        for (const char *esperado : {"Cadastro de Interessados", "BEATRIZ MACHADO", "Valro com desconto:",
-                 "Turma de interesse1:", "1.620,00", "15/06/2012", "AGUARDANDO RETORNO"})
+        for (const char *esperado : {"Cadastro de Interessados", "BEATRIZ MACHADO",
+                 "Valro com desconto:", "Turma de interesse1:", "1.620,00", "15/06/2012", "AGUARDANDO RETORNO"})
             QVERIFY2(texto.contains(QString::fromUtf8(esperado)), qPrintable(texto));
     }
 };

@@ -110,8 +110,9 @@ private slots:
         QVERIFY(CursosTeste::selecionar(*j, QStringLiteral("Código"), QStringLiteral("2")));
         dialogs.answers.enqueue(true);
         QTest::mouseClick(j->sbExcluir, Qt::LeftButton);
-        QCOMPARE(dialogs.texts(), QStringList({QStringLiteral("Deseja realmente excluir este registro?"),
-                                      QStringLiteral("Registro excluido com sucesso")}));
+        QCOMPARE(dialogs.texts(),
+            QStringList({QStringLiteral("Deseja realmente excluir este registro?"),
+                QStringLiteral("Registro excluido com sucesso")}));
         QCOMPARE(linhas(QStringLiteral("select ID from %1 order by ID").arg(tabela)),
             QStringList({QStringLiteral("1"), QStringLiteral("10")}));
         QVERIFY(linhas(QStringLiteral("select ID from LOG_EVENTOS")).isEmpty());
