@@ -140,6 +140,9 @@ public:
     {
         abrirMatricula(QStringLiteral("form_ReposicaoAcessoRapido"), matricula);
     }
+    void cadastroInteressados() { abrir(QStringLiteral("cadastroInteressados")); }
+    void situacao_interessados() { abrir(QStringLiteral("situacao_interessados")); }
+    void cadastroMarketing() { abrir(QStringLiteral("cadastroMarketing")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

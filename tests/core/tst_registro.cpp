@@ -269,6 +269,9 @@ private slots:
             {&iRoutes::lancamentoFrequencia, RotasPedagogico::lancamentoFrequencia},
             {&iRoutes::lancamentoReposicoes, RotasPedagogico::lancamentoReposicoes},
             {&iRoutes::lbl_Reposicao, RotasPedagogico::lbl_Reposicao},
+            {&iRoutes::cadastroInteressados, RotasInteressados::cadastroInteressados},
+            {&iRoutes::situacao_interessados, RotasInteressados::situacao_interessados},
+            {&iRoutes::cadastroMarketing, RotasInteressados::cadastroMarketing},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
@@ -324,7 +327,9 @@ private slots:
         TestDatabase::fresh();
         funcionario(QStringLiteral("SIM"));
         auto rotas = TFactory::New()->Routes();
-        QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(RotasInteressados::cadastroInteressados));
+        for (const Tela &t : RegistroTelas::telas())
+            if (!t.construida() && t.abertura == Abertura::Rota)
+                QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(t.rota));
         QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(RotasNucleo::backup));
         QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(QStringLiteral("naoExiste")));
     }
