@@ -265,6 +265,9 @@ private slots:
             {&iRoutes::rel_MensalidadesAtrasadas, RotasRelatorios::rel_MensalidadesAtrasadas},
             {&iRoutes::lbl_MensalidadesAtrasadas, RotasRelatorios::lbl_MensalidadesAtrasadas},
             {&iRoutes::lbl_MensalidadesHoje, RotasRelatorios::lbl_MensalidadesHoje},
+            {&iRoutes::produtos, RotasVendas::produtos},
+            {&iRoutes::entrada_produtos, RotasVendas::entrada_produtos},
+            {&iRoutes::saida_Produtos, RotasVendas::saida_Produtos},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
