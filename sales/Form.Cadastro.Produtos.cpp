@@ -101,7 +101,7 @@ TFormCadastroProdutos::TFormCadastroProdutos(QWidget *parent) : TFormModeloBaseC
         maiusculas(e);
         return e;
     };
-    auto data = [&edit](const char *nome) {
+    auto caixaData = [&edit](const char *nome) {
         QLineEdit *e = edit(nome, nullptr);
         TEditData::preparar(e);
         return e;
@@ -126,7 +126,7 @@ TFormCadastroProdutos::TFormCadastroProdutos(QWidget *parent) : TFormModeloBaseC
     barrasLinha->setContentsMargins(0, 0, 0, 0);
     barrasLinha->addWidget(edtCodigoDeBarras, 1);
     barrasLinha->addWidget(sbGerarCodigoBarras);
-    edtDataCadastro = data("edtDataCadastro");
+    edtDataCadastro = caixaData("edtDataCadastro");
     edtValorDeCusto = moeda("edtValorDeCusto");
     edtMargemLucro = edit("edtMargemLucro", nullptr);
     edtValorDeVenda = moeda("edtValorDeVenda");
@@ -135,8 +135,8 @@ TFormCadastroProdutos::TFormCadastroProdutos(QWidget *parent) : TFormModeloBaseC
     edtMarca = texto("edtMarca", "MARCA");
     edtFornecedor = texto("edtFornecedor", "FORNECEDOR");
     edtFabricante = texto("edtFabricante", "FABRICANTE");
-    edtDataValidade = data("edtDataValidade");
-    edtDataAlteracao = data("edtDataAlteracao");
+    edtDataValidade = caixaData("edtDataValidade");
+    edtDataAlteracao = caixaData("edtDataAlteracao");
     edtUnidadeDeMedida = texto("edtUnidadeDeMedida", "UNIDADE_MEDIDA");
     edtVenderEstoqueBaixo = new QComboBox;
     edtVenderEstoqueBaixo->setObjectName(QStringLiteral("edtVenderEstoqueBaixo"));
@@ -230,7 +230,7 @@ void TFormCadastroProdutos::preencherCampos()
         return f ? f->asMoney() : Money();
     };
     // A date only when the row holds one; otherwise the box is emptied.
-    auto data = [&campo](const char *coluna, QLineEdit *edit) {
+    auto mostrarData = [&campo](const char *coluna, QLineEdit *edit) {
         Field *f = campo(coluna);
         const QDate d = f && !f->isNull() ? f->asDate() : QDate();
         edit->setText(Datas::paraTexto(d));
@@ -239,7 +239,7 @@ void TFormCadastroProdutos::preencherCampos()
     edtProduto->setText(texto("PRODUTO"));
     edtDescricao->setText(texto("DESCRICAO"));
     edtCodigoDeBarras->setText(texto("COD_BARRAS"));
-    data("DATA_CADASTRO", edtDataCadastro);
+    mostrarData("DATA_CADASTRO", edtDataCadastro);
     edtValorDeCusto->setValor(dinheiro("VALOR_CUSTO"));
     Field *margem = campo("MARGE_LUCRO");
     edtMargemLucro->setText(
@@ -250,8 +250,8 @@ void TFormCadastroProdutos::preencherCampos()
     edtMarca->setText(texto("MARCA"));
     edtFornecedor->setText(texto("FORNECEDOR"));
     edtFabricante->setText(texto("FABRICANTE"));
-    data("DATA_VALIDADE", edtDataValidade);
-    data("DATA_ALTERACAO", edtDataAlteracao);
+    mostrarData("DATA_VALIDADE", edtDataValidade);
+    mostrarData("DATA_ALTERACAO", edtDataAlteracao);
     edtUnidadeDeMedida->setText(texto("UNIDADE_MEDIDA"));
     const QString vender = texto("VENDER_COM_EST_BAIXO");
     edtVenderEstoqueBaixo->setCurrentIndex(
@@ -267,7 +267,7 @@ void TFormCadastroProdutos::preencherCampos()
         Field *foto = campo("FOTO");
         QImage imagem;
         if (foto && !foto->isNull())
-            imagem.loadFromData(foto->value().toByteArray());
+            imagem.loadFromData(foto->asBytes());
         TPainelFoto::mostrarEm(pnlFoto->Image1, imagem);
         pnlFoto->servico().enviarCameraParaTras();
     }

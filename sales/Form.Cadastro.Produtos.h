@@ -1,6 +1,7 @@
 #pragma once
 #include "Form.Modelo.Cadastros.h"
 #include "GridModel.h"
+#include <QColor>
 #include <memory>
 
 class QComboBox;

@@ -115,10 +115,10 @@ void TFormEntradaProdutos::preencherCampos()
     edtObservacao->setText(texto("OBS"));
     FCodProduto = campo("ID_PRODUTO") ? campo("ID_PRODUTO")->asInteger() : 0;
     // A row without a date leaves its date and time boxes empty.
-    const QDate data = campo("DATA") ? campo("DATA")->asDate() : QDate();
-    edtData->setText(Datas::paraTexto(data));
+    const QDate dia = campo("DATA") ? campo("DATA")->asDate() : QDate();
+    edtData->setText(Datas::paraTexto(dia));
     const QTime hora = campo("HORA") ? campo("HORA")->asTime() : QTime();
-    edtHorario->setText(data.isValid() && hora.isValid() ? hora.toString(QStringLiteral("HH:mm:ss")) : QString());
+    edtHorario->setText(dia.isValid() && hora.isValid() ? hora.toString(QStringLiteral("HH:mm:ss")) : QString());
 }
 
 void TFormEntradaProdutos::pesquisarProduto()

@@ -113,10 +113,10 @@ void TFormSaidaProdutos::preencherCampos()
     edtObservacao->setText(texto("OBS"));
     FCodProduto = campo("ID_PRODUTO") ? campo("ID_PRODUTO")->asInteger() : 0;
     // A row without a date leaves its date and time boxes empty.
-    const QDate data = campo("DATA") ? campo("DATA")->asDate() : QDate();
-    edtData->setText(Datas::paraTexto(data));
+    const QDate dia = campo("DATA") ? campo("DATA")->asDate() : QDate();
+    edtData->setText(Datas::paraTexto(dia));
     const QTime hora = campo("HORA") ? campo("HORA")->asTime() : QTime();
-    edtHora->setText(data.isValid() && hora.isValid() ? hora.toString(QStringLiteral("HH:mm:ss")) : QString());
+    edtHora->setText(dia.isValid() && hora.isValid() ? hora.toString(QStringLiteral("HH:mm:ss")) : QString());
 }
 
 void TFormSaidaProdutos::pesquisarProduto()

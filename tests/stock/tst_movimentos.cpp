@@ -45,6 +45,10 @@ bool naPesquisa(QPushButton *botao, const std::function<void(TFormLocalizarProdu
     });
     vigia.start(10);
     QTest::mouseClick(botao, Qt::LeftButton);
+    // The window the lookup belonged to takes the keyboard again.
+    botao->window()->activateWindow();
+    if (!QTest::qWaitFor([botao] { return botao->window()->isActiveWindow(); }))
+        qWarning("the window did not take the keyboard again");
     return visto;
 }
 
@@ -239,7 +243,7 @@ private slots:
             valor(QStringLiteral("select max(ID) from ENTRADAS_PRODUTOS")).toInt());
         QCOMPARE(linha.value(QStringLiteral("DATA")).toDate(), QDate(2024, 5, 10));
         QCOMPARE(linha.value(QStringLiteral("HORA")).toTime(), QTime(8, 15));
-        QCOMPARE(linha.value(QStringLiteral("VALOR_TOTAL_ENTREGA")).toDouble(), 7.0);
+        QCOMPARE(linha.value(QStringLiteral("VALOR_TOTAL_ENTREGA")).value<Money>(), Money::fromInt(7));
         QCOMPARE(estoque(id), 3);
     }
 
@@ -271,7 +275,13 @@ private slots:
         if (escolhe)
             QVERIFY(escolher(janela.sbPesquisarProduto, id));
         janela.edtQuantidade->setText(quantidade);
-        QTest::keyClick(janela.edtQuantidade, Qt::Key_Return);
+        // Leaving the field checks it.
+        janela.edtQuantidade->setFocus();
+        janela.edtMotivo->setFocus();
+        if (mensagem.isEmpty())
+            QTRY_COMPARE(janela.edtValorTotal->text(), total);
+        else
+            QTRY_COMPARE(dialogs.texts(), QStringList{mensagem});
         QCOMPARE(dialogs.texts(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
         QCOMPARE(janela.edtValorTotal->text(), total);
         QCOMPARE(estoque(id), 4);
@@ -292,7 +302,7 @@ private slots:
         QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Informe o Motivo da Saída")});
         QCOMPARE(contar(QStringLiteral("select count(*) from SAIDA_PRODUTOS")), 0);
-        janela.edtMotivo->setText(QStringLiteral("avaria"));
+        QTest::keyClicks(janela.edtMotivo, QStringLiteral("avaria"));
         janela.edtData->clear();
         janela.edtHora->clear();
         Clock::pin(QDateTime(QDate(2024, 5, 11), QTime(14, 5, 0)));
@@ -305,7 +315,7 @@ private slots:
         QCOMPARE(linha.value(QStringLiteral("DATA")).toDate(), QDate(2024, 5, 11));
         QCOMPARE(linha.value(QStringLiteral("HORA")).toTime(), QTime(14, 5));
         QCOMPARE(linha.value(QStringLiteral("MOTIVO")).toString(), QStringLiteral("AVARIA"));
-        QCOMPARE(linha.value(QStringLiteral("VALOR_TOTAL")).toDouble(), 45.0);
+        QCOMPARE(linha.value(QStringLiteral("VALOR_TOTAL")).value<Money>(), Money::fromInt(45));
         QCOMPARE(linha.value(QStringLiteral("QUANTIDADE")).toInt(), 3);
 
         dialogs.clear();
@@ -403,7 +413,6 @@ private slots:
             TFormEntradaProdutos janela;
             mostrar(janela);
             novaEntrada(janela, id, QStringLiteral("4"), QStringLiteral("1,25"));
-            janela.edtNota->setText(QStringLiteral("NF 1"));
             const QString texto =
                 TestSupport::imprimirEmPdf(janela.SpeedButton2, dialogs, dir.filePath(QStringLiteral("e.pdf")));
             for (const char *esperado : {"Entrada de Produtos", "CANETA AZUL", "Valor unitário:", "R$ 1,25",

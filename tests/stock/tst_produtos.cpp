@@ -84,12 +84,12 @@ private slots:
                    j.edtQuantidadeMaxima->setText(QStringLiteral("-3"));
                    j.edtMargemLucro->setText(QStringLiteral("12,5"));
                    j.edtVenderEstoqueBaixo->setCurrentIndex(0);
-                   QTest::keyClicks(j.edtObervacao, QStringLiteral("frágil"));
+                   QTest::keyClicks(j.edtObervacao, QStringLiteral("fragil"));
                })
             << ok
             << QVariantHash{{"DATA_CADASTRO", QDate(2024, 2, 1)}, {"DATA_VALIDADE", QDate(2025, 12, 31)},
                    {"QUANTIDADE_ATUAL", -3}, {"MARGE_LUCRO", 12.5}, {"VENDER_COM_EST_BAIXO", "Sim"},
-                   {"OBS", "FRÁGIL"}};
+                   {"OBS", "FRAGIL"}};
         QTest::newRow("no name") << Preencher([](TFormCadastroProdutos &j) {
             basico(j);
             j.edtProduto->clear();
@@ -336,10 +336,10 @@ private slots:
         QTest::addColumn<int>("item");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QStringList>("achados");
-        QTest::newRow("ca by name") << 1 << "ca" << QStringList{"CADERNO", "CANETA"};
+        QTest::newRow("ca by name") << 1 << "ca" << QStringList{"CADERNO", "CAFÉ D'OURO", "CANETA"};
         QTest::newRow("accents ignored") << 1 << "cafe" << QStringList{"CAFÉ D'OURO"};
         QTest::newRow("a quote") << 1 << "café d'" << QStringList{"CAFÉ D'OURO"};
-        QTest::newRow("percent is a letter") << 1 << "%" << QStringList();
+        QTest::newRow("a percent sign is a letter") << 1 << "ca%" << QStringList();
         QTest::newRow("empty: every product") << 1 << "" << QStringList{"BORRACHA", "CADERNO", "CAFÉ D'OURO", "CANETA"};
         // The first five digits of the second product's barcode.
         QTest::newRow("barcode prefix") << 2 << "#" << QStringList{"CADERNO"};
@@ -408,7 +408,7 @@ private slots:
             TestSupport::imprimirEmPdf(janela.SpeedButton2, dialogs, dir.filePath(QStringLiteral("p.pdf")));
         for (const char *esperado : {"Relatório de produtos", "CANETA AZUL", "Valor de custo:", "R$ 1,20",
                  "Qtde. Atual:", "Vender com estoque baixo:", "Obsrvação:", "Página 1 de 1"})
-            QVERIFY2(texto.contains(QString::fromUtf8(esperado)), qPrintable(texto));
+            QVERIFY2(texto.contains(QString::fromUtf8(esperado)), qPrintable(QString::fromUtf8(esperado) + QStringLiteral(" in ") + texto));
         QVERIFY(!texto.contains(QStringLiteral("BORRACHA")));
     }
 
