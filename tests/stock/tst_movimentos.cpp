@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <chrono>
+#include <thread>
 
 using namespace EstoqueTeste;
 
@@ -379,7 +381,8 @@ private slots:
     }
 
     // Two desks entering 5 each into a product that had none end at 10:
-    // the save adds to the stock as it is, not as the window read it.
+    // the other desk's entry is still open when this one saves; the save
+    // waits for it and adds to the stock as it then is, not as it was read.
     void twoDesksLoseNoUnit()
     {
         const int id = produto(QStringLiteral("CANETA"), 0);
@@ -389,15 +392,19 @@ private slots:
         QTest::mouseClick(janela.sbNovo, Qt::LeftButton);
         QVERIFY(escolher(janela.sbPesquisarProduto, id));
         janela.edtQuantidade->setText(QStringLiteral("5"));
-        {
-            OutraEstacao outra;
-            outra.executar(QStringLiteral("insert into ENTRADAS_PRODUTOS (ID, ID_PRODUTO, PRODUTO, QUANTIDADE) "
-                                          "select ID, %1, 'CANETA', 5 from SP_GEN_ENTRADAS_PRODUTOS_ID")
-                    .arg(id));
-            outra.executar(QStringLiteral("update PRODUTOS set QUANTIDADE_ATUAL = QUANTIDADE_ATUAL + 5 where ID = %1")
-                    .arg(id));
-        }
+        OutraEstacao outra;
+        outra.segurar(QStringLiteral("insert into ENTRADAS_PRODUTOS (ID, ID_PRODUTO, PRODUTO, QUANTIDADE) "
+                                     "select ID, %1, 'CANETA', 5 from SP_GEN_ENTRADAS_PRODUTOS_ID")
+                .arg(id));
+        outra.segurar(
+            QStringLiteral("update PRODUTOS set QUANTIDADE_ATUAL = QUANTIDADE_ATUAL + 5 where ID = %1").arg(id));
+        // The other desk finishes while this save waits for its lock.
+        std::thread confirmar([&outra] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            outra.confirmar();
+        });
         QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
+        confirmar.join();
         QCOMPARE(dialogs.texts(), QStringList{kSucesso});
         QCOMPARE(estoque(id), 10);
         QCOMPARE(contar(QStringLiteral("select sum(QUANTIDADE) from ENTRADAS_PRODUTOS")), 10);
