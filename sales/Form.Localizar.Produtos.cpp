@@ -131,6 +131,7 @@ void TFormLocalizarProdutos::showEvent(QShowEvent *event)
         return;
     FEntity->listarGrid(DataSource1);
     lblCaption->setText(QStringLiteral("Localizar produtos"));
+    Controles::nomear(this);
     SearchBox1->setFocus();
     Sinais::executar(this, [this] { Tela::manterNaArea(this); });
 }

@@ -158,6 +158,24 @@ private slots:
         QCOMPARE(dialogs.texts(), QStringList());
     }
 
+    // A product deleted since it was chosen: the movement is kept, the
+    // stock update finds nothing to change.
+    void aProductDeletedSinceItWasChosen()
+    {
+        const int id = produto(QStringLiteral("CANETA"), 5);
+        ScriptedDialogs dialogs;
+        TFormEntradaProdutos janela;
+        mostrar(janela);
+        QTest::mouseClick(janela.sbNovo, Qt::LeftButton);
+        QVERIFY(escolher(janela.sbPesquisarProduto, id));
+        janela.edtQuantidade->setText(QStringLiteral("2"));
+        OutraEstacao().executar(QStringLiteral("delete from PRODUTOS where ID = %1").arg(id));
+        QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
+        QCOMPARE(dialogs.texts(), QStringList{kSucesso});
+        QCOMPARE(contar(QStringLiteral("select count(*) from ENTRADAS_PRODUTOS where ID_PRODUTO = %1").arg(id)), 1);
+        QCOMPARE(contar(QStringLiteral("select count(*) from PRODUTOS")), 0);
+    }
+
     // An entry raises the stock; its delete asks twice and takes the
     // quantity off only on two yeses, with no lower bound.
     void anEntryAndItsDelete_data()
