@@ -111,7 +111,8 @@ iEntradaProdutos &TClasseEntityEntradaProdutos::getNOTA(QLineEdit *value)
 iEntradaProdutos &TClasseEntityEntradaProdutos::getVALOR_TOTAL(TEditMoeda *value)
 {
     return definir(QStringLiteral("VALOR_TOTAL_ENTREGA"),
-        QVariant::fromValue(valorDigitado(value, QStringLiteral("ERRO! Informe um valor valido para o campo Valor Total"))));
+        QVariant::fromValue(
+            valorDigitado(value, QStringLiteral("ERRO! Informe um valor valido para o campo Valor Total"))));
 }
 
 iEntradaProdutos &TClasseEntityEntradaProdutos::getVALOR_UN(TEditMoeda *value)

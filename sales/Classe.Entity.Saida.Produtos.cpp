@@ -132,7 +132,8 @@ iSaidaProdutos &TClasseEntitySaidaProdutos::getQUANTIDADE(QLineEdit *value)
 iSaidaProdutos &TClasseEntitySaidaProdutos::getVALOR_TOTAL(TEditMoeda *value)
 {
     return definir(QStringLiteral("VALOR_TOTAL"),
-        QVariant::fromValue(valorDigitado(value, QStringLiteral("ERRO! Informe um valor valido para o campo Valor Total"))));
+        QVariant::fromValue(
+            valorDigitado(value, QStringLiteral("ERRO! Informe um valor valido para o campo Valor Total"))));
 }
 
 iSaidaProdutos &TClasseEntitySaidaProdutos::getOBS(QLineEdit *value)

@@ -178,8 +178,9 @@ TFormCadastroProdutos::TFormCadastroProdutos(QWidget *parent) : TFormModeloBaseC
         setTabOrder(ordem.at(i - 1), ordem.at(i));
 
     definirPrimeiroCampo(edtProduto);
-    definirPesquisa({{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Produto"), QStringLiteral("PRODUTO")},
-        {QStringLiteral("Código de barras"), QStringLiteral("COD_BARRAS")}});
+    definirPesquisa(
+        {{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Produto"), QStringLiteral("PRODUTO")},
+            {QStringLiteral("Código de barras"), QStringLiteral("COD_BARRAS")}});
     cbPesquisar->setCurrentIndex(1);
     definirImpressao(QStringLiteral("produtos"), QStringLiteral("frxDB_Produtos"));
 
@@ -204,10 +205,7 @@ void TFormCadastroProdutos::FormShow()
     preencherCampos();
 }
 
-QString TFormCadastroProdutos::codigoENome() const
-{
-    return edtCodigo->text() + QLatin1Char(' ') + edtProduto->text();
-}
+QString TFormCadastroProdutos::codigoENome() const { return edtCodigo->text() + QLatin1Char(' ') + edtProduto->text(); }
 
 void TFormCadastroProdutos::preencherCampos()
 {

@@ -24,7 +24,8 @@ inline int produto(const QString &nome, int estoque, int minima = 0, double cust
                                        "QUANTIDADE_MINIMA, QUANTIDADE_ATUAL, VENDER_COM_EST_BAIXO, MARGE_LUCRO) "
                                        "values (:id, :n, :b, :c, :v, :m, :q, 'Nao', 50)"),
         {{QStringLiteral("id"), id}, {QStringLiteral("n"), nome},
-            {QStringLiteral("b"), QStringLiteral("789%1%2").arg(id, 2, 10, QLatin1Char('0')).arg(id * 7919, 8, 10, QLatin1Char('0'))},
+            {QStringLiteral("b"),
+                QStringLiteral("789%1%2").arg(id, 2, 10, QLatin1Char('0')).arg(id * 7919, 8, 10, QLatin1Char('0'))},
             {QStringLiteral("c"), QVariant::fromValue(Money::fromDouble(custo))},
             {QStringLiteral("v"), QVariant::fromValue(Money::fromDouble(venda))}, {QStringLiteral("m"), minima},
             {QStringLiteral("q"), estoque}});

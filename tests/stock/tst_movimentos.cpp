@@ -330,8 +330,8 @@ private slots:
         QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
         QCOMPARE(dialogs.texts(), QStringList{kSucesso});
         QCOMPARE(estoque(id), 1);
-        const QVariantHash linha = TestDatabase::linha(QStringLiteral("SAIDA_PRODUTOS"),
-            valor(QStringLiteral("select max(ID) from SAIDA_PRODUTOS")).toInt());
+        const QVariantHash linha = TestDatabase::linha(
+            QStringLiteral("SAIDA_PRODUTOS"), valor(QStringLiteral("select max(ID) from SAIDA_PRODUTOS")).toInt());
         QCOMPARE(linha.value(QStringLiteral("DATA")).toDate(), QDate(2024, 5, 11));
         QCOMPARE(linha.value(QStringLiteral("HORA")).toTime(), QTime(14, 5));
         QCOMPARE(linha.value(QStringLiteral("MOTIVO")).toString(), QStringLiteral("AVARIA"));
@@ -413,7 +413,7 @@ private slots:
         OutraEstacao outra;
         outra.segurar(QStringLiteral("insert into ENTRADAS_PRODUTOS (ID, ID_PRODUTO, PRODUTO, QUANTIDADE) "
                                      "select ID, %1, 'CANETA', 5 from SP_GEN_ENTRADAS_PRODUTOS_ID")
-                .arg(id));
+                          .arg(id));
         outra.segurar(
             QStringLiteral("update PRODUTOS set QUANTIDADE_ATUAL = QUANTIDADE_ATUAL + 5 where ID = %1").arg(id));
         // The other desk finishes while this save waits for its lock.
@@ -440,8 +440,8 @@ private slots:
             novaEntrada(janela, id, QStringLiteral("4"), QStringLiteral("1,25"));
             const QString texto =
                 TestSupport::imprimirEmPdf(janela.SpeedButton2, dialogs, dir.filePath(QStringLiteral("e.pdf")));
-            for (const char *esperado : {"Entrada de Produtos", "CANETA AZUL", "Valor unitário:", "R$ 1,25",
-                     "R$ 5,00", "Funcionário:", "MARIA", "Página 1 de 1"})
+            for (const char *esperado : {"Entrada de Produtos", "CANETA AZUL", "Valor unitário:", "R$ 1,25", "R$ 5,00",
+                     "Funcionário:", "MARIA", "Página 1 de 1"})
                 QVERIFY2(texto.contains(QString::fromUtf8(esperado)), qPrintable(texto));
         }
         {

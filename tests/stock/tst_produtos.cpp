@@ -88,8 +88,7 @@ private slots:
                })
             << ok
             << QVariantHash{{"DATA_CADASTRO", QDate(2024, 2, 1)}, {"DATA_VALIDADE", QDate(2025, 12, 31)},
-                   {"QUANTIDADE_ATUAL", -3}, {"MARGE_LUCRO", 12.5}, {"VENDER_COM_EST_BAIXO", "Sim"},
-                   {"OBS", "FRAGIL"}};
+                   {"QUANTIDADE_ATUAL", -3}, {"MARGE_LUCRO", 12.5}, {"VENDER_COM_EST_BAIXO", "Sim"}, {"OBS", "FRAGIL"}};
         QTest::newRow("no name") << Preencher([](TFormCadastroProdutos &j) {
             basico(j);
             j.edtProduto->clear();
@@ -141,8 +140,8 @@ private slots:
             QCOMPARE(linhasDoLog(), QStringList{QStringLiteral("Preprando para cadastrar um novo produto")});
             return;
         }
-        const QVariantHash linha = TestDatabase::linha(QStringLiteral("PRODUTOS"),
-            valor(QStringLiteral("select max(ID) from PRODUTOS")).toInt());
+        const QVariantHash linha = TestDatabase::linha(
+            QStringLiteral("PRODUTOS"), valor(QStringLiteral("select max(ID) from PRODUTOS")).toInt());
         for (auto it = gravado.constBegin(); it != gravado.constEnd(); ++it) {
             const QVariant v = linha.value(it.key());
             if (it.value().isNull())
@@ -176,7 +175,8 @@ private slots:
                 .getQUNATIDADE_MINIMA(&quantidade)
                 .getQUANTIDADE_ATUAL(&quantidade)
                 .gravar());
-        QVERIFY2(dialogs.lastText().contains(QStringLiteral("Produto")) && dialogs.lastText().contains(QStringLiteral("100")),
+        QVERIFY2(dialogs.lastText().contains(QStringLiteral("Produto"))
+                && dialogs.lastText().contains(QStringLiteral("100")),
             qPrintable(dialogs.lastText()));
         QCOMPARE(contar(QStringLiteral("select count(*) from PRODUTOS")), 0);
     }
@@ -359,7 +359,8 @@ private slots:
         QCOMPARE(janela.cbPesquisar->currentText(), QStringLiteral("Produto"));
         janela.cbPesquisar->setCurrentIndex(item);
         if (texto == QLatin1String("#"))
-            texto = valor(QStringLiteral("select COD_BARRAS from PRODUTOS where PRODUTO = 'CADERNO'")).toString().left(5);
+            texto =
+                valor(QStringLiteral("select COD_BARRAS from PRODUTOS where PRODUTO = 'CADERNO'")).toString().left(5);
         janela.SearchBox2->setText(texto);
         QTest::keyClick(janela.SearchBox2, Qt::Key_Return);
         QStringList nomes;
@@ -390,7 +391,8 @@ private slots:
         QCOMPARE(linhasDoLog(), QStringList{QStringLiteral("Excluiu os dados do produto: %1 CANETA").arg(id)});
         QCOMPARE(dialogs.texts(),
             (QStringList{QStringLiteral("Deseja realmente excluir este registro?"),
-                QStringLiteral("Deseja realmente excluir este registro?"), QStringLiteral("Registro excluido com sucesso")}));
+                QStringLiteral("Deseja realmente excluir este registro?"),
+                QStringLiteral("Registro excluido com sucesso")}));
     }
 
     void printsTheGridsProducts()
@@ -408,7 +410,8 @@ private slots:
             TestSupport::imprimirEmPdf(janela.SpeedButton2, dialogs, dir.filePath(QStringLiteral("p.pdf")));
         for (const char *esperado : {"Relatório de produtos", "CANETA AZUL", "Valor de custo:", "R$ 1,20",
                  "Qtde. Atual:", "Vender com estoque baixo:", "Obsrvação:", "Página 1 de 1"})
-            QVERIFY2(texto.contains(QString::fromUtf8(esperado)), qPrintable(QString::fromUtf8(esperado) + QStringLiteral(" in ") + texto));
+            QVERIFY2(texto.contains(QString::fromUtf8(esperado)),
+                qPrintable(QString::fromUtf8(esperado) + QStringLiteral(" in ") + texto));
         QVERIFY(!texto.contains(QStringLiteral("BORRACHA")));
     }
 
