@@ -122,6 +122,9 @@ public:
     void rel_MensalidadesAtrasadas() { abrir(QStringLiteral("rel_MensalidadesAtrasadas")); }
     void lbl_MensalidadesAtrasadas() { abrir(QStringLiteral("lbl_MensalidadesAtrasadas")); }
     void lbl_MensalidadesHoje() { abrir(QStringLiteral("lbl_MensalidadesHoje")); }
+    void produtos() { abrir(QStringLiteral("produtos")); }
+    void entrada_produtos() { abrir(QStringLiteral("entrada_produtos")); }
+    void saida_Produtos() { abrir(QStringLiteral("saida_Produtos")); }
     // The quick payment of one instalment, its package named on the receipt.
     void form_QuitarMensalidadeAcessoRapido(int parcela, const QString &nomePacote)
     {

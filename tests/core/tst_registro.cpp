@@ -272,6 +272,9 @@ private slots:
             {&iRoutes::cadastroInteressados, RotasInteressados::cadastroInteressados},
             {&iRoutes::situacao_interessados, RotasInteressados::situacao_interessados},
             {&iRoutes::cadastroMarketing, RotasInteressados::cadastroMarketing},
+            {&iRoutes::produtos, RotasVendas::produtos},
+            {&iRoutes::entrada_produtos, RotasVendas::entrada_produtos},
+            {&iRoutes::saida_Produtos, RotasVendas::saida_Produtos},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
