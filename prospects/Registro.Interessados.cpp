@@ -2,6 +2,10 @@
 #include "Registro.Interessados.h"
 #include "Direitos.h"
 #include "Registro.Telas.h"
+#include "Classe.Entity.Cadastro.Compromissos.h"
+#include "Colunas.h"
+#include "Form.Cadastro.Compromissos.h"
+#include "Servicos.h"
 
 namespace {
 
@@ -21,7 +25,8 @@ QList<Tela> telas()
         {.rota = RotasInteressados::compromissos,
             .coluna = Direito::AGENDA_COMPROMISSOS,
             .menu = {"Agenda", "Compromissos", 1, 3},
-            .abertura = Abertura::DireitosDoLogin},
+            .abertura = Abertura::DireitosDoLogin,
+            .criar = janela<TFormCadastroCompromissos>()},
         {.rota = RotasInteressados::contatos, .coluna = Direito::AGENDA_CONTATOS, .menu = {"Agenda", "Contatos", 1, 1}},
         {.rota = RotasInteressados::situacao_interessados,
             .coluna = Direito::CAD_SITUACAO_INTERESSADOS,
@@ -37,4 +42,10 @@ QList<Tela> telas()
 
 } // namespace
 
-void Interessados::registrar() { RegistroTelas::registrar(telas()); }
+void Interessados::registrar()
+{
+    RegistroTelas::registrar(telas());
+    // The agenda's appointments: the calendar keeps them, the report lists them.
+    Colunas::registrar(TClasseEntityCompromissos::colunas());
+    Servicos::registrar<iCompromissos>(&TClasseEntityCompromissos::New);
+}

@@ -128,6 +128,9 @@ public:
         abrir(QStringLiteral("form_QuitarMensalidadeAcessoRapido"),
             {{QStringLiteral("parcela"), parcela}, {QStringLiteral("nomePacote"), nomePacote}});
     }
+    void compromissos() { abrir(QStringLiteral("compromissos")); }
+    void rel_Compromissos() { abrir(QStringLiteral("rel_Compromissos")); }
+    void lbl_Compromisso() { abrir(QStringLiteral("lbl_Compromisso")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -265,6 +265,9 @@ private slots:
             {&iRoutes::rel_MensalidadesAtrasadas, RotasRelatorios::rel_MensalidadesAtrasadas},
             {&iRoutes::lbl_MensalidadesAtrasadas, RotasRelatorios::lbl_MensalidadesAtrasadas},
             {&iRoutes::lbl_MensalidadesHoje, RotasRelatorios::lbl_MensalidadesHoje},
+            {&iRoutes::compromissos, RotasInteressados::compromissos},
+            {&iRoutes::rel_Compromissos, RotasRelatorios::rel_Compromissos},
+            {&iRoutes::lbl_Compromisso, RotasRelatorios::lbl_Compromisso},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
