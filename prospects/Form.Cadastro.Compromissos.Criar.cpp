@@ -104,12 +104,12 @@ TFormCriarCompromissos::TFormCriarCompromissos(std::shared_ptr<iCompromissos> co
     connect(sbCancelar, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void TFormCriarCompromissos::getData(const QDate &data)
+void TFormCriarCompromissos::getData(const QDate &dia)
 {
-    FDataCompromisso = data;
-    FDia = data.day();
-    FMes = data.month();
-    FAno = data.year();
+    FDataCompromisso = dia;
+    FDia = dia.day();
+    FMes = dia.month();
+    FAno = dia.year();
     edtDia->setText(QString::number(FDia));
     edtAno->setText(QString::number(FAno));
     edtMes->setCurrentIndex(FMes - 1);

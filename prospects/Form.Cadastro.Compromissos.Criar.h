@@ -22,7 +22,7 @@ public:
     explicit TFormCriarCompromissos(std::shared_ptr<iCompromissos> compromissos, QWidget *parent = nullptr);
 
     // The calendar's date: day, month and year of a new appointment.
-    void getData(const QDate &data);
+    void getData(const QDate &dia);
 
     QLineEdit *edtCompromisso;
     QLineEdit *edtDia;

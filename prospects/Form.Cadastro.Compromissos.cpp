@@ -178,19 +178,19 @@ void TFormCadastroCompromissos::carregarCompromissosMes()
     FLista.clear();
     SqlDataSet &ds = FCompromissos->dados();
     for (ds.first(); !ds.eof(); ds.next()) {
-        const QDate data = dataDaLinha(ds.fieldByName(QStringLiteral("DIA")).asString(),
+        const QDate dia = dataDaLinha(ds.fieldByName(QStringLiteral("DIA")).asString(),
             ds.fieldByName(QStringLiteral("MES")).asString(), ds.fieldByName(QStringLiteral("ANO")).asString());
         const QString realizado = ds.fieldByName(QStringLiteral("REALIZADO")).asString();
         FClientDataSet->append();
         FClientDataSet->fieldByName(Lista::ID).setAsInteger(ds.fieldByName(QStringLiteral("ID")).asInteger());
         FClientDataSet->fieldByName(Lista::COMPROMISSO)
             .setAsString(ds.fieldByName(QStringLiteral("COMPROMISSOS")).asString());
-        FClientDataSet->fieldByName(Lista::DATA).setAsDate(data);
+        FClientDataSet->fieldByName(Lista::DATA).setAsDate(dia);
         FClientDataSet->fieldByName(Lista::HORA).setAsTime(ds.fieldByName(QStringLiteral("HORA")).asTime());
         FClientDataSet->fieldByName(Lista::REALIZADO).setAsString(realizado);
         FClientDataSet->post();
-        if (realizado == QLatin1String("Nao") && data.isValid())
-            FLista.insert(data);
+        if (realizado == QLatin1String("Nao") && dia.isValid())
+            FLista.insert(dia);
     }
     ds.first();
     FClientDataSet->first();
