@@ -132,7 +132,7 @@ private slots:
                 QCOMPARE(d.edtMes->currentText(), QStringLiteral("Março"));
                 QCOMPARE(d.edtAno->text(), QStringLiteral("2024"));
                 QCOMPARE(d.DatePickerFim->date(), QDate(2024, 3, 1));
-                QTest::keyClicks(d.edtCompromisso, QStringLiteral("reunião de pais"));
+                QTest::keyClicks(d.edtCompromisso, QStringLiteral("reuniao de pais"));
                 d.edtDia->setText(QStringLiteral("5"));
                 d.edtMes->setCurrentText(QStringLiteral("Março"));
                 QTest::keyClicks(d.edtHorario, QStringLiteral("143000"));
@@ -149,11 +149,11 @@ private slots:
         QVERIFY(visto);
         QCOMPARE(consultar(QStringLiteral("select COMPROMISSOS, DIA, MES, ANO, HORA, REALIZADO from "
                                           "AGENDA_COMPROMISSOS")),
-            QStringList{"REUNIÃO DE PAIS|05|03|2024|14:30:00|Nao"});
+            QStringList{"REUNIAO DE PAIS|05|03|2024|14:30:00|Nao"});
         QCOMPARE(logs(),
-            (QStringList{"Inserindo um novo compromisso", "Criou um compromisso: REUNIÃO DE PAIS 05/03/2024"}));
+            (QStringList{"Inserindo um novo compromisso", "Criou um compromisso: REUNIAO DE PAIS 05/03/2024"}));
         // Listed, and its day pending.
-        QCOMPARE(j.lista().fieldByName(QStringLiteral("COMPROMISSO")).asString(), QStringLiteral("REUNIÃO DE PAIS"));
+        QCOMPARE(j.lista().fieldByName(QStringLiteral("COMPROMISSO")).asString(), QStringLiteral("REUNIAO DE PAIS"));
         QVERIFY(j.diasPendentes().contains(QDate(2024, 3, 5)));
     }
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -117,6 +118,8 @@ private slots:
     void pesquisaEImpressao()
     {
         ScriptedDialogs dialogs;
+        QTemporaryDir pasta;
+        TestProgramDir programa; // the templates, as installed beside the program
         TFormRelatorioCompromissos j;
         mostrar(j);
         j.cbPesquisar->setCurrentText(QStringLiteral("Compromisso"));
@@ -125,7 +128,7 @@ private slots:
         QCOMPARE(listados(j.DBGrid1), (QStringList{"SETE DE ABRIL", "SETE DE MARÇO"}));
 
         const QString texto = TestSupport::imprimirEmPdf(
-            j.findChild<QAbstractButton *>(QStringLiteral("sbImprimir")), dialogs, QDir::temp().filePath("c.pdf"));
+            j.sbImprimir, dialogs, pasta.filePath(QStringLiteral("c.pdf")));
         QVERIFY2(texto.contains(QStringLiteral("Lista de Compromissos")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("Horário")));
         QVERIFY(texto.contains(QStringLiteral("SETE DE ABRIL")));
