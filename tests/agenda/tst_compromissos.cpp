@@ -276,6 +276,33 @@ private slots:
             0);
     }
 
+    // Two desks on one appointment: the later save is refused, in Portuguese,
+    // and the other desk's change stays.
+    void outraEstacaoMudouALinha_data()
+    {
+        QTest::addColumn<QString>("outra");
+        QTest::newRow("edited there") << "update AGENDA_COMPROMISSOS set COMPROMISSOS = 'DE LA'";
+        QTest::newRow("deleted there") << "delete from AGENDA_COMPROMISSOS";
+    }
+    void outraEstacaoMudouALinha()
+    {
+        QFETCH(QString, outra);
+        inserir(QStringLiteral("DAQUI"), QStringLiteral("05"), QStringLiteral("03"), QStringLiteral("2024"));
+        ScriptedDialogs dialogs;
+        auto c = TClasseEntityCompromissos::New();
+        c->selecionarCompromissoMesAno(QStringLiteral("05"), QStringLiteral("03"), QStringLiteral("2024")).editar();
+        OutraEstacao estacao;
+        estacao.executar(outra);
+        Novo novo(QStringLiteral("MINHA"));
+        novo.valores(*c, QStringLiteral("05"), QStringLiteral("03"), QStringLiteral("2024"));
+        QVERIFY_THROWS_EXCEPTION(EAbort, c->editarCompromisso());
+        QCOMPARE(dialogs.shown.size(), 1);
+        QVERIFY2(dialogs.lastText().startsWith(
+                     QStringLiteral("ATENÇÃO! Este registro foi alterado ou excluído em outro computador.")),
+            qPrintable(dialogs.lastText()));
+        QCOMPARE(contar(QStringLiteral("select count(*) from AGENDA_COMPROMISSOS where COMPROMISSOS = 'MINHA'")), 0);
+    }
+
     void gravarSemPeriodoNaoFazNada()
     {
         ScriptedDialogs dialogs;
