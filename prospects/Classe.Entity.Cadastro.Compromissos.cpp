@@ -83,8 +83,8 @@ std::shared_ptr<iCompromissos> TClasseEntityCompromissos::New()
 
 QStringList TClasseEntityCompromissos::sentencas() const
 {
-    return {QStringLiteral("select * from AGENDA_COMPROMISSOS order by id desc"), kSelecaoMes, kSelecaoDia,
-        kSelecaoAno};
+    return {
+        QStringLiteral("select * from AGENDA_COMPROMISSOS order by id desc"), kSelecaoMes, kSelecaoDia, kSelecaoAno};
 }
 
 QDate TClasseEntityCompromissos::dataInformada() const
@@ -152,10 +152,7 @@ iCompromissos &TClasseEntityCompromissos::getHORA(QLineEdit *value)
     return getHORA(hora);
 }
 
-iCompromissos &TClasseEntityCompromissos::getHORA(const QTime &value)
-{
-    return definir(QStringLiteral("HORA"), value);
-}
+iCompromissos &TClasseEntityCompromissos::getHORA(const QTime &value) { return definir(QStringLiteral("HORA"), value); }
 
 iCompromissos &TClasseEntityCompromissos::getDEFINIR_LEMBRETE(QComboBox *value)
 {
@@ -191,8 +188,7 @@ iCompromissos &TClasseEntityCompromissos::getIntervalorInsercaoCompromissis(cons
     if (!inicio.isValid())
         Recusa::erro(QStringLiteral("ERRO! Informe uma data valida para o início do período"));
     if (!fim.isValid() || fim < inicio)
-        Recusa::erro(
-            QStringLiteral("ATENÇÃO! A data de término do período não pode ser menor que a data de início"));
+        Recusa::erro(QStringLiteral("ATENÇÃO! A data de término do período não pode ser menor que a data de início"));
     // Spans of 30 days, not calendar months: the end's month is not always reached.
     FQtde_periodo = std::max(1, FCalDias.DifDiasMeses(inicio, fim));
     return *this;

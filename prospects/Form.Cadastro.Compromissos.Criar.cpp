@@ -169,8 +169,8 @@ void TFormCriarCompromissos::sbSalvarClick()
         .getURGENCIA(edtUrgencia)
         .getREALIZADO(edtRealizado)
         .getOBS(edtObservacao);
-    const QString descricao = edtCompromisso->text() + QLatin1Char(' ') + dia + QLatin1Char('/') + mes
-        + QLatin1Char('/') + edtAno->text();
+    const QString descricao =
+        edtCompromisso->text() + QLatin1Char(' ') + dia + QLatin1Char('/') + mes + QLatin1Char('/') + edtAno->text();
     const bool editando = c.dados().state() == DataSet::State::Edit;
     if (!editando)
         c.getIntervalorInsercaoCompromissis(DatePickerFim->date());

@@ -21,11 +21,11 @@
 namespace {
 // The list's own fields.
 namespace Lista {
-const QString ID = QStringLiteral("ID");
-const QString COMPROMISSO = QStringLiteral("COMPROMISSO");
-const QString DATA = QStringLiteral("DATA");
-const QString HORA = QStringLiteral("HORA");
-const QString REALIZADO = QStringLiteral("REALIZADO");
+    const QString ID = QStringLiteral("ID");
+    const QString COMPROMISSO = QStringLiteral("COMPROMISSO");
+    const QString DATA = QStringLiteral("DATA");
+    const QString HORA = QStringLiteral("HORA");
+    const QString REALIZADO = QStringLiteral("REALIZADO");
 } // namespace Lista
 
 QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto)

@@ -137,13 +137,13 @@ const RegistroRelatorio kCompromissos{
                 .gatilho = "sbPesquisarAno",
                 .selecionar =
                     [](TFormRelatorioQuadro &j) {
-                        compromissos(j).selecionarCompromissoMesAno(
-                            DiaAgenda::de(dataDoFiltro(j, "DatePicker2")).ano);
+                        compromissos(j).selecionarCompromissoMesAno(DiaAgenda::de(dataDoFiltro(j, "DatePicker2")).ano);
                         return true;
                     },
                 .marca = "ano"},
         },
-    .preselecao = [](TFormRelatorioQuadro &j) { static_cast<TFormRelatorioCompromissos &>(j).selecionarCompromissosDiaAtual(); },
+    .preselecao =
+        [](TFormRelatorioQuadro &j) { static_cast<TFormRelatorioCompromissos &>(j).selecionarCompromissosDiaAtual(); },
     .primeiraLinhaAoOrdenar = true,
 };
 } // namespace
@@ -152,9 +152,8 @@ const RegistroRelatorio &TFormRelatorioCompromissos::definicao() { return kCompr
 
 const Colunas::Vista &TFormRelatorioCompromissos::colunas() { return TConsultaCompromissos::vista(); }
 
-TFormRelatorioCompromissos::TFormRelatorioCompromissos(QWidget *parent) : TFormRelatorioQuadro(kCompromissos, parent)
-{
-}
+TFormRelatorioCompromissos::TFormRelatorioCompromissos(QWidget *parent)
+    : TFormRelatorioQuadro(kCompromissos, parent) { }
 
 iCompromissos &TFormRelatorioCompromissos::compromissos() const
 {

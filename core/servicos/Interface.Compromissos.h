@@ -60,8 +60,7 @@ public:
     // The rows of a month, of a day, of a year (values compared as text,
     // in the database's order).
     virtual iCompromissos &selecionarCompromissoMesAno(const QString &mes, const QString &ano) = 0;
-    virtual iCompromissos &selecionarCompromissoMesAno(
-        const QString &dia, const QString &mes, const QString &ano) = 0;
+    virtual iCompromissos &selecionarCompromissoMesAno(const QString &dia, const QString &mes, const QString &ano) = 0;
     virtual iCompromissos &selecionarCompromissoMesAno(const QString &ano) = 0;
     iCompromissos &selecionarDia(const DiaAgenda &d) { return selecionarCompromissoMesAno(d.dia, d.mes, d.ano); }
     // The current row done ("Sim"); nothing when the selection is empty.

@@ -34,7 +34,7 @@ void inserir(const QString &texto, const QString &dia, const QString &mes, const
     TestDatabase::exec(QStringLiteral("insert into AGENDA_COMPROMISSOS (ID, COMPROMISSOS, DIA, MES, ANO, HORA, "
                                       "REALIZADO) values (next value for GEN_AGENDA_COMPROMISSOS_ID, '%1', '%2', "
                                       "'%3', '%4', '09:00:00', '%5')")
-            .arg(texto, dia, mes, ano, realizado));
+                           .arg(texto, dia, mes, ano, realizado));
 }
 
 // A new appointment as the dialog gives it: its values, then the period.
@@ -81,8 +81,7 @@ private slots:
         QTest::addColumn<QDate>("fim");
         QTest::addColumn<QStringList>("esperado");
         QTest::addColumn<QString>("recusa");
-        QTest::newRow("same day: one row") << "15/03/2024" << QDate(2024, 3, 15) << QStringList{"15/03/2024"}
-                                           << "";
+        QTest::newRow("same day: one row") << "15/03/2024" << QDate(2024, 3, 15) << QStringList{"15/03/2024"} << "";
         QTest::newRow("end before start") << "15/03/2024" << QDate(2024, 3, 14) << QStringList{}
                                           << "ATENÇÃO! A data de término do período não pode ser menor que a data "
                                              "de início";
@@ -91,9 +90,8 @@ private slots:
             << "31/01/2024" << QDate(2024, 5, 1) << QStringList{"31/01/2024", "31/02/2024", "31/03/2024"} << "";
         QTest::newRow("across the year") << "20/11/2024" << QDate(2025, 2, 20)
                                          << QStringList{"20/11/2024", "20/12/2024", "20/01/2025"} << "";
-        QTest::newRow("start on a day April lacks")
-            << "31/04/2024" << QDate(2024, 6, 1) << QStringList{}
-            << "ERRO! Informe uma data valida para o início do período";
+        QTest::newRow("start on a day April lacks") << "31/04/2024" << QDate(2024, 6, 1) << QStringList{}
+                                                    << "ERRO! Informe uma data valida para o início do período";
     }
     void repeticaoMensal()
     {
@@ -154,15 +152,28 @@ private slots:
         QTest::addColumn<QString>("recusa");
         const QString dia = QStringLiteral("ERRO! Informe o dia do compromisso");
         const QString ano = QStringLiteral("ERRO! Informe um ano valido para o compromisso");
-        QTest::newRow("day in letters") << "dia" << "ab" << dia;
-        QTest::newRow("day 0") << "dia" << "0" << dia;
-        QTest::newRow("day 32") << "dia" << "32" << dia;
-        QTest::newRow("month 13") << "mes" << "13" << "ERRO! Informe o mês para o compromisso";
-        QTest::newRow("year 1899") << "ano" << "1899" << ano;
-        QTest::newRow("year in letters") << "ano" << "dois mil" << ano;
-        QTest::newRow("no time") << "hora" << "" << "ERRO! Informe um horário para o compromisso";
-        QTest::newRow("half a time") << "hora" << "14:3" << "ERRO! Informe um horário para o compromisso";
-        QTest::newRow("no text") << "compromisso" << "" << "ERRO! Informe o compromisso que deseja inserir";
+        QTest::newRow("day in letters") << "dia"
+                                        << "ab" << dia;
+        QTest::newRow("day 0") << "dia"
+                               << "0" << dia;
+        QTest::newRow("day 32") << "dia"
+                                << "32" << dia;
+        QTest::newRow("month 13") << "mes"
+                                  << "13"
+                                  << "ERRO! Informe o mês para o compromisso";
+        QTest::newRow("year 1899") << "ano"
+                                   << "1899" << ano;
+        QTest::newRow("year in letters") << "ano"
+                                         << "dois mil" << ano;
+        QTest::newRow("no time") << "hora"
+                                 << ""
+                                 << "ERRO! Informe um horário para o compromisso";
+        QTest::newRow("half a time") << "hora"
+                                     << "14:3"
+                                     << "ERRO! Informe um horário para o compromisso";
+        QTest::newRow("no text") << "compromisso"
+                                 << ""
+                                 << "ERRO! Informe o compromisso que deseja inserir";
     }
     void valoresRecusados()
     {
@@ -212,7 +223,8 @@ private slots:
         QCOMPARE(c->selecionarCompromissoMesAno(QStringLiteral("05"), QStringLiteral("03"), QStringLiteral("2024"))
                      .retornarTotalCompromissos(),
             2);
-        QCOMPARE(c->selecionarCompromissoMesAno(QStringLiteral("03"), QStringLiteral("2024")).retornarTotalCompromissos(),
+        QCOMPARE(
+            c->selecionarCompromissoMesAno(QStringLiteral("03"), QStringLiteral("2024")).retornarTotalCompromissos(),
             3);
         QCOMPARE(c->selecionarCompromissoMesAno(QStringLiteral("2024")).retornarTotalCompromissos(), 4);
 
@@ -272,8 +284,8 @@ private slots:
         QCOMPARE(dialogs.texts(), QStringList{"ERRO! Informe o dia do compromisso"});
         c->cancelar();
         QCOMPARE(linhas(), (QStringList{"31/01/2024", "31/02/2024", "30/03/2024"}));
-        QCOMPARE(contar(QStringLiteral("select count(*) from AGENDA_COMPROMISSOS where COMPROMISSOS = 'FEVEREIRO'")),
-            0);
+        QCOMPARE(
+            contar(QStringLiteral("select count(*) from AGENDA_COMPROMISSOS where COMPROMISSOS = 'FEVEREIRO'")), 0);
     }
 
     // Two desks on one appointment: the later save is refused, in Portuguese,

@@ -27,7 +27,7 @@ void inserir(const QString &texto, const QString &dia, const QString &mes, const
     TestDatabase::exec(QStringLiteral("insert into AGENDA_COMPROMISSOS (ID, COMPROMISSOS, DIA, MES, ANO, HORA, "
                                       "REALIZADO) values (next value for GEN_AGENDA_COMPROMISSOS_ID, '%1', '%2', "
                                       "'%3', '%4', '09:00:00', '%5')")
-            .arg(texto, dia, mes, ano, realizado));
+                           .arg(texto, dia, mes, ano, realizado));
 }
 
 QStringList consultar(const QString &sql)
@@ -126,8 +126,9 @@ private slots:
         bool visto = false;
         noDialogo(
             [&](TFormCriarCompromissos &d) {
-                QCOMPARE(d.windowTitle(), QStringLiteral("Cadastrar / Consultar compromissos (Inserindo um novo "
-                                                         "compromisso)"));
+                QCOMPARE(d.windowTitle(),
+                    QStringLiteral("Cadastrar / Consultar compromissos (Inserindo um novo "
+                                   "compromisso)"));
                 QCOMPARE(d.edtDia->text(), QStringLiteral("1"));
                 QCOMPARE(d.edtMes->currentText(), QStringLiteral("Março"));
                 QCOMPARE(d.edtAno->text(), QStringLiteral("2024"));
@@ -138,8 +139,9 @@ private slots:
                 QTest::keyClicks(d.edtHorario, QStringLiteral("143000"));
                 QTest::mouseClick(d.sbSalvar, Qt::LeftButton);
                 QVERIFY(d.isVisible());
-                QCOMPARE(dialogs.lastText(), QStringLiteral("ATENÇÃO! A data de término do período não pode ser "
-                                                            "menor que a data de início"));
+                QCOMPARE(dialogs.lastText(),
+                    QStringLiteral("ATENÇÃO! A data de término do período não pode ser "
+                                   "menor que a data de início"));
                 d.DatePickerFim->setDate(QDate(2024, 4, 10)); // 36 days: one row
                 QTest::mouseClick(d.sbSalvar, Qt::LeftButton);
                 QVERIFY(!d.isVisible());
@@ -150,8 +152,8 @@ private slots:
         QCOMPARE(consultar(QStringLiteral("select COMPROMISSOS, DIA, MES, ANO, HORA, REALIZADO from "
                                           "AGENDA_COMPROMISSOS")),
             QStringList{"REUNIAO DE PAIS|05|03|2024|14:30:00|Nao"});
-        QCOMPARE(logs(),
-            (QStringList{"Inserindo um novo compromisso", "Criou um compromisso: REUNIAO DE PAIS 05/03/2024"}));
+        QCOMPARE(
+            logs(), (QStringList{"Inserindo um novo compromisso", "Criou um compromisso: REUNIAO DE PAIS 05/03/2024"}));
         // Listed, and its day pending.
         QCOMPARE(j.lista().fieldByName(QStringLiteral("COMPROMISSO")).asString(), QStringLiteral("REUNIAO DE PAIS"));
         QVERIFY(j.diasPendentes().contains(QDate(2024, 3, 5)));

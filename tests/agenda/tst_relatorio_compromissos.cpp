@@ -26,7 +26,7 @@ void inserir(const QString &texto, const QString &dia, const QString &mes, const
     TestDatabase::exec(QStringLiteral("insert into AGENDA_COMPROMISSOS (ID, COMPROMISSOS, DIA, MES, ANO, HORA, "
                                       "REALIZADO) values (next value for GEN_AGENDA_COMPROMISSOS_ID, '%1', '%2', "
                                       "'%3', '%4', '09:00:00', '%5')")
-            .arg(texto, dia, mes, ano, realizado));
+                           .arg(texto, dia, mes, ano, realizado));
 }
 
 // The texts of the listed appointments, sorted.
@@ -55,7 +55,7 @@ void direito(const QString &valor)
     SqlDataSet::execute(QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, "
                                        "AGENDA_REL_COMPROMISSOS) select ID, 3, 'ANA', '%1' "
                                        "from SP_GEN_ACESSO_RECURSOS_ID")
-            .arg(valor));
+                            .arg(valor));
     Sessao::entrar(3, QStringLiteral("ANA"));
 }
 
@@ -86,9 +86,8 @@ private slots:
         QTest::newRow("day 7 of Março 2024")
             << "sbPesquisarDia" << QStringList{"edtDia", "7", "edtMes", "Março", "edtAno", "2024"}
             << QStringList{"SETE DE MARÇO"};
-        QTest::newRow("a day that is no number") << "sbPesquisarDia"
-                                                 << QStringList{"edtDia", "x", "edtMes", "Março", "edtAno", "2024"}
-                                                 << QStringList{};
+        QTest::newRow("a day that is no number")
+            << "sbPesquisarDia" << QStringList{"edtDia", "x", "edtMes", "Março", "edtAno", "2024"} << QStringList{};
         QTest::newRow("any day of June picks June") << "sbPesquisarMes" << QStringList{"DatePicker1", "17/06/2024"}
                                                     << QStringList{"FIM DE JUNHO", "INÍCIO DE JUNHO"};
         QTest::newRow("the year") << "sbPesquisarAno" << QStringList{"DatePicker2", "17/06/2023"}
@@ -127,8 +126,8 @@ private slots:
         QTest::keyClick(j.SearchBox1, Qt::Key_Return);
         QCOMPARE(listados(j.DBGrid1), (QStringList{"SETE DE ABRIL", "SETE DE MARÇO"}));
 
-        const QString texto = TestSupport::imprimirEmPdf(
-            j.sbImprimir, dialogs, pasta.filePath(QStringLiteral("c.pdf")));
+        const QString texto =
+            TestSupport::imprimirEmPdf(j.sbImprimir, dialogs, pasta.filePath(QStringLiteral("c.pdf")));
         QVERIFY2(texto.contains(QStringLiteral("Lista de Compromissos")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("Horário")));
         QVERIFY(texto.contains(QStringLiteral("SETE DE ABRIL")));
@@ -163,8 +162,7 @@ private slots:
         espera.start(10);
         try {
             TFactory::New()->Routes()->lbl_Compromisso();
-        } catch (const EAbort &) {
-        }
+        } catch (const EAbort &) { }
         if (valor == QLatin1String("SIM")) {
             QCOMPARE(vistos, (QStringList{"FIM DE JUNHO", "HOJE TAMBÉM"}));
             QVERIFY(dialogs.shown.isEmpty());
