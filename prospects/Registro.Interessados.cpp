@@ -8,6 +8,9 @@
 #include "Form.Cadastro.Interessados.h"
 #include "Form.Cadastro.Marketing.h"
 #include "Form.Cadastro.Situacoes.Interessados.h"
+#include "Classe.Entity.Cadastro.Compromissos.h"
+#include "Colunas.h"
+#include "Form.Cadastro.Compromissos.h"
 #include "Servicos.h"
 
 namespace {
@@ -30,7 +33,8 @@ QList<Tela> telas()
         {.rota = RotasInteressados::compromissos,
             .coluna = Direito::AGENDA_COMPROMISSOS,
             .menu = {"Agenda", "Compromissos", 1, 3},
-            .abertura = Abertura::DireitosDoLogin},
+            .abertura = Abertura::DireitosDoLogin,
+            .criar = janela<TFormCadastroCompromissos>()},
         {.rota = RotasInteressados::contatos, .coluna = Direito::AGENDA_CONTATOS, .menu = {"Agenda", "Contatos", 1, 1}},
         {.rota = RotasInteressados::situacao_interessados,
             .coluna = Direito::CAD_SITUACAO_INTERESSADOS,
@@ -54,4 +58,7 @@ void Interessados::registrar()
     Colunas::registrar(TClasseEntityCadSituacoesInteressado::colunas());
     Colunas::registrar(TClasseEntityCadastroMarketing::colunas());
     Servicos::registrar<iCadastroMarketing>(&TClasseEntityCadastroMarketing::New);
+    // The agenda's appointments: the calendar keeps them, the report lists them.
+    Colunas::registrar(TClasseEntityCompromissos::colunas());
+    Servicos::registrar<iCompromissos>(&TClasseEntityCompromissos::New);
 }

@@ -8,6 +8,7 @@
 #include "Classe.Relatorio.Mensalidades.Atrasadas.h"
 #include "Classe.Relatorio.Tipo.Matriculas.h"
 #include "Colunas.h"
+#include "Form.Relatorio.Agenda.Compromissos.h"
 #include "Form.Relatorio.Historico.Matriculas.h"
 #include "Form.Relatorio.Matriculas.h"
 #include "Form.Relatorio.Matriculas.Mes.h"
@@ -28,7 +29,8 @@ QList<Tela> telas()
     return {
         {.rota = RotasRelatorios::rel_Compromissos,
             .coluna = Direito::AGENDA_REL_COMPROMISSOS,
-            .menu = {"Agenda", "Relatório compromissos", 2, 1}},
+            .menu = {"Agenda", "Relatório compromissos", 2, 1},
+            .criar = janela<TFormRelatorioCompromissos>()},
         {.rota = RotasRelatorios::rel_ContasAPagar,
             .coluna = Direito::FIN_REL_CONTAS_A_PAGAR,
             .menu = {"Financeiro", "Relatório contas a pagar", 4, 2}},
@@ -190,7 +192,9 @@ QList<Tela> telas()
         {.rota = RotasRelatorios::lbl_Compromisso,
             .coluna = Direito::AGENDA_REL_COMPROMISSOS,
             .forma = Forma::PortaoHoje,
-            .contador = "lblCompromissos"},
+            .contador = "lblCompromissos",
+            .criar = janela<TFormRelatorioCompromissos>(),
+            .preSelecao = preselecionar},
         {.rota = RotasRelatorios::rel_ParcelasVenas,
             .coluna = Direito::RELPARCELASVENDAS,
             .menu = {"Estoque", "Relatório parcelas", 2, 6}},
@@ -209,7 +213,8 @@ QList<const RegistroRelatorio *> Relatorios::registros()
 {
     return {&TFormRelatorioMatriculas::definicao(), &TFormRelatorioHistoricoMatriculas::definicao(),
         &TFormRelatorioMatriculasMes::definicao(), &TFormRelatorioTipoMatriculas::definicao(),
-        &TFormRelatorioMensalidadesAtrasadas::definicao(), &TFormMensalidadesVencimentoHoje::definicao()};
+        &TFormRelatorioMensalidadesAtrasadas::definicao(), &TFormMensalidadesVencimentoHoje::definicao(),
+        &TFormRelatorioCompromissos::definicao()};
 }
 
 void Relatorios::registrar()
@@ -223,4 +228,5 @@ void Relatorios::registrar()
     Colunas::registrar(TEntityRelatorioMatriculaMes::tabela());
     Colunas::registrar(TEntityRelatorioHistoricoMatriculas::tabela());
     Colunas::registrar(TEntityRelatorioTipoMatriculas::tabela());
+    Colunas::registrar(TFormRelatorioCompromissos::colunas());
 }

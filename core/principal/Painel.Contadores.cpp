@@ -2,6 +2,7 @@
 #include "Classe.Exibir.Total.Matriculas.Dia.Atual.h"
 #include "Classe.Exibir.Total.Recados.Alunos.h"
 #include "Classe.Query.h"
+#include "Interface.Compromissos.h"
 #include "Interfaces.h"
 #include "Servicos.h"
 #include "Clock.h"
@@ -19,14 +20,12 @@ qint64 PainelContadores::contar(iQueryFireDac &query, const QString &sql, const 
 
 QString PainelContadores::compromissosHoje()
 {
-    // Day and month are stored as two-digit texts and the year as four.
-    const QDate hoje = Clock::today();
+    // Today in the stored form, as the agenda's day selection takes it.
+    const DiaAgenda hoje = DiaAgenda::de(Clock::today());
     auto query = TclasseQuery::New();
     const qint64 n =
         contar(*query, QStringLiteral("select count(*) from AGENDA_COMPROMISSOS where dia =:d and mes =:m and ano =:a"),
-            {{QStringLiteral("d"), hoje.toString(QStringLiteral("dd"))},
-                {QStringLiteral("m"), hoje.toString(QStringLiteral("MM"))},
-                {QStringLiteral("a"), hoje.toString(QStringLiteral("yyyy"))}});
+            {{QStringLiteral("d"), hoje.dia}, {QStringLiteral("m"), hoje.mes}, {QStringLiteral("a"), hoje.ano}});
     return QStringLiteral("Temos ") + QString::number(n) + QStringLiteral(" compromissos agendados para hoje");
 }
 

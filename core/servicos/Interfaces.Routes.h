@@ -146,6 +146,9 @@ public:
     void cadastroInteressados() { abrir(QStringLiteral("cadastroInteressados")); }
     void situacao_interessados() { abrir(QStringLiteral("situacao_interessados")); }
     void cadastroMarketing() { abrir(QStringLiteral("cadastroMarketing")); }
+    void compromissos() { abrir(QStringLiteral("compromissos")); }
+    void rel_Compromissos() { abrir(QStringLiteral("rel_Compromissos")); }
+    void lbl_Compromisso() { abrir(QStringLiteral("lbl_Compromisso")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -275,6 +275,9 @@ private slots:
             {&iRoutes::produtos, RotasVendas::produtos},
             {&iRoutes::entrada_produtos, RotasVendas::entrada_produtos},
             {&iRoutes::saida_Produtos, RotasVendas::saida_Produtos},
+            {&iRoutes::compromissos, RotasInteressados::compromissos},
+            {&iRoutes::rel_Compromissos, RotasRelatorios::rel_Compromissos},
+            {&iRoutes::lbl_Compromisso, RotasRelatorios::lbl_Compromisso},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
