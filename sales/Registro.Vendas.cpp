@@ -4,6 +4,12 @@
 #include "Form.Configurar.Impressao.Cupom.h"
 #include "Form.Configurar.Impressora.Padrao.h"
 #include "Registro.Telas.h"
+#include "Classe.Entity.Cadastro.Materiais.Escolares.h"
+#include "Classe.Entity.Pedido.Compra.Itens.h"
+#include "Classe.Entity.Pedido.Compra.h"
+#include "Colunas.h"
+#include "Form.Cadastro.Materiais.Escolares.h"
+#include "Form.Pedido.Compra.h"
 
 namespace {
 
@@ -13,7 +19,8 @@ QList<Tela> telas()
     return {
         {.rota = RotasVendas::cadastroMateriaisEscolares,
             .coluna = Direito::CAD_MATERIAIS_ESCOLARES,
-            .menu = {"Cadastros", "Materiais escolares", 4, 4}},
+            .menu = {"Cadastros", "Materiais escolares", 4, 4},
+            .criar = janela<TFormCadastroMateriaisEscolares>()},
         {.rota = RotasVendas::entrada_produtos,
             .coluna = Direito::EST_ENTRADA_PRODUTOS,
             .menu = {"Estoque", "Entradas de produtos", 1, 2}},
@@ -40,7 +47,8 @@ QList<Tela> telas()
             .criar = janela<TFormConfigurarImpressaoCupom>()},
         {.rota = RotasVendas::pedidoCompra,
             .coluna = Direito::FIN_PEDIDO_COMPRA,
-            .menu = {"Financeiro", "Pedido de compra", 1, 1}},
+            .menu = {"Financeiro", "Pedido de compra", 1, 1},
+            .criar = janela<TFormPedidoCompra>()},
         {.rota = RotasVendas::reimpressaoReciboVendas,
             .coluna = Direito::REIMPRESSAORECIBOVENDAS,
             .menu = {"Estoque", "Reimpressão de recibo", 1, 6},
@@ -57,4 +65,10 @@ QList<Tela> telas()
 
 } // namespace
 
-void Vendas::registrar() { RegistroTelas::registrar(telas()); }
+void Vendas::registrar()
+{
+    RegistroTelas::registrar(telas());
+    Colunas::registrar(TClasseEntityCadastroMateriais::colunas());
+    Colunas::registrar(TClasseEntityPedidoCompra::colunas());
+    Colunas::registrar(TClasseEntityPedidoCompraItens::colunas());
+}
