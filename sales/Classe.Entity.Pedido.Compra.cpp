@@ -1,4 +1,5 @@
 #include "Classe.Entity.Pedido.Compra.h"
+#include "Avisos.h"
 #include "Colunas.Banco.h"
 #include "Database.h"
 #include "Datas.h"
@@ -332,6 +333,8 @@ iPedidoCompra &TClasseEntityPedidoCompra::gerarParcelas()
             .gerarParcelas(existentes);
         SqlDataSet::execute(QStringLiteral("update PEDIDOS_COMPRAS set PARCELAS_GERADAS = :s where ID = :id"),
             {{QStringLiteral("s"), kSim}, {QStringLiteral("id"), pedido}});
+        // Open windows showing the enrolment's fees list the new ones.
+        Avisos::mensalidades(matricula);
         Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Operação realizada com sucesso")); });
         operacao.commit();
     } catch (const Exception &e) {

@@ -45,6 +45,7 @@ void mostrar(QWidget &janela)
 {
     janela.show();
     QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
     const QRect tela = janela.screen()->availableGeometry();
     QVERIFY2(tela.contains(janela.frameGeometry()), qPrintable(janela.objectName()));
 }

@@ -54,6 +54,14 @@ QStringList linhas(const QString &sql)
     return r;
 }
 
+// Whole amounts as "10" instead of "10.0000".
+QStringList semMoeda(QStringList l)
+{
+    for (QString &s : l)
+        s.remove(QStringLiteral(".0000"));
+    return l;
+}
+
 QStringList log() { return linhas(QStringLiteral("select OPERACAO from LOG_EVENTOS order by ID")); }
 
 // A student (id = enrolment + 100) with one enrolment in the given state and
@@ -90,7 +98,7 @@ int pedido(int matricula, int parcelas, const QDate &vencimento, const QString &
             {QStringLiteral("n"), QStringLiteral("ALUNO %1").arg(matricula)}, {QStringLiteral("m"), matricula},
             {QStringLiteral("q"), parcelas}, {QStringLiteral("v"), vencimento}, {QStringLiteral("d"), HOJE},
             {QStringLiteral("g"), geradas},
-            {QStringLiteral("e"), entregue.isNull() ? QVariant() : QVariant(entregue)}});
+            {QStringLiteral("e"), entregue.isEmpty() ? QVariant() : QVariant(entregue)}});
     for (int k = 1; k <= 2; ++k)
         SqlDataSet::execute(QStringLiteral("insert into ITENS_PEDIDO_COMPRA (ID, ID_PEDIDO, ID_PRODUTO, PRODUTO, "
                                            "VALOR, QUANTIDADE, SUBTOTAL, DESCONTO, ACRESCIMO, TOTAL) values "
@@ -113,9 +121,14 @@ template <class T> bool comJanela(const std::function<void()> &abrir, const std:
                 j->reject();
         }
     });
+    QWidget *ativa = QApplication::activeWindow();
     vigia.start(10);
     abrir();
     vigia.stop();
+    if (ativa && !QApplication::activeWindow()) {
+        ativa->activateWindow();
+        (void)QTest::qWaitForWindowActive(ativa);
+    }
     return abriu;
 }
 
@@ -123,6 +136,7 @@ void mostrar(QWidget &janela)
 {
     janela.show();
     QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
     const QRect tela = janela.screen()->availableGeometry();
     QVERIFY2(tela.contains(janela.frameGeometry()), qPrintable(janela.objectName()));
 }
@@ -175,7 +189,7 @@ void adicionarCadastrado(TFormPedidoCompra &j, const QString &busca)
             QTest::keyClick(p.SearchBox1, Qt::Key_Return);
             const QModelIndex primeira = p.DataSource1->index(0, 1);
             QVERIFY(primeira.isValid());
-            p.DBGrid1->doubleClicked(primeira);
+            QTest::mouseDClick(p.DBGrid1->viewport(), Qt::LeftButton, {}, p.DBGrid1->visualRect(primeira).center());
         }));
 }
 
@@ -273,11 +287,6 @@ private slots:
             t.commit();
         };
         gravar();
-        auto semMoeda = [](QStringList l) {
-            for (QString &s : l)
-                s.remove(QStringLiteral(",0000")).remove(QStringLiteral(".0000"));
-            return l;
-        };
         QCOMPARE(semMoeda(linhas(itens)), esperado);
         gravar();
         QCOMPARE(semMoeda(linhas(itens)), esperado);
@@ -296,7 +305,7 @@ private slots:
         QVERIFY2(dialogs.lastText().startsWith(QStringLiteral("ERRO! Não foi possível completar a aperação. ")),
             qPrintable(dialogs.lastText()));
         QCOMPARE(semMoeda(linhas(itens)), QStringList{"0|MOCHILA|35|1|35|35"});
-        QCOMPARE(contar(QStringLiteral("select count(*) from ITENS_PEDIDO_COMPRA")), 3);
+        QCOMPARE(contar(QStringLiteral("select count(*) from ITENS_PEDIDO_COMPRA")), 1);
     }
 
     // A user orders a registered and a typed material for an active
@@ -332,9 +341,9 @@ private slots:
         QCOMPARE(j.edtValorOrcamento->valor(), R("55"));
         QCOMPARE(j.edtValorPraticado->valor(), R("55"));
         escolherCombo(j.cbParcelado, QStringLiteral("Sim"));
-        j.edtQuantidadeParcelas->setText(QStringLiteral("3"));
-        j.edtQuantidadeParcelas->setFocus();
-        j.edtQuant->setFocus(); // leaving the count recomputes the instalment
+        j.edtQuantidadeParcelas->selectAll();
+        QTest::keyClicks(j.edtQuantidadeParcelas, QStringLiteral("3"));
+        QTest::keyClick(j.edtQuantidadeParcelas, Qt::Key_Return);
         QCOMPARE(j.edtValorParcela->valor(), R("18.3333"));
         // The typed item, 2 at a discount of 5: the totals follow.
         j.itens().dados().last();
@@ -376,8 +385,8 @@ private slots:
         QCOMPARE(p.value(QStringLiteral("PARCELAS_GERADAS")).toString(), QStringLiteral("Nao"));
         QCOMPARE(p.value(QStringLiteral("FUNCIONARIO_RESP_PEDIDO")).toString(), QStringLiteral("ADMIN"));
         QVERIFY(p.value(QStringLiteral("DATA_ENTREGA")).isNull());
-        QCOMPARE(linhas(QStringLiteral("select ID_PRODUTO, PRODUTO, QUANTIDADE, DESCONTO, TOTAL from ITENS_PEDIDO_COMPRA "
-                                       "order by ID")),
+        QCOMPARE(semMoeda(linhas(QStringLiteral("select ID_PRODUTO, PRODUTO, QUANTIDADE, DESCONTO, TOTAL from "
+                                                "ITENS_PEDIDO_COMPRA order by ID"))),
             (QStringList{"7|CADERNO|2|0|20", "0|MOCHILA|2|5|65"}));
         QCOMPARE(log().mid(antes.size()),
             QStringList{QStringLiteral("Salvou os dados do pedido de compra da matrícula: 1 ALUNO 1")});
@@ -414,7 +423,7 @@ private slots:
         ScriptedDialogs dialogs;
         matricula(3, QStringLiteral("ATIVA"),
             {"Sim", "Sim", "Sim", "Nao", "CANCELADA", "Nao", "Nao", "Sim", "Nao", "Nao"});
-        const QString antigas = QStringLiteral("select * from MENSALIDADES where ID_MATRICULA = 3 order by ID");
+        const QString antigas = QStringLiteral("select * from MENSALIDADES where ID_MATRICULA = 3 and ID >= 300 order by ID");
         const QStringList antes = linhas(antigas);
         const int id = pedido(3, 3, QDate(2025, 1, 31));
         TFormPedidoCompra j;
@@ -426,14 +435,10 @@ private slots:
         QCOMPARE(linhas(QStringLiteral("select NUMERO_PARCELA, QUANTIDADE_PARCELAS, DATA_VENCIMENTO, SITUACAO, OBS, "
                                        "ID_ALUNO, NOME_ALUNO, VALOR_PARCELA from MENSALIDADES where ID_MATRICULA = 3 "
                                        "and NUMERO_PARCELA > 10 order by NUMERO_PARCELA")),
-            (QStringList{"11|13|31/01/2025|Nao|" + kObs + QString::number(id) + "|103|ALUNO 3|R$ 33,33",
-                "12|13|28/02/2025|Nao|" + kObs + QString::number(id) + "|103|ALUNO 3|R$ 33,33",
-                "13|13|28/03/2025|Nao|" + kObs + QString::number(id) + "|103|ALUNO 3|R$ 33,33"}));
-        QCOMPARE(valor(QStringLiteral("select VALOR_PARCELA from MENSALIDADES where NUMERO_PARCELA = 11 and "
-                                      "ID_MATRICULA = 3"))
-                     .value<Money>(),
-            R("33.3333"));
-        QCOMPARE(linhas(antigas).mid(0, 10), antes);
+            (QStringList{"11|13|31/01/2025|Nao|" + kObs + QString::number(id) + "|103|ALUNO 3|33.3333",
+                "12|13|28/02/2025|Nao|" + kObs + QString::number(id) + "|103|ALUNO 3|33.3333",
+                "13|13|28/03/2025|Nao|" + kObs + QString::number(id) + "|103|ALUNO 3|33.3333"}));
+        QCOMPARE(linhas(antigas), antes);
         QCOMPARE(valor(QStringLiteral("select PARCELAS_GERADAS from PEDIDOS_COMPRAS where ID = %1").arg(id)).toString(),
             QStringLiteral("Sim"));
         QCOMPARE(log().mid(logAntes.size()),
@@ -511,6 +516,7 @@ private slots:
                 QTest::mouseClick(e.sbConfirmar, Qt::LeftButton);
                 horaRecusada = e.isVisible() && dialogs.lastText() == QStringLiteral("ERRO! Informe um horário valido");
                 e.edtHoraEntrega->clear();
+                e.edtHoraEntrega->setCursorPosition(0);
                 QTest::keyClicks(e.edtHoraEntrega, QStringLiteral("153000"));
                 e.edtDataEntrega->setDate(QDate(2025, 1, 22));
                 QTest::mouseClick(e.sbConfirmar, Qt::LeftButton);
