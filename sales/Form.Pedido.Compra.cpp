@@ -231,13 +231,17 @@ TFormPedidoCompra::TFormPedidoCompra(QWidget *parent) : TFormModeloBaseCadastros
     conectar(sbEntregarPedido, &QPushButton::clicked, this, [this] { entregarPedido(); });
     conectar(&FItens->dados(), &DataSet::currentChanged, this, [this] { mostrarItem(); });
     for (QLineEdit *e : {static_cast<QLineEdit *>(edtQuant), static_cast<QLineEdit *>(edtDesconto),
-             static_cast<QLineEdit *>(edtAcrescimo)})
+             static_cast<QLineEdit *>(edtAcrescimo)}) {
+        // Only what the user typed recomputes (the currency edit rewrites
+        // its own text when it is left).
+        conectar(e, &QLineEdit::textEdited, this, [e] { e->setProperty("digitado", true); });
         conectar(e, &QLineEdit::editingFinished, this, [this, e] {
-            if (e->isModified()) {
-                e->setModified(false);
+            if (e->property("digitado").toBool()) {
+                e->setProperty("digitado", false);
                 recalcularItem(e);
             }
         });
+    }
     conectar(edtQuantidadeParcelas, &QLineEdit::editingFinished, this, [this] {
         if (editando())
             recalcularParcela(false);
@@ -255,7 +259,15 @@ TFormPedidoCompra::TFormPedidoCompra(QWidget *parent) : TFormModeloBaseCadastros
     vincularEntidade(FEntity.get());
 }
 
-TFormPedidoCompra::~TFormPedidoCompra() = default;
+TFormPedidoCompra::~TFormPedidoCompra()
+{
+    // The item list goes before the edits do: leaving an edit as the window
+    // closes recomputes nothing, and the grid lets go of the list.
+    for (QLineEdit *e : {edtQuant, static_cast<QLineEdit *>(edtDesconto), static_cast<QLineEdit *>(edtAcrescimo),
+             edtQuantidadeParcelas})
+        e->blockSignals(true);
+    DataSource2->setDataSet(nullptr);
+}
 
 void TFormPedidoCompra::FormShow()
 {
@@ -317,8 +329,9 @@ void TFormPedidoCompra::preencherCampos()
     edtQuantidadeParcelas->setText(qtde.isEmpty() ? QStringLiteral("1") : qtde);
     edtVencimento->setDate(dataDe(DATA_VENCIMENTO));
     edtValorParcela->setValor(dinheiro(VALOR_PARCELA));
-    // A stored order shows its stored items; one being typed keeps its list.
-    if (ds.active() && ds.state() == DataSet::State::Browse)
+    // A stored order shows its stored items; one being typed (or saved:
+    // the list is what gets written) keeps its list.
+    if (ds.active() && ds.state() == DataSet::State::Browse && !editando())
         recarregarItens();
 }
 
@@ -341,7 +354,7 @@ void TFormPedidoCompra::mostrarItem()
     edtAcrescimo->setValor(linha ? ds.fieldByName(ItensPedido::ACRESCIMO).asMoney() : Money());
     edtTotal->setValor(linha ? ds.fieldByName(ItensPedido::TOTAL).asMoney() : Money());
     for (QLineEdit *e : {edtQuant, static_cast<QLineEdit *>(edtDesconto), static_cast<QLineEdit *>(edtAcrescimo)})
-        e->setModified(false);
+        e->setProperty("digitado", false);
 }
 
 void TFormPedidoCompra::sbNovoClick()

@@ -61,9 +61,9 @@ private slots:
         m_banco = TestDatabase::fresh();
         Sessao::entrar(1, QStringLiteral("ADMIN"));
         TestDatabase::exec(QStringLiteral("insert into MATERIAIS_ESCOLARES (ID, PRODUTO, QUANTIDADE, VALOR_CUSTO, "
-                                          "VALOR_VENDA) values (1, 'CADERNO', 5, 4, 9)"));
+                                          "VALOR_VENDA) values (101, 'CADERNO', 5, 4, 9)"));
         TestDatabase::exec(QStringLiteral("insert into MATERIAIS_ESCOLARES (ID, PRODUTO, QUANTIDADE, VALOR_CUSTO, "
-                                          "VALOR_VENDA) values (2, 'APOSTILA', 5, 30, 60)"));
+                                          "VALOR_VENDA) values (102, 'APOSTILA', 5, 30, 60)"));
     }
 
     // A new material typed in lower case with no quantity: upper case, 0 in
@@ -149,20 +149,20 @@ private slots:
         TFormCadastroMateriaisEscolares j;
         mostrar(j);
         DataSet *ds = j.DataSource1->dataSet();
-        QVERIFY(ds->locate(QStringLiteral("ID"), 2));
+        QVERIFY(ds->locate(QStringLiteral("ID"), 102));
         const QRect celula = j.DBGrid2->visualRect(j.DataSource1->index(ds->recNo() - 1, 0));
         QTest::mouseClick(j.DBGrid2->viewport(), Qt::LeftButton, {}, celula.center());
         QTest::keyClick(&j, Qt::Key_F4);
         j.edtQuantidade->setText(QStringLiteral("12"));
         QTest::keyClick(&j, Qt::Key_F3);
-        QCOMPARE(valor(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 2")).toInt(), 12);
+        QCOMPARE(valor(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 102")).toInt(), 12);
         QTest::mouseClick(j.DBGrid2->viewport(), Qt::LeftButton, {}, celula.center());
         dialogs.answers.enqueue(true);
         QTest::keyClick(&j, Qt::Key_F5);
-        QCOMPARE(valor(QStringLiteral("select count(*) from MATERIAIS_ESCOLARES where ID = 2")).toInt(), 0);
-        QCOMPARE(log(), (QStringList{QStringLiteral("Preparando para editar os dados do Material: 2 APOSTILA"),
-                            QStringLiteral("Salvou / editou os dados do Material: 2 APOSTILA"),
-                            QStringLiteral("Excluiu o material: 2 APOSTILA")}));
+        QCOMPARE(valor(QStringLiteral("select count(*) from MATERIAIS_ESCOLARES where ID = 102")).toInt(), 0);
+        QCOMPARE(log(), (QStringList{QStringLiteral("Preparando para editar os dados do Material: 102 APOSTILA"),
+                            QStringLiteral("Salvou / editou os dados do Material: 102 APOSTILA"),
+                            QStringLiteral("Excluiu o material: 102 APOSTILA")}));
     }
 
     void printed()

@@ -189,7 +189,9 @@ void adicionarCadastrado(TFormPedidoCompra &j, const QString &busca)
             QTest::keyClick(p.SearchBox1, Qt::Key_Return);
             const QModelIndex primeira = p.DataSource1->index(0, 1);
             QVERIFY(primeira.isValid());
-            QTest::mouseDClick(p.DBGrid1->viewport(), Qt::LeftButton, {}, p.DBGrid1->visualRect(primeira).center());
+            const QPoint ponto = p.DBGrid1->visualRect(primeira).center();
+            QTest::mouseClick(p.DBGrid1->viewport(), Qt::LeftButton, {}, ponto);
+            QTest::mouseDClick(p.DBGrid1->viewport(), Qt::LeftButton, {}, ponto);
         }));
 }
 
@@ -350,8 +352,8 @@ private slots:
         j.edtQuant->setFocus();
         j.edtQuant->selectAll();
         QTest::keyClicks(j.edtQuant, QStringLiteral("2"));
-        j.edtDesconto->setText(QStringLiteral("5,00"));
-        j.edtDesconto->setModified(true);
+        j.edtDesconto->selectAll();
+        QTest::keyClicks(j.edtDesconto, QStringLiteral("5,00"));
         QTest::keyClick(j.edtDesconto, Qt::Key_Return);
         QCOMPARE(j.edtValorOrcamento->valor(), R("85"));
 
