@@ -90,7 +90,20 @@ const Colunas::Tabela &TClasseEntityPedidoCompra::colunas()
     return tabela;
 }
 
-TClasseEntityPedidoCompra::TClasseEntityPedidoCompra() : TEntidadeCadastro(colunas())
+const Colunas::Vista &TClasseEntityPedidoCompra::vista()
+{
+    // The list: whose order it is and where it stands first, then the money.
+    auto item = [](const char *coluna) { return Colunas::Vista::Item{.coluna = QString::fromLatin1(coluna)}; };
+    static const Colunas::Vista v(QStringLiteral("pedidosCompras"), colunas(),
+        {item("ID"), item("ID_ALUNO"), item("NOME_ALUNO"), item("ID_MATRICULA"), item("APROVADO"), item("ENTREGUE"),
+            item("VALOR_ORCAMENTO"), item("VALOR_PRATICADO"), item("PARCELADO"), item("QTDE_PARCELA"),
+            item("DATA_VENCIMENTO"), item("VALOR_PARCELA"), item("DATA_PEDIDO"), item("HORA_PEDIDO"),
+            item("FUNCIONARIO_RESP_PEDIDO"), item("FUNCIONARIO_RESP_ENTREGA"), item("OBS"), item("DATA_ENTREGA"),
+            item("HORA_ENTREGA")});
+    return v;
+}
+
+TClasseEntityPedidoCompra::TClasseEntityPedidoCompra() : TEntidadeCadastro(vista())
 {
     // The employee is named in FUNCIONARIO_RESP_*: the table has no stamp.
     FCarimbar = false;

@@ -54,6 +54,8 @@ public:
     TClasseEntityPedidoCompra();
     static std::shared_ptr<iPedidoCompra> New();
     static const Colunas::Tabela &colunas();
+    // How the order list shows the table.
+    static const Colunas::Vista &vista();
     // "Parcelas referentes ao pedido de compra: - <id>": how an order's
     // instalments are told among the enrolment's fees.
     static QString obsParcelas(int pedido);

@@ -70,5 +70,6 @@ void Vendas::registrar()
     RegistroTelas::registrar(telas());
     Colunas::registrar(TClasseEntityCadastroMateriais::colunas());
     Colunas::registrar(TClasseEntityPedidoCompra::colunas());
+    Colunas::registrar(TClasseEntityPedidoCompra::vista());
     Colunas::registrar(TClasseEntityPedidoCompraItens::colunas());
 }
