@@ -1,32 +1,28 @@
 #include "Classe.Entity.Cadastro.Materiais.Escolares.h"
 #include "Edit.Moeda.h"
-#include "FieldType.h"
 #include "Recusa.h"
 #include <QLineEdit>
 #include <QRegularExpression>
 
-const Colunas::Tabela &TClasseEntityCadastroMateriais::colunas()
+const Colunas::Vista &TClasseEntityCadastroMateriais::vista()
 {
-    auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
+    // The table is described once, by the lookup that the enrolment picks
+    // materials with; the register shows it with its own captions.
+    auto item = [](const char *coluna, const char *rotulo, int largura = 0) {
+        return Colunas::Vista::Item{.coluna = QString::fromLatin1(coluna),
             .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
+            .largura = largura ? std::optional<int>(largura) : std::nullopt,
+            .visivel = true};
     };
-    static const Colunas::Tabela tabela(QStringLiteral("MATERIAIS_ESCOLARES"),
-        {
-            coluna("ID", FieldType::Integer, "Código"),
-            coluna("PRODUTO", FieldType::String, "Produto", 100, 40).emMaiusculas(),
-            coluna("QUANTIDADE", FieldType::Integer, "Quantidade"),
-            coluna("VALOR_CUSTO", FieldType::Money, "Valor de custo"),
-            coluna("VALOR_VENDA", FieldType::Money, "Valor de venda"),
-            coluna("OBS", FieldType::String, "Observação", 500, 40).emMaiusculas(),
-        });
-    return tabela;
+    static const Colunas::Vista v = Colunas::Vista::completa(QStringLiteral("materiaisEscolares"),
+        QStringLiteral("MATERIAIS_ESCOLARES"),
+        {item("ID", "Código"), item("PRODUTO", "Produto", 40), item("QUANTIDADE", "Quantidade"),
+            item("VALOR_CUSTO", "Valor de custo"), item("VALOR_VENDA", "Valor de venda"),
+            item("OBS", "Observação", 40)});
+    return v;
 }
 
-TClasseEntityCadastroMateriais::TClasseEntityCadastroMateriais() : TEntidadeCadastro(colunas()) { }
+TClasseEntityCadastroMateriais::TClasseEntityCadastroMateriais() : TEntidadeCadastro(vista()) { }
 
 std::shared_ptr<iCadastroMaterialEscolas> TClasseEntityCadastroMateriais::New()
 {
@@ -43,7 +39,7 @@ iCadastroMaterialEscolas &TClasseEntityCadastroMateriais::getPRODUTO(QLineEdit *
 {
     if (Cadastro::texto(value).trimmed().isEmpty())
         Recusa::erro(QStringLiteral("ERRO! Informe um nome para o produto"), value);
-    return definir(QStringLiteral("PRODUTO"), Cadastro::texto(value));
+    return definir(QStringLiteral("PRODUTO"), Colunas::maiusculas(Cadastro::texto(value)));
 }
 
 iCadastroMaterialEscolas &TClasseEntityCadastroMateriais::getQUANTIDADE(QLineEdit *value)
@@ -81,5 +77,5 @@ iCadastroMaterialEscolas &TClasseEntityCadastroMateriais::getVALOR_VENDA(TEditMo
 
 iCadastroMaterialEscolas &TClasseEntityCadastroMateriais::getOBS(QLineEdit *value)
 {
-    return definir(QStringLiteral("OBS"), Cadastro::texto(value));
+    return definir(QStringLiteral("OBS"), Colunas::maiusculas(Cadastro::texto(value)));
 }

@@ -26,7 +26,8 @@ class TClasseEntityCadastroMateriais final : public TEntidadeCadastro<iCadastroM
 public:
     TClasseEntityCadastroMateriais();
     static std::shared_ptr<iCadastroMaterialEscolas> New();
-    static const Colunas::Tabela &colunas();
+    // How the register shows the table (kept in upper case by the setters).
+    static const Colunas::Vista &vista();
 
     iCadastroMaterialEscolas &getID(QLineEdit *value) override;
     iCadastroMaterialEscolas &getPRODUTO(QLineEdit *value) override;

@@ -20,7 +20,7 @@ TFormCadastroMateriaisEscolares::TFormCadastroMateriaisEscolares(QWidget *parent
 {
     setObjectName(QStringLiteral("FormCadastroMateriaisEscolares"));
     setWindowTitle(QStringLiteral("Materiais escolares"));
-    const Colunas::Tabela &tabela = TClasseEntityCadastroMateriais::colunas();
+    const Colunas::Vista &tabela = TClasseEntityCadastroMateriais::vista();
     auto moeda = [this](const QString &rotulo, const char *nome) {
         auto *e = new TEditMoeda;
         e->setObjectName(QString::fromLatin1(nome));

@@ -98,7 +98,7 @@ TFormLocalizarAdiconarProdutos::TFormLocalizarAdiconarProdutos(QWidget *parent) 
     conectar(cbPesquisar, &QComboBox::currentIndexChanged, this, [this](int item) {
         if (item >= 0 && item < 2)
             CaixaPesquisa::limitar(
-                SearchBox1, TClasseEntityCadastroMateriais::colunas()[QString::fromLatin1(ColunasPesquisa[item])]);
+                SearchBox1, TClasseEntityCadastroMateriais::vista()[QString::fromLatin1(ColunasPesquisa[item])]);
     });
     conectar(DBGrid1, &QTableView::doubleClicked, this, [this] { escolherMaterial(); });
     conectar(sbAdicionarProduto, &QPushButton::clicked, this, [this] { adicionarDigitado(); });

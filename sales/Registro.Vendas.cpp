@@ -68,7 +68,7 @@ QList<Tela> telas()
 void Vendas::registrar()
 {
     RegistroTelas::registrar(telas());
-    Colunas::registrar(TClasseEntityCadastroMateriais::colunas());
+    Colunas::registrar(TClasseEntityCadastroMateriais::vista());
     Colunas::registrar(TClasseEntityPedidoCompra::colunas());
     Colunas::registrar(TClasseEntityPedidoCompra::vista());
     Colunas::registrar(TClasseEntityPedidoCompraItens::colunas());
