@@ -92,6 +92,22 @@ std::pair<qint64, Money> ConsultaRelatorio::totais(
     return r;
 }
 
+QString ConsultaRelatorio::plano(const QString &sql, const QVariantHash &parametros)
+{
+    int geracao = -1;
+    Fb::Transacao &leitura = Database::acquireRead(&geracao);
+    QString texto;
+    try {
+        Fb::Comando comando(leitura, sql, parametros);
+        texto = comando.plano().simplified();
+    } catch (...) {
+        Database::releaseRead(geracao);
+        throw;
+    }
+    Database::releaseRead(geracao);
+    return texto;
+}
+
 QStringList ConsultaRelatorio::colunasResultado(const QString &sql)
 {
     QStringList nomes;

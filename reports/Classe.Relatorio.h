@@ -127,6 +127,8 @@ std::pair<qint64, Money> totais(SqlDataSet &ds, const QString &coluna);
 // The same for a statement and its parameters, on the calling thread's
 // connection (a background worker's as well as the window's).
 std::pair<qint64, Money> totais(const QString &sql, const QVariantHash &parametros, const QString &coluna);
+// The engine's plan of a statement (prepared, nothing is run).
+QString plano(const QString &sql, const QVariantHash &parametros);
 // The names of the columns a statement yields, as the database prepares it
 // (nothing is run).
 QStringList colunasResultado(const QString &sql);

@@ -13,6 +13,18 @@ QStringList Relatorios::conferir(const RegistroRelatorio &registro)
         return {QStringLiteral("%1: %2").arg(nome, e.message())};
     }
     const Colunas::Vista &vista = consulta->colunas();
+    // The window opens on its source: the first screen must come without
+    // the database sorting every row of it first.
+    if (consulta->dados().active()) {
+        try {
+            const QString plano = ConsultaRelatorio::plano(consulta->dados().sql(), consulta->dados().params());
+            if (plano.contains(QStringLiteral("SORT"), Qt::CaseInsensitive))
+                falhas
+                    << QStringLiteral("%1: a abertura ordena todas as linhas antes da primeira (%2)").arg(nome, plano);
+        } catch (const Exception &e) {
+            falhas << QStringLiteral("%1: a abertura não prepara: %2").arg(nome, e.message());
+        }
+    }
     QStringList sentencas = consulta->sentencas();
     for (const FiltroRelatorio &f : registro.filtros)
         if (!f.sql.isEmpty())

@@ -103,7 +103,8 @@ namespace Relatorios {
 QList<const RegistroRelatorio *> registros();
 // What in a record disagrees with the database: each statement it may show
 // (its query class's, its filters') prepared and its result's columns
-// compared with the record's column view, both ways. Empty when they agree;
+// compared with the record's column view, both ways; and the statement it
+// opens on read without a sort of the whole source. Empty when they agree;
 // each line names the record.
 QStringList conferir(const RegistroRelatorio &registro);
 } // namespace Relatorios

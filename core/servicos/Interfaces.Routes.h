@@ -130,6 +130,18 @@ public:
         abrir(QStringLiteral("form_QuitarMensalidadeAcessoRapido"),
             {{QStringLiteral("parcela"), parcela}, {QStringLiteral("nomePacote"), nomePacote}});
     }
+    void lancamentoFrequencia() { abrir(QStringLiteral("lancamentoFrequencia")); }
+    void lancamentoReposicoes() { abrir(QStringLiteral("lancamentoReposicoes")); }
+    void lbl_Reposicao() { abrir(QStringLiteral("lbl_Reposicao")); }
+    // The quick-access attendance and make-up dialogs of an enrolment.
+    void form_FrequenciaAcessoRapdio(int matricula)
+    {
+        abrirMatricula(QStringLiteral("form_FrequenciaAcessoRapdio"), matricula);
+    }
+    void form_ReposicaoAcessoRapido(int matricula)
+    {
+        abrirMatricula(QStringLiteral("form_ReposicaoAcessoRapido"), matricula);
+    }
 };
 
 // The routes live where every subsystem's windows are visible; the program

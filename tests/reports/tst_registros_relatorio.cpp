@@ -41,6 +41,17 @@ const Colunas::Vista &vistaCurta()
     return t;
 }
 
+// A query class that opens on its rows sorted by an expression no index
+// serves: the whole source is read before the first row.
+class AberturaOrdenada final : public TEntityRelatorio<iRelatorioSimples>
+{
+public:
+    explicit AberturaOrdenada(const Colunas::Vista &vista) : TEntityRelatorio(vista)
+    {
+        selecionar(QStringLiteral("SELECT * FROM MATRICULA ORDER BY UPPER(NOME_ALUNO)"), {});
+    }
+};
+
 using T = ControleFiltro::Tipo;
 
 // A report of enrolments made from its record alone, with a period filter
@@ -116,6 +127,8 @@ private slots:
         QTest::newRow("the search names a column the view lacks")
             << 2 << "FormRuim: o registro usa a coluna NOME, que a vista não conhece";
         QTest::newRow("the statement does not prepare") << 3 << "FormRuim: a consulta não prepara";
+        QTest::newRow("the window opens on a sort of the whole source")
+            << 4 << "FormRuim: a abertura ordena todas as linhas antes da primeira";
     }
     void aFaultyRecordIsNamed()
     {
@@ -135,6 +148,13 @@ private slots:
             break;
         case 3:
             r.filtros = {{.sql = "SELECT * FROM MATRICULAS"}};
+            break;
+        case 4:
+            r.consulta = [] {
+                static const Colunas::Vista todas =
+                    Colunas::Vista::completa(QStringLiteral("relatorioOrdenado"), RelatorioMatricula::fonte());
+                return std::make_shared<AberturaOrdenada>(todas);
+            };
             break;
         }
         const QStringList falhas = Relatorios::conferir(r);
