@@ -42,6 +42,7 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::daMatricula()
         {QStringLiteral("REATIVAR_ALUNO"), QStringLiteral("ID_MATRICULA"), QStringLiteral("reativação")},
         {QStringLiteral("RENEGOCIACAO_MENSALIDADES"), QStringLiteral("MATRICULA"), QStringLiteral("renegociações")},
         {QStringLiteral("LACAMENTO_FREQUENCIAS"), QStringLiteral("ID_MATRICULA"), QStringLiteral("frequências")},
+        {QStringLiteral("PEDIDOS_COMPRAS"), QStringLiteral("ID_MATRICULA"), QStringLiteral("pedidos de compra")},
     };
     return lista;
 }
@@ -70,6 +71,7 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::doAluno()
         {QStringLiteral("REATIVAR_ALUNO"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("RENEGOCIACAO_MENSALIDADES"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("LACAMENTO_FREQUENCIAS"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("PEDIDOS_COMPRAS"), QStringLiteral("ID_ALUNO")},
     };
     return lista;
 }

@@ -12,6 +12,12 @@
 #include "Form.Cadastro.Produtos.h"
 #include "Form.Entrada.Produtos.h"
 #include "Form.Saida.Produtos.h"
+#include "Classe.Entity.Cadastro.Materiais.Escolares.h"
+#include "Classe.Entity.Pedido.Compra.Itens.h"
+#include "Classe.Entity.Pedido.Compra.h"
+#include "Colunas.h"
+#include "Form.Cadastro.Materiais.Escolares.h"
+#include "Form.Pedido.Compra.h"
 
 namespace {
 
@@ -21,7 +27,8 @@ QList<Tela> telas()
     return {
         {.rota = RotasVendas::cadastroMateriaisEscolares,
             .coluna = Direito::CAD_MATERIAIS_ESCOLARES,
-            .menu = {"Cadastros", "Materiais escolares", 4, 4}},
+            .menu = {"Cadastros", "Materiais escolares", 4, 4},
+            .criar = janela<TFormCadastroMateriaisEscolares>()},
         {.rota = RotasVendas::entrada_produtos,
             .coluna = Direito::EST_ENTRADA_PRODUTOS,
             .menu = {"Estoque", "Entradas de produtos", 1, 2},
@@ -53,7 +60,8 @@ QList<Tela> telas()
             .criar = janela<TFormConfigurarImpressaoCupom>()},
         {.rota = RotasVendas::pedidoCompra,
             .coluna = Direito::FIN_PEDIDO_COMPRA,
-            .menu = {"Financeiro", "Pedido de compra", 1, 1}},
+            .menu = {"Financeiro", "Pedido de compra", 1, 1},
+            .criar = janela<TFormPedidoCompra>()},
         {.rota = RotasVendas::reimpressaoReciboVendas,
             .coluna = Direito::REIMPRESSAORECIBOVENDAS,
             .menu = {"Estoque", "Reimpressão de recibo", 1, 6},
@@ -77,4 +85,8 @@ void Vendas::registrar()
     Colunas::registrar(TClasseEntityEntradaProdutos::colunas());
     Colunas::registrar(TClasseEntitySaidaProdutos::colunas());
     Colunas::registrar(TEntityPesquisarProdutos::vista());
+    Colunas::registrar(TClasseEntityCadastroMateriais::vista());
+    Colunas::registrar(TClasseEntityPedidoCompra::colunas());
+    Colunas::registrar(TClasseEntityPedidoCompra::vista());
+    Colunas::registrar(TClasseEntityPedidoCompraItens::colunas());
 }

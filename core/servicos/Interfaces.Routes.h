@@ -51,6 +51,8 @@ public:
     void configurar_mensalidade() { abrir(QStringLiteral("configurar_mensalidade")); }
     void configurar_Cupom() { abrir(QStringLiteral("configurar_Cupom")); }
     void impressoraPadrao() { abrir(QStringLiteral("impressoraPadrao")); }
+    void cadastroMateriaisEscolares() { abrir(QStringLiteral("cadastroMateriaisEscolares")); }
+    void pedidoCompra() { abrir(QStringLiteral("pedidoCompra")); }
     void cadastro_Professores() { abrir(QStringLiteral("cadastro_Professores")); }
     void modulos() { abrir(QStringLiteral("modulos")); }
     void inserirDisciplinaProfessor() { abrir(QStringLiteral("inserirDisciplinaProfessor")); }

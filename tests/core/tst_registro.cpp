@@ -229,6 +229,8 @@ private slots:
             {&iRoutes::configurar_mensalidade, RotasFinanceiro::configurar_mensalidade},
             {&iRoutes::configurar_Cupom, RotasVendas::configurar_Cupom},
             {&iRoutes::impressoraPadrao, RotasVendas::impressoraPadrao},
+            {&iRoutes::cadastroMateriaisEscolares, RotasVendas::cadastroMateriaisEscolares},
+            {&iRoutes::pedidoCompra, RotasVendas::pedidoCompra},
             {&iRoutes::cadastro_Professores, RotasCursos::cadastro_Professores},
             {&iRoutes::modulos, RotasCursos::modulos},
             {&iRoutes::inserirDisciplinaProfessor, RotasCursos::inserirDisciplinaProfessor},

@@ -538,7 +538,8 @@ private slots:
             {QStringLiteral("MATRICULAS_TRANCADAS"), QStringLiteral("trancamento")},
             {QStringLiteral("REATIVAR_ALUNO"), QStringLiteral("reativação")},
             {QStringLiteral("RENEGOCIACAO_MENSALIDADES"), QStringLiteral("renegociações")},
-            {QStringLiteral("LACAMENTO_FREQUENCIAS"), QStringLiteral("frequências")}};
+            {QStringLiteral("LACAMENTO_FREQUENCIAS"), QStringLiteral("frequências")},
+            {QStringLiteral("PEDIDOS_COMPRAS"), QStringLiteral("pedidos de compra")}};
         for (const auto &v : RegistrosVinculados::daMatricula())
             QTest::newRow(qPrintable(v.tabela)) << v.tabela << v.coluna << nomes.value(v.tabela, QStringLiteral("?"));
     }
