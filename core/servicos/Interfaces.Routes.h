@@ -128,6 +128,9 @@ public:
         abrir(QStringLiteral("form_QuitarMensalidadeAcessoRapido"),
             {{QStringLiteral("parcela"), parcela}, {QStringLiteral("nomePacote"), nomePacote}});
     }
+    void configurar_Notas() { abrir(QStringLiteral("configurar_Notas")); }
+    void configurarBimestre() { abrir(QStringLiteral("configurarBimestre")); }
+    void lancamentoDeAvaliacoes() { abrir(QStringLiteral("lancamentoDeAvaliacoes")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -16,6 +16,7 @@
 #include "Rotas.Interessados.h"
 #include "Rotas.Matriculas.h"
 #include "Rotas.Nucleo.h"
+#include "Rotas.Pedagogico.h"
 #include "Rotas.Relatorios.h"
 #include "Rotas.Vendas.h"
 #include "TestSupport.h"
@@ -265,6 +266,9 @@ private slots:
             {&iRoutes::rel_MensalidadesAtrasadas, RotasRelatorios::rel_MensalidadesAtrasadas},
             {&iRoutes::lbl_MensalidadesAtrasadas, RotasRelatorios::lbl_MensalidadesAtrasadas},
             {&iRoutes::lbl_MensalidadesHoje, RotasRelatorios::lbl_MensalidadesHoje},
+            {&iRoutes::configurar_Notas, RotasPedagogico::configurar_Notas},
+            {&iRoutes::configurarBimestre, RotasPedagogico::configurarBimestre},
+            {&iRoutes::lancamentoDeAvaliacoes, RotasPedagogico::lancamentoDeAvaliacoes},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
