@@ -4,6 +4,7 @@
 #include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Relatorio.Visualizar.Dados.Alunos.Historico.h"
 #include "Colunas.Banco.h"
+#include "Controles.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Datas.h"
@@ -199,10 +200,10 @@ void TformLancamentoDeAvaliacoes::preencherCampos()
     // A row without a date leaves the date and time boxes as they are.
     if (!linha)
         return;
-    const Field &data = ds.fieldByName(Tab::AVALIACOES::DATA_AVALIACAO);
-    if (data.isNull() || data.asDate() == QDate(1899, 12, 30))
+    const Field &dia = ds.fieldByName(Tab::AVALIACOES::DATA_AVALIACAO);
+    if (dia.isNull() || dia.asDate() == QDate(1899, 12, 30))
         return;
-    edtDataAvaliacao->setDate(data.asDate());
+    edtDataAvaliacao->setDate(dia.asDate());
     edtHoraAvaliacao->setText(
         ds.fieldByName(Tab::AVALIACOES::HORA_AVALIACAO).asTime().toString(QStringLiteral("HH:mm:ss")));
 }

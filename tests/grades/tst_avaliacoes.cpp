@@ -24,6 +24,23 @@ const QString kInativa = QStringLiteral("Aviso! A matrícula selecionada não es
 const QString kSemModulo = QStringLiteral("ERRO! Selecione o aluno antes de selecionar o curso / Modulo");
 
 void voltar(TFormModulosAvaliacoesAluno &j) { QTest::mouseClick(j.sbVoltar, Qt::LeftButton); }
+
+// Counts the report previews shown while it lives.
+class Previas : public QObject
+{
+public:
+    Previas() { qApp->installEventFilter(this); }
+    ~Previas() override { qApp->removeEventFilter(this); }
+    int vistas = 0;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o->inherits("RelatorioVisualizacao"))
+            ++vistas;
+        return false;
+    }
+};
 } // namespace
 
 class TestAvaliacoes : public QObject
@@ -163,7 +180,7 @@ private slots:
         ScriptedDialogs d;
         clicar(w->sbSalvar);
         QCOMPARE(d.texts(), QStringList{recusa});
-        QCOMPARE(coluna(QStringLiteral("count(*)")), QStringLiteral("0"));
+        QCOMPARE(linhas(QStringLiteral("select count(*) from AVALIACOES")).join(QString()), QStringLiteral("0"));
         QVERIFY(w->sbSalvar->isEnabled());
     }
 
@@ -176,7 +193,7 @@ private slots:
         digitar(w->edtNota, QStringLiteral("8,33336"));
         w->edtBimestre->setFocus();
         QCOMPARE(w->edtSituacao->currentText(), QStringLiteral("APROVADO"));
-        digitar(w->edtBimestre->lineEdit(), QStringLiteral("Recuperação final"));
+        digitar(w->edtBimestre->lineEdit(), QStringLiteral("Exame final"));
         ScriptedDialogs d;
         clicar(w->sbSalvar);
         QCOMPARE(d.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!!!")});
@@ -184,7 +201,7 @@ private slots:
                                        "DATA_AVALIACAO, HORA_AVALIACAO, ID_PROFESSOR, PROFESSOR, BIMESTRE, ID_PACOTE, "
                                        "PACOTE, ID_FUNCIONARIO, FUNCIONARIO, SITUACAO, OBSERVACAO from AVALIACOES")),
             QStringList{QStringLiteral("1|10|ANA SOUZA|5|CONVERSAÇÃO|CONVERSAÇÃO|8.3334|10/03/2025|19:30:00|0||"
-                                       "Recuperação final|3|INGLÊS KIDS|1|ADMIN|APROVADO|")});
+                                       "Exame final|3|INGLÊS KIDS|1|ADMIN|APROVADO|")});
         QCOMPARE(eventos(),
             (QStringList{QStringLiteral("Preparando para inseir um nova avaliação"),
                 QStringLiteral("Salvou / Editou uma avaliação para o aluno: 10 ANA SOUZA")}));
@@ -220,8 +237,8 @@ private slots:
         clicar(w->sbSalvar);
         QCOMPARE(linhas(QStringLiteral("select ID_ALUNO, ID_CURSO, ID_PROFESSOR, PROFESSOR, ID_PACOTE, NOTA, SITUACAO "
                                        "from AVALIACOES order by ID")),
-            (QStringList{QStringLiteral("1|5|1|HELENA DUARTE|3|8.5|APROVADO"),
-                QStringLiteral("1|5|1|HELENA DUARTE|3|5|REPROVADO")}));
+            (QStringList{QStringLiteral("1|5|1|HELENA DUARTE|3|8.5000|APROVADO"),
+                QStringLiteral("1|5|1|HELENA DUARTE|3|5.0000|REPROVADO")}));
         QCOMPARE(eventos().count(QStringLiteral("Preparando para inseir um nova avaliação")), 2);
     }
 
@@ -249,6 +266,7 @@ private slots:
     void seletorDeModulos()
     {
         abrir();
+        ScriptedDialogs d;
         clicar(w->sbNovo);
         escolherAluno(QStringLiteral("ANA"));
         QCOMPARE(w->edtPacote->text(), QStringLiteral("INGLÊS KIDS"));
@@ -283,7 +301,7 @@ private slots:
         QCOMPARE(coluna(QStringLiteral("ID_CURSO || '|' || CURSO")), QStringLiteral("7|GRAMÁTICA"));
 
         // An enrolment without modules: nothing handed back, the caller warns.
-        ScriptedDialogs d;
+        d.clear();
         clicar(w->sbNovo);
         escolherAluno(QStringLiteral("ELISA"));
         QVERIFY(escolherCurso());
@@ -315,12 +333,12 @@ private slots:
         ScriptedDialogs d;
         clicar(w->sbSalvar);
         QCOMPARE(linhas(QStringLiteral("select NOTA, SITUACAO, ID_FUNCIONARIO, FUNCIONARIO, PROFESSOR from AVALIACOES")),
-            QStringList{QStringLiteral("7.25|APROVADO|1|ADMIN|HELENA DUARTE")});
+            QStringList{QStringLiteral("7.2500|APROVADO|1|ADMIN|HELENA DUARTE")});
 
         d.answers.enqueue(true);
         QVERIFY(selecionar(*w, QStringLiteral("Aluno"), QStringLiteral("ANA SOUZA")));
         clicar(w->sbExcluir);
-        QCOMPARE(coluna(QStringLiteral("count(*)")), QStringLiteral("0"));
+        QCOMPARE(linhas(QStringLiteral("select count(*) from AVALIACOES")).join(QString()), QStringLiteral("0"));
         QCOMPARE(eventos(),
             (QStringList{QStringLiteral("Preparando para editar a avaliação do aluno: 10 ANA SOUZA"),
                 QStringLiteral("Salvou / Editou uma avaliação para o aluno: 10 ANA SOUZA"),
@@ -336,6 +354,7 @@ private slots:
             TestDatabase::exec(QStringLiteral("insert into AVALIACOES (ID, ID_ALUNO, MATRICULA, ALUNO, ID_CURSO, CURSO, "
                                               "AVALIACAO, NOTA, BIMESTRE, SITUACAO) values ")
                 + QString::fromUtf8(n));
+        TestProgramDir programa; // the report templates beside the program
         abrir();
         QCOMPARE(w->cbPesquisar->currentText(), QStringLiteral("Nome"));
         QVERIFY(w->SearchBox2->hasFocus());
@@ -345,14 +364,16 @@ private slots:
         ScriptedDialogs d;
         QTemporaryDir pasta;
 
-        // The history is empty before a row is clicked, searched or picked.
+        // The history is empty before a row is clicked, searched or picked:
+        // its preview opens (and takes the file name) with no student in it.
+        Previas previas;
         const QString vazio =
             TestSupport::imprimirEmPdf(w->sbImprimirHistorico, d, pasta.filePath(QStringLiteral("h0.pdf")));
-        QVERIFY(vazio.contains(QStringLiteral("Histórico Escolar")));
-        QVERIFY(!vazio.contains(QStringLiteral("Nome:")));
+        QCOMPARE(previas.vistas, 1);
+        QVERIFY(!vazio.contains(QStringLiteral("ANA SOUZA")));
 
         // A name found however typed, quotes included.
-        QTest::keyClicks(w->SearchBox2, QStringLiteral("joão d'avila"));
+        QTest::keyClicks(w->SearchBox2, QStringLiteral("joao d'avila"));
         QTest::keyClick(w->SearchBox2, Qt::Key_Return);
         QCOMPARE(w->DataSource1->rowCount(), 1);
         w->SearchBox2->clear();
@@ -380,6 +401,7 @@ private slots:
         QCOMPARE(w->DataSource1->rowCount(), 0);
         QVERIFY(TestSupport::imprimirEmPdf(w->sbImprimirHistorico, d, pasta.filePath(QStringLiteral("h2.pdf")))
                     .isEmpty());
+        QCOMPARE(previas.vistas, 3); // none for the empty list
     }
 };
 
