@@ -13,8 +13,7 @@
 #include <QTableView>
 
 namespace {
-const QString kDuasConfiguracoes =
-    QStringLiteral("ERRO! Você não pode inserir duas configurações de notas no sistema");
+const QString kDuasConfiguracoes = QStringLiteral("ERRO! Você não pode inserir duas configurações de notas no sistema");
 }
 
 TFormConfigurarNotas::TFormConfigurarNotas(QWidget *parent) : TFormModeloBaseCadastros(parent)
@@ -33,8 +32,8 @@ TFormConfigurarNotas::TFormConfigurarNotas(QWidget *parent) : TFormModeloBaseCad
     Colunas::limitar(edtSomarNotas->lineEdit(), tabela[QStringLiteral("SOMAR")]);
     adicionarControle(QStringLiteral("Somar as notas"), edtSomarNotas);
     edtDividirPor = adicionarCampo(QStringLiteral("Dividir por"), QStringLiteral("edtDividirPor"), true);
-    edtObservacao =
-        adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"), tabela[QStringLiteral("OBS")], true);
+    edtObservacao = adicionarCampo(
+        QStringLiteral("Observação"), QStringLiteral("edtObservacao"), tabela[QStringLiteral("OBS")], true);
     definirPrimeiroCampo(edtMedia);
     definirPesquisa({}); // the grid alone: one row to look at
     ocultarExportar();

@@ -42,13 +42,11 @@ TformLancamentoDeAvaliacoes::TformLancamentoDeAvaliacoes(QWidget *parent) : TFor
     setWindowTitle(QStringLiteral("Lançamento de avaliações"));
     resize(860, 640);
     const Colunas::Tabela &tabela = TClasseEntityAvaliacoesAluno::colunas();
-    auto coluna = [&tabela](const char *nome) -> const Colunas::Coluna & {
-        return tabela[QString::fromLatin1(nome)];
-    };
+    auto coluna = [&tabela](const char *nome) -> const Colunas::Coluna & { return tabela[QString::fromLatin1(nome)]; };
 
-    edtNomeAluno = campoComBotao(QStringLiteral("Aluno"), QStringLiteral("edtNomeAluno"),
-        QStringLiteral("sbPesquisarAluno"), QStringLiteral("Pesquisar aluno"), &sbPesquisarAluno, coluna("ALUNO"),
-        false);
+    edtNomeAluno =
+        campoComBotao(QStringLiteral("Aluno"), QStringLiteral("edtNomeAluno"), QStringLiteral("sbPesquisarAluno"),
+            QStringLiteral("Pesquisar aluno"), &sbPesquisarAluno, coluna("ALUNO"), false);
     edtMatricula = adicionarCampo(QStringLiteral("Matrícula"), QStringLiteral("edtMatricula"));
     edtCurso = campoComBotao(QStringLiteral("Curso"), QStringLiteral("edtCurso"), QStringLiteral("sbPesquisarCurso"),
         QStringLiteral("Selecionar o curso / módulo da matrícula"), &sbPesquisarCurso, coluna("CURSO"), true);
@@ -120,8 +118,8 @@ TformLancamentoDeAvaliacoes::TformLancamentoDeAvaliacoes(QWidget *parent) : TFor
     conectar(sbPesquisarProfessor, &QToolButton::clicked, this, [this] { localizarProfessor(); });
     conectar(sbPesquisarCurso, &QToolButton::clicked, this, [this] { escolherCurso(); });
     conectar(sbRepetir, &QPushButton::clicked, this, [this] { repetirDados(); });
-    conectar(sbImpressoes, &QPushButton::clicked, this,
-        [this] { pnlImpressoes->setVisible(!pnlImpressoes->isVisible()); });
+    conectar(
+        sbImpressoes, &QPushButton::clicked, this, [this] { pnlImpressoes->setVisible(!pnlImpressoes->isVisible()); });
     conectar(sbOcultarImpressoes, &QPushButton::clicked, this, [this] { pnlImpressoes->hide(); });
     conectar(sbImprimirAvaliacao, &QPushButton::clicked, this, [this] { imprimirAvaliacoes(); });
     conectar(sbImprimirHistorico, &QPushButton::clicked, this, [this] { imprimirHistorico(); });
@@ -186,8 +184,7 @@ void TformLancamentoDeAvaliacoes::preencherCampos()
     edtMatricula->setText(QString::number(inteiro(Tab::AVALIACOES::MATRICULA)));
     edtCurso->setText(texto(Tab::AVALIACOES::CURSO));
     edtAvaliacao->setText(texto(Tab::AVALIACOES::AVALIACAO));
-    edtNota->setText(
-        NumeroNotas::texto(linha ? ds.fieldByName(Tab::AVALIACOES::NOTA).asMoney().toDouble() : 0.0));
+    edtNota->setText(NumeroNotas::texto(linha ? ds.fieldByName(Tab::AVALIACOES::NOTA).asMoney().toDouble() : 0.0));
     edtProfessor->setText(texto(Tab::AVALIACOES::PROFESSOR));
     edtBimestre->setCurrentText(texto(Tab::AVALIACOES::BIMESTRE));
     edtPacote->setText(texto(Tab::AVALIACOES::PACOTE));
@@ -308,7 +305,8 @@ bool TformLancamentoDeAvaliacoes::eventFilter(QObject *watched, QEvent *event)
     if (watched == DBGrid2->viewport() && event->type() == QEvent::MouseButtonRelease && !sbSalvar->isEnabled()) {
         DataSet &ds = FentityAvaliacoes->dados();
         if (ds.active() && !ds.isEmpty())
-            Sinais::executar(this, [this, &ds] { lerHistorico(ds.fieldByName(Tab::AVALIACOES::MATRICULA).asInteger()); });
+            Sinais::executar(
+                this, [this, &ds] { lerHistorico(ds.fieldByName(Tab::AVALIACOES::MATRICULA).asInteger()); });
     }
     if (watched == edtNota) {
         const bool enter = event->type() == QEvent::KeyPress
@@ -367,7 +365,8 @@ void TformLancamentoDeAvaliacoes::localizarProfessor()
     if (sbNovo->isEnabled())
         return;
     TFormLocalizarRegistro janela(this);
-    janela.prepararTabela(QStringLiteral("Código"), QStringLiteral("Professor"), QStringLiteral("CADASTRO_PROFESSORES"));
+    janela.prepararTabela(
+        QStringLiteral("Código"), QStringLiteral("Professor"), QStringLiteral("CADASTRO_PROFESSORES"));
     janela.exec();
     if (janela.retornarCdigo() == 0)
         return;

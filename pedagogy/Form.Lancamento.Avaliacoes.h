@@ -54,8 +54,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLineEdit *campoComBotao(const QString &rotulo, const QString &nome, const QString &nomeBotao,
-        const QString &dica, QToolButton **botao, const Colunas::Coluna &coluna, bool emMaiusculas);
+    QLineEdit *campoComBotao(const QString &rotulo, const QString &nome, const QString &nomeBotao, const QString &dica,
+        QToolButton **botao, const Colunas::Coluna &coluna, bool emMaiusculas);
     void localizarAluno();
     void localizarProfessor();
     void escolherCurso();

@@ -110,14 +110,30 @@ private slots:
         QTest::addColumn<QString>("nota");
         QTest::addColumn<QString>("situacao");
         QTest::addColumn<QString>("aviso");
-        QTest::newRow("the pass mark passes") << true << "7" << "APROVADO" << "";
-        QTest::newRow("a hundredth below fails") << true << "6,99" << "REPROVADO" << "";
-        QTest::newRow("above 10, no range") << true << "11" << "APROVADO" << "";
-        QTest::newRow("negative, no range") << true << "-1" << "REPROVADO" << "";
-        QTest::newRow("no settings: 0 passes") << false << "0" << "APROVADO" << "";
-        QTest::newRow("decimal point") << true << "7.5" << "" << "ATENÇÃO! Inseria um nota valida";
-        QTest::newRow("text") << true << "abc" << "" << "ATENÇÃO! Inseria um nota valida";
-        QTest::newRow("empty") << true << "" << "" << "ATENÇÃO! Inseria um nota valida";
+        QTest::newRow("the pass mark passes") << true << "7"
+                                              << "APROVADO"
+                                              << "";
+        QTest::newRow("a hundredth below fails") << true << "6,99"
+                                                 << "REPROVADO"
+                                                 << "";
+        QTest::newRow("above 10, no range") << true << "11"
+                                            << "APROVADO"
+                                            << "";
+        QTest::newRow("negative, no range") << true << "-1"
+                                            << "REPROVADO"
+                                            << "";
+        QTest::newRow("no settings: 0 passes") << false << "0"
+                                               << "APROVADO"
+                                               << "";
+        QTest::newRow("decimal point") << true << "7.5"
+                                       << ""
+                                       << "ATENÇÃO! Inseria um nota valida";
+        QTest::newRow("text") << true << "abc"
+                              << ""
+                              << "ATENÇÃO! Inseria um nota valida";
+        QTest::newRow("empty") << true << ""
+                               << ""
+                               << "ATENÇÃO! Inseria um nota valida";
     }
     void propostaDaNota()
     {
@@ -146,20 +162,29 @@ private slots:
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("recusa");
-        QTest::newRow("no student") << QStringList{"aluno"} << "" << "" << "ERRO! Informe o código do aluno";
-        QTest::newRow("no module") << QStringList{"curso"} << "" << ""
+        QTest::newRow("no student") << QStringList{"aluno"} << ""
+                                    << ""
+                                    << "ERRO! Informe o código do aluno";
+        QTest::newRow("no module") << QStringList{"curso"} << ""
+                                   << ""
                                    << "ERRO! Informe o código do curso valido";
-        QTest::newRow("empty title") << QStringList() << "edtAvaliacao" << ""
+        QTest::newRow("empty title") << QStringList() << "edtAvaliacao"
+                                     << ""
                                      << "ERRO! Informe um título para a avaliação do aluno ";
-        QTest::newRow("mark 7.5") << QStringList() << "edtNota" << "7.5"
+        QTest::newRow("mark 7.5") << QStringList() << "edtNota"
+                                  << "7.5"
                                   << "ERRO! Informe um nota valida para o aluno";
-        QTest::newRow("31/02") << QStringList() << "edtDataAvaliacao" << "31022025"
+        QTest::newRow("31/02") << QStringList() << "edtDataAvaliacao"
+                               << "31022025"
                                << "ERRO! Informe uma data de avaliação valida";
-        QTest::newRow("25:00:00") << QStringList() << "edtHoraAvaliacao" << "250000"
+        QTest::newRow("25:00:00") << QStringList() << "edtHoraAvaliacao"
+                                  << "250000"
                                   << "ERRO! Informe um horário de avliação valido";
-        QTest::newRow("no period") << QStringList() << "edtBimestre" << ""
+        QTest::newRow("no period") << QStringList() << "edtBimestre"
+                                   << ""
                                    << "ERRO! Informe o periíodo da avaliação do aluno";
-        QTest::newRow("no situation") << QStringList() << "edtSituacao" << ""
+        QTest::newRow("no situation") << QStringList() << "edtSituacao"
+                                      << ""
                                       << "ERRO! Informe um siatuação para a avaliação do aluno";
     }
     void salvarRecusado()
@@ -312,7 +337,8 @@ private slots:
         digitar(w->edtMatricula, QStringLiteral("12a"));
         QVERIFY(!escolherCurso());
         QCOMPARE(d.shown.size(), 1);
-        QVERIFY2(d.lastText().contains(QStringLiteral("'12a' não é um valor inteiro válido")), qPrintable(d.lastText()));
+        QVERIFY2(
+            d.lastText().contains(QStringLiteral("'12a' não é um valor inteiro válido")), qPrintable(d.lastText()));
     }
 
     // An edit restamps the employee; a delete asks, and both are logged.
@@ -332,7 +358,8 @@ private slots:
         QTest::keyClick(w->edtNota, Qt::Key_Return);
         ScriptedDialogs d;
         clicar(w->sbSalvar);
-        QCOMPARE(linhas(QStringLiteral("select NOTA, SITUACAO, ID_FUNCIONARIO, FUNCIONARIO, PROFESSOR from AVALIACOES")),
+        QCOMPARE(
+            linhas(QStringLiteral("select NOTA, SITUACAO, ID_FUNCIONARIO, FUNCIONARIO, PROFESSOR from AVALIACOES")),
             QStringList{QStringLiteral("7.2500|APROVADO|1|ADMIN|HELENA DUARTE")});
 
         d.answers.enqueue(true);
@@ -347,12 +374,14 @@ private slots:
 
     void pesquisaEImpressoes()
     {
-        const char *notas[] = {"(1, 1, 10, 'ANA SOUZA', 5, 'CONVERSAÇÃO', 'PROVA ORAL', 8.5, '1º BIMESTRE', 'APROVADO')",
+        const char *notas[] = {
+            "(1, 1, 10, 'ANA SOUZA', 5, 'CONVERSAÇÃO', 'PROVA ORAL', 8.5, '1º BIMESTRE', 'APROVADO')",
             "(2, 1, 10, 'ANA SOUZA', 6, 'ESCRITA', 'REDAÇÃO', 6.25, '2º BIMESTRE', 'REPROVADO')",
             "(3, 5, 50, 'JOÃO D''ÁVILA', 9, 'EXCEL', 'PLANILHA', 9, '1º BIMESTRE', 'APROVADO')"};
         for (const char *n : notas)
-            TestDatabase::exec(QStringLiteral("insert into AVALIACOES (ID, ID_ALUNO, MATRICULA, ALUNO, ID_CURSO, CURSO, "
-                                              "AVALIACAO, NOTA, BIMESTRE, SITUACAO) values ")
+            TestDatabase::exec(
+                QStringLiteral("insert into AVALIACOES (ID, ID_ALUNO, MATRICULA, ALUNO, ID_CURSO, CURSO, "
+                               "AVALIACAO, NOTA, BIMESTRE, SITUACAO) values ")
                 + QString::fromUtf8(n));
         TestProgramDir programa; // the report templates beside the program
         abrir();
@@ -399,8 +428,8 @@ private slots:
         QTest::keyClicks(w->SearchBox2, QStringLiteral("ZZZ"));
         QTest::keyClick(w->SearchBox2, Qt::Key_Return);
         QCOMPARE(w->DataSource1->rowCount(), 0);
-        QVERIFY(TestSupport::imprimirEmPdf(w->sbImprimirHistorico, d, pasta.filePath(QStringLiteral("h2.pdf")))
-                    .isEmpty());
+        QVERIFY(
+            TestSupport::imprimirEmPdf(w->sbImprimirHistorico, d, pasta.filePath(QStringLiteral("h2.pdf"))).isEmpty());
         QCOMPARE(previas.vistas, 3); // none for the empty list
     }
 };

@@ -48,15 +48,33 @@ private slots:
         QTest::addColumn<QString>("divisor"); // typed after the choice; null: left as it shows
         QTest::addColumn<QString>("gravado");
         QTest::addColumn<QString>("recusa");
-        QTest::newRow("Sim puts 0 in the divisor") << "7,5" << "Sim" << QString() << "7.5|Sim|0" << "";
-        QTest::newRow("no choice is Nao") << "7" << "" << "3" << "7|Nao|3" << "";
-        QTest::newRow("Nao with 0 refused") << "7" << "Nao" << "0" << ""
+        QTest::newRow("Sim puts 0 in the divisor") << "7,5"
+                                                   << "Sim" << QString() << "7.5|Sim|0"
+                                                   << "";
+        QTest::newRow("no choice is Nao") << "7"
+                                          << ""
+                                          << "3"
+                                          << "7|Nao|3"
+                                          << "";
+        QTest::newRow("Nao with 0 refused") << "7"
+                                            << "Nao"
+                                            << "0"
+                                            << ""
                                             << "ERRO! Informe um valor de divisão valido";
-        QTest::newRow("Nao with -1 refused") << "7" << "Nao" << "-1" << ""
+        QTest::newRow("Nao with -1 refused") << "7"
+                                             << "Nao"
+                                             << "-1"
+                                             << ""
                                              << "ERRO! Informe um valor de divisão valido";
-        QTest::newRow("decimal point refused") << "7.5" << "Nao" << "3" << ""
+        QTest::newRow("decimal point refused") << "7.5"
+                                               << "Nao"
+                                               << "3"
+                                               << ""
                                                << "ERRO! Informe uma Média de aprovação valida";
-        QTest::newRow("text refused") << "abc" << "Nao" << "3" << ""
+        QTest::newRow("text refused") << "abc"
+                                      << "Nao"
+                                      << "3"
+                                      << ""
                                       << "ERRO! Informe uma Média de aprovação valida";
     }
     void configuracao()
