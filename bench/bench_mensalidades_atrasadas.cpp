@@ -9,6 +9,7 @@
 #include "Database.h"
 #include "Form.Relatorio.Mensalidades.Atrassadas.h"
 #include "Registro.Subsistemas.h"
+#include "Segundo.Plano.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -73,6 +74,10 @@ int main(int argc, char **argv)
         j.show();
         QApplication::processEvents();
         j.DBGrid1->repaint();
+        // The count and total come from the background worker: wait for
+        // them, so the figure is the whole of what the window shows.
+        SegundoPlano::aguardar();
+        QApplication::processEvents();
     };
     abrir();
     abrirPlano();
@@ -82,6 +87,7 @@ int main(int argc, char **argv)
     TFormRelatorioMensalidadesAtrasadas j;
     j.selecionarMensalidadesHoje();
     j.show();
+    SegundoPlano::aguardar();
     QApplication::processEvents();
     j.cbPesquisar->setCurrentText(QStringLiteral("Nome"));
     auto buscar = [&j] {

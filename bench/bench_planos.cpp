@@ -23,6 +23,7 @@
 #include "Registro.Subsistemas.h"
 #include "Segundo.Plano.h"
 #include <QApplication>
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTableView>
@@ -204,7 +205,10 @@ std::vector<Resultado> fase(const char *titulo)
                                   "DATA_VENCIMENTO <= :d2 and SITUACAO = 'Nao'"),
                       mes, 1}}},
         r);
-    medir({"overdue report open (screen, count, total)", 50,
+    // The first screen; the count and total of every overdue fee follow
+    // from the background worker (timed below, while the windows of this
+    // measure still have theirs queued).
+    medir({"overdue report open (first screen)", 50,
               [] {
                   TFormRelatorioMensalidadesAtrasadas j;
                   j.selecionarMensalidadesHoje(); // the dashboard route's selection: the overdue ones
@@ -212,11 +216,32 @@ std::vector<Resultado> fase(const char *titulo)
                   QCoreApplication::processEvents();
                   j.DBGrid1->repaint();
               },
-              {{QStringLiteral("select * from MENSALIDADES where DATA_VENCIMENTO < :D and SITUACAO = :S"), atrasadas},
-                  {QStringLiteral("select count(*), sum(VALOR_PARCELA) from MENSALIDADES where DATA_VENCIMENTO < :D "
-                                  "and SITUACAO = :S"),
-                      atrasadas, 1}}},
+              {{QStringLiteral("select * from MENSALIDADES where DATA_VENCIMENTO < :D and SITUACAO = :S"), atrasadas}}},
         r);
+    SegundoPlano::aguardar();
+    {
+        std::vector<double> vezes;
+        QString contagem;
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer t;
+            t.start();
+            TFormRelatorioMensalidadesAtrasadas j;
+            j.selecionarMensalidadesHoje();
+            j.show();
+            SegundoPlano::aguardar();
+            QCoreApplication::processEvents();
+            vezes.push_back(double(t.nsecsElapsed()) / 1e6);
+            contagem = j.lblTotalRegistros->text() + QStringLiteral(" fees, ") + j.lblTotal->text();
+        }
+        std::sort(vezes.begin(), vezes.end());
+        const double plain = Bench::medianMs(5, [&] {
+            Bench::ler(QStringLiteral("select count(*), sum(VALOR_PARCELA) from MENSALIDADES where DATA_VENCIMENTO "
+                                      "< :D and SITUACAO = :S"),
+                atrasadas, 1, 23);
+        });
+        std::printf("%-46s program %8.2f ms   plain SQL %8.2f ms   (no goal: shown after the first screen; %s)\n",
+            "overdue report totals shown (background)", vezes[vezes.size() / 2], plain, qPrintable(contagem));
+    }
     {
         QVariantHash p = atrasadas;
         p.insert(QStringLiteral("p"), QStringLiteral("MARIA"));

@@ -76,10 +76,15 @@ std::pair<qint64, Money> ConsultaRelatorio::totais(SqlDataSet &ds, const QString
 {
     if (!ds.active())
         return {0, Money()};
+    return totais(ds.sql(), ds.params(), coluna);
+}
+
+std::pair<qint64, Money> ConsultaRelatorio::totais(
+    const QString &sql, const QVariantHash &parametros, const QString &coluna)
+{
     SqlDataSet soma;
-    soma.setSQL(QStringLiteral("select count(*), coalesce(sum(%1), 0) from (").arg(coluna) + ds.sql()
-        + QStringLiteral(")"));
-    for (auto p = ds.params().cbegin(); p != ds.params().cend(); ++p)
+    soma.setSQL(QStringLiteral("select count(*), coalesce(sum(%1), 0) from (").arg(coluna) + sql + QStringLiteral(")"));
+    for (auto p = parametros.cbegin(); p != parametros.cend(); ++p)
         soma.setParam(p.key(), p.value());
     soma.open();
     const std::pair<qint64, Money> r{soma.field(0).asLargeInt(), soma.field(1).asMoney()};

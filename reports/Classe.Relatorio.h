@@ -124,6 +124,9 @@ qint64 contar(SqlDataSet &ds);
 // The rows and the sum of a money column the dataset's statement yields,
 // in one statement; 0 and 0 when nothing is open.
 std::pair<qint64, Money> totais(SqlDataSet &ds, const QString &coluna);
+// The same for a statement and its parameters, on the calling thread's
+// connection (a background worker's as well as the window's).
+std::pair<qint64, Money> totais(const QString &sql, const QVariantHash &parametros, const QString &coluna);
 // The names of the columns a statement yields, as the database prepares it
 // (nothing is run).
 QStringList colunasResultado(const QString &sql);

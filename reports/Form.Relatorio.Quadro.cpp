@@ -10,20 +10,24 @@
 #include "Factory.h"
 #include "GridModel.h"
 #include "Recusa.h"
+#include "Segundo.Plano.h"
 #include "Relatorio.h"
 #include "Sinais.h"
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <optional>
 
 namespace {
 
@@ -284,22 +288,71 @@ void TFormRelatorioQuadro::FormShow()
         }
     listar();
     if (m_registro.totaisAoMostrar)
-        atualizarTotal();
+        atualizarTotalAoFundo();
 }
 
 void TFormRelatorioQuadro::listar() { m_consulta->opListarGrid(DataSource1); }
 
 void TFormRelatorioQuadro::atualizarTotal()
 {
+    ++m_contagem;
     if (*m_registro.soma) {
         const auto [linhas, soma] =
             ConsultaRelatorio::totais(m_consulta->dados(), QString::fromLatin1(m_registro.soma));
-        if (lblTotalRegistros)
-            lblTotalRegistros->setText(QString::number(linhas));
-        lblTotal->setText(linhas == 0 ? QStringLiteral("R$ 0,00") : soma.toBrl());
+        mostrarTotais(linhas, soma);
     } else if (lblTotalRegistros) {
         lblTotalRegistros->setText(QString::number(m_consulta->totalRegistros()));
     }
+}
+
+void TFormRelatorioQuadro::atualizarTotalAoFundo()
+{
+    SqlDataSet &ds = m_consulta->dados();
+    if (!*m_registro.soma || !ds.active()) {
+        atualizarTotal();
+        return;
+    }
+    const int contagem = ++m_contagem;
+    if (lblTotalRegistros)
+        lblTotalRegistros->setText(QStringLiteral("..."));
+    lblTotal->setText(QStringLiteral("..."));
+    // The answer comes back through the application object, which outlives
+    // every window; the weak pointer tells whether this window still waits.
+    QPointer<TFormRelatorioQuadro> janela(this);
+    SegundoPlano::enfileirar(QStringLiteral("TFormRelatorioQuadro"), QStringLiteral("Totais: ") + windowTitle(),
+        [janela, contagem, sql = ds.sql(), parametros = ds.params(), coluna = QString::fromLatin1(m_registro.soma)] {
+            const auto devolver = [janela, contagem](std::optional<std::pair<qint64, Money>> r) {
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [janela, contagem, r] {
+                        if (!janela || janela->m_contagem != contagem)
+                            return;
+                        if (r) {
+                            janela->mostrarTotais(r->first, r->second);
+                        } else {
+                            // The error log has the cause; no figure is better
+                            // than a wrong one.
+                            if (janela->lblTotalRegistros)
+                                janela->lblTotalRegistros->clear();
+                            janela->lblTotal->clear();
+                        }
+                    },
+                    Qt::QueuedConnection);
+            };
+            try {
+                devolver(ConsultaRelatorio::totais(sql, parametros, coluna));
+            } catch (...) {
+                devolver(std::nullopt);
+                throw;
+            }
+        });
+}
+
+void TFormRelatorioQuadro::mostrarTotais(qint64 linhas, const Money &soma)
+{
+    if (lblTotalRegistros)
+        lblTotalRegistros->setText(QString::number(linhas));
+    lblTotal->setText(linhas == 0 ? QStringLiteral("R$ 0,00") : soma.toBrl());
 }
 
 QColor TFormRelatorioQuadro::corDaLinha(int linha) const

@@ -1,5 +1,6 @@
 #pragma once
 #include "Definicao.Relatorio.h"
+#include "Money.h"
 #include "Form.Modelo.Relatorio.h"
 #include "Registro.Telas.h"
 #include <QList>
@@ -60,6 +61,11 @@ protected:
     // The count and the sum (where the record shows them), of the
     // statement the grid shows.
     void atualizarTotal();
+    // The same, worked out by the background worker while the first screen
+    // already shows: a count over years of rows must not hold the window
+    // up. The labels read "..." meanwhile; a later count (a search, a
+    // filter) wins over one still on its way.
+    void atualizarTotalAoFundo();
     // A widget of the bottom panel, left of Exportar and Imprimir.
     void adicionarRodape(QWidget *widget);
 
@@ -77,12 +83,15 @@ private:
     void sbImprimirClick();
     void Dadosdoaluno1Click();
     void limitarPesquisa();
+    void mostrarTotais(qint64 linhas, const Money &soma);
 
     const RegistroRelatorio &m_registro;
     std::shared_ptr<iOperacoesRelatorio> m_consulta;
     QString m_selecao;
     QString m_campoPesquisado;
     int m_rodape = 0;
+    // Bumped by every count asked for: the one answer shown is the last.
+    int m_contagem = 0;
 };
 
 // The route's window of a record: the frame alone.

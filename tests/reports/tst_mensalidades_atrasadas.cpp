@@ -12,6 +12,7 @@
 #include "GridModel.h"
 #include "Interfaces.Routes.h"
 #include "Money.h"
+#include "Segundo.Plano.h"
 #include "Sessao.h"
 #include "TestSupport.h"
 #include <QApplication>
@@ -73,12 +74,21 @@ void caixa(const QString &estado)
         {{QStringLiteral("d"), dia}, {QStringLiteral("s"), situacao}});
 }
 
+// The overdue window's totals come from the background worker once its
+// first screen shows.
+void totaisProntos()
+{
+    SegundoPlano::aguardar();
+    QCoreApplication::processEvents();
+}
+
 void mostrar(QWidget &janela)
 {
     janela.show();
     janela.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&janela));
     QVERIFY(janela.screen()->availableGeometry().contains(janela.frameGeometry()));
+    totaisProntos();
 }
 
 // The grid's values of a column, by its title, sorted.
@@ -163,6 +173,7 @@ private slots:
     }
     void cleanup()
     {
+        SegundoPlano::aguardar();
         Clock::pin({});
         m_programa.reset();
     }
@@ -193,6 +204,7 @@ private slots:
                     QVERIFY(j);
                     QCOMPARE(parcelas(j->DBGrid1), amanha ? caso.amanha : caso.hoje);
                     if (auto *a = qobject_cast<TFormRelatorioMensalidadesAtrasadas *>(w)) {
+                        totaisProntos();
                         QCOMPARE(a->windowTitle(), QStringLiteral("Mensalidades atrasadas"));
                         QCOMPARE(a->lblTotalRegistros->text(), amanha ? QStringLiteral("2") : QStringLiteral("1"));
                         QCOMPARE(
@@ -268,6 +280,41 @@ private slots:
         QVERIFY(dialogs.shown.isEmpty());
         pesquisar(j, QStringLiteral("Aluno"), QStringLiteral("12"));
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Informe o campo que deseja pesquisar")});
+    }
+
+    // The first screen shows before the totals over every overdue fee are
+    // counted; a search made meanwhile keeps its own totals, and a window
+    // closed before the answer comes is left alone.
+    void totalsFollowTheFirstScreen()
+    {
+        ScriptedDialogs dialogs;
+        mensalidade(7, 30, 9, "JOÃO PAULO", kHoje.addDays(-3), "Nao", 40);
+        {
+            TFormRelatorioMensalidadesAtrasadas j;
+            j.selecionarMensalidadesHoje();
+            j.show();
+            QCOMPARE(parcelas(j.DBGrid1), (QStringList{"1", "7"}));
+            QCOMPARE(j.lblTotal->text(), QStringLiteral("..."));
+            pesquisar(j, QStringLiteral("Nome"), QStringLiteral("joao"));
+            totaisProntos();
+            QCOMPARE(j.lblTotalRegistros->text(), QStringLiteral("1"));
+            QCOMPARE(j.lblTotal->text(), QStringLiteral("R$ 40,00"));
+        }
+        {
+            TFormRelatorioMensalidadesAtrasadas j;
+            j.selecionarMensalidadesHoje();
+            j.show();
+            totaisProntos();
+            QCOMPARE(j.lblTotalRegistros->text(), QStringLiteral("2"));
+            QCOMPARE(j.lblTotal->text(), QStringLiteral("R$ 140,00"));
+        }
+        {
+            TFormRelatorioMensalidadesAtrasadas j;
+            j.selecionarMensalidadesHoje();
+            j.show();
+        }
+        totaisProntos();
+        QVERIFY(dialogs.shown.isEmpty());
     }
 
     // One contact line per enrolment with its listed fees counted, the
