@@ -43,3 +43,58 @@ CREATE TABLE LACAMENTO_FREQUENCIAS (
     OBS                  VARCHAR(500)
 );
 CREATE INDEX LACAMENTO_FREQUENCIAS_MATRICULA ON LACAMENTO_FREQUENCIAS (ID_MATRICULA, DATA_FREQUENCIA);
+-- Grades: the school's pass mark and how a period's marks are combined,
+-- the grading periods and the marks themselves.
+
+-- One row: the settings in force are the row with the highest ID. SOMAR
+-- "Sim" adds a period's marks; anything else divides their sum by DIVIDIR_POR.
+CREATE TABLE CONFIG_NOTAS (
+    ID               INTEGER NOT NULL PRIMARY KEY,
+    MEDIA_APROVACAO  DOUBLE PRECISION,
+    SOMAR            VARCHAR(10),
+    DIVIDIR_POR      DOUBLE PRECISION,
+    OBS              VARCHAR(200)
+);
+
+-- The grading periods as the school names them; readers copy the text.
+CREATE TABLE BIMESTRE (
+    ID        INTEGER NOT NULL PRIMARY KEY,
+    BIMESTRE  VARCHAR(50)
+);
+
+-- One mark of one student in one module of an enrolment and one period,
+-- with the situation proposed from the pass mark (or typed).
+CREATE TABLE AVALIACOES (
+    ID              INTEGER NOT NULL PRIMARY KEY,
+    ID_ALUNO        INTEGER,
+    MATRICULA       INTEGER,
+    ALUNO           VARCHAR(100) COLLATE UNICODE_CI_AI,
+    ID_CURSO        INTEGER,
+    CURSO           VARCHAR(100),
+    AVALIACAO       VARCHAR(100),
+    NOTA            NUMERIC(18,4),
+    DATA_AVALIACAO  DATE,
+    HORA_AVALIACAO  TIME,
+    ID_PROFESSOR    INTEGER,
+    PROFESSOR       VARCHAR(100),
+    BIMESTRE        VARCHAR(50),
+    ID_PACOTE       INTEGER,
+    PACOTE          VARCHAR(100),
+    ID_FUNCIONARIO  INTEGER,
+    FUNCIONARIO     VARCHAR(100),
+    SITUACAO        VARCHAR(30),
+    OBSERVACAO      VARCHAR(500)
+);
+-- The averages read an enrolment's marks of one period and module; the
+-- register searches by name and by student, and a student's delete asks
+-- whether any mark points to it.
+CREATE INDEX AVALIACOES_MATRICULA ON AVALIACOES (MATRICULA, BIMESTRE, ID_CURSO);
+CREATE INDEX AVALIACOES_ALUNO ON AVALIACOES (ALUNO);
+CREATE INDEX AVALIACOES_ID_ALUNO ON AVALIACOES (ID_ALUNO);
+
+-- The student block of the printed history: one row per enrolment.
+CREATE VIEW VIS_DADOS_ALUNOS_HISTORICO (MATRICULA, NOME, RG, ORGAO_EXPEDIDOR, DATA_NACIMENTO, CPF, DATA_MATRICULA,
+                                        PACOTE) AS
+SELECT M.ID, A.NOME, A.RG, A.ORGAO_EXPEDIDOR, A.DATA_NASCIMENTO, A.CPF, M.DATA_MATRICULA, M.PACOTE
+  FROM MATRICULA M
+  LEFT JOIN CADASTRO_ALUNO A ON A.ID = M.ID_ALUNO;

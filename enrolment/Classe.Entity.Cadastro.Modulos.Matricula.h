@@ -1,28 +1,8 @@
 #pragma once
-#include "Classe.Entity.Cadastro.h"
-#include <QList>
+#include "Interface.Matriculas.Modulos.h"
 
-class MemDataSet;
-
-// The modules of an enrolment (table MATRICULA_MODULO), one row per module.
-// The enrolment's save writes the modules added and removes those taken out;
-// a save shows no message of its own.
-class iCadastrarMatriculasModulos : public iEntidadeCadastro<iCadastrarMatriculasModulos>
-{
-public:
-    virtual iCadastrarMatriculasModulos &getID(QLineEdit *aValue) = 0; // ignored
-    virtual iCadastrarMatriculasModulos &getID_ALUNO(int value) = 0;
-    virtual iCadastrarMatriculasModulos &getNOME_ALUNO(const QString &value) = 0;
-    virtual iCadastrarMatriculasModulos &getID_MATRICULA(int value) = 0;
-    virtual iCadastrarMatriculasModulos &getID_MODULO(int value) = 0;
-    virtual iCadastrarMatriculasModulos &getMODULO(const QString &value) = 0;
-    // Deletes every row of the enrolment whose module is in the list.
-    virtual iCadastrarMatriculasModulos &removerModulo(const QList<int> &value, int Matricula) = 0;
-    // Appends the listed rows (id_modulo, modulo) to the window's list,
-    // which is not emptied first.
-    virtual iCadastrarMatriculasModulos &preencherDataSet(MemDataSet *aValue) = 0;
-};
-
+// The modules of an enrolment (table MATRICULA_MODULO); the interface is
+// in the core, so the grade windows reach it through Servicos.
 class TClasseEntityModulosMatriculas final : public TEntidadeCadastro<iCadastrarMatriculasModulos>
 {
 public:

@@ -43,6 +43,7 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::daMatricula()
         {QStringLiteral("RENEGOCIACAO_MENSALIDADES"), QStringLiteral("MATRICULA"), QStringLiteral("renegociações")},
         {QStringLiteral("LACAMENTO_FREQUENCIAS"), QStringLiteral("ID_MATRICULA"), QStringLiteral("frequências")},
         {QStringLiteral("PEDIDOS_COMPRAS"), QStringLiteral("ID_MATRICULA"), QStringLiteral("pedidos de compra")},
+        {QStringLiteral("AVALIACOES"), QStringLiteral("MATRICULA"), QStringLiteral("avaliações")},
     };
     return lista;
 }
@@ -72,6 +73,7 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::doAluno()
         {QStringLiteral("RENEGOCIACAO_MENSALIDADES"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("LACAMENTO_FREQUENCIAS"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("PEDIDOS_COMPRAS"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("AVALIACOES"), QStringLiteral("ID_ALUNO")},
     };
     return lista;
 }

@@ -172,6 +172,7 @@ void Matriculas::registrar()
     Colunas::registrar(TClasseEntityMatriculaCancelar::colunas());
     Colunas::registrar(TClasseEntityTrancarMatricula::colunas());
     Colunas::registrar(TClasseEntityReativarMatricula::colunas());
+    Servicos::registrar<iCadastrarMatriculasModulos>(&TClasseEntityModulosMatriculas::New);
 
     RegistroPaginasAluno::registrar({QStringLiteral("aluno"), QStringLiteral("Dados do aluno"),
         QStringLiteral("Alunos e Matrículas  -> Alunos"), 0, paginaAluno<TPaginaDadosAluno>()});

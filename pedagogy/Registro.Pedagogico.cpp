@@ -9,6 +9,14 @@
 #include "Form.Lancamento.Frequencia.h"
 #include "Form.Lancamento.Reposicao.Atual.h"
 #include "Form.Reposicao.Acesso.Rapido.h"
+#include "Classe.Configurar.Notas.h"
+#include "Classe.Entity.Cadastrar.Avaliacaoes.Aluno.h"
+#include "Classe.Entity.Config.Bimestre.h"
+#include "Colunas.h"
+#include "Form.Config.Bimestre.h"
+#include "Form.Configurar.Notas.h"
+#include "Form.Lancamento.Avaliacoes.h"
+#include "Form.Modulos.Avaliacao.Alunos.h"
 
 namespace {
 
@@ -24,13 +32,16 @@ QList<Tela> telas()
             .menu = {"Matriculas", "Aspectos intelectual", 3, 3}},
         {.rota = RotasPedagogico::configurar_Notas,
             .coluna = Direito::CAD_CONFIG_NOTAS,
-            .menu = {"Cadastros", "Configurar notas", 3, 7}},
+            .menu = {"Cadastros", "Configurar notas", 3, 7},
+            .criar = janela<TFormConfigurarNotas>()},
         {.rota = RotasPedagogico::configurarBimestre,
             .coluna = Direito::CAD_CONFIG_BIMESTRE,
-            .menu = {"Cadastros", "Config. Bimestre", 3, 8}},
+            .menu = {"Cadastros", "Config. Bimestre", 3, 8},
+            .criar = janela<TFormConfigBimestre>()},
         {.rota = RotasPedagogico::lancamentoDeAvaliacoes,
             .coluna = Direito::MAT_LANC_AVALIACOES,
-            .menu = {"Matriculas", "Avaliações", 3, 1}},
+            .menu = {"Matriculas", "Avaliações", 3, 1},
+            .criar = janela<TformLancamentoDeAvaliacoes>()},
         {.rota = RotasPedagogico::lancamentoFrequencia,
             .coluna = Direito::MAT_LANCAMENTO_FREQUENCIA,
             .menu = {"Matriculas", "Frequência", 1, 6},
@@ -72,4 +83,8 @@ void Pedagogico::registrar()
     RegistroTelas::registrar(telas());
     TClasseEntityLancamentoFrequencia::registrarColunas();
     Colunas::registrar(TClasseEntityReposicao::colunas());
+    Colunas::registrar(TClasseEntityConfigurarNotas::colunas());
+    Colunas::registrar(TClasseEntityConfigBimestre::colunas());
+    Colunas::registrar(TClasseEntityAvaliacoesAluno::colunas());
+    Colunas::registrar(TFormModulosAvaliacoesAluno::vista());
 }

@@ -151,6 +151,9 @@ public:
     void compromissos() { abrir(QStringLiteral("compromissos")); }
     void rel_Compromissos() { abrir(QStringLiteral("rel_Compromissos")); }
     void lbl_Compromisso() { abrir(QStringLiteral("lbl_Compromisso")); }
+    void configurar_Notas() { abrir(QStringLiteral("configurar_Notas")); }
+    void configurarBimestre() { abrir(QStringLiteral("configurarBimestre")); }
+    void lancamentoDeAvaliacoes() { abrir(QStringLiteral("lancamentoDeAvaliacoes")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

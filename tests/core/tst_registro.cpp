@@ -280,6 +280,9 @@ private slots:
             {&iRoutes::compromissos, RotasInteressados::compromissos},
             {&iRoutes::rel_Compromissos, RotasRelatorios::rel_Compromissos},
             {&iRoutes::lbl_Compromisso, RotasRelatorios::lbl_Compromisso},
+            {&iRoutes::configurar_Notas, RotasPedagogico::configurar_Notas},
+            {&iRoutes::configurarBimestre, RotasPedagogico::configurarBimestre},
+            {&iRoutes::lancamentoDeAvaliacoes, RotasPedagogico::lancamentoDeAvaliacoes},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
