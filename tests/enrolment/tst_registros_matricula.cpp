@@ -539,7 +539,7 @@ private slots:
             {QStringLiteral("REATIVAR_ALUNO"), QStringLiteral("reativação")},
             {QStringLiteral("RENEGOCIACAO_MENSALIDADES"), QStringLiteral("renegociações")},
             {QStringLiteral("LACAMENTO_FREQUENCIAS"), QStringLiteral("frequências")},
-            {QStringLiteral("PEDIDOS_COMPRAS"), QStringLiteral("pedidos de compra")}};
+            {QStringLiteral("PEDIDOS_COMPRAS"), QStringLiteral("pedidos de compra")},
             {QStringLiteral("AVALIACOES"), QStringLiteral("avaliações")}};
         for (const auto &v : RegistrosVinculados::daMatricula())
             QTest::newRow(qPrintable(v.tabela)) << v.tabela << v.coluna << nomes.value(v.tabela, QStringLiteral("?"));
