@@ -6,7 +6,7 @@ const Localizar::Definicao &TEntityPesquisarMateriais::definicao()
     static const Colunas::Tabela tabela(QStringLiteral("MATERIAIS_ESCOLARES"),
         {
             mostrar("ID", FieldType::Integer, 0, "Código"),
-            mostrar("PRODUTO", FieldType::String, 100, "Produto", 30),
+            mostrar("PRODUTO", FieldType::String, 100, "Produto", 30).emMaiusculas(),
             mostrar("QUANTIDADE", FieldType::Integer, 0, "Qtde Estoque"),
             ocultar("VALOR_CUSTO", FieldType::Money),
             mostrar("VALOR_VENDA", FieldType::Money, 0, "Valor"),

@@ -10,8 +10,8 @@ const Colunas::Tabela &colunasMatriculasTurmas()
         return Colunas::Coluna{QString::fromLatin1(nome), FieldType::String, tamanho};
     };
     static const Colunas::Tabela tabela(QStringLiteral("MATRICULAS_TURMAS"),
-        {inteiro("ID"), inteiro("ID_ALUNO"), texto("NOME_ALUNO", 100), inteiro("ID_MATRICULA"), inteiro("ID_DIA"),
-            texto("DIAS", 100), inteiro("ID_HORARIO"), texto("HORARIOS", 30), inteiro("ID_SALA"), texto("SALA", 100),
-            inteiro("ID_TURMA"), texto("TURMA", 100)});
+        {inteiro("ID"), inteiro("ID_ALUNO"), texto("NOME_ALUNO", 100).emMaiusculas(), inteiro("ID_MATRICULA"),
+            inteiro("ID_DIA"), texto("DIAS", 100), inteiro("ID_HORARIO"), texto("HORARIOS", 30), inteiro("ID_SALA"),
+            texto("SALA", 100), inteiro("ID_TURMA"), texto("TURMA", 100)});
     return tabela;
 }
