@@ -128,6 +128,8 @@ public:
         abrir(QStringLiteral("form_QuitarMensalidadeAcessoRapido"),
             {{QStringLiteral("parcela"), parcela}, {QStringLiteral("nomePacote"), nomePacote}});
     }
+    void form_configurarCarteira() { abrir(QStringLiteral("form_configurarCarteira")); }
+    void form_ImpressaoCarteira() { abrir(QStringLiteral("form_ImpressaoCarteira")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

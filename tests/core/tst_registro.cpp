@@ -18,6 +18,7 @@
 #include "Rotas.Nucleo.h"
 #include "Rotas.Relatorios.h"
 #include "Rotas.Vendas.h"
+#include "Rotas.Documentos.h"
 #include "TestSupport.h"
 #include <QDialog>
 #include <QFile>
@@ -265,6 +266,8 @@ private slots:
             {&iRoutes::rel_MensalidadesAtrasadas, RotasRelatorios::rel_MensalidadesAtrasadas},
             {&iRoutes::lbl_MensalidadesAtrasadas, RotasRelatorios::lbl_MensalidadesAtrasadas},
             {&iRoutes::lbl_MensalidadesHoje, RotasRelatorios::lbl_MensalidadesHoje},
+            {&iRoutes::form_configurarCarteira, RotasDocumentos::form_configurarCarteira},
+            {&iRoutes::form_ImpressaoCarteira, RotasDocumentos::form_ImpressaoCarteira},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
