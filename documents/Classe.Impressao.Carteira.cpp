@@ -1,7 +1,9 @@
 #include "Classe.Impressao.Carteira.h"
 #include "Colunas.Banco.h"
+#include "Errors.h"
 #include "GridModel.h"
 #include <QDate>
+#include <algorithm>
 
 namespace {
 using namespace Qt::StringLiterals;
@@ -162,13 +164,13 @@ std::unique_ptr<MemDataSet> CartoesAlunos::criarTabelaCarteiras()
     return cartoes;
 }
 
-void CartoesAlunos::adicionar(MemDataSet &cartoes, const DataSet &aluno, const QByteArray &foto,
-    const DataSet &empresa, const DataSet &configuracoes, const QDate &validade)
+void CartoesAlunos::adicionar(MemDataSet &cartoes, DataSet &aluno, const QByteArray &foto,
+    DataSet &empresa, DataSet &configuracoes, const QDate &validade)
 {
     // A text longer than its card field is cut to the field's size.
     auto copiar = [&cartoes](const QString &destino, const QVariant &valor) {
         Field &f = cartoes.fieldByName(destino);
-        const auto &c = std::find_if(std::begin(kCampos), std::end(kCampos),
+        const auto c = std::find_if(std::begin(kCampos), std::end(kCampos),
             [&destino](const CampoCartao &k) { return destino == QLatin1String(k.nome); });
         if (c->tamanho > 0 && !valor.isNull())
             f.setValue(valor.toString().left(c->tamanho));

@@ -121,7 +121,7 @@ bool TFormConfigurarCarteira::eventFilter(QObject *watched, QEvent *event)
 
 bool TFormConfigurarCarteira::haLinha() const
 {
-    const DataSet &ds = FEntity->dados();
+    DataSet &ds = FEntity->dados();
     return ds.active() && !ds.isEmpty();
 }
 

@@ -128,7 +128,7 @@ void TFormLocalizarAlunosCarteira::pesquisar()
 
 void TFormLocalizarAlunosCarteira::selecionar()
 {
-    const SqlDataSet &alunos = FEntity->alunos();
+    SqlDataSet &alunos = FEntity->alunos();
     if (!alunos.active() || alunos.isEmpty()
         || alunos.fieldByName(Tab::VIS_ALUNOS_MATRICULAS::SITUACAO).asString() != u"ATIVA"_s) {
         Msg::warning(u"ATENÇÃO! Não é possível gerar carteiras para alunos que não estejam ativos"_s);
@@ -149,7 +149,7 @@ void TFormLocalizarAlunosCarteira::adicionarAlunoCarteira()
         if (!validade.isValid())
             throw Exception(u"'%1' não é uma data válida"_s.arg(edtDataValidade->text()));
     }
-    const SqlDataSet &aluno = FEntity->alunos();
+    SqlDataSet &aluno = FEntity->alunos();
     const QByteArray foto = FEntity->foto(aluno.fieldByName(Tab::VIS_ALUNOS_MATRICULAS::MATRICULA).asInteger());
     CartoesAlunos::adicionar(FCartoes, aluno, foto, FEmpresa->dados(), FEntity->configuracoes(), validade);
 }
