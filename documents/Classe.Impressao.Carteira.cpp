@@ -10,8 +10,9 @@ using namespace Qt::StringLiterals;
 
 // The view's columns in their order, the photo left out: a search reads
 // only what the list shows.
-const QString kColunasLista = u"ID, NOME, DATA_NASCIMENTO, DATA_CADASTRO, CPF, RG, TELEFONE, CELULAR, WHATSAPP, "
-                              u"EMAIL, ALERGIAS, FOBIAS, MATRICULA, PACOTE, DATA_MATRICULA, SITUACAO"_s;
+// The key columns (student, enrolment, name, status) come first, in sight.
+const QString kColunasLista = u"ID, MATRICULA, NOME, SITUACAO, DATA_NASCIMENTO, DATA_CADASTRO, CPF, RG, TELEFONE, "
+                              u"CELULAR, WHATSAPP, EMAIL, ALERGIAS, FOBIAS, PACOTE, DATA_MATRICULA"_s;
 
 // "%" and "_" typed are looked for as they are.
 QString escaparLike(const QString &texto)
@@ -141,8 +142,8 @@ iImpressaoCarteira &TEntityImpressaoCarteira::RetornarConfiguracoesCarteira(Grid
 
 QByteArray TEntityImpressaoCarteira::foto(int matricula)
 {
-    return SqlDataSet::scalar(u"SELECT FOTO FROM VIS_ALUNOS_MATRICULAS WHERE MATRICULA = :MATRICULA"_s,
-        {{u"MATRICULA"_s, matricula}})
+    return SqlDataSet::scalar(
+        u"SELECT FOTO FROM VIS_ALUNOS_MATRICULAS WHERE MATRICULA = :MATRICULA"_s, {{u"MATRICULA"_s, matricula}})
         .toByteArray();
 }
 
@@ -164,8 +165,8 @@ std::unique_ptr<MemDataSet> CartoesAlunos::criarTabelaCarteiras()
     return cartoes;
 }
 
-void CartoesAlunos::adicionar(MemDataSet &cartoes, DataSet &aluno, const QByteArray &foto,
-    DataSet &empresa, DataSet &configuracoes, const QDate &validade)
+void CartoesAlunos::adicionar(MemDataSet &cartoes, DataSet &aluno, const QByteArray &foto, DataSet &empresa,
+    DataSet &configuracoes, const QDate &validade)
 {
     // A text longer than its card field is cut to the field's size.
     auto copiar = [&cartoes](const QString &destino, const QVariant &valor) {

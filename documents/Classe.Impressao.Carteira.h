@@ -56,6 +56,6 @@ std::unique_ptr<MemDataSet> criarTabelaCarteiras();
 // Adds one card: the student row's values (its photo given apart), the
 // company row's, the settings row's (both may be empty) and the validity
 // (null: none).
-void adicionar(MemDataSet &cartoes, DataSet &aluno, const QByteArray &foto, DataSet &empresa,
-    DataSet &configuracoes, const QDate &validade);
+void adicionar(MemDataSet &cartoes, DataSet &aluno, const QByteArray &foto, DataSet &empresa, DataSet &configuracoes,
+    const QDate &validade);
 } // namespace CartoesAlunos

@@ -23,7 +23,8 @@ using namespace Qt::StringLiterals;
 } // namespace
 
 TFormImpressaoCarteiras::TFormImpressaoCarteiras(QWidget *parent)
-    : TFormModeloBase(parent), FCartoes(CartoesAlunos::criarTabelaCarteiras()),
+    : TFormModeloBase(parent),
+      FCartoes(CartoesAlunos::criarTabelaCarteiras()),
       dsCarteiras(std::make_unique<GridModel>(nullptr))
 {
     setObjectName(u"form_ImpressaoCarteira"_s);

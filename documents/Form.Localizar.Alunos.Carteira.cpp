@@ -24,8 +24,11 @@ const char *const kColunas[] = {"ID", "MATRICULA", "NOME", "CPF"};
 } // namespace
 
 TFormLocalizarAlunosCarteira::TFormLocalizarAlunosCarteira(MemDataSet &cartoes, QWidget *parent)
-    : TFormModeloBase(parent), FCartoes(cartoes), dsCarteiras(std::make_unique<GridModel>(nullptr)),
-      dsEmpresa(std::make_unique<GridModel>(nullptr)), dsConfiguracoes(std::make_unique<GridModel>(nullptr))
+    : TFormModeloBase(parent),
+      FCartoes(cartoes),
+      dsCarteiras(std::make_unique<GridModel>(nullptr)),
+      dsEmpresa(std::make_unique<GridModel>(nullptr)),
+      dsConfiguracoes(std::make_unique<GridModel>(nullptr))
 {
     setObjectName(u"FormLocalizarAlunosCarteira"_s);
     setWindowTitle(u"Localizar aluno"_s);
@@ -80,8 +83,8 @@ TFormLocalizarAlunosCarteira::TFormLocalizarAlunosCarteira(MemDataSet &cartoes, 
     btnCancelar = botao(u"Cancelar"_s, u"btnCancelar"_s);
 
     auto limitar = [this] {
-        if (const Colunas::Coluna *c
-            = TEntityImpressaoCarteira::colunas().procurar(colunaDaEscolha(cbPesquisa->currentIndex())))
+        if (const Colunas::Coluna *c =
+                TEntityImpressaoCarteira::colunas().procurar(colunaDaEscolha(cbPesquisa->currentIndex())))
             CaixaPesquisa::limitar(edtPesquisa, *c);
     };
     limitar();

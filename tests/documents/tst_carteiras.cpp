@@ -88,8 +88,8 @@ void preparar()
 
 void configurar(const QString &mensagem, const QByteArray &logo)
 {
-    SqlDataSet::execute(u"insert into CONFIG_CARTEIRA (ID, MENSAGEM, LOGO) values (1, :M, :L)"_s,
-        {{u"M"_s, mensagem}, {u"L"_s, logo}});
+    SqlDataSet::execute(
+        u"insert into CONFIG_CARTEIRA (ID, MENSAGEM, LOGO) values (1, :M, :L)"_s, {{u"M"_s, mensagem}, {u"L"_s, logo}});
 }
 
 void selecionarLinha(QTableView *grade, int linha)
@@ -153,8 +153,8 @@ void quandoModal(const std::function<void(QWidget *)> &acao)
 QString codigosDeBarras(const QString &pdf)
 {
     QTemporaryDir dir;
-    QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"300"_s, u"-gray"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-png"_s,
-                                         pdf, dir.filePath(u"p"_s)});
+    QProcess::execute(u"pdftoppm"_s,
+        {u"-r"_s, u"300"_s, u"-gray"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-png"_s, pdf, dir.filePath(u"p"_s)});
     const QStringList paginas = QDir(dir.path()).entryList({u"*.png"_s});
     if (paginas.isEmpty())
         return {};
@@ -185,8 +185,8 @@ private slots:
         TFormConfigurarCarteira janela;
         mostrar(janela);
         QCOMPARE(janela.lblTotalCaracteres->text(), u"Total carcteres : 00"_s);
-        for (QPushButton *b : {janela.btnNovo, janela.btnSalvar, janela.btnEditar, janela.btnExcluir,
-                 janela.btnCancelar})
+        for (QPushButton *b :
+            {janela.btnNovo, janela.btnSalvar, janela.btnEditar, janela.btnExcluir, janela.btnCancelar})
             QVERIFY(b->isEnabled());
         janela.btnEditar->click();
         janela.btnExcluir->click();
@@ -229,8 +229,8 @@ private slots:
         janela.btnSalvar->click();
         QCOMPARE(dialogs.texts(), QStringList{u"Operação realizada com sucesso!!!"_s});
         QCOMPARE(janela.lblCaption->text(), u"Configurar carteirinha"_s);
-        const QVariantHash linha = TestDatabase::linha(u"CONFIG_CARTEIRA"_s,
-            SqlDataSet::scalar(u"select ID from CONFIG_CARTEIRA"_s).toInt());
+        const QVariantHash linha =
+            TestDatabase::linha(u"CONFIG_CARTEIRA"_s, SqlDataSet::scalar(u"select ID from CONFIG_CARTEIRA"_s).toInt());
         QCOMPARE(linha.value(u"MENSAGEM"_s).toString(), u"ab"_s + QString(253, u'x'));
         const QByteArray logo = linha.value(u"LOGO"_s).toByteArray();
         QVERIFY(!QImage::fromData(logo).isNull());
@@ -312,8 +312,8 @@ private slots:
         QTest::addColumn<QString>("escolha");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QStringList>("esperadas");
-        QTest::newRow("sobrenome em minúsculas") << u"Nome do aluno"_s << u"silva"_s
-                                                 << QStringList{u"514"_s, u"513"_s, u"311"_s, u"310"_s};
+        QTest::newRow("sobrenome em minúsculas")
+            << u"Nome do aluno"_s << u"silva"_s << QStringList{u"514"_s, u"513"_s, u"311"_s, u"310"_s};
         QTest::newRow("sem acento") << u"Nome do aluno"_s << u"joao"_s << QStringList{u"412"_s};
         QTest::newRow("aspas") << u"Nome do aluno"_s << u"d'arc"_s << QStringList{u"515"_s};
         QTest::newRow("aspas que nada acham") << u"Nome do aluno"_s << u"x' or '1'='1"_s << QStringList{};
@@ -456,12 +456,12 @@ private slots:
                                  << QStringList{u"Aluno(a): MARIA DA SILVA SOUZA"_s, u"Aluno(a): JOÃO PEREIRA"_s,
                                         u"Matrícula: 311"_s, u"Validade: 31/12/2027"_s, u"ESCOLA MODELO"_s,
                                         u"WP: (19)99999-8888"_s, u"Tel: (19)3333-4444"_s};
-        QTest::newRow("frente e verso")
-            << u"rbFrenteVerso"_s
-            << QStringList{u"Aluno(a): MARIA DA SILVA SOUZA"_s, u"Aluno(a): JOÃO PEREIRA"_s, u"Matrícula: 311"_s,
-                   u"Validade: 31/12/2027"_s, u"Pacote / Curso: INFORMÁTICA"_s, u"Data de matrícula: 11/02/2025"_s,
-                   u"CNPJ: 12.345.678/0001-90"_s, u"Cidade: CAMPINAS"_s, u"UF: SP"_s, u"Devolva à secretaria"_s,
-                   u"Ditetor:"_s};
+        QTest::newRow("frente e verso") << u"rbFrenteVerso"_s
+                                        << QStringList{u"Aluno(a): MARIA DA SILVA SOUZA"_s, u"Aluno(a): JOÃO PEREIRA"_s,
+                                               u"Matrícula: 311"_s, u"Validade: 31/12/2027"_s,
+                                               u"Pacote / Curso: INFORMÁTICA"_s, u"Data de matrícula: 11/02/2025"_s,
+                                               u"CNPJ: 12.345.678/0001-90"_s, u"Cidade: CAMPINAS"_s, u"UF: SP"_s,
+                                               u"Devolva à secretaria"_s, u"Ditetor:"_s};
     }
     void imprimirCartoes()
     {
