@@ -128,6 +128,18 @@ public:
         abrir(QStringLiteral("form_QuitarMensalidadeAcessoRapido"),
             {{QStringLiteral("parcela"), parcela}, {QStringLiteral("nomePacote"), nomePacote}});
     }
+    void lancamentoFrequencia() { abrir(QStringLiteral("lancamentoFrequencia")); }
+    void lancamentoReposicoes() { abrir(QStringLiteral("lancamentoReposicoes")); }
+    void lbl_Reposicao() { abrir(QStringLiteral("lbl_Reposicao")); }
+    // The quick-access attendance and make-up dialogs of an enrolment.
+    void form_FrequenciaAcessoRapdio(int matricula)
+    {
+        abrirMatricula(QStringLiteral("form_FrequenciaAcessoRapdio"), matricula);
+    }
+    void form_ReposicaoAcessoRapido(int matricula)
+    {
+        abrirMatricula(QStringLiteral("form_ReposicaoAcessoRapido"), matricula);
+    }
     void form_configurarCarteira() { abrir(QStringLiteral("form_configurarCarteira")); }
     void form_ImpressaoCarteira() { abrir(QStringLiteral("form_ImpressaoCarteira")); }
 };

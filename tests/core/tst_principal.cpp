@@ -140,12 +140,12 @@ private slots:
         QCOMPARE(agenda,
             (QStringList{QStringLiteral("Contatos"), QStringLiteral("Feriados"), QStringLiteral("Compromissos"),
                 QStringLiteral("________________________"), QStringLiteral("Relatório compromissos")}));
-        // The lifecycle actions are built; attendance and make-up are not yet.
+        // Every quick action has its window: the lifecycle ones, attendance
+        // and make-up.
         QStringList acoes;
         for (QAction *a : principal.PopupMenuAluno->actions()) {
             acoes << a->text();
-            QCOMPARE(a->isEnabled(),
-                !a->text().startsWith(QStringLiteral("Frequ")) && a->text() != QStringLiteral("Reposição"));
+            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
         }
         QCOMPARE(acoes,
             (QStringList{QStringLiteral("Finalizar Matrícula"), QStringLiteral("Reativar Matrícula"),

@@ -16,6 +16,7 @@
 #include "Rotas.Interessados.h"
 #include "Rotas.Matriculas.h"
 #include "Rotas.Nucleo.h"
+#include "Rotas.Pedagogico.h"
 #include "Rotas.Relatorios.h"
 #include "Rotas.Vendas.h"
 #include "Rotas.Documentos.h"
@@ -266,6 +267,9 @@ private slots:
             {&iRoutes::rel_MensalidadesAtrasadas, RotasRelatorios::rel_MensalidadesAtrasadas},
             {&iRoutes::lbl_MensalidadesAtrasadas, RotasRelatorios::lbl_MensalidadesAtrasadas},
             {&iRoutes::lbl_MensalidadesHoje, RotasRelatorios::lbl_MensalidadesHoje},
+            {&iRoutes::lancamentoFrequencia, RotasPedagogico::lancamentoFrequencia},
+            {&iRoutes::lancamentoReposicoes, RotasPedagogico::lancamentoReposicoes},
+            {&iRoutes::lbl_Reposicao, RotasPedagogico::lbl_Reposicao},
             {&iRoutes::form_configurarCarteira, RotasDocumentos::form_configurarCarteira},
             {&iRoutes::form_ImpressaoCarteira, RotasDocumentos::form_ImpressaoCarteira},
         };
@@ -299,6 +303,8 @@ private slots:
             {&iRoutes::form_CancelarMatriculaAcessoRapido, RotasMatriculas::form_CancelarMatriculaAcessoRapido},
             {&iRoutes::form_TrancarMatriculaAcessoRapido, RotasMatriculas::form_TrancarMatriculaAcessoRapido},
             {&iRoutes::form_ReativarAlunoAcessoRapido, RotasMatriculas::form_ReativarAlunoAcessoRapido},
+            {&iRoutes::form_FrequenciaAcessoRapdio, RotasPedagogico::form_FrequenciaAcessoRapdio},
+            {&iRoutes::form_ReposicaoAcessoRapido, RotasPedagogico::form_ReposicaoAcessoRapido},
         };
         for (const auto &[operacao, rota] : rapidas) {
             (rotas.*operacao)(78);
