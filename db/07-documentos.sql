@@ -144,3 +144,23 @@ CREATE TABLE DADOS_CONTRATOS (
 );
 CREATE INDEX DADOS_CONTRATOS_ID_ALUNO ON DADOS_CONTRATOS (ID_ALUNO);
 CREATE INDEX DADOS_CONTRATOS_ID_MATRICULA ON DADOS_CONTRATOS (ID_MATRICULA);
+
+-- The settings of the students' cards: the logo printed on them (JPEG) and
+-- the message printed on their back. The program keeps at most one row.
+CREATE TABLE CONFIG_CARTEIRA (
+    ID        INTEGER NOT NULL PRIMARY KEY,
+    MENSAGEM  VARCHAR(255),
+    LOGO      BLOB SUB_TYPE BINARY
+);
+
+-- One row per enrolment with its student, for the cards. Written from the
+-- enrolments (the student joined to each) so that a list in enrolment order,
+-- newest first, walks the enrolments' descending index instead of sorting
+-- every row before its first screen.
+CREATE VIEW VIS_ALUNOS_MATRICULAS (ID, NOME, DATA_NASCIMENTO, DATA_CADASTRO, CPF, RG, TELEFONE, CELULAR, WHATSAPP,
+    EMAIL, ALERGIAS, FOBIAS, FOTO, MATRICULA, PACOTE, DATA_MATRICULA, SITUACAO) AS
+SELECT A.ID, A.NOME, A.DATA_NASCIMENTO, A.DATA_CADASTRO, A.CPF, A.RG, A.TELEFONE, A.CELULAR, A.WHATSAPP,
+       A.EMAIL, A.ALERGIAS, A.FOBIAS, A.FOTO, M.ID, M.PACOTE, M.DATA_MATRICULA, M.SITAUCAO_MATRICULA
+  FROM MATRICULA M
+  LEFT JOIN CADASTRO_ALUNO A ON A.ID = M.ID_ALUNO
+ WHERE A.ID IS NOT NULL;

@@ -2,6 +2,10 @@
 #include "Registro.Documentos.h"
 #include "Direitos.h"
 #include "Registro.Telas.h"
+#include "Classe.Configurar.Carteira.h"
+#include "Classe.Impressao.Carteira.h"
+#include "Form.Configurar.Carteira.h"
+#include "Form.Impressao.Carteiras.h"
 
 namespace {
 
@@ -26,13 +30,20 @@ QList<Tela> telas()
             .menu = {"Financeiro", "Modelo de documentos", 2, 1}},
         {.rota = RotasDocumentos::form_configurarCarteira,
             .coluna = Direito::CONFIGURARCARTEIRA,
-            .menu = {"Cadastros", "Config. Carteira", 3, 9}},
+            .menu = {"Cadastros", "Config. Carteira", 3, 9},
+            .criar = janela<TFormConfigurarCarteira>()},
         {.rota = RotasDocumentos::form_ImpressaoCarteira,
             .coluna = Direito::IMPRESSAOCARTEIRAS,
-            .menu = {"Matriculas", "Impressão carteira", 1, 9}},
+            .menu = {"Matriculas", "Impressão carteira", 1, 9},
+            .criar = janela<TFormImpressaoCarteiras>()},
     };
 }
 
 } // namespace
 
-void Documentos::registrar() { RegistroTelas::registrar(telas()); }
+void Documentos::registrar()
+{
+    RegistroTelas::registrar(telas());
+    Colunas::registrar(TEntityConfigurarCarteira::colunas());
+    Colunas::registrar(TEntityImpressaoCarteira::colunas());
+}

@@ -154,6 +154,8 @@ public:
     void configurar_Notas() { abrir(QStringLiteral("configurar_Notas")); }
     void configurarBimestre() { abrir(QStringLiteral("configurarBimestre")); }
     void lancamentoDeAvaliacoes() { abrir(QStringLiteral("lancamentoDeAvaliacoes")); }
+    void form_configurarCarteira() { abrir(QStringLiteral("form_configurarCarteira")); }
+    void form_ImpressaoCarteira() { abrir(QStringLiteral("form_ImpressaoCarteira")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

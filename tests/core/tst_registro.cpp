@@ -19,6 +19,7 @@
 #include "Rotas.Pedagogico.h"
 #include "Rotas.Relatorios.h"
 #include "Rotas.Vendas.h"
+#include "Rotas.Documentos.h"
 #include "TestSupport.h"
 #include <QDialog>
 #include <QFile>
@@ -283,6 +284,8 @@ private slots:
             {&iRoutes::configurar_Notas, RotasPedagogico::configurar_Notas},
             {&iRoutes::configurarBimestre, RotasPedagogico::configurarBimestre},
             {&iRoutes::lancamentoDeAvaliacoes, RotasPedagogico::lancamentoDeAvaliacoes},
+            {&iRoutes::form_configurarCarteira, RotasDocumentos::form_configurarCarteira},
+            {&iRoutes::form_ImpressaoCarteira, RotasDocumentos::form_ImpressaoCarteira},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
