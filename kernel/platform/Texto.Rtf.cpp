@@ -22,9 +22,9 @@ using Tabela = std::array<char16_t, 256>;
 const Tabela &tabela1252()
 {
     static const Tabela t = [] {
-        static constexpr char16_t alto[32] = {0x20ac, 0xfffd, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021,
-            0x02c6, 0x2030, 0x0160, 0x2039, 0x0152, 0xfffd, 0x017d, 0xfffd, 0xfffd, 0x2018, 0x2019, 0x201c,
-            0x201d, 0x2022, 0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0xfffd, 0x017e, 0x0178};
+        static constexpr char16_t alto[32] = {0x20ac, 0xfffd, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6,
+            0x2030, 0x0160, 0x2039, 0x0152, 0xfffd, 0x017d, 0xfffd, 0xfffd, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
+            0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0xfffd, 0x017e, 0x0178};
         Tabela r{};
         for (int b = 0; b < 256; ++b)
             r[b] = char16_t(b);
@@ -60,7 +60,7 @@ const Tabela &tabelaDaPagina(int pagina)
         size_t resta = 1, cabe = sizeof saida;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
         t[b] = iconv(cd, &in, &resta, &out, &cabe) != size_t(-1) && cabe == 0 && saida < 0x10000 ? char16_t(saida)
-                                                                                                : u'\ufffd';
+                                                                                                 : u'\ufffd';
     }
     iconv_close(cd);
     return tabelas.emplace(pagina, t).first->second;
@@ -68,7 +68,8 @@ const Tabela &tabelaDaPagina(int pagina)
 
 enum class Destino { Texto, Pular, Fontes, Cores };
 
-struct Estado {
+struct Estado
+{
     Destino destino = Destino::Texto;
     // character
     bool negrito = false, italico = false, sublinhado = false;
@@ -84,11 +85,11 @@ struct Estado {
 bool destinoIgnorado(QByteArrayView p)
 {
     static const QByteArrayView lista[] = {"pict", "stylesheet", "info", "header", "headerl", "headerr", "headerf",
-        "footer", "footerl", "footerr", "footerf", "footnote", "fldinst", "object", "objdata", "themedata",
-        "listtable", "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "latentstyles", "datastore",
-        "colorschememapping", "revtbl", "filetbl", "annotation", "atnid", "atnauthor", "private", "pn", "pntext",
-        "bkmkstart", "bkmkend", "falt", "panose", "nonshppict", "shppict", "shp", "template", "userprops",
-        "docvar", "mmathPr", "pgdsctbl", "wgrffmtfilter", "txfieldtext"};
+        "footer", "footerl", "footerr", "footerf", "footnote", "fldinst", "object", "objdata", "themedata", "listtable",
+        "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "latentstyles", "datastore", "colorschememapping",
+        "revtbl", "filetbl", "annotation", "atnid", "atnauthor", "private", "pn", "pntext", "bkmkstart", "bkmkend",
+        "falt", "panose", "nonshppict", "shppict", "shp", "template", "userprops", "docvar", "mmathPr", "pgdsctbl",
+        "wgrffmtfilter", "txfieldtext"};
     for (QByteArrayView d : lista)
         if (p == d)
             return true;
@@ -147,11 +148,16 @@ public:
                 continue;
             }
             ++i;
-            if (c == '\r' || c == '\n' || c == '\0')
-                continue;
+            if (c == '\r' || c == '\n' || c == '\0' || m_pilha.size() == 1)
+                continue; // line ends are no text, nor is anything outside the document's group
             caractere(QChar(tabela()[uchar(c)]));
         }
         descarregar();
+        // "\par}" ends the last paragraph, it does not open an empty one
+        if (m_parFinal && m_cursor.block().length() <= 1 && m_cursor.block().previous().isValid()) {
+            m_cursor.deletePreviousChar();
+            return;
+        }
         // the last paragraph takes the properties in force at the end
         m_cursor.setBlockFormat(formatoParagrafo(m_pilha.size() > 1 ? estado() : m_final));
     }
@@ -353,8 +359,8 @@ private:
             return;
         }
         static const std::pair<QByteArrayView, char16_t> simbolos[] = {{"emdash", 0x2014}, {"endash", 0x2013},
-            {"bullet", 0x2022}, {"lquote", 0x2018}, {"rquote", 0x2019}, {"ldblquote", 0x201c},
-            {"rdblquote", 0x201d}, {"emspace", 0x2003}, {"enspace", 0x2002}};
+            {"bullet", 0x2022}, {"lquote", 0x2018}, {"rquote", 0x2019}, {"ldblquote", 0x201c}, {"rdblquote", 0x201d},
+            {"emspace", 0x2003}, {"enspace", 0x2002}};
         for (const auto &[nome, ch] : simbolos)
             if (p == nome) {
                 caractere(QChar(ch));
@@ -375,6 +381,7 @@ private:
             e.fonte = -1;
             e.cor = e.realce = 0;
         } else if (p == "pard") {
+            m_parFinal = false;
             e.alinhamento = Qt::AlignLeft;
             e.primeiraLinha = e.esquerda = e.direita = e.entrelinhas = 0;
             e.entrelinhasMultiplo = false;
@@ -384,8 +391,7 @@ private:
             e.italico = liga;
         else if (p == "ulnone")
             e.sublinhado = false;
-        else if (p == "ul" || p == "uld" || p == "uldb" || p == "ulw" || p == "uldash" || p == "ulth" ||
-                 p == "ulwave")
+        else if (p == "ul" || p == "uld" || p == "uldb" || p == "ulw" || p == "uldash" || p == "ulth" || p == "ulwave")
             e.sublinhado = liga;
         else if (p == "fs" && temParametro)
             e.meiosPontos = qBound(2, n, 3276);
@@ -466,6 +472,7 @@ private:
                 m_texto[k] = QChar::ReplacementCharacter;
         }
         m_cursor.insertText(m_texto, formatoCaractere(estado()));
+        m_parFinal = false;
         m_texto.clear();
     }
 
@@ -475,6 +482,7 @@ private:
             return;
         m_cursor.setBlockFormat(formatoParagrafo(estado()));
         m_cursor.insertBlock(formatoParagrafo(estado()), formatoCaractere(estado()));
+        m_parFinal = true;
     }
 
     const QByteArray &m_dados;
@@ -483,6 +491,7 @@ private:
     Estado m_final;
     int m_excedente = 0; // groups open beyond the depth, skipped
     bool m_grupoNovo = false;
+    bool m_parFinal = false; // a \par and nothing after it
     int m_aPular = 0;
     const Tabela *m_tabela = &tabela1252();
     int m_fontePadrao = 0;
@@ -552,7 +561,8 @@ void escreverTexto(QByteArray &saida, QStringView texto, bool nome)
 bool Rtf::ehRtf(const QByteArray &dados)
 {
     qsizetype i = 0;
-    while (i < dados.size() && i < 4096 && (dados[i] == ' ' || dados[i] == '\t' || dados[i] == '\r' || dados[i] == '\n'))
+    while (
+        i < dados.size() && i < 4096 && (dados[i] == ' ' || dados[i] == '\t' || dados[i] == '\r' || dados[i] == '\n'))
         ++i;
     return QByteArrayView(dados).sliced(i).startsWith("{\\rtf");
 }
