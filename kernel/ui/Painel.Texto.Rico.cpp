@@ -17,14 +17,17 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFragment>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cfenv>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -212,24 +215,54 @@ int TextoRico::substituirTudo(QTextEdit *editor, const QString &busca, const QSt
     return n;
 }
 
+namespace {
+bool tem(const QTextCharFormat &f, TextoRico::Estilo e)
+{
+    switch (e) {
+    case TextoRico::Estilo::Negrito:
+        return f.font().bold();
+    case TextoRico::Estilo::Italico:
+        return f.fontItalic();
+    case TextoRico::Estilo::Sublinhado:
+        return f.fontUnderline();
+    }
+    return false;
+}
+
+// The selection "has" a style only when every character of it has it.
+bool selecaoTem(const QTextCursor &c, TextoRico::Estilo e)
+{
+    if (!c.hasSelection())
+        return tem(c.charFormat(), e);
+    const int de = c.selectionStart(), ate = c.selectionEnd();
+    for (QTextBlock b = c.document()->findBlock(de); b.isValid() && b.position() < ate; b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.position() + f.length() > de && f.position() < ate && !tem(f.charFormat(), e))
+                return false;
+        }
+    return true;
+}
+} // namespace
+
 void TextoRico::alternar(QTextEdit *editor, Estilo estilo)
 {
     QTextCursor c = editor->textCursor();
-    const QTextCharFormat atual = c.charFormat();
+    if (!c.hasSelection())
+        c.select(QTextCursor::WordUnderCursor);
+    const bool liga = !selecaoTem(c, estilo);
     QTextCharFormat f;
     switch (estilo) {
     case Estilo::Negrito:
-        f.setFontWeight(atual.font().bold() ? QFont::Normal : QFont::Bold);
+        f.setFontWeight(liga ? QFont::Bold : QFont::Normal);
         break;
     case Estilo::Italico:
-        f.setFontItalic(!atual.fontItalic());
+        f.setFontItalic(liga);
         break;
     case Estilo::Sublinhado:
-        f.setFontUnderline(!atual.fontUnderline());
+        f.setFontUnderline(liga);
         break;
     }
-    if (!c.hasSelection())
-        c.select(QTextCursor::WordUnderCursor);
     c.mergeCharFormat(f);
     editor->mergeCurrentCharFormat(f);
 }
@@ -277,7 +310,13 @@ bool TextoRico::imprimirComMargens(QTextEdit *editor, bool semDialogo, const QSt
             (pagina.height() - r.bottom()) * 72.0 / impressora.resolution()),
         QPageLayout::Point);
     impressora.setFullPage(false);
-    editor->document()->print(&impressora);
+    // laid out on the printer's page within the rectangle, with no margin of
+    // the document's own
+    std::unique_ptr<QTextDocument> copia(editor->document()->clone());
+    copia->documentLayout()->setPaintDevice(&impressora);
+    copia->setDocumentMargin(0);
+    copia->setPageSize(impressora.pageRect(QPrinter::DevicePixel).size());
+    copia->print(&impressora);
     return true;
 }
 
