@@ -2,6 +2,8 @@
 #include "Registro.Documentos.h"
 #include "Direitos.h"
 #include "Registro.Telas.h"
+#include "Classe.Editor.Contrato.h"
+#include "Servicos.h"
 
 namespace {
 
@@ -35,4 +37,8 @@ QList<Tela> telas()
 
 } // namespace
 
-void Documentos::registrar() { RegistroTelas::registrar(telas()); }
+void Documentos::registrar()
+{
+    RegistroTelas::registrar(telas());
+    Servicos::registrar<iArmazenarContrato>(&TClasseEntityModeloContrato::New);
+}
