@@ -111,3 +111,48 @@ inline bool gerarEscola()
 }
 
 } // namespace Bench
+
+namespace Bench {
+
+// Attendance: twenty marks per student (ten per enrolment), weekly lesson
+// days going back from today, one in nine absent: 1 000 000 marks for the
+// default school. Loaded after gerarEscola.
+inline const char *const GERAR_FREQUENCIAS = R"(
+execute block as
+  declare i integer = 1;
+  declare e integer;
+  declare hoje date;
+begin
+  hoje = current_date;
+  while (i <= {FREQUENCIAS}) do
+  begin
+    e = 1 + mod(i - 1, {MATRICULAS});
+    insert into LACAMENTO_FREQUENCIAS (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, DATA_FREQUENCIA, HORARIO_LANCAMENTO,
+                                       HORARIO_ENTRADA, HORARIO_SAIDA, SITUACAO, CONTEUDO_AULA, ID_FUNCIONARIO,
+                                       NOME_FUNCIONARIO)
+      values (:i, (:e + 1) / 2, 'ALUNO ' || ((:e + 1) / 2), :e, dateadd(-7 * ((:i - 1) / {MATRICULAS}) day to :hoje),
+              '19:05:00', '19:00:00', '21:00:00', iif(mod(:i, 9) = 0, 'Ausente', 'Presente'), 'AULA ' || :i, 1,
+              'ADMIN');
+    i = i + 1;
+  end
+end)";
+
+inline qint64 frequencias() { return 20 * escala().alunos; }
+
+// Loads the marks; false (with the reason on stderr) when it fails.
+inline bool gerarFrequencias()
+{
+    try {
+        executar(sql(QString::fromUtf8(GERAR_FREQUENCIAS))
+                     .replace(QStringLiteral("{FREQUENCIAS}"), QString::number(frequencias())));
+        executar(QStringLiteral("alter sequence GEN_LACAMENTO_FREQUENCIAS_ID restart with %1").arg(frequencias()));
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return false;
+    }
+    std::printf("attendance: %s marks\n", numero(frequencias()).constData());
+    std::fflush(stdout);
+    return true;
+}
+
+} // namespace Bench

@@ -92,3 +92,10 @@ CREATE TABLE INTERESSADOS (
 );
 CREATE INDEX INTERESSADOS_NOME ON INTERESSADOS (NOME);
 CREATE INDEX INTERESSADOS_CPF ON INTERESSADOS (CPF);
+
+-- The situations of a prospect's follow-up, typed by the school; the
+-- prospects copy the id and the text of theirs.
+CREATE TABLE SITUACAO_INTERESSADOS (
+    ID        INTEGER NOT NULL PRIMARY KEY,
+    SITUACAO  VARCHAR(100)
+);

@@ -41,6 +41,7 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::daMatricula()
         {QStringLiteral("MATRICULAS_TRANCADAS"), QStringLiteral("ID_MATRICULA"), QStringLiteral("trancamento")},
         {QStringLiteral("REATIVAR_ALUNO"), QStringLiteral("ID_MATRICULA"), QStringLiteral("reativação")},
         {QStringLiteral("RENEGOCIACAO_MENSALIDADES"), QStringLiteral("MATRICULA"), QStringLiteral("renegociações")},
+        {QStringLiteral("LACAMENTO_FREQUENCIAS"), QStringLiteral("ID_MATRICULA"), QStringLiteral("frequências")},
     };
     return lista;
 }
@@ -68,6 +69,7 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::doAluno()
         {QStringLiteral("MATRICULAS_TRANCADAS"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("REATIVAR_ALUNO"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("RENEGOCIACAO_MENSALIDADES"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("LACAMENTO_FREQUENCIAS"), QStringLiteral("ID_ALUNO")},
     };
     return lista;
 }

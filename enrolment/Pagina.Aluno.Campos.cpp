@@ -6,7 +6,6 @@
 #include "Datas.h"
 #include "Factory.h"
 #include "Form.Modelo.Base.h"
-#include "Shell.h"
 #include "UClasse.Validar.Documento.h"
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,8 +14,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -214,15 +211,6 @@ void buscarCep(QPushButton *novo, const QList<QWidget *> &campos)
         escolher(static_cast<QComboBox *>(campos[4]), e.uf);
         static_cast<QLineEdit *>(campos[5])->setText(e.bairro);
     }
-}
-
-void whatsapp(const QString &numero)
-{
-    // Digits only: whatever else the box holds never reaches the link.
-    const QString digitos = QString(numero).remove(QRegularExpression(QStringLiteral("\\D")));
-    if (digitos.isEmpty())
-        return;
-    Shell::instance().open(QUrl(QStringLiteral("whatsapp://send?phone=") + digitos).toString());
 }
 
 } // namespace CamposPessoa

@@ -80,7 +80,4 @@ void verificarCpf(QLineEdit *campo, QLabel *rotulo, const QString &legenda);
 // state, district), only while the group inserts or edits (its "Novo" is
 // then disabled).
 void buscarCep(QPushButton *novo, const QList<QWidget *> &campos);
-// A message to this number in the desktop WhatsApp; nothing without digits.
-void whatsapp(const QString &numero);
-
 } // namespace CamposPessoa

@@ -3,6 +3,7 @@
 // The quick actions open their screens on the selected enrolment.
 #include "Colunas.Banco.h"
 #include "Pagina.Aluno.Consulta.h"
+#include "Mensagem.WhatsApp.h"
 #include "Classe.Pesquisar.Aluno.h"
 #include "Caixa.Pesquisa.h"
 #include "Controles.h"
@@ -274,18 +275,17 @@ void TPaginaAluno::whatsappAluno(int aluno, bool aplicativo)
             aluno}}).toString());
     if (numero.isEmpty())
         return;
-    QUrl url;
     if (aplicativo) {
-        url = QUrl(QStringLiteral("whatsapp://send?phone=") + numero);
-    } else {
-        QString base = InstallationSettings::value(QStringLiteral("servicos/whatsapp_web"));
-        if (base.isEmpty())
-            base = QStringLiteral("https://api.whatsapp.com");
-        url = QUrl(base);
-        url.setPath(url.path() + QStringLiteral("/send"));
-        QUrlQuery consulta;
-        consulta.addQueryItem(QStringLiteral("phone"), numero);
-        url.setQuery(consulta);
+        MensagemWhatsApp::abrirConversa(numero);
+        return;
     }
+    QString base = InstallationSettings::value(QStringLiteral("servicos/whatsapp_web"));
+    if (base.isEmpty())
+        base = QStringLiteral("https://api.whatsapp.com");
+    QUrl url(base);
+    url.setPath(url.path() + QStringLiteral("/send"));
+    QUrlQuery consulta;
+    consulta.addQueryItem(QStringLiteral("phone"), numero);
+    url.setQuery(consulta);
     Shell::instance().open(url.toString());
 }

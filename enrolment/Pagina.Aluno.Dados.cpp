@@ -492,12 +492,17 @@ void TPaginaDadosAluno::responsavelProprio(const QByteArray &foto)
 
 void TPaginaDadosAluno::sbBuscarInteressadosClick()
 {
+    bool escolheu = false;
     {
         TFormLocalizarRegistro localizar(this);
         localizar.prepararTabelaInteressados(QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("CPF"),
             QStringLiteral("INTERESSADOS"), nullptr);
-        localizar.exec();
+        escolheu = localizar.exec() == QDialog::Accepted;
     }
+    // Closed without a pick: the holder still has an earlier prospect (or
+    // none), which must not become a student.
+    if (!escolheu)
+        return;
     // A student being typed is not replaced: the import gives up.
     if (!sbNovoAluno->isEnabled()) {
         sbCancelarAlunoClick();

@@ -2,6 +2,7 @@
 // guardian per student, with a photo; the guardian just saved is kept to be
 // given to the next student.
 #include "Pagina.Aluno.Responsavel.h"
+#include "Mensagem.WhatsApp.h"
 #include "Classe.Controle.Botoes.Form.Alunos.h"
 #include "Classe.Dados.Responsavel.Temporario.h"
 #include "Classe.Entity.Cadastro.Responsavel.h"
@@ -151,7 +152,7 @@ TPaginaResponsavel::TPaginaResponsavel(QWidget *pai, TContextoAlunoMatricula &co
     auto numeroResponsavel = [this] {
         DataSet &ds = FEntityResponsavel->dados();
         if (ds.active() && !ds.isEmpty())
-            whatsapp(ds.fieldByName(QStringLiteral("WHATSAPP")).asString());
+            MensagemWhatsApp::abrirConversa(ds.fieldByName(QStringLiteral("WHATSAPP")).asString());
     };
     conectar(SpeedButton53, &QPushButton::clicked, this, numeroResponsavel);
     conectar(&contexto(), &TContextoAlunoMatricula::mensagemResponsavelPedida, this, numeroResponsavel);

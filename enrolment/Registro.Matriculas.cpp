@@ -60,17 +60,6 @@ template <class Pagina> auto paginaAluno()
     };
 }
 
-// A quick-access dialog on the enrolment the route is given.
-template <class Janela, void (Janela::*Definir)(int)> CriarJanela rapida(const QString &rota)
-{
-    return [rota](const QVariantHash &a) -> QDialog * {
-        const int matricula = RotasMatriculas::matriculaDe(rota, a);
-        auto *janela = new Janela;
-        (janela->*Definir)(matricula);
-        return janela;
-    };
-}
-
 // The screens of students and enrolments.
 QList<Tela> telas()
 {

@@ -2,6 +2,13 @@
 #include "Registro.Pedagogico.h"
 #include "Direitos.h"
 #include "Registro.Telas.h"
+#include "Classe.Entity.Lancamento.Reposicao.h"
+#include "Classe.Entity.Lancamento_Frequencia.h"
+#include "Colunas.h"
+#include "Form.Frequencia.Acesso.Rapido.h"
+#include "Form.Lancamento.Frequencia.h"
+#include "Form.Lancamento.Reposicao.Atual.h"
+#include "Form.Reposicao.Acesso.Rapido.h"
 
 namespace {
 
@@ -27,30 +34,42 @@ QList<Tela> telas()
         {.rota = RotasPedagogico::lancamentoFrequencia,
             .coluna = Direito::MAT_LANCAMENTO_FREQUENCIA,
             .menu = {"Matriculas", "Frequência", 1, 6},
-            .atalho = {"Frequência do aluno", 2}},
+            .atalho = {"Frequência do aluno", 2},
+            .criar = janela<TFormLancamentoFrequencia>()},
         {.rota = RotasPedagogico::lancamentoReposicoes,
             .coluna = Direito::MAT_LANCAMENTO_REPOSICAO,
-            .menu = {"Matriculas", "Reposição", 1, 7}},
+            .menu = {"Matriculas", "Reposição", 1, 7},
+            .criar = janela<TFormLancarReposicao>()},
         {.rota = RotasPedagogico::mediaAlunos,
             .coluna = Direito::MAT_LANC_MEDIA_ALUNO,
             .menu = {"Matriculas", "Média do aluno", 3, 2}},
         {.rota = RotasPedagogico::lbl_Reposicao,
             .coluna = Direito::MAT_LANCAMENTO_REPOSICAO,
-            .atalho = {"Reposições", 4}},
+            .atalho = {"Reposições", 4},
+            .criar = janela<TFormLancarReposicao>()},
         {.rota = RotasPedagogico::form_FrequenciaAcessoRapdio,
             .coluna = Direito::MAT_LANCAMENTO_FREQUENCIA,
             .forma = Forma::Rapida,
             .acao = {"Frequência do aluno(a)", {"ATIVA"},
-                "ATENÇÃO! Só é possível lançar a frequência de um aluno com matrícula Ativa", false, 5}},
+                "ATENÇÃO! Só é possível lançar a frequência de um aluno com matrícula Ativa", false, 5},
+            .criar = rapida<TFormFrequenciaAcessoRapido, &TFormFrequenciaAcessoRapido::Matricula>(
+                RotasPedagogico::form_FrequenciaAcessoRapdio)},
         {.rota = RotasPedagogico::form_ReposicaoAcessoRapido,
             .coluna = Direito::MAT_LANCAMENTO_REPOSICAO,
             .forma = Forma::Rapida,
             .acao = {"Reposição", {"ATIVA"},
                 "ATENÇÃO! Não é possível lançar uma reposição para um aluno que não esteja com matrícula Ativa", false,
-                6}},
+                6},
+            .criar = rapida<TFormResposicaoAcessoRapido, &TFormResposicaoAcessoRapido::matricula>(
+                RotasPedagogico::form_ReposicaoAcessoRapido)},
     };
 }
 
 } // namespace
 
-void Pedagogico::registrar() { RegistroTelas::registrar(telas()); }
+void Pedagogico::registrar()
+{
+    RegistroTelas::registrar(telas());
+    TClasseEntityLancamentoFrequencia::registrarColunas();
+    Colunas::registrar(TClasseEntityReposicao::colunas());
+}

@@ -2,6 +2,13 @@
 #include "Registro.Interessados.h"
 #include "Direitos.h"
 #include "Registro.Telas.h"
+#include "Classe.Entity.Cadastro.Interessados.h"
+#include "Classe.Entity.Cadastro.Marketing.h"
+#include "Classe.Entity.Cadastro.Situacoes.Interessados.h"
+#include "Form.Cadastro.Interessados.h"
+#include "Form.Cadastro.Marketing.h"
+#include "Form.Cadastro.Situacoes.Interessados.h"
+#include "Servicos.h"
 
 namespace {
 
@@ -14,10 +21,12 @@ QList<Tela> telas()
             .menu = {"Cadastros", "Consultores", 4, 3}},
         {.rota = RotasInteressados::cadastroInteressados,
             .coluna = Direito::CAD_INTERESSADOS,
-            .menu = {"Cadastros", "Interessados", 4, 2}},
+            .menu = {"Cadastros", "Interessados", 4, 2},
+            .criar = janela<TFormCadastroInteressados>()},
         {.rota = RotasInteressados::cadastroMarketing,
             .coluna = Direito::CAD_MARKETING,
-            .menu = {"Cadastros", "Tipos de marketing", 3, 4}},
+            .menu = {"Cadastros", "Tipos de marketing", 3, 4},
+            .criar = janela<TFormCadastroMarketing>()},
         {.rota = RotasInteressados::compromissos,
             .coluna = Direito::AGENDA_COMPROMISSOS,
             .menu = {"Agenda", "Compromissos", 1, 3},
@@ -25,7 +34,8 @@ QList<Tela> telas()
         {.rota = RotasInteressados::contatos, .coluna = Direito::AGENDA_CONTATOS, .menu = {"Agenda", "Contatos", 1, 1}},
         {.rota = RotasInteressados::situacao_interessados,
             .coluna = Direito::CAD_SITUACAO_INTERESSADOS,
-            .menu = {"Cadastros", "Situações interessados", 3, 3}},
+            .menu = {"Cadastros", "Situações interessados", 3, 3},
+            .criar = janela<TFormCadastroSituacoesInteressados>()},
         {.rota = RotasInteressados::divulgacao_Promocao,
             .coluna = Direito::FIN_LANCAMENTO_DIVULGACAO,
             .menu = {"Financeiro", "Divulgação e Promoção", 1, 2}},
@@ -37,4 +47,11 @@ QList<Tela> telas()
 
 } // namespace
 
-void Interessados::registrar() { RegistroTelas::registrar(telas()); }
+void Interessados::registrar()
+{
+    RegistroTelas::registrar(telas());
+    Colunas::registrar(TClasseEntityCadastroInteressados::colunas());
+    Colunas::registrar(TClasseEntityCadSituacoesInteressado::colunas());
+    Colunas::registrar(TClasseEntityCadastroMarketing::colunas());
+    Servicos::registrar<iCadastroMarketing>(&TClasseEntityCadastroMarketing::New);
+}

@@ -4,6 +4,14 @@
 #include "Form.Configurar.Impressao.Cupom.h"
 #include "Form.Configurar.Impressora.Padrao.h"
 #include "Registro.Telas.h"
+#include "Classe.Entity.Cadastro.Produtos.h"
+#include "Classe.Entity.Entrada.Produtos.h"
+#include "Classe.Entity.Saida.Produtos.h"
+#include "Classe.Localizar.Produtos.h"
+#include "Colunas.h"
+#include "Form.Cadastro.Produtos.h"
+#include "Form.Entrada.Produtos.h"
+#include "Form.Saida.Produtos.h"
 
 namespace {
 
@@ -16,15 +24,20 @@ QList<Tela> telas()
             .menu = {"Cadastros", "Materiais escolares", 4, 4}},
         {.rota = RotasVendas::entrada_produtos,
             .coluna = Direito::EST_ENTRADA_PRODUTOS,
-            .menu = {"Estoque", "Entradas de produtos", 1, 2}},
+            .menu = {"Estoque", "Entradas de produtos", 1, 2},
+            .criar = janela<TFormEntradaProdutos>()},
         {.rota = RotasVendas::estornarVenda,
             .coluna = Direito::EST_ESTORNAR_VENDA,
             .menu = {"Estoque", "Estornar venda", 1, 5},
             .caixa = {Dialogs::Kind::Error, "ATENÇÃO! O caixa esta fechado. Não é possível estornar vendas"}},
-        {.rota = RotasVendas::produtos, .coluna = Direito::EST_CADASTRO_PRODUTO, .menu = {"Estoque", "Produtos", 1, 1}},
+        {.rota = RotasVendas::produtos,
+            .coluna = Direito::EST_CADASTRO_PRODUTO,
+            .menu = {"Estoque", "Produtos", 1, 1},
+            .criar = janela<TFormCadastroProdutos>()},
         {.rota = RotasVendas::saida_Produtos,
             .coluna = Direito::EST_SAIDA_PRODUTOS,
-            .menu = {"Estoque", "Saída de produtos", 1, 3}},
+            .menu = {"Estoque", "Saída de produtos", 1, 3},
+            .criar = janela<TFormSaidaProdutos>()},
         {.rota = RotasVendas::venda,
             .coluna = Direito::EST_VENDAS,
             .menu = {"Estoque", "Venda", 1, 4},
@@ -57,4 +70,11 @@ QList<Tela> telas()
 
 } // namespace
 
-void Vendas::registrar() { RegistroTelas::registrar(telas()); }
+void Vendas::registrar()
+{
+    RegistroTelas::registrar(telas());
+    Colunas::registrar(TClasseEntityCadastroProdutos::colunas());
+    Colunas::registrar(TClasseEntityEntradaProdutos::colunas());
+    Colunas::registrar(TClasseEntitySaidaProdutos::colunas());
+    Colunas::registrar(TEntityPesquisarProdutos::vista());
+}

@@ -3,15 +3,13 @@
 const Localizar::Definicao &TClasseEntityLocalizarMarketing::definicao()
 {
     using namespace Localizar;
-    static const Colunas::Tabela tabela(QStringLiteral("MARKETING"),
+    static const Colunas::Vista colunas(QStringLiteral("localizarMarketing"), QStringLiteral("MARKETING"),
         {
-            mostrar("ID", FieldType::Integer, 0, "Código"),
-            mostrar("MARKETING", FieldType::String, 100, "Marketing"),
+            ver("ID", "Código"),
+            ver("MARKETING", "Marketing"),
         });
-    static const Colunas::Vista colunas = Colunas::Vista::completa(QStringLiteral("localizarMarketing"), tabela);
     static const Definicao definicao{.tabela = QStringLiteral("MARKETING"),
         .colunas = colunas,
-        .descricao = &tabela,
         .legendas = {{QStringLiteral("Código"), QStringLiteral("ID")},
             {QStringLiteral("Marketing"), QStringLiteral("MARKETING")}},
         .colunaNome = QStringLiteral("MARKETING"),

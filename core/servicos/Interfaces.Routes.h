@@ -122,12 +122,30 @@ public:
     void rel_MensalidadesAtrasadas() { abrir(QStringLiteral("rel_MensalidadesAtrasadas")); }
     void lbl_MensalidadesAtrasadas() { abrir(QStringLiteral("lbl_MensalidadesAtrasadas")); }
     void lbl_MensalidadesHoje() { abrir(QStringLiteral("lbl_MensalidadesHoje")); }
+    void produtos() { abrir(QStringLiteral("produtos")); }
+    void entrada_produtos() { abrir(QStringLiteral("entrada_produtos")); }
+    void saida_Produtos() { abrir(QStringLiteral("saida_Produtos")); }
     // The quick payment of one instalment, its package named on the receipt.
     void form_QuitarMensalidadeAcessoRapido(int parcela, const QString &nomePacote)
     {
         abrir(QStringLiteral("form_QuitarMensalidadeAcessoRapido"),
             {{QStringLiteral("parcela"), parcela}, {QStringLiteral("nomePacote"), nomePacote}});
     }
+    void lancamentoFrequencia() { abrir(QStringLiteral("lancamentoFrequencia")); }
+    void lancamentoReposicoes() { abrir(QStringLiteral("lancamentoReposicoes")); }
+    void lbl_Reposicao() { abrir(QStringLiteral("lbl_Reposicao")); }
+    // The quick-access attendance and make-up dialogs of an enrolment.
+    void form_FrequenciaAcessoRapdio(int matricula)
+    {
+        abrirMatricula(QStringLiteral("form_FrequenciaAcessoRapdio"), matricula);
+    }
+    void form_ReposicaoAcessoRapido(int matricula)
+    {
+        abrirMatricula(QStringLiteral("form_ReposicaoAcessoRapido"), matricula);
+    }
+    void cadastroInteressados() { abrir(QStringLiteral("cadastroInteressados")); }
+    void situacao_interessados() { abrir(QStringLiteral("situacao_interessados")); }
+    void cadastroMarketing() { abrir(QStringLiteral("cadastroMarketing")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

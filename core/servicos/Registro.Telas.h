@@ -112,6 +112,18 @@ template <class Janela> CriarJanela janela()
     return [](const QVariantHash &) -> QDialog * { return new Janela; };
 }
 
+// A quick-access dialog on the enrolment the route is given (the one key
+// those routes share), handed to the window through its operation.
+template <class Janela, void (Janela::*Definir)(int)> CriarJanela rapida(const QString &rota)
+{
+    return [rota](const QVariantHash &a) -> QDialog * {
+        conferirArgumentos(rota, a, {ArgumentoMatricula});
+        auto *janela = new Janela;
+        (janela->*Definir)(a.value(ArgumentoMatricula).toInt());
+        return janela;
+    };
+}
+
 namespace RegistroTelas {
 // Adds a subsystem's records (called from its registrar() at start-up).
 void registrar(const QList<Tela> &telas);

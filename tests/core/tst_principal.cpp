@@ -13,6 +13,7 @@
 #include "Form.Principal.Quentara.h"
 #include "Interfaces.Routes.h"
 #include "Interface.Controle.Caixa.h"
+#include "Registro.Telas.h"
 #include "TestSupport.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -119,8 +120,13 @@ private slots:
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso!")});
         // One not built yet is listed but cannot be chosen: menu entries,
         // shortcut and dashboard tiles and quick actions alike.
-        QPushButton *interessados = principal.entrada(QStringLiteral("Cadastros"), QStringLiteral("Interessados"));
-        QVERIFY(interessados && !interessados->isEnabled());
+        const Tela *pendente = nullptr;
+        for (const Tela &t : RegistroTelas::telas())
+            if (!t.construida() && !t.menu.categoria.isEmpty() && !pendente)
+                pendente = &t;
+        QVERIFY(pendente);
+        QPushButton *naoConstruida = principal.entrada(pendente->menu.categoria, pendente->menu.legenda);
+        QVERIFY(naoConstruida && !naoConstruida->isEnabled());
         QVERIFY(principal.entrada(QStringLiteral("Configurações"), QStringLiteral("Conexão"))->isEnabled());
         QVERIFY(principal.entrada(QStringLiteral("Extras"), QStringLiteral("Log Eventos"))->isEnabled());
         QVERIFY(
@@ -140,12 +146,12 @@ private slots:
         QCOMPARE(agenda,
             (QStringList{QStringLiteral("Contatos"), QStringLiteral("Feriados"), QStringLiteral("Compromissos"),
                 QStringLiteral("________________________"), QStringLiteral("Relatório compromissos")}));
-        // The lifecycle actions are built; attendance and make-up are not yet.
+        // Every quick action has its window: the lifecycle ones, attendance
+        // and make-up.
         QStringList acoes;
         for (QAction *a : principal.PopupMenuAluno->actions()) {
             acoes << a->text();
-            QCOMPARE(a->isEnabled(),
-                !a->text().startsWith(QStringLiteral("Frequ")) && a->text() != QStringLiteral("Reposição"));
+            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
         }
         QCOMPARE(acoes,
             (QStringList{QStringLiteral("Finalizar Matrícula"), QStringLiteral("Reativar Matrícula"),

@@ -16,6 +16,7 @@
 #include "Rotas.Interessados.h"
 #include "Rotas.Matriculas.h"
 #include "Rotas.Nucleo.h"
+#include "Rotas.Pedagogico.h"
 #include "Rotas.Relatorios.h"
 #include "Rotas.Vendas.h"
 #include "TestSupport.h"
@@ -265,6 +266,15 @@ private slots:
             {&iRoutes::rel_MensalidadesAtrasadas, RotasRelatorios::rel_MensalidadesAtrasadas},
             {&iRoutes::lbl_MensalidadesAtrasadas, RotasRelatorios::lbl_MensalidadesAtrasadas},
             {&iRoutes::lbl_MensalidadesHoje, RotasRelatorios::lbl_MensalidadesHoje},
+            {&iRoutes::lancamentoFrequencia, RotasPedagogico::lancamentoFrequencia},
+            {&iRoutes::lancamentoReposicoes, RotasPedagogico::lancamentoReposicoes},
+            {&iRoutes::lbl_Reposicao, RotasPedagogico::lbl_Reposicao},
+            {&iRoutes::cadastroInteressados, RotasInteressados::cadastroInteressados},
+            {&iRoutes::situacao_interessados, RotasInteressados::situacao_interessados},
+            {&iRoutes::cadastroMarketing, RotasInteressados::cadastroMarketing},
+            {&iRoutes::produtos, RotasVendas::produtos},
+            {&iRoutes::entrada_produtos, RotasVendas::entrada_produtos},
+            {&iRoutes::saida_Produtos, RotasVendas::saida_Produtos},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
@@ -296,6 +306,8 @@ private slots:
             {&iRoutes::form_CancelarMatriculaAcessoRapido, RotasMatriculas::form_CancelarMatriculaAcessoRapido},
             {&iRoutes::form_TrancarMatriculaAcessoRapido, RotasMatriculas::form_TrancarMatriculaAcessoRapido},
             {&iRoutes::form_ReativarAlunoAcessoRapido, RotasMatriculas::form_ReativarAlunoAcessoRapido},
+            {&iRoutes::form_FrequenciaAcessoRapdio, RotasPedagogico::form_FrequenciaAcessoRapdio},
+            {&iRoutes::form_ReposicaoAcessoRapido, RotasPedagogico::form_ReposicaoAcessoRapido},
         };
         for (const auto &[operacao, rota] : rapidas) {
             (rotas.*operacao)(78);
@@ -318,7 +330,9 @@ private slots:
         TestDatabase::fresh();
         funcionario(QStringLiteral("SIM"));
         auto rotas = TFactory::New()->Routes();
-        QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(RotasInteressados::cadastroInteressados));
+        for (const Tela &t : RegistroTelas::telas())
+            if (!t.construida() && t.abertura == Abertura::Rota)
+                QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(t.rota));
         QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(RotasNucleo::backup));
         QVERIFY_THROWS_EXCEPTION(Exception, rotas->abrir(QStringLiteral("naoExiste")));
     }

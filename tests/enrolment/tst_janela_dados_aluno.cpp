@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using CursosTeste::cancelar;
 using CursosTeste::comLocalizar;
 using CursosTeste::escolher;
 using CursosTeste::linhas;
@@ -632,9 +633,16 @@ private slots:
             "NUMERO, CIDADE, ESTADO, TELEFONE, CELULAR, WHATSAPP, EMAIL, MARKETING, ID_MARKETING) values (7, "
             "'ELISA INTERESSADA', '2001-05-06', '111.222.333-44', 'RG9', '01001-000', 'RUA B', 'CENTRO', 'AP 2', 33, "
             "'SANTOS', 'SP', '(13)3333-4444', '(13)99999-8888', '(13)99999-7777', 'e@x.br', 'INDICAÇÃO', 4)"));
+        const QVariantHash interessado = TestDatabase::linha(QStringLiteral("INTERESSADOS"), 7);
         abrir(2, 0, QStringLiteral("BRUNO LIMA"));
         clicar(filho<QPushButton>("pnlMenuAluno"));
         ScriptedDialogs d;
+        // Closed without a pick: no student is started.
+        const QString operacao = filho<QLabel>("lblOperacao")->text();
+        comLocalizar([&] { clicar(filho<QPushButton>("sbBuscarInteressados")); }, cancelar);
+        QVERIFY(filho<QPushButton>("sbNovoAluno")->isEnabled());
+        QCOMPARE(filho<QLineEdit>("edtNome")->text(), QStringLiteral("BRUNO LIMA"));
+        QCOMPARE(filho<QLabel>("lblOperacao")->text(), operacao);
         // Editing: the import gives up and cancels the edit.
         clicar(filho<QPushButton>("sbEditarAluno"));
         filho<QLineEdit>("edtNome")->setText(QStringLiteral("BRUNO EDITADO"));
@@ -662,6 +670,13 @@ private slots:
         QCOMPARE(linhas(QStringLiteral("select ID_MARKETING, MARKETING, CIDADE from CADASTRO_ALUNO where NOME = "
                                        "'ELISA INTERESSADA'")),
             QStringList{QStringLiteral("4|INDICAÇÃO|SANTOS")});
+        // The prospect stays as it was; a second lookup closed without a
+        // pick does not bring the earlier pick back.
+        QCOMPARE(TestDatabase::linha(QStringLiteral("INTERESSADOS"), 7), interessado);
+        comLocalizar([&] { clicar(filho<QPushButton>("sbBuscarInteressados")); }, cancelar);
+        QVERIFY(filho<QPushButton>("sbNovoAluno")->isEnabled());
+        QVERIFY(!filho<QPushButton>("sbSalvarAluno")->isEnabled());
+        QCOMPARE(contar(QStringLiteral("select count(*) from CADASTRO_ALUNO")), 4);
     }
 
     void responsavelReutilizadoEmOutroAluno()

@@ -537,7 +537,8 @@ private slots:
             {QStringLiteral("MATRICULAS_CANCELADAS"), QStringLiteral("cancelamento")},
             {QStringLiteral("MATRICULAS_TRANCADAS"), QStringLiteral("trancamento")},
             {QStringLiteral("REATIVAR_ALUNO"), QStringLiteral("reativação")},
-            {QStringLiteral("RENEGOCIACAO_MENSALIDADES"), QStringLiteral("renegociações")}};
+            {QStringLiteral("RENEGOCIACAO_MENSALIDADES"), QStringLiteral("renegociações")},
+            {QStringLiteral("LACAMENTO_FREQUENCIAS"), QStringLiteral("frequências")}};
         for (const auto &v : RegistrosVinculados::daMatricula())
             QTest::newRow(qPrintable(v.tabela)) << v.tabela << v.coluna << nomes.value(v.tabela, QStringLiteral("?"));
     }

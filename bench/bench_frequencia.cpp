@@ -1,0 +1,65 @@
+// The attendance window over 1 000 000 marks: opening "Frequência" (the
+// whole table bound to its grid, the classes listed) and clicking a student
+// (one enrolment's marks), each beside the plain select of the same rows
+// through the same client library.
+#include "Bench.Comum.h"
+#include "Bench.Escola.h"
+#include "Classe.Entity.Lancamento_Frequencia.h"
+#include "DataSet.h"
+#include "Form.Lancamento.Frequencia.h"
+#include "GridModel.h"
+#include "Registro.Subsistemas.h"
+#include <QApplication>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+const int kTela = 50; // rows of a first screenful
+
+void report(const char *what, double programa, double cru, double meta)
+{
+    std::printf("%-45s program %8.3f ms   raw %8.3f ms   ratio %5.2f (goal < %.0f ms%s)\n", what, programa, cru,
+        programa / cru, meta, meta >= 200 ? ", ratio <= 1.5" : "");
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!Bench::criarBanco(dir) || !Bench::gerarEscola() || !Bench::gerarFrequencias())
+        return 1;
+    Subsistemas::registrar();
+    const int runs = 10;
+
+    const double janela = Bench::medianMs(runs, [] {
+        TFormLancamentoFrequencia w;
+        w.resize(1366, 768);
+        w.show();
+        QApplication::processEvents();
+    });
+    const QString primeiraTela = QStringLiteral("select * from LACAMENTO_FREQUENCIAS order by ID desc");
+    const double cru = Bench::medianMs(runs, [&] { Bench::ler(primeiraTela, {}, kTela, 14); });
+    report("open \"Frequência\" (first screen)", janela, cru, 200);
+
+    // A student of the middle of the school, as a click on the student grid.
+    const int matricula = int(Bench::escala().matriculas() / 2);
+    auto entidade = TClasseEntityLancamentoFrequencia::New();
+    GridModel grade(nullptr);
+    const double aluno = Bench::medianMs(runs, [&] {
+        entidade->localizarFrequencia(matricula).listarGrid(&grade);
+        SqlDataSet &ds = entidade->dados();
+        for (ds.first(); !ds.eof(); ds.next())
+            (void)ds.fieldByName(QStringLiteral("SITUACAO")).asString();
+    });
+    const QString umAluno =
+        QStringLiteral("select * from LACAMENTO_FREQUENCIAS where ID_MATRICULA = :m order by ID desc");
+    const double alunoCru = Bench::medianMs(runs, [&] {
+        Bench::ler(umAluno, {{QStringLiteral("m"), matricula}}, 1 << 30, 14);
+    });
+    report("one student's marks (click)", aluno, alunoCru, 50);
+    std::printf("plan: %s\n", qPrintable(Bench::plano(entidade->dados().sql(), {{QStringLiteral("m"), matricula}})));
+    return 0;
+}

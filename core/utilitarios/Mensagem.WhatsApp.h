@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+
+// A conversation in the desktop WhatsApp with a stored number, the one rule
+// every window that offers it follows: only the digits of the number reach
+// the link, so parentheses, hyphens and blanks never break it, and a number
+// with no digits opens nothing. The link goes through the Shell stand-in,
+// never through a command line.
+namespace MensagemWhatsApp {
+QString digitos(const QString &numero);
+// True when a conversation was asked of the desktop.
+bool abrirConversa(const QString &numero);
+} // namespace MensagemWhatsApp

@@ -1,0 +1,36 @@
+#include "Estoque.Produtos.h"
+#include "Classe.Entity.Cadastro.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "Errors.h"
+#include "Firebird.h"
+
+void EstoqueProdutos::somar(int idProduto, int quantidade, const QString &prefixoFalha)
+{
+    try {
+        Database::Transaction transacao;
+        for (int tentativa = 1;; ++tentativa) {
+            try {
+                SqlDataSet::execute(QStringLiteral("update PRODUTOS set QUANTIDADE_ATUAL = "
+                                                   "coalesce(QUANTIDADE_ATUAL, 0) + :n where ID = :id"),
+                    {{QStringLiteral("n"), quantidade}, {QStringLiteral("id"), idProduto}});
+                break;
+            } catch (const EDatabaseError &e) {
+                // Another desk moved the same product and finished while this
+                // update waited for it: the engine refuses the update, and
+                // running it again adds to the stock as it now is, so no unit
+                // is lost. A desk that keeps the row longer than the wait is
+                // in the way: the user is told so.
+                if (e.hasCode(Fb::Codigo::update_conflict) && tentativa < 3)
+                    continue;
+                if (Fb::conflito(e))
+                    throw EConcorrencia();
+                throw;
+            }
+        }
+        transacao.commit();
+    } catch (const Exception &e) {
+        Cadastro::relatarFalha(prefixoFalha, e);
+        Abort();
+    }
+}
