@@ -164,3 +164,8 @@ SELECT A.ID, A.NOME, A.DATA_NASCIMENTO, A.DATA_CADASTRO, A.CPF, A.RG, A.TELEFONE
   FROM MATRICULA M
   LEFT JOIN CADASTRO_ALUNO A ON A.ID = M.ID_ALUNO
  WHERE A.ID IS NOT NULL;
+-- The school's contract template, as RTF; one row in practice.
+CREATE TABLE MODELO_CONTRATO (
+    ID                               INTEGER NOT NULL PRIMARY KEY,
+    CONTRATO                         BLOB SUB_TYPE TEXT
+);

@@ -6,6 +6,8 @@
 #include "Classe.Impressao.Carteira.h"
 #include "Form.Configurar.Carteira.h"
 #include "Form.Impressao.Carteiras.h"
+#include "Classe.Editor.Contrato.h"
+#include "Servicos.h"
 
 namespace {
 
@@ -46,4 +48,5 @@ void Documentos::registrar()
     RegistroTelas::registrar(telas());
     Colunas::registrar(TEntityConfigurarCarteira::colunas());
     Colunas::registrar(TEntityImpressaoCarteira::colunas());
+    Servicos::registrar<iArmazenarContrato>(&TClasseEntityModeloContrato::New);
 }

@@ -1,0 +1,37 @@
+#pragma once
+// The tags a contract template or a document model is written with: each
+// tag, the contract value that fills it, how that value is written, and what
+// the word-processor generation searches instead. Generation replaces them
+// in this order.
+#include <QList>
+#include <QString>
+
+namespace TagsContrato {
+
+enum class Escrita {
+    Texto, // the text as it is; an empty text removes the tag
+    Inteiro, // decimal integer, "0" when not given
+    Data, // dd/MM/yyyy; a date never given is "30/12/1899"
+    Dinheiro, // rich text: "R$" and the amount grouped with two decimals; word processor: plain decimal
+    Real, // general decimal notation, up to 15 significant digits
+    DiaDoVencimento, // the two-digit day of the first due date
+    Funcionario, // rich text: the signed-in employee; word processor: the enrolment's
+    DataPorExtenso, // the generation date: day/full month name/year
+    Vazio, // always an empty text
+};
+
+struct Tag
+{
+    QString tag; // as rich-text generation searches it (ignoring case)
+    QString valor; // the contract value's name; empty for the generation date
+    Escrita escrita;
+    QString processador; // as the word processor searches it; empty: not replaced there
+};
+
+// Every tag in replacement order.
+const QList<Tag> &todas();
+
+// Replaced by the word processor only: the student's occupation.
+inline const QString kProfissao = QStringLiteral("<PROFISSAO>");
+
+} // namespace TagsContrato

@@ -1,0 +1,421 @@
+// Templates in RTF: what we write reads back with the same text and formats
+// and writes again byte for byte; what other word processors write reads
+// with its text and formats; no input, however broken, crashes or hangs.
+#include "Aplicacao.h"
+#include "TestSupport.h"
+#include "Texto.Rtf.h"
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <functional>
+
+namespace {
+
+using Montar = std::function<void(QTextCursor &)>;
+
+QTextCharFormat fmt(const QString &familia, double pontos, bool negrito = false, bool italico = false,
+    bool sublinhado = false, QColor cor = QColor(), QColor fundo = QColor())
+{
+    QTextCharFormat f;
+    f.setFontFamilies(QStringList{familia});
+    f.setFontPointSize(pontos);
+    f.setFontWeight(negrito ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(italico);
+    f.setFontUnderline(sublinhado);
+    if (cor.isValid())
+        f.setForeground(cor);
+    if (fundo.isValid())
+        f.setBackground(fundo);
+    return f;
+}
+
+QTextBlockFormat par(Qt::Alignment a, double fi = 0, double li = 0, double ri = 0, double altura = 0,
+    QTextBlockFormat::LineHeightTypes tipo = QTextBlockFormat::SingleHeight)
+{
+    QTextBlockFormat b;
+    b.setAlignment(a);
+    b.setTextIndent(fi);
+    b.setLeftMargin(li);
+    b.setRightMargin(ri);
+    if (tipo != QTextBlockFormat::SingleHeight)
+        b.setLineHeight(altura, tipo);
+    return b;
+}
+
+// What a reader sees of a document: per paragraph its alignment, indents and
+// spacing, per run its text and every format the codec keeps.
+QStringList descrever(const QTextDocument &doc)
+{
+    QStringList r;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextBlockFormat p = b.blockFormat();
+        const int a = int(p.alignment() & Qt::AlignHorizontal_Mask);
+        r << QStringLiteral("P a%1 fi%2 li%3 ri%4 h%5/%6")
+                 .arg(a == int(Qt::AlignLeading) ? int(Qt::AlignLeft) : a)
+                 .arg(p.textIndent())
+                 .arg(p.leftMargin())
+                 .arg(p.rightMargin())
+                 .arg(p.lineHeightType() == QTextBlockFormat::SingleHeight ? 0 : p.lineHeight())
+                 .arg(p.lineHeightType());
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            const QStringList fam = f.fontFamilies().toStringList();
+            r << QStringLiteral("  [%1] %2 %3 b%4 i%5 u%6 c%7 h%8")
+                     .arg(it.fragment().text(), fam.isEmpty() ? doc.defaultFont().family() : fam.first())
+                     .arg(f.fontPointSize() > 0 ? f.fontPointSize() : doc.defaultFont().pointSizeF())
+                     .arg(f.font().bold())
+                     .arg(f.fontItalic())
+                     .arg(f.fontUnderline())
+                     .arg(f.foreground().style() == Qt::NoBrush ? QString() : f.foreground().color().name())
+                     .arg(f.background().style() == Qt::NoBrush ? QString() : f.background().color().name());
+        }
+    }
+    return r;
+}
+
+QString textoDe(const QByteArray &rtf)
+{
+    QTextDocument doc;
+    Rtf::ler(rtf, doc);
+    // raw: the no-break space and the line break stay as they were read
+    return doc.toRawText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+// The format of the first character of the first occurrence of a text.
+QTextCharFormat formatoEm(QTextDocument &doc, const QString &trecho)
+{
+    const QTextCursor achado = doc.find(trecho);
+    if (achado.isNull())
+        return QTextCharFormat();
+    QTextCursor c(&doc);
+    c.setPosition(achado.selectionStart() + 1);
+    return c.charFormat();
+}
+
+QTextBlockFormat paragrafoEm(QTextDocument &doc, const QString &trecho)
+{
+    return doc.find(trecho).block().blockFormat();
+}
+
+// A letter in Word's way: a font table with families and charsets, a colour
+// table with its automatic entry, a generator, accents as \'hh in 1252, a
+// euro sign and a Greek letter as \u with their replacement, a picture, a
+// field whose instruction is not text, a stylesheet, a bookmark.
+const QByteArray kWord = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat\\deflang1046"
+                         "{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}{\\f1\\froman\\fprq2\\fcharset0 Times New Roman"
+                         "{\\*\\panose 02020603050405020304}{\\*\\falt Times};}}\r\n"
+                         "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;\\red255\\green255\\blue0;}\r\n"
+                         "{\\stylesheet{\\s0 Normal;}}{\\*\\generator Riched20 10.0.19041}\\viewkind4\\uc1 \r\n"
+                         "\\pard\\qc\\sl360\\slmult1\\f1\\fs32\\b CONTRATO DE PRESTA\\'c7\\'c3O\\b0\\par\r\n"
+                         "\\pard\\qj\\fi567\\li284\\ri142\\f0\\fs22 O aluno {\\*\\bkmkstart x}<NOME_ALUNO>, "
+                         "\\cf1\\i matr\\'edcula\\cf0\\i0  n\\'ba <MATRICULA>, paga \\u8364?\\~100 "
+                         "\\highlight3 \\ul em dia\\ulnone\\highlight0 ; \\u937?mega.\\par\r\n"
+                         "{\\pict{\\*\\picprop}\\wmetafile8\\picw100\\pich100 0100090000035000000000002700\r\n"
+                         "0000ffff}{\\field{\\*\\fldinst{ HYPERLINK \"http://x\" }}{\\fldrslt{\\cf2 site}}}"
+                         "\\tab fim\\line linha\\par\r\n}\r\n";
+
+// The same kind of letter as LibreOffice writes it: \uc1 with \u and
+// \'hh fallbacks, \uc0, a \*\ destination, an image given as \bin.
+const QByteArray kLibreOffice =
+    "{\\rtf1\\ansi\\deff3\\adeflang1025\r\n"
+    "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}{\\f3\\fswiss\\fprq2\\fcharset0 "
+    "Liberation Sans;}}\r\n"
+    "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green128\\blue0;}\r\n"
+    "{\\*\\generator LibreOffice/7.4}{\\info{\\creatim\\yr2024}{\\title T\\'edtulo}}\r\n"
+    "\\pard\\plain \\s0\\ql\\f3\\fs24 Cl\\uc1\\u225\\'e1usula {\\uc2\\u8212\\'97\\'97} segunda {\\cf2\\b "
+    "verde}\\par\\pard\\plain \\qr\\fs20 {\\*\\shppict{\\pict\\pngblip\\bin6 {}{}{}}}S\\uc0\\u227 o Paulo\\par}";
+
+} // namespace
+
+class TestRtf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every format written, read and written again: the same RTF, the same
+    // text and formats.
+    void idaEVolta_data()
+    {
+        QTest::addColumn<Montar>("montar");
+        const QString arial = QStringLiteral("Arial"), times = QStringLiteral("Times New Roman");
+        QTest::newRow("fontes e tamanhos") << Montar([=](QTextCursor &c) {
+            c.insertText(QStringLiteral("Título "), fmt(arial, 16));
+            c.insertText(QStringLiteral("corpo "), fmt(times, 11));
+            c.insertText(QStringLiteral("meio ponto"), fmt(times, 10.5));
+        });
+        QTest::newRow("cores e realce") << Montar([=](QTextCursor &c) {
+            c.insertText(QStringLiteral("vermelho "), fmt(arial, 12, false, false, false, Qt::red));
+            c.insertText(QStringLiteral("azul no amarelo "), fmt(arial, 12, false, false, false, Qt::blue, Qt::yellow));
+            c.insertText(QStringLiteral("vermelho outra vez"), fmt(arial, 12, false, false, false, Qt::red));
+        });
+        QTest::newRow("estilos") << Montar([=](QTextCursor &c) {
+            c.insertText(QStringLiteral("negrito "), fmt(arial, 12, true));
+            c.insertText(QStringLiteral("itálico "), fmt(arial, 12, false, true));
+            c.insertText(QStringLiteral("sublinhado "), fmt(arial, 12, false, false, true));
+            c.insertText(QStringLiteral("os três"), fmt(arial, 12, true, true, true));
+        });
+        QTest::newRow("alinhamentos") << Montar([=](QTextCursor &c) {
+            const Qt::Alignment as[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
+            for (int k = 0; k < 4; ++k) {
+                if (k)
+                    c.insertBlock();
+                c.setBlockFormat(par(as[k]));
+                c.insertText(QStringLiteral("parágrafo %1").arg(k), fmt(arial, 12));
+            }
+        });
+        QTest::newRow("recuos e entrelinhas") << Montar([=](QTextCursor &c) {
+            c.setBlockFormat(par(Qt::AlignJustify, 10, 25, 25, 150, QTextBlockFormat::ProportionalHeight));
+            c.insertText(QStringLiteral("recuado, um e meio"), fmt(arial, 12));
+            c.insertBlock();
+            c.setBlockFormat(par(Qt::AlignLeft, -7.5, 36, 0, 18, QTextBlockFormat::MinimumHeight));
+            c.insertText(QStringLiteral("pendente, ao menos 18"), fmt(arial, 12));
+            c.insertBlock();
+            c.setBlockFormat(par(Qt::AlignRight, 0, 0, 12, 14, QTextBlockFormat::FixedHeight));
+            c.insertText(QStringLiteral("exatamente 14"), fmt(arial, 12));
+        });
+        QTest::newRow("acentos e além de 1252") << Montar([=](QTextCursor &c) {
+            c.insertText(QStringLiteral("ação € “aspas” — ç Ñ ÿ; Ωμέγα Ł 日本 😀 \\{chaves}"), fmt(arial, 12));
+        });
+        QTest::newRow("tabulações, quebras, parágrafos vazios") << Montar([=](QTextCursor &c) {
+            c.insertText(QStringLiteral("a\tb\u2028c"), fmt(arial, 12));
+            c.insertBlock();
+            c.insertBlock();
+            c.insertText(QStringLiteral("depois do vazio"), fmt(times, 12, true));
+        });
+    }
+    void idaEVolta()
+    {
+        QFETCH(Montar, montar);
+        QTextDocument original;
+        QTextCursor c(&original);
+        montar(c);
+
+        const QByteArray rtf = Rtf::escrever(original);
+        for (char ch : rtf)
+            QVERIFY2(uchar(ch) < 0x80, "RTF is written in ASCII");
+        QTextDocument lido;
+        Rtf::ler(rtf, lido);
+        QCOMPARE(descrever(lido), descrever(original));
+        QCOMPARE(Rtf::escrever(lido), rtf);
+    }
+
+    // Other word processors' files: the right text, the right formats, and
+    // nothing of their pictures, fields' instructions, tables of styles or
+    // document information.
+    void deOutrosProcessadores_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("Word") << kWord
+                              << QStringLiteral("CONTRATO DE PRESTAÇÃO\nO aluno <NOME_ALUNO>, matrícula nº "
+                                                "<MATRICULA>, paga €\u00a0100 em dia; Ωmega.\nsite\tfim\u2028linha");
+        QTest::newRow("LibreOffice") << kLibreOffice << QStringLiteral("Cláusula — segunda verde\nSão Paulo");
+        QTest::newRow("página 1251") << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'cc\\'e8\\'f0}")
+                                     << QStringLiteral("Мир");
+        QTest::newRow("texto simples UTF-8")
+            << QByteArray("Olá\nmundo {sem} \\rtf") << QStringLiteral("Olá\nmundo {sem} \\rtf");
+        QTest::newRow("texto simples 1252") << QByteArray("Ol\xe1 \x80") << QStringLiteral("Olá €");
+        QTest::newRow("brancos antes") << QByteArray("\r\n {\\rtf1 x}") << QStringLiteral("x");
+    }
+    void deOutrosProcessadores()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, texto);
+        QCOMPARE(textoDe(rtf), texto);
+    }
+
+    void formatosDoWord()
+    {
+        QTextDocument doc;
+        Rtf::ler(kWord, doc);
+        const QTextCharFormat titulo = formatoEm(doc, QStringLiteral("CONTRATO"));
+        QCOMPARE(titulo.fontFamilies().toStringList(), QStringList{QStringLiteral("Times New Roman")});
+        QCOMPARE(titulo.fontPointSize(), 16.0);
+        QVERIFY(titulo.font().bold());
+        const QTextBlockFormat p1 = paragrafoEm(doc, QStringLiteral("CONTRATO"));
+        QCOMPARE(p1.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(p1.lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
+        QCOMPARE(p1.lineHeight(), 150.0);
+
+        const QTextCharFormat nome = formatoEm(doc, QStringLiteral("<NOME_ALUNO>"));
+        QCOMPARE(nome.fontFamilies().toStringList(), QStringList{QStringLiteral("Calibri")});
+        QCOMPARE(nome.fontPointSize(), 11.0);
+        QVERIFY(!nome.font().bold());
+        QCOMPARE(nome.foreground().style(), Qt::NoBrush);
+        const QTextBlockFormat p2 = paragrafoEm(doc, QStringLiteral("<NOME_ALUNO>"));
+        QCOMPARE(p2.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+        QCOMPARE(p2.textIndent(), 567 / 20.0);
+        QCOMPARE(p2.leftMargin(), 284 / 20.0);
+        QCOMPARE(p2.rightMargin(), 142 / 20.0);
+
+        const QTextCharFormat matricula = formatoEm(doc, QStringLiteral("matrícula"));
+        QVERIFY(matricula.fontItalic());
+        QCOMPARE(matricula.foreground().color(), QColor(Qt::red));
+        const QTextCharFormat emDia = formatoEm(doc, QStringLiteral("em dia"));
+        QVERIFY(emDia.fontUnderline());
+        QCOMPARE(emDia.background().color(), QColor(Qt::yellow));
+        QVERIFY(!formatoEm(doc, QStringLiteral("Ωmega")).fontUnderline());
+        QCOMPARE(formatoEm(doc, QStringLiteral("site")).foreground().color(), QColor(Qt::blue));
+
+        QTextDocument lo;
+        Rtf::ler(kLibreOffice, lo);
+        const QTextCharFormat verde = formatoEm(lo, QStringLiteral("verde"));
+        QCOMPARE(verde.fontFamilies().toStringList(), QStringList{QStringLiteral("Liberation Sans")});
+        QVERIFY(verde.font().bold());
+        QCOMPARE(verde.foreground().color(), QColor(0, 128, 0));
+        QCOMPARE(formatoEm(lo, QStringLiteral("Paulo")).fontPointSize(), 10.0);
+        QCOMPARE(paragrafoEm(lo, QStringLiteral("Paulo")).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    }
+
+    // Broken and hostile input: the text that can be read, within a bound.
+    void entradaHostil_data()
+    {
+        QTest::addColumn<QByteArray>("dados");
+        QTest::addColumn<QString>("texto"); // null: any text
+        QTest::addColumn<int>("limiteMs");
+        QTest::newRow("vazio") << QByteArray() << QString("") << 1000;
+        QTest::newRow("só o cabeçalho") << QByteArray("{\\rtf") << QString("") << 1000;
+        QTest::newRow("chaves a mais") << QByteArray("{\\rtf1 a}}}b{") << QString("a") << 1000;
+        QTest::newRow("chaves a menos") << QByteArray("{\\rtf1 {\\b a{\\i b") << QString("ab") << 1000;
+        QTest::newRow("cortado no escape") << QByteArray("{\\rtf1 abc\\'e") << QString("abc") << 1000;
+        QTest::newRow("cortado na palavra") << QByteArray("{\\rtf1 abc\\") << QString("abc") << 1000;
+        QTest::newRow("escape inválido") << QByteArray("{\\rtf1 a\\'zzb}") << QString("azzb") << 1000;
+        QTest::newRow("\\u enorme") << QByteArray("{\\rtf1 a\\u99999999 ?b}") << QString("ab") << 1000;
+        QTest::newRow("\\u negativo enorme")
+            << QByteArray("{\\rtf1 a\\u-99999999999999999999?b}") << QString("ab") << 1000;
+        QTest::newRow("meia surrogate") << QByteArray("{\\rtf1 a\\u-10240?b}") << QString("a\ufffdb") << 1000;
+        QTest::newRow("\\uc enorme") << QByteArray("{\\rtf1 \\uc2147483647\\u65?bcdefghijklm}") << QString("Aklm")
+                                     << 1000;
+        QTest::newRow("tamanho enorme") << QByteArray("{\\rtf1\\fs99999999999\\fi-99999999999 x}") << QString("x")
+                                        << 1000;
+        QTest::newRow("\\bin além do fim") << QByteArray("{\\rtf1 a\\bin999999999 b}") << QString("a") << 1000;
+        QTest::newRow("tabela de fontes sem fim")
+            << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Ver") << QString("") << 1000;
+        QByteArray fundo = "{\\rtf1 a" + QByteArray(100000, '{') + "x" + QByteArray(100000, '}') + "b}";
+        QTest::newRow("100 000 níveis") << fundo << QString("ab") << 2000;
+        QTest::newRow("100 000 níveis sem fechar")
+            << QByteArray("{\\rtf1 a" + QByteArray(100000, '{')) << QString("a") << 2000;
+        QByteArray junk(1 << 20, '\0');
+        QRandomGenerator gerador(52);
+        for (char &ch : junk)
+            ch = char(gerador.bounded(256));
+        QTest::newRow("lixo binário") << junk << QString() << 5000;
+        QTest::newRow("lixo binário como RTF") << QByteArray("{\\rtf1" + junk) << QString() << 5000;
+        QByteArray grande("{\\rtf1\\ansi ");
+        const QByteArray linha = "Cl\\'e1usula {\\b <NOME_ALUNO>} \\u8364? do contrato.\\par\n";
+        while (grande.size() < 50 * 1024 * 1024)
+            grande.append(linha);
+        QTest::newRow("50 MB") << grande << QString() << 60000;
+    }
+    void entradaHostil()
+    {
+        QFETCH(QByteArray, dados);
+        QFETCH(QString, texto);
+        QFETCH(int, limiteMs);
+        QTextDocument doc;
+        QElapsedTimer relogio;
+        relogio.start();
+        Rtf::ler(dados, doc);
+        const qint64 ms = relogio.elapsed();
+        QVERIFY2(ms < limiteMs, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        if (!texto.isNull())
+            QCOMPARE(doc.toPlainText(), texto);
+        Rtf::ler(Rtf::escrever(doc), doc); // what was read can be written and read again
+    }
+
+    // Fixtures mutated with a fixed seed, for a bounded time (BRV_FUZZ_SEGUNDOS,
+    // 5 by default): every input read within a second, and never a crash.
+    void fuzz()
+    {
+        QTextDocument nosso;
+        QTextCursor c(&nosso);
+        c.setBlockFormat(par(Qt::AlignJustify, 10, 25, 25, 150, QTextBlockFormat::ProportionalHeight));
+        c.insertText(QStringLiteral("ação € Ω\t"), fmt(QStringLiteral("Arial"), 14, true, true, true, Qt::red));
+        const QList<QByteArray> bases{kWord, kLibreOffice, Rtf::escrever(nosso)};
+        static const char pecas[] = "{}\\\\'*;0123456789-u ";
+        QRandomGenerator gerador(5252);
+        const qint64 segundos =
+            qEnvironmentVariableIsSet("BRV_FUZZ_SEGUNDOS") ? qEnvironmentVariableIntValue("BRV_FUZZ_SEGUNDOS") : 5;
+        QElapsedTimer total;
+        total.start();
+        int entradas = 0;
+        while (total.elapsed() < segundos * 1000) {
+            QByteArray d = bases[gerador.bounded(int(bases.size()))];
+            const int mudancas = 1 + gerador.bounded(20);
+            for (int k = 0; k < mudancas && !d.isEmpty(); ++k) {
+                const qsizetype pos = gerador.bounded(int(d.size()));
+                switch (gerador.bounded(5)) {
+                case 0:
+                    d[pos] = char(gerador.bounded(256));
+                    break;
+                case 1:
+                    d.insert(pos, pecas[gerador.bounded(int(sizeof pecas - 1))]);
+                    break;
+                case 2:
+                    d.remove(pos, gerador.bounded(16));
+                    break;
+                case 3:
+                    d.truncate(pos);
+                    break;
+                default:
+                    d.insert(pos, d.mid(gerador.bounded(int(d.size())), gerador.bounded(64)));
+                }
+            }
+            QTextDocument doc;
+            QElapsedTimer um;
+            um.start();
+            Rtf::ler(d, doc);
+            Rtf::escrever(doc);
+            QVERIFY2(um.elapsed() < 1000, d.toBase64().constData());
+            ++entradas;
+        }
+        qInfo("%d entradas", entradas);
+        QVERIFY(entradas > 0);
+    }
+
+    // Another word processor reads our file with its text.
+    void libreOfficeLeNossoArquivo()
+    {
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice (scripts/packages) is not installed");
+        QTemporaryDir pasta;
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        c.insertText(QStringLiteral("Contrato de prestação "), fmt(QStringLiteral("Arial"), 14, true));
+        c.insertText(
+            QStringLiteral("€ Ωμέγα"), fmt(QStringLiteral("Times New Roman"), 11, false, true, false, Qt::red));
+        c.insertBlock(par(Qt::AlignJustify, 10, 25, 25));
+        c.insertText(QStringLiteral("a\tb"), fmt(QStringLiteral("Arial"), 12));
+        QFile f(pasta.filePath(QStringLiteral("modelo.rtf")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Rtf::escrever(doc));
+        f.close();
+        QProcess p;
+        p.setWorkingDirectory(pasta.path());
+        p.setEnvironment(QProcess::systemEnvironment() << QStringLiteral("HOME=") + pasta.path());
+        p.start(soffice,
+            {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
+                QStringLiteral("--outdir"), pasta.path(), f.fileName()});
+        QVERIFY(p.waitForFinished(120000));
+        QFile txt(pasta.filePath(QStringLiteral("modelo.txt")));
+        QVERIFY2(txt.open(QIODevice::ReadOnly), p.readAllStandardError().constData());
+        QString lido = QString::fromUtf8(txt.readAll());
+        if (lido.startsWith(QChar(0xfeff)))
+            lido.remove(0, 1);
+        QCOMPARE(lido.trimmed().split(QRegularExpression(QStringLiteral("\r?\n"))),
+            (QStringList{QStringLiteral("Contrato de prestação € Ωμέγα"), QStringLiteral("a\tb")}));
+    }
+};
+
+BRV_TEST_MAIN(TestRtf)
+#include "tst_rtf.moc"
