@@ -18,6 +18,15 @@
 #include <QTextFragment>
 #include <functional>
 
+// The time bounds catch work that grows faster than the input; a build with
+// the address sanitizer runs every read several times slower, so there they
+// stretch by the same factor.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kEscalaTempo = 10;
+#else
+constexpr int kEscalaTempo = 1;
+#endif
+
 namespace {
 
 using Montar = std::function<void(QTextCursor &)>;
@@ -326,7 +335,7 @@ private slots:
         relogio.start();
         Rtf::ler(dados, doc);
         const qint64 ms = relogio.elapsed();
-        QVERIFY2(ms < limiteMs, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        QVERIFY2(ms < limiteMs * kEscalaTempo, qPrintable(QStringLiteral("%1 ms").arg(ms)));
         if (!texto.isNull())
             QCOMPARE(doc.toPlainText(), texto);
         Rtf::ler(Rtf::escrever(doc), doc); // what was read can be written and read again
@@ -375,7 +384,7 @@ private slots:
             um.start();
             Rtf::ler(d, doc);
             Rtf::escrever(doc);
-            QVERIFY2(um.elapsed() < 1000, d.toBase64().constData());
+            QVERIFY2(um.elapsed() < 1000 * kEscalaTempo, d.toBase64().constData());
             ++entradas;
         }
         qInfo("%d entradas", entradas);
