@@ -99,3 +99,52 @@ CREATE TABLE SITUACAO_INTERESSADOS (
     ID        INTEGER NOT NULL PRIMARY KEY,
     SITUACAO  VARCHAR(100)
 );
+
+-- The school's promotions and publicity actions, with who ran them and
+-- from when to when (the end is not compared with the start).
+CREATE TABLE DIVULGACAO_PROMOCAO (
+    ID                   INTEGER NOT NULL PRIMARY KEY,
+    PROMOCAO_DIVULGACAO  VARCHAR(100),
+    RESPONSAVEL          VARCHAR(100),
+    OBS                  VARCHAR(500),
+    DATA_CADASTRO        DATE,
+    DATA_INICIO          DATE,
+    DATA_TERMINO         DATE
+);
+
+-- The school's address book: people and firms that are neither students
+-- nor prospects. ESTATO holds the state's two-letter code.
+CREATE TABLE AGENDA_CONTATOS (
+    ID           INTEGER NOT NULL PRIMARY KEY,
+    NOME         VARCHAR(100) COLLATE UNICODE_CI_AI,
+    ENDERECO     VARCHAR(150),
+    BAIRRO       VARCHAR(100),
+    NUMERO       INTEGER,
+    COMPLEMENTO  VARCHAR(100),
+    CEP          VARCHAR(10),
+    CIDADE       VARCHAR(100),
+    ESTATO       VARCHAR(30),
+    TELEFONE1    VARCHAR(20),
+    TELEFONE2    VARCHAR(20),
+    TELEFONE3    VARCHAR(20),
+    CELULAR1     VARCHAR(20),
+    CELULAR2     VARCHAR(20),
+    CELULAR3     VARCHAR(20),
+    WHATSAPP     VARCHAR(20),
+    EMAIL        VARCHAR(150),
+    OBS          VARCHAR(500)
+);
+CREATE INDEX AGENDA_CONTATOS_NOME ON AGENDA_CONTATOS (NOME);
+
+-- Holidays and commemorative dates, one row per holiday and year. Day,
+-- month and year are texts ("07", "03", "2025") like the appointments'.
+CREATE TABLE AGENDA_FERIADOS (
+    ID       INTEGER NOT NULL PRIMARY KEY,
+    FERIADO  VARCHAR(100),
+    DIA      VARCHAR(10),
+    MES      VARCHAR(10),
+    ANO      VARCHAR(10),
+    TIPO     VARCHAR(50),
+    OBS      VARCHAR(500)
+);
+CREATE INDEX AGENDA_FERIADOS_DATA ON AGENDA_FERIADOS (ANO, MES, DIA);
