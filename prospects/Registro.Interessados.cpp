@@ -12,6 +12,14 @@
 #include "Colunas.h"
 #include "Form.Cadastro.Compromissos.h"
 #include "Servicos.h"
+#include "Classe.Entity.Agenda.Feriados.h"
+#include "Classe.Entity.Cadastro.Consultores.h"
+#include "Classe.Entity.Cadastro.Contatos.h"
+#include "Classe.Entity.Cadastro.Promocao.Divulgacao.h"
+#include "Form.Cadastro.Consultores.h"
+#include "Form.Cadastro.Contatos.h"
+#include "Form.Cadastro.Feriado.h"
+#include "Form.Cadastro.Promocao.Divulgacao.h"
 
 namespace {
 
@@ -21,7 +29,8 @@ QList<Tela> telas()
     return {
         {.rota = RotasInteressados::CadastroConsultores,
             .coluna = Direito::CAD_CONSULTORES,
-            .menu = {"Cadastros", "Consultores", 4, 3}},
+            .menu = {"Cadastros", "Consultores", 4, 3},
+            .criar = janela<TFormCadastroConsultores>()},
         {.rota = RotasInteressados::cadastroInteressados,
             .coluna = Direito::CAD_INTERESSADOS,
             .menu = {"Cadastros", "Interessados", 4, 2},
@@ -35,17 +44,22 @@ QList<Tela> telas()
             .menu = {"Agenda", "Compromissos", 1, 3},
             .abertura = Abertura::DireitosDoLogin,
             .criar = janela<TFormCadastroCompromissos>()},
-        {.rota = RotasInteressados::contatos, .coluna = Direito::AGENDA_CONTATOS, .menu = {"Agenda", "Contatos", 1, 1}},
+        {.rota = RotasInteressados::contatos,
+            .coluna = Direito::AGENDA_CONTATOS,
+            .menu = {"Agenda", "Contatos", 1, 1},
+            .criar = janela<TFormCadastroContatos>()},
         {.rota = RotasInteressados::situacao_interessados,
             .coluna = Direito::CAD_SITUACAO_INTERESSADOS,
             .menu = {"Cadastros", "Situações interessados", 3, 3},
             .criar = janela<TFormCadastroSituacoesInteressados>()},
         {.rota = RotasInteressados::divulgacao_Promocao,
             .coluna = Direito::FIN_LANCAMENTO_DIVULGACAO,
-            .menu = {"Financeiro", "Divulgação e Promoção", 1, 2}},
+            .menu = {"Financeiro", "Divulgação e Promoção", 1, 2},
+            .criar = janela<TFormCadastroDivulgacaoPromocao>()},
         {.rota = RotasInteressados::form_AgendaFeriados,
             .coluna = Direito::AGENDA_FERIADOS,
-            .menu = {"Agenda", "Feriados", 1, 2}},
+            .menu = {"Agenda", "Feriados", 1, 2},
+            .criar = janela<TformCadastroFeriados>()},
     };
 }
 
@@ -61,4 +75,9 @@ void Interessados::registrar()
     // The agenda's appointments: the calendar keeps them, the report lists them.
     Colunas::registrar(TClasseEntityCompromissos::colunas());
     Servicos::registrar<iCompromissos>(&TClasseEntityCompromissos::New);
+    // The agenda's small registers.
+    Colunas::registrar(TClasseEntityCadastroConsultores::colunas());
+    Colunas::registrar(TClasseEntityCadatroPromocaoDivulgacao::colunas());
+    Colunas::registrar(TClasseEntityCadastroContatos::colunas());
+    Colunas::registrar(TClasseEntityAgendaFeriados::colunas());
 }

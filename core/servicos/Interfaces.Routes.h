@@ -156,6 +156,10 @@ public:
     void lancamentoDeAvaliacoes() { abrir(QStringLiteral("lancamentoDeAvaliacoes")); }
     void form_configurarCarteira() { abrir(QStringLiteral("form_configurarCarteira")); }
     void form_ImpressaoCarteira() { abrir(QStringLiteral("form_ImpressaoCarteira")); }
+    void CadastroConsultores() { abrir(QStringLiteral("CadastroConsultores")); }
+    void divulgacao_Promocao() { abrir(QStringLiteral("divulgacao_Promocao")); }
+    void contatos() { abrir(QStringLiteral("contatos")); }
+    void form_AgendaFeriados() { abrir(QStringLiteral("form_AgendaFeriados")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -286,6 +286,10 @@ private slots:
             {&iRoutes::lancamentoDeAvaliacoes, RotasPedagogico::lancamentoDeAvaliacoes},
             {&iRoutes::form_configurarCarteira, RotasDocumentos::form_configurarCarteira},
             {&iRoutes::form_ImpressaoCarteira, RotasDocumentos::form_ImpressaoCarteira},
+            {&iRoutes::CadastroConsultores, RotasInteressados::CadastroConsultores},
+            {&iRoutes::divulgacao_Promocao, RotasInteressados::divulgacao_Promocao},
+            {&iRoutes::contatos, RotasInteressados::contatos},
+            {&iRoutes::form_AgendaFeriados, RotasInteressados::form_AgendaFeriados},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {

@@ -1,0 +1,269 @@
+#include "Form.Cadastro.Consultores.h"
+#include "Classe.Entity.Cadastro.Consultores.h"
+#include "Classe.Entity.Log.Eventos.h"
+#include "Clock.h"
+#include "Colunas.Banco.h"
+#include "ConsultaCep.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "Datas.h"
+#include "Edit.Data.h"
+#include "Edit.Telefone.h"
+#include "Factory.h"
+#include "Grade.Campos.h"
+#include "Sinais.h"
+#include "UClasse.UF.h"
+#include "UClasse.Validar.Documento.h"
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
+
+const char *const ColunasPesquisa[] = {"ID", "NOME", "CPF"};
+} // namespace
+
+TFormCadastroConsultores::TFormCadastroConsultores(QWidget *parent) : TFormModeloBaseCadastros(parent)
+{
+    setObjectName(QStringLiteral("FormCadastroConsultores"));
+    setWindowTitle(QStringLiteral("Cadastro de Consultores"));
+    resize(960, 600);
+    const Colunas::Tabela &tabela = TClasseEntityCadastroConsultores::colunas();
+
+    auto edit = [&tabela](const char *nome, const char *coluna, bool maiusculo) {
+        auto *e = new QLineEdit;
+        e->setObjectName(QString::fromLatin1(nome));
+        if (coluna)
+            Colunas::limitar(e, tabela[QString::fromLatin1(coluna)]);
+        if (maiusculo)
+            maiusculas(e);
+        return e;
+    };
+    auto campoData = [](const char *nome) {
+        auto *d = new TEditData;
+        d->setObjectName(QString::fromLatin1(nome));
+        return d;
+    };
+    auto telefone = [](const char *nome, TEditTelefone::Tipo tipo) {
+        auto *t = new TEditTelefone(tipo);
+        t->setObjectName(QString::fromLatin1(nome));
+        return t;
+    };
+
+    edtCodigo = edit("edtCodigo", nullptr, false);
+    somenteLeitura(edtCodigo);
+    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    edtNome = edit("edtNome", "NOME", true);
+    edtDataNascimento = campoData("edtDataNascimento");
+    edtDataCadastro = campoData("edtDataCadastro");
+    edtCPF = edit("edtCPF", "CPF", false);
+    lblCPF = new QLabel(QStringLiteral("CPF"));
+    lblCPF->setObjectName(QStringLiteral("lblCPF"));
+    edtCEP = edit("edtCEP", "CEP", false);
+    sbPesquisarCEP = new QPushButton(QStringLiteral("Buscar CEP"));
+    sbPesquisarCEP->setObjectName(QStringLiteral("sbPesquisarCEP"));
+    sbPesquisarCEP->setToolTip(QStringLiteral("Buscar o endereço pelo CEP"));
+    sbPesquisarCEP->setFocusPolicy(Qt::NoFocus);
+    edtEndereco = edit("edtEndereco", "ENDERECO", true);
+    edtBairro = edit("edtBairro", "BAIRRO", true);
+    edtComplemento = edit("edtComplemento", "COMPLEMENTO", true);
+    edtNumero = edit("edtNumero", nullptr, true);
+    edtCidade = edit("edtCidade", "CIDADE", true);
+    edtEstado = new QComboBox;
+    edtEstado->setObjectName(QStringLiteral("edtEstado"));
+    edtTelefone = telefone("edtTelefone", TEditTelefone::Tipo::Fixo);
+    edtCelular = telefone("edtCelular", TEditTelefone::Tipo::Celular);
+    edtWhatsApp = telefone("edtWhatsApp", TEditTelefone::Tipo::Celular);
+    edtEmail = edit("edtEmail", "EMAIL", false);
+    edtAplicarComissao = new QComboBox;
+    edtAplicarComissao->setObjectName(QStringLiteral("edtAplicarComissao"));
+    edtAplicarComissao->addItems({QStringLiteral("Sim"), QStringLiteral("Nao")});
+    edtAplicarComissao->setCurrentIndex(-1);
+    edtComissao = edit("edtComissao", nullptr, false);
+    edtObservacao = edit("edtObservacao", "OBS", true);
+
+    GradeCampos g;
+    g.colocar(QStringLiteral("Código"), edtCodigo, 0, 0);
+    g.colocar(QStringLiteral("Nome"), edtNome, 1, 0, 2);
+    g.colocar(QStringLiteral("Data de nascimento"), edtDataNascimento, 2, 0);
+    g.colocar(QStringLiteral("Data de cadastro"), edtDataCadastro, 2, 1);
+    g.colocar(QString(), edtCPF, 3, 0, 1, lblCPF);
+    g.colocar(QStringLiteral("CEP"), GradeCampos::comBotao(edtCEP, sbPesquisarCEP), 3, 1);
+    g.colocar(QStringLiteral("Endereço"), edtEndereco, 4, 0, 2);
+    g.colocar(QStringLiteral("Bairro"), edtBairro, 5, 0);
+    g.colocar(QStringLiteral("Complemento"), edtComplemento, 5, 1);
+    g.colocar(QStringLiteral("Número"), edtNumero, 6, 0);
+    g.colocar(QStringLiteral("Cidade"), edtCidade, 6, 1);
+    g.colocar(QStringLiteral("Estado"), edtEstado, 7, 0);
+    g.colocar(QStringLiteral("Telefone"), edtTelefone, 7, 1);
+    g.colocar(QStringLiteral("Celular"), edtCelular, 8, 0);
+    g.colocar(QStringLiteral("WhatsApp"), edtWhatsApp, 8, 1);
+    g.colocar(QStringLiteral("E-mail"), edtEmail, 9, 0, 2);
+    g.colocar(QStringLiteral("Aplicar comissão"), edtAplicarComissao, 10, 0);
+    g.colocar(QStringLiteral("Comissão por venda (%)"), edtComissao, 10, 1);
+    g.colocar(QStringLiteral("Observação"), edtObservacao, 11, 0, 2);
+    adicionarControle(QString(), g.corpo());
+
+    const QList<QWidget *> ordem{edtNome, edtDataNascimento, edtDataCadastro, edtCPF, edtCEP, edtEndereco, edtBairro,
+        edtComplemento, edtNumero, edtCidade, edtEstado, edtTelefone, edtCelular, edtWhatsApp, edtEmail,
+        edtAplicarComissao, edtComissao, edtObservacao};
+    for (int i = 1; i < ordem.size(); ++i)
+        setTabOrder(ordem.at(i - 1), ordem.at(i));
+
+    definirPrimeiroCampo(edtNome);
+    definirPesquisa({{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Nome"), QStringLiteral("NOME")},
+        {QStringLiteral("CPF"), QStringLiteral("CPF")}});
+    cbPesquisar->setCurrentIndex(1);
+    definirImpressao(QStringLiteral("consultores"), QStringLiteral("frxDB_Consultores"));
+
+    conectar(sbPesquisarCEP, &QPushButton::clicked, this, &TFormCadastroConsultores::buscarCep);
+    edtCPF->installEventFilter(this);
+
+    FEntity = TClasseEntityCadastroConsultores::New();
+    vincularEntidade(FEntity.get());
+}
+
+TFormCadastroConsultores::~TFormCadastroConsultores() = default;
+
+void TFormCadastroConsultores::FormShow()
+{
+    TFormModeloBaseCadastros::FormShow();
+    TFactory::New()->retornarUF()->preencherCombox(edtEstado);
+    // The states are in the list now: the current row shows its own.
+    preencherCampos();
+}
+
+void TFormCadastroConsultores::preencherCampos()
+{
+    DataSet &ds = FEntity->dados();
+    const bool linha = ds.active() && !ds.isEmpty();
+    auto campo = [&ds](const QString &coluna) -> const Field & { return ds.fieldByName(coluna); };
+    auto texto = [&](const QString &coluna) { return linha ? campo(coluna).asString() : QString(); };
+    auto campoData = [&](QLineEdit *e, const QString &coluna) {
+        const QDate d = linha ? campo(coluna).asDate() : QDate();
+        if (ZeroDate::isNoDate(d))
+            e->clear();
+        else
+            e->setText(Datas::paraTexto(d));
+    };
+    edtCodigo->setText(QString::number(linha ? campo(Tab::CONSULTORES::ID).asInteger() : 0));
+    edtNome->setText(texto(Tab::CONSULTORES::NOME));
+    campoData(edtDataNascimento, Tab::CONSULTORES::DATA_NASCIMENTO);
+    campoData(edtDataCadastro, Tab::CONSULTORES::DATA_CADASTRO);
+    edtCPF->setText(texto(Tab::CONSULTORES::CPF));
+    edtCEP->setText(texto(Tab::CONSULTORES::CEP));
+    edtEndereco->setText(texto(Tab::CONSULTORES::ENDERECO));
+    edtBairro->setText(texto(Tab::CONSULTORES::BAIRRO));
+    edtComplemento->setText(texto(Tab::CONSULTORES::COMPLEMENTO));
+    edtNumero->setText(QString::number(linha ? campo(Tab::CONSULTORES::NUMERO).asInteger() : 0));
+    edtCidade->setText(texto(Tab::CONSULTORES::CIDADE));
+    edtEstado->setCurrentIndex(edtEstado->findText(texto(Tab::CONSULTORES::ESTADO)));
+    edtTelefone->setText(texto(Tab::CONSULTORES::TELEFONE));
+    edtCelular->setText(texto(Tab::CONSULTORES::CELULAR));
+    edtWhatsApp->setText(texto(Tab::CONSULTORES::WHATSAPP));
+    edtEmail->setText(texto(Tab::CONSULTORES::EMAIL));
+    edtAplicarComissao->setCurrentIndex(edtAplicarComissao->findText(texto(Tab::CONSULTORES::APLICAR_COMISSAO)));
+    edtComissao->setText(TClasseEntityCadastroConsultores::comissaoEmTexto(
+        linha ? campo(Tab::CONSULTORES::COMISSAO_POR_VENDA).asFloat() : 0.0));
+    edtObservacao->setText(texto(Tab::CONSULTORES::OBS));
+}
+
+QString TFormCadastroConsultores::codigoENome() const
+{
+    return edtCodigo->text() + QLatin1Char(' ') + edtNome->text();
+}
+
+void TFormCadastroConsultores::sbNovoClick()
+{
+    Database::Transaction operacao;
+    TFormModeloBaseCadastros::sbNovoClick();
+    edtNome->setFocus();
+    // The new empty row cleared the fields: the registration is today.
+    edtDataCadastro->setText(Datas::paraTexto(Clock::today()));
+    registrarEvento(QStringLiteral("Preparando para inserir um novo consultor"));
+    operacao.commit();
+}
+
+void TFormCadastroConsultores::sbEditarClick()
+{
+    Database::Transaction operacao;
+    TFormModeloBaseCadastros::sbEditarClick();
+    edtNome->setFocus();
+    registrarEvento(QStringLiteral("Preparando para editar os dados do Consultor: ") + codigoENome());
+    operacao.commit();
+}
+
+void TFormCadastroConsultores::gravarRegistro()
+{
+    FEntity->getNOME(edtNome)
+        .getDATA_NASCIMENTO(edtDataNascimento)
+        .getDATA_CADASTRO(edtDataCadastro)
+        .getCPF(edtCPF)
+        .getENDERECO(edtEndereco)
+        .getBAIRRO(edtBairro)
+        .getNUMERO(edtNumero)
+        .getCOMPLEMENTO(edtComplemento)
+        .getCEP(edtCEP)
+        .getCIDADE(edtCidade)
+        .getESTADO(edtEstado)
+        .getTELEFONE(edtTelefone)
+        .getCELULAR(edtCelular)
+        .getWHATSAPP(edtWhatsApp)
+        .getEMAIL(edtEmail)
+        .getAPLICAR_COMISSAO(edtAplicarComissao)
+        .getCOMISSAO_POR_VENDA(edtComissao)
+        .getOBS(edtObservacao)
+        .gravar();
+    // The saved row shows now, with its code: the line names it.
+    registrarEvento(QStringLiteral("Salvou / Editou os dados do Consultor: ") + codigoENome());
+}
+
+void TFormCadastroConsultores::sbExcluirClick()
+{
+    const QString consultor = codigoENome();
+    excluirRegistro([&] { registrarEvento(QStringLiteral("Excluiu o Consultor: ") + consultor); });
+}
+
+void TFormCadastroConsultores::pesquisar()
+{
+    const int item = cbPesquisar->currentIndex();
+    const QString campo = item >= 0 && item < 3 ? QString::fromLatin1(ColunasPesquisa[item]) : QString();
+    // An empty box lists every consultant, newest first.
+    if (SearchBox2->text().isEmpty())
+        FEntity->abrir();
+    else
+        FEntity->getCampo(campo).getValor(SearchBox2->text()).sqlPesquisa();
+    FEntity->listarGrid(DataSource1);
+}
+
+void TFormCadastroConsultores::validarCpf()
+{
+    const bool valido = TFactory::New()->validarDocumento()->getDocumento(edtCPF->text());
+    lblCPF->setText(valido ? QStringLiteral("CPF") : QStringLiteral("CPF invalido"));
+    lblCPF->setStyleSheet(valido ? QStringLiteral("color: black;") : QStringLiteral("color: red;"));
+}
+
+void TFormCadastroConsultores::buscarCep()
+{
+    if (sbNovo->isEnabled())
+        return;
+    // Each address found is written in turn: the last one stays.
+    for (const EnderecoCep &e : ConsultaCep().buscarEnderecos(edtCEP->text())) {
+        edtCEP->setText(e.cep);
+        edtEndereco->setText(QStringLiteral("Rua ") + e.logradouro);
+        edtComplemento->setText(e.complemento);
+        edtCidade->setText(e.municipio);
+        edtEstado->setCurrentIndex(edtEstado->findText(e.uf));
+        edtBairro->setText(e.bairro);
+    }
+}
+
+bool TFormCadastroConsultores::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == edtCPF && event->type() == QEvent::FocusOut)
+        Sinais::executar(this, [this] { validarCpf(); });
+    return TFormModeloBaseCadastros::eventFilter(watched, event);
+}

@@ -1,0 +1,210 @@
+#include "Form.Cadastro.Contatos.h"
+#include "Classe.Entity.Cadastro.Contatos.h"
+#include "Classe.Entity.Log.Eventos.h"
+#include "Colunas.Banco.h"
+#include "ConsultaCep.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "Edit.Telefone.h"
+#include "Factory.h"
+#include "Grade.Campos.h"
+#include "Sinais.h"
+#include "UClasse.UF.h"
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
+} // namespace
+
+TFormCadastroContatos::TFormCadastroContatos(QWidget *parent) : TFormModeloBaseCadastros(parent)
+{
+    setObjectName(QStringLiteral("FormCadastroContatos"));
+    setWindowTitle(QStringLiteral("Cadastro de contatos"));
+    resize(960, 600);
+    const Colunas::Tabela &tabela = TClasseEntityCadastroContatos::colunas();
+
+    auto edit = [&tabela](const char *nome, const char *coluna, bool maiusculo) {
+        auto *e = new QLineEdit;
+        e->setObjectName(QString::fromLatin1(nome));
+        if (coluna)
+            Colunas::limitar(e, tabela[QString::fromLatin1(coluna)]);
+        if (maiusculo)
+            maiusculas(e);
+        return e;
+    };
+    auto telefone = [](const char *nome, TEditTelefone::Tipo tipo) {
+        auto *t = new TEditTelefone(tipo);
+        t->setObjectName(QString::fromLatin1(nome));
+        return t;
+    };
+
+    edtCodigo = edit("edtCodigo", nullptr, false);
+    somenteLeitura(edtCodigo);
+    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    edtNome = edit("edtNome", "NOME", true);
+    edtCEP = edit("edtCEP", "CEP", true);
+    sbPesquisarCEP = new QPushButton(QStringLiteral("Buscar CEP"));
+    sbPesquisarCEP->setObjectName(QStringLiteral("sbPesquisarCEP"));
+    sbPesquisarCEP->setToolTip(QStringLiteral("Buscar o endereço pelo CEP"));
+    sbPesquisarCEP->setFocusPolicy(Qt::NoFocus);
+    edtEndereco = edit("edtEndereco", "ENDERECO", true);
+    edtBairro = edit("edtBairro", "BAIRRO", true);
+    edtNumero = edit("edtNumero", nullptr, false);
+    edtComplemento = edit("edtComplemento", "COMPLEMENTO", true);
+    edtCidade = edit("edtCidade", "CIDADE", true);
+    edtEstado = new QComboBox;
+    edtEstado->setObjectName(QStringLiteral("edtEstado"));
+    edtTelefone1 = telefone("edtTelefone1", TEditTelefone::Tipo::Fixo);
+    edtTelefone2 = telefone("edtTelefone2", TEditTelefone::Tipo::Fixo);
+    edtTelefone3 = telefone("edtTelefone3", TEditTelefone::Tipo::Fixo);
+    // Mobiles take their eleven digits whole.
+    edtCelular1 = telefone("edtCelular1", TEditTelefone::Tipo::Celular);
+    edtCelular2 = telefone("edtCelular2", TEditTelefone::Tipo::Celular);
+    edtCelular3 = telefone("edtCelular3", TEditTelefone::Tipo::Celular);
+    edtWhatsApp = edit("edtWhatsApp", "WHATSAPP", false);
+    edtEmail = edit("edtEmail", "EMAIL", false);
+    edtObservacao = edit("edtObservacao", "OBS", true);
+
+    GradeCampos g;
+    g.colocar(QStringLiteral("Código"), edtCodigo, 0, 0);
+    g.colocar(QStringLiteral("Nome"), edtNome, 1, 0, 2);
+    g.colocar(QStringLiteral("CEP"), GradeCampos::comBotao(edtCEP, sbPesquisarCEP), 2, 0);
+    g.colocar(QStringLiteral("Endereço"), edtEndereco, 3, 0, 2);
+    g.colocar(QStringLiteral("Bairro"), edtBairro, 4, 0);
+    g.colocar(QStringLiteral("Número"), edtNumero, 4, 1);
+    g.colocar(QStringLiteral("Complemento"), edtComplemento, 5, 0);
+    g.colocar(QStringLiteral("Cidade"), edtCidade, 5, 1);
+    g.colocar(QStringLiteral("Estado"), edtEstado, 6, 0);
+    g.colocar(QStringLiteral("Telefone 1"), edtTelefone1, 7, 0);
+    g.colocar(QStringLiteral("Celular 1"), edtCelular1, 7, 1);
+    g.colocar(QStringLiteral("Telefone 2"), edtTelefone2, 8, 0);
+    g.colocar(QStringLiteral("Celular 2"), edtCelular2, 8, 1);
+    g.colocar(QStringLiteral("Telefone 3"), edtTelefone3, 9, 0);
+    g.colocar(QStringLiteral("Celular 3"), edtCelular3, 9, 1);
+    g.colocar(QStringLiteral("WhatsApp"), edtWhatsApp, 10, 0);
+    g.colocar(QStringLiteral("E-mail"), edtEmail, 10, 1);
+    g.colocar(QStringLiteral("Observação"), edtObservacao, 11, 0, 2);
+    adicionarControle(QString(), g.corpo());
+
+    const QList<QWidget *> ordem{edtNome, edtCEP, edtEndereco, edtBairro, edtNumero, edtComplemento, edtCidade,
+        edtEstado, edtTelefone1, edtTelefone2, edtTelefone3, edtCelular1, edtCelular2, edtCelular3, edtWhatsApp,
+        edtEmail, edtObservacao};
+    for (int i = 1; i < ordem.size(); ++i)
+        setTabOrder(ordem.at(i - 1), ordem.at(i));
+
+    definirPrimeiroCampo(edtNome);
+    definirPesquisa({{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Nome"), QStringLiteral("NOME")}});
+    cbPesquisar->setCurrentIndex(1);
+    definirImpressao(QStringLiteral("relatorio_contatos"), QStringLiteral("frxDB_CadastroContatos"));
+
+    conectar(sbPesquisarCEP, &QPushButton::clicked, this, &TFormCadastroContatos::buscarCep);
+    // After the sort the list shows from its first row.
+    conectar(DBGrid2->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
+        if (FEntity->dados().active())
+            FEntity->dados().first();
+    });
+
+    FEntity = TClasseEntityCadastroContatos::New();
+    vincularEntidade(FEntity.get());
+}
+
+TFormCadastroContatos::~TFormCadastroContatos() = default;
+
+void TFormCadastroContatos::FormShow()
+{
+    TFormModeloBaseCadastros::FormShow();
+    TFactory::New()->retornarUF()->preencherCombox(edtEstado);
+    preencherCampos();
+    SearchBox2->setFocus();
+}
+
+void TFormCadastroContatos::preencherCampos()
+{
+    DataSet &ds = FEntity->dados();
+    const bool linha = ds.active() && !ds.isEmpty();
+    auto texto = [&](const QString &coluna) { return linha ? ds.fieldByName(coluna).asString() : QString(); };
+    auto inteiro = [&](const QString &coluna) { return linha ? ds.fieldByName(coluna).asInteger() : 0; };
+    edtCodigo->setText(QString::number(inteiro(Tab::AGENDA_CONTATOS::ID)));
+    edtNome->setText(texto(Tab::AGENDA_CONTATOS::NOME));
+    edtCEP->setText(texto(Tab::AGENDA_CONTATOS::CEP));
+    edtEndereco->setText(texto(Tab::AGENDA_CONTATOS::ENDERECO));
+    edtBairro->setText(texto(Tab::AGENDA_CONTATOS::BAIRRO));
+    edtNumero->setText(QString::number(inteiro(Tab::AGENDA_CONTATOS::NUMERO)));
+    edtComplemento->setText(texto(Tab::AGENDA_CONTATOS::COMPLEMENTO));
+    edtCidade->setText(texto(Tab::AGENDA_CONTATOS::CIDADE));
+    edtEstado->setCurrentIndex(edtEstado->findText(texto(Tab::AGENDA_CONTATOS::ESTATO)));
+    edtTelefone1->setText(texto(Tab::AGENDA_CONTATOS::TELEFONE1));
+    edtTelefone2->setText(texto(Tab::AGENDA_CONTATOS::TELEFONE2));
+    edtTelefone3->setText(texto(Tab::AGENDA_CONTATOS::TELEFONE3));
+    edtCelular1->setText(texto(Tab::AGENDA_CONTATOS::CELULAR1));
+    edtCelular2->setText(texto(Tab::AGENDA_CONTATOS::CELULAR2));
+    edtCelular3->setText(texto(Tab::AGENDA_CONTATOS::CELULAR3));
+    edtWhatsApp->setText(texto(Tab::AGENDA_CONTATOS::WHATSAPP));
+    edtEmail->setText(texto(Tab::AGENDA_CONTATOS::EMAIL));
+    edtObservacao->setText(texto(Tab::AGENDA_CONTATOS::OBS));
+}
+
+void TFormCadastroContatos::sbNovoClick()
+{
+    Database::Transaction operacao;
+    TFormModeloBaseCadastros::sbNovoClick();
+    edtNome->setFocus();
+    registrarEvento(QStringLiteral("Preparando para inserir um novo contato"));
+    operacao.commit();
+}
+
+void TFormCadastroContatos::sbEditarClick()
+{
+    Database::Transaction operacao;
+    TFormModeloBaseCadastros::sbEditarClick();
+    registrarEvento(QStringLiteral("Preparando para editar o cadastro do contato: ") + edtNome->text());
+    operacao.commit();
+}
+
+void TFormCadastroContatos::gravarRegistro()
+{
+    FEntity->getNOME(edtNome)
+        .getENDERECO(edtEndereco)
+        .getBAIRRO(edtBairro)
+        .getCEP(edtCEP)
+        .getCOMPLEMENTO(edtComplemento)
+        .getNUMERO(edtNumero)
+        .getCIDADE(edtCidade)
+        .getESTATO(edtEstado)
+        .getTELEFONE1(edtTelefone1)
+        .getTELEFONE2(edtTelefone2)
+        .getTELEFONE3(edtTelefone3)
+        .getCELULAR1(edtCelular1)
+        .getCELULAR2(edtCelular2)
+        .getCELULAR3(edtCelular3)
+        .getWHATSAPP(edtWhatsApp)
+        .getEMAIL(edtEmail)
+        .getOBS(edtObservacao)
+        .gravar();
+    registrarEvento(QStringLiteral("Salvou / Editou o cadastro do contato: ") + edtNome->text());
+}
+
+void TFormCadastroContatos::sbExcluirClick()
+{
+    const QString contato = edtNome->text();
+    excluirRegistro([&] { registrarEvento(QStringLiteral("Excluiu o cadastro do contato: ") + contato); });
+}
+
+void TFormCadastroContatos::buscarCep()
+{
+    if (sbNovo->isEnabled())
+        return;
+    // Each address found is written in turn: the last one stays.
+    for (const EnderecoCep &e : ConsultaCep().buscarEnderecos(edtCEP->text())) {
+        edtCEP->setText(e.cep);
+        edtEndereco->setText(QStringLiteral("Rua ") + e.logradouro);
+        edtComplemento->setText(e.complemento);
+        edtCidade->setText(e.municipio);
+        edtEstado->setCurrentIndex(edtEstado->findText(e.uf));
+        edtBairro->setText(e.bairro);
+    }
+}
