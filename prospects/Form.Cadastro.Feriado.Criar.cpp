@@ -120,16 +120,12 @@ void TFormCadastrarEditarFeriado::sbSalvarClick()
     const QString mes = doisDigitos(QString::number(edtMes->currentIndex() + 1));
     const QString dia = doisDigitos(edtDia->text());
     const QString ano = edtAno->text();
+    // Every value checked before anything is written.
+    FFeriados->getFERIADO(edtFeriado).getDIA(dia).getMES(mes).getANO(ano).getTIPO(edtTipo).getOBS(edtObservacao);
     {
         // The row and its event-log line: both are kept or neither.
         Database::Transaction operacao;
-        FFeriados->getFERIADO(edtFeriado)
-            .getDIA(dia)
-            .getMES(mes)
-            .getANO(ano)
-            .getTIPO(edtTipo)
-            .getOBS(edtObservacao)
-            .gravar();
+        FFeriados->gravar();
         TFactory::New()->logEventos()->gravarLog(QStringLiteral("Salvou / Editou o Feriado: ") + edtFeriado->text()
             + QLatin1Char(' ') + dia + QLatin1Char('/') + mes + QLatin1Char('/') + ano);
         operacao.commit();
