@@ -35,7 +35,7 @@ TFormCadastrarEditarFeriado::TFormCadastrarEditarFeriado(std::shared_ptr<iFeriad
 {
     setObjectName(QStringLiteral("FormCadastrarEditarFeriado"));
     setWindowTitle(kTitulo);
-    setWindowFlag(Qt::FramelessWindowHint);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     Panel1->show();
     resize(560, 400);
     const Colunas::Tabela &colunas = TClasseEntityAgendaFeriados::colunas();

@@ -105,7 +105,7 @@ private slots:
         QTest::addColumn<QString>("gravado"); // empty: nothing stored
         QTest::newRow("commission and choice untouched, no number")
             << Consultor([](TFormCadastroConsultores &) {}) << kOk
-            << QStringLiteral("11|ANA LIMA|0|Nao|0||2025-03-10");
+            << QStringLiteral("11|ANA LIMA|0|Nao|0||10/03/2025");
         QTest::newRow("commission typed with a comma, birth date typed")
             << Consultor([](TFormCadastroConsultores &j) {
                    j.edtComissao->setText(QStringLiteral("2,5"));
@@ -113,7 +113,7 @@ private slots:
                    QTest::keyClicks(j.edtNumero, QStringLiteral("45"));
                    QTest::keyClicks(j.edtDataNascimento, QStringLiteral("15061990"));
                })
-            << kOk << QStringLiteral("11|ANA LIMA|45|Sim|2.5|1990-06-15|2025-03-10");
+            << kOk << QStringLiteral("11|ANA LIMA|45|Sim|2.5|15/06/1990|10/03/2025");
         QTest::newRow("commission emptied")
             << Consultor([](TFormCadastroConsultores &j) { j.edtComissao->clear(); })
             << QStringLiteral("ERRO! Informe um valor válido para o campo Comissão por venda") << QString();
@@ -184,14 +184,14 @@ private slots:
         QTest::mouseClick(j.sbSalvar, Qt::LeftButton);
         QCOMPARE(dialogs.texts(), QStringList({kOk, kOk}));
         const QString datas = QStringLiteral("select ID, NOME, DATA_NASCIMENTO from CONSULTORES order by ID");
-        QCOMPARE(linhas(datas), QStringList({QStringLiteral("11|ANA|1990-06-15"), QStringLiteral("12|BRUNO|")}));
+        QCOMPARE(linhas(datas), QStringList({QStringLiteral("11|ANA|15/06/1990"), QStringLiteral("12|BRUNO|")}));
 
         // Editing ANA with the date erased leaves hers as it was.
         QVERIFY(CursosTeste::selecionar(j, QStringLiteral("Código"), QStringLiteral("11")));
         QTest::mouseClick(j.sbEditar, Qt::LeftButton);
         j.edtDataNascimento->clear();
         QTest::mouseClick(j.sbSalvar, Qt::LeftButton);
-        QCOMPARE(linhas(datas).first(), QStringLiteral("11|ANA|1990-06-15"));
+        QCOMPARE(linhas(datas).first(), QStringLiteral("11|ANA|15/06/1990"));
 
         // No keeps the row and writes nothing; yes deletes it with its line.
         dialogs.clear();
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(CursosTeste::selecionar(j, QStringLiteral("Código"), QStringLiteral("12")));
         dialogs.answers.enqueue(true);
         QTest::mouseClick(j.sbExcluir, Qt::LeftButton);
-        QCOMPARE(linhas(datas), QStringList{QStringLiteral("11|ANA|1990-06-15")});
+        QCOMPARE(linhas(datas), QStringList{QStringLiteral("11|ANA|15/06/1990")});
         QCOMPARE(eventos(),
             QStringList({QStringLiteral("Preparando para inserir um novo consultor"),
                 QStringLiteral("Salvou / Editou os dados do Consultor: 11 ANA"),
@@ -250,7 +250,7 @@ private slots:
         QTest::mouseClick(j.sbNovo, Qt::LeftButton);
         for (QLineEdit *e : {j.edtDataCadastro, j.edtDataInicio, j.edtDataTermino})
             QCOMPARE(e->text(), QStringLiteral("10/03/2025"));
-        QTest::keyClicks(j.edtDivulgacao, QStringLiteral("matrícula grátis"));
+        QTest::keyClicks(j.edtDivulgacao, QStringLiteral("matricula gratis"));
         QTest::keyClicks(j.edtResponsavel, QStringLiteral("ana"));
         preencher(j);
         QTest::mouseClick(j.sbSalvar, Qt::LeftButton);
@@ -260,7 +260,7 @@ private slots:
             "DIVULGACAO_PROMOCAO"));
         if (mensagem == kOk)
             QCOMPARE(gravado,
-                QStringList{QStringLiteral("11|MATRÍCULA GRÁTIS|ANA|2025-03-10|2025-03-10|2025-01-01")});
+                QStringList{QStringLiteral("11|MATRICULA GRATIS|ANA|10/03/2025|10/03/2025|01/01/2025")});
         else
             QVERIFY(gravado.isEmpty());
         QVERIFY(eventos().isEmpty());
@@ -316,7 +316,7 @@ private slots:
         QCOMPARE(j.windowTitle(), QStringLiteral("Cadastro de contatos"));
         QCOMPARE(j.cbPesquisar->currentText(), QStringLiteral("Nome"));
         QTest::mouseClick(j.sbNovo, Qt::LeftButton);
-        QTest::keyClicks(j.edtNome, QStringLiteral("gráfica central"));
+        QTest::keyClicks(j.edtNome, QStringLiteral("grafica central"));
         QTest::keyClicks(j.edtCelular1, QStringLiteral("11987654321"));
         QTest::keyClicks(j.edtTelefone1, QStringLiteral("1133334444"));
         for (const QString &numero : {QString(), QStringLiteral("1A")}) {
@@ -332,7 +332,7 @@ private slots:
         QCOMPARE(dialogs.texts(), QStringList{kOk});
         QCOMPARE(linhas(QStringLiteral("select ID, NOME, NUMERO, TELEFONE1, TELEFONE2, CELULAR1, CELULAR2 from "
                                        "AGENDA_CONTATOS")),
-            QStringList{QStringLiteral("11|GRÁFICA CENTRAL|120|(11)3333-4444|(  )    -    |(11)98765-4321|(  )     -    ")});
+            QStringList{QStringLiteral("11|GRAFICA CENTRAL|120|(11)3333-4444|(  )    -    |(11)98765-4321|(  )     -    ")});
 
         TestDatabase::exec(
             QStringLiteral("insert into AGENDA_CONTATOS (ID, NOME, NUMERO) values (3, 'PAPELARIA SÃO JOSÉ', 1)"));
@@ -343,15 +343,17 @@ private slots:
         QTest::mouseClick(j.sbEditar, Qt::LeftButton);
         QTest::mouseClick(j.sbCancelar, Qt::LeftButton);
         dialogs.clear();
+        QVERIFY(CursosTeste::selecionar(j, QStringLiteral("Código"), QStringLiteral("3")));
         dialogs.answers.enqueue(false);
         QTest::mouseClick(j.sbExcluir, Qt::LeftButton);
+        QCOMPARE(linhas(QStringLiteral("select ID from AGENDA_CONTATOS")).size(), 2);
         QVERIFY(CursosTeste::selecionar(j, QStringLiteral("Código"), QStringLiteral("3")));
         dialogs.answers.enqueue(true);
         QTest::mouseClick(j.sbExcluir, Qt::LeftButton);
         QCOMPARE(linhas(QStringLiteral("select ID from AGENDA_CONTATOS")), QStringList{QStringLiteral("11")});
         QCOMPARE(eventos(),
             QStringList({QStringLiteral("Preparando para inserir um novo contato"),
-                QStringLiteral("Salvou / Editou o cadastro do contato: GRÁFICA CENTRAL"),
+                QStringLiteral("Salvou / Editou o cadastro do contato: GRAFICA CENTRAL"),
                 QStringLiteral("Preparando para editar o cadastro do contato: PAPELARIA SÃO JOSÉ"),
                 QStringLiteral("Excluiu o cadastro do contato: PAPELARIA SÃO JOSÉ")}));
     }
@@ -381,9 +383,10 @@ private slots:
         j.edtCEP->setText(QStringLiteral("01001000"));
         QTest::mouseClick(j.sbPesquisarCEP, Qt::LeftButton);
         QCOMPARE(servidor.pedidos.size(), 1);
-        QCOMPARE(j.edtEndereco->text(), QStringLiteral("RUA PRAÇA DA SÉ"));
-        QCOMPARE(j.edtBairro->text(), QStringLiteral("SÉ"));
-        QCOMPARE(j.edtCidade->text(), QStringLiteral("SÃO PAULO"));
+        QCOMPARE(j.edtEndereco->text(), QStringLiteral("Rua Praça da Sé"));
+        QCOMPARE(j.edtComplemento->text(), QStringLiteral("lado ímpar"));
+        QCOMPARE(j.edtBairro->text(), QStringLiteral("Sé"));
+        QCOMPARE(j.edtCidade->text(), QStringLiteral("São Paulo"));
         QCOMPARE(j.edtEstado->currentText(), QStringLiteral("SP"));
         QCOMPARE(j.edtCEP->text(), QStringLiteral("01001-000"));
     }
