@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 using CursosTeste::linhas;
@@ -389,6 +390,38 @@ private slots:
         QCOMPARE(j.edtCidade->text(), QStringLiteral("São Paulo"));
         QCOMPARE(j.edtEstado->currentText(), QStringLiteral("SP"));
         QCOMPARE(j.edtCEP->text(), QStringLiteral("01001-000"));
+    }
+
+    // Each register prints the rows of its list through its template.
+    void printing()
+    {
+        TestDatabase::exec(QStringLiteral("insert into CONSULTORES (ID, NOME, COMISSAO_POR_VENDA) values (1, 'ANA LIMA', 5)"));
+        TestDatabase::exec(QStringLiteral("insert into DIVULGACAO_PROMOCAO (ID, PROMOCAO_DIVULGACAO, RESPONSAVEL, "
+                                          "DATA_INICIO, DATA_TERMINO) values (1, 'PANFLETAGEM', 'JOÃO', '2025-01-05', "
+                                          "'2025-01-20')"));
+        TestDatabase::exec(QStringLiteral(
+            "insert into AGENDA_CONTATOS (ID, NOME, NUMERO, ESTATO) values (1, 'GRÁFICA CENTRAL', 12, 'SP')"));
+        TestProgramDir programa(m_banco);
+        QTemporaryDir dir;
+        ScriptedDialogs dialogs;
+        const QList<std::pair<std::function<TFormModeloBaseCadastros *()>, QStringList>> casos{
+            {[] { return new TFormCadastroConsultores; },
+                {QStringLiteral("Cadastro de consultores"), QStringLiteral("ANA LIMA"),
+                    QStringLiteral("Comissão por venda (%):")}},
+            {[] { return new TFormCadastroDivulgacaoPromocao; },
+                {QStringLiteral("Lista de Divulgações / Promoções"), QStringLiteral("PANFLETAGEM"),
+                    QStringLiteral("05/01/2025"), QStringLiteral("20/01/2025")}},
+            {[] { return new TFormCadastroContatos; },
+                {QStringLiteral("Relatório de Contatos"), QStringLiteral("GRÁFICA CENTRAL"), QStringLiteral("Estado:")}},
+        };
+        for (const auto &[criar, esperados] : casos) {
+            std::unique_ptr<TFormModeloBaseCadastros> j(criar());
+            mostrar(*j);
+            const QString texto =
+                TestSupport::imprimirEmPdf(j->SpeedButton2, dialogs, dir.filePath(QStringLiteral("r.pdf")));
+            for (const QString &esperado : esperados)
+                QVERIFY2(texto.contains(esperado), qPrintable(texto));
+        }
     }
 
 private:
