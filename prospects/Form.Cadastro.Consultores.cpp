@@ -171,10 +171,7 @@ void TFormCadastroConsultores::preencherCampos()
     edtObservacao->setText(texto(Tab::CONSULTORES::OBS));
 }
 
-QString TFormCadastroConsultores::codigoENome() const
-{
-    return edtCodigo->text() + QLatin1Char(' ') + edtNome->text();
-}
+QString TFormCadastroConsultores::codigoENome() const { return edtCodigo->text() + QLatin1Char(' ') + edtNome->text(); }
 
 void TFormCadastroConsultores::sbNovoClick()
 {

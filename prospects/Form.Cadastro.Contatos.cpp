@@ -97,7 +97,8 @@ TFormCadastroContatos::TFormCadastroContatos(QWidget *parent) : TFormModeloBaseC
         setTabOrder(ordem.at(i - 1), ordem.at(i));
 
     definirPrimeiroCampo(edtNome);
-    definirPesquisa({{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Nome"), QStringLiteral("NOME")}});
+    definirPesquisa(
+        {{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Nome"), QStringLiteral("NOME")}});
     cbPesquisar->setCurrentIndex(1);
     definirImpressao(QStringLiteral("relatorio_contatos"), QStringLiteral("frxDB_CadastroContatos"));
 

@@ -150,7 +150,8 @@ void TformCadastroFeriados::carregarFeriados()
             ds.fieldByName(Tab::AGENDA_FERIADOS::MES).asString(), ds.fieldByName(Tab::AGENDA_FERIADOS::ANO).asString());
         FClientDataSet->append();
         FClientDataSet->fieldByName(Lista::ID).setAsInteger(ds.fieldByName(Tab::AGENDA_FERIADOS::ID).asInteger());
-        FClientDataSet->fieldByName(Lista::FERIADO).setAsString(ds.fieldByName(Tab::AGENDA_FERIADOS::FERIADO).asString());
+        FClientDataSet->fieldByName(Lista::FERIADO)
+            .setAsString(ds.fieldByName(Tab::AGENDA_FERIADOS::FERIADO).asString());
         FClientDataSet->fieldByName(Lista::TIPO).setAsString(ds.fieldByName(Tab::AGENDA_FERIADOS::TIPO).asString());
         FClientDataSet->fieldByName(Lista::DATA).setAsDate(dia);
         FClientDataSet->post();
@@ -207,7 +208,8 @@ void TformCadastroFeriados::mostrarDialogo(const QDate &dia, bool comInformacoes
     if (comInformacoes) {
         const DataSet &ds = FFeriados->dados();
         dialogo->getInformacoes(ds.fieldByName(Tab::AGENDA_FERIADOS::FERIADO).asString(),
-            ds.fieldByName(Tab::AGENDA_FERIADOS::TIPO).asString(), ds.fieldByName(Tab::AGENDA_FERIADOS::OBS).asString());
+            ds.fieldByName(Tab::AGENDA_FERIADOS::TIPO).asString(),
+            ds.fieldByName(Tab::AGENDA_FERIADOS::OBS).asString());
     }
     // However the dialog was closed, the object keeps no pending insert or edit.
     struct Encerrar

@@ -9,15 +9,12 @@
 class GradeCampos
 {
 public:
-    GradeCampos() : m_corpo(new QWidget), m_grade(new QGridLayout(m_corpo))
-    {
-        m_grade->setContentsMargins(0, 0, 0, 0);
-    }
+    GradeCampos() : m_corpo(new QWidget), m_grade(new QGridLayout(m_corpo)) { m_grade->setContentsMargins(0, 0, 0, 0); }
     QWidget *corpo() const { return m_corpo; }
     // The control under its label at (linha, coluna), `largura` columns wide;
     // a label given is used as it is (one whose text changes).
-    QLabel *colocar(const QString &texto, QWidget *controle, int linha, int coluna, int largura = 1,
-        QLabel *rotulo = nullptr)
+    QLabel *colocar(
+        const QString &texto, QWidget *controle, int linha, int coluna, int largura = 1, QLabel *rotulo = nullptr)
     {
         if (!rotulo)
             rotulo = new QLabel(texto);

@@ -128,8 +128,8 @@ private slots:
     void opensOnTheYear()
     {
         inserir(1, QStringLiteral("CARNAVAL"), QStringLiteral("04"), QStringLiteral("03"), QStringLiteral("2025"));
-        inserir(2, QStringLiteral("DOMINGO DE PÁSCOA"), QStringLiteral("20"), QStringLiteral("04"),
-            QStringLiteral("2025"));
+        inserir(
+            2, QStringLiteral("DOMINGO DE PÁSCOA"), QStringLiteral("20"), QStringLiteral("04"), QStringLiteral("2025"));
         inserir(3, QStringLiteral("ANTIGO"), QStringLiteral("31"), QStringLiteral("04"), QStringLiteral("2025"));
         inserir(4, QStringLiteral("NATAL"), QStringLiteral("25"), QStringLiteral("12"), QStringLiteral("2024"));
         TformCadastroFeriados j;
@@ -153,42 +153,35 @@ private slots:
         QTest::addColumn<Preencher>("preencher");
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("gravado"); // empty: nothing stored
-        QTest::newRow("day and month padded")
-            << Preencher([](TFormCadastrarEditarFeriado &d) {
-                   d.edtDia->setValue(7);
-                   d.edtMes->setCurrentText(QStringLiteral("Março"));
-                   d.edtTipo->setCurrentText(QStringLiteral("NACIONAL"));
-               })
-            << QStringLiteral("Operação realizada com sucesso!!!")
-            << QStringLiteral("11|DIA DA ESCOLA|07|03|2025|NACIONAL");
-        QTest::newRow("a kind of its own, typed in lower case")
-            << Preencher([](TFormCadastrarEditarFeriado &d) {
-                   QTest::keyClicks(d.edtTipo->lineEdit(), QStringLiteral("ponte"));
-               })
-            << QStringLiteral("Operação realizada com sucesso!!!")
-            << QStringLiteral("11|DIA DA ESCOLA|10|03|2025|PONTE");
-        QTest::newRow("31 of April")
-            << Preencher([](TFormCadastrarEditarFeriado &d) {
-                   d.edtDia->setValue(31);
-                   d.edtMes->setCurrentText(QStringLiteral("Abril"));
-                   d.edtTipo->setCurrentText(QStringLiteral("NACIONAL"));
-               })
-            << QStringLiteral("ERRO! Informe um Dia valido") << QString();
-        QTest::newRow("29 of February in a common year")
-            << Preencher([](TFormCadastrarEditarFeriado &d) {
-                   d.edtDia->setValue(29);
-                   d.edtMes->setCurrentText(QStringLiteral("Fevereiro"));
-                   d.edtTipo->setCurrentText(QStringLiteral("NACIONAL"));
-               })
-            << QStringLiteral("ERRO! Informe um Dia valido") << QString();
+        QTest::newRow("day and month padded") << Preencher([](TFormCadastrarEditarFeriado &d) {
+            d.edtDia->setValue(7);
+            d.edtMes->setCurrentText(QStringLiteral("Março"));
+            d.edtTipo->setCurrentText(QStringLiteral("NACIONAL"));
+        }) << QStringLiteral("Operação realizada com sucesso!!!")
+                                              << QStringLiteral("11|DIA DA ESCOLA|07|03|2025|NACIONAL");
+        QTest::newRow("a kind of its own, typed in lower case") << Preencher([](TFormCadastrarEditarFeriado &d) {
+            QTest::keyClicks(d.edtTipo->lineEdit(), QStringLiteral("ponte"));
+        }) << QStringLiteral("Operação realizada com sucesso!!!")
+                                                                << QStringLiteral("11|DIA DA ESCOLA|10|03|2025|PONTE");
+        QTest::newRow("31 of April") << Preencher([](TFormCadastrarEditarFeriado &d) {
+            d.edtDia->setValue(31);
+            d.edtMes->setCurrentText(QStringLiteral("Abril"));
+            d.edtTipo->setCurrentText(QStringLiteral("NACIONAL"));
+        }) << QStringLiteral("ERRO! Informe um Dia valido")
+                                     << QString();
+        QTest::newRow("29 of February in a common year") << Preencher([](TFormCadastrarEditarFeriado &d) {
+            d.edtDia->setValue(29);
+            d.edtMes->setCurrentText(QStringLiteral("Fevereiro"));
+            d.edtTipo->setCurrentText(QStringLiteral("NACIONAL"));
+        }) << QStringLiteral("ERRO! Informe um Dia valido")
+                                                         << QString();
         QTest::newRow("no kind") << Preencher([](TFormCadastrarEditarFeriado &) {})
                                  << QStringLiteral("ERRO! Informe o Tipo do feriado") << QString();
-        QTest::newRow("no name")
-            << Preencher([](TFormCadastrarEditarFeriado &d) {
-                   d.edtFeriado->clear();
-                   d.edtTipo->setCurrentText(QStringLiteral("NACIONAL"));
-               })
-            << QStringLiteral("ERRO! Informe um valor para o campo do Feriado") << QString();
+        QTest::newRow("no name") << Preencher([](TFormCadastrarEditarFeriado &d) {
+            d.edtFeriado->clear();
+            d.edtTipo->setCurrentText(QStringLiteral("NACIONAL"));
+        }) << QStringLiteral("ERRO! Informe um valor para o campo do Feriado")
+                                 << QString();
     }
     void dialogSave()
     {
@@ -202,8 +195,10 @@ private slots:
         noDialogo(
             [&](TFormCadastrarEditarFeriado &d) {
                 mostrar(d);
-                QVERIFY2(d.windowFlags().testFlag(Qt::FramelessWindowHint), qPrintable(QString::number(int(d.windowFlags()), 16)));
-                QCOMPARE(d.lblCaption->text(), QStringLiteral("Cadastrar / Editar Feriado (Inserindo um novo feriado)"));
+                QVERIFY2(d.windowFlags().testFlag(Qt::FramelessWindowHint),
+                    qPrintable(QString::number(int(d.windowFlags()), 16)));
+                QCOMPARE(
+                    d.lblCaption->text(), QStringLiteral("Cadastrar / Editar Feriado (Inserindo um novo feriado)"));
                 QCOMPARE(d.edtDia->value(), 10);
                 QCOMPARE(d.edtMes->currentText(), QStringLiteral("Março"));
                 QCOMPARE(d.edtAno->value(), 2025);
@@ -226,7 +221,8 @@ private slots:
         const QStringList partes = gravado.split(QLatin1Char('|'));
         QCOMPARE(logs(),
             QStringList({QStringLiteral("Inserindo um novo Feriado"),
-                QStringLiteral("Salvou / Editou o Feriado: DIA DA ESCOLA %1/%2/%3").arg(partes[2], partes[3], partes[4])}));
+                QStringLiteral("Salvou / Editou o Feriado: DIA DA ESCOLA %1/%2/%3")
+                    .arg(partes[2], partes[3], partes[4])}));
         // The new holiday is listed and its day turns green.
         QVERIFY(codigos(j).contains(QStringLiteral("11")));
         QVERIFY(j.datasFeriados().contains(QDate(2025, partes[3].toInt(), partes[2].toInt())));

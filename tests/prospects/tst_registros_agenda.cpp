@@ -105,16 +105,13 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("gravado"); // empty: nothing stored
         QTest::newRow("commission and choice untouched, no number")
-            << Consultor([](TFormCadastroConsultores &) {}) << kOk
-            << QStringLiteral("11|ANA LIMA|0|Nao|0||10/03/2025");
-        QTest::newRow("commission typed with a comma, birth date typed")
-            << Consultor([](TFormCadastroConsultores &j) {
-                   j.edtComissao->setText(QStringLiteral("2,5"));
-                   j.edtAplicarComissao->setCurrentIndex(0);
-                   QTest::keyClicks(j.edtNumero, QStringLiteral("45"));
-                   QTest::keyClicks(j.edtDataNascimento, QStringLiteral("15061990"));
-               })
-            << kOk << QStringLiteral("11|ANA LIMA|45|Sim|2.5|15/06/1990|10/03/2025");
+            << Consultor([](TFormCadastroConsultores &) {}) << kOk << QStringLiteral("11|ANA LIMA|0|Nao|0||10/03/2025");
+        QTest::newRow("commission typed with a comma, birth date typed") << Consultor([](TFormCadastroConsultores &j) {
+            j.edtComissao->setText(QStringLiteral("2,5"));
+            j.edtAplicarComissao->setCurrentIndex(0);
+            QTest::keyClicks(j.edtNumero, QStringLiteral("45"));
+            QTest::keyClicks(j.edtDataNascimento, QStringLiteral("15061990"));
+        }) << kOk << QStringLiteral("11|ANA LIMA|45|Sim|2.5|15/06/1990|10/03/2025");
         QTest::newRow("commission emptied")
             << Consultor([](TFormCadastroConsultores &j) { j.edtComissao->clear(); })
             << QStringLiteral("ERRO! Informe um valor válido para o campo Comissão por venda") << QString();
@@ -124,17 +121,15 @@ private slots:
         QTest::newRow("letter in the number")
             << Consultor([](TFormCadastroConsultores &j) { QTest::keyClicks(j.edtNumero, QStringLiteral("12A")); })
             << QStringLiteral("ERRO! Informe um valor valido para o campo Número") << QString();
-        QTest::newRow("birth date that does not exist")
-            << Consultor([](TFormCadastroConsultores &j) {
-                   QTest::keyClicks(j.edtDataNascimento, QStringLiteral("31022025"));
-               })
-            << QStringLiteral("ERRO! Digite uma data de nascimento valida") << QString();
+        QTest::newRow("birth date that does not exist") << Consultor([](TFormCadastroConsultores &j) {
+            QTest::keyClicks(j.edtDataNascimento, QStringLiteral("31022025"));
+        }) << QStringLiteral("ERRO! Digite uma data de nascimento valida")
+                                                        << QString();
         QTest::newRow("registration date that does not exist")
             << Consultor([](TFormCadastroConsultores &j) { j.edtDataCadastro->setText(QStringLiteral("31/02/2025")); })
             << QStringLiteral("ERRO! Digite uma data valida para a data de cadastro") << QString();
-        QTest::newRow("no name")
-            << Consultor([](TFormCadastroConsultores &j) { j.edtNome->clear(); })
-            << QStringLiteral("ERRO! Infome o nome do do consultor") << QString();
+        QTest::newRow("no name") << Consultor([](TFormCadastroConsultores &j) { j.edtNome->clear(); })
+                                 << QStringLiteral("ERRO! Infome o nome do do consultor") << QString();
     }
     void consultantSave()
     {
@@ -228,18 +223,16 @@ private slots:
                                       << QStringLiteral("ERRO! Informe uma data de inicio valida");
         QTest::newRow("end erased") << Promocao([](TFormCadastroDivulgacaoPromocao &j) { j.edtDataTermino->clear(); })
                                     << QStringLiteral("ERRO! Informe uma data de termino valida");
-        QTest::newRow("end that does not exist")
-            << Promocao([](TFormCadastroDivulgacaoPromocao &j) { j.edtDataTermino->setText(QStringLiteral("31/02/2025")); })
-            << QStringLiteral("ERRO! Informe uma data de termino valida");
-        QTest::newRow("no responsible")
-            << Promocao([](TFormCadastroDivulgacaoPromocao &j) { j.edtResponsavel->clear(); })
-            << QStringLiteral("ERRO! Informe um nome para o Responsável");
-        QTest::newRow("end before the start")
-            << Promocao([](TFormCadastroDivulgacaoPromocao &j) {
-                   j.edtDataTermino->clear();
-                   QTest::keyClicks(j.edtDataTermino, QStringLiteral("01012025"));
-               })
-            << kOk;
+        QTest::newRow("end that does not exist") << Promocao([](TFormCadastroDivulgacaoPromocao &j) {
+            j.edtDataTermino->setText(QStringLiteral("31/02/2025"));
+        }) << QStringLiteral("ERRO! Informe uma data de termino valida");
+        QTest::newRow("no responsible") << Promocao([](TFormCadastroDivulgacaoPromocao &j) {
+            j.edtResponsavel->clear();
+        }) << QStringLiteral("ERRO! Informe um nome para o Responsável");
+        QTest::newRow("end before the start") << Promocao([](TFormCadastroDivulgacaoPromocao &j) {
+            j.edtDataTermino->clear();
+            QTest::keyClicks(j.edtDataTermino, QStringLiteral("01012025"));
+        }) << kOk;
     }
     void promotionSave()
     {
@@ -256,12 +249,11 @@ private slots:
         preencher(j);
         QTest::mouseClick(j.sbSalvar, Qt::LeftButton);
         QCOMPARE(dialogs.texts(), QStringList{mensagem});
-        const QStringList gravado = linhas(QStringLiteral(
-            "select ID, PROMOCAO_DIVULGACAO, RESPONSAVEL, DATA_CADASTRO, DATA_INICIO, DATA_TERMINO from "
-            "DIVULGACAO_PROMOCAO"));
+        const QStringList gravado = linhas(
+            QStringLiteral("select ID, PROMOCAO_DIVULGACAO, RESPONSAVEL, DATA_CADASTRO, DATA_INICIO, DATA_TERMINO from "
+                           "DIVULGACAO_PROMOCAO"));
         if (mensagem == kOk)
-            QCOMPARE(gravado,
-                QStringList{QStringLiteral("11|MATRICULA GRATIS|ANA|10/03/2025|10/03/2025|01/01/2025")});
+            QCOMPARE(gravado, QStringList{QStringLiteral("11|MATRICULA GRATIS|ANA|10/03/2025|10/03/2025|01/01/2025")});
         else
             QVERIFY(gravado.isEmpty());
         QVERIFY(eventos().isEmpty());
@@ -333,7 +325,8 @@ private slots:
         QCOMPARE(dialogs.texts(), QStringList{kOk});
         QCOMPARE(linhas(QStringLiteral("select ID, NOME, NUMERO, TELEFONE1, TELEFONE2, CELULAR1, CELULAR2 from "
                                        "AGENDA_CONTATOS")),
-            QStringList{QStringLiteral("11|GRAFICA CENTRAL|120|(11)3333-4444|(  )    -    |(11)98765-4321|(  )     -    ")});
+            QStringList{
+                QStringLiteral("11|GRAFICA CENTRAL|120|(11)3333-4444|(  )    -    |(11)98765-4321|(  )     -    ")});
 
         TestDatabase::exec(
             QStringLiteral("insert into AGENDA_CONTATOS (ID, NOME, NUMERO) values (3, 'PAPELARIA SÃO JOSÉ', 1)"));
@@ -395,7 +388,8 @@ private slots:
     // Each register prints the rows of its list through its template.
     void printing()
     {
-        TestDatabase::exec(QStringLiteral("insert into CONSULTORES (ID, NOME, COMISSAO_POR_VENDA) values (1, 'ANA LIMA', 5)"));
+        TestDatabase::exec(
+            QStringLiteral("insert into CONSULTORES (ID, NOME, COMISSAO_POR_VENDA) values (1, 'ANA LIMA', 5)"));
         TestDatabase::exec(QStringLiteral("insert into DIVULGACAO_PROMOCAO (ID, PROMOCAO_DIVULGACAO, RESPONSAVEL, "
                                           "DATA_INICIO, DATA_TERMINO) values (1, 'PANFLETAGEM', 'JOÃO', '2025-01-05', "
                                           "'2025-01-20')"));
@@ -412,7 +406,8 @@ private slots:
                 {QStringLiteral("Lista de Divulgações / Promoções"), QStringLiteral("PANFLETAGEM"),
                     QStringLiteral("05/01/2025"), QStringLiteral("20/01/2025")}},
             {[] { return new TFormCadastroContatos; },
-                {QStringLiteral("Relatório de Contatos"), QStringLiteral("GRÁFICA CENTRAL"), QStringLiteral("Estado:")}},
+                {QStringLiteral("Relatório de Contatos"), QStringLiteral("GRÁFICA CENTRAL"),
+                    QStringLiteral("Estado:")}},
         };
         for (const auto &[criar, esperados] : casos) {
             std::unique_ptr<TFormModeloBaseCadastros> j(criar());
