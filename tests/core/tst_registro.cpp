@@ -286,6 +286,9 @@ private slots:
             {&iRoutes::lancamentoDeAvaliacoes, RotasPedagogico::lancamentoDeAvaliacoes},
             {&iRoutes::form_configurarCarteira, RotasDocumentos::form_configurarCarteira},
             {&iRoutes::form_ImpressaoCarteira, RotasDocumentos::form_ImpressaoCarteira},
+            {&iRoutes::mediaAlunos, RotasPedagogico::mediaAlunos},
+            {&iRoutes::aspectos_Intelectual, RotasPedagogico::aspectos_Intelectual},
+            {&iRoutes::aspectos_Atitudinal, RotasPedagogico::aspectos_Atitudinal},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
