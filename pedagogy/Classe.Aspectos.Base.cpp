@@ -15,7 +15,10 @@ Colunas::Tabela Aspectos::tabela(const Descricao &d)
     using FT = FieldType;
     using C = Colunas::Coluna;
     auto inteiro = [](const char *nome, const char *rotulo, bool visivel = true) {
-        return C{.nome = QString::fromLatin1(nome), .tipo = FT::Integer, .rotulo = QString::fromUtf8(rotulo), .visivel = visivel};
+        return C{.nome = QString::fromLatin1(nome),
+            .tipo = FT::Integer,
+            .rotulo = QString::fromUtf8(rotulo),
+            .visivel = visivel};
     };
     auto texto = [](const QString &nome, int tamanho, const QString &rotulo, int largura) {
         return C{.nome = nome, .tipo = FT::String, .tamanho = tamanho, .rotulo = rotulo, .largura = largura};
@@ -24,8 +27,8 @@ Colunas::Tabela Aspectos::tabela(const Descricao &d)
         inteiro("MATRICULA", "Matrícula"), texto(d.colunaNome, 100, d.rotuloNome, 40).emMaiusculas(),
         inteiro("ID_CURSO", "Cód. Curso", false), texto(QStringLiteral("CURSO"), 100, d.rotuloCurso, 30)};
     const C bimestre = texto(QStringLiteral("BIMESTRE"), 50, QStringLiteral("Bimestre"), d.larguraBimestre);
-    const QList<C> pacote{inteiro("ID_PACOTE", "Cód. Pacote", false),
-        texto(QStringLiteral("PACOTE"), 100, QStringLiteral("Pacote"), 30)};
+    const QList<C> pacote{
+        inteiro("ID_PACOTE", "Cód. Pacote", false), texto(QStringLiteral("PACOTE"), 100, QStringLiteral("Pacote"), 30)};
     if (d.pacoteAntesDoBimestre)
         colunas << pacote << bimestre;
     else

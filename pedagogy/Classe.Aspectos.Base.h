@@ -73,8 +73,7 @@ public:
 protected:
     TEntidadeAspectos(const Colunas::Tabela &colunas, QString procedimento)
         : TEntidadeCadastro<I>(colunas), m_procedimento(std::move(procedimento))
-    {
-    }
+    { }
     QString procedimentoId() const override { return m_procedimento; }
 
     // A text column, kept as the control shows it.

@@ -136,10 +136,7 @@ I &T::getDESRESPEITO_C_PROFESSOR(QComboBox *value)
     return resposta(QStringLiteral("DESRESPEITO_C_PROFESSOR"), value);
 }
 
-I &T::getINTERPRETA_INFORMACOES(QComboBox *value)
-{
-    return resposta(QStringLiteral("INTERPRETA_INFORMACOES"), value);
-}
+I &T::getINTERPRETA_INFORMACOES(QComboBox *value) { return resposta(QStringLiteral("INTERPRETA_INFORMACOES"), value); }
 
 I &T::getDESRESPEITO_C_COLEGAS(QComboBox *value) { return resposta(QStringLiteral("DESRESPEITO_C_COLEGAS"), value); }
 

@@ -86,14 +86,16 @@ const Colunas::Vista &TClasseEntityMediaAluno::vistaAvaliacoes()
 }
 
 TClasseEntityMediaAluno::TClasseEntityMediaAluno()
-    : TEntidadeCadastro(colunas()), FQueryModulos(std::make_unique<SqlDataSet>()),
+    : TEntidadeCadastro(colunas()),
+      FQueryModulos(std::make_unique<SqlDataSet>()),
       FQueryAvaliacoes(std::make_unique<SqlDataSet>())
 {
     // The observation has no setter: every row keeps it empty.
     definirPadrao(QStringLiteral("OBS"), QString());
     // The settings in force when the window opened: the newest row.
     SqlDataSet config;
-    config.setSQL(QStringLiteral("select first 1 MEDIA_APROVACAO, SOMAR, DIVIDIR_POR from CONFIG_NOTAS order by ID desc"));
+    config.setSQL(
+        QStringLiteral("select first 1 MEDIA_APROVACAO, SOMAR, DIVIDIR_POR from CONFIG_NOTAS order by ID desc"));
     config.open();
     if (!config.isEmpty())
         FConfiguracao = RegraMedia::Configuracao{config.fieldByName(Tab::CONFIG_NOTAS::MEDIA_APROVACAO).asFloat(),

@@ -20,8 +20,8 @@ const TFormCadastroAspectos::Diferencas kDiferencas{
 } // namespace
 
 TFormAspectosAtitudinal::TFormAspectosAtitudinal(QWidget *parent)
-    : TFormCadastroAspectos(TClasseEntityAspectosAtitudinal::descricao(), TClasseEntityAspectosAtitudinal::colunas(),
-          kDiferencas, parent)
+    : TFormCadastroAspectos(
+        TClasseEntityAspectosAtitudinal::descricao(), TClasseEntityAspectosAtitudinal::colunas(), kDiferencas, parent)
 {
     FEntityAspectos = TClasseEntityAspectosAtitudinal::New();
     vincularEntidade(FEntityAspectos.get());

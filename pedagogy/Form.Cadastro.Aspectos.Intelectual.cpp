@@ -20,8 +20,8 @@ const TFormCadastroAspectos::Diferencas kDiferencas{
 } // namespace
 
 TFormAspectosIntelectual::TFormAspectosIntelectual(QWidget *parent)
-    : TFormCadastroAspectos(TClasseEntityAspectosIntelectual::descricao(), TClasseEntityAspectosIntelectual::colunas(),
-          kDiferencas, parent)
+    : TFormCadastroAspectos(
+        TClasseEntityAspectosIntelectual::descricao(), TClasseEntityAspectosIntelectual::colunas(), kDiferencas, parent)
 {
     FEntityAspectos = TClasseEntityAspectosIntelectual::New();
     vincularEntidade(FEntityAspectos.get());

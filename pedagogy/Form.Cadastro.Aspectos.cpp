@@ -20,8 +20,8 @@
 namespace {
 void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 
-QLineEdit *comBotao(QWidget *linha, const QString &nome, const QString &nomeBotao, const QString &dica,
-    QToolButton **botao)
+QLineEdit *comBotao(
+    QWidget *linha, const QString &nome, const QString &nomeBotao, const QString &dica, QToolButton **botao)
 {
     auto *layout = new QHBoxLayout(linha);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -40,8 +40,8 @@ QLineEdit *comBotao(QWidget *linha, const QString &nome, const QString &nomeBota
 }
 } // namespace
 
-TFormCadastroAspectos::TFormCadastroAspectos(const Aspectos::Descricao &descricao, const Colunas::Tabela &tabela,
-    const Diferencas &diferencas, QWidget *parent)
+TFormCadastroAspectos::TFormCadastroAspectos(
+    const Aspectos::Descricao &descricao, const Colunas::Tabela &tabela, const Diferencas &diferencas, QWidget *parent)
     : TFormModeloBaseCadastros(parent), m_descricao(descricao), m_diferencas(diferencas)
 {
     setObjectName(diferencas.objeto);
@@ -62,7 +62,8 @@ TFormCadastroAspectos::TFormCadastroAspectos(const Aspectos::Descricao &descrica
     Colunas::limitar(edtCurso, coluna(QStringLiteral("CURSO")));
     maiusculas(edtCurso);
     adicionarControle(QStringLiteral("Curso"), linhaCurso)->setBuddy(edtCurso);
-    edtPacote = adicionarCampo(QStringLiteral("Pacote"), QStringLiteral("edtPacote"), coluna(QStringLiteral("PACOTE")), true);
+    edtPacote =
+        adicionarCampo(QStringLiteral("Pacote"), QStringLiteral("edtPacote"), coluna(QStringLiteral("PACOTE")), true);
     edtBimestre = new QComboBox;
     edtBimestre->setObjectName(QStringLiteral("edtBimestre"));
     edtBimestre->setEditable(true);

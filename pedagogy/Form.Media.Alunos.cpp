@@ -13,8 +13,9 @@
 #include "Recusa.h"
 #include "Relatorio.h"
 #include "Sinais.h"
-#include "Tela.h"
 #include <QComboBox>
+#include <QHash>
+#include <array>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -63,7 +64,8 @@ TFormMediaAluno::TFormMediaAluno(QWidget *parent) : TFormModeloBase(parent)
     edtMatricula->setMaximumWidth(120);
     edtAluno = campo(corpo(), "edtAluno");
     edtAluno->setReadOnly(true);
-    sbSelecionarAluno = Controles::botao(corpo(), QStringLiteral("sbSelecionarAluno"), QStringLiteral("Selecionar aluno"));
+    sbSelecionarAluno =
+        Controles::botao(corpo(), QStringLiteral("sbSelecionarAluno"), QStringLiteral("Selecionar aluno"));
     lblMedias = new QLabel(kStatus, corpo());
     lblMedias->setObjectName(QStringLiteral("lblMedias"));
     auto *rotuloMatricula = new QLabel(QStringLiteral("Matrícula"), corpo());
@@ -199,9 +201,9 @@ void TFormMediaAluno::estado(const QString &chave)
         {QStringLiteral("cancelar"), {true, false, false, false, false}},
     };
     const auto e = estados.value(chave);
-    const QPushButton *botoes[] = {sbCalcular, sbGravar, sbEditar, sbExcluir, sbCancelar};
-    for (int i = 0; i < 5; ++i)
-        const_cast<QPushButton *>(botoes[i])->setEnabled(e[size_t(i)]);
+    QPushButton *const botoes[] = {sbCalcular, sbGravar, sbEditar, sbExcluir, sbCancelar};
+    for (size_t i = 0; i < 5; ++i)
+        botoes[i]->setEnabled(e[i]);
 }
 
 bool TFormMediaAluno::edicaoPendente() const { return sbGravar->isEnabled(); }
@@ -262,6 +264,11 @@ int TFormMediaAluno::cursoDaMedia() const
     return FEntityMedia->avaliacoes().isEmpty() ? FCurso : FEntityMedia->buscaAvaliacoes().curso;
 }
 
+QString TFormMediaAluno::nomeCursoDaMedia() const
+{
+    return FEntityMedia->avaliacoes().isEmpty() ? FNomeCurso : avaliacao(Tab::AVALIACOES::CURSO);
+}
+
 void TFormMediaAluno::selecionarAluno()
 {
     DataSet &ds = FEntityMedia->dados();
@@ -298,6 +305,7 @@ void TFormMediaAluno::clicarModulo()
     if (!modulos.active() || modulos.isEmpty())
         Recusa::aviso(QStringLiteral("AVISO! Não há modulos / cursos para serem selecionados"));
     FCurso = modulos.fieldByName(Tab::MATRICULA_MODULO::ID_MODULO).asInteger();
+    FNomeCurso = modulos.fieldByName(Tab::MATRICULA_MODULO::MODULO).asString();
 }
 
 void TFormMediaAluno::pesquisarAvaliacoes()
@@ -365,7 +373,7 @@ void TFormMediaAluno::gravar()
             .getMATRICULA(edtMatricula)
             .getNOME_ALUNO(edtAluno)
             .getID_CURSO(curso)
-            .getCURSO(avaliacao(Tab::AVALIACOES::CURSO))
+            .getCURSO(nomeCursoDaMedia())
             .getID_PACOTE(avaliacao(Tab::AVALIACOES::ID_PACOTE).toInt())
             .getPACOTE(avaliacao(Tab::AVALIACOES::PACOTE))
             .getBIMESTRE(edtBimestre)
@@ -416,8 +424,8 @@ void TFormMediaAluno::excluir()
         Database::Transaction operacao;
         excluiu = FEntityMedia->opExcluir();
         if (excluiu)
-            registrarEvento(QStringLiteral("Excluiu a média da Matrícula: ") + aluno
-                + QStringLiteral(" Modulo / Curso: ") + curso);
+            registrarEvento(
+                QStringLiteral("Excluiu a média da Matrícula: ") + aluno + QStringLiteral(" Modulo / Curso: ") + curso);
         operacao.commit();
     }
     if (!excluiu)

@@ -69,6 +69,7 @@ private:
     void imprimir();
     // The module of the average: that of the marks listed, else the one clicked.
     int cursoDaMedia() const;
+    QString nomeCursoDaMedia() const;
     QString avaliacao(const QString &coluna) const;
     QString alunoDaMedia() const;
 
@@ -79,4 +80,5 @@ private:
     int FMatricula = 0;
     QString Faluno;
     int FCurso = 0;
+    QString FNomeCurso;
 };

@@ -3,6 +3,7 @@
 // answers' case, the notes' limit, the texts of their refusals and log
 // lines, and their prints.
 #include "Notas.Teste.h"
+#include "Aplicacao.h"
 #include "Edit.Data.h"
 #include "Form.Cadastro.Aspectos.Atitudinal.h"
 #include "Form.Cadastro.Aspectos.Intelectual.h"
@@ -31,7 +32,10 @@ struct Gemeo
 const Gemeo kIntelectual{"ASPECTO_INTELECTUAL", "NOME_ALUNO", "ASSIM_CONT_FACILIDADE", "do Aspecto Intelectual"};
 const Gemeo kAtitudinal{"ASPECTOS_ATITUDINAL", "NOME", "ALUNO_DISCIPLINADO", "Atitudinal"};
 
-const Gemeo &gemeo(const QString &janela) { return janela == QLatin1String("intelectual") ? kIntelectual : kAtitudinal; }
+const Gemeo &gemeo(const QString &janela)
+{
+    return janela == QLatin1String("intelectual") ? kIntelectual : kAtitudinal;
+}
 
 void voltar(TFormModulosAvaliacoesAluno &j) { QTest::mouseClick(j.sbVoltar, Qt::LeftButton); }
 } // namespace
@@ -114,9 +118,9 @@ private slots:
                                                            << ""
                                                            << "5|CONVERSAÇÃO|3|INGLÊS KIDS|Sim";
         QTest::newRow("intellectual types in upper case") << "intelectual"
-                                                          << "ANA" << true << "às vezes"
+                                                          << "ANA" << true << "quase sempre"
                                                           << ""
-                                                          << "5|CONVERSAÇÃO|3|INGLÊS KIDS|ÀS VEZES";
+                                                          << "5|CONVERSAÇÃO|3|INGLÊS KIDS|QUASE SEMPRE";
         QTest::newRow("attitudinal keeps what is typed") << "atitudinal"
                                                          << "ANA" << true << "Quase sempre"
                                                          << ""
@@ -159,8 +163,8 @@ private slots:
                                        "DATA, HORA, ID_FUNCIONARIO, FUNCIONARIO from %2")
                             .arg(QString::fromLatin1(g.resposta), QString::fromLatin1(g.tabela))),
             QStringList{gravado + QStringLiteral("||||10/03/2025|19:30:00|1|ADMIN")});
-        const QString matricula = aluno == QLatin1String("ANA") ? QStringLiteral("10 ANA SOUZA")
-                                                               : QStringLiteral("60 FABIO NUNES");
+        const QString matricula =
+            aluno == QLatin1String("ANA") ? QStringLiteral("10 ANA SOUZA") : QStringLiteral("60 FABIO NUNES");
         const QString titulo = janela == QLatin1String("intelectual") ? QStringLiteral("Aspectos Intelectual")
                                                                       : QStringLiteral("Aspectos Atitudinal");
         QCOMPARE(eventos(),
@@ -198,7 +202,8 @@ private slots:
         comLocalizar([&] { clicar(w->sbPesquisarAluno); }, escolher(QStringLiteral("ELISA")));
         QCOMPARE(w->edtPacote->text(), QStringLiteral("EXCEL AVANÇADO"));
         QVERIFY(comModal<TFormModulosAvaliacoesAluno>([&] { clicar(w->sbPesquisarCurso); }, voltar));
-        QCOMPARE(d.texts(), QStringList{QStringLiteral("ERRO! Selecione o aluno antes de selecionar o curso / Modulo")});
+        QCOMPARE(
+            d.texts(), QStringList{QStringLiteral("ERRO! Selecione o aluno antes de selecionar o curso / Modulo")});
         d.clear();
         w->edtMatricula->setText(QStringLiteral("12a"));
         QVERIFY(!comModal<TFormModulosAvaliacoesAluno>([&] { clicar(w->sbPesquisarCurso); }, voltar));
@@ -228,7 +233,9 @@ private slots:
         QTest::keyClick(w->mmAnotacoes, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w->mmAnotacoes->toPlainText().size(), guardados);
         clicar(w->sbSalvar);
-        QCOMPARE(linhas(QStringLiteral("select char_length(ANOTACOES) from %1").arg(QString::fromLatin1(gemeo(janela).tabela))),
+        QCOMPARE(
+            linhas(
+                QStringLiteral("select char_length(ANOTACOES) from %1").arg(QString::fromLatin1(gemeo(janela).tabela))),
             QStringList{QString::number(guardados)});
     }
 
@@ -240,9 +247,10 @@ private slots:
         QTest::addColumn<QStringList>("impressos");
         QTest::newRow("intellectual") << "intelectual"
                                       << QStringList{"Aspectos Intelectual",
-                                             "Informações sobre os aspectos intelectuais do aluno", "Nome do aluno:",
-                                             "Assimila conteúdo com facilidade:", "Mostra respeitos com os colegas:",
-                                             "Observações:", "ANA SOUZA", "CONVERSAÇÃO", "PROVA ORAL", "10/03/2025"};
+                                             "Informações sobre os aspectos intelectuais do aluno",
+                                             "Nome do aluno:", "Assimila conteúdo com facilidade:",
+                                             "Mostra respeitos com os colegas:", "Observações:", "ANA SOUZA",
+                                             "CONVERSAÇÃO", "PROVA ORAL", "10/03/2025"};
         QTest::newRow("attitudinal") << "atitudinal"
                                      << QStringList{"Aspectos Atitudinal",
                                             "Informações sobre os aspectos atitudinal do aluno", "Código do aluno:",
@@ -259,7 +267,9 @@ private slots:
         ScriptedDialogs d;
         novo(QStringLiteral("ANA"), true);
         escolherItem(w->edtBimestre, QStringLiteral("1º BIMESTRE"));
-        QTest::keyClicks(w->mmAnotacoes, QStringLiteral("Linha 1\nLinha 2"));
+        QTest::keyClicks(w->mmAnotacoes, QStringLiteral("Linha 1"));
+        QTest::keyClick(w->mmAnotacoes, Qt::Key_Return);
+        QTest::keyClicks(w->mmAnotacoes, QStringLiteral("Linha 2"));
         QTest::keyClicks(w->edtObservacao, QStringLiteral("prova oral"));
         clicar(w->sbSalvar);
         QCOMPARE(linhas(QStringLiteral("select OBS, ANOTACOES from %1").arg(QString::fromLatin1(g.tabela))),

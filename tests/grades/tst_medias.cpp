@@ -3,9 +3,10 @@
 // per combination, refused where the rule or the input cannot give one, and
 // printed.
 #include "Notas.Teste.h"
+#include "Aplicacao.h"
+#include "Database.h"
 #include "Form.Media.Alunos.h"
 #include "GridModel.h"
-#include "Regra.Media.h"
 #include "Sessao.h"
 #include <QPushButton>
 #include <QTableView>
@@ -241,9 +242,9 @@ private slots:
         // The database keeps the rule too, whatever writes to it.
         bool recusada = false;
         try {
-            TestDatabase::exec(QStringLiteral("insert into MEDIA_ALUNO (ID, MATRICULA, ID_CURSO, BIMESTRE) values "
-                                              "(99, 10, 5, '1º BIMESTRE')"));
-        } catch (const Exception &) {
+            Database::execute(QStringLiteral("insert into MEDIA_ALUNO (ID, MATRICULA, ID_CURSO, BIMESTRE) values "
+                                             "(99, 10, 5, '1º BIMESTRE')"));
+        } catch (const std::exception &) {
             recusada = true;
         }
         QVERIFY(recusada);
@@ -266,8 +267,9 @@ private slots:
                                        "bimestre. Calcule a média novamente.")});
         QVERIFY(w->sbGravar->isEnabled());
         QCOMPARE(linhas(QStringLiteral("select ID, MEDIA from MEDIA_ALUNO")), QStringList{QStringLiteral("99|1")});
-        // Calculating again finds and edits the other desk's row.
+        // Given up and calculated again, the other desk's row is edited.
         d.clear();
+        clicar(w->sbCancelar);
         clicar(w->sbCalcular);
         QCOMPARE(w->edtMedia->text(), QStringLiteral("5"));
         clicar(w->sbGravar);
@@ -454,6 +456,14 @@ private slots:
         QCOMPARE(linhas(QStringLiteral("select ID_CURSO, SEGUNDA_CHANCE, SITUACAO from MEDIA_ALUNO where ID <> 7")),
             QStringList{QStringLiteral("5|9.5|Repetiu")});
 
+        // Cancelar gives up an edit.
+        clicar(w->sbEditar);
+        digitar(w->edtSegundaChance, QStringLiteral("1"));
+        clicar(w->sbCancelar);
+        QCOMPARE(w->lblMedias->text(), QStringLiteral("Médias"));
+        QCOMPARE(w->edtSegundaChance->text(), QStringLiteral("9,5"));
+        QTest::mouseClick(w->DBGrid2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+
         d.answers.enqueue(false);
         clicar(w->sbExcluir);
         QCOMPARE(contar(QStringLiteral("MEDIA_ALUNO")), QStringLiteral("2"));
@@ -466,9 +476,8 @@ private slots:
         QCOMPARE(eventos().mid(2),
             (QStringList{QStringLiteral("Preparando para editar média da Matrícula: ") + prefixo,
                 QStringLiteral("Salvou / Editou a média da Matrícula: ") + prefixo,
+                QStringLiteral("Preparando para editar média da Matrícula: ") + prefixo,
                 QStringLiteral("Excluiu a média da Matrícula: ") + prefixo}));
-        clicar(w->sbCancelar);
-        QCOMPARE(w->lblMedias->text(), QStringLiteral("Médias"));
     }
 };
 
