@@ -160,6 +160,9 @@ public:
     void divulgacao_Promocao() { abrir(QStringLiteral("divulgacao_Promocao")); }
     void contatos() { abrir(QStringLiteral("contatos")); }
     void form_AgendaFeriados() { abrir(QStringLiteral("form_AgendaFeriados")); }
+    void mediaAlunos() { abrir(QStringLiteral("mediaAlunos")); }
+    void aspectos_Intelectual() { abrir(QStringLiteral("aspectos_Intelectual")); }
+    void aspectos_Atitudinal() { abrir(QStringLiteral("aspectos_Atitudinal")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -290,6 +290,9 @@ private slots:
             {&iRoutes::divulgacao_Promocao, RotasInteressados::divulgacao_Promocao},
             {&iRoutes::contatos, RotasInteressados::contatos},
             {&iRoutes::form_AgendaFeriados, RotasInteressados::form_AgendaFeriados},
+            {&iRoutes::mediaAlunos, RotasPedagogico::mediaAlunos},
+            {&iRoutes::aspectos_Intelectual, RotasPedagogico::aspectos_Intelectual},
+            {&iRoutes::aspectos_Atitudinal, RotasPedagogico::aspectos_Atitudinal},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
