@@ -156,6 +156,7 @@ public:
     void lancamentoDeAvaliacoes() { abrir(QStringLiteral("lancamentoDeAvaliacoes")); }
     void form_configurarCarteira() { abrir(QStringLiteral("form_configurarCarteira")); }
     void form_ImpressaoCarteira() { abrir(QStringLiteral("form_ImpressaoCarteira")); }
+    void form_MensagemCarneVendas() { abrir(QStringLiteral("form_MensagemCarneVendas")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

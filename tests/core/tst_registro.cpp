@@ -286,6 +286,7 @@ private slots:
             {&iRoutes::lancamentoDeAvaliacoes, RotasPedagogico::lancamentoDeAvaliacoes},
             {&iRoutes::form_configurarCarteira, RotasDocumentos::form_configurarCarteira},
             {&iRoutes::form_ImpressaoCarteira, RotasDocumentos::form_ImpressaoCarteira},
+            {&iRoutes::form_MensagemCarneVendas, RotasVendas::form_MensagemCarneVendas},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
