@@ -70,14 +70,14 @@ const Colunas::Vista &TClasseEntityFluxoCaixa::colunasVendas()
             .largura = largura,
             .visivel = visivel};
     };
-    static const Colunas::Vista tabela = Colunas::Vista::completa(QStringLiteral("fluxoVendas"),
-        QStringLiteral("PARCELAS_VENDAS"),
-        {r("ID", "Parcela"), r("ID_VENDA", "Cód. Venda"), r("ID_CLIENTE", "Cód. Cliente"),
-            r("NOME_CLIENTE", "Nome do cliente", 30), r("QUANTIDADE_PARCELAS", "Qtde. Parcelas", {}, true),
-            r("VALOR_PARCELA", "Valor da parcela"), r("VALOR_TOTAL_PAGAMENTO", "Valor total do Pgto"),
-            r("ID_FORMA_PAGAMENTO", "Cód. Forma pagamento", {}, true), r("FORMA_PAGAMENTO", "Forma de pagamento", 20),
-            r("SITUACAO", "Situação", 15), r("ID_FUNCIONARIO", "Cód. Funcionários", {}, false),
-            r("NOME_FUNCIONARIO", "Funcionário", {}, false)});
+    static const Colunas::Vista tabela =
+        Colunas::Vista::completa(QStringLiteral("fluxoVendas"), QStringLiteral("PARCELAS_VENDAS"),
+            {r("ID", "Parcela"), r("ID_VENDA", "Cód. Venda"), r("ID_CLIENTE", "Cód. Cliente"),
+                r("NOME_CLIENTE", "Nome do cliente", 30), r("QUANTIDADE_PARCELAS", "Qtde. Parcelas", {}, true),
+                r("VALOR_PARCELA", "Valor da parcela"), r("VALOR_TOTAL_PAGAMENTO", "Valor total do Pgto"),
+                r("ID_FORMA_PAGAMENTO", "Cód. Forma pagamento", {}, true),
+                r("FORMA_PAGAMENTO", "Forma de pagamento", 20), r("SITUACAO", "Situação", 15),
+                r("ID_FUNCIONARIO", "Cód. Funcionários", {}, false), r("NOME_FUNCIONARIO", "Funcionário", {}, false)});
     return tabela;
 }
 

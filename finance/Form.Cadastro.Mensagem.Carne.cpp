@@ -22,7 +22,7 @@ QString numeroSimples(Money valor)
 
 TFormMensagemCarne::TFormMensagemCarne(QWidget *parent)
     : TFormMensagemUnica(parent, QStringLiteral("MENSAGEM_CARNE"), kTamanhoMensagem,
-          {.texto = QStringLiteral("ATENÇÃO! Não é possível ter mais de uma mesagem cadastrada")})
+        {.texto = QStringLiteral("ATENÇÃO! Não é possível ter mais de uma mesagem cadastrada")})
 {
     setObjectName(QStringLiteral("FormMensagemCarne"));
     setWindowTitle(QStringLiteral("Mensagem do carnê"));

@@ -61,7 +61,8 @@ iItensVendas &TClasseEntityItensVenda::inteiro(
     return definir(coluna, t.toInt());
 }
 
-iItensVendas &TClasseEntityItensVenda::dinheiro(const QString &coluna, Money valor, QWidget *controle, const QString &campo)
+iItensVendas &TClasseEntityItensVenda::dinheiro(
+    const QString &coluna, Money valor, QWidget *controle, const QString &campo)
 {
     if (valor < Money())
         Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo ") + campo, controle);

@@ -12,8 +12,8 @@
 namespace {
 const QString kAReceber = QStringLiteral("A receber");
 const QString kPago = QStringLiteral("Pago");
-const QString kAlterada = QStringLiteral(
-    "ATENÇÃO! Esta parcela foi alterada em outro computador. Atualize a pesquisa e tente novamente.");
+const QString kAlterada =
+    QStringLiteral("ATENÇÃO! Esta parcela foi alterada em outro computador. Atualize a pesquisa e tente novamente.");
 const QString kQuantidade = QStringLiteral("ERRO! Informe quantidade maior que 0(zero)");
 
 // The row is no longer in the state the operation needs.

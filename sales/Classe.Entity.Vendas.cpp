@@ -121,7 +121,10 @@ iVendas &TClasseEntityVendas::getALUNO_CLIENTE(const QString &value)
     return definir(QStringLiteral("ALUNO_CLIENTE"), value);
 }
 
-iVendas &TClasseEntityVendas::getCPF(QLineEdit *value) { return definir(QStringLiteral("CPF"), Cadastro::texto(value)); }
+iVendas &TClasseEntityVendas::getCPF(QLineEdit *value)
+{
+    return definir(QStringLiteral("CPF"), Cadastro::texto(value));
+}
 
 iVendas &TClasseEntityVendas::getCPF(const QString &value) { return definir(QStringLiteral("CPF"), value); }
 
@@ -228,7 +231,10 @@ iVendas &TClasseEntityVendas::getID_FUNCIONARIO(QLineEdit *) { return *this; }
 
 iVendas &TClasseEntityVendas::getNOME_FUNCIONARIO(QLineEdit *) { return *this; }
 
-iVendas &TClasseEntityVendas::getOBS(QLineEdit *value) { return definir(QStringLiteral("OBS"), Cadastro::texto(value)); }
+iVendas &TClasseEntityVendas::getOBS(QLineEdit *value)
+{
+    return definir(QStringLiteral("OBS"), Cadastro::texto(value));
+}
 
 iVendas &TClasseEntityVendas::gravar()
 {

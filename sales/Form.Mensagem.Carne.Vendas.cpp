@@ -10,10 +10,9 @@ QString total(int caracteres) { return QStringLiteral("Total de caracteres: ") +
 
 TFormMensagemCarneVendas::TFormMensagemCarneVendas(QWidget *parent)
     : TFormMensagemUnica(parent, QStringLiteral("MENSGEM_CARNE_VENDAS"),
-          TEntityMensagemCarneVendas::colunas()[QStringLiteral("MENSAGEM")].tamanho,
-          {.texto = QStringLiteral(
-               "ATENÇÃO! Não é possível ter mais de duas configurações cadastradas no sistema"),
-              .aviso = true})
+        TEntityMensagemCarneVendas::colunas()[QStringLiteral("MENSAGEM")].tamanho,
+        {.texto = QStringLiteral("ATENÇÃO! Não é possível ter mais de duas configurações cadastradas no sistema"),
+            .aviso = true})
 {
     setObjectName(QStringLiteral("FormMensagemCarneVendas"));
     setWindowTitle(QStringLiteral("Mensagem do carnê das vendas"));

@@ -9,7 +9,8 @@ const Colunas::Vista &TEntityLocalizarVenda::colunas()
     using namespace Localizar;
     static const Colunas::Vista vista(QStringLiteral("localizarVenda"), QStringLiteral("VENDAS_PRODUTOS"),
         {ver("ID", "Venda"), ver("ID_CLIENTE_ALUNO", "Cód. Aluno"), ver("ALUNO_CLIENTE", "Nome do cliente", 30),
-            ver("CPF", "CPF"), ver("VALOR_TOTAL_VENDA", "Total"), ver("SITUACAO", "Situação"), ver("DATA_VENDA", "Data")});
+            ver("CPF", "CPF"), ver("VALOR_TOTAL_VENDA", "Total"), ver("SITUACAO", "Situação"),
+            ver("DATA_VENDA", "Data")});
     return vista;
 }
 

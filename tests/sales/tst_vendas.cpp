@@ -87,11 +87,12 @@ int parcela(const QString &situacao)
 {
     const int id = valor(QStringLiteral("select ID from SP_GEN_PARCELAS_VENDAS_ID")).toInt();
     const bool paga = situacao == QLatin1String("Pago");
-    SqlDataSet::execute(QStringLiteral("insert into PARCELAS_VENDAS (ID, ID_VENDA, ID_CLIENTE, NOME_CLIENTE, "
-                                       "QUANTIDADE_PARCELAS, NUMERO_PARCELAS, VALOR_PARCELA, VALOR_TOTAL_PAGAMENTO, "
-                                       "ID_FORMA_PAGAMENTO, FORMA_PAGAMENTO, SITUACAO, DATA_VENCIMENTO, DATA_PAGAMENTO, "
-                                       "JUROS, OBS) values (:id, 50, 0, 'ANA', 2, 1, 100, :pago, :idf, :f, :s, "
-                                       "'2025-02-10', :dp, :j, 'DA VENDA')"),
+    SqlDataSet::execute(
+        QStringLiteral("insert into PARCELAS_VENDAS (ID, ID_VENDA, ID_CLIENTE, NOME_CLIENTE, "
+                       "QUANTIDADE_PARCELAS, NUMERO_PARCELAS, VALOR_PARCELA, VALOR_TOTAL_PAGAMENTO, "
+                       "ID_FORMA_PAGAMENTO, FORMA_PAGAMENTO, SITUACAO, DATA_VENCIMENTO, DATA_PAGAMENTO, "
+                       "JUROS, OBS) values (:id, 50, 0, 'ANA', 2, 1, 100, :pago, :idf, :f, :s, "
+                       "'2025-02-10', :dp, :j, 'DA VENDA')"),
         {{QStringLiteral("id"), id}, {QStringLiteral("pago"), paga ? QVariant(110) : QVariant(100)},
             {QStringLiteral("idf"), paga ? QVariant(2) : QVariant(0)},
             {QStringLiteral("f"), paga ? QStringLiteral("PIX") : QString()}, {QStringLiteral("s"), situacao},
@@ -137,43 +138,116 @@ private slots:
         QTest::addColumn<QString>("gravado");
         const QString codigo = QStringLiteral("ERRO! Informe um código para o cliente valido");
         const QString parcelas = QStringLiteral("ERRO! Informe quantidade maior que 0(zero)");
-        QTest::newRow("client code") << "ID_CLIENTE_ALUNO" << "12" << "" << "12";
-        QTest::newRow("client code not a number") << "ID_CLIENTE_ALUNO" << "x" << codigo << "";
-        QTest::newRow("client code negative") << "ID_CLIENTE_ALUNO" << "-1" << codigo << "";
-        QTest::newRow("client name") << "ALUNO_CLIENTE" << "José" << "" << "José";
-        QTest::newRow("client name empty") << "ALUNO_CLIENTE" << "  " << "ERRO! Informe o nome do cliente" << "";
+        QTest::newRow("client code") << "ID_CLIENTE_ALUNO"
+                                     << "12"
+                                     << ""
+                                     << "12";
+        QTest::newRow("client code not a number") << "ID_CLIENTE_ALUNO"
+                                                  << "x" << codigo << "";
+        QTest::newRow("client code negative") << "ID_CLIENTE_ALUNO"
+                                              << "-1" << codigo << "";
+        QTest::newRow("client name") << "ALUNO_CLIENTE"
+                                     << "José"
+                                     << ""
+                                     << "José";
+        QTest::newRow("client name empty") << "ALUNO_CLIENTE"
+                                           << "  "
+                                           << "ERRO! Informe o nome do cliente"
+                                           << "";
         QTest::newRow("client name too long")
             << "ALUNO_CLIENTE" << QString(151, QLatin1Char('A'))
             << "ERRO! Não foi possível salvar as informações. ERRO! O campo Cliente aceita no máximo 150 caracteres."
             << "";
-        QTest::newRow("cpf") << "CPF" << "123.456.789-09" << "" << "123.456.789-09";
-        QTest::newRow("date blank is today") << "DATA_VENDA" << "  /  /    " << "" << "2025-01-20";
-        QTest::newRow("date typed") << "DATA_VENDA" << "15/01/2025" << "" << "2025-01-15";
-        QTest::newRow("date impossible") << "DATA_VENDA" << "31/02/2025" << "ERRO! Informe uma data de Venda" << "";
-        QTest::newRow("time") << "HORA_VENDA" << "14:30" << "" << "14:30:00.0000";
-        QTest::newRow("time impossible") << "HORA_VENDA" << "25:10" << "ERRO! Informe um horário de venda" << "";
-        QTest::newRow("value") << "VALOR_VENDA" << "1.234,56" << "" << "1234.5600";
-        QTest::newRow("value not an amount")
-            << "VALOR_VENDA" << "12,3x" << "ERRO! Informe um valor valido para o Total" << "";
-        QTest::newRow("value negative") << "VALOR_VENDA" << "-5" << "ERRO! Informe um valor valido para o Total" << "";
-        QTest::newRow("discount") << "DESCONTO" << "2,50" << "" << "2.5000";
-        QTest::newRow("discount not an amount") << "DESCONTO" << "abc" << "'abc' não é um valor válido" << "";
-        QTest::newRow("surcharge") << "ACRESCIMO" << "1" << "" << "1.0000";
-        QTest::newRow("surcharge not an amount")
-            << "ACRESCIMO" << "x" << "ERRO! Informe um valor valido para o campo Acréscimo" << "";
-        QTest::newRow("total") << "VALOR_TOTAL_VENDA" << "99,99" << "" << "99.9900";
-        QTest::newRow("total not an amount")
-            << "VALOR_TOTAL_VENDA" << "" << "ERRO! Informe um valor valido para o Total da venda" << "";
-        QTest::newRow("count") << "QUANTIDADE_PARCELAS" << "3" << "" << "3";
-        QTest::newRow("count zero") << "QUANTIDADE_PARCELAS" << "0" << parcelas << "";
-        QTest::newRow("count negative") << "QUANTIDADE_PARCELAS" << "-1" << parcelas << "";
-        QTest::newRow("count not a number") << "QUANTIDADE_PARCELAS" << "x" << parcelas << "";
-        QTest::newRow("count zero as a number is one") << "QUANTIDADE_PARCELAS(int)" << "0" << "" << "1";
-        QTest::newRow("payment method") << "FORMA_PAGAMENTO" << "PIX" << "" << "PIX";
-        QTest::newRow("payment method empty")
-            << "FORMA_PAGAMENTO" << "" << "ERRO! Informe a Forma de Pagamento da venda" << "";
-        QTest::newRow("state") << "SITUACAO" << "parcelada" << "" << "parcelada";
-        QTest::newRow("remark") << "OBS" << "ENTREGAR SEXTA" << "" << "ENTREGAR SEXTA";
+        QTest::newRow("cpf") << "CPF"
+                             << "123.456.789-09"
+                             << ""
+                             << "123.456.789-09";
+        QTest::newRow("date blank is today") << "DATA_VENDA"
+                                             << "  /  /    "
+                                             << ""
+                                             << "2025-01-20";
+        QTest::newRow("date typed") << "DATA_VENDA"
+                                    << "15/01/2025"
+                                    << ""
+                                    << "2025-01-15";
+        QTest::newRow("date impossible") << "DATA_VENDA"
+                                         << "31/02/2025"
+                                         << "ERRO! Informe uma data de Venda"
+                                         << "";
+        QTest::newRow("time") << "HORA_VENDA"
+                              << "14:30"
+                              << ""
+                              << "14:30:00.0000";
+        QTest::newRow("time impossible") << "HORA_VENDA"
+                                         << "25:10"
+                                         << "ERRO! Informe um horário de venda"
+                                         << "";
+        QTest::newRow("value") << "VALOR_VENDA"
+                               << "1.234,56"
+                               << ""
+                               << "1234.5600";
+        QTest::newRow("value not an amount") << "VALOR_VENDA"
+                                             << "12,3x"
+                                             << "ERRO! Informe um valor valido para o Total"
+                                             << "";
+        QTest::newRow("value negative") << "VALOR_VENDA"
+                                        << "-5"
+                                        << "ERRO! Informe um valor valido para o Total"
+                                        << "";
+        QTest::newRow("discount") << "DESCONTO"
+                                  << "2,50"
+                                  << ""
+                                  << "2.5000";
+        QTest::newRow("discount not an amount") << "DESCONTO"
+                                                << "abc"
+                                                << "'abc' não é um valor válido"
+                                                << "";
+        QTest::newRow("surcharge") << "ACRESCIMO"
+                                   << "1"
+                                   << ""
+                                   << "1.0000";
+        QTest::newRow("surcharge not an amount") << "ACRESCIMO"
+                                                 << "x"
+                                                 << "ERRO! Informe um valor valido para o campo Acréscimo"
+                                                 << "";
+        QTest::newRow("total") << "VALOR_TOTAL_VENDA"
+                               << "99,99"
+                               << ""
+                               << "99.9900";
+        QTest::newRow("total not an amount") << "VALOR_TOTAL_VENDA"
+                                             << ""
+                                             << "ERRO! Informe um valor valido para o Total da venda"
+                                             << "";
+        QTest::newRow("count") << "QUANTIDADE_PARCELAS"
+                               << "3"
+                               << ""
+                               << "3";
+        QTest::newRow("count zero") << "QUANTIDADE_PARCELAS"
+                                    << "0" << parcelas << "";
+        QTest::newRow("count negative") << "QUANTIDADE_PARCELAS"
+                                        << "-1" << parcelas << "";
+        QTest::newRow("count not a number") << "QUANTIDADE_PARCELAS"
+                                            << "x" << parcelas << "";
+        QTest::newRow("count zero as a number is one") << "QUANTIDADE_PARCELAS(int)"
+                                                       << "0"
+                                                       << ""
+                                                       << "1";
+        QTest::newRow("payment method") << "FORMA_PAGAMENTO"
+                                        << "PIX"
+                                        << ""
+                                        << "PIX";
+        QTest::newRow("payment method empty") << "FORMA_PAGAMENTO"
+                                              << ""
+                                              << "ERRO! Informe a Forma de Pagamento da venda"
+                                              << "";
+        QTest::newRow("state") << "SITUACAO"
+                               << "parcelada"
+                               << ""
+                               << "parcelada";
+        QTest::newRow("remark") << "OBS"
+                                << "ENTREGAR SEXTA"
+                                << ""
+                                << "ENTREGAR SEXTA";
     }
     void saleSetters()
     {
@@ -232,12 +306,12 @@ private slots:
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!!!")});
         QCOMPARE(linhas(QStringLiteral("select ID_FUNCIONARIO, NOME_FUNCIONARIO, DATA_VENDA, HORA_VENDA, "
                                        "QUANTIDADE_PARCELAS from VENDAS_PRODUTOS where ID = %1")
-                     .arg(id)),
+                            .arg(id)),
             QStringList{QStringLiteral("1|ADMIN|20/01/2025|08:05:00|1")});
 
         QCOMPARE(desfecho(dialogs, [&] { venda(*v, [&] { v->getDATA_VENDA(QDate(1899, 12, 30)); }); }), QString());
         QCOMPARE(linhas(QStringLiteral("select DATA_VENDA, HORA_VENDA from VENDAS_PRODUTOS where ID = %1")
-                     .arg(v->retornarCodigoVenda())),
+                            .arg(v->retornarCodigoVenda())),
             QStringList{QStringLiteral("|")});
     }
 
@@ -281,15 +355,31 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("recusa");
         const QString quantidade = QStringLiteral("ERRO! Informe um quantidade valida de produtos");
-        QTest::newRow("sale") << "ID_VENDA" << "x" << "ERRO! Informe o código da venda";
-        QTest::newRow("client") << "ID_CLIENTE" << "1a" << "ERRO! Informe Código do cliente";
-        QTest::newRow("product") << "ID_PRODUTO" << "" << "ERRO! Informe Código do produto";
-        QTest::newRow("unit price") << "VALOR_UN" << "dez" << "'dez' não é um valor válido";
-        QTest::newRow("unit price negative") << "VALOR_UN" << "-1" << "ERRO! Informe um valor valido para o campo Valor UN";
-        QTest::newRow("quantity") << "QUANTIDADE" << "x" << quantidade;
-        QTest::newRow("quantity zero") << "QUANTIDADE" << "0" << quantidade;
-        QTest::newRow("total") << "VALOR_TOTAL" << "1,2,3" << "'1,2,3' não é um valor válido";
-        QTest::newRow("valid line") << "" << "" << "";
+        QTest::newRow("sale") << "ID_VENDA"
+                              << "x"
+                              << "ERRO! Informe o código da venda";
+        QTest::newRow("client") << "ID_CLIENTE"
+                                << "1a"
+                                << "ERRO! Informe Código do cliente";
+        QTest::newRow("product") << "ID_PRODUTO"
+                                 << ""
+                                 << "ERRO! Informe Código do produto";
+        QTest::newRow("unit price") << "VALOR_UN"
+                                    << "dez"
+                                    << "'dez' não é um valor válido";
+        QTest::newRow("unit price negative") << "VALOR_UN"
+                                             << "-1"
+                                             << "ERRO! Informe um valor valido para o campo Valor UN";
+        QTest::newRow("quantity") << "QUANTIDADE"
+                                  << "x" << quantidade;
+        QTest::newRow("quantity zero") << "QUANTIDADE"
+                                       << "0" << quantidade;
+        QTest::newRow("total") << "VALOR_TOTAL"
+                               << "1,2,3"
+                               << "'1,2,3' não é um valor válido";
+        QTest::newRow("valid line") << ""
+                                    << ""
+                                    << "";
     }
     void itemSetters()
     {
@@ -332,7 +422,7 @@ private slots:
         QVERIFY(dialogs.texts().isEmpty());
         QCOMPARE(linhas(QStringLiteral("select ID_VENDA, ID_CLIENTE, NOME_CLIENTE, ID_PRODUTO, PRODUTO, VALOR_UN, "
                                        "QUANTIDADE, VALOR_TOTAL from ITENS_VENDAS")),
-            QStringList{QStringLiteral("40|0|Não informado|7|CANETA|3,00|2|6,00")});
+            QStringList{QStringLiteral("40|0|Não informado|7|CANETA|3.0000|2|6.0000")});
     }
 
     // A series: numbered on, each due a calendar month after the one before
@@ -350,7 +440,8 @@ private slots:
             << -1 << 3 << QDate(2025, 1, 31) << QStringList{"1|3|31/01/2025", "2|3|28/02/2025", "3|3|28/03/2025"};
         QTest::newRow("three from the 31st, leap year")
             << -1 << 3 << QDate(2024, 1, 31) << QStringList{"1|3|31/01/2024", "2|3|29/02/2024", "3|3|29/03/2024"};
-        QTest::newRow("two added to three") << 3 << 2 << QDate(2025, 5, 10) << QStringList{"4|3|10/05/2025", "5|3|10/06/2025"};
+        QTest::newRow("two added to three")
+            << 3 << 2 << QDate(2025, 5, 10) << QStringList{"4|3|10/05/2025", "5|3|10/06/2025"};
         QTest::newRow("no due date held") << -1 << 2 << QDate(1899, 12, 30) << QStringList{"1|2|", "2|2|"};
     }
     void instalmentSeries()
@@ -429,17 +520,17 @@ private slots:
                                                "from PARCELAS_VENDAS where ID = %1")
                                     .arg(id);
         QCOMPARE(linhas(colunas),
-            QStringList{QStringLiteral("Pago|100,00|2,00|1,50|0,50|4,00|100,00|2|PIX|18/01/2025|10/02/2025|1|ADMIN|NO BALCÃO")});
+            QStringList{QStringLiteral(
+                "Pago|100.0000|2.0000|1.5000|0.5000|4.0000|100.0000|2|PIX|18/01/2025|10/02/2025|1|ADMIN|NO BALCÃO")});
         // The cash desk's sum of the day counts it.
-        QCOMPARE(valor(QStringLiteral("select sum(VALOR_TOTAL_PAGAMENTO) from PARCELAS_VENDAS where "
-                                      "DATA_PAGAMENTO = '2025-01-18' and SITUACAO = 'Pago'"))
-                     .toString()
-                     .toDouble(),
-            100.0);
+        QCOMPARE(valor(QStringLiteral("select cast(sum(VALOR_TOTAL_PAGAMENTO) as varchar(30)) from PARCELAS_VENDAS "
+                                      "where DATA_PAGAMENTO = '2025-01-18' and SITUACAO = 'Pago'"))
+                     .toString(),
+            QStringLiteral("100.0000"));
 
         QCOMPARE(desfecho(dialogs, [&] { p->getOBS(QStringLiteral("ESTORNADA")).estornarParcela(); }), QString());
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Pagamento estornado com sucesso!!!")});
-        QCOMPARE(linhas(colunas), QStringList{QStringLiteral("A receber|100,00|||||||||10/02/2025|||ESTORNADA")});
+        QCOMPARE(linhas(colunas), QStringList{QStringLiteral("A receber|100.0000|||||||||10/02/2025|||ESTORNADA")});
     }
 
     // Another desk changed the instalment after the list read it: the
@@ -452,21 +543,26 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         const QString conflito = EConcorrencia().message();
         QTest::newRow("settle: the other desk settled it")
-            << "A receber" << "update PARCELAS_VENDAS set SITUACAO = 'Pago', VALOR_TOTAL_PAGAMENTO = 90 where ID = :id"
-            << kAlterada;
+            << "A receber"
+            << "update PARCELAS_VENDAS set SITUACAO = 'Pago', VALOR_TOTAL_PAGAMENTO = 90 where ID = :id" << kAlterada;
         QTest::newRow("settle: its sale was reversed")
-            << "A receber" << "update PARCELAS_VENDAS set SITUACAO = 'Cancelada' where ID = :id" << kAlterada;
-        QTest::newRow("settle: deleted") << "A receber" << "delete from PARCELAS_VENDAS where ID = :id" << kAlterada;
+            << "A receber"
+            << "update PARCELAS_VENDAS set SITUACAO = 'Cancelada' where ID = :id" << kAlterada;
+        QTest::newRow("settle: deleted") << "A receber"
+                                         << "delete from PARCELAS_VENDAS where ID = :id" << kAlterada;
         QTest::newRow("settle: held locked")
-            << "A receber" << "lock:update PARCELAS_VENDAS set OBS = 'EM USO' where ID = :id" << conflito;
+            << "A receber"
+            << "lock:update PARCELAS_VENDAS set OBS = 'EM USO' where ID = :id" << conflito;
         QTest::newRow("reverse: the other desk reversed it")
             << "Pago"
             << "update PARCELAS_VENDAS set SITUACAO = 'A receber', VALOR_TOTAL_PAGAMENTO = null where ID = :id"
             << kAlterada;
         QTest::newRow("reverse: its sale was reversed")
-            << "Pago" << "update PARCELAS_VENDAS set SITUACAO = 'Cancelada' where ID = :id" << kAlterada;
+            << "Pago"
+            << "update PARCELAS_VENDAS set SITUACAO = 'Cancelada' where ID = :id" << kAlterada;
         QTest::newRow("reverse: held locked")
-            << "Pago" << "lock:update PARCELAS_VENDAS set OBS = 'EM USO' where ID = :id" << conflito;
+            << "Pago"
+            << "lock:update PARCELAS_VENDAS set OBS = 'EM USO' where ID = :id" << conflito;
     }
     void otherDeskInBetween()
     {
@@ -515,11 +611,13 @@ private slots:
         ScriptedDialogs dialogs;
         if (falhar) {
             // The third id the procedure gives fails.
-            const int proximo = valor(QStringLiteral("select gen_id(GEN_PARCELAS_VENDAS_ID, 0) from RDB$DATABASE")).toInt();
-            TestDatabase::exec(QStringLiteral("create or alter procedure SP_GEN_PARCELAS_VENDAS_ID returns (ID integer) as "
-                                              "begin ID = next value for GEN_PARCELAS_VENDAS_ID; "
-                                              "if (ID >= %1) then ID = 1 / 0; suspend; end")
-                                   .arg(proximo + 3));
+            const int proximo =
+                valor(QStringLiteral("select gen_id(GEN_PARCELAS_VENDAS_ID, 0) from RDB$DATABASE")).toInt();
+            TestDatabase::exec(
+                QStringLiteral("create or alter procedure SP_GEN_PARCELAS_VENDAS_ID returns (ID integer) as "
+                               "begin ID = next value for GEN_PARCELAS_VENDAS_ID; "
+                               "if (ID >= %1) then ID = 1 / 0; suspend; end")
+                    .arg(proximo + 3));
         }
         auto v = TClasseEntityVendas::New();
         auto i = TClasseEntityItensVenda::New();
@@ -568,7 +666,8 @@ private slots:
                 3);
             return;
         }
-        QVERIFY2(resultado.startsWith(QStringLiteral("ERRO! Não foi possível gerar as parcelas. ")), qPrintable(resultado));
+        QVERIFY2(
+            resultado.startsWith(QStringLiteral("ERRO! Não foi possível gerar as parcelas. ")), qPrintable(resultado));
         QCOMPARE(dialogs.texts(), QStringList{resultado});
         QCOMPARE(contagens, (QStringList{"0", "0", "0", "5"}));
         QCOMPARE(p->dados().state(), DataSet::State::Browse);
@@ -603,15 +702,16 @@ private slots:
         dialogs.clear();
         QTest::keyClick(&j, Qt::Key_F2);
         QCOMPARE(dialogs.texts(),
-            QStringList{QStringLiteral("ATENÇÃO! Não é possível ter mais de duas configurações cadastradas no sistema")});
+            QStringList{
+                QStringLiteral("ATENÇÃO! Não é possível ter mais de duas configurações cadastradas no sistema")});
         QVERIFY(!j.sbSalvar->isEnabled());
 
         dialogs.clear();
         QTest::keyClick(&j, Qt::Key_F4);
         j.edtMensagem->clear();
         QTest::keyClick(&j, Qt::Key_F3);
-        QCOMPARE(dialogs.texts(),
-            QStringList{QStringLiteral("ATENÇÃO! Você deve digitar a mensagem que deseja cadastrar")});
+        QCOMPARE(
+            dialogs.texts(), QStringList{QStringLiteral("ATENÇÃO! Você deve digitar a mensagem que deseja cadastrar")});
         QCOMPARE(linhas(QStringLiteral("select MENSAGEM from MENSGEM_CARNE_VENDAS")), QStringList{esperado});
         QVERIFY(j.sbSalvar->isEnabled());
     }
