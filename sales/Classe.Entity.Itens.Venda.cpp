@@ -26,7 +26,7 @@ const Colunas::Tabela &TClasseEntityItensVenda::colunas()
             coluna("ID_CLIENTE", I, "Cod. Aluno"),
             coluna("NOME_CLIENTE", T, "Nome do cliente / aluno", 150, 30),
             coluna("ID_PRODUTO", I, "Cód. Produto"),
-            coluna("PRODUTO", T, "Produto", 100, 30),
+            coluna("PRODUTO", T, "Produto", 100, 30).emMaiusculas(),
             coluna("VALOR_UN", M, "Valor UN"),
             coluna("QUANTIDADE", I, "Quantidade"),
             coluna("VALOR_TOTAL", M, "Valor total"),
