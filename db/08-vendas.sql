@@ -171,3 +171,27 @@ CREATE TABLE ITENS_PEDIDO_COMPRA (
     TOTAL       NUMERIC(18,4)
 );
 CREATE INDEX ITENS_PEDIDO_COMPRA_PEDIDO ON ITENS_PEDIDO_COMPRA (ID_PEDIDO);
+
+-- The product lines of a sale, one per product (a product picked twice is
+-- one line); the name and price as they stood when the product was sold.
+CREATE TABLE ITENS_VENDAS (
+    ID            INTEGER NOT NULL PRIMARY KEY,
+    ID_VENDA      INTEGER,
+    ID_CLIENTE    INTEGER,
+    NOME_CLIENTE  VARCHAR(150),
+    ID_PRODUTO    INTEGER,
+    PRODUTO       VARCHAR(100) COLLATE UNICODE_CI_AI,
+    VALOR_UN      NUMERIC(18,4),
+    QUANTIDADE    INTEGER,
+    VALOR_TOTAL   NUMERIC(18,4)
+);
+CREATE INDEX ITENS_VENDAS_VENDA ON ITENS_VENDAS (ID_VENDA);
+CREATE INDEX VENDAS_PRODUTOS_CPF ON VENDAS_PRODUTOS (CPF);
+
+-- The one message printed on the booklets of instalment sales. Its ids come
+-- from the fee booklet message's procedure.
+-- procedimento: MENSGEM_CARNE_VENDAS -
+CREATE TABLE MENSGEM_CARNE_VENDAS (
+    ID        INTEGER NOT NULL PRIMARY KEY,
+    MENSAGEM  VARCHAR(255)
+);

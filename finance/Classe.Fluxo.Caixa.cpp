@@ -13,26 +13,6 @@
 
 namespace {
 
-const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date, H = FieldType::Time,
-                M = FieldType::Money;
-
-Colunas::Coluna c(const char *nome, FieldType tipo, int tamanho, const char *rotulo, int largura = 0)
-{
-    return {.nome = QString::fromLatin1(nome),
-        .tipo = tipo,
-        .tamanho = tamanho,
-        .rotulo = QString::fromUtf8(rotulo),
-        .largura = largura};
-}
-
-// A column kept in the list (and its export) but not shown.
-Colunas::Coluna oculta(const char *nome, FieldType tipo, int tamanho, const char *rotulo)
-{
-    Colunas::Coluna coluna = c(nome, tipo, tamanho, rotulo);
-    coluna.visivel = false;
-    return coluna;
-}
-
 const QString kPeriodo = QStringLiteral(" BETWEEN :d1 AND :d2");
 
 } // namespace
@@ -80,31 +60,24 @@ const Colunas::Vista &TClasseEntityFluxoCaixa::colunasMensalidades()
 
 const Colunas::Vista &TClasseEntityFluxoCaixa::colunasVendas()
 {
-    // The sales instalments are described here: nothing else lists them.
-    static const Colunas::Tabela descricao(QStringLiteral("PARCELAS_VENDAS"),
-        {
-            c("ID", I, 0, "Parcela"),
-            c("ID_VENDA", I, 0, "Cód. Venda"),
-            c("ID_CLIENTE", I, 0, "Cód. Cliente"),
-            c("NOME_CLIENTE", T, 150, "Nome do cliente", 30),
-            c("QUANTIDADE_PARCELAS", I, 0, "Qtde. Parcelas"),
-            c("NUMERO_PARCELAS", I, 0, "Num. Parcelas"),
-            c("VALOR_PARCELA", M, 0, "Valor da parcela"),
-            c("JUROS", M, 0, "Juros"),
-            c("MULTA", M, 0, "Multa"),
-            c("ACRESCIMO", M, 0, "Acréscimo"),
-            c("DESCONTO", M, 0, "Desconto"),
-            c("VALOR_TOTAL_PAGAMENTO", M, 0, "Valor total do Pgto"),
-            c("ID_FORMA_PAGAMENTO", I, 0, "Cód. Forma pagamento"),
-            c("FORMA_PAGAMENTO", T, 100, "Forma de pagamento", 20),
-            c("SITUACAO", T, 20, "Situação", 15),
-            oculta("ID_FUNCIONARIO", I, 0, "Cód. Funcionários"),
-            oculta("NOME_FUNCIONARIO", T, 100, "Funcionário"),
-            c("OBS", T, 500, "Observação", 50),
-            c("DATA_VENCIMENTO", D, 0, "Vencimento"),
-            c("DATA_PAGAMENTO", D, 0, "Data de pagamento"),
-        });
-    static const Colunas::Vista tabela = Colunas::Vista::completa(QStringLiteral("fluxoVendas"), descricao);
+    // The sales instalments as the cash flow lists them (sales and stock
+    // describe the table).
+    using Item = Colunas::Vista::Item;
+    auto r = [](const char *coluna, const char *rotulo, std::optional<int> largura = {},
+                 std::optional<bool> visivel = {}) {
+        return Item{.coluna = QString::fromLatin1(coluna),
+            .rotulo = QString::fromUtf8(rotulo),
+            .largura = largura,
+            .visivel = visivel};
+    };
+    static const Colunas::Vista tabela =
+        Colunas::Vista::completa(QStringLiteral("fluxoVendas"), QStringLiteral("PARCELAS_VENDAS"),
+            {r("ID", "Parcela"), r("ID_VENDA", "Cód. Venda"), r("ID_CLIENTE", "Cód. Cliente"),
+                r("NOME_CLIENTE", "Nome do cliente", 30), r("QUANTIDADE_PARCELAS", "Qtde. Parcelas", {}, true),
+                r("VALOR_PARCELA", "Valor da parcela"), r("VALOR_TOTAL_PAGAMENTO", "Valor total do Pgto"),
+                r("ID_FORMA_PAGAMENTO", "Cód. Forma pagamento", {}, true),
+                r("FORMA_PAGAMENTO", "Forma de pagamento", 20), r("SITUACAO", "Situação", 15),
+                r("ID_FUNCIONARIO", "Cód. Funcionários", {}, false), r("NOME_FUNCIONARIO", "Funcionário", {}, false)});
     return tabela;
 }
 

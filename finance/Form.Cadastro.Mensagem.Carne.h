@@ -1,23 +1,19 @@
 #pragma once
-#include "Form.Modelo.Cadastros.h"
+#include "Form.Mensagem.Unica.h"
 #include "Money.h"
 #include <memory>
 
-class QPlainTextEdit;
 class iCadastroConfigurarMensalidades;
 class iMensagemCarne;
 
 // "Mensagem do carnê": the one message printed on every payment booklet.
 // A new one starts from the late charges of the fee settings.
-class TFormMensagemCarne : public TFormModeloBaseCadastros
+class TFormMensagemCarne : public TFormMensagemUnica
 {
     Q_OBJECT
 public:
     explicit TFormMensagemCarne(QWidget *parent = nullptr);
     ~TFormMensagemCarne() override;
-
-    QLineEdit *edtCodigo;
-    QPlainTextEdit *edtMensagem;
 
     // The line a new message starts from: "Multa por atraso de R$" + the
     // fine + ", Juros por atraso de " + the rate + "%", both numbers with a
@@ -25,12 +21,8 @@ public:
     static QString mensagemPadrao(Money multa, double juros);
 
 protected:
-    void FormShow() override;
-    void preencherCampos() override;
     void gravarRegistro() override;
     void sbNovoClick() override;
-    void sbEditarClick() override;
-    void sbExcluirClick() override;
 
 private:
     std::shared_ptr<iMensagemCarne> FEntity;

@@ -180,7 +180,6 @@ void Financeiro::registrar()
     Colunas::registrar(TClasseEntityRenegociacaoMensalidade::colunas());
     Colunas::registrar(TClasseEntityRenegociacaoMensalidade::colunasMensalidades());
     Colunas::registrar(TClasseEntityRenegociacaoMensalidade::colunasAlunos());
-    Colunas::registrar(TClasseEntityFluxoCaixa::colunasVendas().tabela());
     for (const Colunas::Vista &lista : {std::cref(TClasseEntityFluxoCaixa::colunasMensalidades()),
              std::cref(TClasseEntityFluxoCaixa::colunasVendas()), std::cref(TClasseEntityFluxoCaixa::colunasContas()),
              std::cref(TClasseEntityFluxoCaixa::colunasSaidas()), std::cref(TClasseEntityFluxoCaixa::colunasCaixa()),

@@ -18,6 +18,11 @@
 #include "Colunas.h"
 #include "Form.Cadastro.Materiais.Escolares.h"
 #include "Form.Pedido.Compra.h"
+#include "Classe.Entity.Itens.Venda.h"
+#include "Classe.Entity.Mensagem.Carne.Vendas.h"
+#include "Classe.Entity.Parcela.Venda.h"
+#include "Classe.Entity.Vendas.h"
+#include "Form.Mensagem.Carne.Vendas.h"
 
 namespace {
 
@@ -69,7 +74,8 @@ QList<Tela> telas()
                 "ATENÇÃO! O caixa esta fechado. Não é possível reimprimir o recibo da venda"}},
         {.rota = RotasVendas::form_MensagemCarneVendas,
             .coluna = Direito::MENSAGEMCARNEVENDAS,
-            .menu = {"Estoque", "Config. Mensagem carnê", 1, 7}},
+            .menu = {"Estoque", "Config. Mensagem carnê", 1, 7},
+            .criar = janela<TFormMensagemCarneVendas>()},
         {.rota = RotasVendas::form_QuitarParcelaVendas,
             .coluna = Direito::PARCELAVENDAS,
             .menu = {"Estoque", "Parcelas", 1, 8}},
@@ -89,4 +95,8 @@ void Vendas::registrar()
     Colunas::registrar(TClasseEntityPedidoCompra::colunas());
     Colunas::registrar(TClasseEntityPedidoCompra::vista());
     Colunas::registrar(TClasseEntityPedidoCompraItens::colunas());
+    Colunas::registrar(TClasseEntityVendas::colunas());
+    Colunas::registrar(TClasseEntityItensVenda::colunas());
+    Colunas::registrar(TEntityParcelaVenda::colunas());
+    Colunas::registrar(TEntityMensagemCarneVendas::colunas());
 }

@@ -4,29 +4,14 @@
 #include "DataSet.h"
 #include "GridModel.h"
 
-const Colunas::Tabela &TEntityLocalizarVenda::colunas()
+const Colunas::Vista &TEntityLocalizarVenda::colunas()
 {
     using namespace Localizar;
-    static const Colunas::Tabela tabela(QStringLiteral("VENDAS_PRODUTOS"),
-        {
-            mostrar("ID", FieldType::Integer, 0, "Venda"),
-            mostrar("ID_CLIENTE_ALUNO", FieldType::Integer, 0, "Cód. Aluno"),
-            mostrar("ALUNO_CLIENTE", FieldType::String, 150, "Nome do cliente", 30),
-            mostrar("CPF", FieldType::String, 20, "CPF"),
-            ocultar("VALOR_VENDA", FieldType::Money),
-            ocultar("DESCONTO", FieldType::Money),
-            ocultar("ACRESCIMO", FieldType::Money),
-            mostrar("VALOR_TOTAL_VENDA", FieldType::Money, 0, "Total"),
-            ocultar("QUANTIDADE_PARCELAS", FieldType::Integer),
-            ocultar("FORMA_PAGAMENTO", FieldType::String, 100),
-            mostrar("SITUACAO", FieldType::String, 20, "Situação"),
-            ocultar("ID_FUNCIONARIO", FieldType::Integer),
-            ocultar("NOME_FUNCIONARIO", FieldType::String, 100),
-            ocultar("OBS", FieldType::String, 500),
-            mostrar("DATA_VENDA", FieldType::Date, 0, "Data"),
-            ocultar("HORA_VENDA", FieldType::Time),
-        });
-    return tabela;
+    static const Colunas::Vista vista(QStringLiteral("localizarVenda"), QStringLiteral("VENDAS_PRODUTOS"),
+        {ver("ID", "Venda"), ver("ID_CLIENTE_ALUNO", "Cód. Aluno"), ver("ALUNO_CLIENTE", "Nome do cliente", 30),
+            ver("CPF", "CPF"), ver("VALOR_TOTAL_VENDA", "Total"), ver("SITUACAO", "Situação"),
+            ver("DATA_VENDA", "Data")});
+    return vista;
 }
 
 TEntityLocalizarVenda::TEntityLocalizarVenda() : FTabela(QStringLiteral("VENDAS_PRODUTOS")), FQuery(TclasseQuery::New())
@@ -70,8 +55,7 @@ iLocalizarVenda &TEntityLocalizarVenda::pesquisarData()
 
 iLocalizarVenda &TEntityLocalizarVenda::listarGrid(GridModel *dataSource)
 {
-    static const Colunas::Vista vista = Colunas::Vista::completa(QStringLiteral("localizarVenda"), colunas());
-    Localizar::listar(dados(), vista, dataSource);
+    Localizar::listar(dados(), colunas(), dataSource);
     return *this;
 }
 

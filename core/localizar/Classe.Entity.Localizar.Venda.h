@@ -7,7 +7,7 @@
 class GridModel;
 class SqlDataSet;
 namespace Colunas {
-class Tabela;
+class Vista;
 }
 
 // Finds sales (VENDAS_PRODUTOS): by the beginning of a column, or by the day
@@ -30,7 +30,8 @@ class TEntityLocalizarVenda final : public iLocalizarVenda
 public:
     TEntityLocalizarVenda();
     static std::shared_ptr<iLocalizarVenda> New();
-    static const Colunas::Tabela &colunas();
+    // The lookup's grid over the sales table, which sales and stock describe.
+    static const Colunas::Vista &colunas();
 
     iLocalizarVenda &getCampo(const QString &value) override;
     iLocalizarVenda &getValor(const QString &value) override;

@@ -163,6 +163,7 @@ public:
     void mediaAlunos() { abrir(QStringLiteral("mediaAlunos")); }
     void aspectos_Intelectual() { abrir(QStringLiteral("aspectos_Intelectual")); }
     void aspectos_Atitudinal() { abrir(QStringLiteral("aspectos_Atitudinal")); }
+    void form_MensagemCarneVendas() { abrir(QStringLiteral("form_MensagemCarneVendas")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -293,6 +293,7 @@ private slots:
             {&iRoutes::mediaAlunos, RotasPedagogico::mediaAlunos},
             {&iRoutes::aspectos_Intelectual, RotasPedagogico::aspectos_Intelectual},
             {&iRoutes::aspectos_Atitudinal, RotasPedagogico::aspectos_Atitudinal},
+            {&iRoutes::form_MensagemCarneVendas, RotasVendas::form_MensagemCarneVendas},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {

@@ -1,0 +1,33 @@
+#include "Classe.Entity.Mensagem.Carne.Vendas.h"
+#include "FieldType.h"
+#include "Recusa.h"
+
+const Colunas::Tabela &TEntityMensagemCarneVendas::colunas()
+{
+    static const Colunas::Tabela tabela(QStringLiteral("MENSGEM_CARNE_VENDAS"),
+        {
+            {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Código")},
+            {.nome = QStringLiteral("MENSAGEM"),
+                .tipo = FieldType::String,
+                .tamanho = 255,
+                .rotulo = QStringLiteral("Mensagem"),
+                .largura = 50},
+        });
+    return tabela;
+}
+
+TEntityMensagemCarneVendas::TEntityMensagemCarneVendas() : TEntidadeCadastro(colunas()) { FExporta = false; }
+
+std::shared_ptr<iMensagemCarneVendas> TEntityMensagemCarneVendas::New()
+{
+    return std::make_shared<TEntityMensagemCarneVendas>();
+}
+
+iMensagemCarneVendas &TEntityMensagemCarneVendas::getID(int) { return *this; }
+
+iMensagemCarneVendas &TEntityMensagemCarneVendas::getMENSAGEM(const QString &value)
+{
+    if (value.trimmed().isEmpty())
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Você deve digitar a mensagem que deseja cadastrar"));
+    return definir(QStringLiteral("MENSAGEM"), value);
+}
