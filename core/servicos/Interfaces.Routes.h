@@ -156,6 +156,11 @@ public:
     void lancamentoDeAvaliacoes() { abrir(QStringLiteral("lancamentoDeAvaliacoes")); }
     void form_configurarCarteira() { abrir(QStringLiteral("form_configurarCarteira")); }
     void form_ImpressaoCarteira() { abrir(QStringLiteral("form_ImpressaoCarteira")); }
+    // The contract template's editor: its right is read whoever opens it
+    // (the student window's contract page too), since it changes the
+    // contract of every later enrolment.
+    void editor_Contratos() { abrir(QStringLiteral("editor_Contratos")); }
+    void listaTagsContrato() { abrir(QStringLiteral("listaTagsContrato")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -286,6 +286,8 @@ private slots:
             {&iRoutes::lancamentoDeAvaliacoes, RotasPedagogico::lancamentoDeAvaliacoes},
             {&iRoutes::form_configurarCarteira, RotasDocumentos::form_configurarCarteira},
             {&iRoutes::form_ImpressaoCarteira, RotasDocumentos::form_ImpressaoCarteira},
+            {&iRoutes::editor_Contratos, RotasDocumentos::editor_Contratos},
+            {&iRoutes::listaTagsContrato, RotasDocumentos::listaTagsContrato},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
