@@ -8,7 +8,9 @@
 #include "Errors.h"
 #include "Form.Editor.Contrato.h"
 #include "Form.Tags.Contrato.h"
+#include "Interface.Armazenar.Contrato.h"
 #include "Interfaces.Routes.h"
+#include "Servicos.h"
 #include "Painel.Texto.Rico.h"
 #include "Rotas.Documentos.h"
 #include "Sessao.h"
@@ -137,11 +139,7 @@ class TestEditorContrato : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        TestDatabase::fresh();
-        Sessao::entrar(1, QStringLiteral("ADMIN"));
-    }
+    void init() { TestDatabase::fresh(); }
 
     // Whoever opens the editor, the route reads its right; the tags
     // window has its own.
@@ -273,7 +271,7 @@ private slots:
         QTest::addColumn<QString>("esperado");
         QTest::newRow("letra dobrada") << "a"
                                        << "aa"
-                                       << "Baanaanaa e aana";
+                                       << "Baanaanaa e aanaa";
         QTest::newRow("sem ligar a caixa") << "ANA"
                                            << "x"
                                            << "Bxna e x";
