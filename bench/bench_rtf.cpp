@@ -89,7 +89,7 @@ int main(int argc, char **argv)
         QApplication::processEvents();
         caracteres = janela.RxRichEdit1->document()->characterCount();
     });
-    std::printf("%-40s %9.1f ms  (%d characters; goal < 500 ms)\n", "editor opened on it from the database", abrir,
-        caracteres);
+    std::printf(
+        "%-40s %9.1f ms  (%d characters; goal < 500 ms)\n", "editor opened on it from the database", abrir, caracteres);
     return caracteres == doc.characterCount() ? 0 : 1;
 }

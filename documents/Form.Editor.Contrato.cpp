@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
@@ -30,6 +31,23 @@ QAction *botao(QToolBar *barra, const char *nome, const QString &texto, const QS
     a->setObjectName(QLatin1String(nome));
     a->setToolTip(dica.isEmpty() ? texto : dica);
     return a;
+}
+
+// The alignment buttons' pictures: four lines of text set as the button
+// sets a paragraph.
+QIcon alinhamento(Qt::Alignment a)
+{
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter pintor(&p);
+    pintor.setPen(QPen(Qt::black, 2));
+    const int larguras[] = {14, 9, 14, 9};
+    for (int i = 0; i < 4; ++i) {
+        const int w = a == Qt::AlignJustify ? 14 : larguras[i];
+        const int x = a == Qt::AlignRight ? 15 - w : a == Qt::AlignHCenter ? (16 - w) / 2 : 1;
+        pintor.drawLine(x, 2 + 4 * i, x + w - 1, 2 + 4 * i);
+    }
+    return QIcon(p);
 }
 
 } // namespace
@@ -55,10 +73,14 @@ TFormEditorContrato::TFormEditorContrato(QWidget *parent)
     actCor = botao(ToolBar1, "actCor", QStringLiteral("Cor"));
     actFonte = botao(ToolBar1, "actFonte", QStringLiteral("Fonte"));
     ToolBar1->addSeparator();
-    actEsquerda = botao(ToolBar1, "actEsquerda", QStringLiteral("⯇"), QStringLiteral("Alinhar à esquerda"));
-    actCentro = botao(ToolBar1, "actCentro", QStringLiteral("≡"), QStringLiteral("Centralizar"));
-    actDireita = botao(ToolBar1, "actDireita", QStringLiteral("⯈"), QStringLiteral("Alinhar à direita"));
-    actJustificar = botao(ToolBar1, "actJustificar", QStringLiteral("☰"), QStringLiteral("Justificar"));
+    actEsquerda = botao(ToolBar1, "actEsquerda", QStringLiteral("Esquerda"), QStringLiteral("Alinhar à esquerda"));
+    actCentro = botao(ToolBar1, "actCentro", QStringLiteral("Centro"), QStringLiteral("Centralizar"));
+    actDireita = botao(ToolBar1, "actDireita", QStringLiteral("Direita"), QStringLiteral("Alinhar à direita"));
+    actJustificar = botao(ToolBar1, "actJustificar", QStringLiteral("Justificado"), QStringLiteral("Justificar"));
+    actEsquerda->setIcon(alinhamento(Qt::AlignLeft));
+    actCentro->setIcon(alinhamento(Qt::AlignHCenter));
+    actDireita->setIcon(alinhamento(Qt::AlignRight));
+    actJustificar->setIcon(alinhamento(Qt::AlignJustify));
     ToolBar1->addSeparator();
     actNegrito = botao(ToolBar1, "actNegrito", QStringLiteral("N"), QStringLiteral("Negrito"));
     actItalico = botao(ToolBar1, "actItalico", QStringLiteral("I"), QStringLiteral("Itálico"));

@@ -106,8 +106,7 @@ QStringList abrirModal(const std::function<void()> &acao, const std::function<vo
     espera.start(10);
     try {
         acao();
-    } catch (const EAbort &) {
-    }
+    } catch (const EAbort &) { }
     return vistas;
 }
 
@@ -364,6 +363,29 @@ private slots:
         QCOMPARE(lido.toPlainText(), QStringLiteral("Contrato de <NOME_ALUNO> — ação"));
     }
 
+    // A file that cannot be read or written: the error box, the editor as
+    // it was, the window still open.
+    void arquivoComErro()
+    {
+        ScriptedDialogs dialogs;
+        TFormEditorContrato j;
+        mostrar(j);
+        j.RxRichEdit1->setPlainText(QStringLiteral("Texto"));
+        dialogs.files << QStringLiteral("/nao/existe/modelo.rtf");
+        clicar(j.ToolBar1, j.actAbrir);
+        QCOMPARE(dialogs.shown.size(), 1);
+        QVERIFY2(dialogs.lastText().startsWith(QStringLiteral("ERRO! Não foi possível abrir o arquivo")),
+            qPrintable(dialogs.lastText()));
+        QCOMPARE(j.RxRichEdit1->toPlainText(), QStringLiteral("Texto"));
+        dialogs.clear();
+        dialogs.files << QStringLiteral("/nao/existe/modelo.rtf");
+        clicar(j.ToolBar1, j.actSalvarComo);
+        QCOMPARE(dialogs.shown.size(), 1);
+        QVERIFY2(dialogs.lastText().startsWith(QStringLiteral("ERRO! Não foi possível gravar o arquivo")),
+            qPrintable(dialogs.lastText()));
+        QVERIFY(j.isVisible());
+    }
+
     // "Exp. PDF": the page setup (25 mm), then the file's name, no print
     // dialog, the text within the margins; "Imprimir" asks the page setup
     // then the print dialog. A cancelled dialog writes nothing.
@@ -416,8 +438,9 @@ private slots:
         QStringList itens;
         for (QAction *a : j.PopupMenu1->actions())
             itens << a->text();
-        QCOMPARE(itens, (QStringList{QStringLiteral("Copiar"), QStringLiteral("Colar"), QStringLiteral("Recortar"),
-                            QStringLiteral("Cor da página"), QStringLiteral("Cor da fonte")}));
+        QCOMPARE(itens,
+            (QStringList{QStringLiteral("Copiar"), QStringLiteral("Colar"), QStringLiteral("Recortar"),
+                QStringLiteral("Cor da página"), QStringLiteral("Cor da fonte")}));
         j.RxRichEdit1->setPlainText(QStringLiteral("Ana e Bia"));
         QTextCursor c = j.RxRichEdit1->textCursor();
         c.setPosition(0);
@@ -455,10 +478,9 @@ private slots:
         for (const char *duas : {"<ESTADO_CIVIL>", "<ALERGIAS>", "<FOBIAS>"})
             QCOMPARE(tags.count(QLatin1String(duas)), 2);
         QCOMPARE(tags.size(), 158);
-        for (const char *citada :
-            {"<NUMERO_CONTRATO> -> Número de série do contrato do aluno", "<NOME_MAE> - Nome da mãe do aluno",
-                "<DATA_CONTRATO> -> Data de geração do contrato",
-                "<MATERIAIS>  -> Inclui os materias escolares no contrato"})
+        for (const char *citada : {"<NUMERO_CONTRATO> -> Número de série do contrato do aluno",
+                 "<NOME_MAE> - Nome da mãe do aluno", "<DATA_CONTRATO> -> Data de geração do contrato",
+                 "<MATERIAIS>  -> Inclui os materias escolares no contrato"})
             QVERIFY2(texto.contains(QString::fromUtf8(citada)), citada);
         QCOMPARE(j.RichEdit1->textCursor().position(), 0);
         QCOMPARE(j.windowTitle(), QStringLiteral("Tags do contrato"));
@@ -470,8 +492,10 @@ private slots:
     {
         QTest::addColumn<QString>("busca");
         QTest::addColumn<QString>("linha"); // the line the selection is on; empty: none
-        QTest::newRow("cpf") << "<cpf" << "<CPF> -> CPF do aluno";
-        QTest::newRow("meio da linha") << "MÃE" << "<NOME_MAE> - Nome da mãe do aluno";
+        QTest::newRow("cpf") << "<cpf"
+                             << "<CPF> -> CPF do aluno";
+        QTest::newRow("meio da linha") << "MÃE"
+                                       << "<NOME_MAE> - Nome da mãe do aluno";
         QTest::newRow("financeiro") << "resp_financeiro>"
                                     << "<NOME_RESP_FINANCEIRO> -> Nome do responsável financeiro";
         QTest::newRow("ausente") << "<NADA>"
