@@ -5,6 +5,9 @@
 // under 0.5 s.
 #include "Bench.Comum.h"
 #include "Form.Editor.Contrato.h"
+#include "Interface.Armazenar.Contrato.h"
+#include "Painel.Texto.Rico.h"
+#include "Servicos.h"
 #include "Registro.Subsistemas.h"
 #include "Texto.Rtf.h"
 #include <QApplication>
@@ -62,10 +65,10 @@ int main(int argc, char **argv)
     Subsistemas::registrar();
     const int runs = Bench::escala().alunos >= 50000 ? 9 : 3;
 
-    const QByteArray rtf = modelo(260);
+    const QByteArray rtf = modelo(110);
     QTextDocument doc;
     Rtf::ler(rtf, doc);
-    doc.setPageSize(QSizeF(595 - 2 * 71, 842 - 2 * 71)); // A4 in points within 25 mm margins
+    doc.setPageSize(QSizeF(794 - 2 * 94.5, 1123 - 2 * 94.5)); // A4 at 96 dpi within 25 mm margins
     std::printf("template: %.2f MB, %d characters of text, %d pages of A4\n", rtf.size() / 1048576.0,
         doc.characterCount(), doc.pageCount());
 
@@ -82,6 +85,25 @@ int main(int argc, char **argv)
 
     Bench::executar(QStringLiteral("insert into MODELO_CONTRATO (ID, CONTRATO) values (1, :c)"),
         {{QStringLiteral("c"), QString::fromLatin1(rtf)}});
+    // the same read into an editor's document, the editor not shown: what
+    // the editor's own layout adds to the read
+    const double noEditor = Bench::medianMs(runs, [&] {
+        QTextEdit editor;
+        Rtf::ler(rtf, *editor.document());
+    });
+    std::printf("%-40s %9.1f ms\n", "read into a hidden editor", noEditor);
+    auto entidade = Servicos::criar<iArmazenarContrato>();
+    const double doBanco = Bench::medianMs(runs, [&] {
+        QTextEdit editor;
+        entidade->retornarModeloContrato(&editor);
+    });
+    std::printf("%-40s %9.1f ms\n", "read from the database, editor hidden", doBanco);
+    const double recuo = Bench::medianMs(runs, [&] {
+        QTextEdit editor;
+        entidade->retornarModeloContrato(&editor);
+        TextoRico::recuarTudo(&editor);
+    });
+    std::printf("%-40s %9.1f ms\n", "the same with the indents", recuo);
     int caracteres = 0;
     const double abrir = Bench::medianMs(runs, [&] {
         TFormEditorContrato janela;
