@@ -1,4 +1,6 @@
 #include "Classe.Editor.Contrato.h"
+#include "Colunas.h"
+#include "FieldType.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Dialogs.h"
@@ -6,6 +8,16 @@
 #include "Texto.Rtf.h"
 #include <QTextDocument>
 #include <QTextEdit>
+
+const Colunas::Tabela &TClasseEntityModeloContrato::colunas()
+{
+    static const Colunas::Tabela tabela(QStringLiteral("MODELO_CONTRATO"),
+        {
+            {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Código")},
+            {.nome = QStringLiteral("CONTRATO"), .tipo = FieldType::Memo, .rotulo = QStringLiteral("Contrato")},
+        });
+    return tabela;
+}
 
 std::shared_ptr<iArmazenarContrato> TClasseEntityModeloContrato::New()
 {

@@ -2,10 +2,16 @@
 #include "Interface.Armazenar.Contrato.h"
 #include <memory>
 
+namespace Colunas {
+class Tabela;
+}
+
 class TClasseEntityModeloContrato : public iArmazenarContrato
 {
 public:
     static std::shared_ptr<iArmazenarContrato> New();
+    // MODELO_CONTRATO: one row, the template as RTF.
+    static const Colunas::Tabela &colunas();
 
     iArmazenarContrato &getModeloContrato(QTextEdit *editor) override;
     void gravar() override;

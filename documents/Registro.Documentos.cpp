@@ -8,6 +8,8 @@
 #include "Form.Impressao.Carteiras.h"
 #include "Classe.Editor.Contrato.h"
 #include "Servicos.h"
+#include "Form.Editor.Contrato.h"
+#include "Form.Tags.Contrato.h"
 
 namespace {
 
@@ -20,13 +22,15 @@ QList<Tela> telas()
             .menu = {"Matriculas", "Certificado", 1, 8}},
         {.rota = RotasDocumentos::editor_Contratos,
             .coluna = Direito::EXTRA_EDITOR_CONTRATO,
-            .menu = {"Extras", "Editor de contratos", 1, 1}},
+            .menu = {"Extras", "Editor de contratos", 1, 1},
+            .criar = janela<TFormEditorContrato>()},
         {.rota = RotasDocumentos::gerarDocumentos,
             .coluna = Direito::FIN_GERAR_DOCUMENTO,
             .menu = {"Financeiro", "Gerar documento", 2, 2}},
         {.rota = RotasDocumentos::listaTagsContrato,
             .coluna = Direito::EXTRA_TAGS_CONTRATO,
-            .menu = {"Extras", "Tags contrato", 1, 2}},
+            .menu = {"Extras", "Tags contrato", 1, 2},
+            .criar = janela<TFormTagsDoContrato>()},
         {.rota = RotasDocumentos::modeloDocumento,
             .coluna = Direito::FIN_MODELO_DOCUMENTOS,
             .menu = {"Financeiro", "Modelo de documentos", 2, 1}},
@@ -49,4 +53,5 @@ void Documentos::registrar()
     Colunas::registrar(TEntityConfigurarCarteira::colunas());
     Colunas::registrar(TEntityImpressaoCarteira::colunas());
     Servicos::registrar<iArmazenarContrato>(&TClasseEntityModeloContrato::New);
+    Colunas::registrar(TClasseEntityModeloContrato::colunas());
 }

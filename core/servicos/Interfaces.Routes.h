@@ -164,6 +164,11 @@ public:
     void aspectos_Intelectual() { abrir(QStringLiteral("aspectos_Intelectual")); }
     void aspectos_Atitudinal() { abrir(QStringLiteral("aspectos_Atitudinal")); }
     void form_MensagemCarneVendas() { abrir(QStringLiteral("form_MensagemCarneVendas")); }
+    // The contract template's editor: its right is read whoever opens it
+    // (the student window's contract page too), since it changes the
+    // contract of every later enrolment.
+    void editor_Contratos() { abrir(QStringLiteral("editor_Contratos")); }
+    void listaTagsContrato() { abrir(QStringLiteral("listaTagsContrato")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

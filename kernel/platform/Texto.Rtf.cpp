@@ -585,8 +585,13 @@ void Rtf::ler(const QByteArray &dados, QTextDocument &documento)
         documento.setPlainText(texto);
         return;
     }
+    // one edit: an editor on the document lays it out once, not after every
+    // run of text
+    QTextCursor edicao(&documento);
+    edicao.beginEditBlock();
     Leitor leitor(dados, documento);
     leitor.executar();
+    edicao.endEditBlock();
 }
 
 QByteArray Rtf::escrever(const QTextDocument &documento)

@@ -285,16 +285,24 @@ void TextoRico::salvarArquivo(QTextEdit *editor, const QString &caminho)
             QStringLiteral("ERRO! Não foi possível gravar o arquivo \"%1\": %2").arg(caminho, f.errorString()));
 }
 
-bool TextoRico::imprimirComMargens(QTextEdit *editor, bool semDialogo, const QString &arquivoPdf)
+namespace {
+// The page setup, then (for a PDF) the file's name, then the print dialog
+// unless semDialogo; the text printed within the margins' rectangle.
+bool imprimir(QTextEdit *editor, bool semDialogo, bool pdf, const std::function<QString()> &arquivoPdf)
 {
+    using namespace TextoRico;
     QPrinter impressora(QPrinter::HighResolution);
-    if (!arquivoPdf.isEmpty()) {
+    if (pdf)
         impressora.setOutputFormat(QPrinter::PdfFormat);
-        impressora.setOutputFileName(arquivoPdf);
-    }
     Margens m;
     if (!Impressao::instancia().configurarPagina(impressora, m))
         return false;
+    if (pdf) {
+        const QString arquivo = arquivoPdf();
+        if (arquivo.isEmpty())
+            return false;
+        impressora.setOutputFileName(arquivo);
+    }
     impressora.setPageOrientation(QPageLayout::Portrait);
     impressora.setFullPage(true);
     const QRect pagina = impressora.pageLayout().fullRectPixels(impressora.resolution());
@@ -318,6 +326,17 @@ bool TextoRico::imprimirComMargens(QTextEdit *editor, bool semDialogo, const QSt
     copia->setPageSize(impressora.pageRect(QPrinter::DevicePixel).size());
     copia->print(&impressora);
     return true;
+}
+} // namespace
+
+bool TextoRico::imprimirComMargens(QTextEdit *editor, bool semDialogo, const QString &arquivoPdf)
+{
+    return imprimir(editor, semDialogo, !arquivoPdf.isEmpty(), [arquivoPdf] { return arquivoPdf; });
+}
+
+bool TextoRico::exportarPdf(QTextEdit *editor, const std::function<QString()> &escolherArquivo)
+{
+    return imprimir(editor, true, true, escolherArquivo);
 }
 
 TPainelTextoRico::TPainelTextoRico(QWidget *parent)

@@ -294,6 +294,8 @@ private slots:
             {&iRoutes::aspectos_Intelectual, RotasPedagogico::aspectos_Intelectual},
             {&iRoutes::aspectos_Atitudinal, RotasPedagogico::aspectos_Atitudinal},
             {&iRoutes::form_MensagemCarneVendas, RotasVendas::form_MensagemCarneVendas},
+            {&iRoutes::editor_Contratos, RotasDocumentos::editor_Contratos},
+            {&iRoutes::listaTagsContrato, RotasDocumentos::listaTagsContrato},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
