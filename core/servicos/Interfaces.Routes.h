@@ -156,6 +156,14 @@ public:
     void lancamentoDeAvaliacoes() { abrir(QStringLiteral("lancamentoDeAvaliacoes")); }
     void form_configurarCarteira() { abrir(QStringLiteral("form_configurarCarteira")); }
     void form_ImpressaoCarteira() { abrir(QStringLiteral("form_ImpressaoCarteira")); }
+    void rel_fichaAlunomatriculas() { abrir(QStringLiteral("rel_fichaAlunomatriculas")); }
+    void rel_ListaMatriculas() { abrir(QStringLiteral("rel_ListaMatriculas")); }
+    // The record sheet on an enrolment (0: none), with no right read: the
+    // student window's "Ficha do aluno".
+    void rel_fichaAlunomatriculas(int matricula)
+    {
+        abrirMatricula(QStringLiteral("rel_fichaAlunomatriculas:matricula"), matricula);
+    }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -286,6 +286,9 @@ private slots:
             {&iRoutes::lancamentoDeAvaliacoes, RotasPedagogico::lancamentoDeAvaliacoes},
             {&iRoutes::form_configurarCarteira, RotasDocumentos::form_configurarCarteira},
             {&iRoutes::form_ImpressaoCarteira, RotasDocumentos::form_ImpressaoCarteira},
+            {static_cast<void (iRoutes::*)()>(&iRoutes::rel_fichaAlunomatriculas),
+                RotasRelatorios::rel_fichaAlunomatriculas},
+            {&iRoutes::rel_ListaMatriculas, RotasRelatorios::rel_ListaMatriculas},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
@@ -325,6 +328,10 @@ private slots:
             QCOMPARE(rotas.rota, rota);
             QCOMPARE(RotasMatriculas::matriculaDe(rota, rotas.argumentos), 78);
         }
+        rotas.rel_fichaAlunomatriculas(79);
+        QCOMPARE(rotas.rota, RotasRelatorios::rel_fichaAlunomatriculasMatricula);
+        QCOMPARE(rotas.argumentos, (QVariantHash{{ArgumentoMatricula, 79}}));
+        QCOMPARE(RegistroTelas::tela(rotas.rota)->forma, Forma::Direta);
         QVERIFY(rotas.cadastroMatriculasConstruida() == rotas.construida(RotasMatriculas::cadastroMatriculasAluno));
 
         // A key the route does not take is the caller's fault, named at once.
