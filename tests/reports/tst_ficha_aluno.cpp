@@ -216,18 +216,13 @@ private slots:
                  "Dados do aluno", "Dados do Responsável", "Nome do pai:", "vlr. Por parc:"})
             QVERIFY2(texto.contains(QString::fromUtf8(t)), t);
         QVERIFY(!texto.contains(QLatin1String("ANA LIMA")));
-
-        // An enrolment click before any student was found.
-        QTest::mouseClick(j.findChild<QPushButton *>(QStringLiteral("pnlMatricula")), Qt::LeftButton);
-        QTest::mouseClick(j.paginas->grade(1)->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
-        QCOMPARE(dialogs.texts().value(0),
-            QStringLiteral("ATENÇÃO! Selecione uma aluno antes de selecionar uma matrícula"));
     }
 
     // Searched by a name however typed: the first of the student's
     // enrolments fills the pages; a click on the other one replaces the
     // guardian, class, module and material pages; a search that finds
-    // nothing, or a column typed into the combo, keeps the pages.
+    // nothing, or a column typed into the combo, keeps the pages, and an
+    // enrolment clicked while no student is found is refused.
     void searchAndChooseAnEnrolment_data()
     {
         QTest::addColumn<QString>("item");
@@ -285,10 +280,14 @@ private slots:
         QTest::keyClick(j.SearchBox1, Qt::Key_Return);
         QCOMPARE(j.lblNome->text(), QStringLiteral("Aluno(a):"));
         QCOMPARE(coluna(j.paginas->grade(3), QStringLiteral("Turma")), QStringList{QStringLiteral("TURMA ") + outra});
+        clicarCelula(matriculas, linhas.indexOf(QStringLiteral("12")));
+        QCOMPARE(dialogs.texts(),
+            QStringList{QStringLiteral("ATENÇÃO! Selecione uma aluno antes de selecionar uma matrícula")});
+        QCOMPARE(coluna(j.paginas->grade(3), QStringLiteral("Turma")), QStringList{QStringLiteral("TURMA ") + outra});
         // A column typed into the combo: the query object's error, pages kept.
         j.cbPesquisar->setCurrentText(QStringLiteral("Endereço"));
         QTest::keyClick(j.SearchBox1, Qt::Key_Return);
-        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Informe o campo que deseja pesquisar")});
+        QCOMPARE(dialogs.texts().value(1), QStringLiteral("ERRO! Informe o campo que deseja pesquisar"));
         QCOMPARE(coluna(j.paginas->grade(3), QStringLiteral("Turma")), QStringList{QStringLiteral("TURMA ") + outra});
     }
 
@@ -348,7 +347,6 @@ private slots:
     void aMissingTemplateIsNamed()
     {
         ScriptedDialogs dialogs;
-        QTemporaryDir vazio;
         TestProgramDir outro(TestDatabase::fresh());
         QFile::remove(outro.file(QStringLiteral("relatorios")));
         TFormRelatorioFichaMatriculaAluno2 j;
