@@ -67,26 +67,27 @@ int main(int argc, char **argv)
         return 1;
     Subsistemas::registrar();
     const int alunos = int(Bench::escala().alunos);
-    Bench::executar(QStringLiteral(
-        "execute block as declare i integer = 1; begin while (i <= %1) do begin "
-        "insert into CADASTRO_ALUNO (ID, NOME, CIDADE) values (:i, 'ALUNO ' || :i, 'SANTOS'); "
-        "insert into RESPONSAVEL_ALUNO (ID, ID_ALUNO, NOME) values (:i, :i, 'RESPONSÁVEL ' || :i); "
-        "i = i + 1; end end")
-                        .arg(alunos));
+    Bench::executar(
+        QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                       "insert into CADASTRO_ALUNO (ID, NOME, CIDADE) values (:i, 'ALUNO ' || :i, 'SANTOS'); "
+                       "insert into RESPONSAVEL_ALUNO (ID, ID_ALUNO, NOME) values (:i, :i, 'RESPONSÁVEL ' || :i); "
+                       "i = i + 1; end end")
+            .arg(alunos));
     Bench::executar(QStringLiteral(
         "execute block as declare i integer = 1; begin while (i <= %1) do begin "
         "insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, ID_PACOTE, PACOTE, DATA_MATRICULA, SITAUCAO_MATRICULA) "
         "values (:i, 1 + mod(:i, %2), 'ALUNO ' || (1 + mod(:i, %2)), 1 + mod(:i, 12), 'PACOTE ' || (1 + mod(:i, 12)), "
         "dateadd(-mod(:i * 37, 2200) day to current_date), decode(mod(:i, 10), 0, 'Trancada', 1, 'Cancelada', "
         "2, 'Finalizada', 'ATIVA')); "
-        "insert into MATRICULAS_TURMAS (ID, ID_ALUNO, ID_MATRICULA, TURMA) values (:i, 1 + mod(:i, %2), :i, 'T' || :i); "
+        "insert into MATRICULAS_TURMAS (ID, ID_ALUNO, ID_MATRICULA, TURMA) values (:i, 1 + mod(:i, %2), :i, 'T' || "
+        ":i); "
         "insert into MATRICULA_MODULO (ID, ID_ALUNO, ID_MATRICULA, MODULO) values (:i, 1 + mod(:i, %2), :i, 'M'); "
         "insert into MATERIAIS_ESC_ALUNO (ID, ID_ALUNO, ID_MATRICULA, PRODUTO, VALOR, QUANTIDADE, VALOR_TOTAL) "
         "values (:i, 1 + mod(:i, %2), :i, 'LIVRO', 50, 1, 50); i = i + 1; end end")
                         .arg(kMatriculas)
                         .arg(alunos));
-    std::printf("seeded %lld enrolments of %d students\n", Bench::contar(QStringLiteral("select count(*) from MATRICULA")),
-        alunos);
+    std::printf("seeded %lld enrolments of %d students\n",
+        Bench::contar(QStringLiteral("select count(*) from MATRICULA")), alunos);
 
     const int runs = 15;
     primeiraTelaConsulta();

@@ -244,8 +244,8 @@ iRelatorioFichaCadastroAluno &TEntityRelatorioFichaCadastrAlunos::sqlPesquisa()
     if (FCampo.isEmpty())
         throw Exception(QStringLiteral("ERRO! Informe o campo que deseja pesquisar"));
     QVariantHash params;
-    const QString tabela = FCampo == QLatin1String("MATRICULAS") ? QStringLiteral("MATRICULA")
-                                                                  : QStringLiteral("CADASTRO_ALUNO");
+    const QString tabela =
+        FCampo == QLatin1String("MATRICULAS") ? QStringLiteral("MATRICULA") : QStringLiteral("CADASTRO_ALUNO");
     const QString coluna = FCampo == QLatin1String("MATRICULAS") ? QStringLiteral("ID") : FCampo;
     QString condicao = TclasseQuery::condicaoPrefixo(tabela, coluna, FValor, params);
     if (coluna != FCampo)

@@ -36,8 +36,7 @@ const QList<PaginaFicha> kPaginas{
     {"pnlResponsavel", "Dados do responsável ", "DBGridResponsavel", "sbImprimirResponsavel",
         "relatorio_dados_responsavel_aluno", "frxDB_Responsaveis"},
     {"pnlTurmas", "Turmas", "DBGridTurmas", "sbImprimirTurmas", "relatorio_dados_turmas_aluno", "frxDB_Turmas"},
-    {"pnlModulos", "Modulos", "DBGridModulos", "sbImprimirModulos", "relatorio_dados_modulos_alunos",
-        "frxDB_Modulos"},
+    {"pnlModulos", "Modulos", "DBGridModulos", "sbImprimirModulos", "relatorio_dados_modulos_alunos", "frxDB_Modulos"},
     {"pnlMateriais", "Materiais", "DBGridMateriais", "sbImprimirMateriais", "relatorio_dados_materiais_alunos",
         "frxDB_Materiais"},
 };
@@ -53,8 +52,8 @@ const RegistroRelatorio kLista{
     .nome = "FormRelatorioListaMatriculas",
     .titulo = "Lista de matrículas",
     .consulta = [] { return TEntityRelatorioListaMatricula::New(); },
-    .pesquisa = {{"Matrícula", "ID"}, {"Cód. Aluno", "ID_ALUNO"}, {"Aluno", "NOME_ALUNO"},
-        {"Cód. Pacote", "ID_PACOTE"}, {"Pacote", "PACOTE"}},
+    .pesquisa = {{"Matrícula", "ID"}, {"Cód. Aluno", "ID_ALUNO"}, {"Aluno", "NOME_ALUNO"}, {"Cód. Pacote", "ID_PACOTE"},
+        {"Pacote", "PACOTE"}},
     .modelo = "relatorio_dados_matriculas_alunos",
     .conjunto = "frxDB_Matriculas",
 };
@@ -89,7 +88,8 @@ void sobre(QGridLayout *l, int coluna, const QString &texto, QWidget *controle)
 const RegistroRelatorio &TFormRelatorioListaMatriculas::definicao() { return kLista; }
 
 TFormRelatorioListaMatriculas::TFormRelatorioListaMatriculas(QWidget *parent)
-    : TFormModeloBase(parent), FEntity(TEntityRelatorioListaMatricula::New()),
+    : TFormModeloBase(parent),
+      FEntity(TEntityRelatorioListaMatricula::New()),
       FEntityEmpresa(TClasseEntityCadastroEmpresa::New())
 {
     setObjectName(QString::fromLatin1(kLista.nome));
@@ -204,8 +204,8 @@ void TFormRelatorioListaMatriculas::pesquisarTexto()
         Recusa::aviso(QStringLiteral("ATENÇÃO! Digite um valor para ser pesquisado"), edtPesquisar);
     if (itemEscolhido(cbSituacaoMatricula) < 0)
         Recusa::aviso(QStringLiteral("ATENÇÃO! Informe a situação da matrícula"), cbSituacaoMatricula);
-    FEntity->pesquisarMatricula(kLista.pesquisa.at(item).second, cbSituacaoMatricula->currentText(),
-        edtPesquisar->text());
+    FEntity->pesquisarMatricula(
+        kLista.pesquisa.at(item).second, cbSituacaoMatricula->currentText(), edtPesquisar->text());
     FEntity->retornarMatricula(paginas->fonte(Matricula));
     atualizarDetalhes();
 }

@@ -99,7 +99,8 @@ QStringList ordenadas(QStringList l)
 void clicarCelula(QTableView *grade, int linha)
 {
     grade->scrollTo(grade->model()->index(linha, 0));
-    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(grade->model()->index(linha, 0)).center());
+    QTest::mouseClick(
+        grade->viewport(), Qt::LeftButton, {}, grade->visualRect(grade->model()->index(linha, 0)).center());
 }
 
 void mostrar(QWidget &janela)
@@ -210,7 +211,8 @@ private slots:
         QCOMPARE(j.findChild<QPushButton *>(QStringLiteral("pnlDadosAluno"))->property("selecionado").toBool(), false);
 
         QTemporaryDir dir;
-        const QString texto = TestSupport::imprimirEmPdf(j.sbImprimirFicha, dialogs, dir.filePath(QStringLiteral("f.pdf")));
+        const QString texto =
+            TestSupport::imprimirEmPdf(j.sbImprimirFicha, dialogs, dir.filePath(QStringLiteral("f.pdf")));
         QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('/'))));
         for (const char *t : {"Ficha de cadastro e matrícula do aluno", "ESCOLA BRENVALDOR", "12.345.678/0001-90",
                  "Dados do aluno", "Dados do Responsável", "Nome do pai:", "vlr. Por parc:"})
@@ -228,11 +230,21 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("nome");
-        QTest::newRow("name in lower case") << "Nome" << "ana" << "Aluno(a): ANA LIMA";
-        QTest::newRow("name without its accent") << "Nome" << "joao" << "Aluno(a): JOÃO ALVES";
-        QTest::newRow("student code") << "Código do aluno" << "1" << "Aluno(a): ANA LIMA";
-        QTest::newRow("enrolment number") << "Matrícula" << "125" << "Aluno(a): ANA LIMA";
-        QTest::newRow("CPF") << "CPF" << "222." << "Aluno(a): BRUNO REIS";
+        QTest::newRow("name in lower case") << "Nome"
+                                            << "ana"
+                                            << "Aluno(a): ANA LIMA";
+        QTest::newRow("name without its accent") << "Nome"
+                                                 << "joao"
+                                                 << "Aluno(a): JOÃO ALVES";
+        QTest::newRow("student code") << "Código do aluno"
+                                      << "1"
+                                      << "Aluno(a): ANA LIMA";
+        QTest::newRow("enrolment number") << "Matrícula"
+                                          << "125"
+                                          << "Aluno(a): ANA LIMA";
+        QTest::newRow("CPF") << "CPF"
+                             << "222."
+                             << "Aluno(a): BRUNO REIS";
     }
     void searchAndChooseAnEnrolment()
     {
@@ -255,22 +267,27 @@ private slots:
         QCOMPARE(coluna(j.paginas->grade(2), QStringLiteral("Nome")), QStringList{QStringLiteral("MARIA LIMA")});
         // The first row of the search: the oldest of her enrolments, unless
         // the search named one.
-        const QString primeira = item == QLatin1String("Matrícula") ? QStringLiteral("CENTO VINTE CINCO")
-                                                                    : QStringLiteral("DOZE");
-        const QString outra = primeira == QLatin1String("DOZE") ? QStringLiteral("CENTO VINTE CINCO")
-                                                               : QStringLiteral("DOZE");
-        QCOMPARE(coluna(j.paginas->grade(3), QStringLiteral("Turma")), QStringList{QStringLiteral("TURMA ") + primeira});
-        QCOMPARE(coluna(j.paginas->grade(4), QStringLiteral("Modulo")), QStringList{QStringLiteral("MÓDULO ") + primeira});
-        QCOMPARE(coluna(j.paginas->grade(5), QStringLiteral("Produtos")), QStringList{QStringLiteral("LIVRO ") + primeira});
+        const QString primeira =
+            item == QLatin1String("Matrícula") ? QStringLiteral("CENTO VINTE CINCO") : QStringLiteral("DOZE");
+        const QString outra =
+            primeira == QLatin1String("DOZE") ? QStringLiteral("CENTO VINTE CINCO") : QStringLiteral("DOZE");
+        QCOMPARE(
+            coluna(j.paginas->grade(3), QStringLiteral("Turma")), QStringList{QStringLiteral("TURMA ") + primeira});
+        QCOMPARE(
+            coluna(j.paginas->grade(4), QStringLiteral("Modulo")), QStringList{QStringLiteral("MÓDULO ") + primeira});
+        QCOMPARE(
+            coluna(j.paginas->grade(5), QStringLiteral("Produtos")), QStringList{QStringLiteral("LIVRO ") + primeira});
 
         QTest::mouseClick(j.findChild<QPushButton *>(QStringLiteral("pnlMatricula")), Qt::LeftButton);
         const QStringList linhas = coluna(matriculas, QStringLiteral("Matrícula"));
-        const int linhaOutra = linhas.indexOf(outra == QLatin1String("DOZE") ? QStringLiteral("12") : QStringLiteral("125"));
+        const int linhaOutra =
+            linhas.indexOf(outra == QLatin1String("DOZE") ? QStringLiteral("12") : QStringLiteral("125"));
         clicarCelula(matriculas, linhaOutra);
         QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('/'))));
         QCOMPARE(coluna(j.paginas->grade(3), QStringLiteral("Turma")), QStringList{QStringLiteral("TURMA ") + outra});
         QCOMPARE(coluna(j.paginas->grade(4), QStringLiteral("Modulo")), QStringList{QStringLiteral("MÓDULO ") + outra});
-        QCOMPARE(coluna(j.paginas->grade(5), QStringLiteral("Produtos")), QStringList{QStringLiteral("LIVRO ") + outra});
+        QCOMPARE(
+            coluna(j.paginas->grade(5), QStringLiteral("Produtos")), QStringList{QStringLiteral("LIVRO ") + outra});
         QCOMPARE(coluna(j.paginas->grade(2), QStringLiteral("Nome")), QStringList{QStringLiteral("MARIA LIMA")});
 
         // Nothing found: the label is emptied, the pages stay.
@@ -298,7 +315,8 @@ private slots:
         QTest::addColumn<int>("pagina");
         QTest::addColumn<QStringList>("textos");
         QTest::newRow("student") << 0
-                                 << QStringList{"Dados de Cadastro do Aluno", "WhastApp:", "ANA LIMA", "111.111.111-11"};
+                                 << QStringList{
+                                        "Dados de Cadastro do Aluno", "WhastApp:", "ANA LIMA", "111.111.111-11"};
         QTest::newRow("enrolments") << 1
                                     << QStringList{"Dados de Matrícula do Aluno", "Valor da matrícula:", "R$ 80,00",
                                            "Cancelada", "ATIVA"};
@@ -336,10 +354,12 @@ private slots:
         j.getMatricula(12);
         mostrar(j);
         QTemporaryDir dir;
-        const QString texto = TestSupport::imprimirEmPdf(j.sbImprimirFicha, dialogs, dir.filePath(QStringLiteral("f.pdf")));
+        const QString texto =
+            TestSupport::imprimirEmPdf(j.sbImprimirFicha, dialogs, dir.filePath(QStringLiteral("f.pdf")));
         for (const char *t : {"ESCOLA BRENVALDOR", "ANA LIMA", "MARIA LIMA", "TURMA DOZE", "MÓDULO DOZE", "LIVRO DOZE",
                  "R$ 80,00", "SANTOS"})
-            QVERIFY2(texto.contains(QString::fromUtf8(t)), qPrintable(QString::fromUtf8(t) + QStringLiteral(" in:\n") + texto));
+            QVERIFY2(texto.contains(QString::fromUtf8(t)),
+                qPrintable(QString::fromUtf8(t) + QStringLiteral(" in:\n") + texto));
         QVERIFY(!texto.contains(QLatin1String("CENTO VINTE CINCO")));
     }
 
@@ -367,14 +387,31 @@ private slots:
         QTest::addColumn<QString>("ate");
         QTest::addColumn<QString>("situacao");
         QTest::addColumn<QStringList>("matriculas");
-        QTest::newRow("number 12, active") << "Matrícula" << "12" << "" << "" << "ATIVA"
-                                           << QStringList{"12", "120", "1234"};
-        QTest::newRow("student name, however typed") << "Aluno" << "joão" << "" << "" << "Finalizada"
-                                                     << QStringList{"126"};
-        QTest::newRow("package code") << "Cód. Pacote" << "5" << "" << "" << "Cancelada" << QStringList{"125", "13"};
-        QTest::newRow("January, cancelled, the 31st included")
-            << "" << "" << "01/01/2024" << "31/01/2024" << "Cancelada" << QStringList{"125"};
-        QTest::newRow("nothing found") << "Aluno" << "ZZZ" << "" << "" << "ATIVA" << QStringList{};
+        QTest::newRow("number 12, active") << "Matrícula"
+                                           << "12"
+                                           << ""
+                                           << ""
+                                           << "ATIVA" << QStringList{"12", "120", "1234"};
+        QTest::newRow("student name, however typed") << "Aluno"
+                                                     << "joão"
+                                                     << ""
+                                                     << ""
+                                                     << "Finalizada" << QStringList{"126"};
+        QTest::newRow("package code") << "Cód. Pacote"
+                                      << "5"
+                                      << ""
+                                      << ""
+                                      << "Cancelada" << QStringList{"125", "13"};
+        QTest::newRow("January, cancelled, the 31st included") << ""
+                                                               << ""
+                                                               << "01/01/2024"
+                                                               << "31/01/2024"
+                                                               << "Cancelada" << QStringList{"125"};
+        QTest::newRow("nothing found") << "Aluno"
+                                       << "ZZZ"
+                                       << ""
+                                       << ""
+                                       << "ATIVA" << QStringList{};
     }
     void theListSearches()
     {
@@ -449,7 +486,8 @@ private slots:
         clicarCelula(j.paginas->grade(1), 0);
         QCOMPARE(coluna(j.paginas->grade(1), QStringLiteral("Nome")), QStringList{QStringLiteral("BRUNO REIS")});
         QCOMPARE(coluna(j.paginas->grade(2), QStringLiteral("Nome")), QStringList{QStringLiteral("PAULO REIS")});
-        QCOMPARE(coluna(j.paginas->grade(3), QStringLiteral("Turma")), QStringList{QStringLiteral("TURMA CENTO VINTE")});
+        QCOMPARE(
+            coluna(j.paginas->grade(3), QStringLiteral("Turma")), QStringList{QStringLiteral("TURMA CENTO VINTE")});
         QVERIFY(dialogs.shown.isEmpty());
     }
 
@@ -463,15 +501,34 @@ private slots:
         QTest::addColumn<QString>("de");
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("foco");
-        QTest::newRow("no option") << "Qualquer" << "12" << "ATIVA" << "" << "ERRO! Informe o campo que deseja pesquisar"
+        QTest::newRow("no option") << "Qualquer"
+                                   << "12"
+                                   << "ATIVA"
+                                   << ""
+                                   << "ERRO! Informe o campo que deseja pesquisar"
                                    << "cbPesquisar";
-        QTest::newRow("no text") << "Matrícula" << "" << "ATIVA" << ""
-                                 << "ATENÇÃO! Digite um valor para ser pesquisado" << "edtPesquisar";
-        QTest::newRow("no status") << "Matrícula" << "12" << "" << ""
-                                   << "ATENÇÃO! Informe a situação da matrícula" << "cbSituacaoMatricula";
-        QTest::newRow("no such date") << "" << "" << "ATIVA" << "31/02/2024" << "ATENÇÃO! Digite uma data valida"
+        QTest::newRow("no text") << "Matrícula"
+                                 << ""
+                                 << "ATIVA"
+                                 << ""
+                                 << "ATENÇÃO! Digite um valor para ser pesquisado"
+                                 << "edtPesquisar";
+        QTest::newRow("no status") << "Matrícula"
+                                   << "12"
+                                   << ""
+                                   << ""
+                                   << "ATENÇÃO! Informe a situação da matrícula"
+                                   << "cbSituacaoMatricula";
+        QTest::newRow("no such date") << ""
+                                      << ""
+                                      << "ATIVA"
+                                      << "31/02/2024"
+                                      << "ATENÇÃO! Digite uma data valida"
                                       << "edtDataInicial";
-        QTest::newRow("no status for the dates") << "" << "" << "" << "01/01/2024"
+        QTest::newRow("no status for the dates") << ""
+                                                 << ""
+                                                 << ""
+                                                 << "01/01/2024"
                                                  << "ATENÇÃO! Informe uma situação para a pesquisa"
                                                  << "cbSituacaoMatricula2";
     }

@@ -13,6 +13,8 @@
 #include "Classe.Fluxo.Caixa.h"
 #include "Classe.Previsao.Recebimento.h"
 #include "Classe.Relatorio.Mensalidades.Atrasadas.h"
+#include "Classe.Relatorio.Ficha.Cadastro.Alunos.h"
+#include "Classe.Relatorio.Lista.Matriculas.h"
 #include "Form.Pagar.Mensalidade.h"
 #include "Painel.Contadores.h"
 #include "Segundo.Plano.h"
@@ -20,6 +22,7 @@
 #include "UClasse.CapturarErro.h"
 #include <QApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 #include <QToolButton>
@@ -248,6 +251,40 @@ private slots:
         QVERIFY2(
             nossas.at(1).endsWith(QStringLiteral("recalculadas: MENSALIDADES (481 linhas)")), qPrintable(nossas.at(1)));
         QVERIFY2(nossas.at(2).contains(QStringLiteral("MENSALIDADES (450 linhas)")), qPrintable(nossas.at(2)));
+    }
+
+    // The record sheet's and the enrolment list's reads, each through the
+    // index of the column it selects by ("PK": a primary key's index); the
+    // list opens along the key, newest first.
+    void theRecordSheetAndTheEnrolmentListReadThroughTheirIndexes()
+    {
+        QStringList lidos;
+        QStringList textos;
+        const QRegularExpression tabelas(QStringLiteral("\\b(MATRICULA|CADASTRO_ALUNO|RESPONSAVEL_ALUNO|"
+                                                        "MATRICULAS_TURMAS|MATRICULA_MODULO|MATERIAIS_ESC_ALUNO)\\b"));
+        const auto anterior = Fb::observarSentencas([&](const QString &sql, const QVariantHash &parametros) {
+            if (!sql.trimmed().startsWith(QStringLiteral("select"), Qt::CaseInsensitive) || !sql.contains(tabelas))
+                return;
+            lidos << plano(sql, parametros).replace(QRegularExpression(QStringLiteral("RDB\\$PRIMARY\\d+")),
+                QStringLiteral("PK"));
+            textos << sql;
+        });
+        {
+            auto f = TEntityRelatorioFichaCadastrAlunos::New();
+            for (const char *campo : {"NOME", "ID", "MATRICULAS", "CPF"})
+                f->getCampo(QString::fromLatin1(campo)).getValor(QStringLiteral("12")).sqlPesquisa();
+            auto l = TEntityRelatorioListaMatricula::New();
+            for (const char *campo : {"ID", "ID_ALUNO", "NOME_ALUNO", "ID_PACOTE", "PACOTE"})
+                l->pesquisarMatricula(QString::fromLatin1(campo), QStringLiteral("ATIVA"), QStringLiteral("12"));
+            l->pesquisaEntreData(QDate(2024, 1, 1), QDate(2024, 1, 31), QStringLiteral("ATIVA"));
+        }
+        Fb::observarSentencas(anterior);
+        const QStringList esperados = {
+            QStringLiteral("?"),
+        };
+        QVERIFY2(lidos == esperados,
+            qPrintable(QStringLiteral("\nplans:\n%1\nstatements:\n%2")
+                           .arg(lidos.join(QLatin1Char('\n')), textos.join(QLatin1Char('\n')))));
     }
 };
 
