@@ -220,7 +220,7 @@ TEntityRelatorioFichaCadastrAlunos::TEntityRelatorioFichaCadastrAlunos()
       FQueryModulos(ColunasFicha::modulos(), QStringLiteral("ID_MATRICULA")),
       FQueryMateriais(ColunasFicha::materiais(), QStringLiteral("ID_MATRICULA"))
 {
-    selecionar(sqlVisao(QStringLiteral("MATRICULAS = :valor"), false), {{QStringLiteral("valor"), 0}});
+    selecionar(sqlVisao(QStringLiteral("MATRICULAS = :valor"), true, false), {{QStringLiteral("valor"), 0}});
 }
 
 std::shared_ptr<iRelatorioFichaCadastroAluno> TEntityRelatorioFichaCadastrAlunos::New()
@@ -228,15 +228,22 @@ std::shared_ptr<iRelatorioFichaCadastroAluno> TEntityRelatorioFichaCadastrAlunos
     return std::make_shared<TEntityRelatorioFichaCadastrAlunos>();
 }
 
-QString TEntityRelatorioFichaCadastrAlunos::sqlVisao(const QString &condicao, bool ordenar)
+QString TEntityRelatorioFichaCadastrAlunos::sqlVisao(const QString &condicao, bool naMatricula, bool ordenar)
 {
-    // In enrolment order: the first row of a student with several is the
-    // oldest enrolment, whatever plan the engine picks (one enrolment by
-    // its number needs no order).
+    // The view's rows through an inner join (its outer join walks every
+    // student first). The table the condition names leads through its own
+    // index: the join's other side is written so no index of the leading
+    // table serves it ("+ 0"), whatever statistics the engine has or lacks.
+    const QString juncao =
+        naMatricula ? QStringLiteral("A.ID = M.ID_ALUNO + 0") : QStringLiteral("M.ID_ALUNO = A.ID + 0");
+    // In enrolment order (sorting only the rows found: the expression keeps
+    // the engine from walking the enrolments' key to find them), so the
+    // first row of a student with several is the oldest enrolment; one
+    // enrolment by its number needs no order.
     return QStringLiteral("select * from (select A.ID, A.NOME, A.CPF, A.RG, M.ID as MATRICULAS, "
-                          "M.SITAUCAO_MATRICULA, M.ID_PACOTE from MATRICULA M join CADASTRO_ALUNO A "
-                          "on A.ID = M.ID_ALUNO) V where ")
-        + condicao + (ordenar ? QStringLiteral(" order by MATRICULAS") : QString());
+                          "M.SITAUCAO_MATRICULA, M.ID_PACOTE from MATRICULA M join CADASTRO_ALUNO A on ")
+        + juncao + QStringLiteral(") V where ") + condicao
+        + (ordenar ? QStringLiteral(" order by MATRICULAS + 0") : QString());
 }
 
 iRelatorioFichaCadastroAluno &TEntityRelatorioFichaCadastrAlunos::sqlPesquisa()
@@ -250,7 +257,7 @@ iRelatorioFichaCadastroAluno &TEntityRelatorioFichaCadastrAlunos::sqlPesquisa()
     QString condicao = TclasseQuery::condicaoPrefixo(tabela, coluna, FValor, params);
     if (coluna != FCampo)
         condicao.replace(QRegularExpression(QStringLiteral("\\bID\\b")), FCampo);
-    selecionar(sqlVisao(condicao), params);
+    selecionar(sqlVisao(condicao, coluna != FCampo, true), params);
     return *this;
 }
 
@@ -258,8 +265,8 @@ iRelatorioFichaCadastroAluno &TEntityRelatorioFichaCadastrAlunos::sqlPesquisaEst
 {
     if (FCampo.isEmpty())
         throw Exception(QStringLiteral("ERRO! Informe o campo que deseja pesquisar"));
-    selecionar(sqlVisao(TclasseQuery::identificador(FCampo) + QStringLiteral(" = :valor"),
-                   FCampo != QLatin1String("MATRICULAS")),
+    const bool naMatricula = FCampo == QLatin1String("MATRICULAS");
+    selecionar(sqlVisao(TclasseQuery::identificador(FCampo) + QStringLiteral(" = :valor"), naMatricula, !naMatricula),
         {{QStringLiteral("valor"), FValor}});
     return *this;
 }
@@ -345,5 +352,6 @@ iRelatorioFichaCadastroAluno &TEntityRelatorioFichaCadastrAlunos::listarMateriai
 
 QStringList TEntityRelatorioFichaCadastrAlunos::sentencas() const
 {
-    return {sqlVisao(QStringLiteral("MATRICULAS = :valor"), false), sqlVisao(QStringLiteral("NOME starting with :p"))};
+    return {sqlVisao(QStringLiteral("MATRICULAS = :valor"), true, false),
+        sqlVisao(QStringLiteral("NOME starting with :p"), false, true)};
 }

@@ -93,8 +93,10 @@ public:
     iRelatorioFichaCadastroAluno &retornarFotoResponsavel(QLabel *) override { return *this; }
     QStringList sentencas() const override;
 
-    // The students' enrolments under a condition on the view's columns.
-    static QString sqlVisao(const QString &condicao, bool ordenar = true);
+    // The students' enrolments under a condition on the view's columns,
+    // led by the enrolment's table (a condition on MATRICULAS) or the
+    // student's.
+    static QString sqlVisao(const QString &condicao, bool naMatricula, bool ordenar);
 
 private:
     FonteFicha FQueryAluno;

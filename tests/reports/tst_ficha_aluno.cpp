@@ -13,6 +13,7 @@
 #include "Factory.h"
 #include "Form.Relatorio.Ficha.Matricula.Aluno.dois.h"
 #include "Form.Relatorio.Lista.Matriculas.h"
+#include "Interfaces.Routes.h"
 #include "GridModel.h"
 #include "Paginas.Ficha.Aluno.h"
 #include "Rotas.Relatorios.h"
@@ -70,7 +71,8 @@ void detalhes(int id, int matricula, int aluno, const QString &sufixo)
 
 void responsavel(int id, int aluno, const char *nome)
 {
-    exec(QStringLiteral("insert into RESPONSAVEL_ALUNO (ID, ID_ALUNO, NOME) values (:i, :a, :n)"),
+    exec(QStringLiteral("insert into RESPONSAVEL_ALUNO (ID, ID_ALUNO, NOME_ALUNO, NOME) "
+                        "select :i, :a, NOME, :n from CADASTRO_ALUNO where ID = :a"),
         {{QStringLiteral("i"), id}, {QStringLiteral("a"), aluno}, {QStringLiteral("n"), QString::fromUtf8(nome)}});
 }
 
@@ -268,7 +270,7 @@ private slots:
         // The first row of the search: the oldest of her enrolments, unless
         // the search named one.
         const QString primeira =
-            item == QLatin1String("Matrícula") ? QStringLiteral("CENTO VINTE CINCO") : QStringLiteral("DOZE");
+            item == QStringLiteral("Matrícula") ? QStringLiteral("CENTO VINTE CINCO") : QStringLiteral("DOZE");
         const QString outra =
             primeira == QLatin1String("DOZE") ? QStringLiteral("CENTO VINTE CINCO") : QStringLiteral("DOZE");
         QCOMPARE(

@@ -258,16 +258,12 @@ private slots:
     // list opens along the key, newest first.
     void theRecordSheetAndTheEnrolmentListReadThroughTheirIndexes()
     {
-        QStringList lidos;
-        QStringList textos;
+        QList<QPair<QString, QVariantHash>> lista;
         const QRegularExpression tabelas(QStringLiteral("\\b(MATRICULA|CADASTRO_ALUNO|RESPONSAVEL_ALUNO|"
                                                         "MATRICULAS_TURMAS|MATRICULA_MODULO|MATERIAIS_ESC_ALUNO)\\b"));
         const auto anterior = Fb::observarSentencas([&](const QString &sql, const QVariantHash &parametros) {
-            if (!sql.trimmed().startsWith(QStringLiteral("select"), Qt::CaseInsensitive) || !sql.contains(tabelas))
-                return;
-            lidos << plano(sql, parametros).replace(QRegularExpression(QStringLiteral("RDB\\$PRIMARY\\d+")),
-                QStringLiteral("PK"));
-            textos << sql;
+            if (sql.trimmed().startsWith(QStringLiteral("select"), Qt::CaseInsensitive) && sql.contains(tabelas))
+                lista << qMakePair(sql, parametros);
         });
         {
             auto f = TEntityRelatorioFichaCadastrAlunos::New();
@@ -279,9 +275,40 @@ private slots:
             l->pesquisaEntreData(QDate(2024, 1, 1), QDate(2024, 1, 31), QStringLiteral("ATIVA"));
         }
         Fb::observarSentencas(anterior);
-        const QStringList esperados = {
-            QStringLiteral("?"),
+        QStringList lidos;
+        QStringList textos;
+        for (const auto &[sql, parametros] : lista) {
+            lidos << plano(sql, parametros)
+                         .replace(QRegularExpression(QStringLiteral("RDB\\$PRIMARY\\d+")), QStringLiteral("PK"));
+            textos << sql;
+        }
+        // A prefix of "12" over a whole number: nine ranges, each through the index.
+        const auto nove = [](const char *indice) {
+            return QStringList(9, QString::fromLatin1(indice)).join(QStringLiteral(", "));
         };
+        const QStringList fontes = {QStringLiteral("PLAN (RESPONSAVEL_ALUNO INDEX (RESPONSAVEL_ALUNO_ID_ALUNO))"),
+            QStringLiteral("PLAN (MATRICULAS_TURMAS INDEX (MATRICULAS_TURMAS_ID_MATRICULA))"),
+            QStringLiteral("PLAN (MATRICULA_MODULO INDEX (FK_MATRICULA_MODULO_MATRICULA))"),
+            QStringLiteral("PLAN (MATERIAIS_ESC_ALUNO INDEX (FK_MAT_ESC_ALUNO_MATRICULA))")};
+        const QStringList esperados = QStringList{QStringLiteral("PLAN (CADASTRO_ALUNO INDEX (PK))"),
+                                          QStringLiteral("PLAN (MATRICULA INDEX (MATRICULA_ID_ALUNO))")}
+            + fontes
+            + QStringList{QStringLiteral("PLAN JOIN (V M INDEX (PK), V A INDEX (PK))"),
+                QStringLiteral("PLAN SORT (JOIN (V A INDEX (CADASTRO_ALUNO_NOME), V M INDEX (MATRICULA_ID_ALUNO)))"),
+                QStringLiteral("PLAN SORT (JOIN (V A INDEX (%1), V M INDEX (MATRICULA_ID_ALUNO)))").arg(nove("PK")),
+                QStringLiteral("PLAN SORT (JOIN (V M INDEX (%1), V A INDEX (PK)))").arg(nove("PK")),
+                QStringLiteral("PLAN SORT (JOIN (V A INDEX (CADASTRO_ALUNO_CPF), V M INDEX (MATRICULA_ID_ALUNO)))"),
+                QStringLiteral("PLAN (MATRICULA ORDER DESC_MATRICULA)"),
+                QStringLiteral("PLAN (CADASTRO_ALUNO INDEX (PK))")}
+            + fontes
+            + QStringList{QStringLiteral("PLAN (MATRICULA INDEX (%1))").arg(nove("PK")),
+                QStringLiteral("PLAN (MATRICULA INDEX (%1))").arg(nove("MATRICULA_ID_ALUNO")),
+                QStringLiteral("PLAN (MATRICULA INDEX (MATRICULA_NOME_ALUNO))"),
+                QStringLiteral("PLAN (MATRICULA INDEX (%1))").arg(nove("MATRICULA_ID_PACOTE")),
+                // The package's name has no index of its own: its search reads
+                // the table.
+                QStringLiteral("PLAN (MATRICULA NATURAL)"),
+                QStringLiteral("PLAN (MATRICULA INDEX (MATRICULA_DATA_MATRICULA))")};
         QVERIFY2(lidos == esperados,
             qPrintable(QStringLiteral("\nplans:\n%1\nstatements:\n%2")
                            .arg(lidos.join(QLatin1Char('\n')), textos.join(QLatin1Char('\n')))));
