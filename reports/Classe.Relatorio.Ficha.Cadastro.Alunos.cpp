@@ -3,10 +3,11 @@
 #include "GridModel.h"
 #include <QRegularExpression>
 
-FonteFicha::FonteFicha(const Colunas::Vista &colunas, const QString &coluna)
+FonteFicha::FonteFicha(const Colunas::Vista &colunas, const QString &coluna, bool abrir)
     : FQuery(TclasseQuery::New()), FColunas(colunas), FColuna(coluna)
 {
-    selecionar(0);
+    if (abrir)
+        selecionar(0);
 }
 
 QString FonteFicha::sql() const
@@ -19,6 +20,8 @@ void FonteFicha::selecionar(int valor) { FQuery->executeSQL(sql(), {{QStringLite
 
 void FonteFicha::listar(GridModel *dataSource)
 {
+    if (!dados().active())
+        selecionar(0);
     ConsultaRelatorio::rotular(dados(), FColunas);
     if (dataSource)
         dataSource->setDataSet(&dados());

@@ -10,8 +10,9 @@ class QLabel;
 class FonteFicha
 {
 public:
-    // The map must outlive the source (a static of its class).
-    FonteFicha(const Colunas::Vista &colunas, const QString &coluna);
+    // The map must outlive the source (a static of its class). Opened on no
+    // row at once, or (abrir false) when first listed.
+    FonteFicha(const Colunas::Vista &colunas, const QString &coluna, bool abrir = true);
     // "select * from <table> where <column> = :valor".
     void selecionar(int valor);
     // Labels, widths and hidden columns on its rows; the grid's model

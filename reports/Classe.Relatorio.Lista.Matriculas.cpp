@@ -125,11 +125,13 @@ const Colunas::Vista &TEntityRelatorioListaMatricula::responsaveis()
 
 TEntityRelatorioListaMatricula::TEntityRelatorioListaMatricula()
     : TEntityRelatorio(tabela(), {.recentesPrimeiro = true}),
-      FQueryAluno(alunos(), QStringLiteral("ID")),
-      FQueryResponsavel(responsaveis(), QStringLiteral("ID_ALUNO")),
-      FQueryTurmas(ColunasFicha::turmas(), QStringLiteral("ID_MATRICULA")),
-      FQueryModulos(ColunasFicha::modulos(), QStringLiteral("ID_MATRICULA")),
-      FQueryMateriais(ColunasFicha::materiais(), QStringLiteral("ID_MATRICULA"))
+      // The details are read when first listed: the enrolments' first screen
+      // comes alone.
+      FQueryAluno(alunos(), QStringLiteral("ID"), false),
+      FQueryResponsavel(responsaveis(), QStringLiteral("ID_ALUNO"), false),
+      FQueryTurmas(ColunasFicha::turmas(), QStringLiteral("ID_MATRICULA"), false),
+      FQueryModulos(ColunasFicha::modulos(), QStringLiteral("ID_MATRICULA"), false),
+      FQueryMateriais(ColunasFicha::materiais(), QStringLiteral("ID_MATRICULA"), false)
 { }
 
 std::shared_ptr<iRelatorioListaMatriculas> TEntityRelatorioListaMatricula::New()
