@@ -270,6 +270,7 @@ private slots:
             for (const char *campo : {"NOME", "ID", "MATRICULAS", "CPF"})
                 f->getCampo(QString::fromLatin1(campo)).getValor(QStringLiteral("12")).sqlPesquisa();
             auto l = TEntityRelatorioListaMatricula::New();
+            l->pesquisarAluno(1).pesquisarResponsavel(1).pesquisarTurmas(1).pesquisarModulos(1).pesquisarMateriais(1);
             for (const char *campo : {"ID", "ID_ALUNO", "NOME_ALUNO", "ID_PACOTE", "PACOTE"})
                 l->pesquisarMatricula(QString::fromLatin1(campo), QStringLiteral("ATIVA"), QStringLiteral("12"));
             l->pesquisaEntreData(QDate(2024, 1, 1), QDate(2024, 1, 31), QStringLiteral("ATIVA"));
