@@ -156,6 +156,9 @@ public:
     void lancamentoDeAvaliacoes() { abrir(QStringLiteral("lancamentoDeAvaliacoes")); }
     void form_configurarCarteira() { abrir(QStringLiteral("form_configurarCarteira")); }
     void form_ImpressaoCarteira() { abrir(QStringLiteral("form_ImpressaoCarteira")); }
+    void mediaAlunos() { abrir(QStringLiteral("mediaAlunos")); }
+    void aspectos_Intelectual() { abrir(QStringLiteral("aspectos_Intelectual")); }
+    void aspectos_Atitudinal() { abrir(QStringLiteral("aspectos_Atitudinal")); }
     void rel_fichaAlunomatriculas() { abrir(QStringLiteral("rel_fichaAlunomatriculas")); }
     void rel_ListaMatriculas() { abrir(QStringLiteral("rel_ListaMatriculas")); }
     // The record sheet on an enrolment (0: none), with no right read: the
