@@ -7,6 +7,7 @@
 #include "Classe.Dados.Responsavel.Temporario.h"
 #include "Classe.Entity.Cadastro.Aluno.Dados.Interessados.h"
 #include "Classe.Entity.Log.Eventos.h"
+#include "Colunas.Banco.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "Database.h"
@@ -35,7 +36,7 @@ namespace {
 const QString kTitulo = QStringLiteral("Alunos e Matrículas");
 
 // The pages the window itself still builds, and the slots other subsystems
-// fill (the contract, the record sheet): key word, the sheet's object name,
+// fill (the contract): key word, the sheet's object name,
 // its tab, its place among the registered pages, the caption it sets, and
 // whether it is built. A registered page of the same key takes the slot.
 struct Aba
@@ -50,7 +51,6 @@ struct Aba
 const Aba kAbas[] = {
     {"contrato", "tsContrato", "Contrato", 40, "Alunos e Matrículas -> Contratos", false},
     {"recados", "ts_Recados", "Recados", 60, "", false},
-    {"ficha_aluno", "ts_FichaDoAluno", "Ficha do Aluno", 80, "Alunos e Matrículas -> Ficha do aluno", false},
 };
 
 // The group of buttons F2 to F6 go to on a page the window builds.
@@ -191,8 +191,14 @@ void TFormCadastroAlunos::montarMenu()
     pnlMenuResponsavel = entrada("pnlMenuResponsavel", "Responsável", "responsavel");
     pnlMenuMatricula = entrada("pnlMenuMatricula", "Matricula", "matricula");
     pnlMenuMensalidade = entrada("pnlMenuMensalidade", "Mensalidades", "parcela");
-    // The enrolment form report is not part of the program yet.
-    pnlMenuFichaAluno = entrada("pnlMenuFichaAluno", "Ficha do aluno", "ficha_aluno");
+    // The record sheet is a window of the reports, opened on the shown
+    // enrolment's row (0 when none is shown).
+    pnlMenuFichaAluno = entrada("pnlMenuFichaAluno", "Ficha do aluno", "");
+    conectar(pnlMenuFichaAluno, &QPushButton::clicked, this, [this] {
+        DataSet *m = FContexto->matriculaMostrada();
+        const int matricula = m && m->active() && !m->isEmpty() ? m->fieldByName(Tab::MATRICULA::ID).asInteger() : 0;
+        TFactory::New()->Routes()->rel_fichaAlunomatriculas(matricula);
+    });
     pnlMenuInfAdicionais = entrada("pnlMenuInfAdicionais", "Inf. Adicionais", "inf_adicionais");
     pnlMenuInfComportamento = entrada("pnlMenuInfComportamento", "Inf. Comportamento", "inf_comportamento");
     Panel32 = entrada("Panel32", " Pesquisa avançada", "");

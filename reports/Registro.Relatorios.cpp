@@ -15,6 +15,9 @@
 #include "Form.Relatorio.Mensalidades.Atrassadas.h"
 #include "Form.Relatorio.Mensalidades.Vencimento.Hoje.h"
 #include "Form.Relatorio.Tipo.Matriculas.h"
+#include "Classe.Relatorio.Lista.Matriculas.h"
+#include "Form.Relatorio.Ficha.Matricula.Aluno.dois.h"
+#include "Form.Relatorio.Lista.Matriculas.h"
 #include "Registro.Telas.h"
 #include "Servicos.h"
 
@@ -42,7 +45,8 @@ QList<Tela> telas()
             .menu = {"Financeiro", "Rel. Saída Valores", 4, 1}},
         {.rota = RotasRelatorios::rel_ListaMatriculas,
             .forma = Forma::Livre,
-            .menu = {"Relatórios", "Lista de matrículas", 2, 10}},
+            .menu = {"Relatórios", "Lista de matrículas", 2, 10},
+            .criar = janela<TFormRelatorioListaMatriculas>()},
         {.rota = RotasRelatorios::rel_AlunosPorPacote,
             .coluna = Direito::RELATORIOALUNOSPORPACOTE,
             .menu = {"Relatórios", "Alunos por pacote", 2, 8}},
@@ -63,7 +67,8 @@ QList<Tela> telas()
             .menu = {"Estoque", "Relatório produtos", 2, 1}},
         {.rota = RotasRelatorios::rel_fichaAlunomatriculas,
             .coluna = Direito::REL_FICHA_ALUNO,
-            .menu = {"Relatórios", "Ficha do aluno", 3, 3}},
+            .menu = {"Relatórios", "Ficha do aluno", 3, 3},
+            .criar = janela<TFormRelatorioFichaMatriculaAluno2>()},
         {.rota = RotasRelatorios::rel_FrequenciaAluno,
             .coluna = Direito::REL_FREQUENCIA,
             .menu = {"Relatórios", "Relatório de Frequência", 3, 8}},
@@ -204,6 +209,10 @@ QList<Tela> telas()
         {.rota = RotasRelatorios::rel_alunos,
             .forma = Forma::Direta,
             .menu = {"Relatórios", "Relatório de alunos", 3, 1}},
+        {.rota = RotasRelatorios::rel_fichaAlunomatriculasMatricula,
+            .forma = Forma::Direta,
+            .criar = rapida<TFormRelatorioFichaMatriculaAluno2, &TFormRelatorioFichaMatriculaAluno2::getMatricula>(
+                RotasRelatorios::rel_fichaAlunomatriculasMatricula)},
     };
 }
 
@@ -214,7 +223,8 @@ QList<const RegistroRelatorio *> Relatorios::registros()
     return {&TFormRelatorioMatriculas::definicao(), &TFormRelatorioHistoricoMatriculas::definicao(),
         &TFormRelatorioMatriculasMes::definicao(), &TFormRelatorioTipoMatriculas::definicao(),
         &TFormRelatorioMensalidadesAtrasadas::definicao(), &TFormMensalidadesVencimentoHoje::definicao(),
-        &TFormRelatorioCompromissos::definicao()};
+        &TFormRelatorioCompromissos::definicao(), &TFormRelatorioFichaMatriculaAluno2::definicao(),
+        &TFormRelatorioListaMatriculas::definicao()};
 }
 
 void Relatorios::registrar()
@@ -229,4 +239,9 @@ void Relatorios::registrar()
     Colunas::registrar(TEntityRelatorioHistoricoMatriculas::tabela());
     Colunas::registrar(TEntityRelatorioTipoMatriculas::tabela());
     Colunas::registrar(TFormRelatorioCompromissos::colunas());
+    for (const Colunas::Vista *v : {&ColunasFicha::alunos(), &ColunasFicha::matriculas(), &ColunasFicha::responsaveis(),
+             &ColunasFicha::turmas(), &ColunasFicha::modulos(), &ColunasFicha::materiais(), &ColunasFicha::visao(),
+             &TEntityRelatorioListaMatricula::tabela(), &TEntityRelatorioListaMatricula::alunos(),
+             &TEntityRelatorioListaMatricula::responsaveis()})
+        Colunas::registrar(*v);
 }

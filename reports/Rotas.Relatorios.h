@@ -57,4 +57,6 @@ inline const QString lbl_Compromisso = QStringLiteral("lbl_Compromisso");
 inline const QString rel_ParcelasVenas = QStringLiteral("rel_ParcelasVenas");
 inline const QString rel_AlunosPorProfessor = QStringLiteral("rel_AlunosPorProfessor");
 inline const QString rel_alunos = QStringLiteral("rel_alunos");
+// The record sheet opened on an enrolment (ArgumentoMatricula), no right read.
+inline const QString rel_fichaAlunomatriculasMatricula = QStringLiteral("rel_fichaAlunomatriculas:matricula");
 } // namespace RotasRelatorios

@@ -169,6 +169,14 @@ public:
     // contract of every later enrolment.
     void editor_Contratos() { abrir(QStringLiteral("editor_Contratos")); }
     void listaTagsContrato() { abrir(QStringLiteral("listaTagsContrato")); }
+    void rel_fichaAlunomatriculas() { abrir(QStringLiteral("rel_fichaAlunomatriculas")); }
+    void rel_ListaMatriculas() { abrir(QStringLiteral("rel_ListaMatriculas")); }
+    // The record sheet on an enrolment (0: none), with no right read: the
+    // student window's "Ficha do aluno".
+    void rel_fichaAlunomatriculas(int matricula)
+    {
+        abrirMatricula(QStringLiteral("rel_fichaAlunomatriculas:matricula"), matricula);
+    }
 };
 
 // The routes live where every subsystem's windows are visible; the program

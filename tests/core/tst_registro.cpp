@@ -296,6 +296,9 @@ private slots:
             {&iRoutes::form_MensagemCarneVendas, RotasVendas::form_MensagemCarneVendas},
             {&iRoutes::editor_Contratos, RotasDocumentos::editor_Contratos},
             {&iRoutes::listaTagsContrato, RotasDocumentos::listaTagsContrato},
+            {static_cast<void (iRoutes::*)()>(&iRoutes::rel_fichaAlunomatriculas),
+                RotasRelatorios::rel_fichaAlunomatriculas},
+            {&iRoutes::rel_ListaMatriculas, RotasRelatorios::rel_ListaMatriculas},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
@@ -335,6 +338,10 @@ private slots:
             QCOMPARE(rotas.rota, rota);
             QCOMPARE(RotasMatriculas::matriculaDe(rota, rotas.argumentos), 78);
         }
+        rotas.rel_fichaAlunomatriculas(79);
+        QCOMPARE(rotas.rota, RotasRelatorios::rel_fichaAlunomatriculasMatricula);
+        QCOMPARE(rotas.argumentos, (QVariantHash{{ArgumentoMatricula, 79}}));
+        QCOMPARE(RegistroTelas::tela(rotas.rota)->forma, Forma::Direta);
         QVERIFY(rotas.cadastroMatriculasConstruida() == rotas.construida(RotasMatriculas::cadastroMatriculasAluno));
 
         // A key the route does not take is the caller's fault, named at once.

@@ -15,7 +15,11 @@
 #include "Pergunta.Vigiada.h"
 #include "Registro.Paginas.Aluno.h"
 #include "TestSupport.h"
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QTableView>
+#include <QTimer>
 #include "Edit.Data.h"
 #include <QRadioButton>
 #include <QTabWidget>
@@ -661,6 +665,49 @@ private slots:
         QTest::mouseClick(filho<QPushButton>(w, "SpeedButton21"), Qt::LeftButton);
         QTest::mouseClick(botoes[acao], Qt::LeftButton);
         QCOMPARE(d.texts(), QStringList{recusa});
+    }
+
+    // "Ficha do aluno" opens the reports' record sheet on the enrolment
+    // shown (12, while 120 exists), and on none while none is shown; no
+    // right is read on the way.
+    void fichaDoAlunoNaMatriculaMostrada()
+    {
+        TestDatabase::exec(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, SITAUCAO_MATRICULA) values "
+                                          "(12, 1, 'ANA SOUZA', 'ATIVA')"));
+        TestDatabase::exec(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, SITAUCAO_MATRICULA) values "
+                                          "(120, 2, 'BRUNO LIMA', 'ATIVA')"));
+        TestDatabase::exec(QStringLiteral("insert into MATRICULAS_TURMAS (ID, ID_ALUNO, ID_MATRICULA, TURMA) values "
+                                          "(1, 1, 12, 'TURMA DA ANA')"));
+        TestDatabase::exec(QStringLiteral("update ACESSO_RECURSOS set REL_FICHA_ALUNO = 'NAO'"));
+        ScriptedDialogs d;
+        // The sheet's name line and its classes' first cell, as shown.
+        auto ficha = [&] {
+            QStringList visto;
+            QTimer espera;
+            connect(&espera, &QTimer::timeout, this, [&] {
+                QWidget *j = QApplication::activeModalWidget();
+                if (!j || j == w.get() || !visto.isEmpty())
+                    return;
+                visto << j->objectName() << j->findChild<QLabel *>(QStringLiteral("lblNome"))->text();
+                auto *turmas = j->findChild<QTableView *>(QStringLiteral("DBGridTurmas"));
+                QAbstractItemModel *m = turmas->model();
+                for (int c = 0; c < m->columnCount(); ++c)
+                    if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String("Turma"))
+                        visto << (m->rowCount() ? m->index(0, c).data().toString() : QString());
+                j->close();
+            });
+            espera.start(10);
+            QTest::mouseClick(filho<QPushButton>(w, "pnlMenuFichaAluno"), Qt::LeftButton);
+            return visto;
+        };
+        QVERIFY(filho<QPushButton>(w, "pnlMenuFichaAluno")->isEnabled());
+        QCOMPARE(ficha(),
+            (QStringList{QStringLiteral("FormRelatorioFichaMatriculaAluno2"), QStringLiteral("Aluno(a):"), QString()}));
+        localizarAluno(QStringLiteral("ANA"));
+        QCOMPARE(ficha(),
+            (QStringList{QStringLiteral("FormRelatorioFichaMatriculaAluno2"), QStringLiteral("Aluno(a): ANA SOUZA"),
+                QStringLiteral("TURMA DA ANA")}));
+        QVERIFY2(d.shown.isEmpty(), qPrintable(d.texts().join(QLatin1Char('/'))));
     }
 };
 

@@ -13,6 +13,8 @@
 #include "Classe.Fluxo.Caixa.h"
 #include "Classe.Previsao.Recebimento.h"
 #include "Classe.Relatorio.Mensalidades.Atrasadas.h"
+#include "Classe.Relatorio.Ficha.Cadastro.Alunos.h"
+#include "Classe.Relatorio.Lista.Matriculas.h"
 #include "Form.Pagar.Mensalidade.h"
 #include "Painel.Contadores.h"
 #include "Segundo.Plano.h"
@@ -20,6 +22,7 @@
 #include "UClasse.CapturarErro.h"
 #include <QApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 #include <QToolButton>
@@ -248,6 +251,68 @@ private slots:
         QVERIFY2(
             nossas.at(1).endsWith(QStringLiteral("recalculadas: MENSALIDADES (481 linhas)")), qPrintable(nossas.at(1)));
         QVERIFY2(nossas.at(2).contains(QStringLiteral("MENSALIDADES (450 linhas)")), qPrintable(nossas.at(2)));
+    }
+
+    // The record sheet's and the enrolment list's reads, each through the
+    // index of the column it selects by ("PK": a primary key's index); the
+    // list opens along the key, newest first.
+    void theRecordSheetAndTheEnrolmentListReadThroughTheirIndexes()
+    {
+        QList<QPair<QString, QVariantHash>> lista;
+        const QRegularExpression tabelas(QStringLiteral("\\b(MATRICULA|CADASTRO_ALUNO|RESPONSAVEL_ALUNO|"
+                                                        "MATRICULAS_TURMAS|MATRICULA_MODULO|MATERIAIS_ESC_ALUNO)\\b"));
+        const auto anterior = Fb::observarSentencas([&](const QString &sql, const QVariantHash &parametros) {
+            if (sql.trimmed().startsWith(QStringLiteral("select"), Qt::CaseInsensitive) && sql.contains(tabelas))
+                lista << qMakePair(sql, parametros);
+        });
+        {
+            auto f = TEntityRelatorioFichaCadastrAlunos::New();
+            for (const char *campo : {"NOME", "ID", "MATRICULAS", "CPF"})
+                f->getCampo(QString::fromLatin1(campo)).getValor(QStringLiteral("12")).sqlPesquisa();
+            auto l = TEntityRelatorioListaMatricula::New();
+            l->pesquisarAluno(1).pesquisarResponsavel(1).pesquisarTurmas(1).pesquisarModulos(1).pesquisarMateriais(1);
+            for (const char *campo : {"ID", "ID_ALUNO", "NOME_ALUNO", "ID_PACOTE", "PACOTE"})
+                l->pesquisarMatricula(QString::fromLatin1(campo), QStringLiteral("ATIVA"), QStringLiteral("12"));
+            l->pesquisaEntreData(QDate(2024, 1, 1), QDate(2024, 1, 31), QStringLiteral("ATIVA"));
+        }
+        Fb::observarSentencas(anterior);
+        QStringList lidos;
+        QStringList textos;
+        for (const auto &[sql, parametros] : lista) {
+            lidos << plano(sql, parametros)
+                         .replace(QRegularExpression(QStringLiteral("RDB\\$PRIMARY\\d+")), QStringLiteral("PK"));
+            textos << sql;
+        }
+        // A prefix of "12" over a whole number: nine ranges, each through the index.
+        const auto nove = [](const char *indice) {
+            return QStringList(9, QString::fromLatin1(indice)).join(QStringLiteral(", "));
+        };
+        const QStringList fontes = {QStringLiteral("PLAN (RESPONSAVEL_ALUNO INDEX (RESPONSAVEL_ALUNO_ID_ALUNO))"),
+            QStringLiteral("PLAN (MATRICULAS_TURMAS INDEX (MATRICULAS_TURMAS_ID_MATRICULA))"),
+            QStringLiteral("PLAN (MATRICULA_MODULO INDEX (FK_MATRICULA_MODULO_MATRICULA))"),
+            QStringLiteral("PLAN (MATERIAIS_ESC_ALUNO INDEX (FK_MAT_ESC_ALUNO_MATRICULA))")};
+        const QStringList esperados = QStringList{QStringLiteral("PLAN (CADASTRO_ALUNO INDEX (PK))"),
+                                          QStringLiteral("PLAN (MATRICULA INDEX (MATRICULA_ID_ALUNO))")}
+            + fontes
+            + QStringList{QStringLiteral("PLAN JOIN (V M INDEX (PK), V A INDEX (PK))"),
+                QStringLiteral("PLAN SORT (JOIN (V A INDEX (CADASTRO_ALUNO_NOME), V M INDEX (MATRICULA_ID_ALUNO)))"),
+                QStringLiteral("PLAN SORT (JOIN (V A INDEX (%1), V M INDEX (MATRICULA_ID_ALUNO)))").arg(nove("PK")),
+                QStringLiteral("PLAN SORT (JOIN (V M INDEX (%1), V A INDEX (PK)))").arg(nove("PK")),
+                QStringLiteral("PLAN SORT (JOIN (V A INDEX (CADASTRO_ALUNO_CPF), V M INDEX (MATRICULA_ID_ALUNO)))"),
+                QStringLiteral("PLAN (MATRICULA ORDER DESC_MATRICULA)"),
+                QStringLiteral("PLAN (CADASTRO_ALUNO INDEX (PK))")}
+            + fontes
+            + QStringList{QStringLiteral("PLAN (MATRICULA INDEX (%1))").arg(nove("PK")),
+                QStringLiteral("PLAN (MATRICULA INDEX (%1))").arg(nove("MATRICULA_ID_ALUNO")),
+                QStringLiteral("PLAN (MATRICULA INDEX (MATRICULA_NOME_ALUNO))"),
+                QStringLiteral("PLAN (MATRICULA INDEX (%1))").arg(nove("MATRICULA_ID_PACOTE")),
+                // The package's name has no index of its own: its search reads
+                // the table.
+                QStringLiteral("PLAN (MATRICULA NATURAL)"),
+                QStringLiteral("PLAN (MATRICULA INDEX (MATRICULA_DATA_MATRICULA))")};
+        QVERIFY2(lidos == esperados,
+            qPrintable(QStringLiteral("\nplans:\n%1\nstatements:\n%2")
+                           .arg(lidos.join(QLatin1Char('\n')), textos.join(QLatin1Char('\n')))));
     }
 };
 

@@ -1,0 +1,210 @@
+#include "Form.Relatorio.Ficha.Matricula.Aluno.dois.h"
+#include "Caixa.Pesquisa.h"
+#include "Classe.Entity.Cadastro.Empresa.h"
+#include "Classe.Relatorio.Ficha.Cadastro.Alunos.h"
+#include "Colunas.Banco.h"
+#include "DataSet.h"
+#include "Definicao.Relatorio.h"
+#include "GridModel.h"
+#include "Paginas.Ficha.Aluno.h"
+#include "Recusa.h"
+#include "Sinais.h"
+#include "Controles.h"
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+namespace V = Tab::VISUALIZAR_ALUNOS_MATRIC_001;
+namespace M = Tab::MATRICULA;
+
+enum Pagina { Aluno, Matricula, Responsavel, Turmas, Modulos, Materiais };
+
+const QList<PaginaFicha> kPaginas{
+    {"pnlDadosAluno", "Dados do aluno", "DBGridAluno", "sbImprimirAluno", "relatorio_dados_cadastro_alunos",
+        "frxDB_Alunos"},
+    {"pnlMatricula", "Matrícula", "DBGridMatricula", "sbImprimirMatricula", "relatorio_dados_matriculas_alunos",
+        "frxDB_Matriculas"},
+    {"pnlResponsavel", "Dados do responsável ", "DBGridResponsavel", "sbImprimirResponsavel",
+        "relatorio_dados_responsavel_aluno", "frxDB_Responsaveis"},
+    {"pnlTurmas", "Turmas", "DBGridTurmas", "sbImprimirTurmas", "relatorio_dados_turmas_aluno", "frxDB_Turmas"},
+    {"pnlModulos", "Disciplinas ou modulos", "DBGridModulos", "sbImprimirModulos", "relatorio_dados_modulos_alunos",
+        "frxDB_Modulos"},
+    {"pnlMateriais", "Materiais", "DBGridMateriais", "sbImprimirMateriais", "relatorio_dados_materiais_alunos",
+        "frxDB_Materiais"},
+};
+
+const RegistroRelatorio kFicha{
+    .nome = "FormRelatorioFichaMatriculaAluno2",
+    .titulo = "Ficha de matrícula do aluno",
+    .consulta = [] { return TEntityRelatorioFichaCadastrAlunos::New(); },
+    .pesquisa = {{"Código do aluno", "ID"}, {"Matrícula", "MATRICULAS"}, {"Nome", "NOME"}, {"CPF", "CPF"}},
+    .escolhido = 1,
+    .modelo = "ficha_cadastro_aluno",
+    .conjunto = "frxDB_Alunos",
+};
+} // namespace
+
+const RegistroRelatorio &TFormRelatorioFichaMatriculaAluno2::definicao() { return kFicha; }
+
+TFormRelatorioFichaMatriculaAluno2::TFormRelatorioFichaMatriculaAluno2(QWidget *parent)
+    : TFormModeloBase(parent),
+      FEntityRelatorio(TEntityRelatorioFichaCadastrAlunos::New()),
+      FEntityEmpresa(TClasseEntityCadastroEmpresa::New())
+{
+    setObjectName(QString::fromLatin1(kFicha.nome));
+    setWindowTitle(QString::fromUtf8(kFicha.titulo));
+    resize(1200, 640);
+    DataSource1 = new GridModel(nullptr, this);
+    FDataSource_Empresa = new GridModel(nullptr, this);
+
+    auto *layout = new QVBoxLayout(corpo());
+    auto *barra = new QHBoxLayout;
+    layout->addLayout(barra);
+    lblNome = new QLabel(QStringLiteral("Aluno(a):"), corpo());
+    lblNome->setObjectName(QStringLiteral("lblNome"));
+    QFont fonte = lblNome->font();
+    fonte.setBold(true);
+    lblNome->setFont(fonte);
+    barra->addWidget(lblNome, 1);
+    cbPesquisar = new QComboBox(corpo());
+    cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
+    cbPesquisar->setEditable(true);
+    cbPesquisar->setInsertPolicy(QComboBox::NoInsert);
+    cbPesquisar->setToolTip(QStringLiteral("Pesquisar por"));
+    for (const auto &item : kFicha.pesquisa)
+        cbPesquisar->addItem(item.first);
+    cbPesquisar->setCurrentIndex(kFicha.escolhido);
+    barra->addWidget(cbPesquisar);
+    SearchBox1 = new QLineEdit(corpo());
+    SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
+    SearchBox1->setPlaceholderText(QStringLiteral("Digite a informação que deseja buscar"));
+    SearchBox1->setMinimumWidth(300);
+    barra->addWidget(SearchBox1);
+
+    paginas = new TPaginasFicha(kPaginas, corpo());
+    layout->addWidget(paginas, 1);
+
+    sbImprimirFicha = Controles::botao(Panel2, QStringLiteral("sbImprimirFicha"), QStringLiteral("Imprimir ficha"));
+    layoutBotoes()->addWidget(sbImprimirFicha);
+
+    limitarPesquisa();
+    conectar(SearchBox1, &QLineEdit::returnPressed, this, &TFormRelatorioFichaMatriculaAluno2::SearchBox1InvokeSearch);
+    conectar(cbPesquisar, &QComboBox::currentTextChanged, this, [this] {
+        limitarPesquisa();
+        if (!cbPesquisar->currentText().isEmpty())
+            SearchBox1->setFocus();
+    });
+    conectar(paginas, &TPaginasFicha::celulaClicada, this, [this](int pagina) {
+        if (pagina == Matricula)
+            escolherMatricula();
+    });
+    conectar(sbImprimirFicha, &QPushButton::clicked, this,
+        [this] { paginas->imprimirFicha(FDataSource_Empresa->dataSet()); });
+}
+
+TFormRelatorioFichaMatriculaAluno2::~TFormRelatorioFichaMatriculaAluno2()
+{
+    DataSource1->setDataSet(nullptr);
+    FDataSource_Empresa->setDataSet(nullptr);
+    for (int i = 0; i < kPaginas.size(); ++i)
+        paginas->fonte(i)->setDataSet(nullptr);
+}
+
+void TFormRelatorioFichaMatriculaAluno2::FormShow()
+{
+    TFormModeloBase::FormShow();
+    lblNome->setText(QStringLiteral("Aluno(a):"));
+    paginas->selecionar(Aluno);
+    FEntityRelatorio->listarAlunos(paginas->fonte(Aluno))
+        .listarMatriculas(paginas->fonte(Matricula))
+        .listarResponsaveis(paginas->fonte(Responsavel))
+        .listarModulos(paginas->fonte(Modulos))
+        .listaTurmas(paginas->fonte(Turmas))
+        .listarMateriais(paginas->fonte(Materiais));
+    FEntityEmpresa->listarGrid(FDataSource_Empresa);
+    selecionarMatriculaPosCadastro(Fmatricula);
+}
+
+QString TFormRelatorioFichaMatriculaAluno2::colunaPesquisa() const
+{
+    const int item = cbPesquisar->findText(cbPesquisar->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    return item < 0 ? QString() : kFicha.pesquisa.at(item).second;
+}
+
+void TFormRelatorioFichaMatriculaAluno2::limitarPesquisa()
+{
+    const QString coluna = colunaPesquisa();
+    if (const Colunas::Coluna *c = coluna.isEmpty() ? nullptr : ColunasFicha::visao().procurar(coluna))
+        CaixaPesquisa::limitar(SearchBox1, *c);
+    else
+        CaixaPesquisa::liberar(SearchBox1);
+}
+
+void TFormRelatorioFichaMatriculaAluno2::selecionarMatriculaPosCadastro(int value)
+{
+    FEntityRelatorio->getCampo(QStringLiteral("MATRICULAS")).getValor(QString::number(value)).sqlPesquisaEstatica();
+    FEntityRelatorio->listarGrid(DataSource1);
+    mostrarPrimeiraLinha();
+}
+
+void TFormRelatorioFichaMatriculaAluno2::SearchBox1InvokeSearch()
+{
+    if (!SearchBox1->text().isEmpty()) {
+        FEntityRelatorio->getCampo(colunaPesquisa()).getValor(SearchBox1->text()).sqlPesquisa();
+        FEntityRelatorio->listarGrid(DataSource1);
+    }
+    mostrarPrimeiraLinha();
+}
+
+void TFormRelatorioFichaMatriculaAluno2::mostrarPrimeiraLinha()
+{
+    DataSet *ds = DataSource1->dataSet();
+    if (!ds || ds->isEmpty()) {
+        lblNome->setText(QStringLiteral("Aluno(a):"));
+        return;
+    }
+    ds->first();
+    const int matricula = ds->fieldByName(V::MATRICULAS).asInteger();
+    const int aluno = ds->fieldByName(V::ID).asInteger();
+    lblNome->setText(QStringLiteral("Aluno(a): ") + ds->fieldByName(V::NOME).asString());
+    FEntityRelatorio->selecionarAlunos(aluno)
+        .listarAlunos(paginas->fonte(Aluno))
+        .selecionarMatriculas(aluno)
+        .listarMatriculas(paginas->fonte(Matricula))
+        .selecionarResponsaveis(aluno)
+        .listarResponsaveis(paginas->fonte(Responsavel))
+        .selecionarTurmas(matricula)
+        .listaTurmas(paginas->fonte(Turmas))
+        .selecionarModulos(matricula)
+        .listarModulos(paginas->fonte(Modulos))
+        .selecionarMateriais(matricula)
+        .listarMateriais(paginas->fonte(Materiais));
+}
+
+void TFormRelatorioFichaMatriculaAluno2::escolherMatricula()
+{
+    const QString aviso = QStringLiteral("ATENÇÃO! Selecione uma aluno antes de selecionar uma matrícula");
+    DataSet *ds = DataSource1->dataSet();
+    DataSet *matriculas = paginas->fonte(Matricula)->dataSet();
+    if (!ds || ds->isEmpty() || !matriculas || matriculas->recNo() == 0)
+        Recusa::aviso(aviso);
+    try {
+        const int aluno = matriculas->fieldByName(M::ID_ALUNO).asInteger();
+        const int matricula = matriculas->fieldByName(M::ID).asInteger();
+        FEntityRelatorio->selecionarResponsaveis(aluno)
+            .listarResponsaveis(paginas->fonte(Responsavel))
+            .selecionarTurmas(matricula)
+            .listaTurmas(paginas->fonte(Turmas))
+            .selecionarModulos(matricula)
+            .listarModulos(paginas->fonte(Modulos))
+            .selecionarMateriais(matricula)
+            .listarMateriais(paginas->fonte(Materiais));
+    } catch (const Exception &) {
+        Recusa::aviso(aviso);
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The pages a student's record sheet and the enrolment list share: a row of
+// selector panels over a page control without tabs, each page a grid and
+// its "Imprimir", and the prints through the sheet's templates.
+#include <QList>
+#include <QWidget>
+
+class DataSet;
+class GridModel;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+struct PaginaFicha
+{
+    const char *painel; // the selector panel's object name
+    const char *legenda; // its caption
+    const char *grade; // the grid's object name
+    const char *botao; // the page's "Imprimir"
+    const char *modelo; // the page's template under relatorios/
+    const char *conjunto; // the dataset name the templates read its rows by
+};
+
+class TPaginasFicha : public QWidget
+{
+    Q_OBJECT
+public:
+    TPaginasFicha(const QList<PaginaFicha> &paginas, QWidget *pai);
+
+    // Paints the panel selected (the others unselected) and shows its page.
+    void selecionar(int pagina);
+    int atual() const;
+    QTableView *grade(int pagina) const { return m_grades.at(pagina); }
+    GridModel *fonte(int pagina) const { return m_fontes.at(pagina); }
+    QPushButton *botaoImprimir(int pagina) const { return m_imprimir.at(pagina); }
+
+    // The page's template over its rows (and, for the modules, the
+    // student's); a template that is missing is an error naming its file.
+    void imprimirPagina(int pagina);
+    // The whole sheet over every page's current row and rows, under the
+    // school's data.
+    void imprimirFicha(DataSet *empresa);
+
+    // The selected panel's colour, and the others'.
+    static QColor corSelecionada();
+    static QColor corNormal();
+
+signals:
+    // A cell of a page's grid was clicked.
+    void celulaClicada(int pagina);
+
+private:
+    int pagina(const char *conjunto) const;
+
+    QList<PaginaFicha> m_paginas;
+    QList<QPushButton *> m_paineis;
+    QList<QTableView *> m_grades;
+    QList<GridModel *> m_fontes;
+    QList<QPushButton *> m_imprimir;
+    QTabWidget *m_paginasControle;
+};
