@@ -286,6 +286,13 @@ private slots:
             {&iRoutes::lancamentoDeAvaliacoes, RotasPedagogico::lancamentoDeAvaliacoes},
             {&iRoutes::form_configurarCarteira, RotasDocumentos::form_configurarCarteira},
             {&iRoutes::form_ImpressaoCarteira, RotasDocumentos::form_ImpressaoCarteira},
+            {&iRoutes::rel_Mensalidades, RotasRelatorios::rel_Mensalidades},
+            {&iRoutes::rel_MensalidadesCanceladas, RotasRelatorios::rel_MensalidadesCanceladas},
+            {&iRoutes::rel_MensalidadesAtrasadasPorResponsavel, RotasRelatorios::rel_MensalidadesAtrasadasPorResponsavel},
+            {&iRoutes::rel_HistoricoNegocicoes, RotasRelatorios::rel_HistoricoNegocicoes},
+            {&iRoutes::rel_SaidaDeValores, RotasRelatorios::rel_SaidaDeValores},
+            {&iRoutes::rel_ContasAPagar, RotasRelatorios::rel_ContasAPagar},
+            {&iRoutes::rel_controleCaixa, RotasRelatorios::rel_controleCaixa},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
