@@ -2,8 +2,8 @@
 
 const Colunas::Vista &TEntityRelatorioContasAPagar::tabela()
 {
-    static const Colunas::Vista t = ConsultaRelatorio::comRotulos(
-        QStringLiteral("relatorioContasAPagar"), ConsultaRelatorio::fonte(QStringLiteral("CONTAS_A_PAGAR")),
+    static const Colunas::Vista t = ConsultaRelatorio::comRotulos(QStringLiteral("relatorioContasAPagar"),
+        ConsultaRelatorio::fonte(QStringLiteral("CONTAS_A_PAGAR")),
         {
             {"ID", "Código"},
             {"CONTA", "Conta", 30},
@@ -24,6 +24,11 @@ const Colunas::Vista &TEntityRelatorioContasAPagar::tabela()
     return t;
 }
 
-TEntityRelatorioContasAPagar::TEntityRelatorioContasAPagar() : TEntityRelatorio(tabela(), {.datasSemValor = true, .recentesPrimeiro = true}) { }
+TEntityRelatorioContasAPagar::TEntityRelatorioContasAPagar()
+    : TEntityRelatorio(tabela(), {.datasSemValor = true, .recentesPrimeiro = true})
+{ }
 
-std::shared_ptr<iRelatorioContasAPagar> TEntityRelatorioContasAPagar::New() { return std::make_shared<TEntityRelatorioContasAPagar>(); }
+std::shared_ptr<iRelatorioContasAPagar> TEntityRelatorioContasAPagar::New()
+{
+    return std::make_shared<TEntityRelatorioContasAPagar>();
+}

@@ -2,8 +2,8 @@
 
 const Colunas::Vista &TEntityRelatorioControleCaixa::tabela()
 {
-    static const Colunas::Vista t = ConsultaRelatorio::comRotulos(
-        QStringLiteral("relatorioControleCaixa"), ConsultaRelatorio::fonte(QStringLiteral("CONTROLE_CAIXA")),
+    static const Colunas::Vista t = ConsultaRelatorio::comRotulos(QStringLiteral("relatorioControleCaixa"),
+        ConsultaRelatorio::fonte(QStringLiteral("CONTROLE_CAIXA")),
         {
             {"ID", "Código"},
             {"DATA_ABERTURA", "Data de abertura"},
@@ -23,6 +23,12 @@ const Colunas::Vista &TEntityRelatorioControleCaixa::tabela()
     return t;
 }
 
-TEntityRelatorioControleCaixa::TEntityRelatorioControleCaixa() : TEntityRelatorio(tabela(), {.datasSemValor = true, .recentesPrimeiro = true, .dataFinalCorrigida = true, .valorMinusculo = true}) { }
+TEntityRelatorioControleCaixa::TEntityRelatorioControleCaixa()
+    : TEntityRelatorio(
+        tabela(), {.datasSemValor = true, .recentesPrimeiro = true, .dataFinalCorrigida = true, .valorMinusculo = true})
+{ }
 
-std::shared_ptr<iRelatorioControleCaixa> TEntityRelatorioControleCaixa::New() { return std::make_shared<TEntityRelatorioControleCaixa>(); }
+std::shared_ptr<iRelatorioControleCaixa> TEntityRelatorioControleCaixa::New()
+{
+    return std::make_shared<TEntityRelatorioControleCaixa>();
+}

@@ -1,7 +1,8 @@
 #pragma once
 #include "Classe.Relatorio.h"
 
-// The query class of "Relatório Controle de Caixa" (CONTROLE_CAIXA): its statuses are kept in lower case, and so is the value it searches by.
+// The query class of "Relatório Controle de Caixa" (CONTROLE_CAIXA): its statuses are kept in lower case, and so is the
+// value it searches by.
 class iRelatorioControleCaixa : public iRelatorio<iRelatorioControleCaixa>
 { };
 

@@ -4,8 +4,8 @@
 
 namespace {
 const QString kCancelada = QStringLiteral("CANCELADA");
-const QString kPeriodo = QStringLiteral(
-    "SELECT * FROM MATRICULAS_MENS_NAO_ATIVA WHERE DATA_VENCIMENTO BETWEEN :D1 AND :D2 AND PGTO =:P");
+const QString kPeriodo =
+    QStringLiteral("SELECT * FROM MATRICULAS_MENS_NAO_ATIVA WHERE DATA_VENCIMENTO BETWEEN :D1 AND :D2 AND PGTO =:P");
 } // namespace
 
 const Colunas::Vista &TEntityRelatorioMensalidadesCanceladas::tabela()
@@ -18,22 +18,22 @@ const Colunas::Vista &TEntityRelatorioMensalidadesCanceladas::tabela()
         {c("ID", I), c("ID_ALUNO", I), c("NOME", T, 100), c("TIPO_MATRICULA", T, 100), c("ID_PARCELA", I),
             c("QTDE_PARCELA", I), c("VALOR_PARCELA", N), c("NUMERO_PARCELA", I), c("DATA_VENCIMENTO", FieldType::Date),
             c("TOTAL_PAGO", N), c("PGTO", T, 20), c("SITUACAO", T, 20)});
-    static const Colunas::Vista t = ConsultaRelatorio::comRotulos(QStringLiteral("relatorioMensalidadesCanceladas"),
-        descricao,
-        {
-            {"ID", "Matrícula"},
-            {"ID_ALUNO", "Cód. Aluno"},
-            {"NOME", "Nome do aluno", 30},
-            {"TIPO_MATRICULA", "Tipo de matricula", 20},
-            {"ID_PARCELA", "Parcela"},
-            {"QTDE_PARCELA", "Qtde. Parcela"},
-            {"VALOR_PARCELA", "Valor da parcela"},
-            {"NUMERO_PARCELA", "Nº da parcela"},
-            {"DATA_VENCIMENTO", "Vencimento"},
-            {"TOTAL_PAGO", "Total pago"},
-            {"PGTO", "PGTO"},
-            {"SITUACAO", "Situação"},
-        });
+    static const Colunas::Vista t =
+        ConsultaRelatorio::comRotulos(QStringLiteral("relatorioMensalidadesCanceladas"), descricao,
+            {
+                {"ID", "Matrícula"},
+                {"ID_ALUNO", "Cód. Aluno"},
+                {"NOME", "Nome do aluno", 30},
+                {"TIPO_MATRICULA", "Tipo de matricula", 20},
+                {"ID_PARCELA", "Parcela"},
+                {"QTDE_PARCELA", "Qtde. Parcela"},
+                {"VALOR_PARCELA", "Valor da parcela"},
+                {"NUMERO_PARCELA", "Nº da parcela"},
+                {"DATA_VENCIMENTO", "Vencimento"},
+                {"TOTAL_PAGO", "Total pago"},
+                {"PGTO", "PGTO"},
+                {"SITUACAO", "Situação"},
+            });
     return t;
 }
 
@@ -53,8 +53,8 @@ iRelatorioMensalidadesMatriculasCanceladas &TEntityRelatorioMensalidadesCancelad
         throw Exception(QStringLiteral("ERRO! Informe o campo que deseja pesquisar"));
     QVariantHash params{{QStringLiteral("P"), kCancelada}};
     const QString condicao = TclasseQuery::condicaoPrefixo(FTabela, campo, Colunas::maiusculas(valor), params);
-    selecionar(QStringLiteral("SELECT * FROM MATRICULAS_MENS_NAO_ATIVA WHERE ") + condicao
-            + QStringLiteral(" AND PGTO =:P"),
+    selecionar(
+        QStringLiteral("SELECT * FROM MATRICULAS_MENS_NAO_ATIVA WHERE ") + condicao + QStringLiteral(" AND PGTO =:P"),
         params);
     return *this;
 }

@@ -6,8 +6,7 @@ namespace {
 // table before the first row: the list goes newest first along the key and
 // the status is checked on the rows as they come (the concatenation keeps
 // the status's index out).
-const QString kSituacao =
-    QStringLiteral("SELECT * FROM MENSALIDADES WHERE SITUACAO || '' =:S ORDER BY ID DESC");
+const QString kSituacao = QStringLiteral("SELECT * FROM MENSALIDADES WHERE SITUACAO || '' =:S ORDER BY ID DESC");
 // A period and a status: the index that holds both, whichever date column.
 const QString kVencimentoSituacao =
     QStringLiteral("SELECT * FROM MENSALIDADES WHERE DATA_VENCIMENTO BETWEEN :D1 AND :D2 AND SITUACAO =:S "

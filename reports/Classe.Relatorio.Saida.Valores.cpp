@@ -2,8 +2,8 @@
 
 const Colunas::Vista &TEntityRelatorioSaidaValores::tabela()
 {
-    static const Colunas::Vista t = ConsultaRelatorio::comRotulos(
-        QStringLiteral("relatorioSaidaValores"), ConsultaRelatorio::fonte(QStringLiteral("SAIDA_VALORES")),
+    static const Colunas::Vista t = ConsultaRelatorio::comRotulos(QStringLiteral("relatorioSaidaValores"),
+        ConsultaRelatorio::fonte(QStringLiteral("SAIDA_VALORES")),
         {
             {"ID", "Código"},
             {.nome = "ID_TIPO", .oculta = true},
@@ -19,6 +19,11 @@ const Colunas::Vista &TEntityRelatorioSaidaValores::tabela()
     return t;
 }
 
-TEntityRelatorioSaidaValores::TEntityRelatorioSaidaValores() : TEntityRelatorio(tabela(), {.datasSemValor = true, .recentesPrimeiro = true}) { }
+TEntityRelatorioSaidaValores::TEntityRelatorioSaidaValores()
+    : TEntityRelatorio(tabela(), {.datasSemValor = true, .recentesPrimeiro = true})
+{ }
 
-std::shared_ptr<iRelatorioSaidaValores> TEntityRelatorioSaidaValores::New() { return std::make_shared<TEntityRelatorioSaidaValores>(); }
+std::shared_ptr<iRelatorioSaidaValores> TEntityRelatorioSaidaValores::New()
+{
+    return std::make_shared<TEntityRelatorioSaidaValores>();
+}

@@ -1,7 +1,8 @@
 #pragma once
 #include "Classe.Relatorio.h"
 
-// The query class of "Relatório Saída de valores" (SAIDA_VALORES): the kind of outflow is hidden in the grid and kept in the export.
+// The query class of "Relatório Saída de valores" (SAIDA_VALORES): the kind of outflow is hidden in the grid and kept
+// in the export.
 class iRelatorioSaidaValores : public iRelatorio<iRelatorioSaidaValores>
 { };
 

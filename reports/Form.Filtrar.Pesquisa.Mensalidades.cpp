@@ -109,8 +109,8 @@ TFormFiltrarPesquisaMensalidades::TFormFiltrarPesquisaMensalidades(QWidget *pare
         b->setAutoDefault(false);
     conectar(sbVoltar, &QPushButton::clicked, this, [this] { reject(); });
     conectar(sbPesquisarDatas, &QPushButton::clicked, this, &TFormFiltrarPesquisaMensalidades::pesquisarDatas);
-    conectar(sbPesquisarDataSituacao, &QPushButton::clicked, this,
-        &TFormFiltrarPesquisaMensalidades::pesquisarDataSituacao);
+    conectar(
+        sbPesquisarDataSituacao, &QPushButton::clicked, this, &TFormFiltrarPesquisaMensalidades::pesquisarDataSituacao);
     conectar(sbPesquisarSituacao, &QPushButton::clicked, this, &TFormFiltrarPesquisaMensalidades::pesquisarSituacao);
     setMinimumWidth(420);
 }
