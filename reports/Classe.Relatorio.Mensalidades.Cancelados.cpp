@@ -4,6 +4,12 @@
 
 namespace {
 const QString kCancelada = QStringLiteral("CANCELADA");
+// Newest enrolment first along the enrolments' descending key, each with
+// its fees through their enrolment index: the first screen comes without a
+// sort of the whole view (the engine would otherwise read every fee first).
+const QString kAbertura = QStringLiteral(
+    "SELECT * FROM MATRICULAS_MENS_NAO_ATIVA PLAN JOIN (MATRICULAS_MENS_NAO_ATIVA MA ORDER DESC_MATRICULA, "
+    "MATRICULAS_MENS_NAO_ATIVA M INDEX (MENSALIDADES_MATRICULA)) ORDER BY ID DESC");
 const QString kPeriodo =
     QStringLiteral("SELECT * FROM MATRICULAS_MENS_NAO_ATIVA WHERE DATA_VENCIMENTO BETWEEN :D1 AND :D2 AND PGTO =:P");
 } // namespace
@@ -38,8 +44,10 @@ const Colunas::Vista &TEntityRelatorioMensalidadesCanceladas::tabela()
 }
 
 TEntityRelatorioMensalidadesCanceladas::TEntityRelatorioMensalidadesCanceladas()
-    : TEntityRelatorio(tabela(), {.recentesPrimeiro = true})
-{ }
+    : TEntityRelatorio(tabela(), {.recentesPrimeiro = true}, false)
+{
+    selecionar(kAbertura, {});
+}
 
 std::shared_ptr<iRelatorioMensalidadesMatriculasCanceladas> TEntityRelatorioMensalidadesCanceladas::New()
 {
@@ -73,5 +81,5 @@ void TEntityRelatorioMensalidadesCanceladas::opPesquisar(const QString &campo, c
 
 QStringList TEntityRelatorioMensalidadesCanceladas::sentencas() const
 {
-    return TEntityRelatorio::sentencas() << kPeriodo;
+    return TEntityRelatorio::sentencas() << kAbertura << kPeriodo;
 }

@@ -30,7 +30,7 @@ QComboBox *lista(QWidget *pai, const char *nome, const QStringList &itens, int e
     return c;
 }
 
-QLineEdit *data(QWidget *pai, const char *nome)
+QLineEdit *caixaData(QWidget *pai, const char *nome)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
@@ -78,8 +78,8 @@ TFormFiltrarPesquisaMensalidades::TFormFiltrarPesquisaMensalidades(QWidget *pare
 
     auto [g1, f1] = grupo(QStringLiteral("Pesquisar por datas"));
     cbTipoPesquisaDatas = tipo(g1, "cbTipoPesquisaDatas");
-    edtInicioDatas = data(g1, "edtInicioDatas");
-    edtTerminoDatas = data(g1, "edtTerminoDatas");
+    edtInicioDatas = caixaData(g1, "edtInicioDatas");
+    edtTerminoDatas = caixaData(g1, "edtTerminoDatas");
     sbPesquisarDatas = Controles::botao(g1, QStringLiteral("sbPesquisarDatas"), QStringLiteral("Pesquisar"));
     f1->addRow(QStringLiteral("Tipo de pesquisa"), cbTipoPesquisaDatas);
     f1->addRow(QStringLiteral("Início"), edtInicioDatas);
@@ -88,8 +88,8 @@ TFormFiltrarPesquisaMensalidades::TFormFiltrarPesquisaMensalidades(QWidget *pare
 
     auto [g2, f2] = grupo(QStringLiteral("Pesquisar por data e situação"));
     cbTipoPesquisaSituacao = tipo(g2, "cbTipoPesquisaSituacao");
-    edtInicioSituacao = data(g2, "edtInicioSituacao");
-    edtTerminoSituacao = data(g2, "edtTerminoSituacao");
+    edtInicioSituacao = caixaData(g2, "edtInicioSituacao");
+    edtTerminoSituacao = caixaData(g2, "edtTerminoSituacao");
     cbPagoData = pago(g2, "cbPagoData");
     sbPesquisarDataSituacao =
         Controles::botao(g2, QStringLiteral("sbPesquisarDataSituacao"), QStringLiteral("Pesquisar"));

@@ -164,7 +164,7 @@ const RegistroRelatorio kContasAPagar{
                         if (texto.isEmpty())
                             return false;
                         const QString valor = texto == QLatin1String("Pago") ? QStringLiteral("SIM")
-                            : texto == QLatin1String("Não pago")             ? QStringLiteral("Nao")
+                            : texto == QStringLiteral("Não pago")            ? QStringLiteral("Nao")
                                                                              : QString();
                         j.consultaComo<iRelatorioContasAPagar>()
                             .getCampo(QStringLiteral("SITUACAO"))

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -339,7 +342,7 @@ private slots:
         ScriptedDialogs dialogs;
         TFormRelatorioMensalidades j;
         mostrar(j);
-        pesquisar(j, QStringLiteral("Nome do aluno"), QStringLiteral("joão"));
+        pesquisar(j, QStringLiteral("Nome do aluno"), QStringLiteral("joao"));
         QCOMPARE(coluna(j.DBGrid1, QStringLiteral("Parcela")), (QList<int>{6, 7, 8}));
         QString focado;
         QVERIFY(filtrar(j, [&](TFormFiltrarPesquisaMensalidades &d) {
@@ -364,7 +367,7 @@ private slots:
         TFormRelatorioQuadro j(RelatoriosFinanceiro::mensalidadesCanceladas());
         mostrar(j);
         QCOMPARE(coluna(j.DBGrid1, QStringLiteral("Parcela")), (QList<int>{6, 7, 8, 9, 10}));
-        pesquisar(j, QStringLiteral("Nome"), QStringLiteral("joão pe"));
+        pesquisar(j, QStringLiteral("Nome"), QStringLiteral("joao pe"));
         QCOMPARE(coluna(j.DBGrid1, QStringLiteral("Parcela")), (QList<int>{6, 7}));
         pesquisar(j, QStringLiteral("Matrícula"), QStringLiteral("30"));
         QCOMPARE(coluna(j.DBGrid1, QStringLiteral("Parcela")), QList<int>{});
