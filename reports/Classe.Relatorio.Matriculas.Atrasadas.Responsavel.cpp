@@ -4,12 +4,32 @@
 
 namespace {
 const QString kNao = QStringLiteral("Nao");
-// The unpaid fees through the (SITUACAO, DATA_VENCIMENTO) index: the rows
-// collected are the rows listed.
 const QString kAtrasadas =
     QStringLiteral("SELECT * FROM REL_MENSALIDADES_CONTATO WHERE SITUACAO =:S AND DATA_VENCIMENTO <:D");
-const QString kPeriodo = QStringLiteral("SELECT * FROM REL_MENSALIDADES_CONTATO WHERE DATA_VENCIMENTO  BETWEEN :D1 AND "
-                                        ":D2 AND SITUACAO =:S");
+const QString kPeriodo = QStringLiteral(
+    "SELECT * FROM REL_MENSALIDADES_CONTATO WHERE DATA_VENCIMENTO  BETWEEN :D1 AND :D2 AND SITUACAO =:S");
+
+// The engine's name of a table's primary key.
+QString chave(const char *tabela)
+{
+    return SqlDataSet::scalar(QStringLiteral("select trim(RDB$INDEX_NAME) from RDB$RELATION_CONSTRAINTS "
+                                             "where RDB$RELATION_NAME = :t and RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
+        {{QStringLiteral("t"), QString::fromLatin1(tabela)}})
+        .toString();
+}
+
+// Nearly every fee is due before today, so the due-date index alone would
+// visit most of the table; the (SITUACAO, DATA_VENCIMENTO) index reaches
+// only the unpaid ones, and the student and the guardian follow by their
+// keys. Without the indexes' statistics the optimizer takes the due-date
+// index, hence the plan (it names every stream of the view, the keys by
+// the names the engine gave them).
+QString plano()
+{
+    return QStringLiteral(" PLAN JOIN (JOIN (REL_MENSALIDADES_CONTATO M INDEX (MENSALIDADES_SITUACAO_VENC), "
+                          "REL_MENSALIDADES_CONTATO A INDEX (%1)), REL_MENSALIDADES_CONTATO R INDEX (%2))")
+        .arg(chave("CADASTRO_ALUNO"), chave("RESPONSAVEL_ALUNO"));
+}
 } // namespace
 
 const Colunas::Vista &TEntityRelMensalidadesAtrasadasResp::tabela()
@@ -71,19 +91,19 @@ iRelMensalidadesAtrasadasPorResponsavel &TEntityRelMensalidadesAtrasadasResp::sq
     QVariantHash params{{QStringLiteral("S"), kNao}, {QStringLiteral("D"), Clock::today()}};
     // "%" asks for every overdue fee: no condition on the column.
     if (FValor == QLatin1String("%")) {
-        selecionar(kAtrasadas, params);
+        selecionar(kAtrasadas + plano(), params);
         return *this;
     }
     const QString condicao = TclasseQuery::condicaoPrefixo(FTabela, FCampo, FValor, params);
     selecionar(QStringLiteral("SELECT * FROM REL_MENSALIDADES_CONTATO WHERE ") + condicao
-            + QStringLiteral(" AND SITUACAO =:S AND DATA_VENCIMENTO <:D"),
+            + QStringLiteral(" AND SITUACAO =:S AND DATA_VENCIMENTO <:D") + plano(),
         params);
     return *this;
 }
 
 iRelMensalidadesAtrasadasPorResponsavel &TEntityRelMensalidadesAtrasadasResp::sqlPesquisaersonalizadaData()
 {
-    selecionar(kPeriodo,
+    selecionar(kPeriodo + plano(),
         {{QStringLiteral("D1"), FDataInicial}, {QStringLiteral("D2"), FDataFinal}, {QStringLiteral("S"), kNao}});
     return *this;
 }
@@ -95,5 +115,5 @@ void TEntityRelMensalidadesAtrasadasResp::opPesquisar(const QString &campo, cons
 
 QStringList TEntityRelMensalidadesAtrasadasResp::sentencas() const
 {
-    return TEntityRelatorio::sentencas() << kAtrasadas << kPeriodo;
+    return TEntityRelatorio::sentencas() << kAtrasadas + plano() << kPeriodo + plano();
 }
