@@ -25,7 +25,7 @@ const Colunas::Vista &TEntityRelatorioRenegociacoes::tabela()
             {"VALOR_PARCELA_ATUAL", "Vlr parc atual"},
             {"VALOR_TOTAL_ANTERIOR", "Vlr total anterior"},
             {"VALOR_TOTAL_ATUAL", "Vlr total atual"},
-            {"DATA", "Date"},
+            {"DATA", "Data"},
             {"HORA", "Hora"},
             {.nome = "ID_FUNCIONARIO", .oculta = true},
             {"OBS", "Observação"},
