@@ -95,6 +95,9 @@ struct RegistroRelatorio
     // the student window on the row.
     bool abrirAluno = false;
     QSize tamanho = {1200, 640};
+    // The captions of the count and of the sum in the bottom panel.
+    const char *rotuloContagem = "Total de registros:";
+    const char *rotuloSoma = "Total: ";
 };
 
 namespace Relatorios {

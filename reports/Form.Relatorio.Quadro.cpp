@@ -96,13 +96,13 @@ TFormRelatorioQuadro::TFormRelatorioQuadro(const RegistroRelatorio &registro, QW
     if (registro.pesquisa.isEmpty() && Panel3->findChildren<QGroupBox *>().isEmpty())
         Panel3->hide();
     if (*registro.contagem) {
-        Label1 = rotulo(Panel2, QStringLiteral("Label1"), QStringLiteral("Total de registros:"));
+        Label1 = rotulo(Panel2, QStringLiteral("Label1"), QString::fromUtf8(registro.rotuloContagem));
         lblTotalRegistros = rotulo(Panel2, QString::fromLatin1(registro.contagem), QStringLiteral("0"));
         adicionarRodape(Label1);
         adicionarRodape(lblTotalRegistros);
     }
     if (*registro.soma) {
-        Label2 = rotulo(Panel2, QStringLiteral("Label2"), QStringLiteral("Total: "));
+        Label2 = rotulo(Panel2, QStringLiteral("Label2"), QString::fromUtf8(registro.rotuloSoma));
         lblTotal = rotulo(Panel2, QStringLiteral("lblTotal"), QStringLiteral("R$ 0,00"));
         adicionarRodape(Label2);
         adicionarRodape(lblTotal);

@@ -20,6 +20,16 @@
 #include "Form.Relatorio.Lista.Matriculas.h"
 #include "Registro.Telas.h"
 #include "Servicos.h"
+// fees and cash
+#include "Classe.Relatorio.Contas.APagar.h"
+#include "Classe.Relatorio.Controle.Caixa.h"
+#include "Classe.Relatorio.Matriculas.Atrasadas.Responsavel.h"
+#include "Classe.Relatorio.Mensalidades.Cancelados.h"
+#include "Classe.Relatorio.Mensalidades.h"
+#include "Classe.Relatorio.Renegociacoes.h"
+#include "Classe.Relatorio.Saida.Valores.h"
+#include "Form.Relatorio.Financeiro.h"
+#include "Form.Relatorio.Mensalidades.h"
 
 namespace {
 
@@ -36,13 +46,16 @@ QList<Tela> telas()
             .criar = janela<TFormRelatorioCompromissos>()},
         {.rota = RotasRelatorios::rel_ContasAPagar,
             .coluna = Direito::FIN_REL_CONTAS_A_PAGAR,
-            .menu = {"Financeiro", "Relatório contas a pagar", 4, 2}},
+            .menu = {"Financeiro", "Relatório contas a pagar", 4, 2},
+            .criar = quadro(RelatoriosFinanceiro::contasAPagar())},
         {.rota = RotasRelatorios::rel_controleCaixa,
             .coluna = Direito::FIN_REL_CONTROLE_CAIXA,
-            .menu = {"Financeiro", "Relatório Controle Caixa", 4, 3}},
+            .menu = {"Financeiro", "Relatório Controle Caixa", 4, 3},
+            .criar = quadro(RelatoriosFinanceiro::controleCaixa())},
         {.rota = RotasRelatorios::rel_SaidaDeValores,
             .coluna = Direito::FIN_REL_SAIDA_VALORES,
-            .menu = {"Financeiro", "Rel. Saída Valores", 4, 1}},
+            .menu = {"Financeiro", "Rel. Saída Valores", 4, 1},
+            .criar = quadro(RelatoriosFinanceiro::saidaValores())},
         {.rota = RotasRelatorios::rel_ListaMatriculas,
             .forma = Forma::Livre,
             .menu = {"Relatórios", "Lista de matrículas", 2, 10},
@@ -125,13 +138,16 @@ QList<Tela> telas()
             .preSelecao = preselecionar},
         {.rota = RotasRelatorios::rel_MensalidadesCanceladas,
             .coluna = Direito::REL_MENSALIDADES_CANCELADAS,
-            .menu = {"Relatórios", "Mensalidades canceladas", 1, 4}},
+            .menu = {"Relatórios", "Mensalidades canceladas", 1, 4},
+            .criar = quadro(RelatoriosFinanceiro::mensalidadesCanceladas())},
         {.rota = RotasRelatorios::rel_Mensalidades,
             .coluna = Direito::REL_MENSALIDADES,
-            .menu = {"Relatórios", "Mensalidades", 1, 2}},
+            .menu = {"Relatórios", "Mensalidades", 1, 2},
+            .criar = janela<TFormRelatorioMensalidades>()},
         {.rota = RotasRelatorios::rel_MensalidadesAtrasadasPorResponsavel,
             .coluna = Direito::REL_MENSALIDADES_ATRASADAS,
-            .menu = {"Relatórios", "Mensalidades Responsável", 1, 3}},
+            .menu = {"Relatórios", "Mensalidades Responsável", 1, 3},
+            .criar = quadro(RelatoriosFinanceiro::mensalidadesPorResponsavel())},
         {.rota = RotasRelatorios::rel_PacotesMaisVendidos,
             .coluna = Direito::REL_PACOTES_MAIS_VENDIDOS,
             .menu = {"Relatórios", "Pacotes mais vendidos", 4, 1}},
@@ -146,7 +162,8 @@ QList<Tela> telas()
             .menu = {"Relatórios", "Recados", 3, 10}},
         {.rota = RotasRelatorios::rel_HistoricoNegocicoes,
             .coluna = Direito::RELATORIOHISTORICORENEGOCIACOES,
-            .menu = {"Financeiro", "Histórico renegociações", 4, 5}},
+            .menu = {"Financeiro", "Histórico renegociações", 4, 5},
+            .criar = quadro(RelatoriosFinanceiro::renegociacoes())},
         {.rota = RotasRelatorios::rel_Reposicoes,
             .coluna = Direito::REL_REPOSICOES,
             .menu = {"Relatórios", "Relatório reposições ", 3, 6}},
@@ -225,6 +242,12 @@ QList<const RegistroRelatorio *> Relatorios::registros()
         &TFormRelatorioMensalidadesAtrasadas::definicao(), &TFormMensalidadesVencimentoHoje::definicao(),
         &TFormRelatorioCompromissos::definicao(), &TFormRelatorioFichaMatriculaAluno2::definicao(),
         &TFormRelatorioListaMatriculas::definicao()};
+        &TFormRelatorioCompromissos::definicao(),
+        // fees and cash
+        &TFormRelatorioMensalidades::definicao(), &RelatoriosFinanceiro::mensalidadesCanceladas(),
+        &RelatoriosFinanceiro::mensalidadesPorResponsavel(), &RelatoriosFinanceiro::renegociacoes(),
+        &RelatoriosFinanceiro::saidaValores(), &RelatoriosFinanceiro::contasAPagar(),
+        &RelatoriosFinanceiro::controleCaixa()};
 }
 
 void Relatorios::registrar()
@@ -244,4 +267,15 @@ void Relatorios::registrar()
              &TEntityRelatorioListaMatricula::tabela(), &TEntityRelatorioListaMatricula::alunos(),
              &TEntityRelatorioListaMatricula::responsaveis()})
         Colunas::registrar(*v);
+    // fees and cash
+    Colunas::registrar(TEntityRelatorioMensalidades::tabela());
+    Colunas::registrar(TEntityRelatorioMensalidadesCanceladas::tabela());
+    Colunas::registrar(TEntityRelatorioMensalidadesCanceladas::tabela().tabela());
+    Colunas::registrar(TEntityRelMensalidadesAtrasadasResp::tabela());
+    Colunas::registrar(TEntityRelMensalidadesAtrasadasResp::tabela().tabela());
+    Colunas::registrar(TEntityRelatorioRenegociacoes::tabela());
+    Colunas::registrar(TEntityRelatorioRenegociacoes::tabela().tabela());
+    Colunas::registrar(TEntityRelatorioSaidaValores::tabela());
+    Colunas::registrar(TEntityRelatorioContasAPagar::tabela());
+    Colunas::registrar(TEntityRelatorioControleCaixa::tabela());
 }

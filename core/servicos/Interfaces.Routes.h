@@ -177,6 +177,13 @@ public:
     {
         abrirMatricula(QStringLiteral("rel_fichaAlunomatriculas:matricula"), matricula);
     }
+    void rel_Mensalidades() { abrir(QStringLiteral("rel_Mensalidades")); }
+    void rel_MensalidadesCanceladas() { abrir(QStringLiteral("rel_MensalidadesCanceladas")); }
+    void rel_MensalidadesAtrasadasPorResponsavel() { abrir(QStringLiteral("rel_MensalidadesAtrasadasPorResponsavel")); }
+    void rel_HistoricoNegocicoes() { abrir(QStringLiteral("rel_HistoricoNegocicoes")); }
+    void rel_SaidaDeValores() { abrir(QStringLiteral("rel_SaidaDeValores")); }
+    void rel_ContasAPagar() { abrir(QStringLiteral("rel_ContasAPagar")); }
+    void rel_controleCaixa() { abrir(QStringLiteral("rel_controleCaixa")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

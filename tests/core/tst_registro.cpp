@@ -299,6 +299,13 @@ private slots:
             {static_cast<void (iRoutes::*)()>(&iRoutes::rel_fichaAlunomatriculas),
                 RotasRelatorios::rel_fichaAlunomatriculas},
             {&iRoutes::rel_ListaMatriculas, RotasRelatorios::rel_ListaMatriculas},
+            {&iRoutes::rel_Mensalidades, RotasRelatorios::rel_Mensalidades},
+            {&iRoutes::rel_MensalidadesCanceladas, RotasRelatorios::rel_MensalidadesCanceladas},
+            {&iRoutes::rel_MensalidadesAtrasadasPorResponsavel, RotasRelatorios::rel_MensalidadesAtrasadasPorResponsavel},
+            {&iRoutes::rel_HistoricoNegocicoes, RotasRelatorios::rel_HistoricoNegocicoes},
+            {&iRoutes::rel_SaidaDeValores, RotasRelatorios::rel_SaidaDeValores},
+            {&iRoutes::rel_ContasAPagar, RotasRelatorios::rel_ContasAPagar},
+            {&iRoutes::rel_controleCaixa, RotasRelatorios::rel_controleCaixa},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {

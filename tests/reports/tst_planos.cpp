@@ -15,6 +15,8 @@
 #include "Classe.Relatorio.Mensalidades.Atrasadas.h"
 #include "Classe.Relatorio.Ficha.Cadastro.Alunos.h"
 #include "Classe.Relatorio.Lista.Matriculas.h"
+#include "Classe.Relatorio.Matriculas.Atrasadas.Responsavel.h"
+#include "Classe.Relatorio.Mensalidades.h"
 #include "Form.Pagar.Mensalidade.h"
 #include "Painel.Contadores.h"
 #include "Segundo.Plano.h"
@@ -57,12 +59,14 @@ QString plano(const QString &sql, const QVariantHash &parametros)
     return c.plano().simplified();
 }
 
-// The name the engine gave the instalments' primary key.
-QString chave()
+// The name the engine gave a table's primary key (the instalments' unless
+// told).
+QString chave(const QString &tabela = QStringLiteral("MENSALIDADES"))
 {
     return SqlDataSet::scalar(QStringLiteral("select trim(RDB$INDEX_NAME) from RDB$RELATION_CONSTRAINTS "
-                                             "where RDB$RELATION_NAME = 'MENSALIDADES' "
-                                             "and RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"))
+                                             "where RDB$RELATION_NAME = :t "
+                                             "and RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
+        {{QStringLiteral("t"), tabela}})
         .toString();
 }
 
@@ -160,6 +164,39 @@ private slots:
             f->retornarMensalidades(nullptr);
             f->somarMensalidades();
         }) << QStringList{pagamento, pagamento};
+
+        // The fee report opens newest first; a status alone is checked on
+        // the rows along the key (nearly every fee is paid), a status and a
+        // period go through the index that holds both, a period alone
+        // through its date's index.
+        QTest::newRow("fee report: open, status, status and period, period")
+            << Trabalho([] {
+                   auto r = TEntityRelatorioMensalidades::New();
+                   r->selecionarMatriculas(QStringLiteral("Sim"));
+                   r->getDataInicial(QStringLiteral("01/03/2025")).getDataFinal(QStringLiteral("31/03/2025"));
+                   r->getCampo(QStringLiteral("DATA_VENCIMENTO"))
+                       .selecionarMensalidadeSituacaoData(QStringLiteral("Nao"));
+                   r->getCampo(QStringLiteral("DATA_PAGAMENTO"))
+                       .selecionarMensalidadeSituacaoData(QStringLiteral("Sim"));
+                   r->getCampo(QStringLiteral("DATA_VENCIMENTO")).sqlPesquisaData();
+               })
+            << QStringList{recentes, recentes, situacaoVenc, pagamento,
+                   QStringLiteral("PLAN (MENSALIDADES INDEX (MENSALIDADES_VENCIMENTO))")};
+
+        // The overdue fees by guardian reach the unpaid fees through their
+        // index, then the student and the one guardian by their keys, also
+        // when searched by a guardian's column or by a period.
+        QTest::newRow("overdue fees by guardian: open, guardian search, period")
+            << Trabalho([] {
+                   auto r = TEntityRelMensalidadesAtrasadasResp::New();
+                   r->getCampo(QStringLiteral("CPF")).getValor(QStringLiteral("123")).sqlPesquisaersonalizada();
+                   r->getDataInicial(QStringLiteral("01/03/2025")).getDataFinal(QStringLiteral("31/03/2025"));
+                   r->sqlPesquisaersonalizadaData();
+               })
+            << QStringList(3,
+                   QStringLiteral("PLAN (REL_MENSALIDADES_CONTATO R2 ORDER PKR INDEX (RESPONSAVEL_ALUNO_ID_ALUNO)) "
+                                  "PLAN JOIN (JOIN (REL_MENSALIDADES_CONTATO M INDEX (MENSALIDADES_SITUACAO_VENC), "
+                                  "REL_MENSALIDADES_CONTATO A INDEX (PKA)), REL_MENSALIDADES_CONTATO R INDEX (PKR))"));
     }
 
     void theScreensReadTheInstalmentsThroughTheirIndexes()
@@ -171,7 +208,9 @@ private slots:
         QStringList esperados;
         for (QString p : planos)
             esperados << p.replace(QStringLiteral("(KEY)"), QStringLiteral("(") + pk + QLatin1Char(')'))
-                             .replace(QStringLiteral("ORDER KEY)"), QStringLiteral("ORDER ") + pk + QLatin1Char(')'));
+                             .replace(QStringLiteral("ORDER KEY)"), QStringLiteral("ORDER ") + pk + QLatin1Char(')'))
+                             .replace(QStringLiteral("PKR"), chave(QStringLiteral("RESPONSAVEL_ALUNO")))
+                             .replace(QStringLiteral("PKA"), chave(QStringLiteral("CADASTRO_ALUNO")));
         QStringList lidos;
         QStringList textos;
         for (const auto &[sql, parametros] : sentencas(trabalho)) {

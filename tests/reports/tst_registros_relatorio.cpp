@@ -111,6 +111,7 @@ private slots:
             nomes << QLatin1String(r->nome);
         }
         QCOMPARE(nomes.size(), 9);
+        QCOMPARE(nomes.size(), 14);
         QVERIFY(Relatorios::conferir(kPeriodo).isEmpty());
     }
 

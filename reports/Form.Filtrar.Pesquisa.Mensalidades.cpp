@@ -1,0 +1,202 @@
+#include "Form.Filtrar.Pesquisa.Mensalidades.h"
+#include "Classe.Relatorio.h"
+#include "Controles.h"
+#include "Edit.Data.h"
+#include "Recusa.h"
+#include "Sinais.h"
+#include "Tela.h"
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kVencimento = QStringLiteral("Data de vencimento");
+const QString kPagamento = QStringLiteral("Data de pagamento");
+
+QComboBox *lista(QWidget *pai, const char *nome, const QStringList &itens, int escolhido)
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems(itens);
+    c->setCurrentIndex(escolhido);
+    return c;
+}
+
+QLineEdit *caixaData(QWidget *pai, const char *nome)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    TEditData::preparar(e);
+    return e;
+}
+
+QComboBox *tipo(QWidget *pai, const char *nome) { return lista(pai, nome, {kVencimento, kPagamento}, 0); }
+QComboBox *pago(QWidget *pai, const char *nome)
+{
+    return lista(pai, nome, {QStringLiteral("Sim"), QStringLiteral("Nao"), QStringLiteral("CANCELADA")}, -1);
+}
+} // namespace
+
+TFormFiltrarPesquisaMensalidades::TFormFiltrarPesquisaMensalidades(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormFiltrarPesquisaMensalidades"));
+    setWindowTitle(QStringLiteral("Pesquisar mensalidades"));
+    setWindowFlag(Qt::FramelessWindowHint);
+    setModal(true);
+    auto *corpo = new QVBoxLayout(this);
+    corpo->setContentsMargins(0, 0, 0, 8);
+
+    // The title bar: the caption, which drags the window, and "Voltar".
+    auto *barra = new QWidget(this);
+    barra->setObjectName(QStringLiteral("pnlTitulo"));
+    barra->setAutoFillBackground(true);
+    barra->setStyleSheet(QStringLiteral("#pnlTitulo { background: #2f4f6f; } #pnlTitulo QLabel { color: white; }"));
+    auto *linhaTitulo = new QHBoxLayout(barra);
+    lblTitulo = new QLabel(windowTitle(), barra);
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    sbVoltar = Controles::botao(barra, QStringLiteral("sbVoltar"), QStringLiteral("Voltar"));
+    linhaTitulo->addWidget(lblTitulo, 1);
+    linhaTitulo->addWidget(sbVoltar);
+    barra->installEventFilter(this);
+    lblTitulo->installEventFilter(this);
+    corpo->addWidget(barra);
+
+    auto grupo = [this, corpo](const QString &titulo) {
+        auto *g = new QGroupBox(titulo, this);
+        auto *f = new QFormLayout(g);
+        corpo->addWidget(g);
+        return std::pair{g, f};
+    };
+
+    auto [g1, f1] = grupo(QStringLiteral("Pesquisar por datas"));
+    cbTipoPesquisaDatas = tipo(g1, "cbTipoPesquisaDatas");
+    edtInicioDatas = caixaData(g1, "edtInicioDatas");
+    edtTerminoDatas = caixaData(g1, "edtTerminoDatas");
+    sbPesquisarDatas = Controles::botao(g1, QStringLiteral("sbPesquisarDatas"), QStringLiteral("Pesquisar"));
+    f1->addRow(QStringLiteral("Tipo de pesquisa"), cbTipoPesquisaDatas);
+    f1->addRow(QStringLiteral("Início"), edtInicioDatas);
+    f1->addRow(QStringLiteral("Término"), edtTerminoDatas);
+    f1->addRow(sbPesquisarDatas);
+
+    auto [g2, f2] = grupo(QStringLiteral("Pesquisar por data e situação"));
+    cbTipoPesquisaSituacao = tipo(g2, "cbTipoPesquisaSituacao");
+    edtInicioSituacao = caixaData(g2, "edtInicioSituacao");
+    edtTerminoSituacao = caixaData(g2, "edtTerminoSituacao");
+    cbPagoData = pago(g2, "cbPagoData");
+    sbPesquisarDataSituacao =
+        Controles::botao(g2, QStringLiteral("sbPesquisarDataSituacao"), QStringLiteral("Pesquisar"));
+    f2->addRow(QStringLiteral("Tipo de pesquisa"), cbTipoPesquisaSituacao);
+    f2->addRow(QStringLiteral("Início"), edtInicioSituacao);
+    f2->addRow(QStringLiteral("Término"), edtTerminoSituacao);
+    f2->addRow(QStringLiteral("Pago"), cbPagoData);
+    f2->addRow(sbPesquisarDataSituacao);
+
+    auto [g3, f3] = grupo(QStringLiteral("Pesquisarsituação"));
+    cbPago = pago(g3, "cbPago");
+    sbPesquisarSituacao = Controles::botao(g3, QStringLiteral("sbPesquisarSituacao"), QStringLiteral("Pesquisar"));
+    f3->addRow(QStringLiteral("Pago"), cbPago);
+    f3->addRow(sbPesquisarSituacao);
+
+    for (QPushButton *b : {sbVoltar, sbPesquisarDatas, sbPesquisarDataSituacao, sbPesquisarSituacao})
+        b->setAutoDefault(false);
+    conectar(sbVoltar, &QPushButton::clicked, this, [this] { reject(); });
+    conectar(sbPesquisarDatas, &QPushButton::clicked, this, &TFormFiltrarPesquisaMensalidades::pesquisarDatas);
+    conectar(
+        sbPesquisarDataSituacao, &QPushButton::clicked, this, &TFormFiltrarPesquisaMensalidades::pesquisarDataSituacao);
+    conectar(sbPesquisarSituacao, &QPushButton::clicked, this, &TFormFiltrarPesquisaMensalidades::pesquisarSituacao);
+    setMinimumWidth(420);
+}
+
+void TFormFiltrarPesquisaMensalidades::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    Controles::nomear(this);
+    Tela::encaixar(this, sizeHint().expandedTo(minimumSize()));
+}
+
+bool TFormFiltrarPesquisaMensalidades::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::MouseButtonPress) {
+        auto *m = static_cast<QMouseEvent *>(evento);
+        if (m->button() == Qt::LeftButton) {
+            m_arrasto = m->globalPosition().toPoint() - frameGeometry().topLeft();
+            return true;
+        }
+    } else if (evento->type() == QEvent::MouseMove) {
+        auto *m = static_cast<QMouseEvent *>(evento);
+        if (m->buttons() & Qt::LeftButton) {
+            move(m->globalPosition().toPoint() - m_arrasto);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void TFormFiltrarPesquisaMensalidades::reject()
+{
+    // Going back chooses nothing, whatever a failed check left behind.
+    FTipoPesquisa.clear();
+    QDialog::reject();
+}
+
+void TFormFiltrarPesquisaMensalidades::lerColuna(QComboBox *tipo)
+{
+    // A text that is none of the two kinds names no column: refused here,
+    // never handed to the search.
+    const QString texto = tipo->currentText();
+    if (texto == kVencimento)
+        FCampo = QStringLiteral("DATA_VENCIMENTO");
+    else if (texto == kPagamento)
+        FCampo = QStringLiteral("DATA_PAGAMENTO");
+    else
+        Recusa::erro(QStringLiteral("ERRO! Informe por qual campo deseja realizar  a pesquisa"), tipo);
+}
+
+void TFormFiltrarPesquisaMensalidades::lerDatas(QLineEdit *inicio, QLineEdit *termino)
+{
+    const QDate de = ConsultaRelatorio::lerData(inicio->text());
+    if (!de.isValid())
+        Recusa::erro(QStringLiteral("ERRO! Informe o data de início do pesquisa"), inicio);
+    const QDate ate = ConsultaRelatorio::lerData(termino->text());
+    if (!ate.isValid())
+        Recusa::erro(QStringLiteral("ERRO! Informe o data de término do pesquisa"), termino);
+    FDataInicio = de;
+    FDataTermino = ate;
+}
+
+void TFormFiltrarPesquisaMensalidades::pesquisarDatas()
+{
+    FTipoPesquisa = QStringLiteral("por data");
+    lerColuna(cbTipoPesquisaDatas);
+    lerDatas(edtInicioDatas, edtTerminoDatas);
+    accept();
+}
+
+void TFormFiltrarPesquisaMensalidades::pesquisarDataSituacao()
+{
+    FTipoPesquisa = QStringLiteral("por data situacao");
+    lerColuna(cbTipoPesquisaSituacao);
+    lerDatas(edtInicioSituacao, edtTerminoSituacao);
+    if (cbPagoData->currentText().isEmpty())
+        Recusa::erro(QStringLiteral("ERRO! Informe a situação da mensalidade que deseja buscar"), cbPagoData);
+    Fsituacao = cbPagoData->currentText();
+    accept();
+}
+
+void TFormFiltrarPesquisaMensalidades::pesquisarSituacao()
+{
+    FTipoPesquisa = QStringLiteral("situacao");
+    FCampo = QStringLiteral("SITUACAO");
+    if (cbPago->currentText().isEmpty())
+        Recusa::erro(QStringLiteral("ERRO! Informe a situação da mensalidade que deseja retornar"), cbPago);
+    Fsituacao = cbPago->currentText();
+    accept();
+}

@@ -1,0 +1,243 @@
+#include "Form.Relatorio.Financeiro.h"
+#include "Classe.Relatorio.Contas.APagar.h"
+#include "Classe.Relatorio.Controle.Caixa.h"
+#include "Classe.Relatorio.Matriculas.Atrasadas.Responsavel.h"
+#include "Classe.Relatorio.Mensalidades.Cancelados.h"
+#include "Classe.Relatorio.Renegociacoes.h"
+#include "Classe.Relatorio.Saida.Valores.h"
+#include "Recusa.h"
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+using T = ControleFiltro::Tipo;
+
+// Two date boxes and their button, in a group of the top panel.
+QList<ControleFiltro> periodo(const char *inicio, const char *fim, const char *botao)
+{
+    return {{.tipo = T::Data, .nome = inicio, .texto = "Data inicial"},
+        {.tipo = T::Data, .nome = fim, .texto = "Data final"}, {.tipo = T::Botao, .nome = botao, .texto = "Pesquisar"}};
+}
+
+// Both boxes checked first ("Digite uma data valida."), then read.
+template <class I> I &datas(TFormRelatorioQuadro &j, const char *inicio, const char *fim)
+{
+    I &c = j.consultaComo<I>();
+    QLineEdit *de = j.controle<QLineEdit>(inicio);
+    QLineEdit *ate = j.controle<QLineEdit>(fim);
+    c.validarData(de).validarData(ate);
+    c.getDataInicial(de).getDataFinal(ate);
+    return c;
+}
+
+// The column a date-kind list's text names; empty for a text that is no item.
+QString colunaDe(const QString &texto, const QList<QPair<QString, QString>> &itens)
+{
+    for (const auto &[item, coluna] : itens)
+        if (item == texto)
+            return coluna;
+    return {};
+}
+
+const RegistroRelatorio kCanceladas{
+    .nome = "FormRelatorioMensalidadesCanceladas",
+    .titulo = "Mensalidades canceladas",
+    .consulta = [] { return TEntityRelatorioMensalidadesCanceladas::New(); },
+    .pesquisa = {{"Cód. Aluno", "ID_ALUNO"}, {"Matrícula", "ID"}, {"Nome", "NOME"}, {"Parcela", "ID_PARCELA"}},
+    .escolhido = 1,
+    .marcaPesquisa = "personalizada",
+    .modelo = "relatorio_mensalidades_canceladas",
+    .conjunto = "frxDB_MensalidadesCanceladas",
+    .filtros = {{.grupo = "Pesquisar entre data de vencimento",
+        .controles = periodo("edtDataInicial", "edtDataFinal", "sbPesquisarData"),
+        .gatilho = "sbPesquisarData",
+        .selecionar =
+            [](TFormRelatorioQuadro &j) {
+                datas<iRelatorioMensalidadesMatriculasCanceladas>(j, "edtDataInicial", "edtDataFinal")
+                    .selecionarParcelasData();
+                return true;
+            },
+        .marca = "data"}},
+    .primeiraLinhaAoOrdenar = true,
+};
+
+const RegistroRelatorio kPorResponsavel{
+    .nome = "FormRelatorioMensaslidadesAtrasadasPorResponsavel",
+    .titulo = "Mensalidades atrasadas por responsável",
+    .consulta = [] { return TEntityRelMensalidadesAtrasadasResp::New(); },
+    .pesquisa = {{"Cód. Responsável", "ID_RESPONSAVEL"}, {"Responsável", "RESPONSAVEL"}, {"CPF Responsável", "CPF"},
+        {"Cód. Aluno", "ID_ALUNO"}, {"Matrícula", "ID_MATRICULA"}, {"Nome do aluno", "NOME_ALUNO"}},
+    .escolhido = 1,
+    .marcaPesquisa = "personalizada",
+    .modelo = "mensalidade_responsavel",
+    .conjunto = "frxDB_MensalidadesResponsavel",
+    .filtros = {{.grupo = "Pesquisa entre data de vencimento",
+        .controles = periodo("edtDataInicial", "edtDataFinal", "sbPesquisarData"),
+        .gatilho = "sbPesquisarData",
+        .selecionar =
+            [](TFormRelatorioQuadro &j) {
+                datas<iRelMensalidadesAtrasadasPorResponsavel>(j, "edtDataInicial", "edtDataFinal")
+                    .sqlPesquisaersonalizadaData();
+                return true;
+            },
+        .marca = "data"}},
+    .contagem = "lblQuantidadeParcelas",
+    .soma = "VALOR_PARCELA",
+    .totaisAoMostrar = true,
+    .rotuloContagem = "Quantidade de parcelas",
+    .rotuloSoma = "Total de parcelas",
+};
+
+const RegistroRelatorio kRenegociacoes{
+    .nome = "FormRelatorioHistoricoRenegociacoes",
+    .titulo = "Histórico de renegociações",
+    .consulta = [] { return TEntityRelatorioRenegociacoes::New(); },
+    .pesquisa = {{"Renegociacao", "ID"}, {"Código do aluno", "ID_ALUNO"}, {"Matrícula", "MATRICULAS"}, {"Nome", "NOME"},
+        {"CPF", "CPF"}},
+    .escolhido = 3,
+    .modelo = "relatorio_historico_regociacoes",
+    .conjunto = "frxDB_HistoricoRenegociacoes",
+};
+
+const RegistroRelatorio kSaidaValores{
+    .nome = "FormRelatorioSaidaValores",
+    .titulo = "Relatório Saída de valores",
+    .consulta = [] { return TEntityRelatorioSaidaValores::New(); },
+    .pesquisa = {{"Código", "ID"}, {"Motivo", "MOTIVO"}},
+    .escolhido = 1,
+    .modelo = "relatorio_saida_valores",
+    .conjunto = "frxDB_RelatorioSaidaValroes",
+    .filtros = {{.grupo = "Pesquisar entre datas",
+        .controles = periodo("MaskEdit1", "MaskEdit2", "SpeedButton1"),
+        .gatilho = "SpeedButton1",
+        .selecionar =
+            [](TFormRelatorioQuadro &j) {
+                datas<iRelatorioSaidaValores>(j, "MaskEdit1", "MaskEdit2")
+                    .getCampo(QStringLiteral("DATA"))
+                    .sqlPesquisaData();
+                return true;
+            },
+        .marca = "data"}},
+};
+
+const QList<QPair<QString, QString>> kDatasContas{{QStringLiteral("Cadastro"), QStringLiteral("DATA_CADASTRO")},
+    {QStringLiteral("Vencimento"), QStringLiteral("VENCIMENTO")},
+    {QStringLiteral("Pagamento"), QStringLiteral("DATA_PAGAMENTO")}};
+
+const RegistroRelatorio kContasAPagar{
+    .nome = "FormFinaceiroRelatorioContasAPagar",
+    .titulo = "Relatório de contas a pagar",
+    .consulta = [] { return TEntityRelatorioContasAPagar::New(); },
+    .pesquisa = {{"Código", "ID"}, {"Conta", "CONTA"}},
+    .escolhido = 1,
+    .modelo = "relatorio_contas_a_pagar",
+    .conjunto = "frxDB_RelatoiroContasApagar",
+    .filtros =
+        {
+            {.grupo = "Pesquisar entre datas",
+                .controles = {{.tipo = T::Lista,
+                                  .nome = "cbPesquisarData",
+                                  .texto = "Data",
+                                  .itens = {"Cadastro", "Vencimento", "Pagamento"},
+                                  .escolhido = 1},
+                    {.tipo = T::Data, .nome = "edtData1", .texto = "Data inicial"},
+                    {.tipo = T::Data, .nome = "edtData2", .texto = "Data final"},
+                    {.tipo = T::Botao, .nome = "SpeedButton1", .texto = "Pesquisar"}},
+                .gatilho = "SpeedButton1",
+                .selecionar =
+                    [](TFormRelatorioQuadro &j) {
+                        iRelatorioContasAPagar &c = datas<iRelatorioContasAPagar>(j, "edtData1", "edtData2");
+                        c.getCampo(colunaDe(j.valor("cbPesquisarData"), kDatasContas)).sqlPesquisaData();
+                        return true;
+                    },
+                .marca = "data"},
+            {.grupo = "Situação",
+                .controles = {{.tipo = T::Lista,
+                    .nome = "cbPesquisarSituacao",
+                    .texto = "Selecione a situação da conta",
+                    .itens = {"Pago", "Não pago"},
+                    .caracteres = 10}},
+                .gatilho = "cbPesquisarSituacao",
+                .selecionar =
+                    [](TFormRelatorioQuadro &j) {
+                        const QString texto = j.valor("cbPesquisarSituacao");
+                        if (texto.isEmpty())
+                            return false;
+                        const QString valor = texto == QLatin1String("Pago") ? QStringLiteral("SIM")
+                            : texto == QStringLiteral("Não pago")            ? QStringLiteral("Nao")
+                                                                             : QString();
+                        j.consultaComo<iRelatorioContasAPagar>()
+                            .getCampo(QStringLiteral("SITUACAO"))
+                            .getValor(valor)
+                            .sqlPesquisa();
+                        return true;
+                    },
+                .marca = "situacao"},
+        },
+};
+
+const RegistroRelatorio kControleCaixa{
+    .nome = "FormFinaceiroRelatorioControleCaixa",
+    .titulo = "Relatório Controle de Caixa",
+    .consulta = [] { return TEntityRelatorioControleCaixa::New(); },
+    .pesquisa = {{"Cód. Funcionario abertura", "ID_FUNCIONARIO_ABERTURA"},
+        {"Funcionario abertura", "FUNCIONARIO_ABERTURA"},
+        {"Cód. Funcionario encerramento", "ID_FUNCIONARIO_ENCERRAMENTO"},
+        {"Funcionario encerramento", "FUNCIONARIO_ENCERRAMENTO"}},
+    .escolhido = 1,
+    .modelo = "relatorio_controle_caixa",
+    .conjunto = "frxDB_RelatorioControleCaixa",
+    .filtros =
+        {
+            {.grupo = "Pesquisar entre datas",
+                .controles = {{.tipo = T::Lista,
+                                  .nome = "cbPesquisarDatas",
+                                  .texto = "Selecione o campo",
+                                  .itens = {"Abertura", "Encerramento"}},
+                    {.tipo = T::Data, .nome = "edtData1", .texto = "Data inicial"},
+                    {.tipo = T::Data, .nome = "edtData2", .texto = "Data final"},
+                    {.tipo = T::Botao, .nome = "SpeedButton1", .texto = "Pesquisar"}},
+                .gatilho = "SpeedButton1",
+                .selecionar =
+                    [](TFormRelatorioQuadro &j) {
+                        iRelatorioControleCaixa &c = datas<iRelatorioControleCaixa>(j, "edtData1", "edtData2");
+                        const QString texto = j.valor("cbPesquisarDatas");
+                        if (texto.isEmpty())
+                            Recusa::erro(QStringLiteral("ERRO! Informe por qual campo deseja realizar a pesquisa"),
+                                j.controle<QComboBox>("cbPesquisarDatas"));
+                        c.getCampo(colunaDe(texto,
+                                       {{QStringLiteral("Abertura"), QStringLiteral("DATA_ABERTURA")},
+                                           {QStringLiteral("Encerramento"), QStringLiteral("DATA_ENCERRAMENTO")}}))
+                            .sqlPesquisaData();
+                        return true;
+                    },
+                .marca = "data"},
+            {.grupo = "Situação",
+                .controles = {{.tipo = T::Lista,
+                    .nome = "cbPesquisarSituacao",
+                    .texto = "Situação",
+                    .itens = {"Aberto", "Fechado"},
+                    .caracteres = 10}},
+                .gatilho = "cbPesquisarSituacao",
+                .selecionar =
+                    [](TFormRelatorioQuadro &j) {
+                        const QString texto = j.valor("cbPesquisarSituacao");
+                        if (texto.isEmpty())
+                            return false;
+                        j.consultaComo<iRelatorioControleCaixa>()
+                            .getCampo(QStringLiteral("SITUACAO"))
+                            .getValor(texto)
+                            .sqlPesquisaEstatica();
+                        return true;
+                    },
+                .marca = "situacao"},
+        },
+};
+} // namespace
+
+const RegistroRelatorio &RelatoriosFinanceiro::mensalidadesCanceladas() { return kCanceladas; }
+const RegistroRelatorio &RelatoriosFinanceiro::mensalidadesPorResponsavel() { return kPorResponsavel; }
+const RegistroRelatorio &RelatoriosFinanceiro::renegociacoes() { return kRenegociacoes; }
+const RegistroRelatorio &RelatoriosFinanceiro::saidaValores() { return kSaidaValores; }
+const RegistroRelatorio &RelatoriosFinanceiro::contasAPagar() { return kContasAPagar; }
+const RegistroRelatorio &RelatoriosFinanceiro::controleCaixa() { return kControleCaixa; }
