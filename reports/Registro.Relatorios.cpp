@@ -15,6 +15,10 @@
 #include "Form.Relatorio.Mensalidades.Atrassadas.h"
 #include "Form.Relatorio.Mensalidades.Vencimento.Hoje.h"
 #include "Form.Relatorio.Tipo.Matriculas.h"
+#include "Classe.Relatorio.Estatisticas.h"
+#include "Form.Relatorio.Estatisticas.h"
+#include "Form.Relatorio.Totais.Mes.h"
+#include "Form.Totais.Alunos.h"
 #include "Registro.Telas.h"
 #include "Servicos.h"
 
@@ -79,27 +83,32 @@ QList<Tela> telas()
             .criar = janela<TFormRelatorioHistoricoMatriculas>()},
         {.rota = RotasRelatorios::rel_MatriculasCanceladas,
             .coluna = Direito::REL_MATRICULA_CANCELADAS,
-            .menu = {"Relatórios", "Matrículas canceladas", 2, 3}},
+            .menu = {"Relatórios", "Matrículas canceladas", 2, 3},
+            .criar = quadro(RelatoriosEstatisticas::canceladas())},
         {.rota = RotasRelatorios::rel_MatriculasCanceladasMes,
             .coluna = Direito::REL_CANCELADOS_MES,
-            .menu = {"Relatórios", "Canceladas no mês", 2, 13}},
+            .menu = {"Relatórios", "Canceladas no mês", 2, 13},
+            .criar = TFormRelatorioTotaisMes::criar(TFormRelatorioTotaisMes::Canceladas)},
         {.rota = RotasRelatorios::rel_MatriculasFinalizadas,
             .coluna = Direito::REL_MATRICULAS_CONCLUIDAS,
-            .menu = {"Relatórios", "Matrículas concluídas", 2, 4}},
+            .menu = {"Relatórios", "Matrículas concluídas", 2, 4},
+            .criar = quadro(RelatoriosEstatisticas::concluidas())},
         {.rota = RotasRelatorios::rel_Matriculas,
             .coluna = Direito::REL_MATRICULAS,
             .menu = {"Relatórios", "Relatório matrículas", 2, 1},
             .criar = janela<TFormRelatorioMatriculas>()},
         {.rota = RotasRelatorios::rel_MatriculasFinalizadasMes,
             .coluna = Direito::REL_FINALIZADOS_MES,
-            .menu = {"Relatórios", "Finalizadas no mês", 2, 15}},
+            .menu = {"Relatórios", "Finalizadas no mês", 2, 15},
+            .criar = TFormRelatorioTotaisMes::criar(TFormRelatorioTotaisMes::Finalizadas)},
         {.rota = RotasRelatorios::rel_MatriculasMes,
             .coluna = Direito::REL_MATRICULA_MES,
             .menu = {"Relatórios", "Matrículas mês", 2, 12},
             .criar = janela<TFormRelatorioMatriculasMes>()},
         {.rota = RotasRelatorios::rel_MatriculasModulos,
             .coluna = Direito::RELATORIOMATRICULASMODULOS,
-            .menu = {"Relatórios", "Matriculas por módulos", 2, 9}},
+            .menu = {"Relatórios", "Matriculas por módulos", 2, 9},
+            .criar = quadro(RelatoriosEstatisticas::modulos())},
         {.rota = RotasRelatorios::rel_MatriculasPorConsultores,
             .coluna = Direito::RELATORIOCONSULTORESMATRICULAS,
             .menu = {"Relatórios", "Matrículas consultores", 2, 7}},
@@ -108,10 +117,12 @@ QList<Tela> telas()
             .menu = {"Relatórios", "Matrículas funcionários", 2, 6}},
         {.rota = RotasRelatorios::rel_MatriculasTrancadas,
             .coluna = Direito::REL_MATRICULA_TRANCADAS,
-            .menu = {"Relatórios", "Matrículas trancadas", 2, 2}},
+            .menu = {"Relatórios", "Matrículas trancadas", 2, 2},
+            .criar = quadro(RelatoriosEstatisticas::trancadas())},
         {.rota = RotasRelatorios::rel_MatriculasTrancadasMes,
             .coluna = Direito::REL_TRANCADOS_MES,
-            .menu = {"Relatórios", "Trancados no mês", 2, 14}},
+            .menu = {"Relatórios", "Trancados no mês", 2, 14},
+            .criar = TFormRelatorioTotaisMes::criar(TFormRelatorioTotaisMes::Trancadas)},
         {.rota = RotasRelatorios::rel_MensalidadesAtrasadas,
             .coluna = Direito::REL_MENSALIDADES_ATRASADAS,
             .forma = Forma::PortaoHoje,
@@ -157,10 +168,12 @@ QList<Tela> telas()
             .criar = janela<TFormRelatorioTipoMatriculas>()},
         {.rota = RotasRelatorios::rel_TotaisAlunos,
             .coluna = Direito::REL_TOTAL_MATRICULA_MES,
-            .menu = {"Relatórios", "Totais de Alunos", 3, 7}},
+            .menu = {"Relatórios", "Totais de Alunos", 3, 7},
+            .criar = janela<TFormTotaisAlunos>()},
         {.rota = RotasRelatorios::rel_TotalmatriculaMes,
             .coluna = Direito::REL_TOTAL_MATRICULA_MES,
-            .menu = {"Relatórios", "Total matrícula mês", 2, 16}},
+            .menu = {"Relatórios", "Total matrícula mês", 2, 16},
+            .criar = TFormRelatorioTotaisMes::criar(TFormRelatorioTotaisMes::Total)},
         {.rota = RotasRelatorios::rel_VendasEstornadas,
             .coluna = Direito::EST_REL_VENDAS_ESTORNADAS,
             .menu = {"Estoque", "Rel. Vendas estornadas", 2, 5}},
@@ -214,7 +227,12 @@ QList<const RegistroRelatorio *> Relatorios::registros()
     return {&TFormRelatorioMatriculas::definicao(), &TFormRelatorioHistoricoMatriculas::definicao(),
         &TFormRelatorioMatriculasMes::definicao(), &TFormRelatorioTipoMatriculas::definicao(),
         &TFormRelatorioMensalidadesAtrasadas::definicao(), &TFormMensalidadesVencimentoHoje::definicao(),
-        &TFormRelatorioCompromissos::definicao()};
+        &TFormRelatorioCompromissos::definicao(), &RelatoriosEstatisticas::concluidas(),
+        &RelatoriosEstatisticas::modulos(), &TFormRelatorioTotaisMes::definicao(TFormRelatorioTotaisMes::Finalizadas),
+        &TFormRelatorioTotaisMes::definicao(TFormRelatorioTotaisMes::Canceladas),
+        &TFormRelatorioTotaisMes::definicao(TFormRelatorioTotaisMes::Trancadas),
+        &TFormRelatorioTotaisMes::definicao(TFormRelatorioTotaisMes::Total), &RelatoriosEstatisticas::trancadas(),
+        &RelatoriosEstatisticas::canceladas()};
 }
 
 void Relatorios::registrar()
@@ -229,4 +247,6 @@ void Relatorios::registrar()
     Colunas::registrar(TEntityRelatorioHistoricoMatriculas::tabela());
     Colunas::registrar(TEntityRelatorioTipoMatriculas::tabela());
     Colunas::registrar(TFormRelatorioCompromissos::colunas());
+    for (const Colunas::Tabela *t : Estatisticas::tabelas())
+        Colunas::registrar(*t);
 }
