@@ -25,7 +25,7 @@ QGroupBox *grupo(QWidget *pai, const QString &titulo, const QList<QWidget *> &co
     return g;
 }
 
-TEditData *data(const QString &nome, const QString &dica)
+TEditData *caixaData(const QString &nome, const QString &dica)
 {
     auto *e = new TEditData;
     e->setObjectName(nome);
@@ -56,11 +56,11 @@ TFormFiltarMatriculasTrancadas::TFormFiltarMatriculasTrancadas(QWidget *parent) 
     Panel1->layout()->addWidget(SpeedButton1);
     ImgClose->hide();
 
-    edtData1 = data(QStringLiteral("edtData1"), QStringLiteral("Data inicial"));
-    edtData2 = data(QStringLiteral("edtData2"), QStringLiteral("Data final"));
+    edtData1 = caixaData(QStringLiteral("edtData1"), QStringLiteral("Data inicial"));
+    edtData2 = caixaData(QStringLiteral("edtData2"), QStringLiteral("Data final"));
     SpeedButton4 = Controles::botao(nullptr, QStringLiteral("SpeedButton4"), QStringLiteral("Pesquisar"));
-    edtData1Motivo = data(QStringLiteral("edtData1Motivo"), QStringLiteral("Data inicial"));
-    edtData2Motivo = data(QStringLiteral("edtData2Motivo"), QStringLiteral("Data final"));
+    edtData1Motivo = caixaData(QStringLiteral("edtData1Motivo"), QStringLiteral("Data inicial"));
+    edtData2Motivo = caixaData(QStringLiteral("edtData2Motivo"), QStringLiteral("Data final"));
     cbPesquisarDataMotivo = motivos(QStringLiteral("cbPesquisarDataMotivo"));
     SpeedButton5 = Controles::botao(nullptr, QStringLiteral("SpeedButton5"), QStringLiteral("Pesquisar"));
     cbPesquisarMotivo = motivos(QStringLiteral("cbPesquisarMotivo"));

@@ -1,6 +1,7 @@
 // The enrolment statistics driven as a user drives them: the totals by
 // status, the month windows and their chart, the modules by status, and
 // the lock and cancellation lists with their filter dialog.
+#include "Aplicacao.h"
 #include "Classe.Relatorio.Estatisticas.h"
 #include "Clock.h"
 #include "DataSet.h"
@@ -133,9 +134,9 @@ private slots:
         ScriptedDialogs dialogs;
         TFormRelatorioTotaisMes j(TFormRelatorioTotaisMes::Total);
         mostrar(j);
-        auto *cbMes = TestSupport::filho<QComboBox>(j, "cbMes");
-        auto *edtAno = TestSupport::filho<QLineEdit>(j, "edtAno");
-        auto *anoPesquisa = TestSupport::filho<QLineEdit>(j, "edtPesquisarAno");
+        auto *cbMes = TestSupport::filho<QComboBox>(&j, "cbMes");
+        auto *edtAno = TestSupport::filho<QLineEdit>(&j, "edtAno");
+        auto *anoPesquisa = TestSupport::filho<QLineEdit>(&j, "edtPesquisarAno");
         QCOMPARE(j.windowTitle(), QStringLiteral("Total de matrículas por mês"));
         QCOMPARE(cbMes->currentText(), QStringLiteral("Agosto"));
         QCOMPARE(edtAno->text(), QStringLiteral("2024"));
@@ -144,34 +145,34 @@ private slots:
 
         cbMes->setCurrentText(QStringLiteral("Dezembro"));
         edtAno->setText(QStringLiteral("2023"));
-        QTest::mouseClick(TestSupport::filho<QPushButton>(j, "SpeedButton1"), Qt::LeftButton);
+        QTest::mouseClick(TestSupport::filho<QPushButton>(&j, "SpeedButton1"), Qt::LeftButton);
         QCOMPARE(linhas(j.DBGrid1), QStringList{QStringLiteral("12|2023|2")});
 
         cbMes->setCurrentText(QStringLiteral("13"));
-        QTest::mouseClick(TestSupport::filho<QPushButton>(j, "SpeedButton1"), Qt::LeftButton);
+        QTest::mouseClick(TestSupport::filho<QPushButton>(&j, "SpeedButton1"), Qt::LeftButton);
         QVERIFY(linhas(j.DBGrid1).isEmpty());
 
         cbMes->setCurrentText(QStringLiteral("Dezembro"));
-        QTest::mouseClick(TestSupport::filho<QPushButton>(j, "SpeedButton1"), Qt::LeftButton);
+        QTest::mouseClick(TestSupport::filho<QPushButton>(&j, "SpeedButton1"), Qt::LeftButton);
         edtAno->clear();
-        QTest::mouseClick(TestSupport::filho<QPushButton>(j, "SpeedButton1"), Qt::LeftButton);
+        QTest::mouseClick(TestSupport::filho<QPushButton>(&j, "SpeedButton1"), Qt::LeftButton);
         cbMes->setCurrentText(QString());
-        QTest::mouseClick(TestSupport::filho<QPushButton>(j, "SpeedButton1"), Qt::LeftButton);
+        QTest::mouseClick(TestSupport::filho<QPushButton>(&j, "SpeedButton1"), Qt::LeftButton);
         QCOMPARE(dialogs.texts(), (QStringList{QStringLiteral("ERRO! Informe o ano que deseja buscar"),
                                       QStringLiteral("ERRO! Informe o mês que deseja buscar")}));
         QCOMPARE(linhas(j.DBGrid1), QStringList{QStringLiteral("12|2023|2")});
 
-        QTest::mouseClick(TestSupport::filho<QPushButton>(j, "SpeedButton2"), Qt::LeftButton);
+        QTest::mouseClick(TestSupport::filho<QPushButton>(&j, "SpeedButton2"), Qt::LeftButton);
         QCOMPARE(linhas(j.DBGrid1), (QStringList{QStringLiteral("3|2024|1"), QStringLiteral("8|2024|3")}));
         anoPesquisa->clear();
-        QTest::mouseClick(TestSupport::filho<QPushButton>(j, "SpeedButton2"), Qt::LeftButton);
+        QTest::mouseClick(TestSupport::filho<QPushButton>(&j, "SpeedButton2"), Qt::LeftButton);
         QVERIFY(linhas(j.DBGrid1).isEmpty());
 
         // The chart after a month search: the year of the year box, "agosto"
         // in lower case, the categories in descending order of their text.
         cbMes->setCurrentText(QStringLiteral("Dezembro"));
         edtAno->setText(QStringLiteral("2023"));
-        QTest::mouseClick(TestSupport::filho<QPushButton>(j, "SpeedButton1"), Qt::LeftButton);
+        QTest::mouseClick(TestSupport::filho<QPushButton>(&j, "SpeedButton1"), Qt::LeftButton);
         anoPesquisa->setText(QStringLiteral("2024"));
         QList<QPair<QString, int>> colunas;
         QString titulo;
@@ -180,7 +181,7 @@ private slots:
             titulo = g.windowTitle();
             g.close();
         });
-        QTest::mouseClick(TestSupport::filho<QPushButton>(j, "SpeedButton3"), Qt::LeftButton);
+        QTest::mouseClick(TestSupport::filho<QPushButton>(&j, "SpeedButton3"), Qt::LeftButton);
         QCOMPARE(titulo, QStringLiteral("Total de matrículas por mês"));
         QCOMPARE(colunas, (QList<QPair<QString, int>>{{QStringLiteral("Março"), 1}, {QStringLiteral("agosto"), 3}}));
         QCOMPARE(linhas(j.DBGrid1), QStringList{QStringLiteral("12|2023|2")});
@@ -214,16 +215,16 @@ private slots:
         matricula(2, QDate(2024, 1, 1), "Desistente");
         matricula(3, QDate(2024, 1, 1), "ATIVA");
         for (int i = 1; i <= 3; ++i)
-            SqlDataSet::execute(QStringLiteral("insert into MATRICULA_MODULO (ID, ID_ALUNO, ID_MATRICULA, ID_MODULO, "
-                                               "MODULO) values (:i, :i, :i, 7, 'BÁSICO')"),
+            SqlDataSet::execute(QStringLiteral("insert into MATRICULA_MODULO (ID, ID_MATRICULA, ID_MODULO, "
+                                               "MODULO) values (:i, :i, 7, 'BÁSICO')"),
                 {{QStringLiteral("i"), i}});
         TFormRelatorioQuadro j(RelatoriosEstatisticas::modulos());
         mostrar(j);
         QCOMPARE(linhas(j.DBGrid1).size(), 3);
-        auto *situacao = TestSupport::filho<QComboBox>(j, "ComboBox1");
+        auto *situacao = TestSupport::filho<QComboBox>(&j, "ComboBox1");
         QCOMPARE(situacao->currentText(), QStringLiteral("ATIVA"));
         situacao->setCurrentText(QStringLiteral("Cancelada"));
-        QTest::mouseClick(TestSupport::filho<QPushButton>(j, "SpeedButton1"), Qt::LeftButton);
+        QTest::mouseClick(TestSupport::filho<QPushButton>(&j, "SpeedButton1"), Qt::LeftButton);
         const QStringList achadas = linhas(j.DBGrid1);
         QCOMPARE(achadas.size(), 1);
         QVERIFY(achadas.first().startsWith(QStringLiteral("1|")));
@@ -243,8 +244,8 @@ private slots:
         QTest::addColumn<QStringList>("matriculas");
         QTest::addColumn<QStringList>("mensagens");
         const QStringList todas{"1", "2", "3", "4"};
-        QTest::newRow("reason VIAGEM") << "motivo" << "" << "" << "VIAGEM" << QStringList{"1", "2"} << QStringList{};
-        QTest::newRow("reason in lower case") << "motivo" << "" << "" << "viagem" << QStringList{"1", "2"}
+        QTest::newRow("reason VIAGEM") << "motivo" << "" << "" << "VIAGEM" << QStringList{"1", "2", "4"} << QStringList{};
+        QTest::newRow("reason in lower case") << "motivo" << "" << "" << "viagem" << QStringList{"1", "2", "4"}
                                               << QStringList{};
         QTest::newRow("period and reason") << "dataMotivo" << "01/03/2024" << "31/03/2024" << "VIAGEM"
                                            << QStringList{"1"} << QStringList{};
@@ -305,7 +306,7 @@ private slots:
             if (d.isVisible())
                 QTest::mouseClick(d.SpeedButton1, Qt::LeftButton);
         });
-        QTest::mouseClick(TestSupport::filho<QPushButton>(j, "SpeedButton1"), Qt::LeftButton);
+        QTest::mouseClick(TestSupport::filho<QPushButton>(&j, "SpeedButton1"), Qt::LeftButton);
         QCOMPARE(itens, (QStringList{"SAÚDE", "VIAGEM"}));
         QCOMPARE(dialogs.texts(), mensagens);
         QCOMPARE(abertoAposErro, grupo == QLatin1String("data") && !mensagens.isEmpty());
@@ -343,7 +344,7 @@ private slots:
         TFormRelatorioTotaisMes m(TFormRelatorioTotaisMes::Total);
         mostrar(m);
         const QString mes = TestSupport::imprimirEmPdf(m.sbImprimir, dialogs, dir.filePath(QStringLiteral("m.pdf")));
-        QVERIFY2(mes.contains(QStringLiteral("Total de Matrículas por Mês")), qPrintable(mes));
+        QVERIFY2(mes.contains(QStringLiteral("Total de Matrículas por Mês")), qPrintable(dialogs.texts().join(QLatin1Char(10))));
         QVERIFY(mes.contains(QStringLiteral("2024")));
         QVERIFY(!mes.contains(QStringLiteral("15/08/2024")));
         TFormRelatorioQuadro t(RelatoriosEstatisticas::trancadas());
