@@ -337,6 +337,7 @@ private slots:
     void prints()
     {
         QTemporaryDir dir;
+        TestProgramDir programa(TestDatabase::fresh());
         ScriptedDialogs dialogs;
         Clock::pin(QDateTime(QDate(2024, 8, 15), QTime(10, 0)));
         matricula(1, QDate(2024, 8, 1), "ATIVA");
@@ -344,7 +345,7 @@ private slots:
         TFormRelatorioTotaisMes m(TFormRelatorioTotaisMes::Total);
         mostrar(m);
         const QString mes = TestSupport::imprimirEmPdf(m.sbImprimir, dialogs, dir.filePath(QStringLiteral("m.pdf")));
-        QVERIFY2(mes.contains(QStringLiteral("Total de Matrículas por Mês")), qPrintable(dialogs.texts().join(QLatin1Char(10))));
+        QVERIFY2(mes.contains(QStringLiteral("Total de Matrículas por Mês")), qPrintable(mes));
         QVERIFY(mes.contains(QStringLiteral("2024")));
         QVERIFY(!mes.contains(QStringLiteral("15/08/2024")));
         TFormRelatorioQuadro t(RelatoriosEstatisticas::trancadas());
