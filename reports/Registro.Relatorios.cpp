@@ -19,6 +19,7 @@
 #include "Form.Relatorio.Estatisticas.h"
 #include "Form.Relatorio.Totais.Mes.h"
 #include "Form.Totais.Alunos.h"
+#include "Form.Relatorio.Matriculas.Por.Funcionarios.h"
 #include "Registro.Telas.h"
 #include "Servicos.h"
 
@@ -114,7 +115,8 @@ QList<Tela> telas()
             .menu = {"Relatórios", "Matrículas consultores", 2, 7}},
         {.rota = RotasRelatorios::rel_MatriculasPorFuncionarios,
             .coluna = Direito::REL_MATRICULAS_FUNCIONARIOS,
-            .menu = {"Relatórios", "Matrículas funcionários", 2, 6}},
+            .menu = {"Relatórios", "Matrículas funcionários", 2, 6},
+            .criar = janela<TFormRelatorioMatriculasPorFuncionarios>()},
         {.rota = RotasRelatorios::rel_MatriculasTrancadas,
             .coluna = Direito::REL_MATRICULA_TRANCADAS,
             .menu = {"Relatórios", "Matrículas trancadas", 2, 2},

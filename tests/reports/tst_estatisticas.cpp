@@ -8,6 +8,10 @@
 #include "Form.Filtrar.Pesquisa.Matriculas.Trancadas.h"
 #include "Form.Graficos.Matriculas.h"
 #include "Form.Relatorio.Estatisticas.h"
+#include "Form.Relatorio.Matriculas.Por.Funcionarios.h"
+#include "GridModel.h"
+#include <QFile>
+#include <QHeaderView>
 #include "Form.Relatorio.Quadro.h"
 #include "Form.Relatorio.Totais.Mes.h"
 #include "Form.Totais.Alunos.h"
@@ -331,6 +335,70 @@ private slots:
         j.SearchBox1->setText(QStringLiteral("12"));
         QTest::keyClick(j.SearchBox1, Qt::Key_Return);
         QCOMPARE(linhas(j.DBGrid1).size(), 2);
+    }
+
+    // One row per employee, active or not, 0 for those without enrolments
+    // in the month; three title clicks sort ascending, descending,
+    // ascending; the export writes the table; a typed month that is no
+    // item is refused and the table stays.
+    void enrolmentsPerEmployee()
+    {
+        Clock::pin(QDateTime(QDate(2024, 8, 15), QTime(10, 0)));
+        SqlDataSet::execute(QStringLiteral("delete from CADASTRO_FUNCIONARIOS where ID not in "
+                                           "(select ID_FUNCIONARIO from ACESSO_RECURSOS)"));
+        const int antes = SqlDataSet::scalar(QStringLiteral("select count(*) from CADASTRO_FUNCIONARIOS")).toInt();
+        for (const auto &[id, nome, ativo] :
+            {std::tuple{901, "ANA", "SIM"}, std::tuple{902, "BRUNO", "SIM"}, std::tuple{903, "CARLA", "NAO"}})
+            SqlDataSet::execute(QStringLiteral("insert into CADASTRO_FUNCIONARIOS (ID, NOME, ATIVO) values (:i, :n, :a)"),
+                {{QStringLiteral("i"), id}, {QStringLiteral("n"), QString::fromLatin1(nome)},
+                    {QStringLiteral("a"), QString::fromLatin1(ativo)}});
+        for (int i = 1; i <= 5; ++i)
+            SqlDataSet::execute(QStringLiteral("insert into MATRICULA (ID, DATA_MATRICULA, ID_FUNCIONARIO) "
+                                               "values (:i, :d, 902)"),
+                {{QStringLiteral("i"), i}, {QStringLiteral("d"), QDate(2024, 8, i)}});
+        SqlDataSet::execute(QStringLiteral("insert into MATRICULA (ID, DATA_MATRICULA, ID_FUNCIONARIO) "
+                                           "values (6, '2024-07-01', 901)"));
+        ScriptedDialogs dialogs;
+        QTemporaryDir dir;
+        TFormRelatorioMatriculasPorFuncionarios j;
+        mostrar(j);
+        QCOMPARE(j.cbPesquisar->currentText(), QStringLiteral("Agosto"));
+        QCOMPARE(j.edtAno->text(), QStringLiteral("2024"));
+        const QStringList nossas{"901|ANA|0|Agosto|2024", "902|BRUNO|5|Agosto|2024", "903|CARLA|0|Agosto|2024"};
+        QStringList todas = linhas(j.DBGrid1);
+        QCOMPARE(todas.size(), antes + 3);
+        for (const QString &l : nossas)
+            QVERIFY2(todas.contains(l), qPrintable(l));
+
+        // Sorted by the count: the one 5 last, first, last.
+        const int qtde = j.DataSource1->dataSet()->fieldByName(QStringLiteral("qtde")).index();
+        QHeaderView *h = j.DBGrid1->horizontalHeader();
+        for (const bool ultima : {true, false, true}) {
+            QTest::mouseClick(
+                h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(qtde) + h->sectionSize(qtde) / 2, 5));
+            const QStringList l = linhas(j.DBGrid1, false);
+            QCOMPARE(ultima ? l.last() : l.first(), nossas.at(1));
+        }
+
+        dialogs.files << dir.filePath(QStringLiteral("f.csv"));
+        QTest::mouseClick(j.sbexportar, Qt::LeftButton);
+        QFile csv(dir.filePath(QStringLiteral("f.csv")));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList csvLinhas = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(csvLinhas.first(), QStringLiteral("Cód. Funcionário;Funcionário;Qtde;Mês;Ano;"));
+        QCOMPARE(csvLinhas.size(), antes + 4);
+
+        j.cbPesquisar->setCurrentText(QStringLiteral("Julho"));
+        QTest::mouseClick(j.SpeedButton1, Qt::LeftButton);
+        QVERIFY(linhas(j.DBGrid1).contains(QStringLiteral("901|ANA|1|Julho|2024")));
+        j.cbPesquisar->setCurrentText(QStringLiteral("13"));
+        QTest::mouseClick(j.SpeedButton1, Qt::LeftButton);
+        j.cbPesquisar->setCurrentText(QStringLiteral("Julho"));
+        j.edtAno->clear();
+        QTest::mouseClick(j.SpeedButton1, Qt::LeftButton);
+        QCOMPARE(dialogs.texts(), (QStringList{QStringLiteral("ERRO! Informe o mês que deseja buscar"),
+                                      QStringLiteral("ERRO! Informe o ano que deseja buscar")}));
+        QVERIFY(linhas(j.DBGrid1).contains(QStringLiteral("901|ANA|1|Julho|2024")));
     }
 
     // Prints: each window's template over the grid's rows.
