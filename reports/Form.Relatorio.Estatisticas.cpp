@@ -154,3 +154,18 @@ const RegistroRelatorio &RelatoriosEstatisticas::canceladas()
     static const RegistroRelatorio r = registroTrancadas(true);
     return r;
 }
+
+const RegistroRelatorio &RelatoriosEstatisticas::pacotesMaisVendidos()
+{
+    static const Colunas::Vista vista = ConsultaRelatorio::comRotulos(QStringLiteral("relatorioPacotesMaisVendidos"),
+        Estatisticas::pacotesVendidos(), {{"PACOTE", "Pacote", 40}, {"QTDE", "Quantidade"}});
+    static const RegistroRelatorio r{
+        .nome = "FormRelatorioPacotesMaisVendidos",
+        .titulo = "Relatório Pacotes Mais Vendidos",
+        .consulta = [] { return TEntityRelatorioSimples::New(vista); },
+        .modelo = "pacotes_mais_vendidos",
+        .conjunto = "frxDB_PacotesMaisVendidos",
+        .tamanho = {700, 520},
+    };
+    return r;
+}

@@ -8,4 +8,5 @@ const RegistroRelatorio &concluidas();
 const RegistroRelatorio &modulos();
 const RegistroRelatorio &trancadas();
 const RegistroRelatorio &canceladas();
+const RegistroRelatorio &pacotesMaisVendidos();
 } // namespace RelatoriosEstatisticas

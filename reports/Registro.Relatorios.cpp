@@ -142,7 +142,8 @@ QList<Tela> telas()
             .menu = {"Relatórios", "Mensalidades Responsável", 1, 3}},
         {.rota = RotasRelatorios::rel_PacotesMaisVendidos,
             .coluna = Direito::REL_PACOTES_MAIS_VENDIDOS,
-            .menu = {"Relatórios", "Pacotes mais vendidos", 4, 1}},
+            .menu = {"Relatórios", "Pacotes mais vendidos", 4, 1},
+            .criar = quadro(RelatoriosEstatisticas::pacotesMaisVendidos())},
         {.rota = RotasRelatorios::rel_PedidoCompra,
             .coluna = Direito::REL_PEDIDO_COMPRA,
             .menu = {"Relatórios", "Pedido de compras", 4, 4}},
@@ -234,7 +235,7 @@ QList<const RegistroRelatorio *> Relatorios::registros()
         &TFormRelatorioTotaisMes::definicao(TFormRelatorioTotaisMes::Canceladas),
         &TFormRelatorioTotaisMes::definicao(TFormRelatorioTotaisMes::Trancadas),
         &TFormRelatorioTotaisMes::definicao(TFormRelatorioTotaisMes::Total), &RelatoriosEstatisticas::trancadas(),
-        &RelatoriosEstatisticas::canceladas()};
+        &RelatoriosEstatisticas::canceladas(), &RelatoriosEstatisticas::pacotesMaisVendidos()};
 }
 
 void Relatorios::registrar()

@@ -401,6 +401,31 @@ private slots:
         QVERIFY(linhas(j.DBGrid1).contains(QStringLiteral("901|ANA|1|Julho|2024")));
     }
 
+    // The packages sold, counted per package; after a title sort the print
+    // follows the grid's order.
+    void packagesSold()
+    {
+        TestProgramDir programa(TestDatabase::fresh());
+        QTemporaryDir dir;
+        ScriptedDialogs dialogs;
+        SqlDataSet::execute(QStringLiteral("insert into PACOTE (ID, NOME_PACOTE) values (71, 'INGLÊS KIDS')"));
+        SqlDataSet::execute(QStringLiteral("insert into PACOTE (ID, NOME_PACOTE) values (72, 'ESPANHOL')"));
+        SqlDataSet::execute(QStringLiteral("insert into PACOTE (ID, NOME_PACOTE) values (73, 'NUNCA VENDIDO')"));
+        for (int i = 1; i <= 3; ++i)
+            SqlDataSet::execute(QStringLiteral("insert into MATRICULA (ID, ID_PACOTE) values (:i, :p)"),
+                {{QStringLiteral("i"), i}, {QStringLiteral("p"), i == 1 ? 72 : 71}});
+        TFormRelatorioQuadro j(RelatoriosEstatisticas::pacotesMaisVendidos());
+        mostrar(j);
+        QCOMPARE(linhas(j.DBGrid1), (QStringList{"ESPANHOL|1", "INGLÊS KIDS|2"}));
+        QHeaderView *h = j.DBGrid1->horizontalHeader();
+        for (int vez = 0; vez < 2; ++vez)
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(1) + 5, 5));
+        QCOMPARE(linhas(j.DBGrid1, false), (QStringList{"INGLÊS KIDS|2", "ESPANHOL|1"}));
+        const QString texto = TestSupport::imprimirEmPdf(j.sbImprimir, dialogs, dir.filePath(QStringLiteral("p.pdf")));
+        QVERIFY2(texto.contains(QStringLiteral("Pacotes Mais Vendidos")), qPrintable(texto));
+        QVERIFY(texto.indexOf(QStringLiteral("INGLÊS KIDS")) < texto.indexOf(QStringLiteral("ESPANHOL")));
+    }
+
     // Prints: each window's template over the grid's rows.
     void prints()
     {
