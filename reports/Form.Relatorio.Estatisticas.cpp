@@ -2,6 +2,7 @@
 #include "Classe.Relatorio.Estatisticas.h"
 #include "Form.Filtrar.Pesquisa.Matriculas.Trancadas.h"
 #include "Form.Relatorio.Quadro.h"
+#include "Relatorio.h"
 #include <QLineEdit>
 
 namespace {
@@ -165,6 +166,16 @@ const RegistroRelatorio &RelatoriosEstatisticas::pacotesMaisVendidos()
         .consulta = [] { return TEntityRelatorioSimples::New(vista); },
         .modelo = "pacotes_mais_vendidos",
         .conjunto = "frxDB_PacotesMaisVendidos",
+        .filtros = {{.controles = {{.tipo = T::Botao, .nome = "SpeedButton2", .texto = "Gráfico"}},
+            .gatilho = "SpeedButton2",
+            .selecionar =
+                [](TFormRelatorioQuadro &j) {
+                    // The same rows as a pie, in the grid's order.
+                    Relatorio grafico(QStringLiteral("grafico_pacotes_mais_vendidos"));
+                    grafico.vincular(QStringLiteral("frxDB_PacotesMaisVendidos"), &j.consulta().dados());
+                    grafico.visualizar(&j);
+                    return false;
+                }}},
         .tamanho = {700, 520},
     };
     return r;

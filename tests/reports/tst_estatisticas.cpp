@@ -424,6 +424,13 @@ private slots:
         const QString texto = TestSupport::imprimirEmPdf(j.sbImprimir, dialogs, dir.filePath(QStringLiteral("p.pdf")));
         QVERIFY2(texto.contains(QStringLiteral("Pacotes Mais Vendidos")), qPrintable(texto));
         QVERIFY(texto.indexOf(QStringLiteral("INGLÊS KIDS")) < texto.indexOf(QStringLiteral("ESPANHOL")));
+        // The pie: a slice per row, labelled and in the same order.
+        const QString pizza = TestSupport::imprimirEmPdf(
+            TestSupport::filho<QPushButton>(&j, "SpeedButton2"), dialogs, dir.filePath(QStringLiteral("g.pdf")));
+        QVERIFY2(pizza.contains(QStringLiteral("INGLÊS KIDS (2)")), qPrintable(pizza));
+        QVERIFY(pizza.contains(QStringLiteral("ESPANHOL (1)")));
+        QVERIFY(!pizza.contains(QStringLiteral("NUNCA VENDIDO")));
+        QFile::copy(dir.filePath(QStringLiteral("g.pdf")), QStringLiteral("/tmp/i59-pizza.pdf"));
     }
 
     // Prints: each window's template over the grid's rows.
