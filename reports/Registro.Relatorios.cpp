@@ -19,6 +19,7 @@
 #include "Form.Relatorio.Estatisticas.h"
 #include "Form.Relatorio.Totais.Mes.h"
 #include "Form.Totais.Alunos.h"
+#include "Form.Relatorio.Consultores.Matriculas.h"
 #include "Form.Relatorio.Matriculas.Por.Funcionarios.h"
 #include "Registro.Telas.h"
 #include "Servicos.h"
@@ -112,7 +113,8 @@ QList<Tela> telas()
             .criar = quadro(RelatoriosEstatisticas::modulos())},
         {.rota = RotasRelatorios::rel_MatriculasPorConsultores,
             .coluna = Direito::RELATORIOCONSULTORESMATRICULAS,
-            .menu = {"Relatórios", "Matrículas consultores", 2, 7}},
+            .menu = {"Relatórios", "Matrículas consultores", 2, 7},
+            .criar = janela<TFormRelatorioConsultoresMatriculas>()},
         {.rota = RotasRelatorios::rel_MatriculasPorFuncionarios,
             .coluna = Direito::REL_MATRICULAS_FUNCIONARIOS,
             .menu = {"Relatórios", "Matrículas funcionários", 2, 6},
@@ -235,7 +237,8 @@ QList<const RegistroRelatorio *> Relatorios::registros()
         &TFormRelatorioTotaisMes::definicao(TFormRelatorioTotaisMes::Canceladas),
         &TFormRelatorioTotaisMes::definicao(TFormRelatorioTotaisMes::Trancadas),
         &TFormRelatorioTotaisMes::definicao(TFormRelatorioTotaisMes::Total), &RelatoriosEstatisticas::trancadas(),
-        &RelatoriosEstatisticas::canceladas(), &RelatoriosEstatisticas::pacotesMaisVendidos()};
+        &RelatoriosEstatisticas::canceladas(), &RelatoriosEstatisticas::pacotesMaisVendidos(),
+        &TFormRelatorioConsultoresMatriculas::definicao()};
 }
 
 void Relatorios::registrar()

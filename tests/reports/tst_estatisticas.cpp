@@ -7,6 +7,7 @@
 #include "DataSet.h"
 #include "Form.Filtrar.Pesquisa.Matriculas.Trancadas.h"
 #include "Form.Graficos.Matriculas.h"
+#include "Form.Relatorio.Consultores.Matriculas.h"
 #include "Form.Relatorio.Estatisticas.h"
 #include "Form.Relatorio.Matriculas.Por.Funcionarios.h"
 #include "GridModel.h"
@@ -431,6 +432,31 @@ private slots:
         QVERIFY(pizza.contains(QStringLiteral("ESPANHOL (1)")));
         QVERIFY(!pizza.contains(QStringLiteral("NUNCA VENDIDO")));
         QFile::copy(dir.filePath(QStringLiteral("g.pdf")), QStringLiteral("/tmp/i59-pizza.pdf"));
+    }
+
+    // Opens empty with "0"; a one-day range lists that day and counts it.
+    void consultants()
+    {
+        Clock::pin(QDateTime(QDate(2024, 5, 10), QTime(10, 0)));
+        SqlDataSet::execute(QStringLiteral("insert into CONSULTORES (ID, NOME) values (5, 'RITA')"));
+        matricula(1, QDate(2024, 5, 9), "ATIVA");
+        matricula(2, QDate(2024, 5, 10), "ATIVA");
+        matricula(3, QDate(2024, 5, 10), "Cancelada");
+        matricula(4, QDate(2024, 5, 10), "ATIVA");
+        SqlDataSet::execute(QStringLiteral("update MATRICULA set ID_CONSULTOR = 5 where ID < 4"));
+        TFormRelatorioConsultoresMatriculas j;
+        mostrar(j);
+        QVERIFY(linhas(j.DBGrid1).isEmpty());
+        QCOMPARE(j.lblTotalRegistros->text(), QStringLiteral("0"));
+        QCOMPARE(j.Label1->text(), QStringLiteral("Total de regsitros:"));
+        QCOMPARE(TestSupport::filho<QLineEdit>(&j, "DateTimePicker1")->text(), QStringLiteral("10/05/2024"));
+        QTest::mouseClick(TestSupport::filho<QPushButton>(&j, "sbPesquisarData"), Qt::LeftButton);
+        QCOMPARE(linhas(j.DBGrid1),
+            (QStringList{"2|10/05/2024|5|RITA|ATIVA", "3|10/05/2024|5|RITA|Cancelada"}));
+        QCOMPARE(j.lblTotalRegistros->text(), QStringLiteral("2"));
+        j.SearchBox1->setText(QStringLiteral("rita"));
+        QTest::keyClick(j.SearchBox1, Qt::Key_Return);
+        QCOMPARE(j.lblTotalRegistros->text(), QStringLiteral("3"));
     }
 
     // Prints: each window's template over the grid's rows.
