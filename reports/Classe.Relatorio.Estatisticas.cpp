@@ -108,7 +108,10 @@ QString TEntityRelatorioTotaisMes::sqlMes() const
     return QStringLiteral("SELECT * FROM %1 WHERE MES =:M AND ANO =:A").arg(FTabela);
 }
 
-QString TEntityRelatorioTotaisMes::sqlAno() const { return QStringLiteral("SELECT * FROM %1 WHERE ANO =:A").arg(FTabela); }
+QString TEntityRelatorioTotaisMes::sqlAno() const
+{
+    return QStringLiteral("SELECT * FROM %1 WHERE ANO =:A").arg(FTabela);
+}
 
 iRelatorioTotaisMes &TEntityRelatorioTotaisMes::selecionarPorMes(const QString &mes, const QString &ano)
 {
@@ -203,7 +206,7 @@ iTotaisAlunos &TEntityTotaisAlunos::contar(QLabel *rotulo, const QString &situac
     const QVariant n = situacao.isEmpty()
         ? SqlDataSet::scalar(QStringLiteral("select count(*) from MATRICULA"))
         : SqlDataSet::scalar(QStringLiteral("select count(*) from MATRICULA where SITAUCAO_MATRICULA =:s"),
-              {{QStringLiteral("s"), situacao}});
+            {{QStringLiteral("s"), situacao}});
     rotulo->setText(QString::number(n.toLongLong()));
     return *this;
 }

@@ -11,8 +11,8 @@ const QString kFuncionarios = QStringLiteral("select ID, NOME from CADASTRO_FUNC
 
 const Colunas::Vista &TEntityRelatorioMatriculasFuncionarios::tabela()
 {
-    static const Colunas::Vista v = Colunas::Vista::completa(
-        QStringLiteral("relatorioMatriculasFuncionarios"), Estatisticas::funcionariosMes());
+    static const Colunas::Vista v =
+        Colunas::Vista::completa(QStringLiteral("relatorioMatriculasFuncionarios"), Estatisticas::funcionariosMes());
     return v;
 }
 

@@ -60,10 +60,9 @@ RegistroRelatorio registroTrancadas(bool canceladas)
     return RegistroRelatorio{
         .nome = canceladas ? "FormRelatorioMatriculasCanceladas" : "FormRelatorioMatriculasTrancadas",
         .titulo = canceladas ? "Relatório matrículas canceladas" : "Relatório matrículas trancadas",
-        .consulta = canceladas ? [] { return std::shared_ptr<iOperacoesRelatorio>(
-                                          TEntityRelatorioMatriculasTrancadas::canceladas()); }
-                               : [] { return std::shared_ptr<iOperacoesRelatorio>(
-                                          TEntityRelatorioMatriculasTrancadas::trancadas()); },
+        .consulta = canceladas
+            ? [] { return std::shared_ptr<iOperacoesRelatorio>(TEntityRelatorioMatriculasTrancadas::canceladas()); }
+            : [] { return std::shared_ptr<iOperacoesRelatorio>(TEntityRelatorioMatriculasTrancadas::trancadas()); },
         .pesquisa = {{"Código do aluno", "ID_ALUNO"}, {"Matrícula", "ID_MATRICULA"}, {"Nome do aluno", "NOME_ALUNO"}},
         .escolhido = 1,
         .marcaPesquisa = "pesquisa",
@@ -100,8 +99,8 @@ const RegistroRelatorio &RelatoriosEstatisticas::concluidas()
             .gatilho = "SpeedButton1",
             .selecionar =
                 [](TFormRelatorioQuadro &j) {
-                    j.consulta().opPesquisarData(QStringLiteral("DATA_FINALIZACA"),
-                        j.controle<QLineEdit>("edtData1"), j.controle<QLineEdit>("edtData2"));
+                    j.consulta().opPesquisarData(QStringLiteral("DATA_FINALIZACA"), j.controle<QLineEdit>("edtData1"),
+                        j.controle<QLineEdit>("edtData2"));
                     return true;
                 },
             .marca = "data"}},

@@ -23,7 +23,8 @@ QLabel *contagem(QWidget *pai, QGridLayout *grade, int posicao, const QString &t
 }
 } // namespace
 
-TFormTotaisAlunos::TFormTotaisAlunos(QWidget *parent) : TFormModeloBase(parent), FEntityTotais(TEntityTotaisAlunos::New())
+TFormTotaisAlunos::TFormTotaisAlunos(QWidget *parent)
+    : TFormModeloBase(parent), FEntityTotais(TEntityTotaisAlunos::New())
 {
     setObjectName(QStringLiteral("FormTotaisAlunos"));
     setWindowTitle(QStringLiteral("Totais de alunos"));

@@ -35,7 +35,8 @@ void matricula(int id, const QDate &data, const char *situacao)
 {
     SqlDataSet::execute(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, DATA_MATRICULA, "
                                        "SITAUCAO_MATRICULA) values (:id, :id, 'ALUNO', :d, :s)"),
-        {{QStringLiteral("id"), id}, {QStringLiteral("d"), data}, {QStringLiteral("s"), QString::fromLatin1(situacao)}});
+        {{QStringLiteral("id"), id}, {QStringLiteral("d"), data},
+            {QStringLiteral("s"), QString::fromLatin1(situacao)}});
 }
 
 void trancada(const char *tabela, int id, const QDate &data, const char *motivo)
@@ -163,8 +164,9 @@ private slots:
         QTest::mouseClick(TestSupport::filho<QPushButton>(&j, "SpeedButton1"), Qt::LeftButton);
         cbMes->setCurrentText(QString());
         QTest::mouseClick(TestSupport::filho<QPushButton>(&j, "SpeedButton1"), Qt::LeftButton);
-        QCOMPARE(dialogs.texts(), (QStringList{QStringLiteral("ERRO! Informe o ano que deseja buscar"),
-                                      QStringLiteral("ERRO! Informe o mês que deseja buscar")}));
+        QCOMPARE(dialogs.texts(),
+            (QStringList{QStringLiteral("ERRO! Informe o ano que deseja buscar"),
+                QStringLiteral("ERRO! Informe o mês que deseja buscar")}));
         QCOMPARE(linhas(j.DBGrid1), QStringList{QStringLiteral("12|2023|2")});
 
         QTest::mouseClick(TestSupport::filho<QPushButton>(&j, "SpeedButton2"), Qt::LeftButton);
@@ -199,8 +201,8 @@ private slots:
     {
         for (int m = 1; m <= 12; ++m)
             matricula(m, QDate(2023, m, 5), "ATIVA");
-        auto ano = TEntityRelatorioTotaisMes::New(
-            TEntityRelatorioTotaisMes::vista(QStringLiteral("REL_QTDE_MATRICULAS_MES")));
+        auto ano =
+            TEntityRelatorioTotaisMes::New(TEntityRelatorioTotaisMes::vista(QStringLiteral("REL_QTDE_MATRICULAS_MES")));
         ano->selecionarPorMes(QStringLiteral("2023"));
         TFormGraficosMatriculas g;
         g.lerDataSource(ano->dados());
@@ -249,22 +251,42 @@ private slots:
         QTest::addColumn<QStringList>("matriculas");
         QTest::addColumn<QStringList>("mensagens");
         const QStringList todas{"1", "2", "3", "4"};
-        QTest::newRow("reason VIAGEM") << "motivo" << "" << "" << "VIAGEM" << QStringList{"1", "2", "4"} << QStringList{};
-        QTest::newRow("reason in lower case") << "motivo" << "" << "" << "viagem" << QStringList{"1", "2", "4"}
-                                              << QStringList{};
-        QTest::newRow("period and reason") << "dataMotivo" << "01/03/2024" << "31/03/2024" << "VIAGEM"
-                                           << QStringList{"1"} << QStringList{};
-        QTest::newRow("period and lower-case reason")
-            << "dataMotivo" << "01/03/2024" << "31/03/2024" << "viagem" << QStringList{} << QStringList{};
-        QTest::newRow("period holds both ends") << "data" << "01/03/2024" << "31/03/2024" << ""
-                                                << QStringList{"1", "2", "3"} << QStringList{};
-        QTest::newRow("reversed period") << "data" << "31/03/2024" << "01/03/2024" << "" << QStringList{}
-                                         << QStringList{};
-        QTest::newRow("no such day") << "data" << "31/02/2024" << "31/03/2024" << "" << todas
-                                     << QStringList{"ATENÇÃO! Informe um data inicial valida"};
-        QTest::newRow("empty reason") << "motivo" << "" << "" << "" << todas
-                                      << QStringList{"Digite a informação que deseja pesquisar"};
-        QTest::newRow("Voltar") << "voltar" << "01/03/2024" << "31/03/2024" << "" << todas << QStringList{};
+        QTest::newRow("reason VIAGEM") << "motivo"
+                                       << ""
+                                       << ""
+                                       << "VIAGEM" << QStringList{"1", "2", "4"} << QStringList{};
+        QTest::newRow("reason in lower case") << "motivo"
+                                              << ""
+                                              << ""
+                                              << "viagem" << QStringList{"1", "2", "4"} << QStringList{};
+        QTest::newRow("period and reason") << "dataMotivo"
+                                           << "01/03/2024"
+                                           << "31/03/2024"
+                                           << "VIAGEM" << QStringList{"1"} << QStringList{};
+        QTest::newRow("period and lower-case reason") << "dataMotivo"
+                                                      << "01/03/2024"
+                                                      << "31/03/2024"
+                                                      << "viagem" << QStringList{} << QStringList{};
+        QTest::newRow("period holds both ends") << "data"
+                                                << "01/03/2024"
+                                                << "31/03/2024"
+                                                << "" << QStringList{"1", "2", "3"} << QStringList{};
+        QTest::newRow("reversed period") << "data"
+                                         << "31/03/2024"
+                                         << "01/03/2024"
+                                         << "" << QStringList{} << QStringList{};
+        QTest::newRow("no such day") << "data"
+                                     << "31/02/2024"
+                                     << "31/03/2024"
+                                     << "" << todas << QStringList{"ATENÇÃO! Informe um data inicial valida"};
+        QTest::newRow("empty reason") << "motivo"
+                                      << ""
+                                      << ""
+                                      << "" << todas << QStringList{"Digite a informação que deseja pesquisar"};
+        QTest::newRow("Voltar") << "voltar"
+                                << "01/03/2024"
+                                << "31/03/2024"
+                                << "" << todas << QStringList{};
     }
 
     void locksFilter()
@@ -350,7 +372,8 @@ private slots:
         const int antes = SqlDataSet::scalar(QStringLiteral("select count(*) from CADASTRO_FUNCIONARIOS")).toInt();
         for (const auto &[id, nome, ativo] :
             {std::tuple{901, "ANA", "SIM"}, std::tuple{902, "BRUNO", "SIM"}, std::tuple{903, "CARLA", "NAO"}})
-            SqlDataSet::execute(QStringLiteral("insert into CADASTRO_FUNCIONARIOS (ID, NOME, ATIVO) values (:i, :n, :a)"),
+            SqlDataSet::execute(
+                QStringLiteral("insert into CADASTRO_FUNCIONARIOS (ID, NOME, ATIVO) values (:i, :n, :a)"),
                 {{QStringLiteral("i"), id}, {QStringLiteral("n"), QString::fromLatin1(nome)},
                     {QStringLiteral("a"), QString::fromLatin1(ativo)}});
         for (int i = 1; i <= 5; ++i)
@@ -375,8 +398,8 @@ private slots:
         const int qtde = j.DataSource1->dataSet()->fieldByName(QStringLiteral("qtde")).index();
         QHeaderView *h = j.DBGrid1->horizontalHeader();
         for (const bool ultima : {true, false, true}) {
-            QTest::mouseClick(
-                h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(qtde) + h->sectionSize(qtde) / 2, 5));
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                QPoint(h->sectionViewportPosition(qtde) + h->sectionSize(qtde) / 2, 5));
             const QStringList l = linhas(j.DBGrid1, false);
             QCOMPARE(ultima ? l.last() : l.first(), nossas.at(1));
         }
@@ -385,7 +408,8 @@ private slots:
         QTest::mouseClick(j.sbexportar, Qt::LeftButton);
         QFile csv(dir.filePath(QStringLiteral("f.csv")));
         QVERIFY(csv.open(QIODevice::ReadOnly));
-        const QStringList csvLinhas = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList csvLinhas =
+            QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(csvLinhas.first(), QStringLiteral("Cód. Funcionário;Funcionário;Qtde;Mês;Ano;"));
         QCOMPARE(csvLinhas.size(), antes + 4);
 
@@ -397,8 +421,9 @@ private slots:
         j.cbPesquisar->setCurrentText(QStringLiteral("Julho"));
         j.edtAno->clear();
         QTest::mouseClick(j.SpeedButton1, Qt::LeftButton);
-        QCOMPARE(dialogs.texts(), (QStringList{QStringLiteral("ERRO! Informe o mês que deseja buscar"),
-                                      QStringLiteral("ERRO! Informe o ano que deseja buscar")}));
+        QCOMPARE(dialogs.texts(),
+            (QStringList{QStringLiteral("ERRO! Informe o mês que deseja buscar"),
+                QStringLiteral("ERRO! Informe o ano que deseja buscar")}));
         QVERIFY(linhas(j.DBGrid1).contains(QStringLiteral("901|ANA|1|Julho|2024")));
     }
 
@@ -451,8 +476,7 @@ private slots:
         QCOMPARE(j.Label1->text(), QStringLiteral("Total de regsitros:"));
         QCOMPARE(TestSupport::filho<QLineEdit>(&j, "DateTimePicker1")->text(), QStringLiteral("10/05/2024"));
         QTest::mouseClick(TestSupport::filho<QPushButton>(&j, "sbPesquisarData"), Qt::LeftButton);
-        QCOMPARE(linhas(j.DBGrid1),
-            (QStringList{"2|10/05/2024|5|RITA|ATIVA", "3|10/05/2024|5|RITA|Cancelada"}));
+        QCOMPARE(linhas(j.DBGrid1), (QStringList{"2|10/05/2024|5|RITA|ATIVA", "3|10/05/2024|5|RITA|Cancelada"}));
         QCOMPARE(j.lblTotalRegistros->text(), QStringLiteral("2"));
         j.SearchBox1->setText(QStringLiteral("rita"));
         QTest::keyClick(j.SearchBox1, Qt::Key_Return);
