@@ -18,6 +18,12 @@
 #include "Classe.Relatorio.Lista.Matriculas.h"
 #include "Form.Relatorio.Ficha.Matricula.Aluno.dois.h"
 #include "Form.Relatorio.Lista.Matriculas.h"
+#include "Classe.Relatorio.Estatisticas.h"
+#include "Form.Relatorio.Estatisticas.h"
+#include "Form.Relatorio.Totais.Mes.h"
+#include "Form.Totais.Alunos.h"
+#include "Form.Relatorio.Consultores.Matriculas.h"
+#include "Form.Relatorio.Matriculas.Por.Funcionarios.h"
 #include "Registro.Telas.h"
 #include "Servicos.h"
 // fees and cash
@@ -97,39 +103,48 @@ QList<Tela> telas()
             .criar = janela<TFormRelatorioHistoricoMatriculas>()},
         {.rota = RotasRelatorios::rel_MatriculasCanceladas,
             .coluna = Direito::REL_MATRICULA_CANCELADAS,
-            .menu = {"Relatórios", "Matrículas canceladas", 2, 3}},
+            .menu = {"Relatórios", "Matrículas canceladas", 2, 3},
+            .criar = quadro(RelatoriosEstatisticas::canceladas())},
         {.rota = RotasRelatorios::rel_MatriculasCanceladasMes,
             .coluna = Direito::REL_CANCELADOS_MES,
-            .menu = {"Relatórios", "Canceladas no mês", 2, 13}},
+            .menu = {"Relatórios", "Canceladas no mês", 2, 13},
+            .criar = TFormRelatorioTotaisMes::criar(TFormRelatorioTotaisMes::Canceladas)},
         {.rota = RotasRelatorios::rel_MatriculasFinalizadas,
             .coluna = Direito::REL_MATRICULAS_CONCLUIDAS,
-            .menu = {"Relatórios", "Matrículas concluídas", 2, 4}},
+            .menu = {"Relatórios", "Matrículas concluídas", 2, 4},
+            .criar = quadro(RelatoriosEstatisticas::concluidas())},
         {.rota = RotasRelatorios::rel_Matriculas,
             .coluna = Direito::REL_MATRICULAS,
             .menu = {"Relatórios", "Relatório matrículas", 2, 1},
             .criar = janela<TFormRelatorioMatriculas>()},
         {.rota = RotasRelatorios::rel_MatriculasFinalizadasMes,
             .coluna = Direito::REL_FINALIZADOS_MES,
-            .menu = {"Relatórios", "Finalizadas no mês", 2, 15}},
+            .menu = {"Relatórios", "Finalizadas no mês", 2, 15},
+            .criar = TFormRelatorioTotaisMes::criar(TFormRelatorioTotaisMes::Finalizadas)},
         {.rota = RotasRelatorios::rel_MatriculasMes,
             .coluna = Direito::REL_MATRICULA_MES,
             .menu = {"Relatórios", "Matrículas mês", 2, 12},
             .criar = janela<TFormRelatorioMatriculasMes>()},
         {.rota = RotasRelatorios::rel_MatriculasModulos,
             .coluna = Direito::RELATORIOMATRICULASMODULOS,
-            .menu = {"Relatórios", "Matriculas por módulos", 2, 9}},
+            .menu = {"Relatórios", "Matriculas por módulos", 2, 9},
+            .criar = quadro(RelatoriosEstatisticas::modulos())},
         {.rota = RotasRelatorios::rel_MatriculasPorConsultores,
             .coluna = Direito::RELATORIOCONSULTORESMATRICULAS,
-            .menu = {"Relatórios", "Matrículas consultores", 2, 7}},
+            .menu = {"Relatórios", "Matrículas consultores", 2, 7},
+            .criar = janela<TFormRelatorioConsultoresMatriculas>()},
         {.rota = RotasRelatorios::rel_MatriculasPorFuncionarios,
             .coluna = Direito::REL_MATRICULAS_FUNCIONARIOS,
-            .menu = {"Relatórios", "Matrículas funcionários", 2, 6}},
+            .menu = {"Relatórios", "Matrículas funcionários", 2, 6},
+            .criar = janela<TFormRelatorioMatriculasPorFuncionarios>()},
         {.rota = RotasRelatorios::rel_MatriculasTrancadas,
             .coluna = Direito::REL_MATRICULA_TRANCADAS,
-            .menu = {"Relatórios", "Matrículas trancadas", 2, 2}},
+            .menu = {"Relatórios", "Matrículas trancadas", 2, 2},
+            .criar = quadro(RelatoriosEstatisticas::trancadas())},
         {.rota = RotasRelatorios::rel_MatriculasTrancadasMes,
             .coluna = Direito::REL_TRANCADOS_MES,
-            .menu = {"Relatórios", "Trancados no mês", 2, 14}},
+            .menu = {"Relatórios", "Trancados no mês", 2, 14},
+            .criar = TFormRelatorioTotaisMes::criar(TFormRelatorioTotaisMes::Trancadas)},
         {.rota = RotasRelatorios::rel_MensalidadesAtrasadas,
             .coluna = Direito::REL_MENSALIDADES_ATRASADAS,
             .forma = Forma::PortaoHoje,
@@ -150,7 +165,8 @@ QList<Tela> telas()
             .criar = quadro(RelatoriosFinanceiro::mensalidadesPorResponsavel())},
         {.rota = RotasRelatorios::rel_PacotesMaisVendidos,
             .coluna = Direito::REL_PACOTES_MAIS_VENDIDOS,
-            .menu = {"Relatórios", "Pacotes mais vendidos", 4, 1}},
+            .menu = {"Relatórios", "Pacotes mais vendidos", 4, 1},
+            .criar = quadro(RelatoriosEstatisticas::pacotesMaisVendidos())},
         {.rota = RotasRelatorios::rel_PedidoCompra,
             .coluna = Direito::REL_PEDIDO_COMPRA,
             .menu = {"Relatórios", "Pedido de compras", 4, 4}},
@@ -179,10 +195,12 @@ QList<Tela> telas()
             .criar = janela<TFormRelatorioTipoMatriculas>()},
         {.rota = RotasRelatorios::rel_TotaisAlunos,
             .coluna = Direito::REL_TOTAL_MATRICULA_MES,
-            .menu = {"Relatórios", "Totais de Alunos", 3, 7}},
+            .menu = {"Relatórios", "Totais de Alunos", 3, 7},
+            .criar = janela<TFormTotaisAlunos>()},
         {.rota = RotasRelatorios::rel_TotalmatriculaMes,
             .coluna = Direito::REL_TOTAL_MATRICULA_MES,
-            .menu = {"Relatórios", "Total matrícula mês", 2, 16}},
+            .menu = {"Relatórios", "Total matrícula mês", 2, 16},
+            .criar = TFormRelatorioTotaisMes::criar(TFormRelatorioTotaisMes::Total)},
         {.rota = RotasRelatorios::rel_VendasEstornadas,
             .coluna = Direito::EST_REL_VENDAS_ESTORNADAS,
             .menu = {"Estoque", "Rel. Vendas estornadas", 2, 5}},
@@ -248,6 +266,13 @@ QList<const RegistroRelatorio *> Relatorios::registros()
         &RelatoriosFinanceiro::mensalidadesPorResponsavel(), &RelatoriosFinanceiro::renegociacoes(),
         &RelatoriosFinanceiro::saidaValores(), &RelatoriosFinanceiro::contasAPagar(),
         &RelatoriosFinanceiro::controleCaixa()};
+        &TFormRelatorioCompromissos::definicao(), &RelatoriosEstatisticas::concluidas(),
+        &RelatoriosEstatisticas::modulos(), &TFormRelatorioTotaisMes::definicao(TFormRelatorioTotaisMes::Finalizadas),
+        &TFormRelatorioTotaisMes::definicao(TFormRelatorioTotaisMes::Canceladas),
+        &TFormRelatorioTotaisMes::definicao(TFormRelatorioTotaisMes::Trancadas),
+        &TFormRelatorioTotaisMes::definicao(TFormRelatorioTotaisMes::Total), &RelatoriosEstatisticas::trancadas(),
+        &RelatoriosEstatisticas::canceladas(), &RelatoriosEstatisticas::pacotesMaisVendidos(),
+        &TFormRelatorioConsultoresMatriculas::definicao()};
 }
 
 void Relatorios::registrar()
@@ -278,4 +303,6 @@ void Relatorios::registrar()
     Colunas::registrar(TEntityRelatorioSaidaValores::tabela());
     Colunas::registrar(TEntityRelatorioContasAPagar::tabela());
     Colunas::registrar(TEntityRelatorioControleCaixa::tabela());
+    for (const Colunas::Tabela *t : Estatisticas::tabelas())
+        Colunas::registrar(*t);
 }

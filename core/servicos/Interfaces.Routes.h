@@ -121,6 +121,18 @@ public:
     void rel_TipoMatriculas() { abrir(QStringLiteral("rel_TipoMatriculas")); }
     void rel_MatriculasMes() { abrir(QStringLiteral("rel_MatriculasMes")); }
     void rel_HistoricoMatriculas() { abrir(QStringLiteral("rel_HistoricoMatriculas")); }
+    void rel_MatriculasFinalizadas() { abrir(QStringLiteral("rel_MatriculasFinalizadas")); }
+    void rel_MatriculasModulos() { abrir(QStringLiteral("rel_MatriculasModulos")); }
+    void rel_MatriculasPorConsultores() { abrir(QStringLiteral("rel_MatriculasPorConsultores")); }
+    void rel_TotaisAlunos() { abrir(QStringLiteral("rel_TotaisAlunos")); }
+    void rel_PacotesMaisVendidos() { abrir(QStringLiteral("rel_PacotesMaisVendidos")); }
+    void rel_MatriculasFinalizadasMes() { abrir(QStringLiteral("rel_MatriculasFinalizadasMes")); }
+    void rel_MatriculasCanceladasMes() { abrir(QStringLiteral("rel_MatriculasCanceladasMes")); }
+    void rel_MatriculasTrancadasMes() { abrir(QStringLiteral("rel_MatriculasTrancadasMes")); }
+    void rel_TotalmatriculaMes() { abrir(QStringLiteral("rel_TotalmatriculaMes")); }
+    void rel_MatriculasTrancadas() { abrir(QStringLiteral("rel_MatriculasTrancadas")); }
+    void rel_MatriculasCanceladas() { abrir(QStringLiteral("rel_MatriculasCanceladas")); }
+    void rel_MatriculasPorFuncionarios() { abrir(QStringLiteral("rel_MatriculasPorFuncionarios")); }
     void rel_MensalidadesAtrasadas() { abrir(QStringLiteral("rel_MensalidadesAtrasadas")); }
     void lbl_MensalidadesAtrasadas() { abrir(QStringLiteral("lbl_MensalidadesAtrasadas")); }
     void lbl_MensalidadesHoje() { abrir(QStringLiteral("lbl_MensalidadesHoje")); }

@@ -3,6 +3,10 @@
 #include "DataSet.h"
 #include "Errors.h"
 #include "Relatorio.Barras.h"
+#include <QChart>
+#include <QGraphicsScene>
+#include <QPieSeries>
+#include <QPieSlice>
 #include "Relatorio.Modelo.h"
 #include <QElapsedTimer>
 #include <QFontMetricsF>
@@ -159,6 +163,10 @@ DocumentoRelatorio::DocumentoRelatorio(std::shared_ptr<const Modelo> modelo, con
                     s.coluna = coluna(s.conjunto, s.campo);
             if (o.conjuntoImagem >= 0)
                 o.colunaImagem = coluna(o.conjuntoImagem, o.campoImagem);
+            if (o.conjuntoPizza >= 0) {
+                o.colunaRotulo = coluna(o.conjuntoPizza, o.campoRotulo);
+                o.colunaValor = coluna(o.conjuntoPizza, o.campoValor);
+            }
         }
     }
     m_tiposAgregado.resize(m.agregados.size());
@@ -832,6 +840,9 @@ void DocumentoRelatorio::desenharObjeto(
         p.restore();
         break;
     }
+    case Objeto::Tipo::Pizza:
+        desenharPizza(p, o, r);
+        break;
     case Objeto::Tipo::Barras: {
         const QString texto = textoDe(o.conteudo).trimmed();
         if (texto.isEmpty())
@@ -946,4 +957,36 @@ void DocumentoRelatorio::gravarPdf(
     } catch (const Exception &) {
         throw Exception(QStringLiteral("ERRO! Não foi possível gravar o arquivo PDF \"%1\".").arg(arquivo));
     }
+}
+
+void DocumentoRelatorio::desenharPizza(QPainter &p, const Objeto &o, const QRectF &r)
+{
+    DataSet *ds = m_conjuntos.value(o.conjuntoPizza);
+    if (!ds || o.colunaRotulo < 0 || o.colunaValor < 0)
+        return;
+    // Every row of the dataset, in its order: one slice each.
+    auto *serie = new QPieSeries;
+    for (int linha = 0; existeLinha(o.conjuntoPizza, linha); ++linha) {
+        const QString rotulo = ds->rowValue(linha, o.colunaRotulo).toString();
+        const qreal valor = ds->rowValue(linha, o.colunaValor).toDouble();
+        QPieSlice *fatia = serie->append(QStringLiteral("%1 (%2)").arg(rotulo, QLocale().toString(valor)), valor);
+        fatia->setLabelVisible(true);
+    }
+    // Drawn off-screen at a fixed size and scaled into the object's place,
+    // so the chart looks the same in the preview, the PDF and on paper.
+    QChart grafico;
+    grafico.addSeries(serie);
+    grafico.legend()->setAlignment(Qt::AlignBottom);
+    grafico.setBackgroundVisible(false);
+    grafico.setAnimationOptions(QChart::NoAnimation);
+    const QSizeF tamanho(900, 900 * r.height() / std::max<qreal>(1, r.width()));
+    grafico.resize(tamanho);
+    QGraphicsScene cena;
+    cena.addItem(&grafico);
+    cena.setSceneRect(QRectF(QPointF(0, 0), tamanho));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    cena.render(&p, r, cena.sceneRect());
+    p.restore();
+    cena.removeItem(&grafico);
 }

@@ -118,6 +118,7 @@ private:
     void desenharObjeto(QPainter &p, const relatorio::Banda &b, const relatorio::Objeto &o, const QRectF &r,
         const Contexto &c, qreal sx, qreal sy);
     const QImage *imagemDoCampo(const relatorio::Objeto &o, const Contexto &c);
+    void desenharPizza(QPainter &p, const relatorio::Objeto &o, const QRectF &r);
 
     std::shared_ptr<const relatorio::Modelo> m_modelo;
     QVector<QPointer<DataSet>> m_conjuntos;

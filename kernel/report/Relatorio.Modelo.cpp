@@ -476,8 +476,11 @@ namespace {
             o.alinhamento = Qt::AlignCenter;
         } else if (tipo == QLatin1String("codigo_barras"))
             o.tipo = Objeto::Tipo::Barras;
+        else if (tipo == QLatin1String("grafico_pizza"))
+            o.tipo = Objeto::Tipo::Pizza;
         else
-            erro(QStringLiteral("objeto desconhecido: \"%1\" (texto, linha, retangulo, imagem, codigo_barras)")
+            erro(QStringLiteral(
+                "objeto desconhecido: \"%1\" (texto, linha, retangulo, imagem, codigo_barras, grafico_pizza)")
                      .arg(t.first().valor));
 
         // Four measures: x y width height, or x1 y1 x2 y2 for a line.
@@ -595,6 +598,14 @@ namespace {
                 o.conjuntoImagem = conjunto(ds);
                 o.campoImagem = campo;
                 temFonteImagem = true;
+            } else if ((chave == QLatin1String("rotulo") || chave == QLatin1String("valor")) && op.temChave
+                && o.tipo == Objeto::Tipo::Pizza) {
+                const auto [ds, campo] = refCampo(v.valor);
+                const int c = conjunto(ds);
+                if (o.conjuntoPizza >= 0 && o.conjuntoPizza != c)
+                    erro(QStringLiteral("grafico_pizza: rotulo e valor devem ser do mesmo conjunto"));
+                o.conjuntoPizza = c;
+                (chave == QLatin1String("rotulo") ? o.campoRotulo : o.campoValor) = campo;
             } else if (chave == QLatin1String("arquivo") && op.temChave && o.tipo == Objeto::Tipo::Imagem) {
                 const QString caminho = QDir(m_modelo.pasta).filePath(v.valor);
                 if (!QFileInfo(caminho).isFile())
@@ -637,6 +648,8 @@ namespace {
         }
         if (barras && !temConteudo)
             erro(QStringLiteral("codigo_barras precisa do texto a codificar"));
+        if (o.tipo == Objeto::Tipo::Pizza && (o.campoRotulo.isEmpty() || o.campoValor.isEmpty()))
+            erro(QStringLiteral("grafico_pizza precisa de rotulo=conjunto.CAMPO e valor=conjunto.CAMPO"));
         if (o.tipo == Objeto::Tipo::Imagem && !temFonteImagem)
             erro(QStringLiteral("imagem precisa de campo=conjunto.CAMPO ou arquivo=..."));
         if (o.esticar)

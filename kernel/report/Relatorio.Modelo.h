@@ -65,7 +65,7 @@ struct Expressao
 
 struct Objeto
 {
-    enum class Tipo { Texto, Linha, Retangulo, Imagem, Barras };
+    enum class Tipo { Texto, Linha, Retangulo, Imagem, Barras, Pizza };
     enum class Barras { Ean13, Code128, Qr };
     enum class Ajuste { Proporcional, Esticar, Original };
     enum Borda { Esquerda = 1, Topo = 2, Direita = 4, Base = 8, Todas = 15 };
@@ -96,6 +96,12 @@ struct Objeto
     Barras barras = Barras::Code128;
     bool mostrarTexto = false;
     int nivelQr = 1; // L, M, Q, H = 0..3
+    // Pizza: one slice per row of the dataset, in its order
+    int conjuntoPizza = -1;
+    QString campoRotulo;
+    QString campoValor;
+    mutable int colunaRotulo = -1;
+    mutable int colunaValor = -1;
 };
 
 enum class TipoBanda {

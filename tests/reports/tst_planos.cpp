@@ -17,6 +17,8 @@
 #include "Classe.Relatorio.Lista.Matriculas.h"
 #include "Classe.Relatorio.Matriculas.Atrasadas.Responsavel.h"
 #include "Classe.Relatorio.Mensalidades.h"
+#include "Classe.Relatorio.Estatisticas.h"
+#include "Classe.Relatorio.Matriculas.Mes.Funcionarios.h"
 #include "Form.Pagar.Mensalidade.h"
 #include "Painel.Contadores.h"
 #include "Segundo.Plano.h"
@@ -352,6 +354,38 @@ private slots:
         QVERIFY2(lidos == esperados,
             qPrintable(QStringLiteral("\nplans:\n%1\nstatements:\n%2")
                            .arg(lidos.join(QLatin1Char('\n')), textos.join(QLatin1Char('\n')))));
+    // The month statistics read only the year asked for, through the index
+    // on the year of their date, whatever the table's size: never the whole
+    // table.
+    void theStatisticsReadOneYearThroughItsIndex_data()
+    {
+        QTest::addColumn<QStringList>("sentencas");
+        QTest::addColumn<QString>("indice");
+        const auto mes = [](const char *view) {
+            return TEntityRelatorioTotaisMes(TEntityRelatorioTotaisMes::vista(QString::fromLatin1(view)))
+                .sentencas()
+                .mid(1);
+        };
+        QTest::newRow("finished") << mes("VISUALIZAR_TOTAL_FINALIZADAS") << "MATR_FINALIZADOS_ANO";
+        QTest::newRow("cancelled") << mes("VISUALIZAR_TOTAL_CANCELADAS") << "MATR_CANCELADAS_ANO";
+        QTest::newRow("locked") << mes("VISUALIZAR_TOTAL_TRANCADAS") << "MATR_TRANCADAS_ANO";
+        QTest::newRow("enrolments") << mes("REL_QTDE_MATRICULAS_MES") << "MATRICULA_ANO";
+        QTest::newRow("per employee") << TEntityRelatorioMatriculasFuncionarios().sentencas() << "MATRICULA_ANO";
+    }
+
+    void theStatisticsReadOneYearThroughItsIndex()
+    {
+        QFETCH(QStringList, sentencas);
+        QFETCH(QString, indice);
+        QVERIFY(!sentencas.isEmpty());
+        for (const QString &sql : sentencas) {
+            QVariantHash parametros{{QStringLiteral("A"), QStringLiteral("2024")}};
+            if (sql.contains(QStringLiteral(":M")))
+                parametros.insert(QStringLiteral("M"), QStringLiteral("8"));
+            const QString p = plano(sql, parametros);
+            QVERIFY2(p.contains(QStringLiteral("INDEX (") + indice + QLatin1Char(')')) && !p.contains(QStringLiteral("NATURAL")),
+                qPrintable(sql + QStringLiteral(": ") + p));
+        }
     }
 };
 

@@ -112,6 +112,7 @@ private slots:
         }
         QCOMPARE(nomes.size(), 9);
         QCOMPARE(nomes.size(), 14);
+        QCOMPARE(nomes.size(), 17);
         QVERIFY(Relatorios::conferir(kPeriodo).isEmpty());
     }
 
