@@ -286,6 +286,15 @@ private slots:
             {&iRoutes::lancamentoDeAvaliacoes, RotasPedagogico::lancamentoDeAvaliacoes},
             {&iRoutes::form_configurarCarteira, RotasDocumentos::form_configurarCarteira},
             {&iRoutes::form_ImpressaoCarteira, RotasDocumentos::form_ImpressaoCarteira},
+            {&iRoutes::rel_alunos, RotasRelatorios::rel_alunos},
+            {&iRoutes::rel_AlunosSemMatricula, RotasRelatorios::rel_AlunosSemMatricula},
+            {&iRoutes::rel_ResponsaveisAlunos, RotasRelatorios::rel_ResponsaveisAlunos},
+            {&iRoutes::rel_Recados, RotasRelatorios::rel_Recados},
+            {&iRoutes::lbl_TotalRecados, RotasRelatorios::lbl_TotalRecados},
+            {&iRoutes::rel_ListaContatosMatriculas, RotasRelatorios::rel_ListaContatosMatriculas},
+            {&iRoutes::rel_Aniversariantes, RotasRelatorios::rel_Aniversariantes},
+            {&iRoutes::rel_FuncionariosAniversariantes, RotasRelatorios::rel_FuncionariosAniversariantes},
+            {&iRoutes::rel_ProfessoresAniversariantes, RotasRelatorios::rel_ProfessoresAniversariantes},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
