@@ -2,8 +2,8 @@
 #include "Recusa.h"
 
 namespace {
-const QString kFiltrar = QStringLiteral(
-    "SELECT * FROM CADASTRO_ALUNO WHERE DATA_CADASTRO BETWEEN :d1 AND :d2 AND MARKETING =:m");
+const QString kFiltrar =
+    QStringLiteral("SELECT * FROM CADASTRO_ALUNO WHERE DATA_CADASTRO BETWEEN :d1 AND :d2 AND MARKETING =:m");
 } // namespace
 
 // --- students
@@ -35,7 +35,8 @@ std::shared_ptr<iRelatorioAlunos> TClasseEntityRelAlunos::New() { return std::ma
 
 iRelatorioAlunos &TClasseEntityRelAlunos::filtrar(const QString &marketing, const QDate &inicio, const QDate &fim)
 {
-    selecionar(kFiltrar, {{QStringLiteral("d1"), inicio}, {QStringLiteral("d2"), fim}, {QStringLiteral("m"), marketing}});
+    selecionar(
+        kFiltrar, {{QStringLiteral("d1"), inicio}, {QStringLiteral("d2"), fim}, {QStringLiteral("m"), marketing}});
     return *this;
 }
 
@@ -60,15 +61,15 @@ const Colunas::Tabela &TClasseEntityAlunosSemMatriculas::fonte()
 
 const Colunas::Vista &TClasseEntityAlunosSemMatriculas::tabela()
 {
-    static const Colunas::Vista t = ConsultaRelatorio::comRotulos(QStringLiteral("relatorioAlunosSemMatriculas"),
-        fonte(),
-        {{"ID", "Código"}, {"NOME", "Nome", 30}, {"CPF", "CPF"}, {"RG", "RG"},
-            {.nome = "ORGAO_EXPEDIDOR", .oculta = true}, {.nome = "NACIONALIDADE", .oculta = true},
-            {"ENDERECO", "Endereço", 20}, {"BAIRRO", "Bairro", 20}, {"NUMERO", "Número"},
-            {"COMPLEMENTO", "Complemento", 20}, {"CEP", "CEP"}, {"CIDADE", "Cidade", 20}, {"ESTADO", "Estado"},
-            {"TELEFONE", "Telefone"}, {"CELULAR", "Celular"}, {"WHATSAPP", "WhatsApp"}, {"EMAIL", "E-Mail", 30},
-            {.nome = "FOTO", .oculta = true}, {"ID_FUNCIONARIO", "Cód. Funcionário"},
-            {"NOME_FUNCIONARIO", "Funcionário", 30}, {"OBS", "Observação", 50}});
+    static const Colunas::Vista t =
+        ConsultaRelatorio::comRotulos(QStringLiteral("relatorioAlunosSemMatriculas"), fonte(),
+            {{"ID", "Código"}, {"NOME", "Nome", 30}, {"CPF", "CPF"}, {"RG", "RG"},
+                {.nome = "ORGAO_EXPEDIDOR", .oculta = true}, {.nome = "NACIONALIDADE", .oculta = true},
+                {"ENDERECO", "Endereço", 20}, {"BAIRRO", "Bairro", 20}, {"NUMERO", "Número"},
+                {"COMPLEMENTO", "Complemento", 20}, {"CEP", "CEP"}, {"CIDADE", "Cidade", 20}, {"ESTADO", "Estado"},
+                {"TELEFONE", "Telefone"}, {"CELULAR", "Celular"}, {"WHATSAPP", "WhatsApp"}, {"EMAIL", "E-Mail", 30},
+                {.nome = "FOTO", .oculta = true}, {"ID_FUNCIONARIO", "Cód. Funcionário"},
+                {"NOME_FUNCIONARIO", "Funcionário", 30}, {"OBS", "Observação", 50}});
     return t;
 }
 
@@ -108,13 +109,13 @@ const Colunas::Vista &TEntityRelatorioResponsaveis::tabela()
         ConsultaRelatorio::fonte(QStringLiteral("RESPONSAVEL_ALUNO")),
         {{"ID", "Código"}, {"NOME", "Nome do responsável", 40}, {"ID_ALUNO", "Cód. Aluno"},
             {"NOME_ALUNO", "Nome do aluno", 40}, {"DATA_NASCIMENTO", "Data de nascimento"},
-            {"DATA_CADASTRO", "Data de cadastro"}, {"HORA_CADASTRO", "Hora do cadastro"}, {"CPF", "CPF"},
-            {"RG", "RG"}, {"ORGAO_EXPEDIDOR", "Órgão expedidor"}, {"NACIONALIDADE", "Nacionalidade"},
-            {"ENDERECO", "Endereço", 30}, {"BAIRRO", "Bairro", 30}, {"NUMERO", "Número"},
-            {"COMPLEMENTO", "Complemento", 30}, {"CEP", "CEP"}, {"CIDADE", "Cidade", 30}, {"ESTATO", "Estado"},
-            {"TELEFONE", "Telefone"}, {"CELULAR", "Celular"}, {"WHATSAPP", "WhatsApp"}, {"EMAIL", "E-mail", 40},
-            {.nome = "FOTO", .oculta = true}, {"OBS", "Observação", 50}, {"PROFISSAO", "Profissão"},
-            {"ESTADO_CIVIL", "Estado civil"}, {"PARENTESCO", "Parentesco"}});
+            {"DATA_CADASTRO", "Data de cadastro"}, {"HORA_CADASTRO", "Hora do cadastro"}, {"CPF", "CPF"}, {"RG", "RG"},
+            {"ORGAO_EXPEDIDOR", "Órgão expedidor"}, {"NACIONALIDADE", "Nacionalidade"}, {"ENDERECO", "Endereço", 30},
+            {"BAIRRO", "Bairro", 30}, {"NUMERO", "Número"}, {"COMPLEMENTO", "Complemento", 30}, {"CEP", "CEP"},
+            {"CIDADE", "Cidade", 30}, {"ESTATO", "Estado"}, {"TELEFONE", "Telefone"}, {"CELULAR", "Celular"},
+            {"WHATSAPP", "WhatsApp"}, {"EMAIL", "E-mail", 40}, {.nome = "FOTO", .oculta = true},
+            {"OBS", "Observação", 50}, {"PROFISSAO", "Profissão"}, {"ESTADO_CIVIL", "Estado civil"},
+            {"PARENTESCO", "Parentesco"}});
     return t;
 }
 

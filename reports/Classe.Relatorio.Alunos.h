@@ -42,6 +42,8 @@ public:
     static const Colunas::Tabela &fonte();
     static const Colunas::Vista &tabela();
 
+    using TEntityRelatorio::getCampo;
+    using TEntityRelatorio::getValor;
     iRelatorioAlunosSemMatriculas &getCampo(const QString &value) override;
     iRelatorioAlunosSemMatriculas &getValor(const QString &value) override;
     iRelatorioAlunosSemMatriculas &sqlPesquisa() override;

@@ -36,7 +36,10 @@ QString colunasFuncionarios()
     return nomes.join(QStringLiteral(", "));
 }
 
-QString sqlFuncionarios() { return QStringLiteral("SELECT ") + colunasFuncionarios() + QStringLiteral(" from CADASTRO_FUNCIONARIOS "); }
+QString sqlFuncionarios()
+{
+    return QStringLiteral("SELECT ") + colunasFuncionarios() + QStringLiteral(" from CADASTRO_FUNCIONARIOS ");
+}
 } // namespace
 
 const QStringList &Aniversarios::meses()
@@ -64,15 +67,15 @@ const Colunas::Tabela &TEntityRelatorioAniversariantes::fonte()
 
 const Colunas::Vista &TEntityRelatorioAniversariantes::tabela()
 {
-    static const Colunas::Vista t = ConsultaRelatorio::comRotulos(QStringLiteral("relatorioAlunosAniversariantes"),
-        fonte(),
-        {{"ID", "Cód. Aluno"}, {"MATRICULAS", "Matrícula"}, {"NOME", "Nome", 40},
-            {"DATA_NASCIMENTO", "Data de nascimento"}, {"TELEFONE_ALUNO", "Tel. Aluno"},
-            {"CELULAR_ALUNO", "Cel. Aluno"}, {"WHATSAPP_ALUNO", "WhastApp Aluno"}, {"EMAIL_ALUNO", "E-mail aluno", 40},
-            {"RESPONSAVEL", "Responsável", 40}, {"TELEFONE_RESPONSAVEL", "Tel. Responsável"},
-            {"CELULAR_RESPONSAVEL", "Cel. Responsável"}, {"WHATSAPP_RESPONSAVEL", "WhastApp responsável"},
-            {"EMAIL_RESPONSAVEL", "E-mail responsável", 40}, {"SITUACAO", "Situação"}, {.nome = "CPF", .oculta = true},
-            {.nome = "RG", .oculta = true}});
+    static const Colunas::Vista t =
+        ConsultaRelatorio::comRotulos(QStringLiteral("relatorioAlunosAniversariantes"), fonte(),
+            {{"ID", "Cód. Aluno"}, {"MATRICULAS", "Matrícula"}, {"NOME", "Nome", 40},
+                {"DATA_NASCIMENTO", "Data de nascimento"}, {"TELEFONE_ALUNO", "Tel. Aluno"},
+                {"CELULAR_ALUNO", "Cel. Aluno"}, {"WHATSAPP_ALUNO", "WhastApp Aluno"},
+                {"EMAIL_ALUNO", "E-mail aluno", 40}, {"RESPONSAVEL", "Responsável", 40},
+                {"TELEFONE_RESPONSAVEL", "Tel. Responsável"}, {"CELULAR_RESPONSAVEL", "Cel. Responsável"},
+                {"WHATSAPP_RESPONSAVEL", "WhastApp responsável"}, {"EMAIL_RESPONSAVEL", "E-mail responsável", 40},
+                {"SITUACAO", "Situação"}, {.nome = "CPF", .oculta = true}, {.nome = "RG", .oculta = true}});
     return t;
 }
 
@@ -110,16 +113,16 @@ QStringList TEntityRelatorioAniversariantes::sentencas() const
 
 const Colunas::Vista &TEntityRelatorioFuncionariosAniversariantes::tabela()
 {
-    static const Colunas::Vista t = ConsultaRelatorio::comRotulos(
-        QStringLiteral("relatorioFuncionariosAniversariantes"), funcionariosSemSenha(),
-        {{"NOME", "Nome do funcionário", 40}, {"DATA_NASCIMENTO", "Data de nascimento"},
-            {"DATA_CADASTRO", "Data de cadastro"}, {"ENDERECO", "Endereço", 30}, {"BAIRRO", "Bairro", 30},
-            {"NUMERO", "Número"}, {"COMPLEMENTO", "Complemento", 30}, {"CEP", "CEP"}, {"CIDADE", "Cidade", 30},
-            {"ESTADO", "Estado"}, {"TELEFONE", "Telefone"}, {"CELULAR", "Celular"}, {"WHATSAPP", "WhatsApp"},
-            {"EMAIL", "E-mail", 40}, {"ATIVO", "Ativo"}, {.nome = "ID", .oculta = true},
-            {.nome = "CPF", .oculta = true}, {.nome = "USUARIO", .oculta = true},
-            {.nome = "DATA_ADMISSAO", .oculta = true}, {.nome = "DATA_DEMISSAO", .oculta = true},
-            {.nome = "FOTO", .oculta = true}, {.nome = "OBS", .oculta = true}});
+    static const Colunas::Vista t =
+        ConsultaRelatorio::comRotulos(QStringLiteral("relatorioFuncionariosAniversariantes"), funcionariosSemSenha(),
+            {{"NOME", "Nome do funcionário", 40}, {"DATA_NASCIMENTO", "Data de nascimento"},
+                {"DATA_CADASTRO", "Data de cadastro"}, {"ENDERECO", "Endereço", 30}, {"BAIRRO", "Bairro", 30},
+                {"NUMERO", "Número"}, {"COMPLEMENTO", "Complemento", 30}, {"CEP", "CEP"}, {"CIDADE", "Cidade", 30},
+                {"ESTADO", "Estado"}, {"TELEFONE", "Telefone"}, {"CELULAR", "Celular"}, {"WHATSAPP", "WhatsApp"},
+                {"EMAIL", "E-mail", 40}, {"ATIVO", "Ativo"}, {.nome = "ID", .oculta = true},
+                {.nome = "CPF", .oculta = true}, {.nome = "USUARIO", .oculta = true},
+                {.nome = "DATA_ADMISSAO", .oculta = true}, {.nome = "DATA_DEMISSAO", .oculta = true},
+                {.nome = "FOTO", .oculta = true}, {.nome = "OBS", .oculta = true}});
     return t;
 }
 
@@ -181,9 +184,9 @@ const Colunas::Vista &TEntityRelatorioProfAniversariantes::tabela()
             {.nome = "ENDERECO", .oculta = true}, {.nome = "BAIRRO", .oculta = true},
             {.nome = "COMPLEMENTO", .oculta = true}, {.nome = "NUMERO", .oculta = true},
             {.nome = "CEP", .oculta = true}, {.nome = "CIDADE", .oculta = true}, {.nome = "ESTADO", .oculta = true},
-            {.nome = "VALOR_POR_HORA_AULA", .oculta = true}, {"VALOR_POR_ALUNO", "Valor por aluno"}, {.nome = "ID_FUNCIONARIO", .oculta = true},
-            {.nome = "NOME_FUNCIONARIO", .oculta = true}, {.nome = "FOTO", .oculta = true},
-            {.nome = "OBS", .oculta = true}});
+            {.nome = "VALOR_POR_HORA_AULA", .oculta = true}, {"VALOR_POR_ALUNO", "Valor por aluno"},
+            {.nome = "ID_FUNCIONARIO", .oculta = true}, {.nome = "NOME_FUNCIONARIO", .oculta = true},
+            {.nome = "FOTO", .oculta = true}, {.nome = "OBS", .oculta = true}});
     return t;
 }
 

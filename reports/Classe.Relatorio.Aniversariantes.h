@@ -42,8 +42,7 @@ public:
     virtual iRelatorioFuncionariosAniversariantes &selecionarAniversariantes(const QDate &value) = 0;
 };
 
-class TEntityRelatorioFuncionariosAniversariantes final
-    : public TEntityRelatorio<iRelatorioFuncionariosAniversariantes>
+class TEntityRelatorioFuncionariosAniversariantes final : public TEntityRelatorio<iRelatorioFuncionariosAniversariantes>
 {
 public:
     // Opens on the staff born in the current month.

@@ -45,7 +45,8 @@ const RegistroRelatorio kAlunos{
                 .gatilho = "cbMarketing",
                 .selecionar = [](TFormRelatorioQuadro &j) { return pesquisarLista(j, "cbMarketing", "MARKETING"); }},
             {.grupo = "Optante NFE?",
-                .controles = {{.tipo = T::Lista, .nome = "cbOptanteNfe", .texto = "Optante NFE?", .itens = {"sim", "nao"}}},
+                .controles =
+                    {{.tipo = T::Lista, .nome = "cbOptanteNfe", .texto = "Optante NFE?", .itens = {"sim", "nao"}}},
                 .gatilho = "cbOptanteNfe",
                 .selecionar = [](TFormRelatorioQuadro &j) { return pesquisarLista(j, "cbOptanteNfe", "OPTANTE_NFE"); }},
         },

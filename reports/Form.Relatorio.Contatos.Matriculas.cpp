@@ -38,4 +38,3 @@ const RegistroRelatorio &TFormRelatorioListaContatosMatriculas::definicao() { re
 TFormRelatorioListaContatosMatriculas::TFormRelatorioListaContatosMatriculas(QWidget *parent)
     : TFormRelatorioQuadro(kContatos, parent)
 { }
-

@@ -1,4 +1,5 @@
 #pragma once
+#include "Colunas.h"
 #include "Form.Relatorio.Quadro.h"
 
 class iCadastroRecadoAluno;

@@ -231,11 +231,10 @@ QList<const RegistroRelatorio *> Relatorios::registros()
     return {&TFormRelatorioMatriculas::definicao(), &TFormRelatorioHistoricoMatriculas::definicao(),
         &TFormRelatorioMatriculasMes::definicao(), &TFormRelatorioTipoMatriculas::definicao(),
         &TFormRelatorioMensalidadesAtrasadas::definicao(), &TFormMensalidadesVencimentoHoje::definicao(),
-        &TFormRelatorioCompromissos::definicao(),
-        &TFormRelatorioAlunos::definicao(), &RelatoriosAlunos::semMatriculas(), &RelatoriosAlunos::responsaveis(),
-        &TFormRelatorioRecadoAlunos::definicao(), &TFormRelatorioListaContatosMatriculas::definicao(),
-        &RelatoriosAniversariantes::alunos(), &RelatoriosAniversariantes::funcionarios(),
-        &TFormRelatorioProfessoresAniversariantes::definicao()};
+        &TFormRelatorioCompromissos::definicao(), &TFormRelatorioAlunos::definicao(),
+        &RelatoriosAlunos::semMatriculas(), &RelatoriosAlunos::responsaveis(), &TFormRelatorioRecadoAlunos::definicao(),
+        &TFormRelatorioListaContatosMatriculas::definicao(), &RelatoriosAniversariantes::alunos(),
+        &RelatoriosAniversariantes::funcionarios(), &TFormRelatorioProfessoresAniversariantes::definicao()};
 }
 
 void Relatorios::registrar()

@@ -5,6 +5,7 @@
 // day, each export and print following the grid.
 #include "Aplicacao.h"
 #include "Classe.Exibir.Total.Recados.Alunos.h"
+#include "Classe.Relatorio.h"
 #include "Clock.h"
 #include "DataSet.h"
 #include "Edit.Data.h"
@@ -94,8 +95,8 @@ void clicarTitulo(QTableView *grade, const QString &titulo)
     for (int c = 0; c < grade->model()->columnCount(); ++c)
         if (grade->model()->headerData(c, Qt::Horizontal).toString() == titulo) {
             grade->scrollTo(grade->model()->index(0, c));
-            QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
-                QPoint(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, 5));
+            QTest::mouseClick(
+                h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, 5));
             return;
         }
     QFAIL(qPrintable(QStringLiteral("no column ") + titulo));
@@ -136,8 +137,14 @@ class TestRelatoriosAlunos : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { TestDatabase::fresh(); }
-    void cleanup() { Clock::pin(QDateTime()); }
+    // The program's folder beside a fresh database: the print finds its
+    // templates there.
+    void init() { m_programa = std::make_unique<TestProgramDir>(TestDatabase::fresh()); }
+    void cleanup()
+    {
+        Clock::pin(QDateTime());
+        m_programa.reset();
+    }
 
     // A birthday is the month alone: the last day of a month and the first
     // of the next, the turn of the year and 29 February in a year without
@@ -209,8 +216,9 @@ private slots:
         QTest::mouseClick(r.controle<QPushButton>("sbPesquisarMes"), Qt::LeftButton);
         r.controle<QComboBox>("cbSituacao")->setCurrentText(QString());
         QTest::mouseClick(r.controle<QPushButton>("sbPesquisarSituacao"), Qt::LeftButton);
-        QCOMPARE(dialogs.texts(), (QStringList{"ERRO! Selecione por qual mês deseja pesquisar",
-                                      "ERRO! Selecione por qual situação do aluno deseja pesquisar"}));
+        QCOMPARE(dialogs.texts(),
+            (QStringList{"ERRO! Selecione por qual mês deseja pesquisar",
+                "ERRO! Selecione por qual situação do aluno deseja pesquisar"}));
         QCOMPARE(coluna(r.DBGrid1, QStringLiteral("Nome")), QStringList{"CAIO"});
     }
 
@@ -476,6 +484,9 @@ private slots:
         QCOMPARE(ordenada(coluna(j.DBGrid1, QStringLiteral("Código"))), (QStringList{"1", "2", "3"}));
         QVERIFY(dialogs.shown.isEmpty());
     }
+
+private:
+    std::unique_ptr<TestProgramDir> m_programa;
 };
 
 BRV_TEST_MAIN_TELA(TestRelatoriosAlunos, 1366, 768)
