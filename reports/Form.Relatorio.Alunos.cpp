@@ -31,7 +31,7 @@ const RegistroRelatorio kAlunos{
     .titulo = "Relatório de alunos",
     .consulta = [] { return TClasseEntityRelAlunos::New(); },
     .pesquisa = {{"Códgo", "ID"}, {"Nome", "NOME"}, {"CPF", "CPF"}},
-    .escolhido = -1,
+    .escolhido = 1, // every search choice starts on an item
     .modelo = "alunos",
     .conjunto = "frxDB_Alunos",
     .filtros =

@@ -258,6 +258,5 @@ void Relatorios::registrar()
     Colunas::registrar(TEntityRelatorioContatoMatricula::tabela());
     Colunas::registrar(TEntityRelatorioAniversariantes::fonte());
     Colunas::registrar(TEntityRelatorioAniversariantes::tabela());
-    Colunas::registrar(TEntityRelatorioFuncionariosAniversariantes::tabela());
     Colunas::registrar(TEntityRelatorioProfAniversariantes::tabela());
 }

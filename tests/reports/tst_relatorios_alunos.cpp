@@ -357,8 +357,7 @@ private slots:
         TFormRelatorioAlunos j;
         mostrar(j);
         QCOMPARE(coluna(j.DBGrid1, QStringLiteral("Código")), (QStringList{"5", "4", "3", "2", "1"}));
-        QCOMPARE(j.cbPesquisar->currentText(), QString());
-        j.cbPesquisar->setCurrentText(QStringLiteral("Nome"));
+        QCOMPARE(j.cbPesquisar->currentText(), QStringLiteral("Nome"));
         j.SearchBox1->setFocus();
         QTest::keyClick(j.SearchBox1, Qt::Key_Return);
         QCOMPARE(ordenada(coluna(j.DBGrid1, QStringLiteral("Código"))), (QStringList{"1", "2", "3", "5"}));
