@@ -44,6 +44,9 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::daMatricula()
         {QStringLiteral("LACAMENTO_FREQUENCIAS"), QStringLiteral("ID_MATRICULA"), QStringLiteral("frequências")},
         {QStringLiteral("PEDIDOS_COMPRAS"), QStringLiteral("ID_MATRICULA"), QStringLiteral("pedidos de compra")},
         {QStringLiteral("AVALIACOES"), QStringLiteral("MATRICULA"), QStringLiteral("avaliações")},
+        {QStringLiteral("MEDIA_ALUNO"), QStringLiteral("MATRICULA"), QStringLiteral("médias")},
+        {QStringLiteral("ASPECTO_INTELECTUAL"), QStringLiteral("MATRICULA"), QStringLiteral("aspectos intelectuais")},
+        {QStringLiteral("ASPECTOS_ATITUDINAL"), QStringLiteral("MATRICULA"), QStringLiteral("aspectos atitudinais")},
     };
     return lista;
 }
@@ -74,6 +77,9 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::doAluno()
         {QStringLiteral("LACAMENTO_FREQUENCIAS"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("PEDIDOS_COMPRAS"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("AVALIACOES"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("MEDIA_ALUNO"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("ASPECTO_INTELECTUAL"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("ASPECTOS_ATITUDINAL"), QStringLiteral("ID_ALUNO")},
     };
     return lista;
 }

@@ -17,6 +17,12 @@
 #include "Form.Configurar.Notas.h"
 #include "Form.Lancamento.Avaliacoes.h"
 #include "Form.Modulos.Avaliacao.Alunos.h"
+#include "Classe.Aspectos.Atitudinal.h"
+#include "Classe.Aspectos.Intelectual.h"
+#include "Classe.Media.Alunos.h"
+#include "Form.Cadastro.Aspectos.Atitudinal.h"
+#include "Form.Cadastro.Aspectos.Intelectual.h"
+#include "Form.Media.Alunos.h"
 
 namespace {
 
@@ -26,10 +32,12 @@ QList<Tela> telas()
     return {
         {.rota = RotasPedagogico::aspectos_Atitudinal,
             .coluna = Direito::MAT_LANC_ASPECTOS_ATITUDINAL,
-            .menu = {"Matriculas", "Aspectos atitudinal", 3, 4}},
+            .menu = {"Matriculas", "Aspectos atitudinal", 3, 4},
+            .criar = janela<TFormAspectosAtitudinal>()},
         {.rota = RotasPedagogico::aspectos_Intelectual,
             .coluna = Direito::MAT_LANC_ASPECTO_INTELECTUAL,
-            .menu = {"Matriculas", "Aspectos intelectual", 3, 3}},
+            .menu = {"Matriculas", "Aspectos intelectual", 3, 3},
+            .criar = janela<TFormAspectosIntelectual>()},
         {.rota = RotasPedagogico::configurar_Notas,
             .coluna = Direito::CAD_CONFIG_NOTAS,
             .menu = {"Cadastros", "Configurar notas", 3, 7},
@@ -53,7 +61,8 @@ QList<Tela> telas()
             .criar = janela<TFormLancarReposicao>()},
         {.rota = RotasPedagogico::mediaAlunos,
             .coluna = Direito::MAT_LANC_MEDIA_ALUNO,
-            .menu = {"Matriculas", "Média do aluno", 3, 2}},
+            .menu = {"Matriculas", "Média do aluno", 3, 2},
+            .criar = janela<TFormMediaAluno>()},
         {.rota = RotasPedagogico::lbl_Reposicao,
             .coluna = Direito::MAT_LANCAMENTO_REPOSICAO,
             .atalho = {"Reposições", 4},
@@ -87,4 +96,9 @@ void Pedagogico::registrar()
     Colunas::registrar(TClasseEntityConfigBimestre::colunas());
     Colunas::registrar(TClasseEntityAvaliacoesAluno::colunas());
     Colunas::registrar(TFormModulosAvaliacoesAluno::vista());
+    Colunas::registrar(TClasseEntityMediaAluno::colunas());
+    Colunas::registrar(TClasseEntityMediaAluno::vistaModulos());
+    Colunas::registrar(TClasseEntityMediaAluno::vistaAvaliacoes());
+    Colunas::registrar(TClasseEntityAspectosIntelectual::colunas());
+    Colunas::registrar(TClasseEntityAspectosAtitudinal::colunas());
 }

@@ -156,6 +156,9 @@ public:
     void lancamentoDeAvaliacoes() { abrir(QStringLiteral("lancamentoDeAvaliacoes")); }
     void form_configurarCarteira() { abrir(QStringLiteral("form_configurarCarteira")); }
     void form_ImpressaoCarteira() { abrir(QStringLiteral("form_ImpressaoCarteira")); }
+    void mediaAlunos() { abrir(QStringLiteral("mediaAlunos")); }
+    void aspectos_Intelectual() { abrir(QStringLiteral("aspectos_Intelectual")); }
+    void aspectos_Atitudinal() { abrir(QStringLiteral("aspectos_Atitudinal")); }
     void rel_alunos() { abrir(QStringLiteral("rel_alunos")); }
     void rel_AlunosSemMatricula() { abrir(QStringLiteral("rel_AlunosSemMatricula")); }
     void rel_ResponsaveisAlunos() { abrir(QStringLiteral("rel_ResponsaveisAlunos")); }

@@ -540,7 +540,10 @@ private slots:
             {QStringLiteral("RENEGOCIACAO_MENSALIDADES"), QStringLiteral("renegociações")},
             {QStringLiteral("LACAMENTO_FREQUENCIAS"), QStringLiteral("frequências")},
             {QStringLiteral("PEDIDOS_COMPRAS"), QStringLiteral("pedidos de compra")},
-            {QStringLiteral("AVALIACOES"), QStringLiteral("avaliações")}};
+            {QStringLiteral("AVALIACOES"), QStringLiteral("avaliações")},
+            {QStringLiteral("MEDIA_ALUNO"), QStringLiteral("médias")},
+            {QStringLiteral("ASPECTO_INTELECTUAL"), QStringLiteral("aspectos intelectuais")},
+            {QStringLiteral("ASPECTOS_ATITUDINAL"), QStringLiteral("aspectos atitudinais")}};
         for (const auto &v : RegistrosVinculados::daMatricula())
             QTest::newRow(qPrintable(v.tabela)) << v.tabela << v.coluna << nomes.value(v.tabela, QStringLiteral("?"));
     }
