@@ -1,33 +1,12 @@
 #pragma once
 #include "Classe.Entity.Cadastro.h"
+#include "Interface.Cadastro.Turma.h"
 
 class QComboBox;
 
 // Classes (table TURMAS): a named group that meets on one class day, in one
 // time slot and one room, with an optional teacher, in a shift, active or
 // not. It keeps copies of the names of its day, slot, room and teacher.
-class iCadastroTurma : public iEntidadeCadastro<iCadastroTurma>
-{
-public:
-    virtual iCadastroTurma &getID(QLineEdit *value) = 0;
-    virtual iCadastroTurma &getID_DIAS(QLineEdit *value) = 0;
-    virtual iCadastroTurma &getID_DIAS(const QString &value) = 0;
-    virtual iCadastroTurma &getDias(QLineEdit *value) = 0;
-    virtual iCadastroTurma &getID_HORARIO(QLineEdit *value) = 0;
-    virtual iCadastroTurma &getID_HORARIO(const QString &value) = 0;
-    virtual iCadastroTurma &getHORARIOS(QLineEdit *value) = 0;
-    virtual iCadastroTurma &getID_SALA(QLineEdit *value) = 0;
-    virtual iCadastroTurma &getID_SALA(const QString &value) = 0;
-    virtual iCadastroTurma &getSala(QLineEdit *value) = 0;
-    virtual iCadastroTurma &getID_PROFESSOR(QLineEdit *value) = 0;
-    virtual iCadastroTurma &getID_PROFESSOR(const QString &value) = 0;
-    virtual iCadastroTurma &getPROFESSOR(QLineEdit *value) = 0;
-    virtual iCadastroTurma &getTURNO(QComboBox *value) = 0;
-    virtual iCadastroTurma &getNOME_TURMA(QLineEdit *value) = 0;
-    virtual iCadastroTurma &getAtiva(QComboBox *value) = 0;
-    virtual iCadastroTurma &getOBS(QLineEdit *value) = 0;
-};
-
 class TClasseEntityCadastroTurmas final : public TEntidadeCadastro<iCadastroTurma>
 {
 public:

@@ -25,6 +25,7 @@
 #include "Form.Grade.Horarios.h"
 #include "Form.Inserir.Horas.Professor.h"
 #include "Registro.Telas.h"
+#include "Servicos.h"
 
 namespace {
 
@@ -103,4 +104,5 @@ void Cursos::registrar()
     Colunas::registrar(TClasseEntityPacoteModulo::colunas());
     Colunas::registrar(TClasseEntityHorasProfessor::colunas());
     RegistroTelas::registrar(telas());
+    Servicos::registrar<iCadastroTurma>(&TClasseEntityCadastroTurmas::New);
 }

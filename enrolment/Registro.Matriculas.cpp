@@ -173,6 +173,7 @@ void Matriculas::registrar()
     Colunas::registrar(TClasseEntityTrancarMatricula::colunas());
     Colunas::registrar(TClasseEntityReativarMatricula::colunas());
     Servicos::registrar<iCadastrarMatriculasModulos>(&TClasseEntityModulosMatriculas::New);
+    Servicos::registrar<iCadastroRecadoAluno>(&TClasseEntityCadastroRecadoAluno::New);
 
     RegistroPaginasAluno::registrar({QStringLiteral("aluno"), QStringLiteral("Dados do aluno"),
         QStringLiteral("Alunos e Matrículas  -> Alunos"), 0, paginaAluno<TPaginaDadosAluno>()});

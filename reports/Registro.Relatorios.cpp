@@ -24,6 +24,13 @@
 #include "Form.Totais.Alunos.h"
 #include "Form.Relatorio.Consultores.Matriculas.h"
 #include "Form.Relatorio.Matriculas.Por.Funcionarios.h"
+#include "Classe.Relatorio.Alunos.h"
+#include "Classe.Relatorio.Aniversariantes.h"
+#include "Classe.Relatorio.Contatos.Matriculas.h"
+#include "Form.Relatorio.Alunos.h"
+#include "Form.Relatorio.Aniversariantes.h"
+#include "Form.Relatorio.Contatos.Matriculas.h"
+#include "Form.Relatorio.Recado.Alunos.h"
 #include "Registro.Telas.h"
 #include "Servicos.h"
 // fees and cash
@@ -71,13 +78,16 @@ QList<Tela> telas()
             .menu = {"Relatórios", "Alunos por pacote", 2, 8}},
         {.rota = RotasRelatorios::rel_AlunosSemMatricula,
             .coluna = Direito::MAT_MATRICULAS,
-            .menu = {"Relatórios", "Alunos sem matrículas", 2, 17}},
+            .menu = {"Relatórios", "Alunos sem matrículas", 2, 17},
+            .criar = quadro(RelatoriosAlunos::semMatriculas())},
         {.rota = RotasRelatorios::rel_Aniversariantes,
             .coluna = Direito::REL_ANIVERSARIANTES,
-            .menu = {"Relatórios", "Aniversariantes", 3, 9}},
+            .menu = {"Relatórios", "Aniversariantes", 3, 9},
+            .criar = quadro(RelatoriosAniversariantes::alunos())},
         {.rota = RotasRelatorios::rel_ListaContatosMatriculas,
             .coluna = Direito::REL_CONTATO_ALUNO,
-            .menu = {"Relatórios", "Contato aluno", 3, 4}},
+            .menu = {"Relatórios", "Contato aluno", 3, 4},
+            .criar = janela<TFormRelatorioListaContatosMatriculas>()},
         {.rota = RotasRelatorios::rel_EntradaProdutos,
             .coluna = Direito::EST_REL_ENTRADA_PRODUTOS,
             .menu = {"Estoque", "Rel. Entrada de produtos", 2, 2}},
@@ -93,7 +103,8 @@ QList<Tela> telas()
             .menu = {"Relatórios", "Relatório de Frequência", 3, 8}},
         {.rota = RotasRelatorios::rel_FuncionariosAniversariantes,
             .coluna = Direito::REL_FUNC_ANIVERSARIANTES,
-            .menu = {"Relatórios", "Funcionarios Aniversariantes", 4, 3}},
+            .menu = {"Relatórios", "Funcionarios Aniversariantes", 4, 3},
+            .criar = quadro(RelatoriosAniversariantes::funcionarios())},
         {.rota = RotasRelatorios::rel_HistoricoAlunosTurmas,
             .coluna = Direito::RELATORIOHISTORICOALUNOSTURMAS,
             .menu = {"Relatórios", "Histórico turmas", 2, 18}},
@@ -172,10 +183,12 @@ QList<Tela> telas()
             .menu = {"Relatórios", "Pedido de compras", 4, 4}},
         {.rota = RotasRelatorios::rel_ProfessoresAniversariantes,
             .coluna = Direito::RELATORIOPROFNIVERSARIANTES,
-            .menu = {"Relatórios", "Prof. Aniversariantes", 4, 2}},
+            .menu = {"Relatórios", "Prof. Aniversariantes", 4, 2},
+            .criar = janela<TFormRelatorioProfessoresAniversariantes>()},
         {.rota = RotasRelatorios::rel_Recados,
             .coluna = Direito::REL_RECADOS,
-            .menu = {"Relatórios", "Recados", 3, 10}},
+            .menu = {"Relatórios", "Recados", 3, 10},
+            .criar = janela<TFormRelatorioRecadoAlunos>()},
         {.rota = RotasRelatorios::rel_HistoricoNegocicoes,
             .coluna = Direito::RELATORIOHISTORICORENEGOCIACOES,
             .menu = {"Financeiro", "Histórico renegociações", 4, 5},
@@ -185,7 +198,8 @@ QList<Tela> telas()
             .menu = {"Relatórios", "Relatório reposições ", 3, 6}},
         {.rota = RotasRelatorios::rel_ResponsaveisAlunos,
             .coluna = Direito::REL_RESPONSAVEIS_ALUNOS,
-            .menu = {"Relatórios", "Responsáveis alunos", 3, 5}},
+            .menu = {"Relatórios", "Responsáveis alunos", 3, 5},
+            .criar = quadro(RelatoriosAlunos::responsaveis())},
         {.rota = RotasRelatorios::rel_SaidaProdutos,
             .coluna = Direito::EST_REL_SAIDA_PRODUTOS,
             .menu = {"Estoque", "Rel. Saída de produtos", 2, 3}},
@@ -228,7 +242,9 @@ QList<Tela> telas()
         {.rota = RotasRelatorios::lbl_TotalRecados,
             .coluna = Direito::REL_RECADOS,
             .forma = Forma::PortaoHoje,
-            .contador = "lblTotalRecados"},
+            .contador = "lblTotalRecados",
+            .criar = janela<TFormRelatorioRecadoAlunos>(),
+            .preSelecao = preselecionar},
         {.rota = RotasRelatorios::lbl_Compromisso,
             .coluna = Direito::AGENDA_REL_COMPROMISSOS,
             .forma = Forma::PortaoHoje,
@@ -248,6 +264,8 @@ QList<Tela> telas()
             .forma = Forma::Direta,
             .criar = rapida<TFormRelatorioFichaMatriculaAluno2, &TFormRelatorioFichaMatriculaAluno2::getMatricula>(
                 RotasRelatorios::rel_fichaAlunomatriculasMatricula)},
+            .menu = {"Relatórios", "Relatório de alunos", 3, 1},
+            .criar = janela<TFormRelatorioAlunos>()},
     };
 }
 
@@ -273,6 +291,10 @@ QList<const RegistroRelatorio *> Relatorios::registros()
         &TFormRelatorioTotaisMes::definicao(TFormRelatorioTotaisMes::Total), &RelatoriosEstatisticas::trancadas(),
         &RelatoriosEstatisticas::canceladas(), &RelatoriosEstatisticas::pacotesMaisVendidos(),
         &TFormRelatorioConsultoresMatriculas::definicao()};
+        &TFormRelatorioCompromissos::definicao(), &TFormRelatorioAlunos::definicao(),
+        &RelatoriosAlunos::semMatriculas(), &RelatoriosAlunos::responsaveis(), &TFormRelatorioRecadoAlunos::definicao(),
+        &TFormRelatorioListaContatosMatriculas::definicao(), &RelatoriosAniversariantes::alunos(),
+        &RelatoriosAniversariantes::funcionarios(), &TFormRelatorioProfessoresAniversariantes::definicao()};
 }
 
 void Relatorios::registrar()
@@ -305,4 +327,14 @@ void Relatorios::registrar()
     Colunas::registrar(TEntityRelatorioControleCaixa::tabela());
     for (const Colunas::Tabela *t : Estatisticas::tabelas())
         Colunas::registrar(*t);
+    Colunas::registrar(TClasseEntityRelAlunos::tabela());
+    Colunas::registrar(TClasseEntityAlunosSemMatriculas::fonte());
+    Colunas::registrar(TClasseEntityAlunosSemMatriculas::tabela());
+    Colunas::registrar(TEntityRelatorioResponsaveis::tabela());
+    Colunas::registrar(TFormRelatorioRecadoAlunos::colunas());
+    Colunas::registrar(TEntityRelatorioContatoMatricula::fonte());
+    Colunas::registrar(TEntityRelatorioContatoMatricula::tabela());
+    Colunas::registrar(TEntityRelatorioAniversariantes::fonte());
+    Colunas::registrar(TEntityRelatorioAniversariantes::tabela());
+    Colunas::registrar(TEntityRelatorioProfAniversariantes::tabela());
 }

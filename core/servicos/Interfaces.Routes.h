@@ -196,6 +196,15 @@ public:
     void rel_SaidaDeValores() { abrir(QStringLiteral("rel_SaidaDeValores")); }
     void rel_ContasAPagar() { abrir(QStringLiteral("rel_ContasAPagar")); }
     void rel_controleCaixa() { abrir(QStringLiteral("rel_controleCaixa")); }
+    void rel_alunos() { abrir(QStringLiteral("rel_alunos")); }
+    void rel_AlunosSemMatricula() { abrir(QStringLiteral("rel_AlunosSemMatricula")); }
+    void rel_ResponsaveisAlunos() { abrir(QStringLiteral("rel_ResponsaveisAlunos")); }
+    void rel_Recados() { abrir(QStringLiteral("rel_Recados")); }
+    void lbl_TotalRecados() { abrir(QStringLiteral("lbl_TotalRecados")); }
+    void rel_ListaContatosMatriculas() { abrir(QStringLiteral("rel_ListaContatosMatriculas")); }
+    void rel_Aniversariantes() { abrir(QStringLiteral("rel_Aniversariantes")); }
+    void rel_FuncionariosAniversariantes() { abrir(QStringLiteral("rel_FuncionariosAniversariantes")); }
+    void rel_ProfessoresAniversariantes() { abrir(QStringLiteral("rel_ProfessoresAniversariantes")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

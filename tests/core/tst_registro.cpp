@@ -318,6 +318,15 @@ private slots:
             {&iRoutes::rel_SaidaDeValores, RotasRelatorios::rel_SaidaDeValores},
             {&iRoutes::rel_ContasAPagar, RotasRelatorios::rel_ContasAPagar},
             {&iRoutes::rel_controleCaixa, RotasRelatorios::rel_controleCaixa},
+            {&iRoutes::rel_alunos, RotasRelatorios::rel_alunos},
+            {&iRoutes::rel_AlunosSemMatricula, RotasRelatorios::rel_AlunosSemMatricula},
+            {&iRoutes::rel_ResponsaveisAlunos, RotasRelatorios::rel_ResponsaveisAlunos},
+            {&iRoutes::rel_Recados, RotasRelatorios::rel_Recados},
+            {&iRoutes::lbl_TotalRecados, RotasRelatorios::lbl_TotalRecados},
+            {&iRoutes::rel_ListaContatosMatriculas, RotasRelatorios::rel_ListaContatosMatriculas},
+            {&iRoutes::rel_Aniversariantes, RotasRelatorios::rel_Aniversariantes},
+            {&iRoutes::rel_FuncionariosAniversariantes, RotasRelatorios::rel_FuncionariosAniversariantes},
+            {&iRoutes::rel_ProfessoresAniversariantes, RotasRelatorios::rel_ProfessoresAniversariantes},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {

@@ -19,6 +19,9 @@
 #include "Classe.Relatorio.Mensalidades.h"
 #include "Classe.Relatorio.Estatisticas.h"
 #include "Classe.Relatorio.Matriculas.Mes.Funcionarios.h"
+#include "Classe.Relatorio.Aniversariantes.h"
+#include "Classe.Relatorio.Contatos.Matriculas.h"
+#include "Form.Relatorio.Recado.Alunos.h"
 #include "Form.Pagar.Mensalidade.h"
 #include "Painel.Contadores.h"
 #include "Segundo.Plano.h"
@@ -223,6 +226,50 @@ private slots:
             qPrintable(QStringLiteral("\nplans: %1\nexpected: %2\nstatements:\n%3")
                            .arg(lidos.join(QStringLiteral(" | ")), esperados.join(QStringLiteral(" | ")),
                                textos.join(QLatin1Char('\n')))));
+    }
+
+    // The student lists: a month's staff and teacher birthdays through the
+    // month of the birth date, today's notes through their notice day, one class's
+    // contacts through the class of the enrolment's class rows.
+    void theStudentListsReadThroughTheirIndexes_data()
+    {
+        QTest::addColumn<Trabalho>("trabalho");
+        QTest::addColumn<QString>("indice");
+        QTest::addColumn<QString>("semVarrer");
+        QTest::newRow("staff birthdays") << Trabalho([] { TEntityRelatorioFuncionariosAniversariantes::New(); })
+                                         << "INDEX (FUNCIONARIOS_MES_NASC)"
+                                         << "NATURAL";
+        QTest::newRow("teachers' birthdays")
+            << Trabalho([] { TEntityRelatorioProfAniversariantes::New(); }) << "INDEX (PROFESSORES_MES_NASC)"
+            << "NATURAL";
+        QTest::newRow("today's notes") << Trabalho([] {
+            TFormRelatorioRecadoAlunos j;
+            j.selecionarRecadosDataAtual();
+        }) << "INDEX (RECADOS_ALUNOS_AVISO)"
+                                       << "NATURAL";
+        QTest::newRow("one class's contacts") << Trabalho([] {
+            auto c = TEntityRelatorioContatoMatricula::New();
+            c->getCampo(QStringLiteral("ID_TURMA")).getValor(QStringLiteral("1")).sqlPesquisaEstatica();
+        }) << "MT INDEX ("
+                                              << "MT NATURAL";
+    }
+    void theStudentListsReadThroughTheirIndexes()
+    {
+        QFETCH(Trabalho, trabalho);
+        QFETCH(QString, indice);
+        QFETCH(QString, semVarrer);
+        QString ultima;
+        QVariantHash parametros;
+        const auto anterior = Fb::observarSentencas([&](const QString &sql, const QVariantHash &p) {
+            if (sql.trimmed().startsWith(QStringLiteral("select"), Qt::CaseInsensitive)) {
+                ultima = sql;
+                parametros = p;
+            }
+        });
+        trabalho();
+        Fb::observarSentencas(anterior);
+        const QString lido = plano(ultima, parametros);
+        QVERIFY2(lido.contains(indice) && !lido.contains(semVarrer), qPrintable(lido + QLatin1Char('\n') + ultima));
     }
 
     // The check runs on the background worker: handed over while the worker

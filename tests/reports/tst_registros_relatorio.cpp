@@ -113,6 +113,7 @@ private slots:
         QCOMPARE(nomes.size(), 9);
         QCOMPARE(nomes.size(), 14);
         QCOMPARE(nomes.size(), 17);
+        QCOMPARE(nomes.size(), 15);
         QVERIFY(Relatorios::conferir(kPeriodo).isEmpty());
     }
 

@@ -1,0 +1,99 @@
+#include "Form.Filtrar.Pesquisa.Contatos.Alunos.h"
+#include "Controles.h"
+#include "DataSet.h"
+#include "GridModel.h"
+#include "Interface.Cadastro.Turma.h"
+#include "Servicos.h"
+#include "Sinais.h"
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+const QList<QPair<QString, QString>> kPesquisa{{QStringLiteral("Turma"), QStringLiteral("NOME_TURMA")},
+    {QStringLiteral("Dia"), QStringLiteral("DIAS")}, {QStringLiteral("Horario"), QStringLiteral("HORARIOS")},
+    {QStringLiteral("Sala"), QStringLiteral("SALA")}, {QStringLiteral("Professor"), QStringLiteral("PROFESSOR")}};
+} // namespace
+
+TFormFiltrarContatosAlunos::TFormFiltrarContatosAlunos(QWidget *parent)
+    : TFormModeloBase(parent), FEntityTurmas(Servicos::criar<iCadastroTurma>())
+{
+    setObjectName(QStringLiteral("FormFiltrarContatosAlunos"));
+    setWindowTitle(QStringLiteral("Filtrar pesquisa"));
+    resize(900, 500);
+    auto *layout = new QVBoxLayout(corpo());
+    auto *barra = new QHBoxLayout;
+    cbPesquisar = new QComboBox(corpo());
+    cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
+    cbPesquisar->setEditable(true);
+    cbPesquisar->setInsertPolicy(QComboBox::NoInsert);
+    cbPesquisar->setToolTip(QStringLiteral("Selecione o campo"));
+    for (const auto &item : kPesquisa)
+        cbPesquisar->addItem(item.first);
+    cbPesquisar->setCurrentIndex(0);
+    SearchBox1 = new QLineEdit(corpo());
+    SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
+    SearchBox1->setPlaceholderText(QStringLiteral("Digite a informação que deseja retornar"));
+    barra->addWidget(cbPesquisar);
+    barra->addWidget(SearchBox1, 1);
+    layout->addLayout(barra);
+    DBGrid1 = criarGrade(corpo(), QStringLiteral("DBGrid1"));
+    DataSource1 = new GridModel(nullptr, this);
+    DBGrid1->setModel(DataSource1);
+    GridModel::bindSelection(DBGrid1, DataSource1);
+    layout->addWidget(DBGrid1, 1);
+
+    sbConfirmar = Controles::botao(Panel2, QStringLiteral("sbConfirmar"), QStringLiteral("Confirmar"));
+    sbVoltar = Controles::botao(Panel2, QStringLiteral("sbVoltar"), QStringLiteral("Voltar"));
+    sbCancelar = Controles::botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
+    layoutBotoes()->addStretch();
+    layoutBotoes()->addWidget(sbConfirmar);
+    layoutBotoes()->addWidget(sbVoltar);
+    layoutBotoes()->addWidget(sbCancelar);
+
+    conectar(SearchBox1, &QLineEdit::returnPressed, this, &TFormFiltrarContatosAlunos::pesquisar);
+    conectar(DBGrid1, &QAbstractItemView::clicked, this, [this] { guardarLinha(); });
+    conectar(DBGrid1, &QAbstractItemView::doubleClicked, this, &TFormFiltrarContatosAlunos::confirmar);
+    conectar(sbConfirmar, &QPushButton::clicked, this, &TFormFiltrarContatosAlunos::confirmar);
+    // Both leave the picked class as it is.
+    conectar(sbVoltar, &QPushButton::clicked, this, &QDialog::reject);
+    conectar(sbCancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TFormFiltrarContatosAlunos::~TFormFiltrarContatosAlunos() { DataSource1->setDataSet(nullptr); }
+
+void TFormFiltrarContatosAlunos::FormShow()
+{
+    TFormModeloBase::FormShow();
+    FEntityTurmas->listarGrid(DataSource1);
+    Controles::larguras(DBGrid1, DataSource1);
+    SearchBox1->setFocus();
+}
+
+void TFormFiltrarContatosAlunos::pesquisar()
+{
+    if (SearchBox1->text().isEmpty())
+        return;
+    const int item = cbPesquisar->findText(cbPesquisar->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    const QString coluna = item < 0 ? QString() : kPesquisa.at(item).second;
+    FEntityTurmas->opPesquisar(coluna, SearchBox1->text());
+    FEntityTurmas->listarGrid(DataSource1);
+}
+
+bool TFormFiltrarContatosAlunos::guardarLinha()
+{
+    SqlDataSet &ds = FEntityTurmas->dados();
+    if (!ds.active() || ds.isEmpty())
+        return false;
+    FCodigo = ds.fieldByName(QStringLiteral("ID")).asInteger();
+    return true;
+}
+
+void TFormFiltrarContatosAlunos::confirmar()
+{
+    if (guardarLinha())
+        accept();
+}
