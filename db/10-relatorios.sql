@@ -78,6 +78,7 @@ GROUP BY ANO, MES, ID_FUNCIONARIO;
 CREATE INDEX MATR_FINALIZADOS_DATA ON MATRICULAS_FINALIZADOS (DATA_FINALIZACA);
 CREATE INDEX MATR_CANCELADAS_DATA ON MATRICULAS_CANCELADAS (DATA_TRANCADO);
 CREATE INDEX MATR_TRANCADAS_DATA ON MATRICULAS_TRANCADAS (DATA_TRANCADO);
+
 -- Views the student lists read. Each view's guardian is the student's first
 -- one registered (the lowest ID), so a student never appears twice for two
 -- guardians.

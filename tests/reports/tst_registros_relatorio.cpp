@@ -110,10 +110,7 @@ private slots:
             QVERIFY2(!nomes.contains(QLatin1String(r->nome)), r->nome);
             nomes << QLatin1String(r->nome);
         }
-        QCOMPARE(nomes.size(), 9);
-        QCOMPARE(nomes.size(), 14);
-        QCOMPARE(nomes.size(), 17);
-        QCOMPARE(nomes.size(), 15);
+        QCOMPARE(nomes.size(), 34);
         QVERIFY(Relatorios::conferir(kPeriodo).isEmpty());
     }
 
