@@ -259,13 +259,12 @@ QList<Tela> telas()
             .menu = {"Relatórios", "Alunos por professores", 3, 2}},
         {.rota = RotasRelatorios::rel_alunos,
             .forma = Forma::Direta,
-            .menu = {"Relatórios", "Relatório de alunos", 3, 1}},
+            .menu = {"Relatórios", "Relatório de alunos", 3, 1},
+            .criar = janela<TFormRelatorioAlunos>()},
         {.rota = RotasRelatorios::rel_fichaAlunomatriculasMatricula,
             .forma = Forma::Direta,
             .criar = rapida<TFormRelatorioFichaMatriculaAluno2, &TFormRelatorioFichaMatriculaAluno2::getMatricula>(
                 RotasRelatorios::rel_fichaAlunomatriculasMatricula)},
-            .menu = {"Relatórios", "Relatório de alunos", 3, 1},
-            .criar = janela<TFormRelatorioAlunos>()},
     };
 }
 
@@ -276,25 +275,27 @@ QList<const RegistroRelatorio *> Relatorios::registros()
     return {&TFormRelatorioMatriculas::definicao(), &TFormRelatorioHistoricoMatriculas::definicao(),
         &TFormRelatorioMatriculasMes::definicao(), &TFormRelatorioTipoMatriculas::definicao(),
         &TFormRelatorioMensalidadesAtrasadas::definicao(), &TFormMensalidadesVencimentoHoje::definicao(),
-        &TFormRelatorioCompromissos::definicao(), &TFormRelatorioFichaMatriculaAluno2::definicao(),
-        &TFormRelatorioListaMatriculas::definicao()};
         &TFormRelatorioCompromissos::definicao(),
+        // record sheet and enrolment list
+        &TFormRelatorioFichaMatriculaAluno2::definicao(), &TFormRelatorioListaMatriculas::definicao(),
         // fees and cash
         &TFormRelatorioMensalidades::definicao(), &RelatoriosFinanceiro::mensalidadesCanceladas(),
         &RelatoriosFinanceiro::mensalidadesPorResponsavel(), &RelatoriosFinanceiro::renegociacoes(),
         &RelatoriosFinanceiro::saidaValores(), &RelatoriosFinanceiro::contasAPagar(),
-        &RelatoriosFinanceiro::controleCaixa()};
-        &TFormRelatorioCompromissos::definicao(), &RelatoriosEstatisticas::concluidas(),
-        &RelatoriosEstatisticas::modulos(), &TFormRelatorioTotaisMes::definicao(TFormRelatorioTotaisMes::Finalizadas),
+        &RelatoriosFinanceiro::controleCaixa(),
+        // enrolment statistics
+        &RelatoriosEstatisticas::concluidas(), &RelatoriosEstatisticas::modulos(),
+        &TFormRelatorioTotaisMes::definicao(TFormRelatorioTotaisMes::Finalizadas),
         &TFormRelatorioTotaisMes::definicao(TFormRelatorioTotaisMes::Canceladas),
         &TFormRelatorioTotaisMes::definicao(TFormRelatorioTotaisMes::Trancadas),
         &TFormRelatorioTotaisMes::definicao(TFormRelatorioTotaisMes::Total), &RelatoriosEstatisticas::trancadas(),
         &RelatoriosEstatisticas::canceladas(), &RelatoriosEstatisticas::pacotesMaisVendidos(),
-        &TFormRelatorioConsultoresMatriculas::definicao()};
-        &TFormRelatorioCompromissos::definicao(), &TFormRelatorioAlunos::definicao(),
-        &RelatoriosAlunos::semMatriculas(), &RelatoriosAlunos::responsaveis(), &TFormRelatorioRecadoAlunos::definicao(),
-        &TFormRelatorioListaContatosMatriculas::definicao(), &RelatoriosAniversariantes::alunos(),
-        &RelatoriosAniversariantes::funcionarios(), &TFormRelatorioProfessoresAniversariantes::definicao()};
+        &TFormRelatorioConsultoresMatriculas::definicao(),
+        // student lists
+        &TFormRelatorioAlunos::definicao(), &RelatoriosAlunos::semMatriculas(), &RelatoriosAlunos::responsaveis(),
+        &TFormRelatorioRecadoAlunos::definicao(), &TFormRelatorioListaContatosMatriculas::definicao(),
+        &RelatoriosAniversariantes::alunos(), &RelatoriosAniversariantes::funcionarios(),
+        &TFormRelatorioProfessoresAniversariantes::definicao()};
 }
 
 void Relatorios::registrar()

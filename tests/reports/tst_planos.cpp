@@ -401,6 +401,8 @@ private slots:
         QVERIFY2(lidos == esperados,
             qPrintable(QStringLiteral("\nplans:\n%1\nstatements:\n%2")
                            .arg(lidos.join(QLatin1Char('\n')), textos.join(QLatin1Char('\n')))));
+    }
+
     // The month statistics read only the year asked for, through the index
     // on the year of their date, whatever the table's size: never the whole
     // table.
