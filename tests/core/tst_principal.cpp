@@ -134,7 +134,7 @@ private slots:
         QPushButton *vendas = principal.findChild<QPushButton *>(QStringLiteral("Panel10"));
         QCOMPARE(vendas->text(), QStringLiteral("Vendas de produtos"));
         QVERIFY(!vendas->isEnabled());
-        QVERIFY(!principal.lblTotalRecados->isEnabled());
+        QVERIFY(principal.lblTotalRecados->isEnabled()); // today's notes: their report exists
         // The fee tiles: their windows exist.
         QVERIFY(principal.lblMensalidadeAtrasada->isEnabled());
         QVERIFY(principal.lblMensalidadeHoje->isEnabled());

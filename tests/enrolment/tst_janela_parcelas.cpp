@@ -193,7 +193,8 @@ class TestJanelaParcelas : public QObject
         abrir();
         QVERIFY(filho<QPushButton>(w, "PnlTurmasDias")->isEnabled());
         QTest::mouseClick(filho<QPushButton>(w, "PnlTurmasDias"), Qt::LeftButton);
-        QCOMPARE(filho<QTabWidget>(w, "PageControl1")->currentIndex(), 10);
+        auto *abas = filho<QTabWidget>(w, "PageControl1");
+        QCOMPARE(abas->tabText(abas->currentIndex()), QStringLiteral("Turmas, dias e horários"));
     }
     QStringList doAluno() const
     {
