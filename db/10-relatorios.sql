@@ -128,3 +128,25 @@ SELECT A.ID, M.ID, A.NOME, A.DATA_NASCIMENTO, A.CPF, A.RG, A.TELEFONE, A.CELULAR
 -- rows and not the register.
 CREATE INDEX FUNCIONARIOS_MES_NASC ON CADASTRO_FUNCIONARIOS COMPUTED BY (EXTRACT(MONTH FROM DATA_NASCIMENTO));
 CREATE INDEX PROFESSORES_MES_NASC ON CADASTRO_PROFESSORES COMPUTED BY (EXTRACT(MONTH FROM DATA_NASCIMENTO));
+
+-- The classes enrolments left (cancelled, locked or finalised), with the
+-- student's name; read newest first along the history's key.
+CREATE VIEW VIS_HIST_ALUNO_TURMA (ID, ID_ALUNO, ID_MATRICULA, NOME_ALUNO, ID_TURMA, TURMA, ID_DIA, DIA, ID_HORARIO,
+                                  HORARIO, ID_SALA, SALA, DATA_REMOCAO, TIPO)
+AS
+SELECT H.ID, H.ID_ALUNO, H.ID_MATRICULA, A.NOME, H.ID_TURMA, H.TURMA, H.ID_DIA, H.DIA, H.ID_HORARIO, H.HORARIO,
+       H.ID_SALA, H.SALA, H.DATA_REMOCAO, H.TIPO
+FROM HISTORICO_ALUNOS_TURMAS H
+LEFT JOIN CADASTRO_ALUNO A ON A.ID = H.ID_ALUNO;
+
+-- The enrolments of each package with their classes: one row per enrolment
+-- and class, an enrolment without a class once with its class columns
+-- empty. PACOTES is the enrolment's package name, SALAS the class row's
+-- room, situacao_matricula the enrolment's status.
+CREATE VIEW VISUALIZAR_ALUNOS_PACOTES (ID, ID_ALUNO, NOME_ALUNO, ID_PACOTE, PACOTES, ID_DIA, DIA, ID_HORARIO, HORARIOS,
+                                       ID_SALA, SALAS, ID_TURMA, TURMA, situacao_matricula)
+AS
+SELECT M.ID, M.ID_ALUNO, M.NOME_ALUNO, M.ID_PACOTE, M.PACOTE, T.ID_DIA, T.DIAS, T.ID_HORARIO, T.HORARIOS, T.ID_SALA,
+       T.SALA, T.ID_TURMA, T.TURMA, M.SITAUCAO_MATRICULA
+FROM MATRICULA M
+LEFT JOIN MATRICULAS_TURMAS T ON T.ID_MATRICULA = M.ID;

@@ -43,6 +43,11 @@
 #include "Classe.Relatorio.Saida.Valores.h"
 #include "Form.Relatorio.Financeiro.h"
 #include "Form.Relatorio.Mensalidades.h"
+// attendance, make-up classes and class history
+#include "Classe.Relatorio.Frequencia.h"
+#include "Classe.Relatorio.Historico.Alunos.Turmas.h"
+#include "Classe.Relatorio.Reposicao.h"
+#include "Form.Relatorio.Pedagogico.h"
 
 namespace {
 
@@ -100,14 +105,16 @@ QList<Tela> telas()
             .criar = janela<TFormRelatorioFichaMatriculaAluno2>()},
         {.rota = RotasRelatorios::rel_FrequenciaAluno,
             .coluna = Direito::REL_FREQUENCIA,
-            .menu = {"Relatórios", "Relatório de Frequência", 3, 8}},
+            .menu = {"Relatórios", "Relatório de Frequência", 3, 8},
+            .criar = quadro(RelatoriosPedagogicos::frequencia())},
         {.rota = RotasRelatorios::rel_FuncionariosAniversariantes,
             .coluna = Direito::REL_FUNC_ANIVERSARIANTES,
             .menu = {"Relatórios", "Funcionarios Aniversariantes", 4, 3},
             .criar = quadro(RelatoriosAniversariantes::funcionarios())},
         {.rota = RotasRelatorios::rel_HistoricoAlunosTurmas,
             .coluna = Direito::RELATORIOHISTORICOALUNOSTURMAS,
-            .menu = {"Relatórios", "Histórico turmas", 2, 18}},
+            .menu = {"Relatórios", "Histórico turmas", 2, 18},
+            .criar = quadro(RelatoriosPedagogicos::historicoTurmas())},
         {.rota = RotasRelatorios::rel_HistoricoMatriculas,
             .coluna = Direito::REL_HISTORICO_MATRICULAS,
             .menu = {"Relatórios", "Histórico de matrículas", 2, 5},
@@ -195,7 +202,8 @@ QList<Tela> telas()
             .criar = quadro(RelatoriosFinanceiro::renegociacoes())},
         {.rota = RotasRelatorios::rel_Reposicoes,
             .coluna = Direito::REL_REPOSICOES,
-            .menu = {"Relatórios", "Relatório reposições ", 3, 6}},
+            .menu = {"Relatórios", "Relatório reposições ", 3, 6},
+            .criar = quadro(RelatoriosPedagogicos::reposicoes())},
         {.rota = RotasRelatorios::rel_ResponsaveisAlunos,
             .coluna = Direito::REL_RESPONSAVEIS_ALUNOS,
             .menu = {"Relatórios", "Responsáveis alunos", 3, 5},
@@ -295,7 +303,10 @@ QList<const RegistroRelatorio *> Relatorios::registros()
         &TFormRelatorioAlunos::definicao(), &RelatoriosAlunos::semMatriculas(), &RelatoriosAlunos::responsaveis(),
         &TFormRelatorioRecadoAlunos::definicao(), &TFormRelatorioListaContatosMatriculas::definicao(),
         &RelatoriosAniversariantes::alunos(), &RelatoriosAniversariantes::funcionarios(),
-        &TFormRelatorioProfessoresAniversariantes::definicao()};
+        &TFormRelatorioProfessoresAniversariantes::definicao(),
+        // attendance, make-up classes and class history
+        &RelatoriosPedagogicos::frequencia(), &RelatoriosPedagogicos::reposicoes(),
+        &RelatoriosPedagogicos::historicoTurmas()};
 }
 
 void Relatorios::registrar()
@@ -338,4 +349,9 @@ void Relatorios::registrar()
     Colunas::registrar(TEntityRelatorioAniversariantes::fonte());
     Colunas::registrar(TEntityRelatorioAniversariantes::tabela());
     Colunas::registrar(TEntityRelatorioProfAniversariantes::tabela());
+    // attendance, make-up classes and class history
+    Colunas::registrar(TEntityRelatorioFrequencia::tabela());
+    Colunas::registrar(TEntityRelatorioReposicao::tabela());
+    Colunas::registrar(TEntityRelatorioAlunosHistoricoTurmas::fonte());
+    Colunas::registrar(TEntityRelatorioAlunosHistoricoTurmas::tabela());
 }

@@ -205,6 +205,9 @@ public:
     void rel_Aniversariantes() { abrir(QStringLiteral("rel_Aniversariantes")); }
     void rel_FuncionariosAniversariantes() { abrir(QStringLiteral("rel_FuncionariosAniversariantes")); }
     void rel_ProfessoresAniversariantes() { abrir(QStringLiteral("rel_ProfessoresAniversariantes")); }
+    void rel_FrequenciaAluno() { abrir(QStringLiteral("rel_FrequenciaAluno")); }
+    void rel_Reposicoes() { abrir(QStringLiteral("rel_Reposicoes")); }
+    void rel_HistoricoAlunosTurmas() { abrir(QStringLiteral("rel_HistoricoAlunosTurmas")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

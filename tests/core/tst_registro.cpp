@@ -327,6 +327,9 @@ private slots:
             {&iRoutes::rel_Aniversariantes, RotasRelatorios::rel_Aniversariantes},
             {&iRoutes::rel_FuncionariosAniversariantes, RotasRelatorios::rel_FuncionariosAniversariantes},
             {&iRoutes::rel_ProfessoresAniversariantes, RotasRelatorios::rel_ProfessoresAniversariantes},
+            {&iRoutes::rel_FrequenciaAluno, RotasRelatorios::rel_FrequenciaAluno},
+            {&iRoutes::rel_Reposicoes, RotasRelatorios::rel_Reposicoes},
+            {&iRoutes::rel_HistoricoAlunosTurmas, RotasRelatorios::rel_HistoricoAlunosTurmas},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
