@@ -1,12 +1,12 @@
 #include "Classe.Relatorio.Frequencia.h"
 
 namespace {
-// Both read along the descending key, the date checked on the rows as they
-// come, as the report opens: a day or a month of a large table shows its
-// first screen without collecting every match first.
-const QString kDia = QStringLiteral("SELECT * FROM LACAMENTO_FREQUENCIAS WHERE DATA_FREQUENCIA = :D ORDER BY ID DESC");
-const QString kFiltro = QStringLiteral("SELECT * FROM LACAMENTO_FREQUENCIAS WHERE DATA_FREQUENCIA BETWEEN :d1 AND :d2 "
-                                       "AND SITUACAO = :S ORDER BY ID DESC");
+// A day, or a period of one situation, through the index on the day of the
+// mark: the rows read are the rows shown, and so few that they are read to
+// the end.
+const QString kDia = QStringLiteral("SELECT * FROM LACAMENTO_FREQUENCIAS WHERE DATA_FREQUENCIA = :D");
+const QString kFiltro = QStringLiteral(
+    "SELECT * FROM LACAMENTO_FREQUENCIAS WHERE DATA_FREQUENCIA BETWEEN :d1 AND :d2 AND SITUACAO = :S");
 } // namespace
 
 const Colunas::Vista &TEntityRelatorioFrequencia::tabela()
