@@ -48,6 +48,11 @@
 #include "Classe.Relatorio.Historico.Alunos.Turmas.h"
 #include "Classe.Relatorio.Reposicao.h"
 #include "Form.Relatorio.Pedagogico.h"
+// students per package and per teacher's class
+#include "Classe.Alunos.Por.Professor.h"
+#include "Classe.Relatorio.Alunos.Por.Pacote.h"
+#include "Form.Relatorio.Alunos.Por.Pacote.h"
+#include "Form.Relatorio.Alunos.Por.Professor.h"
 
 namespace {
 
@@ -80,7 +85,8 @@ QList<Tela> telas()
             .criar = janela<TFormRelatorioListaMatriculas>()},
         {.rota = RotasRelatorios::rel_AlunosPorPacote,
             .coluna = Direito::RELATORIOALUNOSPORPACOTE,
-            .menu = {"Relatórios", "Alunos por pacote", 2, 8}},
+            .menu = {"Relatórios", "Alunos por pacote", 2, 8},
+            .criar = janela<TFormRelatorioAlunosPorPacote>()},
         {.rota = RotasRelatorios::rel_AlunosSemMatricula,
             .coluna = Direito::MAT_MATRICULAS,
             .menu = {"Relatórios", "Alunos sem matrículas", 2, 17},
@@ -264,7 +270,8 @@ QList<Tela> telas()
             .menu = {"Estoque", "Relatório parcelas", 2, 6}},
         {.rota = RotasRelatorios::rel_AlunosPorProfessor,
             .coluna = Direito::FIN_HORAS_PROFESSOR,
-            .menu = {"Relatórios", "Alunos por professores", 3, 2}},
+            .menu = {"Relatórios", "Alunos por professores", 3, 2},
+            .criar = janela<TFormAlunosPorProfessores>()},
         {.rota = RotasRelatorios::rel_alunos,
             .forma = Forma::Direta,
             .menu = {"Relatórios", "Relatório de alunos", 3, 1},
@@ -354,4 +361,10 @@ void Relatorios::registrar()
     Colunas::registrar(TEntityRelatorioReposicao::tabela());
     Colunas::registrar(TEntityRelatorioAlunosHistoricoTurmas::fonte());
     Colunas::registrar(TEntityRelatorioAlunosHistoricoTurmas::tabela());
+    // students per package and per teacher's class
+    Colunas::registrar(TEntityRelatorioAlunosPorTurma::fonte());
+    Colunas::registrar(TEntityRelatorioAlunosPorTurma::tabela());
+    Colunas::registrar(TEntityRelatorioAlunosPorTurma::listaPacotes());
+    Colunas::registrar(TClasseEntityAlunosPorProfessor::tabela());
+    Colunas::registrar(TClasseEntityAlunosPorProfessor::matriculas());
 }

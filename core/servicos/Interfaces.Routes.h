@@ -208,6 +208,8 @@ public:
     void rel_FrequenciaAluno() { abrir(QStringLiteral("rel_FrequenciaAluno")); }
     void rel_Reposicoes() { abrir(QStringLiteral("rel_Reposicoes")); }
     void rel_HistoricoAlunosTurmas() { abrir(QStringLiteral("rel_HistoricoAlunosTurmas")); }
+    void rel_AlunosPorPacote() { abrir(QStringLiteral("rel_AlunosPorPacote")); }
+    void rel_AlunosPorProfessor() { abrir(QStringLiteral("rel_AlunosPorProfessor")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

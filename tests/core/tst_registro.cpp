@@ -330,6 +330,8 @@ private slots:
             {&iRoutes::rel_FrequenciaAluno, RotasRelatorios::rel_FrequenciaAluno},
             {&iRoutes::rel_Reposicoes, RotasRelatorios::rel_Reposicoes},
             {&iRoutes::rel_HistoricoAlunosTurmas, RotasRelatorios::rel_HistoricoAlunosTurmas},
+            {&iRoutes::rel_AlunosPorPacote, RotasRelatorios::rel_AlunosPorPacote},
+            {&iRoutes::rel_AlunosPorProfessor, RotasRelatorios::rel_AlunosPorProfessor},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
