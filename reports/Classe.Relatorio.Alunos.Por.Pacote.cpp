@@ -4,8 +4,11 @@
 #include "GridModel.h"
 
 namespace {
+// Through the enrolments' package index alone: the status is checked on the
+// package's rows (the concatenation keeps the status index, which would
+// gather every active enrolment, out).
 const QString kAlunos = QStringLiteral("select * from VISUALIZAR_ALUNOS_PACOTES where ID_PACOTE = :I "
-                                       "and SITUACAO_MATRICULA = :S");
+                                       "and SITUACAO_MATRICULA || '' = :S");
 const QString kPacotesComNome =
     QStringLiteral("select * from PACOTE where NOME_PACOTE is not null order by ID desc");
 } // namespace

@@ -22,6 +22,10 @@
 #include "Classe.Relatorio.Aniversariantes.h"
 #include "Classe.Relatorio.Contatos.Matriculas.h"
 #include "Form.Relatorio.Recado.Alunos.h"
+#include "Classe.Relatorio.Alunos.Por.Pacote.h"
+#include "Classe.Relatorio.Frequencia.h"
+#include "Classe.Relatorio.Historico.Alunos.Turmas.h"
+#include "Classe.Relatorio.Reposicao.h"
 #include "Form.Pagar.Mensalidade.h"
 #include "Painel.Contadores.h"
 #include "Segundo.Plano.h"
@@ -252,6 +256,28 @@ private slots:
             c->getCampo(QStringLiteral("ID_TURMA")).getValor(QStringLiteral("1")).sqlPesquisaEstatica();
         }) << "MT INDEX ("
                                               << "MT NATURAL";
+        QTest::newRow("attendance of a day")
+            << Trabalho([] { TEntityRelatorioFrequencia().selecionarPorData(QDate(2025, 3, 10)); })
+            << "INDEX (LACAMENTO_FREQUENCIAS_DATA)" << "NATURAL";
+        QTest::newRow("attendance filter") << Trabalho([] {
+            TEntityRelatorioFrequencia().filtrarPesquisa(
+                QStringLiteral("Presente"), QDate(2025, 3, 1), QDate(2025, 3, 31));
+        }) << "INDEX (LACAMENTO_FREQUENCIAS_DATA)"
+                                           << "NATURAL";
+        QTest::newRow("make-up classes booked in a period") << Trabalho([] {
+            TEntityRelatorioReposicao().opPesquisarPeriodo(
+                QStringLiteral("DATA_MARCACAO"), QStringLiteral("01/03/2025"), QStringLiteral("31/03/2025"));
+        }) << "INDEX (LANCAMENTO_REPOSICAO_MARCACAO)"
+                                                            << "NATURAL";
+        QTest::newRow("class history of a period") << Trabalho([] {
+            TEntityRelatorioAlunosHistoricoTurmas().opPesquisarPeriodo(
+                QStringLiteral("DATA_REMOCAO"), QStringLiteral("01/03/2025"), QStringLiteral("31/03/2025"));
+        }) << "INDEX (HIST_ALUNOS_TURMAS_REMOCAO)"
+                                                   << "NATURAL";
+        QTest::newRow("active students of a package") << Trabalho([] {
+            TEntityRelatorioAlunosPorTurma().getValor(QStringLiteral("1")).pesquisar();
+        }) << "INDEX (MATRICULA_ID_PACOTE)"
+                                                      << "MATRICULA_SITAUCAO";
     }
     void theStudentListsReadThroughTheirIndexes()
     {

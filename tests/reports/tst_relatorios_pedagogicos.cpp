@@ -1,7 +1,8 @@
 // The attendance, make-up class and class history reports driven as a user
 // drives them: what each selection lists (the day, the period, the filter
 // dialog, the date kind), what each refuses, and that a print holds exactly
-// the rows the grid shows.
+// the rows the grid shows. Then the students of each package, with the jump
+// to a student's enrolment, and what a teacher's class earns in the month.
 #include "Aplicacao.h"
 #include "Clock.h"
 #include "DataSet.h"
@@ -13,6 +14,13 @@
 #include "Sessao.h"
 #include "TestSupport.h"
 #include "Edit.Data.h"
+#include "Form.Relatorio.Alunos.Por.Pacote.h"
+#include "Form.Relatorio.Alunos.Por.Professor.h"
+#include "Money.h"
+#include "Registro.Telas.h"
+#include "Rotas.Matriculas.h"
+#include <QAction>
+#include <QLabel>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -80,12 +88,134 @@ void escola()
     historico(4, 23, 8, "FRANCÊS", "2025-01-21", "FINALIZADA");
 }
 
+void pacote(int id, const char *nome)
+{
+    SqlDataSet::execute(QStringLiteral("insert into PACOTE (ID, NOME_PACOTE) values (:id, :n)"),
+        {{QStringLiteral("id"), id}, {QStringLiteral("n"), nome ? QVariant(QString::fromUtf8(nome)) : QVariant()}});
+}
+
+void matricula(int id, int aluno, const char *nome, int pacote, const char *situacao)
+{
+    SqlDataSet::execute(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, ID_PACOTE, PACOTE, "
+                                       "SITAUCAO_MATRICULA) select :id, :a, :n, ID, NOME_PACOTE, :s from PACOTE "
+                                       "where ID = :p"),
+        {{QStringLiteral("id"), id}, {QStringLiteral("a"), aluno}, {QStringLiteral("n"), QString::fromUtf8(nome)},
+            {QStringLiteral("p"), pacote}, {QStringLiteral("s"), QString::fromLatin1(situacao)}});
+}
+
+void turma(int id, const char *nome, const char *professor)
+{
+    SqlDataSet::execute(QStringLiteral("insert into TURMAS (ID, NOME_TURMA, DIAS, HORARIOS, SALA, TURNO, ATIVA, "
+                                       "PROFESSOR) values (:id, :n, 'Segunda', '08:00', 'SALA 1', 'Manhã', 'Sim', :p)"),
+        {{QStringLiteral("id"), id}, {QStringLiteral("n"), QString::fromUtf8(nome)},
+            {QStringLiteral("p"), QString::fromUtf8(professor)}});
+}
+
+void naTurma(int id, int matricula, int aluno, const char *nome, int turma)
+{
+    SqlDataSet::execute(QStringLiteral("insert into MATRICULAS_TURMAS (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, "
+                                       "ID_TURMA, TURMA) select :id, :a, :n, :m, ID, NOME_TURMA from TURMAS where ID = :t"),
+        {{QStringLiteral("id"), id}, {QStringLiteral("a"), aluno}, {QStringLiteral("n"), QString::fromUtf8(nome)},
+            {QStringLiteral("m"), matricula}, {QStringLiteral("t"), turma}});
+}
+
+// Packages: one with two active enrolments (one in two classes) and a
+// cancelled one, one with a locked enrolment only, one with no name.
+// Classes: a teacher paid 33.3333 a student, with a class of three, an
+// empty class and a class whose copy of the name is in lower case; a class
+// of a teacher not registered.
+void cursos()
+{
+    pacote(1, "INGLÊS COMPLETO");
+    pacote(2, "ESPANHOL BÁSICO");
+    pacote(3, nullptr);
+    pacote(4, "INGLÊS KIDS");
+    matricula(31, 7, "JOÃO PEREIRA", 1, "ATIVA");
+    matricula(32, 8, "MARIA SOUZA", 1, "CANCELADA");
+    matricula(33, 9, "LIA MOURA", 1, "ATIVA");
+    matricula(34, 10, "RUI DIAS", 4, "TRANCADA");
+    SqlDataSet::execute(QStringLiteral("insert into CADASTRO_PROFESSORES (ID, NOME, VALOR_POR_ALUNO) values "
+                                       "(1, 'CARLOS MENDES', 33.3333)"));
+    SqlDataSet::execute(QStringLiteral("insert into CADASTRO_PROFESSORES (ID, NOME, VALOR_POR_ALUNO) values "
+                                       "(2, 'ZÉLIA PRADO', 50)"));
+    turma(1, "INGLÊS A", "CARLOS MENDES");
+    turma(2, "INGLÊS B", "CARLOS MENDES");
+    turma(3, "ESPANHOL", "carlos mendes");
+    turma(4, "PIANO", "PEDRO LIMA");
+    naTurma(1, 31, 7, "JOÃO PEREIRA", 1);
+    naTurma(2, 31, 7, "JOÃO PEREIRA", 3);
+    naTurma(3, 33, 9, "LIA MOURA", 1);
+    naTurma(4, 35, 11, "ANA REIS", 1);
+    naTurma(5, 36, 12, "BIA LOPES", 4);
+}
+
+// The student window belongs to another subsystem: while a test runs, a
+// stand-in for it records what the route hands over.
+class AlunoSubstituto
+{
+public:
+    AlunoSubstituto()
+    {
+        m_tela = const_cast<Tela *>(RegistroTelas::tela(RotasMatriculas::cadastroMatriculasAluno));
+        m_antes = m_tela->criar;
+        m_tela->criar = [this](const QVariantHash &h) -> QDialog * {
+            const auto a = RotasMatriculas::ArgumentosAluno::de(h);
+            recebidos << QStringLiteral("%1|%2|%3").arg(a.codigoAluno).arg(a.matricula).arg(a.nome);
+            auto *d = new QDialog;
+            QTimer::singleShot(0, d, &QDialog::reject);
+            return d;
+        };
+    }
+    ~AlunoSubstituto() { m_tela->criar = m_antes; }
+    QStringList recebidos;
+
+private:
+    Tela *m_tela;
+    CriarJanela m_antes;
+};
+
+// The values of a grid's column, by its title, every row fetched, sorted.
+QStringList textos(QTableView *grade, const QString &titulo)
+{
+    QAbstractItemModel *m = grade->model();
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == titulo) {
+            while (m->canFetchMore({}))
+                m->fetchMore({});
+            QStringList l;
+            for (int r = 0; r < m->rowCount(); ++r)
+                l << m->index(r, c).data().toString();
+            l.sort();
+            return l;
+        }
+    return {QStringLiteral("(no column %1)").arg(titulo)};
+}
+
+// Clicks (or double-clicks) the row whose column holds the text; an empty
+// grid is clicked in its empty area.
+void clicar(QTableView *grade, const QString &titulo, const QString &texto, bool duplo = false)
+{
+    QAbstractItemModel *m = grade->model();
+    QPoint ponto(5, 5);
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == titulo)
+            for (int r = 0; r < m->rowCount(); ++r)
+                if (m->index(r, c).data().toString() == texto)
+                    ponto = grade->visualRect(m->index(r, c)).center();
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, ponto);
+    if (duplo)
+        QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, ponto);
+    QCoreApplication::processEvents();
+}
+
 void entrar()
 {
     SqlDataSet::execute(QStringLiteral("delete from ACESSO_RECURSOS where ID_FUNCIONARIO = 3"));
     SqlDataSet::execute(QStringLiteral("insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, "
-                                       "REL_FREQUENCIA, REL_REPOSICOES, RELATORIOHISTORICOALUNOSTURMAS) "
-                                       "select ID, 3, 'ANA', 'SIM', 'SIM', 'SIM' from SP_GEN_ACESSO_RECURSOS_ID"));
+                                       "REL_FREQUENCIA, REL_REPOSICOES, RELATORIOHISTORICOALUNOSTURMAS, "
+                                       "RELATORIOALUNOSPORPACOTE, FIN_HORAS_PROFESSOR, MAT_MATRICULAS) "
+                                       "select ID, 3, 'ANA', 'SIM', 'SIM', 'SIM', 'SIM', 'SIM', 'SIM' "
+                                       "from SP_GEN_ACESSO_RECURSOS_ID"));
     Sessao::entrar(3, QStringLiteral("ANA"));
 }
 
@@ -178,6 +308,7 @@ private slots:
         m_programa = std::make_unique<TestProgramDir>(TestDatabase::fresh());
         Clock::pin(QDateTime(kHoje, QTime(9, 30)));
         escola();
+        cursos();
         entrar();
     }
     void cleanup()
@@ -196,6 +327,8 @@ private slots:
             {[&] { rotas->rel_FrequenciaAluno(); }, "FormRelatorioFrequencia"},
             {[&] { rotas->rel_Reposicoes(); }, "FormRelatorioReposicao"},
             {[&] { rotas->rel_HistoricoAlunosTurmas(); }, "FormRelatorioHistoricoAlunosTurmas"},
+            {[&] { rotas->rel_AlunosPorPacote(); }, "FormRelatorioAlunosPorPacote"},
+            {[&] { rotas->rel_AlunosPorProfessor(); }, "FormAlunosPorProfessores"},
         };
         for (const auto &[rota, nome] : casos) {
             QString visto;
@@ -357,6 +490,121 @@ private slots:
                 && texto.contains(QStringLiteral("INGLÊS TERÇA")) && texto.contains(QStringLiteral("ESPANHOL"))
                 && !texto.contains(QStringLiteral("SÁBADO")) && !texto.contains(QStringLiteral("FRANCÊS")),
             qPrintable(texto));
+    }
+
+    // A package lists its active enrolments, one row per class; a package
+    // without any empties the list, and "Dados do aluno" then opens
+    // nothing; a double click opens the row's student and enrolment. The
+    // package search lists the names starting with the text, or every
+    // named package for an empty box, and leaves the students alone.
+    void studentsPerPackage()
+    {
+        ScriptedDialogs dialogs;
+        AlunoSubstituto aluno;
+        TFormRelatorioAlunosPorPacote j;
+        mostrar(j);
+        QCOMPARE(j.lblCaption->text(), QStringLiteral("Alunos por pacote"));
+        QCOMPARE(textos(j.DBGridPacotes, QStringLiteral("Cód. Pacote")), (QStringList{"1", "2", "3", "4"}));
+        clicar(j.DBGridPacotes, QStringLiteral("Pacote"), QStringLiteral("INGLÊS COMPLETO"));
+        QCOMPARE(textos(j.DBGrid1, QStringLiteral("Matrícula")), (QStringList{"31", "31", "33"}));
+        QCOMPARE(textos(j.DBGrid1, QStringLiteral("Turma")), (QStringList{"", "ESPANHOL", "INGLÊS A"}));
+        clicar(j.DBGrid1, QStringLiteral("Nome do aluno"), QStringLiteral("LIA MOURA"), true);
+        QCOMPARE(aluno.recebidos, QStringList{QStringLiteral("9|33|LIA MOURA")});
+
+        j.SearchBox1->setFocus();
+        QTest::keyClicks(j.SearchBox1, QStringLiteral("ingles"));
+        QTest::keyClick(j.SearchBox1, Qt::Key_Return);
+        QCOMPARE(textos(j.DBGridPacotes, QStringLiteral("Cód. Pacote")), (QStringList{"1", "4"}));
+        QCOMPARE(textos(j.DBGrid1, QStringLiteral("Matrícula")), (QStringList{"31", "31", "33"}));
+        clicar(j.DBGridPacotes, QStringLiteral("Pacote"), QStringLiteral("INGLÊS KIDS"));
+        QCOMPARE(textos(j.DBGrid1, QStringLiteral("Matrícula")), QStringList{});
+        j.Dadosdoaluno1->trigger();
+        QCOMPARE(aluno.recebidos.size(), 1);
+        j.SearchBox1->clear();
+        QTest::keyClick(j.SearchBox1, Qt::Key_Return);
+        QCOMPARE(textos(j.DBGridPacotes, QStringLiteral("Cód. Pacote")), (QStringList{"1", "2", "4"}));
+        QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
+    }
+
+    // A class's students, the amount per student and the month's total:
+    // the whole count times the amount with its four decimals, rounded
+    // only when shown.
+    void teacherClass_data()
+    {
+        QTest::addColumn<QString>("professor");
+        QTest::addColumn<QString>("turma");
+        QTest::addColumn<QStringList>("alunos");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("three students at 33.3333") << "CARLOS MENDES" << "INGLÊS A"
+                                                   << QStringList{"ANA REIS", "JOÃO PEREIRA", "LIA MOURA"}
+                                                   << "R$ 33,33" << "R$ 100,00";
+        QTest::newRow("no student") << "CARLOS MENDES" << "INGLÊS B" << QStringList{} << "R$ 33,33" << "R$ 0,00";
+        QTest::newRow("no teacher of that name, typed in lower case")
+            << "pedro lima" << "PIANO" << QStringList{"BIA LOPES"} << "R$ 0,00" << "R$ 0,00";
+    }
+    void teacherClass()
+    {
+        QFETCH(QString, professor);
+        QFETCH(QString, turma);
+        QFETCH(QStringList, alunos);
+        QFETCH(QString, valor);
+        QFETCH(QString, total);
+        ScriptedDialogs dialogs;
+        TFormAlunosPorProfessores j;
+        mostrar(j);
+        // Every teacher, newest first; the figures wait for a class.
+        QCOMPARE(j.cbProfessor->itemText(0), QStringLiteral("ZÉLIA PRADO"));
+        QCOMPARE(j.lblTotal->text(), QStringLiteral("**"));
+        j.cbProfessor->setCurrentText(professor);
+        QTest::mouseClick(j.sbPesquisar, Qt::LeftButton);
+        clicar(j.DBGridTurmas, QStringLiteral("Nome da turma"), turma);
+        QCOMPARE(j.lblTurma->text(), turma);
+        QCOMPARE(textos(j.DBGridMatriculas, QStringLiteral("Nome do aluno")), alunos);
+        QCOMPARE(j.lblQtdeAlunos->text(), QString::number(alunos.size()));
+        QCOMPARE(j.qtdeAlunos(), int(alunos.size()));
+        QCOMPARE(j.lblValorPorAluno->text(), valor);
+        QCOMPARE(j.lblTotal->text(), total);
+        QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
+    }
+
+    // The search compares the class's copy of the name in upper case: the
+    // class whose copy is in lower case is not listed. A teacher with no
+    // class lists nothing and a click then shows "**"; an empty combo is
+    // refused. The print holds the class and one line per student.
+    void teacherSearchAndPrint()
+    {
+        ScriptedDialogs dialogs;
+        TFormAlunosPorProfessores j;
+        mostrar(j);
+        j.cbProfessor->setCurrentText(QStringLiteral("CARLOS MENDES"));
+        QTest::mouseClick(j.sbPesquisar, Qt::LeftButton);
+        QCOMPARE(textos(j.DBGridTurmas, QStringLiteral("Nome da turma")), (QStringList{"INGLÊS A", "INGLÊS B"}));
+        clicar(j.DBGridTurmas, QStringLiteral("Nome da turma"), QStringLiteral("INGLÊS A"));
+        QCOMPARE(j.valorPorAluno(), Money::fromUnits(333333));
+
+        QTemporaryDir pasta;
+        const QString texto =
+            TestSupport::imprimirEmPdf(j.sbImprimir, dialogs, pasta.filePath(QStringLiteral("p.pdf")));
+        QVERIFY2(texto.contains(QStringLiteral("Alunos por Professor(a)")) && texto.contains(QStringLiteral("INGLÊS A"))
+                && texto.contains(QStringLiteral("CARLOS MENDES")) && texto.contains(QStringLiteral("Segunda"))
+                && !texto.contains(QStringLiteral("INGLÊS B")),
+            qPrintable(texto));
+        for (const char *nome : {"ANA REIS", "JOÃO PEREIRA", "LIA MOURA"})
+            QVERIFY2(texto.count(QString::fromUtf8(nome)) == 1, qPrintable(texto));
+
+        j.cbProfessor->setCurrentText(QStringLiteral("ZÉLIA PRADO"));
+        QTest::mouseClick(j.sbPesquisar, Qt::LeftButton);
+        QCOMPARE(textos(j.DBGridTurmas, QStringLiteral("Nome da turma")), QStringList{});
+        // A new search keeps the last class's figures.
+        QCOMPARE(j.lblTotal->text(), QStringLiteral("R$ 100,00"));
+        clicar(j.DBGridTurmas, QStringLiteral("Nome da turma"), QString());
+        for (QLabel *l : {j.lblTurma, j.lblQtdeAlunos, j.lblValorPorAluno, j.lblTotal})
+            QCOMPARE(l->text(), QStringLiteral("**"));
+        QVERIFY(dialogs.shown.isEmpty());
+        j.cbProfessor->setCurrentText(QString());
+        QTest::mouseClick(j.sbPesquisar, Qt::LeftButton);
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Digite qual informação deseja buscar")});
     }
 
 private:
