@@ -9,8 +9,7 @@ namespace {
 // gather every active enrolment, out).
 const QString kAlunos = QStringLiteral("select * from VISUALIZAR_ALUNOS_PACOTES where ID_PACOTE = :I "
                                        "and SITUACAO_MATRICULA || '' = :S");
-const QString kPacotesComNome =
-    QStringLiteral("select * from PACOTE where NOME_PACOTE is not null order by ID desc");
+const QString kPacotesComNome = QStringLiteral("select * from PACOTE where NOME_PACOTE is not null order by ID desc");
 } // namespace
 
 const Colunas::Tabela &TEntityRelatorioAlunosPorTurma::fonte()
@@ -20,9 +19,9 @@ const Colunas::Tabela &TEntityRelatorioAlunosPorTurma::fonte()
         return Colunas::Coluna{.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho};
     };
     static const Colunas::Tabela t(QStringLiteral("VISUALIZAR_ALUNOS_PACOTES"),
-        {c("ID", I), c("ID_ALUNO", I), c("NOME_ALUNO", T, 100), c("ID_PACOTE", I), c("PACOTES", T, 100),
-            c("ID_DIA", I), c("DIA", T, 100), c("ID_HORARIO", I), c("HORARIOS", T, 30), c("ID_SALA", I),
-            c("SALAS", T, 100), c("ID_TURMA", I), c("TURMA", T, 100), c("SITUACAO_MATRICULA", T, 20)});
+        {c("ID", I), c("ID_ALUNO", I), c("NOME_ALUNO", T, 100), c("ID_PACOTE", I), c("PACOTES", T, 100), c("ID_DIA", I),
+            c("DIA", T, 100), c("ID_HORARIO", I), c("HORARIOS", T, 30), c("ID_SALA", I), c("SALAS", T, 100),
+            c("ID_TURMA", I), c("TURMA", T, 100), c("SITUACAO_MATRICULA", T, 20)});
     return t;
 }
 
@@ -94,7 +93,8 @@ iRelatorioAlunosPorPacote &TEntityRelatorioAlunosPorTurma::getValor(const QStrin
 
 iRelatorioAlunosPorPacote &TEntityRelatorioAlunosPorTurma::pesquisar()
 {
-    FQuery->executeSQL(kAlunos, {{QStringLiteral("I"), FValor.toInt()}, {QStringLiteral("S"), QStringLiteral("ATIVA")}});
+    FQuery->executeSQL(
+        kAlunos, {{QStringLiteral("I"), FValor.toInt()}, {QStringLiteral("S"), QStringLiteral("ATIVA")}});
     return *this;
 }
 

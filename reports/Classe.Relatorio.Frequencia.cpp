@@ -5,8 +5,8 @@ namespace {
 // mark: the rows read are the rows shown, and so few that they are read to
 // the end.
 const QString kDia = QStringLiteral("SELECT * FROM LACAMENTO_FREQUENCIAS WHERE DATA_FREQUENCIA = :D");
-const QString kFiltro = QStringLiteral(
-    "SELECT * FROM LACAMENTO_FREQUENCIAS WHERE DATA_FREQUENCIA BETWEEN :d1 AND :d2 AND SITUACAO = :S");
+const QString kFiltro =
+    QStringLiteral("SELECT * FROM LACAMENTO_FREQUENCIAS WHERE DATA_FREQUENCIA BETWEEN :d1 AND :d2 AND SITUACAO = :S");
 } // namespace
 
 const Colunas::Vista &TEntityRelatorioFrequencia::tabela()
@@ -53,7 +53,4 @@ iRelatorioFrequencia &TEntityRelatorioFrequencia::filtrarPesquisa(
     return *this;
 }
 
-QStringList TEntityRelatorioFrequencia::sentencas() const
-{
-    return TEntityRelatorio::sentencas() << kDia << kFiltro;
-}
+QStringList TEntityRelatorioFrequencia::sentencas() const { return TEntityRelatorio::sentencas() << kDia << kFiltro; }

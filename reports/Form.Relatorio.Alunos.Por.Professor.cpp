@@ -139,7 +139,8 @@ void TFormAlunosPorProfessores::calcularTurma()
     alunos.fetchAll();
     FQtdeAluno = alunos.recordCount();
     lblQtdeAlunos->setText(QString::number(FQtdeAluno));
-    FValorPorAluno = FEntity->retornarValorPorAlunoProfessor(turmas.fieldByName(QStringLiteral("PROFESSOR")).asString());
+    FValorPorAluno =
+        FEntity->retornarValorPorAlunoProfessor(turmas.fieldByName(QStringLiteral("PROFESSOR")).asString());
     lblValorPorAluno->setText(FValorPorAluno.toBrl());
     // The whole count times the amount with its four decimals: rounded only
     // when shown.

@@ -12,7 +12,8 @@ namespace {
 using T = ControleFiltro::Tipo;
 
 const QList<QPair<QString, QString>> kPesquisaAluno{{QStringLiteral("Código do aluno"), QStringLiteral("ID_ALUNO")},
-    {QStringLiteral("Matrícula"), QStringLiteral("ID_MATRICULA")}, {QStringLiteral("Nome"), QStringLiteral("NOME_ALUNO")}};
+    {QStringLiteral("Matrícula"), QStringLiteral("ID_MATRICULA")},
+    {QStringLiteral("Nome"), QStringLiteral("NOME_ALUNO")}};
 
 QList<ControleFiltro> periodo(const char *inicio, const char *fim, const char *botao)
 {
@@ -60,8 +61,7 @@ const RegistroRelatorio kFrequencia{
                 .gatilho = "sbPesquisarData",
                 .selecionar =
                     [](TFormRelatorioQuadro &j) {
-                        return pesquisarPeriodo(
-                            j, QStringLiteral("DATA_FREQUENCIA"), "edtDataInicial", "edtDataFinal");
+                        return pesquisarPeriodo(j, QStringLiteral("DATA_FREQUENCIA"), "edtDataInicial", "edtDataFinal");
                     },
                 .marca = "data"},
             {.controles = {{.tipo = T::Botao, .nome = "sbFiltro", .texto = "Filtro"}},

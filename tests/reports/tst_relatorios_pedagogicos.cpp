@@ -113,8 +113,9 @@ void turma(int id, const char *nome, const char *professor)
 
 void naTurma(int id, int matricula, int aluno, const char *nome, int turma)
 {
-    SqlDataSet::execute(QStringLiteral("insert into MATRICULAS_TURMAS (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, "
-                                       "ID_TURMA, TURMA) select :id, :a, :n, :m, ID, NOME_TURMA from TURMAS where ID = :t"),
+    SqlDataSet::execute(
+        QStringLiteral("insert into MATRICULAS_TURMAS (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, "
+                       "ID_TURMA, TURMA) select :id, :a, :n, :m, ID, NOME_TURMA from TURMAS where ID = :t"),
         {{QStringLiteral("id"), id}, {QStringLiteral("a"), aluno}, {QStringLiteral("n"), QString::fromUtf8(nome)},
             {QStringLiteral("m"), matricula}, {QStringLiteral("t"), turma}});
 }
@@ -408,7 +409,8 @@ private slots:
         QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
 
         QTemporaryDir pasta;
-        const QString texto = TestSupport::imprimirEmPdf(j.sbImprimir, dialogs, pasta.filePath(QStringLiteral("f.pdf")));
+        const QString texto =
+            TestSupport::imprimirEmPdf(j.sbImprimir, dialogs, pasta.filePath(QStringLiteral("f.pdf")));
         QVERIFY2(texto.contains(QStringLiteral("Relatório de Frequência")), qPrintable(texto));
         for (int i = 0; i < kAlunos.size(); ++i)
             QVERIFY2(texto.contains(kAlunos[i]) == esperadas.contains(11 + i), qPrintable(kAlunos[i] + u'\n' + texto));
@@ -460,7 +462,8 @@ private slots:
             return;
         }
         QTemporaryDir pasta;
-        const QString texto = TestSupport::imprimirEmPdf(j.sbImprimir, dialogs, pasta.filePath(QStringLiteral("r.pdf")));
+        const QString texto =
+            TestSupport::imprimirEmPdf(j.sbImprimir, dialogs, pasta.filePath(QStringLiteral("r.pdf")));
         QVERIFY2(texto.contains(QStringLiteral("Relatório Reposições")), qPrintable(texto));
         QVERIFY2(texto.contains(QStringLiteral("ANA LIMA")) == esperadas.contains(11)
                 && texto.contains(QStringLiteral("BRUNO COSTA")) == esperadas.contains(12),
@@ -485,10 +488,12 @@ private slots:
         QCOMPARE(matriculas(j.DBGrid1), (QList<int>{21, 22}));
         QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
         QTemporaryDir pasta;
-        const QString texto = TestSupport::imprimirEmPdf(j.sbImprimir, dialogs, pasta.filePath(QStringLiteral("h.pdf")));
-        QVERIFY2(texto.contains(QStringLiteral("Histórico Alunos Turmas")) && texto.contains(QStringLiteral("JOÃO PEREIRA"))
-                && texto.contains(QStringLiteral("INGLÊS TERÇA")) && texto.contains(QStringLiteral("ESPANHOL"))
-                && !texto.contains(QStringLiteral("SÁBADO")) && !texto.contains(QStringLiteral("FRANCÊS")),
+        const QString texto =
+            TestSupport::imprimirEmPdf(j.sbImprimir, dialogs, pasta.filePath(QStringLiteral("h.pdf")));
+        QVERIFY2(texto.contains(QStringLiteral("Histórico Alunos Turmas"))
+                && texto.contains(QStringLiteral("JOÃO PEREIRA")) && texto.contains(QStringLiteral("INGLÊS TERÇA"))
+                && texto.contains(QStringLiteral("ESPANHOL")) && !texto.contains(QStringLiteral("SÁBADO"))
+                && !texto.contains(QStringLiteral("FRANCÊS")),
             qPrintable(texto));
     }
 
@@ -536,12 +541,17 @@ private slots:
         QTest::addColumn<QStringList>("alunos");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("total");
-        QTest::newRow("three students at 33.3333") << "CARLOS MENDES" << "INGLÊS A"
-                                                   << QStringList{"ANA REIS", "JOÃO PEREIRA", "LIA MOURA"}
-                                                   << "R$ 33,33" << "R$ 100,00";
-        QTest::newRow("no student") << "CARLOS MENDES" << "INGLÊS B" << QStringList{} << "R$ 33,33" << "R$ 0,00";
+        QTest::newRow("three students at 33.3333")
+            << "CARLOS MENDES"
+            << "INGLÊS A" << QStringList{"ANA REIS", "JOÃO PEREIRA", "LIA MOURA"} << "R$ 33,33"
+            << "R$ 100,00";
+        QTest::newRow("no student") << "CARLOS MENDES"
+                                    << "INGLÊS B" << QStringList{} << "R$ 33,33"
+                                    << "R$ 0,00";
         QTest::newRow("no teacher of that name, typed in lower case")
-            << "pedro lima" << "PIANO" << QStringList{"BIA LOPES"} << "R$ 0,00" << "R$ 0,00";
+            << "pedro lima"
+            << "PIANO" << QStringList{"BIA LOPES"} << "R$ 0,00"
+            << "R$ 0,00";
     }
     void teacherClass()
     {
