@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -99,7 +100,9 @@ TFormAlunosPorProfessores::TFormAlunosPorProfessores(QWidget *parent)
         .getComponenteParaPopular(cbProfessor);
 
     conectar(sbPesquisar, &QPushButton::clicked, this, &TFormAlunosPorProfessores::pesquisar);
-    conectar(DBGridTurmas, &QAbstractItemView::clicked, this, &TFormAlunosPorProfessores::calcularTurma);
+    // An empty grid has no cell to click: the viewport's click computes.
+    DBGridTurmas->viewport()->installEventFilter(this);
+    conectar(this, &TFormAlunosPorProfessores::turmaClicada, this, &TFormAlunosPorProfessores::calcularTurma);
     conectar(sbImprimir, &QPushButton::clicked, this, &TFormAlunosPorProfessores::imprimir);
 }
 
@@ -113,6 +116,14 @@ void TFormAlunosPorProfessores::FormShow()
 {
     TFormModeloBase::FormShow();
     cbProfessor->setFocus();
+}
+
+bool TFormAlunosPorProfessores::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == DBGridTurmas->viewport() && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        emit turmaClicada();
+    return TFormModeloBase::eventFilter(watched, event);
 }
 
 void TFormAlunosPorProfessores::pesquisar()

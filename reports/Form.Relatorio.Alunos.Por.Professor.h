@@ -34,8 +34,13 @@ public:
     int qtdeAlunos() const { return FQtdeAluno; }
     Money valorPorAluno() const { return FValorPorAluno; }
 
+signals:
+    // A click anywhere in the classes grid, an empty one included.
+    void turmaClicada();
+
 protected:
     void FormShow() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void pesquisar();

@@ -121,7 +121,8 @@ void naTurma(int id, int matricula, int aluno, const char *nome, int turma)
 }
 
 // Packages: one with two active enrolments (one in two classes) and a
-// cancelled one, one with a locked enrolment only, one with no name.
+// cancelled one, one with an active enrolment in no class, one with a
+// locked enrolment only, one with no name.
 // Classes: a teacher paid 33.3333 a student, with a class of three, an
 // empty class and a class whose copy of the name is in lower case; a class
 // of a teacher not registered.
@@ -135,6 +136,7 @@ void cursos()
     matricula(32, 8, "MARIA SOUZA", 1, "CANCELADA");
     matricula(33, 9, "LIA MOURA", 1, "ATIVA");
     matricula(34, 10, "RUI DIAS", 4, "TRANCADA");
+    matricula(37, 13, "NINA ALVES", 2, "ATIVA");
     SqlDataSet::execute(QStringLiteral("insert into CADASTRO_PROFESSORES (ID, NOME, VALOR_POR_ALUNO) values "
                                        "(1, 'CARLOS MENDES', 33.3333)"));
     SqlDataSet::execute(QStringLiteral("insert into CADASTRO_PROFESSORES (ID, NOME, VALOR_POR_ALUNO) values "
@@ -512,7 +514,12 @@ private slots:
         QCOMPARE(textos(j.DBGridPacotes, QStringLiteral("Cód. Pacote")), (QStringList{"1", "2", "3", "4"}));
         clicar(j.DBGridPacotes, QStringLiteral("Pacote"), QStringLiteral("INGLÊS COMPLETO"));
         QCOMPARE(textos(j.DBGrid1, QStringLiteral("Matrícula")), (QStringList{"31", "31", "33"}));
-        QCOMPARE(textos(j.DBGrid1, QStringLiteral("Turma")), (QStringList{"", "ESPANHOL", "INGLÊS A"}));
+        QCOMPARE(textos(j.DBGrid1, QStringLiteral("Turma")), (QStringList{"ESPANHOL", "INGLÊS A", "INGLÊS A"}));
+        // An enrolment in no class: once, its class columns empty.
+        clicar(j.DBGridPacotes, QStringLiteral("Pacote"), QStringLiteral("ESPANHOL BÁSICO"));
+        QCOMPARE(textos(j.DBGrid1, QStringLiteral("Matrícula")), QStringList{"37"});
+        QCOMPARE(textos(j.DBGrid1, QStringLiteral("Turma")), QStringList{""});
+        clicar(j.DBGridPacotes, QStringLiteral("Pacote"), QStringLiteral("INGLÊS COMPLETO"));
         clicar(j.DBGrid1, QStringLiteral("Nome do aluno"), QStringLiteral("LIA MOURA"), true);
         QCOMPARE(aluno.recebidos, QStringList{QStringLiteral("9|33|LIA MOURA")});
 
