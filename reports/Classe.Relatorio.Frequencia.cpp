@@ -24,6 +24,7 @@ const Colunas::Vista &TEntityRelatorioFrequencia::tabela()
             {"HORARIO_SAIDA", "Horario de saída"},
             {"SITUACAO", "Situação"},
             {"JUSTIFICATIVA", "Justificativa", 20},
+            {.nome = "CONTEUDO_AULA", .oculta = true}, // the lesson's text: read in the attendance window
             {.nome = "ID_FUNCIONARIO", .oculta = true},
             {"NOME_FUNCIONARIO", "Funcionário", 40},
             {"OBS", "Observação", 40},
