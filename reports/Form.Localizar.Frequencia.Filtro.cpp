@@ -38,6 +38,7 @@ TFormRelatorioFrequenciaFiltrar::TFormRelatorioFrequenciaFiltrar(QWidget *parent
         grade->addWidget(campos[i].second, 1, i);
     }
     grade->addWidget(sbPesquisar, 1, campos.size());
+    grade->setRowStretch(2, 1);
     Panel2->hide();
     resize(560, 160);
 

@@ -84,6 +84,9 @@ TFormAlunosPorProfessores::TFormAlunosPorProfessores(QWidget *parent)
         resultado(valores, grade, 2, QStringLiteral("Valor por aluno: "), QStringLiteral("lblValorPorAluno"));
     lblTotal = resultado(valores, grade, 3, QStringLiteral("Total a receber no mês: "), QStringLiteral("lblTotal"));
     grade->setRowStretch(4, 1);
+    grade->setColumnStretch(1, 1);
+    valores->setMinimumWidth(
+        valores->fontMetrics().horizontalAdvance(QStringLiteral("Total a receber no mês: R$ 000.000,00")) + 40);
     baixo->addWidget(grupo(corpo(), QStringLiteral("Valor por turma"), valores));
     layout->addLayout(baixo, 1);
 
