@@ -2,6 +2,7 @@
 #include "Database.h"
 #include "Errors.h"
 #include "Firebird.h"
+#include <QLocale>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -232,6 +233,12 @@ QString Field::displayText(const QVariant &v) const
             m_format.isEmpty() ? QStringLiteral("dd/MM/yyyy hh:mm:ss") : qtDatePattern(m_format));
     case FieldType::Time:
         return v.toTime().toString(m_format.isEmpty() ? QStringLiteral("hh:mm:ss") : qtDatePattern(m_format));
+    case FieldType::Float: {
+        // A mark or a rate reads the Brazilian way, "6,5", whatever the
+        // machine's language; the shortest form keeps every digit stored.
+        static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+        return brasil.toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
+    }
     case FieldType::Blob:
         return QStringLiteral("(BLOB)");
     case FieldType::Memo:

@@ -347,7 +347,9 @@ private slots:
         QString focado;
         QVERIFY(filtrar(j, [&](TFormFiltrarPesquisaMensalidades &d) {
             uso(d);
-            focado = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            // The dialog's own focus child: set even while a loaded machine
+            // has not made the dialog the active window yet.
+            focado = d.focusWidget() ? d.focusWidget()->objectName() : QString();
         }));
         QCOMPARE(dialogs.texts(), QStringList{mensagem});
         QCOMPARE(focado, foco);
