@@ -1,6 +1,8 @@
 #include "Classe.Relatorio.Estatisticas.h"
 #include "DataSet.h"
 #include <QLabel>
+#include <memory>
+#include <vector>
 
 namespace {
 Colunas::Coluna coluna(const char *nome, FieldType tipo, int tamanho = 0)
@@ -15,17 +17,18 @@ const QStringList kViewsMes{QStringLiteral("VISUALIZAR_TOTAL_FINALIZADAS"),
 
 const Colunas::Tabela &Estatisticas::totaisMes(const QString &view)
 {
-    static const QList<Colunas::Tabela *> tabelas = [] {
-        QList<Colunas::Tabela *> l;
+    // Owned here and freed at exit, so the leak checker sees no loss.
+    static const std::vector<std::unique_ptr<Colunas::Tabela>> tabelas = [] {
+        std::vector<std::unique_ptr<Colunas::Tabela>> l;
         for (const QString &v : kViewsMes)
-            l << new Colunas::Tabela(v,
-                {coluna("MES", FieldType::Integer), coluna("ANO", FieldType::Integer),
-                    coluna("QUANTIDADE", FieldType::Integer)});
+            l.push_back(std::make_unique<Colunas::Tabela>(v,
+                QList<Colunas::Coluna>{coluna("MES", FieldType::Integer), coluna("ANO", FieldType::Integer),
+                    coluna("QUANTIDADE", FieldType::Integer)}));
         return l;
     }();
     const int i = kViewsMes.indexOf(view);
     Q_ASSERT(i >= 0);
-    return *tabelas.at(i);
+    return *tabelas.at(std::size_t(i));
 }
 
 const Colunas::Tabela &Estatisticas::modulos()
