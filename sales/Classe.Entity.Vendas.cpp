@@ -276,3 +276,46 @@ int TClasseEntityVendas::retornarCodigoVenda()
         return 0;
     return ds.fieldByName(Tab::VENDAS_PRODUTOS::ID).asInteger();
 }
+
+namespace {
+Money naoNegativo(Money valor, const QString &invalido)
+{
+    if (valor < Money())
+        Recusa::erro(invalido);
+    return valor;
+}
+} // namespace
+
+iVendas &TClasseEntityVendas::getVALOR_VENDA(Money value)
+{
+    return definir(QStringLiteral("VALOR_VENDA"),
+        QVariant::fromValue(naoNegativo(value, QStringLiteral("ERRO! Informe um valor valido para o Total"))));
+}
+
+iVendas &TClasseEntityVendas::getDESCONTO(Money value)
+{
+    return definir(QStringLiteral("DESCONTO"),
+        QVariant::fromValue(
+            naoNegativo(value, QStringLiteral("ERRO! Informe um valor valido para o campo Desconto"))));
+}
+
+iVendas &TClasseEntityVendas::getACRESCIMO(Money value)
+{
+    return definir(QStringLiteral("ACRESCIMO"),
+        QVariant::fromValue(
+            naoNegativo(value, QStringLiteral("ERRO! Informe um valor valido para o campo Acréscimo"))));
+}
+
+iVendas &TClasseEntityVendas::getVALOR_TOTAL_VENDA(Money value)
+{
+    return definir(QStringLiteral("VALOR_TOTAL_VENDA"),
+        QVariant::fromValue(
+            naoNegativo(value, QStringLiteral("ERRO! Informe um valor valido para o Total da venda"))));
+}
+
+iVendas &TClasseEntityVendas::getFORMA_PAGAMENTO(const QString &value)
+{
+    if (value.trimmed().isEmpty())
+        Recusa::erro(QStringLiteral("ERRO! Informe a Forma de Pagamento da venda"));
+    return definir(QStringLiteral("FORMA_PAGAMENTO"), value);
+}
