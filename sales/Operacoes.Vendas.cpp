@@ -22,8 +22,8 @@ const QString kVencimento = QStringLiteral("ERRO! Informe uma data de vencimento
 
 QString OperacoesVendas::linhaLog(int venda, int cliente, const QString &nome)
 {
-    return QStringLiteral("Realizou uma venda nº: ") + QString::number(venda) +
-           QStringLiteral(" Codigo do aluno / Cliente: ") + QString::number(cliente) + QLatin1Char(' ') + nome;
+    return QStringLiteral("Realizou uma venda nº: ") + QString::number(venda)
+        + QStringLiteral(" Codigo do aluno / Cliente: ") + QString::number(cliente) + QLatin1Char(' ') + nome;
 }
 
 int OperacoesVendas::finalizar(const Venda &pedido)
@@ -99,8 +99,7 @@ int OperacoesVendas::finalizar(const Venda &pedido)
             .gravar();
     }
 
-    parcelas->getID_VENDA(id).getID_CLIENTE(cliente).getNOME_CLIENTE(nome).getVALOR_TOTAL_PAGAMENTO(
-        pedido.totalAPagar);
+    parcelas->getID_VENDA(id).getID_CLIENTE(cliente).getNOME_CLIENTE(nome).getVALOR_TOTAL_PAGAMENTO(pedido.totalAPagar);
     if (pedido.parcelada) {
         parcelas->getQUANTIDADE_PARCELAS(pedido.parcelas)
             .getDATA_VENCIMENTO(pedido.primeiroVencimento)

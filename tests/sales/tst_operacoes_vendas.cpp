@@ -118,6 +118,7 @@ private slots:
         TestDatabase::exec(
             QStringLiteral("insert into PRODUTOS (ID, PRODUTO, VALOR_VENDA, QUANTIDADE_ATUAL, QUANTIDADE_MINIMA, "
                            "VENDER_COM_EST_BAIXO) values (8, 'LIVRO', 50, 1, 0, 'Sim')"));
+        ScriptedDialogs abertura; // the opening's own notice
         TFactory::New()->controleCaixa()->iniciarCaixa(HOJE, QTime(8, 0), Money(), Money(), {});
     }
     void cleanup() { Clock::pin(QDateTime()); }
@@ -134,17 +135,20 @@ private slots:
 
         QTest::newRow("anonymous cash sale, paid")
             << aVista(true) << "0|Não informado||1|DINHEIRO|Pago|150.0000"
-            << QStringList{"1|1|2025-01-20|2025-01-20|Pago|150.0000"}
-            << "Realizou uma venda nº: 1 Codigo do aluno / Cliente: 0 Não informado" << "150,00";
+            << QStringList{"1|1|20/01/2025|20/01/2025|Pago|150.0000"}
+            << "Realizou uma venda nº: 1 Codigo do aluno / Cliente: 0 Não informado"
+            << "150,00";
         QTest::newRow("anonymous cash sale, not paid")
             << aVista(false) << "0|Não informado||1|DINHEIRO|Não pago|150.0000"
-            << QStringList{"1|1|2025-01-20||A receber|150.0000"}
-            << "Realizou uma venda nº: 1 Codigo do aluno / Cliente: 0 Não informado" << "0,00";
+            << QStringList{"1|1|20/01/2025||A receber|150.0000"}
+            << "Realizou uma venda nº: 1 Codigo do aluno / Cliente: 0 Não informado"
+            << "0,00";
         QTest::newRow("a student's sale in 3 from the 31st")
             << parcelada() << "12|ANA SOUZA|123.456.789-09|3||parcelada|100.0000"
-            << QStringList{"1|3|2025-01-31||A receber|33.3333", "2|3|2025-02-28||A receber|33.3333",
-                   "3|3|2025-03-28||A receber|33.3333"}
-            << "Realizou uma venda nº: 1 Codigo do aluno / Cliente: 12 ANA SOUZA" << "0,00";
+            << QStringList{"1|3|31/01/2025||A receber|33.3333", "2|3|28/02/2025||A receber|33.3333",
+                   "3|3|28/03/2025||A receber|33.3333"}
+            << "Realizou uma venda nº: 1 Codigo do aluno / Cliente: 12 ANA SOUZA"
+            << "0,00";
     }
     void finished()
     {
@@ -163,8 +167,8 @@ private slots:
             QStringList{venda});
         QCOMPARE(linhas(QStringLiteral("select DATA_VENDA, HORA_VENDA, VALOR_VENDA, DESCONTO, ACRESCIMO, "
                                        "NOME_FUNCIONARIO from VENDAS_PRODUTOS")),
-            QStringList{QStringLiteral("2025-01-20|10:30:00|156.0000|%1|0.0000|ADMIN")
-                    .arg(pedido.parcelada ? "56.0000" : "6.0000")});
+            QStringList{QStringLiteral("20/01/2025|10:30:00|156.0000|%1|0.0000|ADMIN")
+                            .arg(pedido.parcelada ? "56.0000" : "6.0000")});
         // The lines carry the sale and its customer; only the counted
         // product's stock goes down.
         const QString cliente = venda.section(QLatin1Char('|'), 0, 1);
@@ -223,7 +227,7 @@ private slots:
         QFETCH(bool, caixaAberto);
         QFETCH(QString, texto);
         if (!caixaAberto)
-            TFactory::New()->controleCaixa()->encerrarUltimoCaixa();
+            TestDatabase::exec(QStringLiteral("update CONTROLE_CAIXA set SITUACAO = 'fechado'"));
         const QStringList antes = contagens();
         ScriptedDialogs dialogs;
         QCOMPARE(desfecho(dialogs, [&] { OperacoesVendas::finalizar(pedido); }), texto);
