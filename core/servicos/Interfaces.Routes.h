@@ -205,6 +205,7 @@ public:
     void rel_Aniversariantes() { abrir(QStringLiteral("rel_Aniversariantes")); }
     void rel_FuncionariosAniversariantes() { abrir(QStringLiteral("rel_FuncionariosAniversariantes")); }
     void rel_ProfessoresAniversariantes() { abrir(QStringLiteral("rel_ProfessoresAniversariantes")); }
+    void venda() { abrir(QStringLiteral("venda")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -327,6 +327,7 @@ private slots:
             {&iRoutes::rel_Aniversariantes, RotasRelatorios::rel_Aniversariantes},
             {&iRoutes::rel_FuncionariosAniversariantes, RotasRelatorios::rel_FuncionariosAniversariantes},
             {&iRoutes::rel_ProfessoresAniversariantes, RotasRelatorios::rel_ProfessoresAniversariantes},
+            {&iRoutes::venda, RotasVendas::venda},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
