@@ -125,6 +125,7 @@ TFormVenda::TFormVenda(QWidget *parent) : TFormModeloBase(parent)
     contadores->addWidget(lblQuanidadeItens);
     contadores->addWidget(new QLabel(QStringLiteral("Total do pedido:"), corpo()));
     lblTotalPedido = rotulo(corpo(), "lblTotalPedido", QStringLiteral("R$ 0,00"));
+    lblTotalPedido->setMinimumWidth(lblTotalPedido->fontMetrics().horizontalAdvance(QStringLiteral("R$ 000.000,00")));
     contadores->addWidget(lblTotalPedido);
     contadores->addStretch();
     sbExcluir = Controles::botao(corpo(), QStringLiteral("sbExcluir"), QStringLiteral("Excluir item"));
