@@ -75,6 +75,7 @@ TFormVenda::TFormVenda(QWidget *parent) : TFormModeloBase(parent)
     lc->addWidget(new QLabel(QStringLiteral("Digite o CPF ou pressione F2 para localizar"), gbCliente), 1, 0);
     SearchBox1 = caixa(gbCliente, "SearchBox1");
     SearchBox1->setPlaceholderText(QStringLiteral("Digite AA para cliente anônimo"));
+    SearchBox1->setMaxLength(20); // CADASTRO_ALUNO.CPF
     lc->addWidget(SearchBox1, 2, 0);
     lblStatusVenda = rotulo(gbCliente, "lblStatusVenda", QStringLiteral("Venda em andamento"));
     lc->addWidget(lblStatusVenda, 2, 1);
@@ -86,6 +87,7 @@ TFormVenda::TFormVenda(QWidget *parent) : TFormModeloBase(parent)
     lp->addWidget(new QLabel(QStringLiteral("Localizar produto / F2 para pesquisar"), gbProduto), 0, 0, 1, 3);
     SearchBox2 = caixa(gbProduto, "SearchBox2");
     SearchBox2->setPlaceholderText(QStringLiteral("Informe o código de barras"));
+    SearchBox2->setMaxLength(20); // PRODUTOS.COD_BARRAS
     lp->addWidget(SearchBox2, 1, 0, 1, 3);
     lblProduto = rotulo(gbProduto, "lblProduto", QStringLiteral("Produto"));
     lblCodBarras = rotulo(gbProduto, "lblCodBarras", QStringLiteral("Código de barras"));
