@@ -4,6 +4,8 @@
 #include "Database.h"
 #include "Datas.h"
 #include "Edit.Moeda.h"
+#include "Errors.h"
+#include "Firebird.h"
 #include "FieldType.h"
 #include "Recusa.h"
 #include <QComboBox>
@@ -262,6 +264,14 @@ iVendas &TClasseEntityVendas::decrementarEstoque(int produto, int quantidade)
         if (linhas == 0)
             throw Exception(QStringLiteral("O produto de código %1 não está cadastrado.").arg(produto));
         operacao.commit();
+    } catch (const EDatabaseError &e) {
+        // Another desk holding the product's row: the other-workstation
+        // notice, not the engine's words.
+        if (Fb::conflito(e))
+            Cadastro::relatarFalha(QString(), EConcorrencia());
+        else
+            Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível atualizar as informações. "), e);
+        Abort();
     } catch (const Exception &e) {
         Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível atualizar as informações. "), e);
         Abort();
@@ -275,4 +285,45 @@ int TClasseEntityVendas::retornarCodigoVenda()
     if (!ds.active() || ds.state() != DataSet::State::Browse || ds.isEmpty())
         return 0;
     return ds.fieldByName(Tab::VENDAS_PRODUTOS::ID).asInteger();
+}
+
+namespace {
+Money naoNegativo(Money valor, const QString &invalido)
+{
+    if (valor < Money())
+        Recusa::erro(invalido);
+    return valor;
+}
+} // namespace
+
+iVendas &TClasseEntityVendas::getVALOR_VENDA(Money value)
+{
+    return definir(QStringLiteral("VALOR_VENDA"),
+        QVariant::fromValue(naoNegativo(value, QStringLiteral("ERRO! Informe um valor valido para o Total"))));
+}
+
+iVendas &TClasseEntityVendas::getDESCONTO(Money value)
+{
+    return definir(QStringLiteral("DESCONTO"),
+        QVariant::fromValue(naoNegativo(value, QStringLiteral("ERRO! Informe um valor valido para o campo Desconto"))));
+}
+
+iVendas &TClasseEntityVendas::getACRESCIMO(Money value)
+{
+    return definir(QStringLiteral("ACRESCIMO"),
+        QVariant::fromValue(
+            naoNegativo(value, QStringLiteral("ERRO! Informe um valor valido para o campo Acréscimo"))));
+}
+
+iVendas &TClasseEntityVendas::getVALOR_TOTAL_VENDA(Money value)
+{
+    return definir(QStringLiteral("VALOR_TOTAL_VENDA"),
+        QVariant::fromValue(naoNegativo(value, QStringLiteral("ERRO! Informe um valor valido para o Total da venda"))));
+}
+
+iVendas &TClasseEntityVendas::getFORMA_PAGAMENTO(const QString &value)
+{
+    if (value.trimmed().isEmpty())
+        Recusa::erro(QStringLiteral("ERRO! Informe a Forma de Pagamento da venda"));
+    return definir(QStringLiteral("FORMA_PAGAMENTO"), value);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "Classe.Entity.Cadastro.h"
+#include "Money.h"
 #include <QTime>
 
 class QComboBox;
@@ -49,6 +50,15 @@ public:
     virtual iVendas &decrementarEstoque(int produto, int quantidade) = 0;
     // The id of the sale just stored (0 before one is).
     virtual int retornarCodigoVenda() = 0;
+
+    // The amounts and the method as plain values (a sale finished from its
+    // request): a negative amount and an empty method are refused with the
+    // same words as their boxes.
+    virtual iVendas &getVALOR_VENDA(Money value) = 0;
+    virtual iVendas &getDESCONTO(Money value) = 0;
+    virtual iVendas &getACRESCIMO(Money value) = 0;
+    virtual iVendas &getVALOR_TOTAL_VENDA(Money value) = 0;
+    virtual iVendas &getFORMA_PAGAMENTO(const QString &value) = 0;
 };
 
 class TClasseEntityVendas final : public TEntidadeCadastro<iVendas>
@@ -84,6 +94,11 @@ public:
     iVendas &gravar() override;
     iVendas &decrementarEstoque(int produto, int quantidade) override;
     int retornarCodigoVenda() override;
+    iVendas &getVALOR_VENDA(Money value) override;
+    iVendas &getDESCONTO(Money value) override;
+    iVendas &getACRESCIMO(Money value) override;
+    iVendas &getVALOR_TOTAL_VENDA(Money value) override;
+    iVendas &getFORMA_PAGAMENTO(const QString &value) override;
 
 protected:
     QString procedimentoId() const override { return QStringLiteral("SP_GEN_VENDAS_PRODUTOS_ID"); }

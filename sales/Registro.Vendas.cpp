@@ -18,6 +18,7 @@
 #include "Colunas.h"
 #include "Form.Cadastro.Materiais.Escolares.h"
 #include "Form.Pedido.Compra.h"
+#include "Form.Venda.h"
 #include "Classe.Entity.Itens.Venda.h"
 #include "Classe.Entity.Mensagem.Carne.Vendas.h"
 #include "Classe.Entity.Parcela.Venda.h"
@@ -54,7 +55,8 @@ QList<Tela> telas()
             .coluna = Direito::EST_VENDAS,
             .menu = {"Estoque", "Venda", 1, 4},
             .atalho = {"Vendas de produtos", 7},
-            .caixa = {Dialogs::Kind::Error, "ATENÇÃO! O caixa esta fechado. Não é possível realizar vendas"}},
+            .caixa = {Dialogs::Kind::Error, "ATENÇÃO! O caixa esta fechado. Não é possível realizar vendas"},
+            .criar = janela<TFormVenda>()},
         {.rota = RotasVendas::impressoraPadrao,
             .coluna = Direito::EXTRA_IMP_PADRAO,
             .menu = {"Extras", "Impressora padrão", 1, 4},

@@ -210,6 +210,7 @@ public:
     void rel_HistoricoAlunosTurmas() { abrir(QStringLiteral("rel_HistoricoAlunosTurmas")); }
     void rel_AlunosPorPacote() { abrir(QStringLiteral("rel_AlunosPorPacote")); }
     void rel_AlunosPorProfessor() { abrir(QStringLiteral("rel_AlunosPorProfessor")); }
+    void venda() { abrir(QStringLiteral("venda")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -133,7 +133,7 @@ private slots:
             principal.entrada(QStringLiteral("Configurações"), QStringLiteral("Backup e restauração"))->isEnabled());
         QPushButton *vendas = principal.findChild<QPushButton *>(QStringLiteral("Panel10"));
         QCOMPARE(vendas->text(), QStringLiteral("Vendas de produtos"));
-        QVERIFY(!vendas->isEnabled());
+        QVERIFY(vendas->isEnabled()); // the sale window exists
         QVERIFY(principal.lblTotalRecados->isEnabled()); // today's notes: their report exists
         // The fee tiles: their windows exist.
         QVERIFY(principal.lblMensalidadeAtrasada->isEnabled());

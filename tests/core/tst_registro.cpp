@@ -332,6 +332,7 @@ private slots:
             {&iRoutes::rel_HistoricoAlunosTurmas, RotasRelatorios::rel_HistoricoAlunosTurmas},
             {&iRoutes::rel_AlunosPorPacote, RotasRelatorios::rel_AlunosPorPacote},
             {&iRoutes::rel_AlunosPorProfessor, RotasRelatorios::rel_AlunosPorProfessor},
+            {&iRoutes::venda, RotasVendas::venda},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {

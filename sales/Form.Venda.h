@@ -1,0 +1,63 @@
+#pragma once
+#include "Form.Modelo.Base.h"
+#include "Money.h"
+#include "Operacoes.Vendas.h"
+
+class GridModel;
+class MemDataSet;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class TEditMoeda;
+
+// "Venda": a sale put together at the counter. The customer is found by
+// the start of a CPF ("AA": nobody), products by the start of a barcode;
+// the lines live in memory (one per product) until "Finalizar venda" hands
+// them to the sale-type window, which stores the sale. Nothing is written
+// here.
+class TFormVenda : public TFormModeloBase
+{
+    Q_OBJECT
+public:
+    explicit TFormVenda(QWidget *parent = nullptr);
+    ~TFormVenda() override;
+
+    // The lines as the finishing takes them.
+    QList<OperacoesVendas::Item> itens() const;
+
+    QLabel *lblCliente, *lblStatusVenda, *lblProduto, *lblCodBarras;
+    QLabel *lblQuantidadeItens, *lblQuanidadeItens, *lblTotalPedido;
+    QLineEdit *SearchBox1, *SearchBox2, *edtQuantidade;
+    TEditMoeda *edtValorUnitario, *edtTotal;
+    QPushButton *sbAdicionar, *sbExcluir, *sbFinalizar, *sbNovaVenda, *sbCancelarVenda;
+    QTableView *DBGrid1;
+
+protected:
+    void FormShow() override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void pesquisarCliente();
+    void pesquisarProduto();
+    void limparProduto();
+    // The line total from the boxes (the Part's checks in their order); the
+    // quantity typed.
+    int calcularTotal();
+    void adicionarItem();
+    void excluirItem();
+    void finalizarVenda();
+    void novaVenda(const QString &status);
+    void atualizarContadores();
+
+    MemDataSet *FItens;
+    GridModel *FDataSource;
+    int FCodigoAluno = 0;
+    QString FNome, FCPF;
+    int FCodigoProduto = 0;
+    QString FProduto, FCodigoBarras;
+    int FQuantidadeEstoque = 0;
+    Money FValorItem;
+    bool FVenderEstoqueBaixo = false;
+};
