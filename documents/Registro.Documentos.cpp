@@ -10,6 +10,7 @@
 #include "Servicos.h"
 #include "Form.Editor.Contrato.h"
 #include "Form.Tags.Contrato.h"
+#include "Classe.Entity.Contratos.Alunos.h"
 
 namespace {
 
@@ -54,4 +55,6 @@ void Documentos::registrar()
     Colunas::registrar(TEntityImpressaoCarteira::colunas());
     Servicos::registrar<iArmazenarContrato>(&TClasseEntityModeloContrato::New);
     Colunas::registrar(TClasseEntityModeloContrato::colunas());
+    Servicos::registrar<iCadastroGerarContrado>(&TClasseContratoAlunos::New);
+    Colunas::registrar(TClasseContratoAlunos::colunas());
 }
