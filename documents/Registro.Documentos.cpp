@@ -11,6 +11,8 @@
 #include "Form.Editor.Contrato.h"
 #include "Form.Tags.Contrato.h"
 #include "Classe.Entity.Contratos.Alunos.h"
+#include "Pagina.Contrato.h"
+#include "Registro.Paginas.Aluno.h"
 
 namespace {
 
@@ -57,4 +59,7 @@ void Documentos::registrar()
     Colunas::registrar(TClasseEntityModeloContrato::colunas());
     Servicos::registrar<iCadastroGerarContrado>(&TClasseContratoAlunos::New);
     Colunas::registrar(TClasseContratoAlunos::colunas());
+    RegistroPaginasAluno::registrar({QStringLiteral("contrato"), QStringLiteral("Contrato"),
+        QStringLiteral("Alunos e Matrículas -> Contratos"), 40,
+        [](QWidget *pai, ContextoAluno &contexto) { return new TPaginaContrato(pai, contexto); }});
 }
