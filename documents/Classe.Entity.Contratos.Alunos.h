@@ -195,6 +195,7 @@ public:
     iCadastroGerarContrado &getFISICA_RESTRICOES_MEDICAS(const QString &valor) override;
     iCadastroGerarContrado &getMENTAL_RESTRICOES_MEDICAS(const QString &valor) override;
     iCadastroGerarContrado &getOUTROS_RESTRICOES_MEDICAS(const QString &valor) override;
+
 private:
     iCadastroGerarContrado &guardar(const QString &nome, const QVariant &valor);
     QVariant valor(const QString &nome) const { return FValores.value(nome); }

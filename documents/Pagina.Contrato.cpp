@@ -152,10 +152,10 @@ TPaginaContrato::TPaginaContrato(QWidget *pai, ContextoAluno &contexto)
     conectar(centro, &QPushButton::clicked, this, [this] { RxRichEdit1->setAlignment(Qt::AlignHCenter); });
     conectar(direita, &QPushButton::clicked, this, [this] { RxRichEdit1->setAlignment(Qt::AlignRight); });
     conectar(justificar, &QPushButton::clicked, this, [this] { RxRichEdit1->setAlignment(Qt::AlignJustify); });
-    conectar(negrito, &QPushButton::clicked, this,
-        [this] { TextoRico::alternar(RxRichEdit1, TextoRico::Estilo::Negrito); });
-    conectar(italico, &QPushButton::clicked, this,
-        [this] { TextoRico::alternar(RxRichEdit1, TextoRico::Estilo::Italico); });
+    conectar(
+        negrito, &QPushButton::clicked, this, [this] { TextoRico::alternar(RxRichEdit1, TextoRico::Estilo::Negrito); });
+    conectar(
+        italico, &QPushButton::clicked, this, [this] { TextoRico::alternar(RxRichEdit1, TextoRico::Estilo::Italico); });
     conectar(sublinhado, &QPushButton::clicked, this,
         [this] { TextoRico::alternar(RxRichEdit1, TextoRico::Estilo::Sublinhado); });
     conectar(desfazer, &QPushButton::clicked, this, [this] { RxRichEdit1->undo(); });
@@ -216,12 +216,13 @@ void TPaginaContrato::preencherDadosContrato()
     local.setNumberOptions(QLocale::OmitGroupSeparator);
     for (const QVariantHash &r :
         linhas(u"select * from MATERIAIS_ESC_ALUNO where ID_MATRICULA = :m order by ID"_s, p)) {
-        materiais += r.value(u"QUANTIDADE"_s).toString() + u" Unidade(s) do(a) "_s + r.value(u"PRODUTO"_s).toString() +
-            u" totalizando R$ "_s + local.toString(dinheiro(r.value(u"VALOR_TOTAL"_s)).toDouble(), 'g', 15) + u", "_s;
+        materiais += r.value(u"QUANTIDADE"_s).toString() + u" Unidade(s) do(a) "_s + r.value(u"PRODUTO"_s).toString()
+            + u" totalizando R$ "_s + local.toString(dinheiro(r.value(u"VALOR_TOTAL"_s)).toDouble(), 'g', 15) + u", "_s;
         totalMateriais += dinheiro(r.value(u"VALOR_TOTAL"_s));
         quantidadeMateriais += r.value(u"QUANTIDADE"_s).toInt();
     }
-    for (const QVariantHash &r : linhas(u"select MODULO from MATRICULA_MODULO where ID_MATRICULA = :m order by ID"_s, p))
+    for (const QVariantHash &r :
+        linhas(u"select MODULO from MATRICULA_MODULO where ID_MATRICULA = :m order by ID"_s, p))
         modulos += r.value(u"MODULO"_s).toString() + u", "_s;
     for (const QVariantHash &r :
         linhas(u"select DIAS, HORARIOS, TURMA, SALA from MATRICULAS_TURMAS where ID_MATRICULA = :m order by ID"_s, p)) {
@@ -403,8 +404,8 @@ void TPaginaContrato::gerarContrato()
     {
         Database::Transaction operacao;
         FEntitycontrato->gravar(); // only a first contract writes its row
-        TFactory::New()->logEventos()->gravarLog(u"Gerou o contrato da matrícula: "_s + QString::number(matricula) +
-            u" Aluno: "_s + FContexto.nomeAluno());
+        TFactory::New()->logEventos()->gravarLog(
+            u"Gerou o contrato da matrícula: "_s + QString::number(matricula) + u" Aluno: "_s + FContexto.nomeAluno());
         operacao.commit();
     }
     FEntitycontrato->gerarContrato(RxRichEdit1);
@@ -425,8 +426,7 @@ void TPaginaContrato::gerarPdf()
         return;
     // the PDF printer's stand-in: the file is chosen in a save dialog
     TextoRico::exportarPdf(RxRichEdit1, [] {
-        QString caminho =
-            Dialogs::instance().saveFileName(u"Imprimindo com margens"_s, u"PDF (*.pdf)"_s, QString());
+        QString caminho = Dialogs::instance().saveFileName(u"Imprimindo com margens"_s, u"PDF (*.pdf)"_s, QString());
         if (!caminho.isEmpty() && QFileInfo(caminho).suffix().isEmpty())
             caminho += u".pdf"_s;
         return caminho;
@@ -437,8 +437,8 @@ void TPaginaContrato::salvarContrato()
 {
     if (FContexto.matricula() == 0)
         return;
-    QString caminho = Dialogs::instance().saveFileName(u"Salvar contrato"_s,
-        u"Formato Rich Text (*.rtf);;Arquivo de texto (*.txt);;PDF (*.PDF)"_s, QString());
+    QString caminho = Dialogs::instance().saveFileName(
+        u"Salvar contrato"_s, u"Formato Rich Text (*.rtf);;Arquivo de texto (*.txt);;PDF (*.PDF)"_s, QString());
     if (caminho.isEmpty())
         return;
     // rich text whichever filter was chosen; a name without an extension takes ".rtf"

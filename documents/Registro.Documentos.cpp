@@ -59,7 +59,7 @@ void Documentos::registrar()
     Colunas::registrar(TClasseEntityModeloContrato::colunas());
     Servicos::registrar<iCadastroGerarContrado>(&TClasseContratoAlunos::New);
     Colunas::registrar(TClasseContratoAlunos::colunas());
-    RegistroPaginasAluno::registrar({QStringLiteral("contrato"), QStringLiteral("Contrato"),
-        QStringLiteral("Alunos e Matrículas -> Contratos"), 40,
-        [](QWidget *pai, ContextoAluno &contexto) { return new TPaginaContrato(pai, contexto); }});
+    RegistroPaginasAluno::registrar(
+        {QStringLiteral("contrato"), QStringLiteral("Contrato"), QStringLiteral("Alunos e Matrículas -> Contratos"), 40,
+            [](QWidget *pai, ContextoAluno &contexto) { return new TPaginaContrato(pai, contexto); }});
 }

@@ -191,4 +191,5 @@ public:
     virtual iCadastroGerarContrado &getALIMENTAR_RESTRICOES_MEDICAS(const QString &valor) = 0;
     virtual iCadastroGerarContrado &getFISICA_RESTRICOES_MEDICAS(const QString &valor) = 0;
     virtual iCadastroGerarContrado &getMENTAL_RESTRICOES_MEDICAS(const QString &valor) = 0;
-    virtual iCadastroGerarContrado &getOUTROS_RESTRICOES_MEDICAS(const QString &valor) = 0;};
+    virtual iCadastroGerarContrado &getOUTROS_RESTRICOES_MEDICAS(const QString &valor) = 0;
+};

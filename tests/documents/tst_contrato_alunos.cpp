@@ -163,8 +163,8 @@ private slots:
         c->gravar();
         QCOMPARE(dialogos.texts(), QStringList{u"Operação realizada com suesso!"_s});
         QCOMPARE(snapshots(m.id), 1);
-        const int id = SqlDataSet::scalar(u"select ID from DADOS_CONTRATOS where ID_MATRICULA = :m"_s, {{u"m"_s, m.id}})
-                           .toInt();
+        const int id =
+            SqlDataSet::scalar(u"select ID from DADOS_CONTRATOS where ID_MATRICULA = :m"_s, {{u"m"_s, m.id}}).toInt();
         const QVariantHash linha = TestDatabase::linha(u"DADOS_CONTRATOS"_s, id);
         QCOMPARE(linha.value(u"NOME_ALUNO"_s).toString(), m.nome);
         QCOMPARE(linha.value(u"ID_ALUNO"_s).toInt(), m.aluno);
@@ -212,11 +212,20 @@ private slots:
         Matricula m = matriculaDemo();
         const int matricula = m.id;
         switch (qual) {
-        case 0: break;
-        case 1: m.aluno = 0; break;
-        case 2: m.nome = u"  "_s; break;
-        case 3: m.id = 0; break;
-        case 4: m.pacote.clear(); break;
+        case 0:
+            break;
+        case 1:
+            m.aluno = 0;
+            break;
+        case 2:
+            m.nome = u"  "_s;
+            break;
+        case 3:
+            m.id = 0;
+            break;
+        case 4:
+            m.pacote.clear();
+            break;
         }
         auto c = Servicos::criar<iCadastroGerarContrado>();
         QVERIFY(!c->verificarContrato(matricula));
@@ -250,7 +259,8 @@ private slots:
             c->getVALOR_MATRICULA(texto).getVENCIMENTO_MATRICULA(texto);
             QCOMPARE(dialogos.shown.size(), 2);
             QCOMPARE(dialogos.shown.at(0).text, u"ERRO! Valor para a matricula invalido"_s);
-            QVERIFY(dialogos.shown.at(1).text.startsWith(u"ERRO! Data de vencimento da matricula não foi informada. "_s));
+            QVERIFY(
+                dialogos.shown.at(1).text.startsWith(u"ERRO! Data de vencimento da matricula não foi informada. "_s));
             QCOMPARE(gerar(*c, u"<VALOR_MATRICULA> <VENCIMENTO_MATRICULA>"_s), u"R$ 0,00 30/12/1899"_s);
         }
         QVERIFY_THROWS_EXCEPTION(Exception, c->getNUMERO_EMPRESA(u"12A"_s));

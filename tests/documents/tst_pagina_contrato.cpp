@@ -78,8 +78,8 @@ private slots:
         for (const QString &valores : {u"(900001, %1, %2, 'SEGUNDA', '08:00', 'SALA 1', %3, 'T1')"_s,
                  u"(900002, %1, %2, 'QUARTA', '10:00', 'SALA 2', %3, 'T2')"_s})
             TestDatabase::exec(u"insert into MATRICULAS_TURMAS (ID, ID_ALUNO, ID_MATRICULA, DIAS, HORARIOS, SALA, "
-                               "ID_TURMA, TURMA) values "_s +
-                valores.arg(aluno).arg(matricula).arg(turma));
+                               "ID_TURMA, TURMA) values "_s
+                + valores.arg(aluno).arg(matricula).arg(turma));
         TestDatabase::exec(u"update MODELO_CONTRATO set CONTRATO = 'Contrato <NUMERO_CONTRATO> de <NOME_ALUNO>, "
                            "matrícula <MATRICULA>. Aulas: <DIAS_AULAS>| <DIA_HORARIO_TURMA_SALA>| "
                            "Empresa nº <NUMERO_EMPRESA>. Gerado por <NOME_FUNCIONARIO>.'"_s);
@@ -106,8 +106,9 @@ private slots:
         QCOMPARE(dialogos.texts(), QStringList{u"Operação realizada com suesso!"_s});
         const QVariantHash m{{u"m"_s, matricula}};
         QCOMPARE(contar(u"select count(*) from DADOS_CONTRATOS where ID_MATRICULA = :m"_s, m), 1);
-        QCOMPARE(contar(u"select count(*) from LOG_EVENTOS where OPERACAO = :o"_s,
-                     {{u"o"_s, u"Gerou o contrato da matrícula: "_s + QString::number(matricula) + u" Aluno: "_s + nome}}),
+        QCOMPARE(
+            contar(u"select count(*) from LOG_EVENTOS where OPERACAO = :o"_s,
+                {{u"o"_s, u"Gerou o contrato da matrícula: "_s + QString::number(matricula) + u" Aluno: "_s + nome}}),
             1);
         QCOMPARE(contar(u"select count(*) from LOG_EVENTOS"_s), logAntes + 1);
         // the template's paragraphs take the contract's indents
@@ -160,8 +161,9 @@ private slots:
         if (!soffice.isEmpty()) {
             QProcess p;
             p.setEnvironment(QProcess::systemEnvironment() << u"HOME="_s + pasta.path());
-            p.start(soffice, {u"--headless"_s, u"--convert-to"_s, u"txt:Text (encoded):UTF8"_s, u"--outdir"_s,
-                                 pasta.path(), pasta.filePath(u"contrato.rtf"_s)});
+            p.start(soffice,
+                {u"--headless"_s, u"--convert-to"_s, u"txt:Text (encoded):UTF8"_s, u"--outdir"_s, pasta.path(),
+                    pasta.filePath(u"contrato.rtf"_s)});
             QVERIFY(p.waitForFinished(120000));
             QFile txt(pasta.filePath(u"contrato.txt"_s));
             QVERIFY2(txt.open(QIODevice::ReadOnly), p.readAllStandardError().constData());
