@@ -88,6 +88,10 @@ TPaginaContrato::TPaginaContrato(QWidget *pai, ContextoAluno &contexto)
     auto *sublinhado = botao(this, formatos, "sbUnderline", u"S"_s, u"Sublinhado"_s);
     auto *desfazer = botao(this, formatos, "SpeedButton28", u"Desfazer"_s, u"Desfazer"_s);
     auto *refazer = botao(this, formatos, "SpeedButton29", u"Refazer"_s, u"Refazer"_s);
+    formatos->addStretch();
+    layout->addLayout(formatos);
+    // the search and the two windows, on a row of their own so the page fits a small screen
+    formatos = new QHBoxLayout;
     edtLocalizar = new QLineEdit(this);
     edtLocalizar->setObjectName(u"edtLocalizar"_s);
     edtLocalizar->setAccessibleName(u"Texto a localizar"_s);
