@@ -10,6 +10,9 @@
 #include "Servicos.h"
 #include "Form.Editor.Contrato.h"
 #include "Form.Tags.Contrato.h"
+#include "Classe.Entity.Contratos.Alunos.h"
+#include "Pagina.Contrato.h"
+#include "Registro.Paginas.Aluno.h"
 
 namespace {
 
@@ -54,4 +57,9 @@ void Documentos::registrar()
     Colunas::registrar(TEntityImpressaoCarteira::colunas());
     Servicos::registrar<iArmazenarContrato>(&TClasseEntityModeloContrato::New);
     Colunas::registrar(TClasseEntityModeloContrato::colunas());
+    Servicos::registrar<iCadastroGerarContrado>(&TClasseContratoAlunos::New);
+    Colunas::registrar(TClasseContratoAlunos::colunas());
+    RegistroPaginasAluno::registrar(
+        {QStringLiteral("contrato"), QStringLiteral("Contrato"), QStringLiteral("Alunos e Matrículas -> Contratos"), 40,
+            [](QWidget *pai, ContextoAluno &contexto) { return new TPaginaContrato(pai, contexto); }});
 }

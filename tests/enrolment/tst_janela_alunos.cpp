@@ -172,10 +172,11 @@ private slots:
                                           "(7, 2, 'BRUNO LIMA', 'ATIVA')"));
         localizarAluno(QStringLiteral("BRUNO LIMA"));
         QCOMPARE(pagina->text(), QStringLiteral("2 7 BRUNO LIMA"));
-        // A slot no subsystem filled stays out of the menu.
-        QVERIFY(!filho<QPushButton>(w, "pnlMenuContrato")->isEnabled());
+        // The contract's slot is taken by the page the documents subsystem registers.
+        QVERIFY(filho<QPushButton>(w, "pnlMenuContrato")->isEnabled());
         w->exibirAba(QStringLiteral("contrato"));
-        QCOMPARE(abas->currentWidget(), filho<QWidget>(w, "tsMatriculas"));
+        QCOMPARE(abas->currentWidget(), filho<QWidget>(w, "tsContrato"));
+        QCOMPARE(w->findChildren<QWidget *>(QStringLiteral("tsContrato")).size(), 1);
     }
 
     // A key registered twice is refused, naming the key: the test page's

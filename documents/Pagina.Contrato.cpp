@@ -1,0 +1,453 @@
+#include "Pagina.Contrato.h"
+#include "Contexto.Aluno.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "Dialogs.h"
+#include "Factory.h"
+#include "Form.Tags.Contrato.h"
+#include "Interface.Armazenar.Contrato.h"
+#include "Interface.Cadastro.Gerar.Contrato.h"
+#include "Classe.Entity.Log.Eventos.h"
+#include "Interfaces.Routes.h"
+#include "Painel.Texto.Rico.h"
+#include "Servicos.h"
+#include "Sinais.h"
+#include <QColorDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLegenda = u"Alunos e Matrículas -> Contratos -> "_s;
+
+QPushButton *botao(QWidget *pai, QLayout *layout, const char *nome, const QString &texto, const QString &dica = {})
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    if (!dica.isEmpty())
+        b->setToolTip(dica);
+    b->setAutoDefault(false);
+    layout->addWidget(b);
+    return b;
+}
+
+// The rows of one statement, each as its columns by name.
+QList<QVariantHash> linhas(const QString &sql, const QVariantHash &parametros)
+{
+    SqlDataSet ds;
+    ds.setSQL(sql);
+    for (auto it = parametros.begin(); it != parametros.end(); ++it)
+        ds.setParam(it.key(), it.value());
+    ds.open();
+    QList<QVariantHash> resultado;
+    for (ds.first(); !ds.eof(); ds.next()) {
+        QVariantHash linha;
+        for (int i = 0; i < ds.fieldCount(); ++i)
+            linha.insert(ds.field(i).fieldName(), ds.field(i).value());
+        resultado << linha;
+    }
+    return resultado;
+}
+
+QVariantHash primeira(const QString &sql, const QVariantHash &parametros)
+{
+    const QList<QVariantHash> l = linhas(sql, parametros);
+    return l.isEmpty() ? QVariantHash() : l.first();
+}
+
+QString dataTexto(const QVariant &v) { return v.toDate().toString(u"dd/MM/yyyy"_s); }
+Money dinheiro(const QVariant &v) { return v.value<Money>(); }
+
+} // namespace
+
+TPaginaContrato::TPaginaContrato(QWidget *pai, ContextoAluno &contexto)
+    : QWidget(pai), FContexto(contexto), FEntitycontrato(Servicos::criar<iCadastroGerarContrado>())
+{
+    setObjectName(u"tsContrato"_s);
+    auto *layout = new QVBoxLayout(this);
+
+    auto *formatos = new QHBoxLayout;
+    auto *sbCorDaFonte = botao(this, formatos, "sbCorDaFonte", u"Cor da fonte"_s);
+    auto *sbTipoDaFonte = botao(this, formatos, "sbTipoDaFonte", u"Fonte"_s);
+    auto *esquerda = botao(this, formatos, "sbAlinhaTextoEsquerda", u"Esquerda"_s, u"Alinhar à esquerda"_s);
+    auto *centro = botao(this, formatos, "sbAlinharTextoCentro", u"Centro"_s, u"Centralizar"_s);
+    auto *direita = botao(this, formatos, "sbAlinhaTextoDireita", u"Direita"_s, u"Alinhar à direita"_s);
+    auto *justificar = botao(this, formatos, "SpeedButton22", u"Justificar"_s, u"Justificar"_s);
+    auto *negrito = botao(this, formatos, "sbNegrito", u"N"_s, u"Negrito"_s);
+    auto *italico = botao(this, formatos, "sbItalico", u"I"_s, u"Itálico"_s);
+    auto *sublinhado = botao(this, formatos, "sbUnderline", u"S"_s, u"Sublinhado"_s);
+    auto *desfazer = botao(this, formatos, "SpeedButton28", u"Desfazer"_s, u"Desfazer"_s);
+    auto *refazer = botao(this, formatos, "SpeedButton29", u"Refazer"_s, u"Refazer"_s);
+    formatos->addStretch();
+    layout->addLayout(formatos);
+    // the search and the two windows, on a row of their own so the page fits a small screen
+    formatos = new QHBoxLayout;
+    edtLocalizar = new QLineEdit(this);
+    edtLocalizar->setObjectName(u"edtLocalizar"_s);
+    edtLocalizar->setAccessibleName(u"Texto a localizar"_s);
+    formatos->addWidget(edtLocalizar);
+    auto *localizar = botao(this, formatos, "SpeedButton30", u"Localizar"_s);
+    edtSubstituir = new QLineEdit(this);
+    edtSubstituir->setObjectName(u"edtSubstituir"_s);
+    edtSubstituir->setAccessibleName(u"Substituir por"_s);
+    formatos->addWidget(edtSubstituir);
+    auto *substituirTudo = botao(this, formatos, "SpeedButton31", u"Substituir tudo"_s);
+    SpeedButton12 = botao(this, formatos, "SpeedButton12", u"Editor"_s, u"Abrir Editor de contratos"_s);
+    SpeedButton20 = botao(this, formatos, "SpeedButton20", u"Tags"_s, u"Lista de tags do contrato"_s);
+    formatos->addStretch();
+    layout->addLayout(formatos);
+
+    FPainel = new TPainelTextoRico(this);
+    FPainel->barra()->hide();
+    RxRichEdit1 = FPainel->editor();
+    RxRichEdit1->setObjectName(u"RxRichEdit1"_s);
+    RxRichEdit1->setAccessibleName(u"Contrato"_s);
+    layout->addWidget(FPainel, 1);
+
+    auto *acoes = new QHBoxLayout;
+    sbGerarContrato = botao(this, acoes, "sbGerarContrato", u"Gerar contrato"_s);
+    sbImprimirContrato = botao(this, acoes, "sbImprimirContrato", u"Imprimir"_s);
+    sbSalvarContrato =
+        botao(this, acoes, "sbSalvarContrato", u"Salvar contrato"_s, u"Salvar o  contrato no formato *RTF"_s);
+    sbGerarPDF = botao(this, acoes, "sbGerarPDF", u"Gerar PDF"_s);
+    sbGerarContratoWord = botao(this, acoes, "sbGerarContratoWord", u"Gerar para o Word"_s);
+    sbGerarContratoWord->setEnabled(false); // the word-processor generation is not built
+    acoes->addStretch();
+    layout->addLayout(acoes);
+
+    conectar(sbGerarContrato, &QPushButton::clicked, this, [this] { gerarContrato(); });
+    conectar(sbImprimirContrato, &QPushButton::clicked, this, [this] { imprimir(); });
+    conectar(sbGerarPDF, &QPushButton::clicked, this, [this] { gerarPdf(); });
+    conectar(sbSalvarContrato, &QPushButton::clicked, this, [this] { salvarContrato(); });
+    conectar(SpeedButton12, &QPushButton::clicked, this, [] { TFactory::New()->Routes()->editor_Contratos(); });
+    conectar(SpeedButton20, &QPushButton::clicked, this, [this] {
+        // a read-only list: no right is asked, as in the template editor
+        TFormTagsDoContrato tags(this);
+        tags.exec();
+    });
+
+    conectar(sbCorDaFonte, &QPushButton::clicked, this, [this] {
+        const QColor cor = QColorDialog::getColor(RxRichEdit1->textColor(), this, u"Cor da fonte"_s);
+        if (cor.isValid())
+            RxRichEdit1->setTextColor(cor);
+    });
+    conectar(sbTipoDaFonte, &QPushButton::clicked, this, [this] {
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(&ok, RxRichEdit1->currentFont(), this, u"Fonte"_s);
+        if (!ok)
+            return;
+        if (RxRichEdit1->textCursor().hasSelection())
+            RxRichEdit1->setCurrentFont(f);
+        else
+            RxRichEdit1->document()->setDefaultFont(f);
+        RxRichEdit1->setFocus();
+    });
+    conectar(esquerda, &QPushButton::clicked, this, [this] { RxRichEdit1->setAlignment(Qt::AlignLeft); });
+    conectar(centro, &QPushButton::clicked, this, [this] { RxRichEdit1->setAlignment(Qt::AlignHCenter); });
+    conectar(direita, &QPushButton::clicked, this, [this] { RxRichEdit1->setAlignment(Qt::AlignRight); });
+    conectar(justificar, &QPushButton::clicked, this, [this] { RxRichEdit1->setAlignment(Qt::AlignJustify); });
+    conectar(
+        negrito, &QPushButton::clicked, this, [this] { TextoRico::alternar(RxRichEdit1, TextoRico::Estilo::Negrito); });
+    conectar(
+        italico, &QPushButton::clicked, this, [this] { TextoRico::alternar(RxRichEdit1, TextoRico::Estilo::Italico); });
+    conectar(sublinhado, &QPushButton::clicked, this,
+        [this] { TextoRico::alternar(RxRichEdit1, TextoRico::Estilo::Sublinhado); });
+    conectar(desfazer, &QPushButton::clicked, this, [this] { RxRichEdit1->undo(); });
+    conectar(refazer, &QPushButton::clicked, this, [this] { RxRichEdit1->redo(); });
+    conectar(localizar, &QPushButton::clicked, this, [this] {
+        if (TextoRico::localizar(RxRichEdit1, edtLocalizar->text(), 0))
+            RxRichEdit1->setFocus();
+    });
+    conectar(edtLocalizar, &QLineEdit::returnPressed, this, [this] {
+        if (TextoRico::localizar(RxRichEdit1, edtLocalizar->text(), 0))
+            RxRichEdit1->setFocus();
+    });
+    conectar(substituirTudo, &QPushButton::clicked, this,
+        [this] { TextoRico::substituirTudo(RxRichEdit1, edtLocalizar->text(), edtSubstituir->text()); });
+}
+
+TPaginaContrato::~TPaginaContrato() = default;
+
+void TPaginaContrato::legenda(const QString &estado) { window()->setWindowTitle(kLegenda + estado); }
+
+void TPaginaContrato::carregarModelo()
+{
+    Servicos::criar<iArmazenarContrato>()->retornarModeloContrato(RxRichEdit1);
+    QTextCursor tudo(RxRichEdit1->document());
+    tudo.select(QTextCursor::Document);
+    QTextBlockFormat recuo;
+    recuo.setLeftMargin(25);
+    recuo.setRightMargin(25);
+    recuo.setTextIndent(15);
+    tudo.mergeBlockFormat(recuo);
+    QTextCursor inicio(RxRichEdit1->document());
+    RxRichEdit1->setTextCursor(inicio);
+}
+
+void TPaginaContrato::preencherDadosContrato()
+{
+    const QVariantHash p{{u"m"_s, FContexto.matricula()}};
+    const QVariantHash m = primeira(u"select * from MATRICULA where ID = :m"_s, p);
+    const QVariantHash a{{u"a"_s, m.value(u"ID_ALUNO"_s)}};
+    const QVariantHash aluno = primeira(u"select * from CADASTRO_ALUNO where ID = :a"_s, a);
+    const QVariantHash resp =
+        primeira(u"select first 1 * from RESPONSAVEL_ALUNO where ID_ALUNO = :a order by ID desc"_s, a);
+    const QVariantHash fin =
+        primeira(u"select first 1 * from RESPONSAVEL_FINANCEIRO where ID_ALUNO = :a order by ID desc"_s, a);
+    const QVariantHash ped =
+        primeira(u"select first 1 * from RESPONSAVEL_PEDAGOGICO where ID_ALUNO = :a order by ID desc"_s, a);
+    const QVariantHash contato =
+        primeira(u"select first 1 * from CONTATO_ADICIONAL where ID_ALUNO = :a order by ID desc"_s, a);
+    const QVariantHash restricoes =
+        primeira(u"select first 1 * from RESTRICOES_MEDICAS where ID_ALUNO = :a order by ID desc"_s, a);
+    const QVariantHash empresa = primeira(u"select first 1 * from DADOS_EMPRESA order by ID"_s, {});
+
+    // The composed texts, each item followed by its separator.
+    QString materiais, modulos, dias, horarios, turmas, salas, diaHorario, diaHorarioTurma, diaHorarioTurmaSala;
+    Money totalMateriais;
+    int quantidadeMateriais = 0;
+    QLocale local;
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    for (const QVariantHash &r :
+        linhas(u"select * from MATERIAIS_ESC_ALUNO where ID_MATRICULA = :m order by ID"_s, p)) {
+        materiais += r.value(u"QUANTIDADE"_s).toString() + u" Unidade(s) do(a) "_s + r.value(u"PRODUTO"_s).toString()
+            + u" totalizando R$ "_s + local.toString(dinheiro(r.value(u"VALOR_TOTAL"_s)).toDouble(), 'g', 15) + u", "_s;
+        totalMateriais += dinheiro(r.value(u"VALOR_TOTAL"_s));
+        quantidadeMateriais += r.value(u"QUANTIDADE"_s).toInt();
+    }
+    for (const QVariantHash &r :
+        linhas(u"select MODULO from MATRICULA_MODULO where ID_MATRICULA = :m order by ID"_s, p))
+        modulos += r.value(u"MODULO"_s).toString() + u", "_s;
+    for (const QVariantHash &r :
+        linhas(u"select DIAS, HORARIOS, TURMA, SALA from MATRICULAS_TURMAS where ID_MATRICULA = :m order by ID"_s, p)) {
+        const QString d = r.value(u"DIAS"_s).toString(), h = r.value(u"HORARIOS"_s).toString(),
+                      t = r.value(u"TURMA"_s).toString(), s = r.value(u"SALA"_s).toString();
+        dias += d + u", "_s;
+        horarios += h + u", "_s;
+        turmas += t + u", "_s;
+        salas += s + u", "_s;
+        diaHorario += d + u" das "_s + h + u",  "_s;
+        diaHorarioTurma += d + u" das "_s + h + u" turma: "_s + t + u",  "_s;
+        diaHorarioTurmaSala += d + u" das "_s + h + u" Turma: "_s + t + u" Sala(s): "_s + s + u",  "_s;
+    }
+
+    auto txt = [](const QVariantHash &h, const char *c) { return h.value(QLatin1String(c)).toString(); };
+    const QVariant taxa = m.value(u"VALOR_MATRICULA"_s);
+    const QString valorMatricula = taxa.isNull() ? QString() : dinheiro(taxa).toDecimalString();
+    iCadastroGerarContrado &c = *FEntitycontrato;
+    c.getNUMERO_CONTRATO(txt(m, "NUMERO_CONTRATO"))
+        .getID_ALUNO(m.value(u"ID_ALUNO"_s).toInt())
+        .getNOME_ALUNO(txt(m, "NOME_ALUNO"))
+        .getID_MATRICULA(m.value(u"ID"_s).toInt())
+        .getDATA_NASCIMENTO(aluno.value(u"DATA_NASCIMENTO"_s).toDate())
+        .getDATA_CADASTRO(aluno.value(u"DATA_CADASTRO"_s).toDate())
+        .getDATA_MATRICULA(m.value(u"DATA_MATRICULA"_s).toDate())
+        .getCPF(txt(aluno, "CPF"))
+        .getRG(txt(aluno, "RG"))
+        .getORGAO_EXPEDIDOR(txt(aluno, "ORGAO_EXPEDIDOR"))
+        .getNACIONALIDADE_ALUNO(txt(aluno, "NACIONALIDADE"))
+        .getENDERECO(txt(aluno, "ENDERECO"))
+        .getBAIRRO(txt(aluno, "BAIRRO"))
+        .getNUMERO(aluno.value(u"NUMERO"_s).toInt())
+        .getCOMPLEMENTO(txt(aluno, "COMPLEMENTO"))
+        .getCEP(txt(aluno, "CEP"))
+        .getCIDADE(txt(aluno, "CIDADE"))
+        .getESTADO(txt(aluno, "ESTADO"))
+        .getTELEFONE(txt(aluno, "TELEFONE"))
+        .getCELULAR(txt(aluno, "CELULAR"))
+        .getWHATSAPP(txt(aluno, "WHATSAPP"))
+        .getEMAIL(txt(aluno, "EMAIL"))
+        .getTIPO_MARKETING(txt(aluno, "MARKETING"))
+        .getNOME_MAE(txt(aluno, "NOME_MAE"))
+        .getNOME_PAI(txt(aluno, "NOME_PAI"))
+        .getPROFISSAO(txt(aluno, "PROFISSAO"))
+        .getProfissaoAluno(txt(aluno, "PROFISSAO"))
+        .getESTADO_CIVIL(txt(aluno, "ESTADO_CIVIL"))
+        .getALERGIAS(txt(aluno, "ALERGIAS"))
+        .getFOBIAS(txt(aluno, "FOBIAS"))
+        .getRgMaeAluno(txt(aluno, "RG_MAE"))
+        .getCpfMaeAluno(txt(aluno, "CPF_MAE"))
+        .getRgPaiAluno(txt(aluno, "RG_PAI"))
+        .getCpfPaiAluno(txt(aluno, "CPF_PAI"))
+        .getNOME_RESPONSAVEL(txt(resp, "NOME"))
+        .getDATA_NASCIMENTO_RESPONSAVEL(resp.value(u"DATA_NASCIMENTO"_s).toDate())
+        .getDATA_CADASTRO_RESPONSAVEL(resp.value(u"DATA_CADASTRO"_s).toDate())
+        .getCPF_RESPONSAVEL(txt(resp, "CPF"))
+        .getRG_RESPONSAVEL(txt(resp, "RG"))
+        .getORGAO_EXPEDIDOR_RESPONSAVEL(txt(resp, "ORGAO_EXPEDIDOR"))
+        .getNACIONALIDADE_RESPONSAVEL(txt(resp, "NACIONALIDADE"))
+        .getENDERECO_RESPONSAVEL(txt(resp, "ENDERECO"))
+        .getBAIRRO_RESPONSAVEL(txt(resp, "BAIRRO"))
+        .getNUMERO_RESPONSAVEL(resp.value(u"NUMERO"_s).toInt())
+        .getCOMPLEMENTO_RESPONSAVEL(txt(resp, "COMPLEMENTO"))
+        .getCEP_RESPONSAVEL(txt(resp, "CEP"))
+        .getCIDADE_RESPONSAVEL(txt(resp, "CIDADE"))
+        .getESTADO_RESPONSAVEL(txt(resp, "ESTATO"))
+        .getTELEFONE_RESPONSAVEL(txt(resp, "TELEFONE"))
+        .getCELULAR_RESPONSAVEL(txt(resp, "CELULAR"))
+        .getWHATSAPP_RESPONSAVEL(txt(resp, "WHATSAPP"))
+        .getEMAIL_RESPONSAVEL(txt(resp, "EMAIL"))
+        .getPROFISSAO_RESPONSAVEL(txt(resp, "PROFISSAO"))
+        .getESTADO_CIVIL_RESPONSAVEL(txt(resp, "ESTADO_CIVIL"))
+        .getPARENTESCO_RESPONSAVEL(txt(resp, "PARENTESCO"))
+        .getPACOTE_ESCOLHIDO(txt(m, "PACOTE"))
+        .getVALOR_TOTAL_PACOTE(dinheiro(m.value(u"VALOR_TOTAL_PACOTE"_s)))
+        .getVALOR_TOTAL_PACOTE_EXTENSO(dinheiro(m.value(u"VALOR_TOTAL_PACOTE"_s)))
+        .getVALOR_PACOTE_DESCONTO(dinheiro(m.value(u"VALOR_TOTAL_PACOTE_DESCONTO"_s)))
+        .getVALOR_PACOTE_DESCONTO_EXTENSO(dinheiro(m.value(u"VALOR_TOTAL_PACOTE_DESCONTO"_s)))
+        .getVALOR_PARCELA(dinheiro(m.value(u"VALOR_POR_PARCELA"_s)))
+        .getVALOR_PARCELA_EXTENSO(dinheiro(m.value(u"VALOR_POR_PARCELA"_s)))
+        .getVALOR_PARCELA_DESCONTO(dinheiro(m.value(u"VALOR_POR_PARCELA"_s)))
+        .getVALOR_PARCELA_DESCONTO_EXTENSO(dinheiro(m.value(u"VALOR_POR_PARCELA"_s)))
+        .getQUANTIDADE_PARCELAS(m.value(u"QUANTIDADE_PARCELAS"_s).toInt())
+        .getQUANTIDADE_PARCELAS_EXTENSO(m.value(u"QUANTIDADE_PARCELAS"_s).toInt())
+        .getDATA_INICIO(m.value(u"DATA_INICIO_CURSO"_s).toDate())
+        .getDATA_INICIO_EXTENSO(dataTexto(m.value(u"DATA_INICIO_CURSO"_s)))
+        .getDATA_TEMINO(m.value(u"DATA_TERMINO_CURSO"_s).toDate())
+        .getDATA_TEMINO_EXTENSO(dataTexto(m.value(u"DATA_TERMINO_CURSO"_s)))
+        .getVENCIMENTO_A_PARTIR(m.value(u"VENCIMENTO_A_PARTIR"_s).toDate())
+        .getVENCIMENTO_A_PARTIR_EXTENSO(dataTexto(m.value(u"VENCIMENTO_A_PARTIR"_s)))
+        .getDURACAO_MEDIA_CURSO(m.value(u"DURACAO_MEDIA_CURSO"_s).toDouble())
+        .getDURACAO_MEDIA_CURSO_EXTENSO(QLocale().toString(m.value(u"DURACAO_MEDIA_CURSO"_s).toDouble()))
+        .getSITUACAO_MATRICULA(txt(m, "SITAUCAO_MATRICULA"))
+        .getID_CONSULTOR(m.value(u"ID_CONSULTOR"_s).toInt())
+        .getCONSULTOR(txt(m, "CONSULTOR"))
+        .getVALOR_MATRICULA(valorMatricula)
+        .getVENCIMENTO_MATRICULA(dataTexto(m.value(u"DATA_VENCIMENTO_MATRICULA"_s)))
+        .getQTDEDIASAULAS(m.value(u"QTDE_DIAS_SEMANA"_s).toInt())
+        .getQTDEHORASAULAS(m.value(u"QTDE_HORAS_SEMANA"_s).toInt())
+        .getDIAS_AULAS(dias)
+        .getHORARIOS_AULAS(horarios)
+        .getMODULOS(modulos)
+        .getTURMA(turmas)
+        .getSALA(salas)
+        .getDIA_HORARIO(diaHorario)
+        .getDIA_HORARIO_TURMA(diaHorarioTurma)
+        .getDIA_HORARIO_TURMA_SALA(diaHorarioTurmaSala)
+        .getMATERIAIS(materiais)
+        .getVALOR_MATERIAIS(totalMateriais)
+        .getQUANTIDADE_MATERIAIS(quantidadeMateriais)
+        .getNOME_FANTASIA(txt(empresa, "NOME_FANTASIA"))
+        .getRAZAO_SOCIAL(txt(empresa, "RAZAO_SOCIAL"))
+        .getCNPJ(txt(empresa, "CNPJ"))
+        .getINSCRICAO_ESTADUAL(txt(empresa, "INSCRICAO_ESTADUAL"))
+        .getDATA_ABERTURA(dataTexto(empresa.value(u"DATA_ABERTURA"_s)))
+        .getSOCIOS(txt(empresa, "SOCIOS"))
+        .getENDERECO_EMPRESA(txt(empresa, "ENDERECO"))
+        .getBAIRRO_EMPRESA(txt(empresa, "BAIRRO"))
+        .getNUMERO_EMPRESA(QString::number(empresa.value(u"NUMERO"_s).toInt()))
+        .getCOMPLEMENTO_EMPRESA(txt(empresa, "COMPLEMENTO"))
+        .getCEP_EMPRESA(txt(empresa, "CEP"))
+        .getCIDADE_EMPRESA(txt(empresa, "CIDADE"))
+        .getESTADO_EMPRESA(txt(empresa, "ESTADO"))
+        .getTELEFONE_EMPRESA(txt(empresa, "TELEFONE"))
+        .getCELULAR_EMPRESA(txt(empresa, "CELULAR"))
+        .getWHATSAPP_EMPRESA(txt(empresa, "WHATSAPP"))
+        .getEMAIL_EMPRESA(txt(empresa, "EMAIL"));
+    // an enrolment fee without a due date has no date to write in words
+    if (m.value(u"DATA_VENCIMENTO_MATRICULA"_s).toDate().isValid())
+        c.getVENCIMENTO_MATRICULA_EXTENSO(dataTexto(m.value(u"DATA_VENCIMENTO_MATRICULA"_s)));
+    if (!valorMatricula.isEmpty())
+        c.getVALOR_MATRICULA_EXTENSO(valorMatricula);
+    // the financial guardian, then the pedagogical one
+    for (const bool f : {true, false}) {
+        const QVariantHash &g = f ? fin : ped;
+        (f ? c.getNOME_RESP_FINANCEIRO(txt(g, "NOME")) : c.getNOME_RESP_PEDAGOGICO(txt(g, "NOME")));
+        (f ? c.getCPF_RESP_FINANCEIRO(txt(g, "CPF")) : c.getCPF_RESP_PEDAGOGICO(txt(g, "CPF")));
+        (f ? c.getRG_RESP_FINANCEIRO(txt(g, "RG")) : c.getRG_RESP_PEDAGOGICO(txt(g, "RG")));
+        (f ? c.getORGAO_EXPEDIDOR_RESP_FINANCEIRO(txt(g, "ORGAO_EXPEDIDOR"))
+           : c.getORGAO_EXPEDIDOR_RESP_PEDAGOGICO(txt(g, "ORGAO_EXPEDIDOR")));
+        (f ? c.getPARENTESCO_RESP_FINANCEIRO(txt(g, "PARENTESCO"))
+           : c.getPARENTESCO_RESP_PEDAGOGICO(txt(g, "PARENTESCO")));
+        (f ? c.getENDERECO_RESP_FINANCEIRO(txt(g, "ENDERECO")) : c.getENDERECO_RESP_PEDAGOGICO(txt(g, "ENDERECO")));
+        (f ? c.getBAIRRO_RESP_FINANCEIRO(txt(g, "BAIRRO")) : c.getBAIRRO_RESP_PEDAGOGICO(txt(g, "BAIRRO")));
+        (f ? c.getNUMERO_RESP_FINANCEIRO(txt(g, "NUMERO")) : c.getNUMERO_RESP_PEDAGOGICO(txt(g, "NUMERO")));
+        (f ? c.getCOMPLEMENTO_RESP_FINANCEIRO(txt(g, "COMPLEMENTO"))
+           : c.getCOMPLEMENTO_RESP_PEDAGOGICO(txt(g, "COMPLEMENTO")));
+        (f ? c.getCEP_RESP_FINANCEIRO(txt(g, "CEP")) : c.getCEP_RESP_PEDAGOGICO(txt(g, "CEP")));
+        (f ? c.getCIDADE_RESP_FINANCEIRO(txt(g, "CIDADE")) : c.getCIDADE_RESP_PEDAGOGICO(txt(g, "CIDADE")));
+        (f ? c.getUF_RESP_FINANCEIRO(txt(g, "UF")) : c.getUF_RESP_PEDAGOGICO(txt(g, "UF")));
+        (f ? c.getEMAIL_RESP_FINANCEIRO(txt(g, "EMAIL")) : c.getEMAIL_RESP_PEDAGOGICO(txt(g, "EMAIL")));
+        (f ? c.getTELEFONE_RESP_FINANCEIRO(txt(g, "TELEFONE")) : c.getTELEFONE_RESP_PEDAGOGICO(txt(g, "TELEFONE")));
+        (f ? c.getCELULAR_RESP_FINANCEIRO(txt(g, "CELULAR")) : c.getCELULAR_RESP_PEDAGOGICO(txt(g, "CELULAR")));
+        (f ? c.getWHATSAPP_RESP_FINANCEIRO(txt(g, "WHATSAPP")) : c.getWHATSAPP_RESP_PEDAGOGICO(txt(g, "WHATSAPP")));
+    }
+    c.getNOME_CONTATO_ADICIONAL(txt(contato, "NOME"))
+        .getPARENTESCO_CONTATO_ADICIONAL(txt(contato, "PARENTESCO"))
+        .getEMAIL_CONTATO_ADICIONAL(txt(contato, "EMAIL"))
+        .getTELEFONE_CONTATO_ADICIONAL(txt(contato, "TELEFONE"))
+        .getCELULAR_CONTATO_ADICIONAL(txt(contato, "CELULAR"))
+        .getWHATSAPP_CONTATO_ADICIONAL(txt(contato, "WHATSAPP"))
+        .getALIMENTAR_RESTRICOES_MEDICAS(txt(restricoes, "ALIMENTAR"))
+        .getFISICA_RESTRICOES_MEDICAS(txt(restricoes, "FISICA"))
+        .getMENTAL_RESTRICOES_MEDICAS(txt(restricoes, "MENTAL"))
+        .getOUTROS_RESTRICOES_MEDICAS(txt(restricoes, "OUTROS"));
+}
+
+void TPaginaContrato::gerarContrato()
+{
+    const int matricula = FContexto.matricula();
+    if (matricula == 0)
+        return;
+    carregarModelo();
+    const bool existe = FEntitycontrato->verificarContrato(matricula);
+    // the values are read and checked before anything is written
+    if (!existe)
+        FEntitycontrato->inserir();
+    preencherDadosContrato();
+    {
+        Database::Transaction operacao;
+        FEntitycontrato->gravar(); // only a first contract writes its row
+        TFactory::New()->logEventos()->gravarLog(
+            u"Gerou o contrato da matrícula: "_s + QString::number(matricula) + u" Aluno: "_s + FContexto.nomeAluno());
+        operacao.commit();
+    }
+    FEntitycontrato->gerarContrato(RxRichEdit1);
+    legenda(u"CONTRATO GERADO COM SUCESSO**"_s);
+}
+
+void TPaginaContrato::imprimir()
+{
+    if (FContexto.matricula() == 0)
+        return;
+    if (TextoRico::imprimirComMargens(RxRichEdit1))
+        legenda(u"CONTRATO IMPRESSO**"_s);
+}
+
+void TPaginaContrato::gerarPdf()
+{
+    if (FContexto.matricula() == 0)
+        return;
+    // the PDF printer's stand-in: the file is chosen in a save dialog
+    TextoRico::exportarPdf(RxRichEdit1, [] {
+        QString caminho = Dialogs::instance().saveFileName(u"Imprimindo com margens"_s, u"PDF (*.pdf)"_s, QString());
+        if (!caminho.isEmpty() && QFileInfo(caminho).suffix().isEmpty())
+            caminho += u".pdf"_s;
+        return caminho;
+    });
+}
+
+void TPaginaContrato::salvarContrato()
+{
+    if (FContexto.matricula() == 0)
+        return;
+    QString caminho = Dialogs::instance().saveFileName(
+        u"Salvar contrato"_s, u"Formato Rich Text (*.rtf);;Arquivo de texto (*.txt);;PDF (*.PDF)"_s, QString());
+    if (caminho.isEmpty())
+        return;
+    // rich text whichever filter was chosen; a name without an extension takes ".rtf"
+    if (QFileInfo(caminho).suffix().isEmpty())
+        caminho += u".rtf"_s;
+    TextoRico::salvarArquivo(RxRichEdit1, caminho);
+    legenda(u"CONTRATO SALVO**"_s);
+}
