@@ -28,6 +28,9 @@ public:
     static void substituirTag(const QString &tag, const QString &valor, QTextDocument &documento);
     // The text a tag is replaced with, from the values held.
     QString textoDaTag(const QString &tag) const;
+    // Keeps a value by its name, as it is: the document generation's
+    // setters, which check nothing, store through it.
+    iCadastroGerarContrado &guardar(const QString &nome, const QVariant &valor);
 
     bool verificarContrato(int matricula) override;
     iCadastroGerarContrado &inserir() override;
@@ -197,7 +200,6 @@ public:
     iCadastroGerarContrado &getOUTROS_RESTRICOES_MEDICAS(const QString &valor) override;
 
 private:
-    iCadastroGerarContrado &guardar(const QString &nome, const QVariant &valor);
     QVariant valor(const QString &nome) const { return FValores.value(nome); }
 
     std::shared_ptr<iObterValorPorExtenso> FEntityValorPorExtenso;

@@ -211,6 +211,8 @@ public:
     void rel_AlunosPorPacote() { abrir(QStringLiteral("rel_AlunosPorPacote")); }
     void rel_AlunosPorProfessor() { abrir(QStringLiteral("rel_AlunosPorProfessor")); }
     void venda() { abrir(QStringLiteral("venda")); }
+    void modeloDocumento() { abrir(QStringLiteral("modeloDocumento")); }
+    void gerarDocumentos() { abrir(QStringLiteral("gerarDocumentos")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -333,6 +333,8 @@ private slots:
             {&iRoutes::rel_AlunosPorPacote, RotasRelatorios::rel_AlunosPorPacote},
             {&iRoutes::rel_AlunosPorProfessor, RotasRelatorios::rel_AlunosPorProfessor},
             {&iRoutes::venda, RotasVendas::venda},
+            {&iRoutes::modeloDocumento, RotasDocumentos::modeloDocumento},
+            {&iRoutes::gerarDocumentos, RotasDocumentos::gerarDocumentos},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
