@@ -36,6 +36,7 @@ struct ControleFiltro
     const char *aceita = ""; // a text's pattern of what may be typed
     // The value shown when the window shows (empty: as built).
     std::function<QString()> aoMostrar = {};
+    QColor cor = {}; // a button's caption colour (invalid: the style's)
 };
 
 // A filter: its controls, in a group box of the top panel or in the bottom

@@ -209,7 +209,13 @@ QWidget *TFormRelatorioQuadro::criarControle(const ControleFiltro &c, QWidget *p
     case ControleFiltro::Tipo::Botao:
         break;
     }
-    return Controles::botao(pai, nome, texto);
+    QWidget *botao = Controles::botao(pai, nome, texto);
+    if (c.cor.isValid()) {
+        QPalette paleta = botao->palette();
+        paleta.setColor(QPalette::ButtonText, c.cor);
+        botao->setPalette(paleta);
+    }
+    return botao;
 }
 
 QString TFormRelatorioQuadro::valor(const char *nome) const

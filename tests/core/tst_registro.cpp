@@ -333,6 +333,11 @@ private slots:
             {&iRoutes::rel_AlunosPorPacote, RotasRelatorios::rel_AlunosPorPacote},
             {&iRoutes::rel_AlunosPorProfessor, RotasRelatorios::rel_AlunosPorProfessor},
             {&iRoutes::venda, RotasVendas::venda},
+            {&iRoutes::rel_produtos, RotasRelatorios::rel_produtos},
+            {&iRoutes::rel_EntradaProdutos, RotasRelatorios::rel_EntradaProdutos},
+            {&iRoutes::rel_SaidaProdutos, RotasRelatorios::rel_SaidaProdutos},
+            {&iRoutes::rel_VendasEstornadas, RotasRelatorios::rel_VendasEstornadas},
+            {&iRoutes::rel_PedidoCompra, RotasRelatorios::rel_PedidoCompra},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
