@@ -99,6 +99,9 @@ struct RegistroRelatorio
     // The captions of the count and of the sum in the bottom panel.
     const char *rotuloContagem = "Total de registros:";
     const char *rotuloSoma = "Total: ";
+    // An empty search box searches too, so the family's error names it
+    // (else it searches nothing).
+    bool pesquisaVaziaRecusada = false;
 };
 
 namespace Relatorios {

@@ -388,7 +388,7 @@ void TFormRelatorioQuadro::limitarPesquisa()
 void TFormRelatorioQuadro::SearchBox1InvokeSearch()
 {
     m_campoPesquisado = colunaPesquisa();
-    if (!SearchBox1->text().isEmpty()) {
+    if (!SearchBox1->text().isEmpty() || m_registro.pesquisaVaziaRecusada) {
         m_consulta->opPesquisar(m_campoPesquisado, SearchBox1->text());
         listar();
         m_selecao = QString::fromLatin1(m_registro.marcaPesquisa);

@@ -60,6 +60,8 @@
 #include "Classe.Relatorio.Saida.Produtos.h"
 #include "Classe.Relatorio.Venda.Estornada.h"
 #include "Form.Relatorio.Estoque.h"
+#include "Classe.Relatorio.Parcelas.Vendas.h"
+#include "Form.Relatorio.Parcela.Vendas.h"
 
 namespace {
 
@@ -279,7 +281,8 @@ QList<Tela> telas()
             .preSelecao = preselecionar},
         {.rota = RotasRelatorios::rel_ParcelasVenas,
             .coluna = Direito::RELPARCELASVENDAS,
-            .menu = {"Estoque", "Relatório parcelas", 2, 6}},
+            .menu = {"Estoque", "Relatório parcelas", 2, 6},
+            .criar = quadro(RelatoriosVendas::parcelas())},
         {.rota = RotasRelatorios::rel_AlunosPorProfessor,
             .coluna = Direito::FIN_HORAS_PROFESSOR,
             .menu = {"Relatórios", "Alunos por professores", 3, 2},
@@ -328,7 +331,7 @@ QList<const RegistroRelatorio *> Relatorios::registros()
         &RelatoriosPedagogicos::historicoTurmas(),
         // stock, reversals and purchase orders
         &RelatoriosEstoque::produtos(), &RelatoriosEstoque::entradas(), &RelatoriosEstoque::saidas(),
-        &RelatoriosEstoque::vendasEstornadas(), &RelatoriosEstoque::pedidosCompra()};
+        &RelatoriosEstoque::vendasEstornadas(), &RelatoriosEstoque::pedidosCompra(), &RelatoriosVendas::parcelas()};
 }
 
 void Relatorios::registrar()
@@ -389,4 +392,5 @@ void Relatorios::registrar()
     Colunas::registrar(TClasseEntityRelatorioVendasEstornadas::fonte());
     Colunas::registrar(TClasseEntityRelatorioVendasEstornadas::tabela());
     Colunas::registrar(TEntityRelatorioPedidoCompra::tabela());
+    Colunas::registrar(TEntityRelatorioParcelasVendas::tabela());
 }

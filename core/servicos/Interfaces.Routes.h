@@ -216,6 +216,7 @@ public:
     void rel_SaidaProdutos() { abrir(QStringLiteral("rel_SaidaProdutos")); }
     void rel_VendasEstornadas() { abrir(QStringLiteral("rel_VendasEstornadas")); }
     void rel_PedidoCompra() { abrir(QStringLiteral("rel_PedidoCompra")); }
+    void rel_ParcelasVenas() { abrir(QStringLiteral("rel_ParcelasVenas")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

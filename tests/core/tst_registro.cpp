@@ -338,6 +338,7 @@ private slots:
             {&iRoutes::rel_SaidaProdutos, RotasRelatorios::rel_SaidaProdutos},
             {&iRoutes::rel_VendasEstornadas, RotasRelatorios::rel_VendasEstornadas},
             {&iRoutes::rel_PedidoCompra, RotasRelatorios::rel_PedidoCompra},
+            {&iRoutes::rel_ParcelasVenas, RotasRelatorios::rel_ParcelasVenas},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
