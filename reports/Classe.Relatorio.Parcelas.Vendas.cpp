@@ -2,14 +2,14 @@
 #include "Clock.h"
 
 namespace {
-const QString kAtrasadas =
-    QStringLiteral("SELECT * FROM PARCELAS_VENDAS WHERE DATA_VENCIMENTO < :D AND SITUACAO = :S");
+const QString kAtrasadas = QStringLiteral("SELECT * FROM PARCELAS_VENDAS WHERE DATA_VENCIMENTO < :D AND SITUACAO = :S");
 const QString kPagas = QStringLiteral("SELECT * FROM PARCELAS_VENDAS WHERE SITUACAO = :S");
 const QString kAVencer = QStringLiteral("SELECT * FROM PARCELAS_VENDAS WHERE DATA_VENCIMENTO >= :D AND SITUACAO = :S");
 const QString kPeriodo =
     QStringLiteral("SELECT * FROM PARCELAS_VENDAS WHERE DATA_VENCIMENTO BETWEEN :D1 AND :D2 AND SITUACAO = :S");
-const QString kPeriodoCliente = QStringLiteral("SELECT * FROM PARCELAS_VENDAS WHERE DATA_VENCIMENTO BETWEEN :D1 AND :D2 "
-                                               "AND NOME_CLIENTE LIKE :C AND SITUACAO = :S");
+const QString kPeriodoCliente =
+    QStringLiteral("SELECT * FROM PARCELAS_VENDAS WHERE DATA_VENCIMENTO BETWEEN :D1 AND :D2 "
+                   "AND NOME_CLIENTE LIKE :C AND SITUACAO = :S");
 const QString kAReceber = QStringLiteral("A receber");
 } // namespace
 
@@ -71,7 +71,8 @@ iRelatorioParcelasVendas &TEntityRelatorioParcelasVendas::parcelaAVencer()
 iRelatorioParcelasVendas &TEntityRelatorioParcelasVendas::selecionarParcelas(
     const QDate &inicio, const QDate &fim, const QString &situacao)
 {
-    selecionar(kPeriodo, {{QStringLiteral("D1"), inicio}, {QStringLiteral("D2"), fim}, {QStringLiteral("S"), situacao}});
+    selecionar(
+        kPeriodo, {{QStringLiteral("D1"), inicio}, {QStringLiteral("D2"), fim}, {QStringLiteral("S"), situacao}});
     return *this;
 }
 

@@ -11,7 +11,8 @@ public:
     virtual iRelatorioParcelasVendas &parcelasAtrasadas() = 0;
     virtual iRelatorioParcelasVendas &parcelasPagas() = 0;
     virtual iRelatorioParcelasVendas &parcelaAVencer() = 0;
-    virtual iRelatorioParcelasVendas &selecionarParcelas(const QDate &inicio, const QDate &fim, const QString &situacao) = 0;
+    virtual iRelatorioParcelasVendas &selecionarParcelas(
+        const QDate &inicio, const QDate &fim, const QString &situacao) = 0;
     // `cliente` is bound as given, between "%" signs.
     virtual iRelatorioParcelasVendas &selecionarParcelas(
         const QDate &inicio, const QDate &fim, const QString &situacao, const QString &cliente) = 0;
@@ -27,7 +28,8 @@ public:
     iRelatorioParcelasVendas &parcelasAtrasadas() override;
     iRelatorioParcelasVendas &parcelasPagas() override;
     iRelatorioParcelasVendas &parcelaAVencer() override;
-    iRelatorioParcelasVendas &selecionarParcelas(const QDate &inicio, const QDate &fim, const QString &situacao) override;
+    iRelatorioParcelasVendas &selecionarParcelas(
+        const QDate &inicio, const QDate &fim, const QString &situacao) override;
     iRelatorioParcelasVendas &selecionarParcelas(
         const QDate &inicio, const QDate &fim, const QString &situacao, const QString &cliente) override;
     QStringList sentencas() const override;

@@ -16,22 +16,21 @@ const Colunas::Tabela &TClasseEntityRelatorioVendasEstornadas::fonte()
 
 const Colunas::Vista &TClasseEntityRelatorioVendasEstornadas::tabela()
 {
-    static const Colunas::Vista t =
-        ConsultaRelatorio::comRotulos(QStringLiteral("relatorioVendasEstornadas"), fonte(),
-            {
-                {"ID", "Cód. Estorno"},
-                {"ID_VENDA", "Venda"},
-                {"COD_CLIENTE", "Cód. Cliente /  Aluno"},
-                {"NOME_CLIENTE", "Nome do cliente / aluno", 30},
-                {"CPF", "CPF"},
-                {"MOTIVO", "Motivo", 40},
-                {"VALOR", "Valor"},
-                {"DATA", "Data"},
-                {"HORA", "Hora"},
-                {"ID_FUNCIONARIO", "Cód. Funcionário"},
-                {"NOME_FUNCRIONARIO", "Funcionário", 30},
-                {"OBS", "OBS", 50},
-            });
+    static const Colunas::Vista t = ConsultaRelatorio::comRotulos(QStringLiteral("relatorioVendasEstornadas"), fonte(),
+        {
+            {"ID", "Cód. Estorno"},
+            {"ID_VENDA", "Venda"},
+            {"COD_CLIENTE", "Cód. Cliente /  Aluno"},
+            {"NOME_CLIENTE", "Nome do cliente / aluno", 30},
+            {"CPF", "CPF"},
+            {"MOTIVO", "Motivo", 40},
+            {"VALOR", "Valor"},
+            {"DATA", "Data"},
+            {"HORA", "Hora"},
+            {"ID_FUNCIONARIO", "Cód. Funcionário"},
+            {"NOME_FUNCRIONARIO", "Funcionário", 30},
+            {"OBS", "OBS", 50},
+        });
     return t;
 }
 

@@ -33,10 +33,7 @@ QLineEdit *caixaData(QWidget *pai, const char *nome)
 }
 
 // The stored status an item stands for; none chosen matches no row.
-QString valorSituacao(const QString &item)
-{
-    return item == QLatin1String("Pagas") ? QStringLiteral("Pago") : item;
-}
+QString valorSituacao(const QString &item) { return item == QLatin1String("Pagas") ? QStringLiteral("Pago") : item; }
 } // namespace
 
 TFormFiltrarParcelasVendas::TFormFiltrarParcelasVendas(iRelatorioParcelasVendas &entity, QWidget *parent)

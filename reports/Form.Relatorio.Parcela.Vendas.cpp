@@ -61,8 +61,8 @@ const RegistroRelatorio kParcelas{
             const Field *vencimento = ds.findField(QStringLiteral("DATA_VENCIMENTO"));
             if (!situacao || !vencimento)
                 return QColor();
-            return estados.corDaSituacao(ds.rowValue(linha, situacao->index()).toString(),
-                ds.rowValue(linha, vencimento->index()).toDate());
+            return estados.corDaSituacao(
+                ds.rowValue(linha, situacao->index()).toString(), ds.rowValue(linha, vencimento->index()).toDate());
         },
     .tamanho = {911, 577},
     .pesquisaVaziaRecusada = true,

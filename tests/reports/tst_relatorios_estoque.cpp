@@ -49,9 +49,11 @@ void estoque()
     executar("delete from PEDIDOS_COMPRAS");
     const char *dias[] = {"2024-02-29", "2024-03-01", "2024-03-31", "2024-04-01"};
     for (int i = 0; i < 4; ++i) {
-        SqlDataSet::execute(QStringLiteral("insert into ENTRADAS_PRODUTOS (ID, ID_PRODUTO, PRODUTO, DATA, QUANTIDADE, "
-                                           "VALOR_TOTAL_ENTREGA) values (:id, 901, 'CADERNO NO MÍNIMO', :d, 10, 125.5)"),
-            {{QStringLiteral("id"), i + 1}, {QStringLiteral("d"), QDate::fromString(QLatin1String(dias[i]), Qt::ISODate)}});
+        SqlDataSet::execute(
+            QStringLiteral("insert into ENTRADAS_PRODUTOS (ID, ID_PRODUTO, PRODUTO, DATA, QUANTIDADE, "
+                           "VALOR_TOTAL_ENTREGA) values (:id, 901, 'CADERNO NO MÍNIMO', :d, 10, 125.5)"),
+            {{QStringLiteral("id"), i + 1},
+                {QStringLiteral("d"), QDate::fromString(QLatin1String(dias[i]), Qt::ISODate)}});
     }
     executar("insert into SAIDA_PRODUTOS (ID, ID_PRODUTO, PRODUTO, DATA, MOTIVO, QUANTIDADE, VALOR_TOTAL) values "
              "(1, 902, 'LAPIS ACIMA', '2024-03-01', 'QUEBRA NO TRANSPORTE', 1, 1.25)");
@@ -183,7 +185,8 @@ private slots:
         QCOMPARE(j.controle<QPushButton>("SpeedButton1")->palette().color(QPalette::ButtonText), QColor(Qt::red));
         clicar(j, "SpeedButton1");
         const QList<int> baixo = coluna(j.DBGrid1, QStringLiteral("Código"));
-        QVERIFY2(baixo.contains(901) && baixo.contains(903) && !baixo.contains(902), qPrintable(QString::number(baixo.size())));
+        QVERIFY2(baixo.contains(901) && baixo.contains(903) && !baixo.contains(902),
+            qPrintable(QString::number(baixo.size())));
         QTemporaryDir pasta;
         const QString texto =
             TestSupport::imprimirEmPdf(j.sbImprimir, dialogs, pasta.filePath(QStringLiteral("p.pdf")));
@@ -209,14 +212,18 @@ private slots:
         QTest::addColumn<QString>("ate");
         QTest::addColumn<QList<int>>("linhas");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("entries, March") << true << "01/03/2024" << "31/03/2024" << QList<int>{2, 3} << "";
-        QTest::newRow("entries, reversed") << true << "31/03/2024" << "01/03/2024" << QList<int>{} << "";
-        QTest::newRow("entries, 31/02") << true << "31/02/2025" << "31/03/2024" << QList<int>{1, 2, 3, 4}
-                                        << "Digite uma data valida.";
-        QTest::newRow("exits, March") << false << "01/03/2024" << "31/03/2024" << QList<int>{1, 2} << "";
-        QTest::newRow("exits, reversed") << false << "31/03/2024" << "01/03/2024" << QList<int>{} << "";
-        QTest::newRow("exits, 31/02") << false << "01/03/2024" << "31/02/2025" << QList<int>{1, 2, 3}
-                                      << "Digite uma data valida.";
+        QTest::newRow("entries, March") << true << "01/03/2024"
+                                        << "31/03/2024" << QList<int>{2, 3} << "";
+        QTest::newRow("entries, reversed") << true << "31/03/2024"
+                                           << "01/03/2024" << QList<int>{} << "";
+        QTest::newRow("entries, 31/02") << true << "31/02/2025"
+                                        << "31/03/2024" << QList<int>{1, 2, 3, 4} << "Digite uma data valida.";
+        QTest::newRow("exits, March") << false << "01/03/2024"
+                                      << "31/03/2024" << QList<int>{1, 2} << "";
+        QTest::newRow("exits, reversed") << false << "31/03/2024"
+                                         << "01/03/2024" << QList<int>{} << "";
+        QTest::newRow("exits, 31/02") << false << "01/03/2024"
+                                      << "31/02/2025" << QList<int>{1, 2, 3} << "Digite uma data valida.";
     }
     void periods()
     {
@@ -262,19 +269,18 @@ private slots:
         QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
     }
 
-    // The demo's reversal, with its sale's customer; its day as the first
-    // action lists it, the day before lists nothing.
+    // A reversal, with its sale's customer; its day as the first action
+    // lists it, the day before lists nothing.
     void reversals()
     {
         ScriptedDialogs dialogs;
-        auto valor = [](const char *coluna) {
-            return SqlDataSet::scalar(QStringLiteral("select V.") + QLatin1String(coluna)
-                + QStringLiteral(" from VENDAS_ESTORNADAS E join VENDAS_PRODUTOS V on V.ID = E.ID_VENDA"));
-        };
-        const QVariantHash venda{{QStringLiteral("ID"), valor("ID")},
-            {QStringLiteral("ALUNO_CLIENTE"), valor("ALUNO_CLIENTE")},
-            {QStringLiteral("DATA"), SqlDataSet::scalar(QStringLiteral("select DATA from VENDAS_ESTORNADAS"))}};
-        QVERIFY(venda.value(QStringLiteral("ID")).toInt() > 0);
+        executar("insert into VENDAS_PRODUTOS (ID, ID_CLIENTE_ALUNO, ALUNO_CLIENTE, CPF, VALOR_TOTAL_VENDA, SITUACAO, "
+                 "DATA_VENDA) values (50, 7, 'MARIA DA SILVA', '123.456.789-00', 120, 'Cancelada', '2025-03-04')");
+        executar("insert into VENDAS_ESTORNADAS (ID, ID_VENDA, MOTIVO, VALOR, DATA) values "
+                 "(60, 50, 'PRODUTO COM DEFEITO', 120, '2025-03-05')");
+        const QVariantHash venda{{QStringLiteral("ID"), 50},
+            {QStringLiteral("ALUNO_CLIENTE"), QStringLiteral("MARIA DA SILVA")},
+            {QStringLiteral("DATA"), QDate(2025, 3, 5)}};
         TFormRelatorioQuadro j(RelatoriosEstoque::vendasEstornadas());
         mostrar(j);
         const QDate dia = venda.value(QStringLiteral("DATA")).toDate();
@@ -310,13 +316,18 @@ private slots:
         QTest::addColumn<QString>("entregue");
         QTest::addColumn<QList<int>>("linhas");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("order date, delivered") << "Data do pedido" << "Sim" << QList<int>{2} << "";
-        QTest::newRow("order date, not delivered") << "Data do pedido" << "Nao" << QList<int>{1} << "";
-        QTest::newRow("delivery date, delivered") << "Data de entrega" << "Sim" << QList<int>{2, 3} << "";
-        QTest::newRow("delivery date, not delivered") << "Data de entrega" << "Nao" << QList<int>{} << "";
-        QTest::newRow("no type") << "" << "Sim" << QList<int>{1, 2, 3} << "Informe por qual campo irá pesquisar";
-        QTest::newRow("no delivery state") << "Data do pedido" << "" << QList<int>{1, 2, 3}
-                                           << "Informe a situação do pedido";
+        QTest::newRow("order date, delivered") << "Data do pedido"
+                                               << "Sim" << QList<int>{2} << "";
+        QTest::newRow("order date, not delivered") << "Data do pedido"
+                                                   << "Nao" << QList<int>{1} << "";
+        QTest::newRow("delivery date, delivered") << "Data de entrega"
+                                                  << "Sim" << QList<int>{2, 3} << "";
+        QTest::newRow("delivery date, not delivered") << "Data de entrega"
+                                                      << "Nao" << QList<int>{} << "";
+        QTest::newRow("no type") << ""
+                                 << "Sim" << QList<int>{1, 2, 3} << "Informe por qual campo irá pesquisar";
+        QTest::newRow("no delivery state") << "Data do pedido"
+                                           << "" << QList<int>{1, 2, 3} << "Informe a situação do pedido";
     }
     void purchaseOrders()
     {
