@@ -213,6 +213,12 @@ public:
     void venda() { abrir(QStringLiteral("venda")); }
     void modeloDocumento() { abrir(QStringLiteral("modeloDocumento")); }
     void gerarDocumentos() { abrir(QStringLiteral("gerarDocumentos")); }
+    void rel_produtos() { abrir(QStringLiteral("rel_produtos")); }
+    void rel_EntradaProdutos() { abrir(QStringLiteral("rel_EntradaProdutos")); }
+    void rel_SaidaProdutos() { abrir(QStringLiteral("rel_SaidaProdutos")); }
+    void rel_VendasEstornadas() { abrir(QStringLiteral("rel_VendasEstornadas")); }
+    void rel_PedidoCompra() { abrir(QStringLiteral("rel_PedidoCompra")); }
+    void rel_ParcelasVenas() { abrir(QStringLiteral("rel_ParcelasVenas")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

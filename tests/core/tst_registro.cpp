@@ -335,6 +335,12 @@ private slots:
             {&iRoutes::venda, RotasVendas::venda},
             {&iRoutes::modeloDocumento, RotasDocumentos::modeloDocumento},
             {&iRoutes::gerarDocumentos, RotasDocumentos::gerarDocumentos},
+            {&iRoutes::rel_produtos, RotasRelatorios::rel_produtos},
+            {&iRoutes::rel_EntradaProdutos, RotasRelatorios::rel_EntradaProdutos},
+            {&iRoutes::rel_SaidaProdutos, RotasRelatorios::rel_SaidaProdutos},
+            {&iRoutes::rel_VendasEstornadas, RotasRelatorios::rel_VendasEstornadas},
+            {&iRoutes::rel_PedidoCompra, RotasRelatorios::rel_PedidoCompra},
+            {&iRoutes::rel_ParcelasVenas, RotasRelatorios::rel_ParcelasVenas},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
