@@ -1,6 +1,7 @@
 // The .docx fill: the word processor's find options as rules over small
 // documents of our own, the parts a tag may stand in, and what a failure
 // leaves on disk.
+#include "Aplicacao.h"
 #include "Documento.Word.h"
 #include "Errors.h"
 #include "TestSupport.h"
@@ -165,7 +166,7 @@ private slots:
         const QByteArray saida = DocumentoWord::substituir(parte("document", "<w:body>" + corpo + "</w:body>"), trocas);
         QCOMPARE(textoDosParagrafos(saida), esperado);
         // Still well-formed: every value escaped, no element cut.
-        QCOMPARE(saida.count("<w:t"), saida.count("</w:t>"));
+        QCOMPARE(saida.count("<w:t>") + saida.count("<w:t "), saida.count("</w:t>"));
         QVERIFY(!saida.contains("& ") && !saida.contains("<C>"));
     }
 
