@@ -1,4 +1,5 @@
 #pragma once
+#include "Documento.Word.h"
 #include "Interface.Cadastro.Gerar.Contrato.h"
 #include <QHash>
 #include <QVariant>
@@ -28,6 +29,13 @@ public:
     static void substituirTag(const QString &tag, const QString &valor, QTextDocument &documento);
     // The text a tag is replaced with, from the values held.
     QString textoDaTag(const QString &tag) const;
+
+    // The word-processor contract: what it searches and writes, in its order.
+    QList<DocumentoWord::Troca> trocasWord() const;
+    iCadastroGerarContrado &gerarContratoWord(const QString &arquivo) override;
+    // The paths of the last word-processor contract: its template, its copy,
+    // and the earlier copy it replaced (kept from before when none was).
+    QString FLocal, FDestino1, FDestino2;
 
     bool verificarContrato(int matricula) override;
     iCadastroGerarContrado &inserir() override;

@@ -31,6 +31,7 @@ private:
     void imprimir();
     void gerarPdf();
     void salvarContrato();
+    void gerarContratoWord();
     void legenda(const QString &estado);
 
     ContextoAluno &FContexto;

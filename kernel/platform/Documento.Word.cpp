@@ -68,11 +68,21 @@ QByteArray escapar(const QString &texto)
     s.reserve(texto.size());
     for (const QChar c : texto) {
         switch (c.unicode()) {
-        case '&': s += QStringLiteral("&amp;"); break;
-        case '<': s += QStringLiteral("&lt;"); break;
-        case '>': s += QStringLiteral("&gt;"); break;
-        case '"': s += QStringLiteral("&quot;"); break;
-        case '\'': s += QStringLiteral("&apos;"); break;
+        case '&':
+            s += QStringLiteral("&amp;");
+            break;
+        case '<':
+            s += QStringLiteral("&lt;");
+            break;
+        case '>':
+            s += QStringLiteral("&gt;");
+            break;
+        case '"':
+            s += QStringLiteral("&quot;");
+            break;
+        case '\'':
+            s += QStringLiteral("&apos;");
+            break;
         default:
             // Control characters other than tab and line breaks are not
             // allowed in XML and would make the document unreadable.
@@ -270,8 +280,8 @@ void DocumentoWord::preencher(const QString &modelo, const QString &destino, con
     QTemporaryFile temporario(alvo.absolutePath() + QStringLiteral("/.") + alvo.fileName() + QStringLiteral(".XXXXXX"));
     if (!temporario.open())
         throw Exception(naoGravou(destino));
-    temporario.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-        | QFileDevice::ReadOther);
+    temporario.setPermissions(
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     temporario.close();
     const QByteArray caminho = QFile::encodeName(temporario.fileName());
 

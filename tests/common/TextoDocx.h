@@ -33,3 +33,30 @@ inline QStringList ler(const QStringList &arquivos)
 }
 
 } // namespace TextoDocx
+
+#include <QRegularExpression>
+
+namespace TextoDocx {
+
+// The text of each paragraph of a part's XML, as the word processor shows
+// it, joined by "|".
+inline QString paragrafos(const QByteArray &xml)
+{
+    static const QRegularExpression p(QStringLiteral("<w:p[ >].*?</w:p>"));
+    static const QRegularExpression t(QStringLiteral("<w:t(?: [^>]*)?>([^<]*)</w:t>"));
+    QStringList saida;
+    const QString s = QString::fromUtf8(xml);
+    for (const auto &mp : p.globalMatch(s)) {
+        QString texto;
+        for (const auto &mt : t.globalMatch(mp.captured()))
+            texto += mt.captured(1);
+        texto.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        texto.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+        texto.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        saida << texto;
+    }
+    return saida.join(QLatin1Char('|'));
+}
+
+} // namespace TextoDocx

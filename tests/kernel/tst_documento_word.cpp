@@ -127,11 +127,12 @@ private slots:
         QTest::addColumn<QString>("esperado");
         const Trocas nome{{u"<NOME>"_s, u"MARIA"_s}};
         QTest::newRow("one run") << paragrafo("Aluno: &lt;NOME&gt;, &lt;NOME&gt;") << nome << u"Aluno: MARIA, MARIA"_s;
-        QTest::newRow("split over three runs")
-            << QByteArray("<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>Sr. &lt;NO</w:t></w:r><w:r><w:rPr><w:i/></w:rPr>"
-                          "<w:t>M</w:t></w:r><w:r><w:rPr><w:u w:val=\"single\"/></w:rPr><w:t>E&gt; fim</w:t></w:r></w:p>")
-            << nome << u"Sr. MARIA fim"_s;
-        QTest::newRow("letter glued after") << paragrafo("&lt;NOME&gt;s e &lt;NOME&gt;") << nome << u"<NOME>s e MARIA"_s;
+        QTest::newRow("split over three runs") << QByteArray(
+            "<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>Sr. &lt;NO</w:t></w:r><w:r><w:rPr><w:i/></w:rPr>"
+            "<w:t>M</w:t></w:r><w:r><w:rPr><w:u w:val=\"single\"/></w:rPr><w:t>E&gt; fim</w:t></w:r></w:p>")
+                                               << nome << u"Sr. MARIA fim"_s;
+        QTest::newRow("letter glued after")
+            << paragrafo("&lt;NOME&gt;s e &lt;NOME&gt;") << nome << u"<NOME>s e MARIA"_s;
         QTest::newRow("digit glued before") << paragrafo("1&lt;NOME&gt; x") << nome << u"1<NOME> x"_s;
         QTest::newRow("punctuation beside") << paragrafo("(&lt;NOME&gt;).") << nome << u"(MARIA)."_s;
         QTest::newRow("lower case") << paragrafo("&lt;nome&gt; e &lt;Nome&gt;") << nome << u"MARIA e MARIA"_s;
@@ -144,17 +145,16 @@ private slots:
             << paragrafo("desde &lt;DATA_ABERTURA&gt;") << abertura << u"desde <DATA_ABERTURA>"_s;
         QTest::newRow("escaped") << paragrafo("&lt;NOME&gt;") << Trocas{{u"<NOME>"_s, u"A & B <C> \"d\" 'e'"_s}}
                                  << u"A & B <C> \"d\" 'e'"_s;
-        QTest::newRow("value holding its tag")
-            << paragrafo("&lt;NOME&gt; e &lt;NOME&gt;") << Trocas{{u"<NOME>"_s, u"<NOME> Jr"_s}}
-            << u"<NOME> Jr e <NOME> Jr"_s;
+        QTest::newRow("value holding its tag") << paragrafo("&lt;NOME&gt; e &lt;NOME&gt;")
+                                               << Trocas{{u"<NOME>"_s, u"<NOME> Jr"_s}} << u"<NOME> Jr e <NOME> Jr"_s;
         QTest::newRow("later tag sees earlier value")
             << paragrafo("&lt;A&gt;") << Trocas{{u"<A>"_s, u"<B>"_s}, {u"<B>"_s, u"fim"_s}} << u"fim"_s;
         QTest::newRow("across two paragraphs")
             << QByteArray("<w:p><w:r><w:t>&lt;NO</w:t></w:r></w:p><w:p><w:r><w:t>ME&gt;</w:t></w:r></w:p>") << nome
             << u"<NO|ME>"_s;
-        QTest::newRow("table cell")
-            << QByteArray("<w:tbl><w:tr><w:tc>" + paragrafo("&lt;NOME&gt;") + "</w:tc></w:tr></w:tbl>") << nome
-            << u"MARIA"_s;
+        QTest::newRow("table cell") << QByteArray(
+            "<w:tbl><w:tr><w:tc>" + paragrafo("&lt;NOME&gt;") + "</w:tc></w:tr></w:tbl>")
+                                    << nome << u"MARIA"_s;
         QTest::newRow("blanks kept") << paragrafo("  a &lt;NOME&gt;  ") << Trocas{{u"<NOME>"_s, u" "_s}}
                                      << u"  a    "_s;
     }
@@ -180,8 +180,8 @@ private slots:
         const QByteArray saida = DocumentoWord::substituir(corpo, {{u"<NOME>"_s, u"MARIA"_s}});
         QVERIFY2(saida.contains("<w:b/></w:rPr><w:t xml:space=\"preserve\">MARIA</w:t>"), saida.constData());
         QVERIFY2(saida.contains("<w:i/></w:rPr><w:t xml:space=\"preserve\"></w:t>"), saida.constData());
-        QVERIFY2(saida.contains("<w:u w:val=\"single\"/></w:rPr><w:t xml:space=\"preserve\"> fim</w:t>"),
-            saida.constData());
+        QVERIFY2(
+            saida.contains("<w:u w:val=\"single\"/></w:rPr><w:t xml:space=\"preserve\"> fim</w:t>"), saida.constData());
     }
 
     // A whole document: body, table, header and footer filled, and another
@@ -194,8 +194,7 @@ private slots:
         criarDocx(modelo,
             paragrafo("Certificamos que &lt;NOME&gt;, CPF &lt;CPF&gt;, concluiu.")
                 + "<w:tbl><w:tblGrid><w:gridCol w:w=\"4000\"/></w:tblGrid><w:tr><w:tc>"
-                + paragrafo("Curso: &lt;PACOTE&gt;") + "</w:tc></w:tr></w:tbl>"
-                + paragrafo("Mantido: &lt;NOME&gt;s"),
+                + paragrafo("Curso: &lt;PACOTE&gt;") + "</w:tc></w:tr></w:tbl>" + paragrafo("Mantido: &lt;NOME&gt;s"),
             paragrafo("Escola &lt;NOME_FANTASIA&gt;"), paragrafo("CNPJ &lt;CNPJ&gt;"));
         DocumentoWord::preencher(modelo, copia,
             {{u"<NOME>"_s, u"JOÃO & FILHOS"_s}, {u"<CPF>"_s, u"123.456.789-00"_s},
@@ -211,9 +210,9 @@ private slots:
         if (!TextoDocx::disponivel())
             QSKIP("LibreOffice (scripts/packages) is not installed");
         const QString texto = TextoDocx::ler({copia}).value(0).simplified();
-        for (const QString &v : {u"Certificamos que JOÃO & FILHOS, CPF 123.456.789-00, concluiu."_s,
-                 u"Curso: Inglês <básico>"_s, u"Escola Colégio Alfa"_s, u"CNPJ 11.222.333/0001-44"_s,
-                 u"Mantido: <NOME>s"_s})
+        for (const QString &v :
+            {u"Certificamos que JOÃO & FILHOS, CPF 123.456.789-00, concluiu."_s, u"Curso: Inglês <básico>"_s,
+                u"Escola Colégio Alfa"_s, u"CNPJ 11.222.333/0001-44"_s, u"Mantido: <NOME>s"_s})
             QVERIFY2(texto.contains(v), qPrintable(v + u" in: "_s + texto));
         QCOMPARE(texto.count(QLatin1Char('<')), 2); // "<básico>" and the kept "<NOME>s"
     }
@@ -259,7 +258,8 @@ private slots:
         QFile antigo(destino);
         QVERIFY(antigo.open(QIODevice::ReadOnly));
         QCOMPARE(antigo.readAll(), QByteArray("documento anterior"));
-        QCOMPARE(QDir(pasta.filePath(u"saida"_s)).entryList(QDir::Files | QDir::Hidden), QStringList{u"Documento.docx"_s});
+        QCOMPARE(
+            QDir(pasta.filePath(u"saida"_s)).entryList(QDir::Files | QDir::Hidden), QStringList{u"Documento.docx"_s});
     }
 
     // A destination that cannot be written: the message names it and
