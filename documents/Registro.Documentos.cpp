@@ -13,6 +13,7 @@
 #include "Classe.Entity.Contratos.Alunos.h"
 #include "Pagina.Contrato.h"
 #include "Registro.Paginas.Aluno.h"
+#include "Classe.Entity.Certificado.h"
 
 namespace {
 
@@ -62,4 +63,5 @@ void Documentos::registrar()
     RegistroPaginasAluno::registrar(
         {QStringLiteral("contrato"), QStringLiteral("Contrato"), QStringLiteral("Alunos e Matrículas -> Contratos"), 40,
             [](QWidget *pai, ContextoAluno &contexto) { return new TPaginaContrato(pai, contexto); }});
+    Colunas::registrar(TClasseEntityCertificado::colunas());
 }
