@@ -178,3 +178,37 @@ CREATE TABLE MODELOS_DOCUMENTOS (
     DOCUMENTO                        BLOB SUB_TYPE TEXT
 );
 CREATE INDEX MODELOS_DOCUMENTOS_DESCRICAO ON MODELOS_DOCUMENTOS (DESCRICAO);
+-- A student's request for a course certificate: one per enrolment (the
+-- unique index keeps it so across desks), the entry of the school's
+-- certificate register, the collection, and the number printed on it.
+CREATE TABLE CERTIFICADOS (
+    ID                  INTEGER NOT NULL PRIMARY KEY,
+    ID_ALUNO            INTEGER,
+    ID_MATRICULA        INTEGER,
+    NOME                VARCHAR(100) COLLATE UNICODE_CI_AI,
+    RG                  VARCHAR(20),
+    CPF                 VARCHAR(20),
+    PACOTE              VARCHAR(100),
+    MODULO              VARCHAR(1000),
+    CARGA_HORARIA       VARCHAR(20),
+    DURACAO             VARCHAR(20),
+    DATA_INICIO         DATE,
+    DATA_TERMINO        DATE,
+    DATA_PEDIDO         DATE,
+    HORA_PEDIDO         TIME,
+    DATA_ENTREGA        DATE,
+    HORA_ENTREGA        TIME,
+    LIVRO               VARCHAR(20),
+    FOLHA               VARCHAR(20),
+    REGISTRO            VARCHAR(20),
+    ENTREGUE            VARCHAR(3),
+    QUEM_RECEBEU        VARCHAR(100),
+    NUMERO_CERTIFICADO  VARCHAR(38),
+    ID_FUNCIONARIO      INTEGER,
+    NOME_FUNCIONARIO    VARCHAR(50),
+    OBS                 VARCHAR(500)
+);
+CREATE INDEX CERTIFICADOS_ID_ALUNO ON CERTIFICADOS (ID_ALUNO);
+CREATE UNIQUE INDEX CERTIFICADOS_ID_MATRICULA ON CERTIFICADOS (ID_MATRICULA);
+CREATE INDEX CERTIFICADOS_NOME ON CERTIFICADOS (NOME);
+CREATE INDEX CERTIFICADOS_CPF ON CERTIFICADOS (CPF);

@@ -1,4 +1,5 @@
 #pragma once
+#include "Documento.Word.h"
 #include "Interface.Cadastro.Gerar.Contrato.h"
 #include <QHash>
 #include <QVariant>
@@ -31,6 +32,13 @@ public:
     // Keeps a value by its name, as it is: the document generation's
     // setters, which check nothing, store through it.
     iCadastroGerarContrado &guardar(const QString &nome, const QVariant &valor);
+
+    // The word-processor contract: what it searches and writes, in its order.
+    QList<DocumentoWord::Troca> trocasWord() const;
+    iCadastroGerarContrado &gerarContratoWord(const QString &arquivo) override;
+    // The paths of the last word-processor contract: its template, its copy,
+    // and the earlier copy it replaced (kept from before when none was).
+    QString FLocal, FDestino1, FDestino2;
 
     bool verificarContrato(int matricula) override;
     iCadastroGerarContrado &inserir() override;

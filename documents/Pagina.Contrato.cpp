@@ -123,7 +123,6 @@ TPaginaContrato::TPaginaContrato(QWidget *pai, ContextoAluno &contexto)
         botao(this, acoes, "sbSalvarContrato", u"Salvar contrato"_s, u"Salvar o  contrato no formato *RTF"_s);
     sbGerarPDF = botao(this, acoes, "sbGerarPDF", u"Gerar PDF"_s);
     sbGerarContratoWord = botao(this, acoes, "sbGerarContratoWord", u"Gerar para o Word"_s);
-    sbGerarContratoWord->setEnabled(false); // the word-processor generation is not built
     acoes->addStretch();
     layout->addLayout(acoes);
 
@@ -131,6 +130,7 @@ TPaginaContrato::TPaginaContrato(QWidget *pai, ContextoAluno &contexto)
     conectar(sbImprimirContrato, &QPushButton::clicked, this, [this] { imprimir(); });
     conectar(sbGerarPDF, &QPushButton::clicked, this, [this] { gerarPdf(); });
     conectar(sbSalvarContrato, &QPushButton::clicked, this, [this] { salvarContrato(); });
+    conectar(sbGerarContratoWord, &QPushButton::clicked, this, [this] { gerarContratoWord(); });
     conectar(SpeedButton12, &QPushButton::clicked, this, [] { TFactory::New()->Routes()->editor_Contratos(); });
     conectar(SpeedButton20, &QPushButton::clicked, this, [this] {
         // a read-only list: no right is asked, as in the template editor
@@ -468,4 +468,24 @@ void TPaginaContrato::salvarContrato()
         caminho += u".rtf"_s;
     TextoRico::salvarArquivo(RxRichEdit1, caminho);
     legenda(u"CONTRATO SALVO**"_s);
+}
+
+void TPaginaContrato::gerarContratoWord()
+{
+    const int matricula = FContexto.matricula();
+    if (matricula == 0)
+        return;
+    // the same values as the rich-text contract, kept for a first contract;
+    // the template stays as it is in the editor
+    const bool existe = FEntitycontrato->verificarContrato(matricula);
+    if (!existe)
+        FEntitycontrato->inserir();
+    preencherDadosContrato();
+    {
+        Database::Transaction operacao;
+        FEntitycontrato->gravar();
+        operacao.commit();
+    }
+    FEntitycontrato->gerarContratoWord(u"Modelo contrato.docx"_s);
+    legenda(u"CONTRATO GERADO PARA O MICROSOFT WORD**"_s);
 }

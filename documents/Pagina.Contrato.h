@@ -36,6 +36,7 @@ private:
     void imprimir();
     void gerarPdf();
     void salvarContrato();
+    void gerarContratoWord();
     void legenda(const QString &estado);
 
     ContextoAluno &FContexto;

@@ -16,6 +16,7 @@
 #include "Classe.Entity.Modelos.Documentos.h"
 #include "Form.Gerar.Documento.Aluno.h"
 #include "Form.Modelo.Documentos.h"
+#include "Classe.Entity.Certificado.h"
 
 namespace {
 
@@ -68,4 +69,5 @@ void Documentos::registrar()
         {QStringLiteral("contrato"), QStringLiteral("Contrato"), QStringLiteral("Alunos e Matrículas -> Contratos"), 40,
             [](QWidget *pai, ContextoAluno &contexto) { return new TPaginaContrato(pai, contexto); }});
     Colunas::registrar(TClasseEntityModeloDocumento::colunas());
+    Colunas::registrar(TClasseEntityCertificado::colunas());
 }

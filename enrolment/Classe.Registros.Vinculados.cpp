@@ -47,6 +47,7 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::daMatricula()
         {QStringLiteral("MEDIA_ALUNO"), QStringLiteral("MATRICULA"), QStringLiteral("médias")},
         {QStringLiteral("ASPECTO_INTELECTUAL"), QStringLiteral("MATRICULA"), QStringLiteral("aspectos intelectuais")},
         {QStringLiteral("ASPECTOS_ATITUDINAL"), QStringLiteral("MATRICULA"), QStringLiteral("aspectos atitudinais")},
+        {QStringLiteral("CERTIFICADOS"), QStringLiteral("ID_MATRICULA"), QStringLiteral("certificados")},
     };
     return lista;
 }
@@ -80,6 +81,7 @@ const QList<RegistrosVinculados::Vinculo> &RegistrosVinculados::doAluno()
         {QStringLiteral("MEDIA_ALUNO"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("ASPECTO_INTELECTUAL"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("ASPECTOS_ATITUDINAL"), QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("CERTIFICADOS"), QStringLiteral("ID_ALUNO")},
     };
     return lista;
 }

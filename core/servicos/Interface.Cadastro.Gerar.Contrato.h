@@ -192,4 +192,11 @@ public:
     virtual iCadastroGerarContrado &getFISICA_RESTRICOES_MEDICAS(const QString &valor) = 0;
     virtual iCadastroGerarContrado &getMENTAL_RESTRICOES_MEDICAS(const QString &valor) = 0;
     virtual iCadastroGerarContrado &getOUTROS_RESTRICOES_MEDICAS(const QString &valor) = 0;
+
+    // The contract for the word processor: the template "modelo contrato/"
+    // + arquivo under the program's folder, filled with the values into
+    // "Contratos alunos/Contrato <enrolment>.docx" and opened with the
+    // desktop's program. A missing template raises "Arquivo não encontrato:"
+    // and its path; an earlier copy is replaced only when the user agrees.
+    virtual iCadastroGerarContrado &gerarContratoWord(const QString &arquivo) = 0;
 };

@@ -294,6 +294,9 @@ TestProgramDir::TestProgramDir(const QString &database, const QString &host)
     ArquivosConfiguracao::criarConfigBackup(m_dir.path(), c);
     // The program's report templates, as installed beside it.
     QFile::link(QStringLiteral(BRENVALDOR_SOURCE_DIR "/relatorios"), m_dir.filePath(QStringLiteral("relatorios")));
+    // The word-processor templates, as built beside it.
+    for (const QString &modelos : {QStringLiteral("modelo contrato"), QStringLiteral("Modelo certificado")})
+        QFile::link(QStringLiteral(BRENVALDOR_BINARY_DIR "/bin/") + modelos, m_dir.filePath(modelos));
     AppPaths::setProgramDir(m_dir.path());
 }
 

@@ -160,13 +160,13 @@ private slots:
         ScriptedDialogs dialogos;
         abrir(0);
         editor()->setPlainText(u"<NOME_ALUNO>"_s);
-        for (const char *b : {"sbGerarContrato", "sbSalvarContrato", "sbGerarPDF", "sbImprimirContrato"})
+        for (const char *b :
+            {"sbGerarContrato", "sbSalvarContrato", "sbGerarPDF", "sbImprimirContrato", "sbGerarContratoWord"})
             clicar(b);
         QCOMPARE(editor()->toPlainText(), u"<NOME_ALUNO>"_s);
         QVERIFY(dialogos.shown.isEmpty());
         QVERIFY(dialogos.fileFilters.isEmpty());
         QCOMPARE(contar(u"select count(*) from DADOS_CONTRATOS"_s), 0);
-        QVERIFY(!filho<QPushButton>(w, "sbGerarContratoWord")->isEnabled());
     }
 
     // "Salvar contrato" writes RTF (a name without extension takes .rtf) that

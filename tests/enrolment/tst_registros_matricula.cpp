@@ -543,7 +543,8 @@ private slots:
             {QStringLiteral("AVALIACOES"), QStringLiteral("avaliações")},
             {QStringLiteral("MEDIA_ALUNO"), QStringLiteral("médias")},
             {QStringLiteral("ASPECTO_INTELECTUAL"), QStringLiteral("aspectos intelectuais")},
-            {QStringLiteral("ASPECTOS_ATITUDINAL"), QStringLiteral("aspectos atitudinais")}};
+            {QStringLiteral("ASPECTOS_ATITUDINAL"), QStringLiteral("aspectos atitudinais")},
+            {QStringLiteral("CERTIFICADOS"), QStringLiteral("certificados")}};
         for (const auto &v : RegistrosVinculados::daMatricula())
             QTest::newRow(qPrintable(v.tabela)) << v.tabela << v.coluna << nomes.value(v.tabela, QStringLiteral("?"));
     }

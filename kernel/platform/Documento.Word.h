@@ -1,0 +1,38 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// A word-processor document (.docx) filled from a template: every tag found
+// in the body, the headers and the footers is replaced with its value, the
+// way the word processor's "replace all" does it with these find options:
+// - whole word: an occurrence with a letter or digit glued before or after it
+//   is left alone ("<NOME>s" stays), except at an edge of the searched text
+//   that is itself a blank ("<DATA_ABERTURA> " fills "<DATA_ABERTURA> x");
+// - without regard to case ("<nome>" is "<NOME>");
+// - the search goes on after each value written, so a value holding its own
+//   tag is written once;
+// - a tag split over several runs of one paragraph is found, and its value
+//   takes the formatting of the run where the tag starts; a tag across two
+//   paragraphs is not found.
+// Tags are replaced one after the other in the order given.
+namespace DocumentoWord {
+
+struct Troca
+{
+    QString tag;
+    QString valor;
+};
+
+// Replaces the tags in one part's XML (word/document.xml, a header, a
+// footer); values are written XML-escaped.
+QByteArray substituir(const QByteArray &xml, const QList<Troca> &trocas);
+
+// Writes `destino` as a copy of `modelo` with its tags replaced. The copy is
+// written to a temporary file beside `destino` and renamed over it at the
+// end, so a failure leaves no half document and whatever stood at
+// `destino` as it was. Raises an Exception in Portuguese naming the file
+// when the template is no .docx or the copy cannot be written.
+void preencher(const QString &modelo, const QString &destino, const QList<Troca> &trocas);
+
+} // namespace DocumentoWord
