@@ -24,6 +24,8 @@
 #include "Classe.Entity.Parcela.Venda.h"
 #include "Classe.Entity.Vendas.h"
 #include "Form.Mensagem.Carne.Vendas.h"
+#include "Classe.Entity.Vendas.Estornadas.h"
+#include "Form.Estornar.Venda.h"
 
 namespace {
 
@@ -42,7 +44,8 @@ QList<Tela> telas()
         {.rota = RotasVendas::estornarVenda,
             .coluna = Direito::EST_ESTORNAR_VENDA,
             .menu = {"Estoque", "Estornar venda", 1, 5},
-            .caixa = {Dialogs::Kind::Error, "ATENÇÃO! O caixa esta fechado. Não é possível estornar vendas"}},
+            .caixa = {Dialogs::Kind::Error, "ATENÇÃO! O caixa esta fechado. Não é possível estornar vendas"},
+            .criar = janela<TFormEstornarVenda>()},
         {.rota = RotasVendas::produtos,
             .coluna = Direito::EST_CADASTRO_PRODUTO,
             .menu = {"Estoque", "Produtos", 1, 1},
@@ -101,4 +104,5 @@ void Vendas::registrar()
     Colunas::registrar(TClasseEntityItensVenda::colunas());
     Colunas::registrar(TEntityParcelaVenda::colunas());
     Colunas::registrar(TEntityMensagemCarneVendas::colunas());
+    Colunas::registrar(TClasseEntityVendasEstornadas::colunas());
 }

@@ -219,6 +219,7 @@ public:
     void rel_VendasEstornadas() { abrir(QStringLiteral("rel_VendasEstornadas")); }
     void rel_PedidoCompra() { abrir(QStringLiteral("rel_PedidoCompra")); }
     void rel_ParcelasVenas() { abrir(QStringLiteral("rel_ParcelasVenas")); }
+    void estornarVenda() { abrir(QStringLiteral("estornarVenda")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -341,6 +341,7 @@ private slots:
             {&iRoutes::rel_VendasEstornadas, RotasRelatorios::rel_VendasEstornadas},
             {&iRoutes::rel_PedidoCompra, RotasRelatorios::rel_PedidoCompra},
             {&iRoutes::rel_ParcelasVenas, RotasRelatorios::rel_ParcelasVenas},
+            {&iRoutes::estornarVenda, RotasVendas::estornarVenda},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
