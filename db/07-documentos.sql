@@ -178,6 +178,7 @@ CREATE TABLE MODELOS_DOCUMENTOS (
     DOCUMENTO                        BLOB SUB_TYPE TEXT
 );
 CREATE INDEX MODELOS_DOCUMENTOS_DESCRICAO ON MODELOS_DOCUMENTOS (DESCRICAO);
+
 -- A student's request for a course certificate: one per enrolment (the
 -- unique index keeps it so across desks), the entry of the school's
 -- certificate register, the collection, and the number printed on it.
