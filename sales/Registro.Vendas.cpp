@@ -24,6 +24,8 @@
 #include "Classe.Entity.Parcela.Venda.h"
 #include "Classe.Entity.Vendas.h"
 #include "Form.Mensagem.Carne.Vendas.h"
+#include "Classe.Entity.Reimpressao.Recibo.Vendas.h"
+#include "Form.Reimpressao.Recibo.Vendas.h"
 
 namespace {
 
@@ -73,7 +75,8 @@ QList<Tela> telas()
             .coluna = Direito::REIMPRESSAORECIBOVENDAS,
             .menu = {"Estoque", "Reimpressão de recibo", 1, 6},
             .caixa = {Dialogs::Kind::Error,
-                "ATENÇÃO! O caixa esta fechado. Não é possível reimprimir o recibo da venda"}},
+                "ATENÇÃO! O caixa esta fechado. Não é possível reimprimir o recibo da venda"},
+            .criar = janela<TFormReimpressaoReciboVendas>()},
         {.rota = RotasVendas::form_MensagemCarneVendas,
             .coluna = Direito::MENSAGEMCARNEVENDAS,
             .menu = {"Estoque", "Config. Mensagem carnê", 1, 7},
@@ -101,4 +104,6 @@ void Vendas::registrar()
     Colunas::registrar(TClasseEntityItensVenda::colunas());
     Colunas::registrar(TEntityParcelaVenda::colunas());
     Colunas::registrar(TEntityMensagemCarneVendas::colunas());
+    Colunas::registrar(TEntityReimpressaoReciboVendas::colunas());
+    Colunas::registrar(TEntityReimpressaoReciboVendas::colunasItens());
 }
