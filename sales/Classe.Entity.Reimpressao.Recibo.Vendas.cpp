@@ -16,7 +16,7 @@ const Colunas::Vista &TEntityReimpressaoReciboVendas::colunas()
             {.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Cód. da Venda")},
             {.coluna = QStringLiteral("ID_CLIENTE_ALUNO"), .rotulo = QStringLiteral("Cód. Aluno")},
             {.coluna = QStringLiteral("ALUNO_CLIENTE"), .rotulo = QStringLiteral("Cliente / Aluno"), .largura = 30},
-            {.coluna = QStringLiteral("CPF"), .rotulo = QStringLiteral("CPF")},
+            {.coluna = QStringLiteral("CPF"), .rotulo = QStringLiteral("CPF"), .largura = 15},
             {.coluna = QStringLiteral("DATA_VENDA"), .rotulo = QStringLiteral("Data da venda")},
             {.coluna = QStringLiteral("HORA_VENDA"), .rotulo = QStringLiteral("Hora da venda")},
             {.coluna = QStringLiteral("VALOR_VENDA"), .rotulo = QStringLiteral("Valor da venda")},
