@@ -26,6 +26,8 @@
 #include "Form.Mensagem.Carne.Vendas.h"
 #include "Classe.Entity.Vendas.Estornadas.h"
 #include "Form.Estornar.Venda.h"
+#include "Classe.Entity.Reimpressao.Recibo.Vendas.h"
+#include "Form.Reimpressao.Recibo.Vendas.h"
 
 namespace {
 
@@ -76,7 +78,8 @@ QList<Tela> telas()
             .coluna = Direito::REIMPRESSAORECIBOVENDAS,
             .menu = {"Estoque", "Reimpressão de recibo", 1, 6},
             .caixa = {Dialogs::Kind::Error,
-                "ATENÇÃO! O caixa esta fechado. Não é possível reimprimir o recibo da venda"}},
+                "ATENÇÃO! O caixa esta fechado. Não é possível reimprimir o recibo da venda"},
+            .criar = janela<TFormReimpressaoReciboVendas>()},
         {.rota = RotasVendas::form_MensagemCarneVendas,
             .coluna = Direito::MENSAGEMCARNEVENDAS,
             .menu = {"Estoque", "Config. Mensagem carnê", 1, 7},
@@ -105,4 +108,6 @@ void Vendas::registrar()
     Colunas::registrar(TEntityParcelaVenda::colunas());
     Colunas::registrar(TEntityMensagemCarneVendas::colunas());
     Colunas::registrar(TClasseEntityVendasEstornadas::colunas());
+    Colunas::registrar(TEntityReimpressaoReciboVendas::colunas());
+    Colunas::registrar(TEntityReimpressaoReciboVendas::colunasItens());
 }

@@ -220,6 +220,7 @@ public:
     void rel_PedidoCompra() { abrir(QStringLiteral("rel_PedidoCompra")); }
     void rel_ParcelasVenas() { abrir(QStringLiteral("rel_ParcelasVenas")); }
     void estornarVenda() { abrir(QStringLiteral("estornarVenda")); }
+    void reimpressaoReciboVendas() { abrir(QStringLiteral("reimpressaoReciboVendas")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

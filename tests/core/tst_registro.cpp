@@ -342,6 +342,7 @@ private slots:
             {&iRoutes::rel_PedidoCompra, RotasRelatorios::rel_PedidoCompra},
             {&iRoutes::rel_ParcelasVenas, RotasRelatorios::rel_ParcelasVenas},
             {&iRoutes::estornarVenda, RotasVendas::estornarVenda},
+            {&iRoutes::reimpressaoReciboVendas, RotasVendas::reimpressaoReciboVendas},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
