@@ -24,6 +24,8 @@
 #include "Classe.Entity.Parcela.Venda.h"
 #include "Classe.Entity.Vendas.h"
 #include "Form.Mensagem.Carne.Vendas.h"
+#include "Classe.Localizar.Cliente.Venda.h"
+#include "Classe.Localizar.Produtos.Venda.h"
 
 namespace {
 
@@ -101,4 +103,6 @@ void Vendas::registrar()
     Colunas::registrar(TClasseEntityItensVenda::colunas());
     Colunas::registrar(TEntityParcelaVenda::colunas());
     Colunas::registrar(TEntityMensagemCarneVendas::colunas());
+    Colunas::registrar(TEntityLocalizarClienteVenda::vista());
+    Colunas::registrar(TEntityLocalizarProdutosVenda::vista());
 }
