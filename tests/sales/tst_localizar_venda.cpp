@@ -3,10 +3,12 @@
 // or a customer typed by name and CPF) and "Localizar Produtos" (no stock is
 // refused, the minimum stock warned about), and how "Venda" takes what they
 // return through F2 and its buttons.
+#include "Aplicacao.h"
 #include "Classe.Localizar.Produtos.Venda.h"
 #include "Clock.h"
 #include "DataSet.h"
 #include "Database.h"
+#include "Edit.Moeda.h"
 #include "Factory.h"
 #include "Form.Localizar.Clientes.Alunos.h"
 #include "Form.Localizar.Produtos.Venda.h"
@@ -38,7 +40,13 @@ void digitar(QLineEdit *e, const QString &texto)
     e->setFocus();
     e->selectAll();
     QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, texto);
+    // Key clicks take plain ASCII; accented letters arrive as typed text.
+    for (const QChar c : texto) {
+        if (c.unicode() < 128)
+            QTest::keyClick(e, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 // Runs the action on the next modal window of type T once it shows, then
@@ -337,7 +345,7 @@ private slots:
         QCOMPARE((QStringList{v.lblCliente->text(), v.SearchBox1->text(), v.lblStatusVenda->text()}),
             (QStringList{"Cliente:JOÃO ÁVILA", "529.982.247-25", "Venda em andamento"}));
         QCOMPARE(v.itens().size(), 1);
-        QCOMPARE(QApplication::focusWidget(), v.SearchBox2);
+        QCOMPARE(v.focusWidget(), v.SearchBox2);
 
         // Closed without a choice: no customer, the lines stay.
         aoMostrar<TFormLocalizarClientesAlunos>([](TFormLocalizarClientesAlunos *j) { j->sbVoltar->click(); });
@@ -382,7 +390,7 @@ private slots:
             (QStringList{v.lblProduto->text(), v.lblCodBarras->text(), v.edtQuantidade->text(), v.edtTotal->text()}),
             (QStringList{"CADERNO NO MÍNIMO", "202", "1", "12,50"}));
         QVERIFY(v.imgFoto->pixmap().isNull());
-        QCOMPARE(QApplication::focusWidget(), v.edtQuantidade);
+        QCOMPARE(v.focusWidget(), v.edtQuantidade);
         // Its stock of 3 counts: 4 are refused.
         digitar(v.edtQuantidade, QStringLiteral("4"));
         v.sbAdicionar->click();
