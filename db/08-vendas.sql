@@ -195,3 +195,19 @@ CREATE TABLE MENSGEM_CARNE_VENDAS (
     ID        INTEGER NOT NULL PRIMARY KEY,
     MENSAGEM  VARCHAR(255)
 );
+
+-- One row per reversed sale: why, how much, who and when. The employee's
+-- name column is spelt as the reports and older files know it.
+CREATE TABLE VENDAS_ESTORNADAS (
+    ID                 INTEGER NOT NULL PRIMARY KEY,
+    ID_VENDA           INTEGER NOT NULL,
+    MOTIVO             VARCHAR(200),
+    VALOR              NUMERIC(18,4),
+    ID_FUNCIONARIO     INTEGER,
+    NOME_FUNCRIONARIO  VARCHAR(100),
+    OBS                VARCHAR(500),
+    DATA               DATE,
+    HORA               TIME
+);
+CREATE INDEX VENDAS_ESTORNADAS_VENDA ON VENDAS_ESTORNADAS (ID_VENDA);
+CREATE INDEX VENDAS_ESTORNADAS_DATA ON VENDAS_ESTORNADAS (DATA);

@@ -17,29 +17,9 @@
 #include <QLineEdit>
 #include <QTableView>
 
-QColor TGradeMensalidades::corDaSituacao(const QString &situacao, const QDate &vencimento)
+TGradeMensalidades::TGradeMensalidades(QObject *parent)
+    : GradeSituacao(SituacaoParcela::paga(), SituacaoParcela::aberta(), parent)
 {
-    if (situacao == SituacaoParcela::paga())
-        return QColor(0, 0, 255);
-    if (situacao == SituacaoParcela::aberta())
-        return vencimento.isValid() && vencimento < Clock::today() ? QColor(255, 0, 0) : QColor(0, 128, 0);
-    return {};
-}
-
-QVariant TGradeMensalidades::data(const QModelIndex &index, int role) const
-{
-    if (role != Qt::ForegroundRole)
-        return GridModel::data(index, role);
-    DataSet *ds = dataSet();
-    if (!ds || !index.isValid())
-        return {};
-    const Field *situacao = ds->findField(QStringLiteral("SITUACAO"));
-    const Field *vencimento = ds->findField(QStringLiteral("DATA_VENCIMENTO"));
-    if (!situacao)
-        return {};
-    const QDate dia = vencimento ? ds->rowValue(index.row(), vencimento->index()).toDate() : QDate();
-    const QColor cor = corDaSituacao(ds->rowValue(index.row(), situacao->index()).toString(), dia);
-    return cor.isValid() ? QVariant(cor) : QVariant();
 }
 
 void MensalidadesUi::ajustarLarguras(QTableView *grade, GridModel *modelo)

@@ -2,7 +2,7 @@
 // What the windows that list, pay and change instalments share: the grid that
 // colours each instalment by its state, the amount to pay worked out from the
 // charges typed, and the offer of a payment receipt.
-#include "GridModel.h"
+#include "GradeSituacao.h"
 #include "Money.h"
 #include <QTime>
 #include <optional>
@@ -18,18 +18,12 @@ class QWidget;
 class TEditMoeda;
 class iRWTable;
 
-// Instalment rows with their text coloured by state: paid blue, open and due
-// today or later green, open and overdue red; others ("CANCELADA") as the
-// grid draws them. A selected row keeps the grid's grey with black text.
-class TGradeMensalidades : public GridModel
+// Fee rows coloured by their state as the desk reads them.
+class TGradeMensalidades : public GradeSituacao
 {
     Q_OBJECT
 public:
-    explicit TGradeMensalidades(QObject *parent = nullptr) : GridModel(nullptr, parent) { }
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-
-    // The colour of a row in that state, due on that day; invalid: none.
-    static QColor corDaSituacao(const QString &situacao, const QDate &vencimento);
+    explicit TGradeMensalidades(QObject *parent = nullptr);
 };
 
 namespace MensalidadesUi {
