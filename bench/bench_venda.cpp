@@ -249,9 +249,7 @@ int main(int argc, char **argv)
         buscar(venda, venda.SearchBox1, cpf());
         const double programaCpf = Bench::medianMs(runs, [&] { buscar(venda, venda.SearchBox1, cpf()); });
         const double planoCpf = Bench::medianMs(runs, [&] {
-            Bench::ler(QStringLiteral("select * from (select A.ID, A.NOME, A.CPF, A.RG, M.ID as MATRICULAS, "
-                                      "M.SITAUCAO_MATRICULA, M.ID_PACOTE from MATRICULA M join CADASTRO_ALUNO A on "
-                                      "A.ID = M.ID_ALUNO) V where CPF starting with :c"),
+            Bench::ler(QStringLiteral("select * from VISUALIZAR_ALUNOS_MATRIC_001 where CPF starting with :c"),
                 {{QStringLiteral("c"), cpf()}}, 1, 7);
         });
         std::printf("%-40s program %8.2f ms   plain SQL %8.2f ms   (goal under %.0f ms: %s)   found %s\n",

@@ -51,20 +51,22 @@ iLocalizarClienteVendas &TEntityLocalizarClienteVenda::pesquisar()
 {
     // The query class refuses an empty column or value with its own text.
     FQuery->getCampo(FCampo).getValor(FValor);
-    if (FCampo == V::NOME)
+    if (FCampo != V::MATRICULAS) {
+        // The view walks the students, through the index of the column
+        // searched (code, name or CPF).
         FQuery->sqlPesquisar(FTabela);
-    else {
-        // The view walks the students first (its newest-first listing needs
-        // that); searched by code, CPF or enrolment, an inner join with the
-        // same rows lets the condition reach the index of its own table.
-        QVariantHash params;
-        const QString condicao = TclasseQuery::condicaoPrefixo(FTabela, FCampo, FValor, params);
-        FQuery->abrirSql(QStringLiteral("select * from (select A.ID, A.NOME, A.CPF, A.RG, M.ID as MATRICULAS, "
-                                        "M.SITAUCAO_MATRICULA, M.ID_PACOTE from MATRICULA M "
-                                        "join CADASTRO_ALUNO A on A.ID = M.ID_ALUNO) V where ")
-                + condicao,
-            FTabela, params);
+        return *this;
     }
+    // By enrolment the view would read every student first: the same rows
+    // from the enrolments, their key's index, each student by its own key
+    // (the "+ 0" keeps the engine from walking the students instead).
+    QVariantHash params;
+    const QString condicao = TclasseQuery::condicaoPrefixo(FTabela, FCampo, FValor, params);
+    FQuery->abrirSql(QStringLiteral("select * from (select A.ID, A.NOME, A.CPF, A.RG, M.ID as MATRICULAS, "
+                                    "M.SITAUCAO_MATRICULA, M.ID_PACOTE from MATRICULA M "
+                                    "join CADASTRO_ALUNO A on A.ID = M.ID_ALUNO + 0) V where ")
+            + condicao,
+        FTabela, params);
     return *this;
 }
 

@@ -5,11 +5,13 @@
 // return through F2 and its buttons.
 #include "Aplicacao.h"
 #include "Classe.Localizar.Produtos.Venda.h"
+#include "Classe.Localizar.Cliente.Venda.h"
 #include "Clock.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Edit.Moeda.h"
 #include "Factory.h"
+#include "Firebird.h"
 #include "Form.Localizar.Clientes.Alunos.h"
 #include "Form.Localizar.Produtos.Venda.h"
 #include "Form.Venda.h"
@@ -297,6 +299,48 @@ private slots:
             QCOMPARE(janela.retornarValorUnitario().toBrlNumber(), QStringLiteral("12,50"));
             QCOMPARE(janela.venderComEstoqueBaixo(), vender);
         }
+    }
+
+    // Every search reaches an index of the column searched, on a database
+    // without statistics: none reads a whole table.
+    void searchesUseAnIndex_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("student's code") << "ID"
+                                        << "5";
+        QTest::newRow("name") << "NOME"
+                              << "jo";
+        QTest::newRow("CPF") << "CPF"
+                             << "529";
+        QTest::newRow("enrolment") << "MATRICULAS"
+                                   << "15";
+        QTest::newRow("product's code") << "P:ID"
+                                        << "20";
+        QTest::newRow("product") << "P:PRODUTO"
+                                 << "cad";
+        QTest::newRow("barcode") << "P:COD_BARRAS"
+                                 << "100";
+    }
+    void searchesUseAnIndex()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, valor);
+        auto clientes = TEntityLocalizarClienteVenda::New();
+        auto produtos = TEntityLocalizarProdutosVenda::New();
+        SqlDataSet *ds = nullptr;
+        if (campo.startsWith(QLatin1String("P:"))) {
+            produtos->getCampo(campo.mid(2)).getValor(valor).pesquisar();
+            ds = &produtos->dados();
+        } else {
+            clientes->getCampo(campo).getValor(valor).pesquisar();
+            ds = &clientes->dados();
+        }
+        QVERIFY(!ds->isEmpty());
+        Fb::Transacao t(Database::connection(), Fb::Modo::Leitura);
+        Fb::Comando c(t, ds->sql(), ds->params());
+        const QString plano = c.plano();
+        QVERIFY2(!plano.contains(QStringLiteral("NATURAL")), qPrintable(plano));
     }
 
     // The sell-beyond rule: anything but exactly "Nao".
