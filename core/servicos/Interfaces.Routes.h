@@ -217,6 +217,7 @@ public:
     void rel_VendasEstornadas() { abrir(QStringLiteral("rel_VendasEstornadas")); }
     void rel_PedidoCompra() { abrir(QStringLiteral("rel_PedidoCompra")); }
     void rel_ParcelasVenas() { abrir(QStringLiteral("rel_ParcelasVenas")); }
+    void rel_Vendas() { abrir(QStringLiteral("rel_Vendas")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -339,6 +339,7 @@ private slots:
             {&iRoutes::rel_VendasEstornadas, RotasRelatorios::rel_VendasEstornadas},
             {&iRoutes::rel_PedidoCompra, RotasRelatorios::rel_PedidoCompra},
             {&iRoutes::rel_ParcelasVenas, RotasRelatorios::rel_ParcelasVenas},
+            {&iRoutes::rel_Vendas, RotasRelatorios::rel_Vendas},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
