@@ -51,10 +51,11 @@ const Colunas::Vista &TClasseEntityRelatorioVendas::tabelaItens()
     return t;
 }
 
-// The items query stays closed until the window asks for a sale's items:
+// The period search needs no search value. The items query stays closed
+// until the window asks for a sale's items:
 // the whole items table is never read.
 TClasseEntityRelatorioVendas::TClasseEntityRelatorioVendas()
-    : TEntityRelatorio(tabela()), FQueryItensVenda(TclasseQuery::New())
+    : TEntityRelatorio(tabela(), OpcoesRelatorio{.datasSemValor = true}), FQueryItensVenda(TclasseQuery::New())
 { }
 
 std::shared_ptr<iRelatorioVendas> TClasseEntityRelatorioVendas::New()

@@ -163,7 +163,8 @@ private slots:
         j.controle<QLineEdit>("MaskEdit1")->setText(QStringLiteral("05/03/2024"));
         j.controle<QLineEdit>("MaskEdit2")->setText(QStringLiteral("06/03/2024"));
         QTest::mouseClick(j.controle<QPushButton>("SpeedButton1"), Qt::LeftButton);
-        QCOMPARE(valores(j.DBGrid1, QStringLiteral("Venda")), QStringList({QStringLiteral("9001"), QStringLiteral("9002")}));
+        QCOMPARE(
+            valores(j.DBGrid1, QStringLiteral("Venda")), QStringList({QStringLiteral("9001"), QStringLiteral("9002")}));
         QCOMPARE(itens(j), 0);
         QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
     }
@@ -206,7 +207,8 @@ private slots:
         QTemporaryDir pasta;
         const QString texto =
             TestSupport::imprimirEmPdf(j.sbImprimir, dialogs, pasta.filePath(QStringLiteral("v.pdf")));
-        QVERIFY2(texto.contains(QStringLiteral("Número da venda: 9001")) && texto.contains(QStringLiteral("MARIA TESTE"))
+        QVERIFY2(texto.contains(QStringLiteral("Número da venda: 9001"))
+                && texto.contains(QStringLiteral("MARIA TESTE"))
                 && texto.contains(QStringLiteral("Froma de pagamento: DINHEIRO"))
                 && texto.contains(QStringLiteral("CADERNO AZUL")) && texto.contains(QStringLiteral("LAPIS PRETO"))
                 && texto.contains(QStringLiteral("R$ 12,50")) && texto.contains(QStringLiteral("R$ 30,00"))
