@@ -329,7 +329,7 @@ private slots:
         QTest::newRow("sales") << periodo([] { return TClasseEntityRelatorioVendas::New(); }, "DATA_VENDA")
                                << "INDEX (VENDAS_PRODUTOS_DATA)";
         QTest::newRow("items of a sale") << Trabalho([] {
-            GridModel itens;
+            GridModel itens(nullptr);
             TClasseEntityRelatorioVendas::New()->retornarItensVenda(7, &itens);
         }) << "INDEX (ITENS_VENDAS_VENDA)";
         const auto pedidos = [](const char *tipo) {

@@ -2,6 +2,7 @@
 // sale's items, a search that finds sales empties them and one that finds
 // nothing keeps them, the situations as written ("Estornada" lists the
 // reversed sales), and the print of the clicked sale with its items.
+#include "Aplicacao.h"
 #include "DataSet.h"
 #include "Form.Relatorio.Vendas.h"
 #include "GridModel.h"
