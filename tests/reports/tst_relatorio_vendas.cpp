@@ -23,7 +23,8 @@ namespace {
 void executar(const char *sql) { SqlDataSet::execute(QString::fromUtf8(sql)); }
 
 // Two sales of March 2024 with their items: one "Não pago" as the desk
-// writes it, one in capitals that the situation must not take for it.
+// writes it, one in capitals that the situation must not take for it,
+// and one a reversal left "Cancelada".
 void vendas()
 {
     executar("insert into VENDAS_PRODUTOS (ID, ID_CLIENTE_ALUNO, ALUNO_CLIENTE, CPF, VALOR_VENDA, DESCONTO, ACRESCIMO, "
@@ -33,6 +34,11 @@ void vendas()
     executar("insert into VENDAS_PRODUTOS (ID, ID_CLIENTE_ALUNO, ALUNO_CLIENTE, CPF, VALOR_VENDA, DESCONTO, ACRESCIMO, "
              "VALOR_TOTAL_VENDA, QUANTIDADE_PARCELAS, FORMA_PAGAMENTO, SITUACAO, DATA_VENDA, HORA_VENDA) values "
              "(9002, 72, 'JOAO TESTE', '555.666.777-88', 2, 0, 0, 2, 1, 'PIX', 'NÃO PAGO', '2024-03-06', '11:00:00')");
+    // A reversed sale, as the reversal leaves it.
+    executar(
+        "insert into VENDAS_PRODUTOS (ID, ID_CLIENTE_ALUNO, ALUNO_CLIENTE, CPF, VALOR_VENDA, DESCONTO, ACRESCIMO, "
+        "VALOR_TOTAL_VENDA, QUANTIDADE_PARCELAS, FORMA_PAGAMENTO, SITUACAO, DATA_VENDA, HORA_VENDA) values "
+        "(9003, 73, 'ANA TESTE', '999.888.777-66', 10, 0, 0, 10, 1, 'PIX', 'Cancelada', '2024-04-01', '12:00:00')");
     executar("insert into ITENS_VENDAS (ID, ID_VENDA, ID_CLIENTE, NOME_CLIENTE, ID_PRODUTO, PRODUTO, VALOR_UN, "
              "QUANTIDADE, VALOR_TOTAL) values (9101, 9001, 71, 'MARIA TESTE', 501, 'CADERNO AZUL', 12.5, 2, 25)");
     executar("insert into ITENS_VENDAS (ID, ID_VENDA, ID_CLIENTE, NOME_CLIENTE, ID_PRODUTO, PRODUTO, VALOR_UN, "
@@ -160,7 +166,6 @@ private slots:
         QCOMPARE(valores(j.DBGrid2, QStringLiteral("Produto")), QStringList{QStringLiteral("BORRACHA BRANCA")});
 
         // The period finds sales, so the items go.
-        clicarVenda(j, 9002); // nothing listed: no click lands on a sale
         j.controle<QLineEdit>("MaskEdit1")->setText(QStringLiteral("05/03/2024"));
         j.controle<QLineEdit>("MaskEdit2")->setText(QStringLiteral("06/03/2024"));
         QTest::mouseClick(j.controle<QPushButton>("SpeedButton1"), Qt::LeftButton);
