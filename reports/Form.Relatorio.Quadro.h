@@ -57,7 +57,7 @@ protected:
     void FormShow() override;
     // The grid on the query class's rows, its labels and widths as the
     // record's column view gives them.
-    void listar();
+    virtual void listar();
     // The count and the sum (where the record shows them), of the
     // statement the grid shows.
     void atualizarTotal();
@@ -72,6 +72,8 @@ protected:
     // Enter in the search box: searches by the chosen column (an empty box
     // searches nothing), lists and counts.
     void SearchBox1InvokeSearch();
+    // Prints the grid's rows through the record's template.
+    virtual void sbImprimirClick();
 
 private:
     void montarFiltro(const FiltroRelatorio &filtro);
@@ -80,7 +82,6 @@ private:
     void abrirMatriculaDoAluno();
     void DBGrid1TitleClick(int coluna);
     void sbexportarClick();
-    void sbImprimirClick();
     void Dadosdoaluno1Click();
     void limitarPesquisa();
     void mostrarTotais(qint64 linhas, const Money &soma);

@@ -62,6 +62,8 @@
 #include "Form.Relatorio.Estoque.h"
 #include "Classe.Relatorio.Parcelas.Vendas.h"
 #include "Form.Relatorio.Parcela.Vendas.h"
+#include "Classe.Relatorio.Venda.h"
+#include "Form.Relatorio.Vendas.h"
 
 namespace {
 
@@ -248,7 +250,8 @@ QList<Tela> telas()
             .criar = quadro(RelatoriosEstoque::vendasEstornadas())},
         {.rota = RotasRelatorios::rel_Vendas,
             .coluna = Direito::RELATORIOVENDAS,
-            .menu = {"Estoque", "Relatório de vendas", 2, 4}},
+            .menu = {"Estoque", "Relatório de vendas", 2, 4},
+            .criar = janela<TFormRelatorioVendas>()},
         {.rota = RotasRelatorios::lbl_MensalidadesAtrasadas,
             .coluna = Direito::REL_MENSALIDADES_ATRASADAS,
             .forma = Forma::PortaoHoje,
@@ -331,7 +334,8 @@ QList<const RegistroRelatorio *> Relatorios::registros()
         &RelatoriosPedagogicos::historicoTurmas(),
         // stock, reversals and purchase orders
         &RelatoriosEstoque::produtos(), &RelatoriosEstoque::entradas(), &RelatoriosEstoque::saidas(),
-        &RelatoriosEstoque::vendasEstornadas(), &RelatoriosEstoque::pedidosCompra(), &RelatoriosVendas::parcelas()};
+        &RelatoriosEstoque::vendasEstornadas(), &RelatoriosEstoque::pedidosCompra(), &RelatoriosVendas::parcelas(),
+        &RelatoriosVendas::vendas()};
 }
 
 void Relatorios::registrar()
@@ -393,4 +397,6 @@ void Relatorios::registrar()
     Colunas::registrar(TClasseEntityRelatorioVendasEstornadas::tabela());
     Colunas::registrar(TEntityRelatorioPedidoCompra::tabela());
     Colunas::registrar(TEntityRelatorioParcelasVendas::tabela());
+    Colunas::registrar(TClasseEntityRelatorioVendas::tabela());
+    Colunas::registrar(TClasseEntityRelatorioVendas::tabelaItens());
 }

@@ -29,17 +29,18 @@ TEntityPesquisarAlunos::TEntityPesquisarAlunos() : TLocalizar(definicao()) { }
 
 iLocalizarAluno &TEntityPesquisarAlunos::sqlPesquisa()
 {
-    if (FCampo != QLatin1String("ID") && FCampo != QLatin1String("CPF") && FCampo != QLatin1String("MATRICULAS"))
+    if (FCampo != QLatin1String("MATRICULAS"))
         return TLocalizar::sqlPesquisa();
-    // The view joins from the students (so its newest-first listing walks
-    // their index): searched by the enrolment's key through it, the engine
-    // reads every student first. An inner join with the same rows and
-    // columns lets the condition reach the index of the table it names.
+    // The view walks the students, through the index of the column searched
+    // (code, name or CPF). By enrolment it would read every student first:
+    // the same rows from the enrolments, their key's index, each student by
+    // its own key (the "+ 0" keeps the engine from walking the students
+    // instead when the tables have no statistics yet).
     QVariantHash params;
     const QString condicao = TclasseQuery::condicaoPrefixo(FTabela, FCampo, FValor, params);
     FQuery->abrirSql(QStringLiteral("select * from (select A.ID, A.NOME, A.CPF, A.RG, M.ID as MATRICULAS, "
                                     "M.SITAUCAO_MATRICULA, M.ID_PACOTE from MATRICULA M "
-                                    "join CADASTRO_ALUNO A on A.ID = M.ID_ALUNO) V where ")
+                                    "join CADASTRO_ALUNO A on A.ID = M.ID_ALUNO + 0) V where ")
             + condicao,
         FTabela, params);
     return *this;

@@ -343,6 +343,7 @@ private slots:
             {&iRoutes::rel_ParcelasVenas, RotasRelatorios::rel_ParcelasVenas},
             {&iRoutes::estornarVenda, RotasVendas::estornarVenda},
             {&iRoutes::reimpressaoReciboVendas, RotasVendas::reimpressaoReciboVendas},
+            {&iRoutes::rel_Vendas, RotasRelatorios::rel_Vendas},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {

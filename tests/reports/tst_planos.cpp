@@ -26,7 +26,14 @@
 #include "Classe.Relatorio.Frequencia.h"
 #include "Classe.Relatorio.Historico.Alunos.Turmas.h"
 #include "Classe.Relatorio.Reposicao.h"
+#include "Classe.Relatorio.Entrada.Produtos.h"
+#include "Classe.Relatorio.Saida.Produtos.h"
+#include "Classe.Relatorio.Venda.Estornada.h"
+#include "Classe.Relatorio.Pedido.Compra.h"
+#include "Classe.Relatorio.Parcelas.Vendas.h"
+#include "Classe.Relatorio.Venda.h"
 #include "Form.Pagar.Mensalidade.h"
+#include "GridModel.h"
 #include "Painel.Contadores.h"
 #include "Segundo.Plano.h"
 #include "TestSupport.h"
@@ -296,6 +303,66 @@ private slots:
         Fb::observarSentencas(anterior);
         const QString lido = plano(ultima, parametros);
         QVERIFY2(lido.contains(indice) && !lido.contains(semVarrer), qPrintable(lido + QLatin1Char('\n') + ultima));
+    }
+
+    // The stock and sales reports' periods and selections, each through the
+    // index of its column (the stock levels compare two columns of a row
+    // and the approval has two values: no index serves them).
+    void theStockAndSalesReportsReadThroughTheirIndexes_data()
+    {
+        QTest::addColumn<Trabalho>("trabalho");
+        QTest::addColumn<QString>("indice");
+        // The class is made inside the work: it opens its source on the
+        // test's database.
+        const auto periodo = [](auto criar, const char *coluna) {
+            return Trabalho([criar, coluna] {
+                criar()->opPesquisarPeriodo(
+                    QString::fromLatin1(coluna), QStringLiteral("01/03/2025"), QStringLiteral("31/03/2025"));
+            });
+        };
+        QTest::newRow("stock entries") << periodo([] { return TClasseEntityRelatorioEntradaProdutos::New(); }, "DATA")
+                                       << "INDEX (ENTRADAS_PRODUTOS_DATA)";
+        QTest::newRow("stock exits") << periodo([] { return TClasseEntityRelatorioSaidaProdutos::New(); }, "DATA")
+                                     << "INDEX (SAIDA_PRODUTOS_DATA)";
+        QTest::newRow("reversals") << periodo([] { return TClasseEntityRelatorioVendasEstornadas::New(); }, "DATA")
+                                   << "INDEX (VENDAS_ESTORNADAS_DATA)";
+        QTest::newRow("sales") << periodo([] { return TClasseEntityRelatorioVendas::New(); }, "DATA_VENDA")
+                               << "INDEX (VENDAS_PRODUTOS_DATA)";
+        QTest::newRow("items of a sale") << Trabalho([] {
+            GridModel itens(nullptr);
+            TClasseEntityRelatorioVendas::New()->retornarItensVenda(7, &itens);
+        }) << "INDEX (ITENS_VENDAS_VENDA)";
+        const auto pedidos = [](const char *tipo) {
+            return Trabalho([tipo] {
+                auto p = TEntityRelatorioPedidoCompra::New();
+                p->getDataInicial(QStringLiteral("01/03/2025")).getDataFinal(QStringLiteral("31/03/2025"));
+                p->selecionarPedidoPorData(QString::fromUtf8(tipo), QStringLiteral("Sim"));
+            });
+        };
+        QTest::newRow("orders by order date") << pedidos("Data do pedido") << "INDEX (PEDIDOS_COMPRAS_DATA_PEDIDO)";
+        QTest::newRow("orders by delivery date")
+            << pedidos("Data de entrega") << "INDEX (PEDIDOS_COMPRAS_DATA_ENTREGA)";
+        QTest::newRow("overdue sale instalments")
+            << Trabalho([] { TEntityRelatorioParcelasVendas::New()->parcelasAtrasadas(); })
+            << "INDEX (PARCELAS_VENDAS_SITUACAO_VENC)";
+    }
+    void theStockAndSalesReportsReadThroughTheirIndexes()
+    {
+        QFETCH(Trabalho, trabalho);
+        QFETCH(QString, indice);
+        QString ultima;
+        QVariantHash parametros;
+        const auto anterior = Fb::observarSentencas([&](const QString &sql, const QVariantHash &p) {
+            if (sql.trimmed().startsWith(QStringLiteral("select"), Qt::CaseInsensitive)) {
+                ultima = sql;
+                parametros = p;
+            }
+        });
+        trabalho();
+        Fb::observarSentencas(anterior);
+        const QString lido = plano(ultima, parametros);
+        QVERIFY2(lido.contains(indice) && !lido.contains(QStringLiteral("NATURAL")),
+            qPrintable(lido + QLatin1Char('\n') + ultima));
     }
 
     // The check runs on the background worker: handed over while the worker

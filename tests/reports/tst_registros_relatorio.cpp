@@ -110,7 +110,7 @@ private slots:
             QVERIFY2(!nomes.contains(QLatin1String(r->nome)), r->nome);
             nomes << QLatin1String(r->nome);
         }
-        QCOMPARE(nomes.size(), 43);
+        QCOMPARE(nomes.size(), 44);
         QVERIFY(Relatorios::conferir(kPeriodo).isEmpty());
     }
 
