@@ -28,6 +28,8 @@
 #include "Form.Estornar.Venda.h"
 #include "Classe.Entity.Reimpressao.Recibo.Vendas.h"
 #include "Form.Reimpressao.Recibo.Vendas.h"
+#include "Classe.Localizar.Cliente.Venda.h"
+#include "Classe.Localizar.Produtos.Venda.h"
 
 namespace {
 
@@ -110,4 +112,6 @@ void Vendas::registrar()
     Colunas::registrar(TClasseEntityVendasEstornadas::colunas());
     Colunas::registrar(TEntityReimpressaoReciboVendas::colunas());
     Colunas::registrar(TEntityReimpressaoReciboVendas::colunasItens());
+    Colunas::registrar(TEntityLocalizarClienteVenda::vista());
+    Colunas::registrar(TEntityLocalizarProdutosVenda::vista());
 }
