@@ -14,6 +14,7 @@
 #include "Pagina.Contrato.h"
 #include "Registro.Paginas.Aluno.h"
 #include "Classe.Entity.Certificado.h"
+#include "Form.Certificados.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ QList<Tela> telas()
     return {
         {.rota = RotasDocumentos::certificados,
             .coluna = Direito::MAT_CERTIFICADOS,
-            .menu = {"Matriculas", "Certificado", 1, 8}},
+            .menu = {"Matriculas", "Certificado", 1, 8},
+            .criar = janela<TFormCertificados>()},
         {.rota = RotasDocumentos::editor_Contratos,
             .coluna = Direito::EXTRA_EDITOR_CONTRATO,
             .menu = {"Extras", "Editor de contratos", 1, 1},

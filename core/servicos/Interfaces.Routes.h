@@ -211,6 +211,7 @@ public:
     void rel_AlunosPorPacote() { abrir(QStringLiteral("rel_AlunosPorPacote")); }
     void rel_AlunosPorProfessor() { abrir(QStringLiteral("rel_AlunosPorProfessor")); }
     void venda() { abrir(QStringLiteral("venda")); }
+    void certificados() { abrir(QStringLiteral("certificados")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -333,6 +333,7 @@ private slots:
             {&iRoutes::rel_AlunosPorPacote, RotasRelatorios::rel_AlunosPorPacote},
             {&iRoutes::rel_AlunosPorProfessor, RotasRelatorios::rel_AlunosPorProfessor},
             {&iRoutes::venda, RotasVendas::venda},
+            {&iRoutes::certificados, RotasDocumentos::certificados},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
