@@ -39,7 +39,8 @@ public:
     // The enrolment's course start and end dates.
     virtual std::pair<QDate, QDate> retornarDadosIncioTermino(int matricula) = 0;
     // The package's name, hours (shortest decimal text) and months.
-    struct DadosPacote {
+    struct DadosPacote
+    {
         QString nome, horas, meses;
     };
     virtual DadosPacote retornarDadosPacote(int pacote) = 0;

@@ -1,6 +1,7 @@
 #include "Form.Certificados.h"
 #include "Classe.Entity.Certificado.h"
 #include "Classe.Entity.Log.Eventos.h"
+#include "Colunas.h"
 #include "Dialogs.h"
 #include "Edit.Data.h"
 #include "Factory.h"
@@ -130,7 +131,8 @@ TFormCertificados::TFormCertificados(QWidget *parent) : TFormModeloBaseCadastros
     alunoLayout->addWidget(edtCodigoAluno, 1);
     alunoLayout->addWidget(SpeedButton3);
 
-    adicionarControle(u"Código"_s, linha({{u""_s, edtCodigo}, {u"Código do aluno"_s, aluno}, {u"Matrícula"_s, edtMatricula}}))
+    adicionarControle(
+        u"Código"_s, linha({{u""_s, edtCodigo}, {u"Código do aluno"_s, aluno}, {u"Matrícula"_s, edtMatricula}}))
         ->setBuddy(edtCodigo);
     adicionarControle(u"Nome do aluno"_s, edtNome);
     adicionarControle(u"RG"_s, linha({{u""_s, edtRG}, {u"CPF"_s, edtCPF}}))->setBuddy(edtRG);
@@ -147,13 +149,12 @@ TFormCertificados::TFormCertificados(QWidget *parent) : TFormModeloBaseCadastros
         ->setBuddy(edtDataRetirada);
     adicionarControle(u"Livro"_s, linha({{u""_s, edtLivro}, {u"Folha"_s, edtFolha}, {u"Registro"_s, edtRegistro}}))
         ->setBuddy(edtLivro);
-    adicionarControle(
-        u"Entregue"_s, linha({{u""_s, edtEntregue}, {u"Número do certificado"_s, edtNumeroCertificado}}))
+    adicionarControle(u"Entregue"_s, linha({{u""_s, edtEntregue}, {u"Número do certificado"_s, edtNumeroCertificado}}))
         ->setBuddy(edtEntregue);
     adicionarControle(u"Observação"_s, edtObservacao);
-    setTabOrder({edtCodigo, edtNome, edtCodigoAluno, edtMatricula, edtRG, edtCPF, edtPacote, edtModulo,
-        edtCargaHoraria, edtDuracao, edtDataPedido, edtHoraPedido, edtDataRetirada, edtHorarioRetirada, edtLivro,
-        edtFolha, edtRegistro, edtEntregue, edtNumeroCertificado, edtObservacao, edtDataInicio, edtDataTermino});
+    setTabOrder({edtCodigo, edtNome, edtCodigoAluno, edtMatricula, edtRG, edtCPF, edtPacote, edtModulo, edtCargaHoraria,
+        edtDuracao, edtDataPedido, edtHoraPedido, edtDataRetirada, edtHorarioRetirada, edtLivro, edtFolha, edtRegistro,
+        edtEntregue, edtNumeroCertificado, edtObservacao, edtDataInicio, edtDataTermino});
     definirPrimeiroCampo(edtNome);
 
     sbNovo->setText(u"Solicitar certificado"_s);
@@ -229,7 +230,8 @@ void TFormCertificados::sbEditarClick()
 {
     TFormModeloBaseCadastros::sbEditarClick();
     edtNome->setFocus();
-    registrarEvento(u"Iniciou o processode de edição dos dados de pedido do certificado da Matrícula: "_s + pedidoAtual());
+    registrarEvento(
+        u"Iniciou o processode de edição dos dados de pedido do certificado da Matrícula: "_s + pedidoAtual());
 }
 
 void TFormCertificados::gravarRegistro()

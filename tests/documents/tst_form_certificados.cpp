@@ -97,8 +97,9 @@ private slots:
         QTest::keyClicks(w->edtLivro, u"3"_s);
         clicar(w->sbSalvar);
         QCOMPARE(d.texts(), QStringList{u"Operação realizada com sucesso!!!"_s});
-        QCOMPARE(linhas(u"select ID_ALUNO, ID_MATRICULA, NOME, PACOTE, CARGA_HORARIA, LIVRO, ENTREGUE from CERTIFICADOS "
-                        "where DATA_INICIO = '2024-02-05' and DATA_TERMINO = '2025-07-31' and DATA_ENTREGA is null"_s),
+        QCOMPARE(
+            linhas(u"select ID_ALUNO, ID_MATRICULA, NOME, PACOTE, CARGA_HORARIA, LIVRO, ENTREGUE from CERTIFICADOS "
+                   "where DATA_INICIO = '2024-02-05' and DATA_TERMINO = '2025-07-31' and DATA_ENTREGA is null"_s),
             QStringList{u"7|70|ZULMIRA PRADO|INGLÊS COMPLETO|120,5|3|Nao"_s});
         QCOMPARE(w->DataSource1->rowCount(), 1);
         QVERIFY(!w->edtNumeroCertificado->text().isEmpty());
@@ -140,20 +141,26 @@ private slots:
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("no student code") << "edtCodigoAluno" << "" << u"ERRO! Informe o código do aluno"_s;
-        QTest::newRow("code abc") << "edtCodigoAluno" << "abc"
-                                  << u"ERRO! Informe um valor valido para o campo Código do aluno"_s;
-        QTest::newRow("no enrolment") << "edtMatricula" << "" << u"ERRO! Informe a Matrícula do aluno"_s;
-        QTest::newRow("enrolment 7x") << "edtMatricula" << "7x"
-                                      << u"ERRO! Informe um valor valido para o campo de Matrícula"_s;
-        QTest::newRow("no name") << "edtNome" << "" << u"ERRO! Informe o nome do aluno"_s;
-        QTest::newRow("31/02/2025") << "edtDataInicio" << "31022025" << u"ERRO! Informe uma data de inicio valida"_s;
-        QTest::newRow("no end") << "edtDataTermino" << "" << u"ERRO! Informe um data de termino valida"_s;
-        QTest::newRow("no request date") << "edtDataPedido" << ""
-                                         << u"ERRO! Informe uma data valida para a Data do pedido"_s;
-        QTest::newRow("25:00:00") << "edtHoraPedido" << "250000"
-                                  << u"ERRO! Informe um valor valido para o campo Horário do pedido"_s;
-        QTest::newRow("collected 31/02") << "edtDataRetirada" << "31022025"
+        QTest::newRow("no student code") << "edtCodigoAluno"
+                                         << "" << u"ERRO! Informe o código do aluno"_s;
+        QTest::newRow("code abc") << "edtCodigoAluno"
+                                  << "abc" << u"ERRO! Informe um valor valido para o campo Código do aluno"_s;
+        QTest::newRow("no enrolment") << "edtMatricula"
+                                      << "" << u"ERRO! Informe a Matrícula do aluno"_s;
+        QTest::newRow("enrolment 7x") << "edtMatricula"
+                                      << "7x" << u"ERRO! Informe um valor valido para o campo de Matrícula"_s;
+        QTest::newRow("no name") << "edtNome"
+                                 << "" << u"ERRO! Informe o nome do aluno"_s;
+        QTest::newRow("31/02/2025") << "edtDataInicio"
+                                    << "31022025" << u"ERRO! Informe uma data de inicio valida"_s;
+        QTest::newRow("no end") << "edtDataTermino"
+                                << "" << u"ERRO! Informe um data de termino valida"_s;
+        QTest::newRow("no request date") << "edtDataPedido"
+                                         << "" << u"ERRO! Informe uma data valida para a Data do pedido"_s;
+        QTest::newRow("25:00:00") << "edtHoraPedido"
+                                  << "250000" << u"ERRO! Informe um valor valido para o campo Horário do pedido"_s;
+        QTest::newRow("collected 31/02") << "edtDataRetirada"
+                                         << "31022025"
                                          << u"ERRO! Informe uma data valida para o campo Data da retirada"_s;
     }
     void recusas()
@@ -205,7 +212,8 @@ private slots:
                        "values (50, 7, 70, 'ZULMIRA PRADO')"_s);
         clicar(w->sbSalvar);
         QCOMPARE(d.shown.size(), 1);
-        QVERIFY2(d.lastText().startsWith(u"ERRO! Não foi possível salvar as informações. "_s), qPrintable(d.lastText()));
+        QVERIFY2(
+            d.lastText().startsWith(u"ERRO! Não foi possível salvar as informações. "_s), qPrintable(d.lastText()));
         QVERIFY(w->sbSalvar->isEnabled());
         QCOMPARE(pedidos(), 1);
         QCOMPARE(eventos(), QStringList{u"Nova solicitação de certificado"_s});
