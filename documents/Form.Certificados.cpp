@@ -48,7 +48,7 @@ QLineEdit *edit(const QString &nome, const QString &coluna = {})
     return e;
 }
 
-TEditData *data(const QString &nome)
+TEditData *caixaData(const QString &nome)
 {
     auto *e = new TEditData;
     e->setObjectName(nome);
@@ -109,9 +109,9 @@ TFormCertificados::TFormCertificados(QWidget *parent) : TFormModeloBaseCadastros
     edtModulo = edit(u"edtModulo"_s, u"MODULO"_s);
     edtCargaHoraria = edit(u"edtCargaHoraria"_s, u"CARGA_HORARIA"_s);
     edtDuracao = edit(u"edtDuracao"_s, u"DURACAO"_s);
-    edtDataPedido = data(u"edtDataPedido"_s);
+    edtDataPedido = caixaData(u"edtDataPedido"_s);
     edtHoraPedido = hora(u"edtHoraPedido"_s);
-    edtDataRetirada = data(u"edtDataRetirada"_s);
+    edtDataRetirada = caixaData(u"edtDataRetirada"_s);
     edtHorarioRetirada = hora(u"edtHorarioRetirada"_s);
     edtLivro = edit(u"edtLivro"_s, u"LIVRO"_s);
     edtFolha = edit(u"edtFolha"_s, u"FOLHA"_s);
@@ -122,8 +122,8 @@ TFormCertificados::TFormCertificados(QWidget *parent) : TFormModeloBaseCadastros
     edtNumeroCertificado = edit(u"edtNumeroCertificado"_s);
     somenteLeitura(edtNumeroCertificado);
     edtObservacao = edit(u"edtObservacao"_s, u"OBS"_s);
-    edtDataInicio = data(u"edtDataInicio"_s);
-    edtDataTermino = data(u"edtDataTermino"_s);
+    edtDataInicio = caixaData(u"edtDataInicio"_s);
+    edtDataTermino = caixaData(u"edtDataTermino"_s);
 
     auto *aluno = new QWidget;
     auto *alunoLayout = new QHBoxLayout(aluno);
@@ -152,9 +152,11 @@ TFormCertificados::TFormCertificados(QWidget *parent) : TFormModeloBaseCadastros
     adicionarControle(u"Entregue"_s, linha({{u""_s, edtEntregue}, {u"Número do certificado"_s, edtNumeroCertificado}}))
         ->setBuddy(edtEntregue);
     adicionarControle(u"Observação"_s, edtObservacao);
-    setTabOrder({edtCodigo, edtNome, edtCodigoAluno, edtMatricula, edtRG, edtCPF, edtPacote, edtModulo, edtCargaHoraria,
-        edtDuracao, edtDataPedido, edtHoraPedido, edtDataRetirada, edtHorarioRetirada, edtLivro, edtFolha, edtRegistro,
-        edtEntregue, edtNumeroCertificado, edtObservacao, edtDataInicio, edtDataTermino});
+    const QList<QWidget *> ordem{edtCodigo, edtNome, edtCodigoAluno, edtMatricula, edtRG, edtCPF, edtPacote, edtModulo,
+        edtCargaHoraria, edtDuracao, edtDataPedido, edtHoraPedido, edtDataRetirada, edtHorarioRetirada, edtLivro,
+        edtFolha, edtRegistro, edtEntregue, edtNumeroCertificado, edtObservacao, edtDataInicio, edtDataTermino};
+    for (qsizetype i = 1; i < ordem.size(); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
     definirPrimeiroCampo(edtNome);
 
     sbNovo->setText(u"Solicitar certificado"_s);
