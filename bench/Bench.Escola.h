@@ -156,3 +156,129 @@ inline bool gerarFrequencias()
 }
 
 } // namespace Bench
+
+namespace Bench {
+
+// The shop: products, sales and sale instalments in proportion to the
+// school (for 50 000 students: 20 000 products, 200 000 sales with two lines
+// each, 1 000 000 instalments), sold over the last six years. Even sales
+// are paid at once, half of them to nobody ("Não informado"); odd sales go
+// to a student in nine instalments, paid when due but one in twelve. One
+// product in ten may be sold beyond its stock; every stock is large enough
+// for the benchmarks' own sales. Loaded after gerarEscola (the students).
+struct Loja
+{
+    qint64 produtos() const { return std::max<qint64>(1, escala().alunos * 2 / 5); }
+    qint64 vendas() const { return 4 * escala().alunos; }
+    qint64 parcelas() const { return vendas() / 2 + (vendas() / 2) * 9 + (vendas() % 2) * 9; }
+};
+
+inline Loja loja() { return {}; }
+
+inline const char *const GERAR_LOJA = R"(
+execute block as
+  declare i integer = 1;
+  declare p integer = 1;
+  declare n integer;
+  declare cliente integer;
+  declare nome varchar(150);
+  declare cpf varchar(20);
+  declare dia date;
+  declare venc date;
+  declare total numeric(18,4);
+  declare situacao varchar(20);
+  declare hoje date;
+begin
+  hoje = current_date;
+  while (i <= {PRODUTOS}) do
+  begin
+    insert into PRODUTOS (ID, PRODUTO, DESCRICAO, COD_BARRAS, DATA_CADASTRO, VALOR_CUSTO, VALOR_VENDA,
+                          QUANTIDADE_MINIMA, QUANTIDADE_ATUAL, MARCA, UNIDADE_MEDIDA, VENDER_COM_EST_BAIXO)
+      values (:i, 'PRODUTO ' || :i, 'DESCRIÇÃO DO PRODUTO ' || :i, '789' || lpad(:i, 10, '0'),
+              dateadd(-mod(:i, 2200) day to :hoje), 5 + mod(:i, 40), 10 + mod(:i, 90), 5, 1000000, 'MARCA ' || mod(:i, 50),
+              'UN', iif(mod(:i, 10) = 0, 'Sim', 'Nao'));
+    i = i + 1;
+  end
+  i = 1;
+  while (i <= {VENDAS}) do
+  begin
+    dia = dateadd(-mod(:i * 31, 2200) day to :hoje);
+    total = 2 * (10 + mod(:i, 90));
+    if (mod(i, 2) = 1 or mod(i, 4) = 2) then
+    begin
+      cliente = 1 + mod(:i * 7, {ALUNOS});
+      select NOME, CPF from CADASTRO_ALUNO where ID = :cliente into :nome, :cpf;
+    end
+    else
+    begin
+      cliente = 0;
+      nome = 'Não informado';
+      cpf = '';
+    end
+    insert into VENDAS_PRODUTOS (ID, ID_CLIENTE_ALUNO, ALUNO_CLIENTE, CPF, VALOR_VENDA, DESCONTO, ACRESCIMO,
+                                 VALOR_TOTAL_VENDA, QUANTIDADE_PARCELAS, FORMA_PAGAMENTO, SITUACAO, DATA_VENDA,
+                                 HORA_VENDA)
+      values (:i, :cliente, :nome, :cpf, :total, 0, 0, :total, iif(mod(:i, 2) = 1, 9, 1),
+              iif(mod(:i, 2) = 1, null, 'DINHEIRO'), iif(mod(:i, 2) = 1, 'parcelada', 'Pago'), :dia, '10:00:00');
+    insert into ITENS_VENDAS (ID, ID_VENDA, ID_CLIENTE, NOME_CLIENTE, ID_PRODUTO, PRODUTO, VALOR_UN, QUANTIDADE,
+                              VALOR_TOTAL)
+      values (2 * :i - 1, :i, :cliente, :nome, 1 + mod(:i * 7, {PRODUTOS}), 'PRODUTO ' || (1 + mod(:i * 7, {PRODUTOS})),
+              :total / 2, 1, :total / 2);
+    insert into ITENS_VENDAS (ID, ID_VENDA, ID_CLIENTE, NOME_CLIENTE, ID_PRODUTO, PRODUTO, VALOR_UN, QUANTIDADE,
+                              VALOR_TOTAL)
+      values (2 * :i, :i, :cliente, :nome, 1 + mod(:i * 13, {PRODUTOS}), 'PRODUTO ' || (1 + mod(:i * 13, {PRODUTOS})),
+              :total / 2, 1, :total / 2);
+    if (mod(i, 2) = 0) then
+    begin
+      insert into PARCELAS_VENDAS (ID, ID_VENDA, ID_CLIENTE, NOME_CLIENTE, QUANTIDADE_PARCELAS, NUMERO_PARCELAS,
+                                   VALOR_PARCELA, VALOR_TOTAL_PAGAMENTO, FORMA_PAGAMENTO, SITUACAO, DATA_VENCIMENTO,
+                                   DATA_PAGAMENTO)
+        values (:p, :i, :cliente, :nome, 1, 1, :total, :total, 'DINHEIRO', 'Pago', :dia, :dia);
+      p = p + 1;
+    end
+    else
+    begin
+      n = 1;
+      while (n <= 9) do
+      begin
+        venc = dateadd(month, n - 1, dia);
+        situacao = trim(iif(venc < hoje and mod(:i + n, 12) <> 0, 'Pago', 'A receber'));
+        insert into PARCELAS_VENDAS (ID, ID_VENDA, ID_CLIENTE, NOME_CLIENTE, QUANTIDADE_PARCELAS, NUMERO_PARCELAS,
+                                     VALOR_PARCELA, VALOR_TOTAL_PAGAMENTO, FORMA_PAGAMENTO, SITUACAO,
+                                     DATA_VENCIMENTO, DATA_PAGAMENTO)
+          values (:p, :i, :cliente, :nome, 9, :n, :total / 9, :total, iif(:situacao = 'Pago', 'DINHEIRO', null),
+                  :situacao, :venc, iif(:situacao = 'Pago', :venc, null));
+        p = p + 1;
+        n = n + 1;
+      end
+    end
+    i = i + 1;
+  end
+end)";
+
+// Loads the shop and moves each sequence past the ids it used; false (with
+// the reason on stderr) when a statement fails.
+inline bool gerarLoja()
+{
+    const Loja l = loja();
+    try {
+        executar(sql(QString::fromUtf8(GERAR_LOJA))
+                     .replace(QStringLiteral("{PRODUTOS}"), QString::number(l.produtos()))
+                     .replace(QStringLiteral("{VENDAS}"), QString::number(l.vendas())));
+        for (const char *tabela : {"PRODUTOS", "VENDAS_PRODUTOS", "ITENS_VENDAS", "PARCELAS_VENDAS"})
+            executar(
+                QStringLiteral("alter sequence GEN_%1_ID restart with %2")
+                    .arg(QString::fromLatin1(tabela))
+                    .arg(SqlDataSet::scalar(QStringLiteral("select max(ID) from %1").arg(QString::fromLatin1(tabela)))
+                             .toLongLong()));
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return false;
+    }
+    std::printf("shop: %s products, %s sales, %s sale lines, %s sale instalments\n", numero(l.produtos()).constData(),
+        numero(l.vendas()).constData(), numero(2 * l.vendas()).constData(), numero(l.parcelas()).constData());
+    std::fflush(stdout);
+    return true;
+}
+
+} // namespace Bench

@@ -170,6 +170,15 @@ CREATE TABLE MODELO_CONTRATO (
     CONTRATO                         BLOB SUB_TYPE TEXT
 );
 
+-- The document models (declarations, letters, forms): a name the list is
+-- searched by and the text with tags, as RTF.
+CREATE TABLE MODELOS_DOCUMENTOS (
+    ID                               INTEGER NOT NULL PRIMARY KEY,
+    DESCRICAO                        VARCHAR(100) COLLATE UNICODE_CI_AI,
+    DOCUMENTO                        BLOB SUB_TYPE TEXT
+);
+CREATE INDEX MODELOS_DOCUMENTOS_DESCRICAO ON MODELOS_DOCUMENTOS (DESCRICAO);
+
 -- A student's request for a course certificate: one per enrolment (the
 -- unique index keeps it so across desks), the entry of the school's
 -- certificate register, the collection, and the number printed on it.

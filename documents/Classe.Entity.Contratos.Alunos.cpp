@@ -32,13 +32,17 @@ QDate lerData(const QString &texto) { return QDate::fromString(texto.trimmed(), 
     Abort();
 }
 
-// The value a snapshot column takes where it is not the value of its own name.
+// The value a snapshot column keeps, from the one list of values and tags.
 QString origem(const QString &coluna)
 {
-    static const QHash<QString, QString> outros{{u"RG_MAE"_s, u"RGMAE"_s}, {u"CPF_MAE"_s, u"CPFMAE"_s},
-        {u"RG_PAI"_s, u"RGPAI"_s}, {u"CFP_PAI"_s, u"CPFPAI"_s}, {u"DIA_VENCIMENTO"_s, u"Dia_Vencimento"_s},
-        {u"QTDEDIASAULAS"_s, u"QtdeDiasAulas"_s}, {u"QTDEHORASAULAS"_s, u"QtdeHorasAulas"_s}};
-    return outros.value(coluna, coluna);
+    static const QHash<QString, QString> valores = [] {
+        QHash<QString, QString> h;
+        for (const TagsContrato::Tag &t : TagsContrato::valores())
+            if (!t.coluna.isEmpty())
+                h.insert(t.coluna, t.valor);
+        return h;
+    }();
+    return valores.value(coluna);
 }
 
 } // namespace

@@ -29,6 +29,9 @@ public:
     static void substituirTag(const QString &tag, const QString &valor, QTextDocument &documento);
     // The text a tag is replaced with, from the values held.
     QString textoDaTag(const QString &tag) const;
+    // Keeps a value by its name, as it is: the document generation's
+    // setters, which check nothing, store through it.
+    iCadastroGerarContrado &guardar(const QString &nome, const QVariant &valor);
 
     // The word-processor contract: what it searches and writes, in its order.
     QList<DocumentoWord::Troca> trocasWord() const;
@@ -205,7 +208,6 @@ public:
     iCadastroGerarContrado &getOUTROS_RESTRICOES_MEDICAS(const QString &valor) override;
 
 private:
-    iCadastroGerarContrado &guardar(const QString &nome, const QVariant &valor);
     QVariant valor(const QString &nome) const { return FValores.value(nome); }
 
     std::shared_ptr<iObterValorPorExtenso> FEntityValorPorExtenso;

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextBlockFormat>
@@ -23,6 +24,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -177,6 +179,22 @@ TPaginaContrato::TPaginaContrato(QWidget *pai, ContextoAluno &contexto)
 }
 
 TPaginaContrato::~TPaginaContrato() = default;
+
+void TPaginaContrato::keyPressEvent(QKeyEvent *event)
+{
+    const int k = event->key();
+    if (k < Qt::Key_F2 || k > Qt::Key_F6) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // the page's keys are its own: the window's key control never sees them
+    const std::array<QPushButton *, 5> botoes{
+        sbGerarContrato, sbImprimirContrato, sbSalvarContrato, sbGerarContratoWord, sbGerarPDF};
+    QPushButton *botao = botoes[size_t(k - Qt::Key_F2)];
+    if (botao->isEnabled())
+        Sinais::executar(this, [botao] { botao->click(); });
+    event->accept();
+}
 
 void TPaginaContrato::legenda(const QString &estado) { window()->setWindowTitle(kLegenda + estado); }
 

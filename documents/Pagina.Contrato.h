@@ -24,6 +24,11 @@ public:
     QPushButton *SpeedButton12, *SpeedButton20;
     QLineEdit *edtLocalizar, *edtSubstituir;
 
+protected:
+    // F2 to F6 press the contract buttons: Gerar contrato, Imprimir, Salvar
+    // contrato, Gerar para o Word, Gerar PDF (an off button does nothing).
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void carregarModelo();
     void preencherDadosContrato();

@@ -13,6 +13,9 @@
 #include "Classe.Entity.Contratos.Alunos.h"
 #include "Pagina.Contrato.h"
 #include "Registro.Paginas.Aluno.h"
+#include "Classe.Entity.Modelos.Documentos.h"
+#include "Form.Gerar.Documento.Aluno.h"
+#include "Form.Modelo.Documentos.h"
 #include "Classe.Entity.Certificado.h"
 #include "Form.Certificados.h"
 
@@ -32,14 +35,16 @@ QList<Tela> telas()
             .criar = janela<TFormEditorContrato>()},
         {.rota = RotasDocumentos::gerarDocumentos,
             .coluna = Direito::FIN_GERAR_DOCUMENTO,
-            .menu = {"Financeiro", "Gerar documento", 2, 2}},
+            .menu = {"Financeiro", "Gerar documento", 2, 2},
+            .criar = janela<TFormGerarDocumento>()},
         {.rota = RotasDocumentos::listaTagsContrato,
             .coluna = Direito::EXTRA_TAGS_CONTRATO,
             .menu = {"Extras", "Tags contrato", 1, 2},
             .criar = janela<TFormTagsDoContrato>()},
         {.rota = RotasDocumentos::modeloDocumento,
             .coluna = Direito::FIN_MODELO_DOCUMENTOS,
-            .menu = {"Financeiro", "Modelo de documentos", 2, 1}},
+            .menu = {"Financeiro", "Modelo de documentos", 2, 1},
+            .criar = janela<TFormModeloDocumentos>()},
         {.rota = RotasDocumentos::form_configurarCarteira,
             .coluna = Direito::CONFIGURARCARTEIRA,
             .menu = {"Cadastros", "Config. Carteira", 3, 9},
@@ -65,5 +70,6 @@ void Documentos::registrar()
     RegistroPaginasAluno::registrar(
         {QStringLiteral("contrato"), QStringLiteral("Contrato"), QStringLiteral("Alunos e Matrículas -> Contratos"), 40,
             [](QWidget *pai, ContextoAluno &contexto) { return new TPaginaContrato(pai, contexto); }});
+    Colunas::registrar(TClasseEntityModeloDocumento::colunas());
     Colunas::registrar(TClasseEntityCertificado::colunas());
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The tags a contract template or a document model is written with: each
-// tag, the contract value that fills it, how that value is written, and what
-// the word-processor generation searches instead. Generation replaces them
-// in this order.
+// The values of a contract and the tags a contract template or a document
+// model is written with, in one list: each value's tag, its name, how it is
+// written (its kind), what the word-processor generation searches instead,
+// the DADOS_CONTRATOS column that keeps it and the setter that gives it.
+// Generation replaces the tags in this order.
 #include <QList>
 #include <QString>
 
@@ -26,9 +27,14 @@ struct Tag
     QString valor; // the contract value's name; empty for the generation date
     Escrita escrita;
     QString processador; // as the word processor searches it; empty: not replaced there
+    QString coluna; // the DADOS_CONTRATOS column that keeps the value; empty: not kept
+    QString setter; // the entity's member that sets the value; empty: set by no one
 };
 
-// Every tag in replacement order.
+// Every value in tag order, the values without a tag last.
+const QList<Tag> &valores();
+
+// Every tag in replacement order (the values that have one).
 const QList<Tag> &todas();
 
 // Replaced by the word processor only: the student's occupation.

@@ -36,6 +36,7 @@ struct ControleFiltro
     const char *aceita = ""; // a text's pattern of what may be typed
     // The value shown when the window shows (empty: as built).
     std::function<QString()> aoMostrar = {};
+    QColor cor = {}; // a button's caption colour (invalid: the style's)
 };
 
 // A filter: its controls, in a group box of the top panel or in the bottom
@@ -98,6 +99,9 @@ struct RegistroRelatorio
     // The captions of the count and of the sum in the bottom panel.
     const char *rotuloContagem = "Total de registros:";
     const char *rotuloSoma = "Total: ";
+    // An empty search box searches too, so the family's error names it
+    // (else it searches nothing).
+    bool pesquisaVaziaRecusada = false;
 };
 
 namespace Relatorios {

@@ -209,7 +209,13 @@ QWidget *TFormRelatorioQuadro::criarControle(const ControleFiltro &c, QWidget *p
     case ControleFiltro::Tipo::Botao:
         break;
     }
-    return Controles::botao(pai, nome, texto);
+    QWidget *botao = Controles::botao(pai, nome, texto);
+    if (c.cor.isValid()) {
+        QPalette paleta = botao->palette();
+        paleta.setColor(QPalette::ButtonText, c.cor);
+        botao->setPalette(paleta);
+    }
+    return botao;
 }
 
 QString TFormRelatorioQuadro::valor(const char *nome) const
@@ -382,7 +388,7 @@ void TFormRelatorioQuadro::limitarPesquisa()
 void TFormRelatorioQuadro::SearchBox1InvokeSearch()
 {
     m_campoPesquisado = colunaPesquisa();
-    if (!SearchBox1->text().isEmpty()) {
+    if (!SearchBox1->text().isEmpty() || m_registro.pesquisaVaziaRecusada) {
         m_consulta->opPesquisar(m_campoPesquisado, SearchBox1->text());
         listar();
         m_selecao = QString::fromLatin1(m_registro.marcaPesquisa);

@@ -53,6 +53,15 @@
 #include "Classe.Relatorio.Alunos.Por.Pacote.h"
 #include "Form.Relatorio.Alunos.Por.Pacote.h"
 #include "Form.Relatorio.Alunos.Por.Professor.h"
+// stock, reversals and purchase orders
+#include "Classe.Relatorio.Entrada.Produtos.h"
+#include "Classe.Relatorio.Pedido.Compra.h"
+#include "Classe.Relatorio.Produtos.h"
+#include "Classe.Relatorio.Saida.Produtos.h"
+#include "Classe.Relatorio.Venda.Estornada.h"
+#include "Form.Relatorio.Estoque.h"
+#include "Classe.Relatorio.Parcelas.Vendas.h"
+#include "Form.Relatorio.Parcela.Vendas.h"
 
 namespace {
 
@@ -101,10 +110,12 @@ QList<Tela> telas()
             .criar = janela<TFormRelatorioListaContatosMatriculas>()},
         {.rota = RotasRelatorios::rel_EntradaProdutos,
             .coluna = Direito::EST_REL_ENTRADA_PRODUTOS,
-            .menu = {"Estoque", "Rel. Entrada de produtos", 2, 2}},
+            .menu = {"Estoque", "Rel. Entrada de produtos", 2, 2},
+            .criar = quadro(RelatoriosEstoque::entradas())},
         {.rota = RotasRelatorios::rel_produtos,
             .coluna = Direito::EST_REL_PRODUTOS,
-            .menu = {"Estoque", "Relatório produtos", 2, 1}},
+            .menu = {"Estoque", "Relatório produtos", 2, 1},
+            .criar = quadro(RelatoriosEstoque::produtos())},
         {.rota = RotasRelatorios::rel_fichaAlunomatriculas,
             .coluna = Direito::REL_FICHA_ALUNO,
             .menu = {"Relatórios", "Ficha do aluno", 3, 3},
@@ -193,7 +204,8 @@ QList<Tela> telas()
             .criar = quadro(RelatoriosEstatisticas::pacotesMaisVendidos())},
         {.rota = RotasRelatorios::rel_PedidoCompra,
             .coluna = Direito::REL_PEDIDO_COMPRA,
-            .menu = {"Relatórios", "Pedido de compras", 4, 4}},
+            .menu = {"Relatórios", "Pedido de compras", 4, 4},
+            .criar = quadro(RelatoriosEstoque::pedidosCompra())},
         {.rota = RotasRelatorios::rel_ProfessoresAniversariantes,
             .coluna = Direito::RELATORIOPROFNIVERSARIANTES,
             .menu = {"Relatórios", "Prof. Aniversariantes", 4, 2},
@@ -216,7 +228,8 @@ QList<Tela> telas()
             .criar = quadro(RelatoriosAlunos::responsaveis())},
         {.rota = RotasRelatorios::rel_SaidaProdutos,
             .coluna = Direito::EST_REL_SAIDA_PRODUTOS,
-            .menu = {"Estoque", "Rel. Saída de produtos", 2, 3}},
+            .menu = {"Estoque", "Rel. Saída de produtos", 2, 3},
+            .criar = quadro(RelatoriosEstoque::saidas())},
         {.rota = RotasRelatorios::rel_TipoMatriculas,
             .coluna = Direito::REL_TIPOS_MATRICULAS,
             .menu = {"Relatórios", "Tipos de matrículas", 2, 11},
@@ -231,7 +244,8 @@ QList<Tela> telas()
             .criar = TFormRelatorioTotaisMes::criar(TFormRelatorioTotaisMes::Total)},
         {.rota = RotasRelatorios::rel_VendasEstornadas,
             .coluna = Direito::EST_REL_VENDAS_ESTORNADAS,
-            .menu = {"Estoque", "Rel. Vendas estornadas", 2, 5}},
+            .menu = {"Estoque", "Rel. Vendas estornadas", 2, 5},
+            .criar = quadro(RelatoriosEstoque::vendasEstornadas())},
         {.rota = RotasRelatorios::rel_Vendas,
             .coluna = Direito::RELATORIOVENDAS,
             .menu = {"Estoque", "Relatório de vendas", 2, 4}},
@@ -267,7 +281,8 @@ QList<Tela> telas()
             .preSelecao = preselecionar},
         {.rota = RotasRelatorios::rel_ParcelasVenas,
             .coluna = Direito::RELPARCELASVENDAS,
-            .menu = {"Estoque", "Relatório parcelas", 2, 6}},
+            .menu = {"Estoque", "Relatório parcelas", 2, 6},
+            .criar = quadro(RelatoriosVendas::parcelas())},
         {.rota = RotasRelatorios::rel_AlunosPorProfessor,
             .coluna = Direito::FIN_HORAS_PROFESSOR,
             .menu = {"Relatórios", "Alunos por professores", 3, 2},
@@ -313,7 +328,10 @@ QList<const RegistroRelatorio *> Relatorios::registros()
         &TFormRelatorioProfessoresAniversariantes::definicao(),
         // attendance, make-up classes and class history
         &RelatoriosPedagogicos::frequencia(), &RelatoriosPedagogicos::reposicoes(),
-        &RelatoriosPedagogicos::historicoTurmas()};
+        &RelatoriosPedagogicos::historicoTurmas(),
+        // stock, reversals and purchase orders
+        &RelatoriosEstoque::produtos(), &RelatoriosEstoque::entradas(), &RelatoriosEstoque::saidas(),
+        &RelatoriosEstoque::vendasEstornadas(), &RelatoriosEstoque::pedidosCompra(), &RelatoriosVendas::parcelas()};
 }
 
 void Relatorios::registrar()
@@ -367,4 +385,12 @@ void Relatorios::registrar()
     Colunas::registrar(TEntityRelatorioAlunosPorTurma::listaPacotes());
     Colunas::registrar(TClasseEntityAlunosPorProfessor::tabela());
     Colunas::registrar(TClasseEntityAlunosPorProfessor::matriculas());
+    // stock, reversals and purchase orders
+    Colunas::registrar(TClasseEntityRelatorioProdutos::tabela());
+    Colunas::registrar(TClasseEntityRelatorioEntradaProdutos::tabela());
+    Colunas::registrar(TClasseEntityRelatorioSaidaProdutos::tabela());
+    Colunas::registrar(TClasseEntityRelatorioVendasEstornadas::fonte());
+    Colunas::registrar(TClasseEntityRelatorioVendasEstornadas::tabela());
+    Colunas::registrar(TEntityRelatorioPedidoCompra::tabela());
+    Colunas::registrar(TEntityRelatorioParcelasVendas::tabela());
 }

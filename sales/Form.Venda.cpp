@@ -1,7 +1,11 @@
 #include "Form.Venda.h"
+#include "Classe.Localizar.Cliente.Venda.h"
+#include "Classe.Localizar.Produtos.Venda.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "Edit.Moeda.h"
+#include "Form.Localizar.Clientes.Alunos.h"
+#include "Form.Localizar.Produtos.Venda.h"
 #include "Form.Tipo.Venda.h"
 #include "GridModel.h"
 #include "Recusa.h"
@@ -48,6 +52,9 @@ TFormVenda::TFormVenda(QWidget *parent) : TFormModeloBase(parent)
     setWindowTitle(QStringLiteral("Venda"));
     resize(1000, 640);
 
+    FEntityLocalizarCliente = TEntityLocalizarClienteVenda::New();
+    FEntityLocalizarProduto = TEntityLocalizarProdutosVenda::New();
+
     FItens = new MemDataSet(this);
     FItens->addField(ID_PRODUTO, FieldType::Integer);
     FItens->addField(PRODUTO, FieldType::String, 100);
@@ -77,8 +84,11 @@ TFormVenda::TFormVenda(QWidget *parent) : TFormModeloBase(parent)
     SearchBox1->setPlaceholderText(QStringLiteral("Digite AA para cliente anônimo"));
     SearchBox1->setMaxLength(20); // CADASTRO_ALUNO.CPF
     lc->addWidget(SearchBox1, 2, 0);
+    sbPesquisarCliente = Controles::botao(gbCliente, QStringLiteral("sbPesquisarCliente"), QStringLiteral("Localizar"));
+    sbPesquisarCliente->setToolTip(QStringLiteral("Localizar cliente"));
+    lc->addWidget(sbPesquisarCliente, 2, 1);
     lblStatusVenda = rotulo(gbCliente, "lblStatusVenda", QStringLiteral("Venda em andamento"));
-    lc->addWidget(lblStatusVenda, 2, 1);
+    lc->addWidget(lblStatusVenda, 2, 2);
     coluna->addWidget(gbCliente);
 
     // The product.
@@ -88,7 +98,10 @@ TFormVenda::TFormVenda(QWidget *parent) : TFormModeloBase(parent)
     SearchBox2 = caixa(gbProduto, "SearchBox2");
     SearchBox2->setPlaceholderText(QStringLiteral("Informe o código de barras"));
     SearchBox2->setMaxLength(20); // PRODUTOS.COD_BARRAS
-    lp->addWidget(SearchBox2, 1, 0, 1, 3);
+    lp->addWidget(SearchBox2, 1, 0, 1, 2);
+    sbLocalizarProduto = Controles::botao(gbProduto, QStringLiteral("sbLocalizarProduto"), QStringLiteral("Localizar"));
+    sbLocalizarProduto->setToolTip(QStringLiteral("Localizar produto"));
+    lp->addWidget(sbLocalizarProduto, 1, 2);
     lblProduto = rotulo(gbProduto, "lblProduto", QStringLiteral("Produto"));
     lblCodBarras = rotulo(gbProduto, "lblCodBarras", QStringLiteral("Código de barras"));
     lp->addWidget(lblProduto, 2, 0, 1, 3);
@@ -109,6 +122,15 @@ TFormVenda::TFormVenda(QWidget *parent) : TFormModeloBase(parent)
     lp->addWidget(edtTotal, 5, 2);
     sbAdicionar = Controles::botao(gbProduto, QStringLiteral("sbAdicionar"), QStringLiteral("Adicionar item"));
     lp->addWidget(sbAdicionar, 6, 2);
+    auto *gbFoto = new QGroupBox(QStringLiteral("Foto"), gbProduto);
+    gbFoto->setObjectName(QStringLiteral("gbFoto"));
+    auto *lf = new QVBoxLayout(gbFoto);
+    imgFoto = new QLabel(gbFoto);
+    imgFoto->setObjectName(QStringLiteral("imgFoto"));
+    imgFoto->setFixedSize(140, 140);
+    imgFoto->setAlignment(Qt::AlignCenter);
+    lf->addWidget(imgFoto);
+    lp->addWidget(gbFoto, 0, 3, 7, 1);
     coluna->addWidget(gbProduto);
 
     // The lines and their counters.
@@ -147,6 +169,11 @@ TFormVenda::TFormVenda(QWidget *parent) : TFormModeloBase(parent)
 
     conectar(SearchBox1, &QLineEdit::returnPressed, this, [this] { pesquisarCliente(); });
     conectar(SearchBox2, &QLineEdit::returnPressed, this, [this] { pesquisarProduto(); });
+    conectar(sbPesquisarCliente, &QPushButton::clicked, this, [this] {
+        novaVenda(QStringLiteral("Venda em andamento"));
+        localizarCliente();
+    });
+    conectar(sbLocalizarProduto, &QPushButton::clicked, this, [this] { localizarProduto(); });
     conectar(edtQuantidade, &QLineEdit::editingFinished, this, [this] {
         if (FCodigoProduto != 0)
             calcularTotal();
@@ -156,6 +183,7 @@ TFormVenda::TFormVenda(QWidget *parent) : TFormModeloBase(parent)
     conectar(sbFinalizar, &QPushButton::clicked, this, [this] { finalizarVenda(); });
     conectar(sbNovaVenda, &QPushButton::clicked, this, [this] { novaVenda(QStringLiteral("Venda em andamento")); });
     conectar(sbCancelarVenda, &QPushButton::clicked, this, [this] { novaVenda(QStringLiteral("Venda cancelada")); });
+    SearchBox1->installEventFilter(this);
     SearchBox2->installEventFilter(this);
     limparProduto();
 }
@@ -185,11 +213,23 @@ void TFormVenda::keyPressEvent(QKeyEvent *event)
 
 bool TFormVenda::eventFilter(QObject *watched, QEvent *event)
 {
-    // Escape in the barcode box clears it (the window stays).
-    if (watched == SearchBox2 && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        SearchBox2->clear();
-        return true;
+    if ((watched == SearchBox1 || watched == SearchBox2) && event->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(event)->key();
+        // F2: the box's lookup (the sale so far stays).
+        if (tecla == Qt::Key_F2) {
+            Sinais::executar(this, [this, watched] {
+                if (watched == SearchBox1)
+                    localizarCliente();
+                else
+                    localizarProduto();
+            });
+            return true;
+        }
+        // Escape in the barcode box clears it (the window stays).
+        if (watched == SearchBox2 && tecla == Qt::Key_Escape) {
+            SearchBox2->clear();
+            return true;
+        }
     }
     return TFormModeloBase::eventFilter(watched, event);
 }
@@ -219,15 +259,10 @@ void TFormVenda::pesquisarCliente()
         SearchBox2->setFocus();
         return;
     }
-    SqlDataSet ds;
-    ds.setSQL(QStringLiteral("select first 1 ID, NOME, CPF from VISUALIZAR_ALUNOS_MATRIC_001 "
-                             "where CPF starting with :c order by CPF, ID"));
-    ds.setParam(QStringLiteral("c"), texto);
-    ds.open();
-    const bool achou = !ds.isEmpty();
-    FCodigoAluno = achou ? ds.fieldByName(QStringLiteral("ID")).asInteger() : 0;
-    FNome = achou ? ds.fieldByName(QStringLiteral("NOME")).asString() : QString();
-    FCPF = achou ? ds.fieldByName(QStringLiteral("CPF")).asString() : QString();
+    FEntityLocalizarCliente->getCampo(QStringLiteral("CPF")).getValor(texto).pesquisar();
+    FCodigoAluno = FEntityLocalizarCliente->retornarCodigo();
+    FNome = FEntityLocalizarCliente->retornarNome();
+    FCPF = FEntityLocalizarCliente->retornarCPF();
     SearchBox1->setText(FCPF);
     lblCliente->setText(QStringLiteral("Cliente: ") + FNome);
     lblStatusVenda->setText(QStringLiteral("Venda em andamento"));
@@ -239,23 +274,63 @@ void TFormVenda::pesquisarProduto()
     const QString texto = SearchBox2->text().trimmed();
     if (texto.isEmpty())
         return;
-    SqlDataSet ds;
-    ds.setSQL(QStringLiteral("select first 1 ID, PRODUTO, COD_BARRAS, QUANTIDADE_ATUAL, VALOR_VENDA, "
-                             "VENDER_COM_EST_BAIXO from PRODUTOS where COD_BARRAS starting with :c order by "
-                             "COD_BARRAS, ID"));
-    ds.setParam(QStringLiteral("c"), texto);
-    ds.open();
-    if (ds.isEmpty() || ds.fieldByName(QStringLiteral("ID")).asInteger() == 0) {
+    iLocalizarProdutoVenda &p =
+        FEntityLocalizarProduto->getCampo(QStringLiteral("COD_BARRAS")).getValor(texto).pesquisar();
+    if (p.retornarCodigo() == 0) {
         limparProduto();
         return;
     }
-    FCodigoProduto = ds.fieldByName(QStringLiteral("ID")).asInteger();
-    FProduto = ds.fieldByName(QStringLiteral("PRODUTO")).asString();
-    FCodigoBarras = ds.fieldByName(QStringLiteral("COD_BARRAS")).asString();
-    FQuantidadeEstoque = ds.fieldByName(QStringLiteral("QUANTIDADE_ATUAL")).asInteger();
-    FValorItem = ds.fieldByName(QStringLiteral("VALOR_VENDA")).asMoney();
-    // Sold beyond its stock unless the setting reads exactly "Nao".
-    FVenderEstoqueBaixo = ds.fieldByName(QStringLiteral("VENDER_COM_EST_BAIXO")).asString() != QLatin1String("Nao");
+    FCodigoProduto = p.retornarCodigo();
+    FProduto = p.retornarProduto();
+    FCodigoBarras = p.retornarCodigoBarras();
+    FQuantidadeEstoque = p.retornarQuatidadeEstoque();
+    FValorItem = p.retornarValorItem();
+    FVenderEstoqueBaixo = p.venderComEstoqueBaixo();
+    p.retornarFoto(imgFoto);
+    lblProduto->setText(FProduto);
+    lblCodBarras->setText(FCodigoBarras);
+    edtQuantidade->setText(QStringLiteral("1"));
+    edtValorUnitario->setValor(FValorItem);
+    edtTotal->setValor(FValorItem);
+    edtQuantidade->setFocus();
+}
+
+void TFormVenda::localizarCliente()
+{
+    TFormLocalizarClientesAlunos janela(this);
+    janela.exec();
+    FNome = janela.retornarNome();
+    if (FNome.isEmpty()) {
+        SearchBox1->setPlaceholderText(QStringLiteral("Digite AA para cliente anônimo"));
+        lblCliente->setText(QStringLiteral("Cliente:"));
+        lblStatusVenda->setText(QStringLiteral("Venda"));
+        FCPF.clear();
+        FCodigoAluno = 0;
+        return;
+    }
+    FCPF = janela.retornarCPF();
+    FCodigoAluno = janela.retornarCodigo();
+    SearchBox1->setText(FCPF);
+    lblCliente->setText(QStringLiteral("Cliente:") + FNome);
+    lblStatusVenda->setText(QStringLiteral("Venda em andamento"));
+    SearchBox2->setFocus();
+}
+
+void TFormVenda::localizarProduto()
+{
+    TFormLocalizarProdutosVenda janela(this);
+    janela.exec();
+    if (janela.retornarCodigo() == 0) {
+        limparProduto();
+        return;
+    }
+    FCodigoProduto = janela.retornarCodigo();
+    FProduto = janela.retornarProduto();
+    FCodigoBarras = janela.retornarCodigoBarras();
+    FQuantidadeEstoque = janela.retornarQuatidadeEstoque();
+    FValorItem = janela.retornarValorUnitario();
+    FVenderEstoqueBaixo = janela.venderComEstoqueBaixo();
+    janela.retornarImagem(imgFoto);
     lblProduto->setText(FProduto);
     lblCodBarras->setText(FCodigoBarras);
     edtQuantidade->setText(QStringLiteral("1"));
@@ -273,6 +348,7 @@ void TFormVenda::limparProduto()
     FVenderEstoqueBaixo = false;
     lblProduto->clear();
     lblCodBarras->clear();
+    imgFoto->clear();
     edtQuantidade->setText(QStringLiteral("0"));
     edtValorUnitario->setText(QStringLiteral("0"));
     edtTotal->setText(QStringLiteral("0"));

@@ -2,6 +2,7 @@
 #include "Form.Modelo.Base.h"
 #include "Money.h"
 #include "Operacoes.Vendas.h"
+#include <memory>
 
 class GridModel;
 class MemDataSet;
@@ -10,9 +11,12 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class TEditMoeda;
+class iLocalizarClienteVendas;
+class iLocalizarProdutoVenda;
 
 // "Venda": a sale put together at the counter. The customer is found by
-// the start of a CPF ("AA": nobody), products by the start of a barcode;
+// the start of a CPF ("AA": nobody) or through its lookup (F2), products by
+// the start of a barcode or through theirs (F2);
 // the lines live in memory (one per product) until "Finalizar venda" hands
 // them to the sale-type window, which stores the sale. Nothing is written
 // here.
@@ -31,6 +35,8 @@ public:
     QLineEdit *SearchBox1, *SearchBox2, *edtQuantidade;
     TEditMoeda *edtValorUnitario, *edtTotal;
     QPushButton *sbAdicionar, *sbExcluir, *sbFinalizar, *sbNovaVenda, *sbCancelarVenda;
+    QPushButton *sbPesquisarCliente, *sbLocalizarProduto;
+    QLabel *imgFoto;
     QTableView *DBGrid1;
 
 protected:
@@ -41,6 +47,9 @@ protected:
 private:
     void pesquisarCliente();
     void pesquisarProduto();
+    // The lookup windows, shown modally.
+    void localizarCliente();
+    void localizarProduto();
     void limparProduto();
     // The line total from the boxes (the Part's checks in their order); the
     // quantity typed.
@@ -51,6 +60,8 @@ private:
     void novaVenda(const QString &status);
     void atualizarContadores();
 
+    std::shared_ptr<iLocalizarClienteVendas> FEntityLocalizarCliente;
+    std::shared_ptr<iLocalizarProdutoVenda> FEntityLocalizarProduto;
     MemDataSet *FItens;
     GridModel *FDataSource;
     int FCodigoAluno = 0;

@@ -24,6 +24,12 @@
 #include "Classe.Entity.Parcela.Venda.h"
 #include "Classe.Entity.Vendas.h"
 #include "Form.Mensagem.Carne.Vendas.h"
+#include "Classe.Entity.Vendas.Estornadas.h"
+#include "Form.Estornar.Venda.h"
+#include "Classe.Entity.Reimpressao.Recibo.Vendas.h"
+#include "Form.Reimpressao.Recibo.Vendas.h"
+#include "Classe.Localizar.Cliente.Venda.h"
+#include "Classe.Localizar.Produtos.Venda.h"
 
 namespace {
 
@@ -42,7 +48,8 @@ QList<Tela> telas()
         {.rota = RotasVendas::estornarVenda,
             .coluna = Direito::EST_ESTORNAR_VENDA,
             .menu = {"Estoque", "Estornar venda", 1, 5},
-            .caixa = {Dialogs::Kind::Error, "ATENÇÃO! O caixa esta fechado. Não é possível estornar vendas"}},
+            .caixa = {Dialogs::Kind::Error, "ATENÇÃO! O caixa esta fechado. Não é possível estornar vendas"},
+            .criar = janela<TFormEstornarVenda>()},
         {.rota = RotasVendas::produtos,
             .coluna = Direito::EST_CADASTRO_PRODUTO,
             .menu = {"Estoque", "Produtos", 1, 1},
@@ -73,7 +80,8 @@ QList<Tela> telas()
             .coluna = Direito::REIMPRESSAORECIBOVENDAS,
             .menu = {"Estoque", "Reimpressão de recibo", 1, 6},
             .caixa = {Dialogs::Kind::Error,
-                "ATENÇÃO! O caixa esta fechado. Não é possível reimprimir o recibo da venda"}},
+                "ATENÇÃO! O caixa esta fechado. Não é possível reimprimir o recibo da venda"},
+            .criar = janela<TFormReimpressaoReciboVendas>()},
         {.rota = RotasVendas::form_MensagemCarneVendas,
             .coluna = Direito::MENSAGEMCARNEVENDAS,
             .menu = {"Estoque", "Config. Mensagem carnê", 1, 7},
@@ -101,4 +109,9 @@ void Vendas::registrar()
     Colunas::registrar(TClasseEntityItensVenda::colunas());
     Colunas::registrar(TEntityParcelaVenda::colunas());
     Colunas::registrar(TEntityMensagemCarneVendas::colunas());
+    Colunas::registrar(TClasseEntityVendasEstornadas::colunas());
+    Colunas::registrar(TEntityReimpressaoReciboVendas::colunas());
+    Colunas::registrar(TEntityReimpressaoReciboVendas::colunasItens());
+    Colunas::registrar(TEntityLocalizarClienteVenda::vista());
+    Colunas::registrar(TEntityLocalizarProdutosVenda::vista());
 }

@@ -211,6 +211,16 @@ public:
     void rel_AlunosPorPacote() { abrir(QStringLiteral("rel_AlunosPorPacote")); }
     void rel_AlunosPorProfessor() { abrir(QStringLiteral("rel_AlunosPorProfessor")); }
     void venda() { abrir(QStringLiteral("venda")); }
+    void modeloDocumento() { abrir(QStringLiteral("modeloDocumento")); }
+    void gerarDocumentos() { abrir(QStringLiteral("gerarDocumentos")); }
+    void rel_produtos() { abrir(QStringLiteral("rel_produtos")); }
+    void rel_EntradaProdutos() { abrir(QStringLiteral("rel_EntradaProdutos")); }
+    void rel_SaidaProdutos() { abrir(QStringLiteral("rel_SaidaProdutos")); }
+    void rel_VendasEstornadas() { abrir(QStringLiteral("rel_VendasEstornadas")); }
+    void rel_PedidoCompra() { abrir(QStringLiteral("rel_PedidoCompra")); }
+    void rel_ParcelasVenas() { abrir(QStringLiteral("rel_ParcelasVenas")); }
+    void estornarVenda() { abrir(QStringLiteral("estornarVenda")); }
+    void reimpressaoReciboVendas() { abrir(QStringLiteral("reimpressaoReciboVendas")); }
     void certificados() { abrir(QStringLiteral("certificados")); }
 };
 

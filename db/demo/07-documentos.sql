@@ -79,6 +79,20 @@ INSERT INTO MODELO_CONTRATO (ID, CONTRATO) VALUES (1,
 \pard\qj\fi200\li500\ri500 {\f1\fs24\b Cl\''e1usula 1\''aa. }{\f1\fs24 O curso de <PACOTE_ESCOLHIDO> come\''e7a em <DATA_INICIO> e termina em <DATA_TERMINO>.}\par
 \pard\qj\fi200\li500\ri500 {\f1\fs24\b Cl\''e1usula 2\''aa. }{\f1\fs24 O valor total \''e9 de <VALOR_TOTAL_PACOTE> (<VALOR_TOTAL_PACOTE_EXTENSO>), em <QUANTIDADE_PARCELAS> parcelas de <VALOR_PARCELA>, vencendo todo dia <DIA_VENCIMENTO>.}\par
 \pard\qr {\f1\fs24 <CIDADE_EMPRESA>, <data_contrato>.}}');
+-- Two document models written with tags, in RTF.
+INSERT INTO MODELOS_DOCUMENTOS (ID, DESCRICAO, DOCUMENTO) SELECT ID, 'DECLARAÇÃO DE MATRÍCULA',
+'{\rtf1\ansi\ansicpg1252\deff0\uc1
+{\fonttbl{\f0\fnil Arial;}}
+\pard\qc {\f0\fs28\b DECLARA\''c7\''c3O DE MATR\''cdCULA}\par
+\pard\qj {\f0\fs24 Declaramos que }{\f0\fs24\b <NOME_ALUNO>}{\f0\fs24 , CPF <CPF>, est\''e1 matriculado(a) sob o n\''famero <MATRICULA> no curso <PACOTE_ESCOLHIDO>, com aulas <DIA_HORARIO_TURMA_SALA>.}\par
+\pard\qr {\f0\fs24 <CIDADE_EMPRESA>, <data_contrato>.}\par
+\pard\qc {\f0\fs24 <RAZAO_SOCIAL>}}' FROM SP_GEN_MODELOS_DOCUMENTOS_ID;
+INSERT INTO MODELOS_DOCUMENTOS (ID, DESCRICAO, DOCUMENTO) SELECT ID, 'AUTORIZAÇÃO DE SAÍDA',
+'{\rtf1\ansi\ansicpg1252\deff0\uc1
+{\fonttbl{\f0\fnil Arial;}}
+\pard\qc {\f0\fs28\b AUTORIZA\''c7\''c3O}\par
+\pard\qj {\f0\fs24 Eu, }{\f0\fs24\b <NOME_RESPONSAVEL>}{\f0\fs24 , CPF <CPF_RESPONSAVEL>, autorizo o(a) aluno(a) <NOME_ALUNO> (matr\''edcula <MATRICULA>) a sair da escola ao fim das aulas.}\par
+\pard\qr {\f0\fs24 <CIDADE_EMPRESA>, <data_contrato>.}}' FROM SP_GEN_MODELOS_DOCUMENTOS_ID;
 
 -- Certificate requests of the last two finalised enrolments: one collected
 -- with its register entry, one waiting.

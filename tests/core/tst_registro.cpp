@@ -333,6 +333,16 @@ private slots:
             {&iRoutes::rel_AlunosPorPacote, RotasRelatorios::rel_AlunosPorPacote},
             {&iRoutes::rel_AlunosPorProfessor, RotasRelatorios::rel_AlunosPorProfessor},
             {&iRoutes::venda, RotasVendas::venda},
+            {&iRoutes::modeloDocumento, RotasDocumentos::modeloDocumento},
+            {&iRoutes::gerarDocumentos, RotasDocumentos::gerarDocumentos},
+            {&iRoutes::rel_produtos, RotasRelatorios::rel_produtos},
+            {&iRoutes::rel_EntradaProdutos, RotasRelatorios::rel_EntradaProdutos},
+            {&iRoutes::rel_SaidaProdutos, RotasRelatorios::rel_SaidaProdutos},
+            {&iRoutes::rel_VendasEstornadas, RotasRelatorios::rel_VendasEstornadas},
+            {&iRoutes::rel_PedidoCompra, RotasRelatorios::rel_PedidoCompra},
+            {&iRoutes::rel_ParcelasVenas, RotasRelatorios::rel_ParcelasVenas},
+            {&iRoutes::estornarVenda, RotasVendas::estornarVenda},
+            {&iRoutes::reimpressaoReciboVendas, RotasVendas::reimpressaoReciboVendas},
             {&iRoutes::certificados, RotasDocumentos::certificados},
         };
         RotasGravadas rotas;

@@ -5,10 +5,14 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "Errors.h"
+#include "Classe.Entity.Contratos.Alunos.h"
+#include "Colunas.h"
 #include "Interface.Cadastro.Gerar.Contrato.h"
+#include "Tags.Contrato.h"
 #include "Servicos.h"
 #include "Sessao.h"
 #include "TestSupport.h"
+#include <QSet>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -151,6 +155,28 @@ private slots:
 
     // The first contract keeps its values; a second adds no row and no box
     // while the contract shows the new values.
+    // Tags, snapshot columns and setters come from one list: every column
+    // but the key keeps exactly one value, and only columns of the table.
+    void umaLista()
+    {
+        QHash<QString, int> vezes;
+        QSet<QString> setters;
+        for (const TagsContrato::Tag &t : TagsContrato::valores()) {
+            if (!t.setter.isEmpty()) {
+                QVERIFY2(t.setter.startsWith(u"get"_s), qPrintable(t.setter));
+                setters.insert(t.setter);
+            }
+            if (t.coluna.isEmpty())
+                continue;
+            QVERIFY2(TClasseContratoAlunos::colunas().procurar(t.coluna), qPrintable(t.coluna));
+            ++vezes[t.coluna];
+        }
+        for (const Colunas::Coluna &c : TClasseContratoAlunos::colunas().colunas())
+            QVERIFY2(c.nome == u"ID"_s ? !vezes.contains(c.nome) : vezes.value(c.nome) == 1, qPrintable(c.nome));
+        QCOMPARE(TagsContrato::todas().size(), 155);
+        QVERIFY(setters.size() > 140);
+    }
+
     void snapshot()
     {
         ScriptedDialogs dialogos;
@@ -160,6 +186,7 @@ private slots:
         QVERIFY(!c->verificarContrato(m.id));
         c->inserir();
         preencher(*c, m);
+        c->getPARENTESCO_RESPONSAVEL(u"MÃE"_s); // kept, though no tag shows it
         c->gravar();
         QCOMPARE(dialogos.texts(), QStringList{u"Operação realizada com suesso!"_s});
         QCOMPARE(snapshots(m.id), 1);
@@ -169,6 +196,7 @@ private slots:
         QCOMPARE(linha.value(u"NOME_ALUNO"_s).toString(), m.nome);
         QCOMPARE(linha.value(u"ID_ALUNO"_s).toInt(), m.aluno);
         QCOMPARE(linha.value(u"DIA_VENCIMENTO"_s).toString(), u"05"_s);
+        QCOMPARE(linha.value(u"PARENTESCO_RESPONSAVEL"_s).toString(), u"MÃE"_s);
         QCOMPARE(linha.value(u"VALOR_PARCELA_DESCONTO"_s).toString(), u"0"_s);
         QCOMPARE(linha.value(u"VALOR_PARCELA_DESCONTO_EXTENSO"_s).toString(), QString());
         QCOMPARE(linha.value(u"ID_FUNCIONARIO"_s).toInt(), 1);

@@ -10,6 +10,7 @@
 #include "Sessao.h"
 #include "TestSupport.h"
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -121,6 +122,36 @@ private slots:
         QCOMPARE(editor()->toPlainText(), texto);
         QCOMPARE(contar(u"select count(*) from DADOS_CONTRATOS where ID_MATRICULA = :m"_s, m), 1);
         QVERIFY(dialogos.shown.isEmpty());
+    }
+
+    // F2 generates, F4 saves, F3 prints, from the editor; F5 presses the
+    // word-processor button only when it is on.
+    void teclas()
+    {
+        ScriptedDialogs dialogos;
+        abrir(matricula);
+        editor()->setFocus();
+        QTest::keyClick(editor(), Qt::Key_F2);
+        QTRY_VERIFY(editor()->toPlainText().contains(nome));
+        QCOMPARE(contar(u"select count(*) from DADOS_CONTRATOS where ID_MATRICULA = :m"_s, {{u"m"_s, matricula}}), 1);
+        const QString caminho = QDir::temp().filePath(u"contrato_f4_%1"_s.arg(QCoreApplication::applicationPid()));
+        QFile::remove(caminho + u".rtf"_s);
+        dialogos.files << caminho;
+        QTest::keyClick(editor(), Qt::Key_F4);
+        QTRY_VERIFY(QFile::exists(caminho + u".rtf"_s));
+        QCOMPARE(w->windowTitle(), u"Alunos e Matrículas -> Contratos -> CONTRATO SALVO**"_s);
+        QFile::remove(caminho + u".rtf"_s);
+        {
+            ImpressaoRoteirizada impressao;
+            QTest::keyClick(editor(), Qt::Key_F3); // page setup accepted, print cancelled: no caption
+            QCoreApplication::processEvents();
+            QCOMPARE(w->windowTitle(), u"Alunos e Matrículas -> Contratos -> CONTRATO SALVO**"_s);
+        }
+        const QString antes = editor()->toPlainText();
+        QTest::keyClick(editor(), Qt::Key_F5); // "Gerar para o Word" is off
+        QCoreApplication::processEvents();
+        QCOMPARE(editor()->toPlainText(), antes);
+        QVERIFY(dialogos.fileFilters.size() == 1);
     }
 
     // Without an enrolment the contract buttons do nothing.

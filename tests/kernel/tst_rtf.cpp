@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <functional>
+#include <time.h>
 
 // The time bounds catch work that grows faster than the input; a build with
 // the address sanitizer runs every read several times slower, so there they
@@ -28,6 +29,15 @@ constexpr int kEscalaTempo = 1;
 #endif
 
 namespace {
+
+// The time bounds count this thread's processor time, so a machine busy with
+// other work does not fail them; only the reader's own work counts.
+qint64 cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 using Montar = std::function<void(QTextCursor &)>;
 
@@ -331,10 +341,9 @@ private slots:
         QFETCH(QString, texto);
         QFETCH(int, limiteMs);
         QTextDocument doc;
-        QElapsedTimer relogio;
-        relogio.start();
+        const qint64 inicio = cpuMs();
         Rtf::ler(dados, doc);
-        const qint64 ms = relogio.elapsed();
+        const qint64 ms = cpuMs() - inicio;
         QVERIFY2(ms < limiteMs * kEscalaTempo, qPrintable(QStringLiteral("%1 ms").arg(ms)));
         if (!texto.isNull())
             QCOMPARE(doc.toPlainText(), texto);
@@ -380,11 +389,10 @@ private slots:
                 }
             }
             QTextDocument doc;
-            QElapsedTimer um;
-            um.start();
+            const qint64 inicio = cpuMs();
             Rtf::ler(d, doc);
             Rtf::escrever(doc);
-            QVERIFY2(um.elapsed() < 1000 * kEscalaTempo, d.toBase64().constData());
+            QVERIFY2(cpuMs() - inicio < 1000 * kEscalaTempo, d.toBase64().constData());
             ++entradas;
         }
         qInfo("%d entradas", entradas);

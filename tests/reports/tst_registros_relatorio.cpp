@@ -110,7 +110,7 @@ private slots:
             QVERIFY2(!nomes.contains(QLatin1String(r->nome)), r->nome);
             nomes << QLatin1String(r->nome);
         }
-        QCOMPARE(nomes.size(), 37);
+        QCOMPARE(nomes.size(), 43);
         QVERIFY(Relatorios::conferir(kPeriodo).isEmpty());
     }
 

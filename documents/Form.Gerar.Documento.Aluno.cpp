@@ -1,0 +1,405 @@
+#include "Form.Gerar.Documento.Aluno.h"
+#include "Classe.Entity.Log.Eventos.h"
+#include "Classe.Entity.Modelos.Documentos.h"
+#include "Classe.Gerar.Documento.h"
+#include "Colunas.h"
+#include "Controles.h"
+#include "DataSet.h"
+#include "Dialogs.h"
+#include "Errors.h"
+#include "Factory.h"
+#include "Form.Localizar.h"
+#include "Form.Tags.Contrato.h"
+#include "GridModel.h"
+#include "Painel.Texto.Rico.h"
+#include "Sinais.h"
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The current row of a reader, by column name; no row: nothing.
+QVariantHash linha(DataSet &ds)
+{
+    QVariantHash h;
+    if (ds.isEmpty())
+        return h;
+    for (int i = 0; i < ds.fieldCount(); ++i)
+        h.insert(ds.field(i).fieldName(), ds.field(i).value());
+    return h;
+}
+
+// Every row of a reader, first to last.
+QList<QVariantHash> linhas(DataSet &ds)
+{
+    QList<QVariantHash> l;
+    for (ds.first(); !ds.eof(); ds.next())
+        l << linha(ds);
+    ds.first();
+    return l;
+}
+
+// A date as the short date text; no date is the zero date.
+QString dataTexto(const QVariant &v)
+{
+    const QDate d = v.toDate();
+    return (d.isValid() ? d : QDate(1899, 12, 30)).toString(u"dd/MM/yyyy"_s);
+}
+
+Money dinheiro(const QVariant &v) { return v.value<Money>(); }
+
+// The shortest decimal text with the decimal comma and no grouping: 12,5 and 30.
+QString decimal(double valor)
+{
+    QLocale local(QLocale::Portuguese, QLocale::Brazil);
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    return local.toString(valor, 'g', 15);
+}
+
+} // namespace
+
+TFormGerarDocumento::TFormGerarDocumento(QWidget *parent)
+    : TFormModeloBase(parent),
+      FEntityDocumento(TClasseEntityGerarDucumento::New()),
+      FGrade(std::make_unique<GridModel>(nullptr))
+{
+    setObjectName(u"FormGerarDocumento"_s);
+    setWindowTitle(u"Gerar Documento"_s);
+    Panel1->show();
+    resize(1000, 650);
+
+    auto *layout = new QHBoxLayout(corpo());
+    auto *esquerda = new QVBoxLayout;
+    auto *localizar = new QGroupBox(u"Localizar aluno"_s, corpo());
+    auto *l1 = new QVBoxLayout(localizar);
+    lblAluno = new QLabel(u"Aluno:"_s, localizar);
+    lblAluno->setObjectName(u"lblAluno"_s);
+    lblAluno->setWordWrap(true);
+    btnSelecionarAluno = new QPushButton(u"Selecionar aluno"_s, localizar);
+    btnSelecionarAluno->setObjectName(u"btnSelecionarAluno"_s);
+    btnSelecionarAluno->setAutoDefault(false);
+    l1->addWidget(lblAluno);
+    l1->addWidget(btnSelecionarAluno);
+    esquerda->addWidget(localizar);
+    auto *lista = new QGroupBox(u"Lista de Documentos"_s, corpo());
+    auto *l2 = new QVBoxLayout(lista);
+    edtPesquisa = new QLineEdit(lista);
+    edtPesquisa->setObjectName(u"edtPesquisa"_s);
+    edtPesquisa->setPlaceholderText(u"Localizar documento"_s);
+    edtPesquisa->setAccessibleName(u"Localizar documento"_s);
+    Colunas::limitar(edtPesquisa, TClasseEntityModeloDocumento::colunas()[u"DESCRICAO"_s]);
+    l2->addWidget(edtPesquisa);
+    DBGrid1 = criarGrade(lista, u"DBGrid1"_s);
+    GridModel::bindSelection(DBGrid1, FGrade.get());
+    l2->addWidget(DBGrid1, 1);
+    esquerda->addWidget(lista, 1);
+    auto *colunaEsquerda = new QWidget(corpo());
+    colunaEsquerda->setLayout(esquerda);
+    colunaEsquerda->setFixedWidth(300);
+    layout->addWidget(colunaEsquerda);
+
+    auto *documentos = new QGroupBox(u"Documentos"_s, corpo());
+    auto *l3 = new QVBoxLayout(documentos);
+    painel = new TPainelTextoRico(documentos);
+    RxRichEdit1 = painel->editor();
+    RxRichEdit1->setAccessibleName(u"Documento"_s);
+    QFont fonte(u"Tahoma"_s);
+    fonte.setPixelSize(11);
+    RxRichEdit1->document()->setDefaultFont(fonte);
+    painel->aoPedirTags([this] {
+        TFormTagsDoContrato tags(this);
+        tags.exec();
+    });
+    l3->addWidget(painel);
+    layout->addWidget(documentos, 1);
+
+    auto botao = [this](const QString &texto, const char *nome) {
+        auto *b = new QPushButton(texto, Panel2);
+        b->setObjectName(QLatin1String(nome));
+        b->setAutoDefault(false);
+        layoutBotoes()->addWidget(b);
+        return b;
+    };
+    btnGerarDocumento = botao(u"Gerar documento"_s, "btnGerarDocumento");
+    layoutBotoes()->addStretch();
+    btnImprimir = botao(u"Imprimir"_s, "btnImprimir");
+    btnSalvar = botao(u"Salvar"_s, "btnSalvar");
+
+    conectar(btnSelecionarAluno, &QPushButton::clicked, this, [this] { selecionarAluno(); });
+    conectar(edtPesquisa, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
+    conectar(DBGrid1, &QTableView::clicked, this, [this] { selecionarModelo(); });
+    conectar(btnGerarDocumento, &QPushButton::clicked, this, [this] { gerarDocumento(); });
+    conectar(btnImprimir, &QPushButton::clicked, this, [this] { painel->ajustarMargensImpressao(); });
+    conectar(btnSalvar, &QPushButton::clicked, this, [this] { painel->salvar(); });
+}
+
+TFormGerarDocumento::~TFormGerarDocumento() = default;
+
+void TFormGerarDocumento::FormShow()
+{
+    TFormModeloBase::FormShow();
+    listar();
+}
+
+void TFormGerarDocumento::listar()
+{
+    FGrade->setDataSet(&FEntityDocumento->listarGridDocumentos());
+    Controles::larguras(DBGrid1, FGrade.get());
+}
+
+void TFormGerarDocumento::pesquisar()
+{
+    FEntityDocumento->selecionarDocumento(edtPesquisa->text().isEmpty() ? u"%"_s : edtPesquisa->text());
+    listar();
+}
+
+void TFormGerarDocumento::selecionarModelo()
+{
+    RxRichEdit1->clear();
+    DataSet &ds = FEntityDocumento->listarGridDocumentos();
+    if (!ds.isEmpty())
+        FEntityDocumento->localizarDocumento(ds.fieldByName(u"ID"_s).asInteger(), RxRichEdit1);
+}
+
+void TFormGerarDocumento::selecionarAluno()
+{
+    TFormLocalizarRegistro janela(this);
+    janela.prepararTabelaAlunos(u"Código"_s, u"Nome do aluno"_s, u"CPF"_s, u"Matricula"_s, u"CADASTRO_ALUNO"_s);
+    janela.exec();
+    if (janela.retornarCdigo() == 0) {
+        lblAluno->setText(u"Aluno:"_s); // the student chosen before stays chosen
+        return;
+    }
+    FCodigoAluno = janela.retornarCdigo();
+    FMatricula = janela.retornarMatricula();
+    FNome = janela.retornarNome();
+    lblAluno->setText(u"Matrícula: "_s + QString::number(FMatricula) + u" - Aluno: "_s + FNome);
+}
+
+void TFormGerarDocumento::gerarDocumento()
+{
+    if (FCodigoAluno == 0) {
+        Msg::warning(u"ATENÇÃO! Nenhum aluno foi selecionado"_s);
+        Abort();
+    }
+    carregarDadosDocumento();
+    FEntityDocumento->gerarDocumento(RxRichEdit1);
+    DataSet &modelos = FEntityDocumento->listarGridDocumentos();
+    const QString modelo = modelos.isEmpty() ? QString() : modelos.fieldByName(u"DESCRICAO"_s).asString();
+    TFactory::New()->logEventos()->gravarLog(u"Gerou o documento de :"_s + modelo + u" para a Matrícula: "_s
+        + QString::number(FMatricula) + u" Aluno: "_s + FNome);
+}
+
+void TFormGerarDocumento::carregarDadosDocumento()
+{
+    iGerarDocumento &d = *FEntityDocumento;
+    const QVariantHash aluno = linha(d.localizarDadosAluno(FCodigoAluno));
+    const QVariantHash resp = linha(d.localizarDadosResponsavel(FCodigoAluno));
+    const QVariantHash m = linha(d.localizarDadosMatricula(FMatricula));
+    const QList<QVariantHash> materiaisLinhas = linhas(d.localizarDadosMateriaisEscolares(FMatricula));
+    const QList<QVariantHash> turmasLinhas = linhas(d.localizarDadosTurmasAluno(FMatricula));
+    const QList<QVariantHash> modulosLinhas = linhas(d.localizarDadosModulosAluno(FMatricula));
+    const QVariantHash empresa = linha(d.localizarEmpresa());
+    const QVariantHash fin = linha(d.localizarResponsavelFinanceiro(FMatricula));
+    const QVariantHash ped = linha(d.localizarResponsavelPedagogico(FMatricula));
+    const QVariantHash contato = linha(d.localizarContatoAdicional(FMatricula));
+    const QVariantHash restricoes = linha(d.localizarRestricoesMedicas(FMatricula));
+
+    // The list texts: every piece followed by its separator, the last one too.
+    QString materiais, modulos, dias, horarios, turmas, salas, diaHorario, diaHorarioTurma, diaHorarioTurmaSala;
+    Money totalMateriais;
+    int quantidadeMateriais = 0;
+    for (const QVariantHash &r : materiaisLinhas) {
+        materiais += QString::number(r.value(u"QUANTIDADE"_s).toInt()) + u" Unidade(s) do(a) "_s
+            + r.value(u"PRODUTO"_s).toString() + u" totalizando R$ "_s
+            + decimal(dinheiro(r.value(u"VALOR"_s)).toDouble()) + u", "_s;
+        totalMateriais += dinheiro(r.value(u"VALOR_TOTAL"_s));
+        quantidadeMateriais += r.value(u"QUANTIDADE"_s).toInt();
+    }
+    for (const QVariantHash &r : modulosLinhas)
+        modulos += r.value(u"MODULO"_s).toString() + u", "_s;
+    for (const QVariantHash &r : turmasLinhas) {
+        const QString di = r.value(u"DIAS"_s).toString(), h = r.value(u"HORARIOS"_s).toString(),
+                      t = r.value(u"TURMA"_s).toString(), s = r.value(u"SALA"_s).toString();
+        dias += di + u", "_s;
+        horarios += h + u", "_s;
+        turmas += t + u", "_s;
+        salas += s + u", "_s;
+        diaHorario += di + u" das "_s + h + u",  "_s;
+        diaHorarioTurma += di + u" das "_s + h + u" turma: "_s + t + u",  "_s;
+        diaHorarioTurmaSala += di + u" das "_s + h + u" Turma: "_s + t + u" Sala(s): "_s + s + u",  "_s;
+    }
+
+    auto txt = [](const QVariantHash &h, const char *c) { return h.value(QLatin1String(c)).toString(); };
+    auto val = [](const QVariantHash &h, const char *c) { return h.value(QLatin1String(c)); };
+    const double duracao = val(m, "DURACAO_MEDIA_CURSO").toDouble();
+    d.getNUMERO_CONTRATO(txt(m, "NUMERO_CONTRATO"))
+        .getID_ALUNO(val(m, "ID_ALUNO").toInt())
+        .getNOME_ALUNO(txt(m, "NOME_ALUNO"))
+        .getID_MATRICULA(val(m, "ID").toInt())
+        .getDATA_MATRICULA(val(m, "DATA_MATRICULA").toDate())
+        .getPACOTE_ESCOLHIDO(txt(m, "PACOTE"))
+        .getVALOR_TOTAL_PACOTE(dinheiro(val(m, "VALOR_TOTAL_PACOTE")))
+        .getVALOR_TOTAL_PACOTE_EXTENSO(dinheiro(val(m, "VALOR_TOTAL_PACOTE")))
+        .getVALOR_PACOTE_DESCONTO(dinheiro(val(m, "VALOR_TOTAL_PACOTE_DESCONTO")))
+        .getVALOR_PACOTE_DESCONTO_EXTENSO(dinheiro(val(m, "VALOR_TOTAL_PACOTE_DESCONTO")))
+        .getVALOR_PARCELA(dinheiro(val(m, "VALOR_POR_PARCELA")))
+        .getVALOR_PARCELA_EXTENSO(dinheiro(val(m, "VALOR_POR_PARCELA")))
+        .getVALOR_PARCELA_DESCONTO(dinheiro(val(m, "VALOR_POR_PARCELA")))
+        .getVALOR_PARCELA_DESCONTO_EXTENSO(dinheiro(val(m, "VALOR_POR_PARCELA")))
+        .getQUANTIDADE_PARCELAS(val(m, "QUANTIDADE_PARCELAS").toInt())
+        .getQUANTIDADE_PARCELAS_EXTENSO(val(m, "QUANTIDADE_PARCELAS").toInt())
+        .getDATA_INICIO(val(m, "DATA_INICIO_CURSO").toDate())
+        .getDATA_TEMINO(val(m, "DATA_TERMINO_CURSO").toDate())
+        .getVENCIMENTO_A_PARTIR(val(m, "VENCIMENTO_A_PARTIR").toDate())
+        .getDATA_INICIO_EXTENSO(dataTexto(val(m, "DATA_INICIO_CURSO")))
+        .getDATA_TEMINO_EXTENSO(dataTexto(val(m, "DATA_TERMINO_CURSO")))
+        .getVENCIMENTO_A_PARTIR_EXTENSO(dataTexto(val(m, "VENCIMENTO_A_PARTIR")))
+        .getDURACAO_MEDIA_CURSO(duracao)
+        .getDURACAO_MEDIA_CURSO_EXTENSO(QLocale().toString(duracao))
+        .getSITUACAO_MATRICULA(txt(m, "SITAUCAO_MATRICULA"))
+        .getID_CONSULTOR(val(m, "ID_CONSULTOR").toInt())
+        .getCONSULTOR(txt(m, "CONSULTOR"))
+        .getVALOR_MATRICULA(decimal(dinheiro(val(m, "VALOR_MATRICULA")).toDouble()))
+        .getVALOR_MATRICULA_EXTENSO(decimal(dinheiro(val(m, "VALOR_MATRICULA")).toDouble()))
+        .getVENCIMENTO_MATRICULA(dataTexto(val(m, "DATA_VENCIMENTO_MATRICULA")))
+        .getVENCIMENTO_MATRICULA_EXTENSO(dataTexto(val(m, "DATA_VENCIMENTO_MATRICULA")))
+        .getQTDEDIASAULAS(val(m, "QTDE_DIAS_SEMANA").toInt())
+        .getQTDEHORASAULAS(val(m, "QTDE_HORAS_SEMANA").toInt())
+        .getDATA_NASCIMENTO(val(aluno, "DATA_NASCIMENTO").toDate())
+        .getDATA_CADASTRO(val(aluno, "DATA_CADASTRO").toDate())
+        .getCPF(txt(aluno, "CPF"))
+        .getRG(txt(aluno, "RG"))
+        .getORGAO_EXPEDIDOR(txt(aluno, "ORGAO_EXPEDIDOR"))
+        .getENDERECO(txt(aluno, "ENDERECO"))
+        .getBAIRRO(txt(aluno, "BAIRRO"))
+        .getNUMERO(val(aluno, "NUMERO").toInt())
+        .getCOMPLEMENTO(txt(aluno, "COMPLEMENTO"))
+        .getCEP(txt(aluno, "CEP"))
+        .getCIDADE(txt(aluno, "CIDADE"))
+        .getESTADO(txt(aluno, "ESTADO"))
+        .getTELEFONE(txt(aluno, "TELEFONE"))
+        .getCELULAR(txt(aluno, "CELULAR"))
+        .getWHATSAPP(txt(aluno, "WHATSAPP"))
+        .getEMAIL(txt(aluno, "EMAIL"))
+        .getNOME_MAE(txt(aluno, "NOME_MAE"))
+        .getNOME_PAI(txt(aluno, "NOME_PAI"))
+        .getALERGIAS(txt(aluno, "ALERGIAS"))
+        .getFOBIAS(txt(aluno, "FOBIAS"))
+        .getESTADO_CIVIL(txt(aluno, "ESTADO_CIVIL"))
+        .getTIPO_MARKETING(txt(aluno, "MARKETING"))
+        .getNACIONALIDADE_ALUNO(txt(aluno, "NACIONALIDADE"))
+        .getPROFISSAO(txt(aluno, "PROFISSAO"))
+        .getProfissaoAluno(txt(aluno, "PROFISSAO"))
+        .getRgMaeAluno(txt(aluno, "RG_MAE"))
+        .getCpfMaeAluno(txt(aluno, "CPF_MAE"))
+        .getRgPaiAluno(txt(aluno, "RG_PAI"))
+        .getCpfPaiAluno(txt(aluno, "CPF_PAI"))
+        .getNOME_RESPONSAVEL(txt(resp, "NOME"))
+        .getDATA_NASCIMENTO_RESPONSAVEL(val(resp, "DATA_NASCIMENTO").toDate())
+        .getDATA_CADASTRO_RESPONSAVEL(val(resp, "DATA_CADASTRO").toDate())
+        .getCPF_RESPONSAVEL(txt(resp, "CPF"))
+        .getRG_RESPONSAVEL(txt(resp, "RG"))
+        .getORGAO_EXPEDIDOR_RESPONSAVEL(txt(resp, "ORGAO_EXPEDIDOR"))
+        .getENDERECO_RESPONSAVEL(txt(resp, "ENDERECO"))
+        .getBAIRRO_RESPONSAVEL(txt(resp, "BAIRRO"))
+        .getNUMERO_RESPONSAVEL(val(resp, "NUMERO").toInt())
+        .getCOMPLEMENTO_RESPONSAVEL(txt(resp, "COMPLEMENTO"))
+        .getCEP_RESPONSAVEL(txt(resp, "CEP"))
+        .getCIDADE_RESPONSAVEL(txt(resp, "CIDADE"))
+        .getTELEFONE_RESPONSAVEL(txt(resp, "TELEFONE"))
+        .getCELULAR_RESPONSAVEL(txt(resp, "CELULAR"))
+        .getWHATSAPP_RESPONSAVEL(txt(resp, "WHATSAPP"))
+        .getEMAIL_RESPONSAVEL(txt(resp, "EMAIL"))
+        .getNACIONALIDADE_RESPONSAVEL(txt(resp, "NACIONALIDADE"))
+        .getPROFISSAO_RESPONSAVEL(txt(resp, "PROFISSAO"))
+        .getESTADO_CIVIL_RESPONSAVEL(txt(resp, "ESTADO_CIVIL"))
+        .getESTADO_RESPONSAVEL(txt(resp, "ESTATO"))
+        .getDIAS_AULAS(dias)
+        .getHORARIOS_AULAS(horarios)
+        .getMODULOS(modulos)
+        .getTURMA(turmas)
+        .getSALA(salas)
+        .getDIA_HORARIO(diaHorario)
+        .getDIA_HORARIO_TURMA(diaHorarioTurma)
+        .getDIA_HORARIO_TURMA_SALA(diaHorarioTurmaSala)
+        .getMATERIAIS(materiais)
+        .getVALOR_MATERIAIS(totalMateriais)
+        .getQUANTIDADE_MATERIAIS(quantidadeMateriais)
+        .getNOME_FANTASIA(txt(empresa, "NOME_FANTASIA"))
+        .getRAZAO_SOCIAL(txt(empresa, "RAZAO_SOCIAL"))
+        .getCNPJ(txt(empresa, "CNPJ"))
+        .getINSCRICAO_ESTADUAL(txt(empresa, "INSCRICAO_ESTADUAL"))
+        .getSOCIOS(txt(empresa, "SOCIOS"))
+        .getDATA_ABERTURA(dataTexto(val(empresa, "DATA_ABERTURA")))
+        .getENDERECO_EMPRESA(txt(empresa, "ENDERECO"))
+        .getBAIRRO_EMPRESA(txt(empresa, "BAIRRO"))
+        .getCOMPLEMENTO_EMPRESA(txt(empresa, "COMPLEMENTO"))
+        .getCEP_EMPRESA(txt(empresa, "CEP"))
+        .getCIDADE_EMPRESA(txt(empresa, "CIDADE"))
+        .getESTADO_EMPRESA(txt(empresa, "ESTADO"))
+        .getTELEFONE_EMPRESA(txt(empresa, "TELEFONE"))
+        .getCELULAR_EMPRESA(txt(empresa, "CELULAR"))
+        .getWHATSAPP_EMPRESA(txt(empresa, "WHATSAPP"))
+        .getEMAIL_EMPRESA(txt(empresa, "EMAIL"))
+        .getNUMERO_EMPRESA(QString::number(val(empresa, "NUMERO").toInt()));
+    // the financial guardian, then the pedagogical one; a missing row gives
+    // empty texts and the number 0
+    for (const bool f : {true, false}) {
+        const QVariantHash &g = f ? fin : ped;
+        const QString numero = QString::number(val(g, "NUMERO").toInt());
+        if (f)
+            d.getNOME_RESP_FINANCEIRO(txt(g, "NOME"))
+                .getCPF_RESP_FINANCEIRO(txt(g, "CPF"))
+                .getRG_RESP_FINANCEIRO(txt(g, "RG"))
+                .getORGAO_EXPEDIDOR_RESP_FINANCEIRO(txt(g, "ORGAO_EXPEDIDOR"))
+                .getPARENTESCO_RESP_FINANCEIRO(txt(g, "PARENTESCO"))
+                .getENDERECO_RESP_FINANCEIRO(txt(g, "ENDERECO"))
+                .getBAIRRO_RESP_FINANCEIRO(txt(g, "BAIRRO"))
+                .getNUMERO_RESP_FINANCEIRO(numero)
+                .getCOMPLEMENTO_RESP_FINANCEIRO(txt(g, "COMPLEMENTO"))
+                .getCEP_RESP_FINANCEIRO(txt(g, "CEP"))
+                .getCIDADE_RESP_FINANCEIRO(txt(g, "CIDADE"))
+                .getUF_RESP_FINANCEIRO(txt(g, "UF"))
+                .getEMAIL_RESP_FINANCEIRO(txt(g, "EMAIL"))
+                .getTELEFONE_RESP_FINANCEIRO(txt(g, "TELEFONE"))
+                .getCELULAR_RESP_FINANCEIRO(txt(g, "CELULAR"))
+                .getWHATSAPP_RESP_FINANCEIRO(txt(g, "WHATSAPP"));
+        else
+            d.getNOME_RESP_PEDAGOGICO(txt(g, "NOME"))
+                .getCPF_RESP_PEDAGOGICO(txt(g, "CPF"))
+                .getRG_RESP_PEDAGOGICO(txt(g, "RG"))
+                .getORGAO_EXPEDIDOR_RESP_PEDAGOGICO(txt(g, "ORGAO_EXPEDIDOR"))
+                .getPARENTESCO_RESP_PEDAGOGICO(txt(g, "PARENTESCO"))
+                .getENDERECO_RESP_PEDAGOGICO(txt(g, "ENDERECO"))
+                .getBAIRRO_RESP_PEDAGOGICO(txt(g, "BAIRRO"))
+                .getNUMERO_RESP_PEDAGOGICO(numero)
+                .getCOMPLEMENTO_RESP_PEDAGOGICO(txt(g, "COMPLEMENTO"))
+                .getCEP_RESP_PEDAGOGICO(txt(g, "CEP"))
+                .getCIDADE_RESP_PEDAGOGICO(txt(g, "CIDADE"))
+                .getUF_RESP_PEDAGOGICO(txt(g, "UF"))
+                .getEMAIL_RESP_PEDAGOGICO(txt(g, "EMAIL"))
+                .getTELEFONE_RESP_PEDAGOGICO(txt(g, "TELEFONE"))
+                .getCELULAR_RESP_PEDAGOGICO(txt(g, "CELULAR"))
+                .getWHATSAPP_RESP_PEDAGOGICO(txt(g, "WHATSAPP"));
+    }
+    d.getNOME_CONTATO_ADICIONAL(txt(contato, "NOME"))
+        .getPARENTESCO_CONTATO_ADICIONAL(txt(contato, "PARENTESCO"))
+        .getEMAIL_CONTATO_ADICIONAL(txt(contato, "EMAIL"))
+        .getTELEFONE_CONTATO_ADICIONAL(txt(contato, "TELEFONE"))
+        .getCELULAR_CONTATO_ADICIONAL(txt(contato, "CELULAR"))
+        .getWHATSAPP_CONTATO_ADICIONAL(txt(contato, "WHATSAPP"))
+        .getALIMENTAR_RESTRICOES_MEDICAS(txt(restricoes, "ALIMENTAR"))
+        .getFISICA_RESTRICOES_MEDICAS(txt(restricoes, "FISICA"))
+        .getMENTAL_RESTRICOES_MEDICAS(txt(restricoes, "MENTAL"))
+        .getOUTROS_RESTRICOES_MEDICAS(txt(restricoes, "OUTROS"));
+}

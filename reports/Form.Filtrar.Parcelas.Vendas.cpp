@@ -1,0 +1,146 @@
+#include "Form.Filtrar.Parcelas.Vendas.h"
+#include "Classe.Relatorio.Parcelas.Vendas.h"
+#include "Controles.h"
+#include "Edit.Data.h"
+#include "Sinais.h"
+#include "Tela.h"
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QComboBox *situacao(QWidget *pai, const char *nome)
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->addItems({QStringLiteral("A receber"), QStringLiteral("Pagas"), QStringLiteral("Cancelada")});
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+QLineEdit *caixaData(QWidget *pai, const char *nome)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    TEditData::preparar(e);
+    return e;
+}
+
+// The stored status an item stands for; none chosen matches no row.
+QString valorSituacao(const QString &item) { return item == QLatin1String("Pagas") ? QStringLiteral("Pago") : item; }
+} // namespace
+
+TFormFiltrarParcelasVendas::TFormFiltrarParcelasVendas(iRelatorioParcelasVendas &entity, QWidget *parent)
+    : QDialog(parent), FEntity(entity)
+{
+    setObjectName(QStringLiteral("FormFiltrarParcelasVendas"));
+    setWindowTitle(QStringLiteral("Filtrar pesquisa"));
+    setWindowFlag(Qt::FramelessWindowHint);
+    setModal(true);
+    auto *corpo = new QVBoxLayout(this);
+    corpo->setContentsMargins(0, 0, 0, 8);
+
+    // The title bar: the caption, which drags the window, and the close picture.
+    auto *barra = new QWidget(this);
+    barra->setObjectName(QStringLiteral("pnlTitulo"));
+    barra->setAutoFillBackground(true);
+    barra->setStyleSheet(QStringLiteral("#pnlTitulo { background: #2f4f6f; } #pnlTitulo QLabel { color: white; }"));
+    auto *linhaTitulo = new QHBoxLayout(barra);
+    lblTitulo = new QLabel(windowTitle(), barra);
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    sbFechar = Controles::botao(barra, QStringLiteral("sbFechar"), QStringLiteral("X"));
+    sbFechar->setToolTip(QStringLiteral("Fechar"));
+    linhaTitulo->addWidget(lblTitulo, 1);
+    linhaTitulo->addWidget(sbFechar);
+    barra->installEventFilter(this);
+    lblTitulo->installEventFilter(this);
+    corpo->addWidget(barra);
+
+    auto grupo = [this, corpo] {
+        auto *g = new QGroupBox(this);
+        auto *f = new QFormLayout(g);
+        corpo->addWidget(g);
+        return std::pair{g, f};
+    };
+    auto [g1, f1] = grupo();
+    edtDataInicial1 = caixaData(g1, "edtDataInicial1");
+    edtDataFinal1 = caixaData(g1, "edtDataFinal1");
+    cbSituacao1 = situacao(g1, "cbSituacao1");
+    sbPesquisar1 = Controles::botao(g1, QStringLiteral("sbPesquisar1"), QStringLiteral("Pesquisar"));
+    f1->addRow(QStringLiteral("Data inicial"), edtDataInicial1);
+    f1->addRow(QStringLiteral("Data final"), edtDataFinal1);
+    f1->addRow(QStringLiteral("Situação"), cbSituacao1);
+    f1->addRow(sbPesquisar1);
+
+    auto [g2, f2] = grupo();
+    edtDataInicial2 = caixaData(g2, "edtDataInicial2");
+    edtDataFinal2 = caixaData(g2, "edtDataFinal2");
+    cbSituacao2 = situacao(g2, "cbSituacao2");
+    edtNomeCliente = new QLineEdit(g2);
+    edtNomeCliente->setObjectName(QStringLiteral("edtNomeCliente"));
+    edtNomeCliente->setMaxLength(150);
+    sbPesquisar2 = Controles::botao(g2, QStringLiteral("sbPesquisar2"), QStringLiteral("Pesquisar"));
+    f2->addRow(QStringLiteral("Data inicial"), edtDataInicial2);
+    f2->addRow(QStringLiteral("Data final"), edtDataFinal2);
+    f2->addRow(QStringLiteral("Situação"), cbSituacao2);
+    f2->addRow(QStringLiteral("Nome do cliente"), edtNomeCliente);
+    f2->addRow(sbPesquisar2);
+
+    btnFechar = Controles::botao(this, QStringLiteral("btnFechar"), QStringLiteral("Fechar"));
+    corpo->addWidget(btnFechar, 0, Qt::AlignRight);
+
+    for (QPushButton *b : {sbFechar, btnFechar, sbPesquisar1, sbPesquisar2})
+        b->setAutoDefault(false);
+    conectar(sbFechar, &QPushButton::clicked, this, [this] { reject(); });
+    conectar(btnFechar, &QPushButton::clicked, this, [this] { reject(); });
+    conectar(sbPesquisar1, &QPushButton::clicked, this,
+        [this] { pesquisar(edtDataInicial1, edtDataFinal1, cbSituacao1, nullptr); });
+    conectar(sbPesquisar2, &QPushButton::clicked, this,
+        [this] { pesquisar(edtDataInicial2, edtDataFinal2, cbSituacao2, edtNomeCliente); });
+}
+
+void TFormFiltrarParcelasVendas::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    Controles::nomear(this);
+    Tela::encaixar(this, QSize(840, 378));
+}
+
+bool TFormFiltrarParcelasVendas::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::MouseButtonPress) {
+        auto *m = static_cast<QMouseEvent *>(evento);
+        if (m->button() == Qt::LeftButton) {
+            m_arrasto = m->globalPosition().toPoint() - frameGeometry().topLeft();
+            return true;
+        }
+    } else if (evento->type() == QEvent::MouseMove) {
+        auto *m = static_cast<QMouseEvent *>(evento);
+        if (m->buttons() & Qt::LeftButton) {
+            move(m->globalPosition().toPoint() - m_arrasto);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void TFormFiltrarParcelasVendas::pesquisar(QLineEdit *inicio, QLineEdit *fim, QComboBox *situacao, QLineEdit *cliente)
+{
+    FEntity.validarData(inicio).validarData(fim);
+    const QDate de = ConsultaRelatorio::lerData(inicio->text());
+    const QDate ate = ConsultaRelatorio::lerData(fim->text());
+    const QString valor = valorSituacao(situacao->currentText());
+    if (cliente)
+        FEntity.selecionarParcelas(de, ate, valor, cliente->text().toUpper());
+    else
+        FEntity.selecionarParcelas(de, ate, valor);
+    // Nothing found: the dialog stays, the grid behind it empty.
+    if (!FEntity.dados().isEmpty())
+        accept();
+}

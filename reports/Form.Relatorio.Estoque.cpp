@@ -1,0 +1,197 @@
+#include "Form.Relatorio.Estoque.h"
+#include "Classe.Relatorio.Entrada.Produtos.h"
+#include "Classe.Relatorio.Pedido.Compra.h"
+#include "Classe.Relatorio.Produtos.h"
+#include "Classe.Relatorio.Saida.Produtos.h"
+#include "Classe.Relatorio.Venda.Estornada.h"
+#include "Recusa.h"
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+using T = ControleFiltro::Tipo;
+
+QList<ControleFiltro> periodo(const char *inicio, const char *fim, const char *botao)
+{
+    return {{.tipo = T::Data, .nome = inicio, .texto = "Data inicial"},
+        {.tipo = T::Data, .nome = fim, .texto = "Data final"}, {.tipo = T::Botao, .nome = botao, .texto = "Pesquisar"}};
+}
+
+// Both boxes checked first ("Digite uma data valida."), then read.
+template <class I> I &datas(TFormRelatorioQuadro &j, const char *inicio, const char *fim)
+{
+    I &c = j.consultaComo<I>();
+    QLineEdit *de = j.controle<QLineEdit>(inicio);
+    QLineEdit *ate = j.controle<QLineEdit>(fim);
+    c.validarData(de).validarData(ate);
+    c.getDataInicial(de).getDataFinal(ate);
+    return c;
+}
+
+const RegistroRelatorio kProdutos{
+    .nome = "FormRelatorioProdutos",
+    .titulo = "Relatório de produtos",
+    .consulta = [] { return TClasseEntityRelatorioProdutos::New(); },
+    .pesquisa = {{"Código", "ID"}, {"Produto", "PRODUTO"}, {"Código de barras", "COD_BARRAS"}},
+    .escolhido = 1,
+    .modelo = "relatorio_produtos",
+    .conjunto = "frxDB_RelatorioProdutos",
+    .filtros =
+        {
+            {.controles = {{.tipo = T::Botao, .nome = "SpeedButton1", .texto = "Estoque Baixo", .cor = Qt::red}},
+                .gatilho = "SpeedButton1",
+                .selecionar =
+                    [](TFormRelatorioQuadro &j) {
+                        j.consultaComo<iRelatorioEstoque>().estoqueBaixo();
+                        return true;
+                    },
+                .marca = "estoqueBaixo"},
+            {.controles = {{.tipo = T::Botao, .nome = "SpeedButton2", .texto = "Estoque normal"}},
+                .gatilho = "SpeedButton2",
+                .selecionar =
+                    [](TFormRelatorioQuadro &j) {
+                        j.consultaComo<iRelatorioEstoque>().estoqueNormal();
+                        return true;
+                    },
+                .marca = "estoqueNormal"},
+        },
+};
+
+const RegistroRelatorio kEntradas{
+    .nome = "FormRelatorioEntradaProdutos",
+    .titulo = "Relatório das Entradas",
+    .consulta = [] { return TClasseEntityRelatorioEntradaProdutos::New(); },
+    .pesquisa = {{"Entrada", "ID"}, {"Código do produto", "ID_PRODUTO"}, {"Produto", "PRODUTO"}, {"Nota", "NOTA"}},
+    .escolhido = 2,
+    .modelo = "relatorio_entrada_produtos",
+    .conjunto = "frxDB_RelEntradasProdutos",
+    .filtros = {{.grupo = "Pesquisar entre data de entrada",
+        .controles = periodo("MaskEdit1", "MaskEdit2", "SpeedButton1"),
+        .gatilho = "SpeedButton1",
+        .selecionar =
+            [](TFormRelatorioQuadro &j) {
+                datas<IRelatorioEntradasProdutos>(j, "MaskEdit1", "MaskEdit2")
+                    .getCampo(QStringLiteral("DATA"))
+                    .sqlPesquisaData();
+                return true;
+            },
+        .marca = "data"}},
+    .primeiraLinhaAoOrdenar = true,
+};
+
+const RegistroRelatorio kSaidas{
+    .nome = "FormRelatorioSaidaProdutos",
+    .titulo = "Relatorio Saída de Produtos",
+    .consulta = [] { return TClasseEntityRelatorioSaidaProdutos::New(); },
+    .pesquisa = {{"Saida", "ID"}, {"Código do produto", "ID_PRODUTO"}, {"Produto", "PRODUTO"}, {"Motivo", "MOTIVO"}},
+    .escolhido = 2,
+    .modelo = "relatorio_saida_produtos",
+    .conjunto = "frxDB_RelatorioSaidaProdutos",
+    .filtros = {{.grupo = "Pesquisar entre data de saídas",
+        .controles = periodo("MaskEdit1", "MaskEdit2", "SpeedButton1"),
+        .gatilho = "SpeedButton1",
+        .selecionar =
+            [](TFormRelatorioQuadro &j) {
+                datas<iRelatorioSaidaProdutos>(j, "MaskEdit1", "MaskEdit2")
+                    .getCampo(QStringLiteral("DATA"))
+                    .sqlPesquisaData();
+                return true;
+            },
+        .marca = "data"}},
+};
+
+const RegistroRelatorio kVendasEstornadas{
+    .nome = "FormRelatorioVendasEstornadas",
+    .titulo = "Relatório Vendas Estornadas",
+    .consulta = [] { return TClasseEntityRelatorioVendasEstornadas::New(); },
+    .pesquisa = {{"Cód. Estorno", "ID"}, {"Venda", "ID_VENDA"}, {"Cód. Cliente / Aluno", "COD_CLIENTE"},
+        {"Cliente / Aluno", "NOME_CLIENTE"}, {"CPF", "CPF"}},
+    .escolhido = 1,
+    .modelo = "relatorio_vendas_estornadas",
+    .conjunto = "frxDB_RelVendasEstornadas",
+    .filtros = {{.grupo = "Pesquisar entre datas de estorno",
+        .controles = periodo("MaskEdit1", "MaskEdit2", "SpeedButton1"),
+        .gatilho = "SpeedButton1",
+        .selecionar =
+            [](TFormRelatorioQuadro &j) {
+                datas<iRelatorioVendasEstornadas>(j, "MaskEdit1", "MaskEdit2")
+                    .getCampo(QStringLiteral("DATA"))
+                    .getValor(QStringLiteral("%"))
+                    .sqlPesquisaData();
+                return true;
+            },
+        .marca = "data"}},
+};
+
+const RegistroRelatorio kPedidosCompra{
+    .nome = "FormRelatorioPedidoCompra",
+    .titulo = "Relatório Pedidos de Compras",
+    .consulta = [] { return TEntityRelatorioPedidoCompra::New(); },
+    .pesquisa = {{"Pedido", "ID"}, {"Código do aluno", "ID_ALUNO"}, {"Matricula", "ID_MATRICULA"},
+        {"Nome do aluno", "NOME_ALUNO"}},
+    .escolhido = 2,
+    .modelo = "relatorio_pedido_compra",
+    .conjunto = "frxDB_RelPeidoCompra",
+    .filtros =
+        {
+            {.grupo = "Informe as data de pesquisa",
+                .controles = {{.tipo = T::Lista,
+                                  .nome = "cbTipoPesquisa",
+                                  .texto = "Selecionar tipo",
+                                  .itens = {"Data do pedido", "Data de entrega"},
+                                  .escolhido = 0},
+                    {.tipo = T::Data, .nome = "edtData1", .texto = "Data inicial"},
+                    {.tipo = T::Data, .nome = "edtData2", .texto = "Data final"},
+                    {.tipo = T::Lista,
+                        .nome = "cbPesquisarEntrga",
+                        .texto = "Entregue",
+                        .itens = {"Sim", "Nao"},
+                        .escolhido = 0,
+                        .caracteres = 6},
+                    {.tipo = T::Botao, .nome = "SpeedButton1", .texto = "Pesquisar"}},
+                .gatilho = "SpeedButton1",
+                .selecionar =
+                    [](TFormRelatorioQuadro &j) {
+                        iRelatorioPedidoCompra &c = j.consultaComo<iRelatorioPedidoCompra>();
+                        c.validarData(j.controle<QLineEdit>("edtData1")).validarData(j.controle<QLineEdit>("edtData2"));
+                        const QString tipo = j.valor("cbTipoPesquisa");
+                        if (tipo.isEmpty())
+                            Recusa::erro(QStringLiteral("Informe por qual campo irá pesquisar"),
+                                j.controle<QComboBox>("cbTipoPesquisa"));
+                        const QString entregue = j.valor("cbPesquisarEntrga");
+                        if (entregue.isEmpty())
+                            Recusa::erro(QStringLiteral("Informe a situação do pedido"),
+                                j.controle<QComboBox>("cbPesquisarEntrga"));
+                        c.getDataInicial(j.controle<QLineEdit>("edtData1"))
+                            .getDataFinal(j.controle<QLineEdit>("edtData2"))
+                            .selecionarPedidoPorData(tipo, entregue);
+                        return true;
+                    },
+                .marca = "data"},
+            {.grupo = "Aprovado",
+                .controles = {{.tipo = T::Lista,
+                                  .nome = "cbAprovado",
+                                  .texto = "Aprovado",
+                                  .itens = {"Sim", "Nao"},
+                                  .escolhido = 0,
+                                  .caracteres = 6},
+                    {.tipo = T::Botao, .nome = "SpeedButton2", .texto = "Pesquisar"}},
+                .gatilho = "SpeedButton2",
+                .selecionar =
+                    [](TFormRelatorioQuadro &j) {
+                        j.consultaComo<iRelatorioPedidoCompra>()
+                            .getCampo(QStringLiteral("APROVADO"))
+                            .selecionarPedido(j.valor("cbAprovado"));
+                        return true;
+                    },
+                .marca = "aprovado"},
+        },
+    .primeiraLinhaAoOrdenar = true,
+};
+} // namespace
+
+const RegistroRelatorio &RelatoriosEstoque::produtos() { return kProdutos; }
+const RegistroRelatorio &RelatoriosEstoque::entradas() { return kEntradas; }
+const RegistroRelatorio &RelatoriosEstoque::saidas() { return kSaidas; }
+const RegistroRelatorio &RelatoriosEstoque::vendasEstornadas() { return kVendasEstornadas; }
+const RegistroRelatorio &RelatoriosEstoque::pedidosCompra() { return kPedidosCompra; }

@@ -1,0 +1,58 @@
+#pragma once
+#include <QDialog>
+#include <memory>
+
+class GridModel;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+class iLocalizarClienteVendas;
+
+// "Localizar Clientes / Alunos": the customer of a sale, either a student
+// picked from the list of students and enrolments, or a customer who is no
+// student, typed by name and CPF (the CPF is only marked when invalid).
+// After it closes: an empty name means nobody was chosen; a typed customer
+// has the code 0.
+class TFormLocalizarClientesAlunos : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFormLocalizarClientesAlunos(QWidget *parent = nullptr);
+    ~TFormLocalizarClientesAlunos() override;
+
+    QString retornarNome() const { return FNome; }
+    QString retornarCPF() const { return FCPF; }
+    int retornarCodigo() const { return FCodigo; }
+
+    QFrame *pnlTitulo;
+    QLabel *lblCaption;
+    QPushButton *sbVoltar;
+    QLabel *pnlLocalizarAluno, *pnlInformarCliente;
+    QStackedWidget *PageControl1;
+    QComboBox *cbPesquisar;
+    QLineEdit *SearchBox1;
+    QTableView *DBGrid1;
+    QLineEdit *edtNome, *edtCPF;
+    QLabel *lblCPF;
+    QPushButton *sbConfirmar, *sbCancelar;
+    GridModel *DataSource1;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void mostrarPagina(int pagina);
+    void pesquisar();
+    void escolherAluno();
+    void validarCPF();
+    void confirmar();
+
+    std::shared_ptr<iLocalizarClienteVendas> FEntity;
+    QString FNome, FCPF;
+    int FCodigo = 0;
+};

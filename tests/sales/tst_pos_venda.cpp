@@ -1,0 +1,420 @@
+// After the counter, on a real database. Reversing a sale: the reversal row,
+// the sale and every instalment "Cancelada" and the log line kept together;
+// the refusals before anything opens; a failure at the instalments keeping
+// nothing; another desk reversing the same sale first; the window driven as
+// a user would and its print. Adding instalments to a sale: numbered on,
+// a month apart, and the quantities refused with nothing written.
+#include "Aplicacao.h"
+#include "Clock.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "Errors.h"
+#include "Factory.h"
+#include "Interface.Controle.Caixa.h"
+#include "Edit.Moeda.h"
+#include "Form.Estornar.Venda.h"
+#include "Form.Localizar.Venda.h"
+#include "GridModel.h"
+#include "Operacoes.Estorno.Venda.h"
+#include "Operacoes.Parcelas.Vendas.h"
+#include "Sessao.h"
+#include "TestSupport.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+const QDate HOJE(2025, 1, 20);
+using Pedido = OperacoesVendas::Estorno;
+const QString kJaEstornada = QStringLiteral("ATENÇÃO! Esta venda já foi estornada");
+Money R(const char *v) { return Money::fromString(QString::fromLatin1(v)); }
+QVariant valor(const QString &sql) { return SqlDataSet::scalar(sql); }
+
+// Each row's columns joined by "|" (empty for null), in the statement's order.
+QStringList linhas(const QString &sql)
+{
+    SqlDataSet ds;
+    ds.setSQL(sql);
+    ds.open();
+    QStringList r;
+    for (ds.first(); !ds.eof(); ds.next()) {
+        QStringList c;
+        for (int i = 0; i < ds.fieldCount(); ++i)
+            c << ds.field(i).asString();
+        r << c.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
+QString desfecho(ScriptedDialogs &dialogs, const std::function<void()> &acao)
+{
+    dialogs.clear();
+    try {
+        acao();
+        return {};
+    } catch (const EAbort &) {
+        return dialogs.lastText();
+    } catch (const Exception &e) {
+        return e.message();
+    }
+}
+
+Pedido pedido(int venda = 57)
+{
+    return {.venda = venda,
+        .motivo = QStringLiteral("PRODUTO COM DEFEITO"),
+        .valor = R("90"),
+        .data = QStringLiteral("  /  /    "),
+        .hora = QStringLiteral("14:05:00"),
+        .obs = QStringLiteral("TROCA; SEM DEVOLUÇÃO")};
+}
+
+// Everything a reversal can touch, to show that a refusal touched nothing.
+QStringList estado()
+{
+    return linhas(QStringLiteral("select ID, SITUACAO from VENDAS_PRODUTOS order by ID"))
+        + linhas(QStringLiteral("select ID, SITUACAO, DATA_PAGAMENTO from PARCELAS_VENDAS order by ID"))
+        + linhas(QStringLiteral("select ID_VENDA, MOTIVO from VENDAS_ESTORNADAS order by ID"))
+        + linhas(QStringLiteral("select count(*) from LOG_EVENTOS where OPERACAO starting 'Estornou'"))
+        + linhas(QStringLiteral("select ID, QUANTIDADE_ATUAL from PRODUTOS order by ID"));
+}
+
+// Clicks "Localizar venda" and, in the lookup once it lists, picks the sale
+// by its number (0: leaves it without choosing).
+void localizar(TFormEstornarVenda &janela, int venda)
+{
+    bool feito = false;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto *l = qobject_cast<TFormLocalizarVenda *>(QApplication::activeModalWidget());
+        if (!l || feito || !l->DataSource1->dataSet())
+            return;
+        feito = true;
+        if (venda == 0) {
+            QTest::keyClick(l, Qt::Key_Escape);
+            if (l->isVisible())
+                l->reject();
+            return;
+        }
+        l->SearchBox1->setText(QString::number(venda));
+        QTest::keyClick(l->SearchBox1, Qt::Key_Return);
+        QTest::mouseClick(l->sbConfirmar, Qt::LeftButton);
+    });
+    vigia.start();
+    QTest::mouseClick(janela.sbNovo, Qt::LeftButton);
+    QVERIFY(feito);
+}
+
+} // namespace
+
+class TestPosVenda : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_banco = TestDatabase::fresh();
+        Clock::pin(QDateTime(HOJE, QTime(10, 30)));
+        Sessao::entrar(1, QStringLiteral("ADMIN"));
+        // Sale 57 sold 2 of product 7 in three instalments, the first paid
+        // today; sale 58 is another customer's, which nothing may touch.
+        TestDatabase::exec(QStringLiteral("insert into PRODUTOS (ID, PRODUTO, VALOR_VENDA, QUANTIDADE_ATUAL) "
+                                          "values (7, 'CANETA', 45, 3)"));
+        for (const QString &sql :
+            {QStringLiteral("insert into VENDAS_PRODUTOS (ID, ID_CLIENTE_ALUNO, ALUNO_CLIENTE, VALOR_TOTAL_VENDA, "
+                            "QUANTIDADE_PARCELAS, SITUACAO, DATA_VENDA) values (57, 12, 'ANA', 90, 3, 'parcelada', "
+                            "'2025-01-10')"),
+                QStringLiteral("insert into VENDAS_PRODUTOS (ID, ID_CLIENTE_ALUNO, ALUNO_CLIENTE, VALOR_TOTAL_VENDA, "
+                               "QUANTIDADE_PARCELAS, SITUACAO, DATA_VENDA) values (58, 13, 'RUI', 10, 1, 'Pago', "
+                               "'2025-01-10')"),
+                QStringLiteral("insert into ITENS_VENDAS (ID, ID_VENDA, ID_PRODUTO, PRODUTO, QUANTIDADE) "
+                               "values (1, 57, 7, 'CANETA', 2)"),
+                QStringLiteral("insert into PARCELAS_VENDAS (ID, ID_VENDA, ID_CLIENTE, NOME_CLIENTE, NUMERO_PARCELAS, "
+                               "VALOR_PARCELA, VALOR_TOTAL_PAGAMENTO, SITUACAO, DATA_PAGAMENTO) values (1, 57, 12, "
+                               "'ANA', 1, 30, 30, 'Pago', '2025-01-20')"),
+                QStringLiteral("insert into PARCELAS_VENDAS (ID, ID_VENDA, ID_CLIENTE, NOME_CLIENTE, NUMERO_PARCELAS, "
+                               "VALOR_PARCELA, SITUACAO) values (2, 57, 12, 'ANA', 2, 30, 'A receber')"),
+                QStringLiteral("insert into PARCELAS_VENDAS (ID, ID_VENDA, ID_CLIENTE, NOME_CLIENTE, NUMERO_PARCELAS, "
+                               "VALOR_PARCELA, SITUACAO) values (3, 57, 12, 'ANA', 3, 30, 'A receber')"),
+                QStringLiteral("insert into PARCELAS_VENDAS (ID, ID_VENDA, NUMERO_PARCELAS, VALOR_PARCELA, "
+                               "VALOR_TOTAL_PAGAMENTO, SITUACAO, DATA_PAGAMENTO) values (4, 58, 1, 10, 10, 'Pago', "
+                               "'2025-01-20')")})
+            TestDatabase::exec(sql);
+        // New instalments take ids after the ones written by hand.
+        TestDatabase::exec(QStringLiteral("alter sequence GEN_PARCELAS_VENDAS_ID restart with 10"));
+        ScriptedDialogs abertura;
+        TFactory::New()->controleCaixa()->iniciarCaixa(HOJE, QTime(8, 0), Money(), Money(), {});
+    }
+    void cleanup() { Clock::pin(QDateTime()); }
+
+    // The sale, its three instalments (one paid) "Cancelada", one reversal
+    // row stamped with the employee, a blank date stored as today with the
+    // typed time, the log line; the stock and the other sale untouched. A
+    // second reversal of the same sale is refused with nothing written.
+    void reversesWholeSaleOnce()
+    {
+        ScriptedDialogs dialogs;
+        QCOMPARE(desfecho(dialogs, [] { OperacoesVendas::estornar(pedido()); }), QString());
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!!!")});
+        QCOMPARE(linhas(QStringLiteral("select ID, SITUACAO from VENDAS_PRODUTOS order by ID")),
+            (QStringList{"57|Cancelada", "58|Pago"}));
+        QCOMPARE(linhas(QStringLiteral("select ID, SITUACAO, DATA_PAGAMENTO from PARCELAS_VENDAS order by ID")),
+            (QStringList{"1|Cancelada|20/01/2025", "2|Cancelada|", "3|Cancelada|", "4|Pago|20/01/2025"}));
+        QCOMPARE(linhas(QStringLiteral("select ID_VENDA, MOTIVO, VALOR, ID_FUNCIONARIO, NOME_FUNCRIONARIO, OBS, DATA, "
+                                       "HORA from VENDAS_ESTORNADAS")),
+            QStringList{
+                QStringLiteral("57|PRODUTO COM DEFEITO|90.0000|1|ADMIN|TROCA; SEM DEVOLUÇÃO|20/01/2025|14:05:00")});
+        QCOMPARE(linhas(QStringLiteral("select OPERACAO from LOG_EVENTOS where OPERACAO starting 'Estornou'")),
+            QStringList{QStringLiteral("Estornou a venda Nº: 57")});
+        QCOMPARE(valor(QStringLiteral("select QUANTIDADE_ATUAL from PRODUTOS where ID = 7")).toInt(), 3);
+
+        const QStringList depois = estado();
+        QCOMPARE(desfecho(dialogs, [] { OperacoesVendas::estornar(pedido()); }), kJaEstornada);
+        QCOMPARE(estado(), depois);
+    }
+
+    // A typed date is stored as typed.
+    void typedDateKept()
+    {
+        ScriptedDialogs dialogs;
+        Pedido p = pedido();
+        p.data = QStringLiteral("18/01/2025");
+        QCOMPARE(desfecho(dialogs, [&] { OperacoesVendas::estornar(p); }), QString());
+        QCOMPARE(linhas(QStringLiteral("select DATA, HORA from VENDAS_ESTORNADAS")),
+            QStringList{QStringLiteral("18/01/2025|14:05:00")});
+    }
+
+    // Refused before anything opens (or, for the desk and an unknown sale,
+    // inside the operation before anything is written): nothing changes.
+    void refused_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("no sale chosen") << "venda"
+                                        << "0"
+                                        << "ERRO! Informe a venda que esta estornando";
+        QTest::newRow("unknown sale") << "venda"
+                                      << "99"
+                                      << "ERRO! Informe a venda que esta estornando";
+        QTest::newRow("blank reason") << "motivo"
+                                      << "   "
+                                      << "ERRO! Informe o motivo do estorno";
+        QTest::newRow("reason too long") << "motivo" << QString(201, QLatin1Char('X'))
+                                         << "ERRO! O campo Motivo aceita no máximo 200 caracteres.";
+        QTest::newRow("negative value") << "valor"
+                                        << "-0.01"
+                                        << "ERRO! Informe o valor da venda";
+        QTest::newRow("31/02/2025") << "data"
+                                    << "31/02/2025"
+                                    << "ERRO! Informe um data valida";
+        QTest::newRow("25:61:00") << "hora"
+                                  << "25:61:00"
+                                  << "ERRO! Informe um horário valido";
+        QTest::newRow("desk closed") << "caixa"
+                                     << ""
+                                     << "ATENÇÃO! O caixa esta fechado. Não é possível estornar vendas";
+    }
+    void refused()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, valor);
+        QFETCH(QString, mensagem);
+        if (campo == QLatin1String("caixa"))
+            TestDatabase::exec(QStringLiteral("update CONTROLE_CAIXA set SITUACAO = 'fechado'"));
+        Pedido p = pedido();
+        if (campo == QLatin1String("venda"))
+            p.venda = valor.toInt();
+        else if (campo == QLatin1String("motivo"))
+            p.motivo = valor;
+        else if (campo == QLatin1String("valor"))
+            p.valor = Money::fromString(valor);
+        else if (campo == QLatin1String("data"))
+            p.data = valor;
+        else if (campo == QLatin1String("hora"))
+            p.hora = valor;
+        const QStringList antes = estado();
+        ScriptedDialogs dialogs;
+        QCOMPARE(desfecho(dialogs, [&] { OperacoesVendas::estornar(p); }), mensagem);
+        QCOMPARE(dialogs.texts(), QStringList{mensagem});
+        QCOMPARE(estado(), antes);
+    }
+
+    // A failure while the instalments are cancelled keeps nothing: no
+    // reversal row, the sale as it was, no log line.
+    void failureAtInstalmentsKeepsNothing()
+    {
+        TestDatabase::exec(QStringLiteral("create trigger FALHA_PARCELAS for PARCELAS_VENDAS before update as "
+                                          "begin if (new.ID = 3) then new.NUMERO_PARCELAS = 1 / 0; end"));
+        const QStringList antes = estado();
+        ScriptedDialogs dialogs;
+        const QString r = desfecho(dialogs, [] { OperacoesVendas::estornar(pedido()); });
+        QVERIFY2(r.startsWith(QStringLiteral("ERRO! Não foi possível estornar a venda. ")), qPrintable(r));
+        QCOMPARE(dialogs.texts().size(), 1);
+        QCOMPARE(estado(), antes);
+    }
+
+    // Another desk reversed the sale after this one chose it, or holds it
+    // locked: refused, nothing written here.
+    void otherDeskFirst_data()
+    {
+        QTest::addColumn<bool>("segurar");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("reversed there first") << false << kJaEstornada;
+        QTest::newRow("held locked there") << true << EConcorrencia().message();
+    }
+    void otherDeskFirst()
+    {
+        QFETCH(bool, segurar);
+        QFETCH(QString, mensagem);
+        OutraEstacao estacao;
+        const QString sql = QStringLiteral("update VENDAS_PRODUTOS set SITUACAO = 'Cancelada' where ID = 57");
+        if (segurar)
+            estacao.segurar(sql);
+        else
+            estacao.executar(sql);
+        const QStringList antes = estado();
+        ScriptedDialogs dialogs;
+        const QString r = desfecho(dialogs, [] { OperacoesVendas::estornar(pedido()); });
+        if (segurar)
+            estacao.soltar();
+        QCOMPARE(r, mensagem);
+        QCOMPARE(estado(), antes);
+        QCOMPARE(valor(QStringLiteral("select count(*) from VENDAS_ESTORNADAS")).toInt(), 0);
+    }
+
+    // The window as a user drives it: "Localizar venda" fills the sale, its
+    // total, today and now; a reason and "Salvar" reverse it and list the
+    // reversal. Editing and deleting are not offered.
+    void windowReversesAPickedSale()
+    {
+        ScriptedDialogs dialogs;
+        TFormEstornarVenda janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QCOMPARE(janela.sbNovo->text(), QStringLiteral("Localizar venda"));
+        QVERIFY(!janela.sbEditar->isVisible());
+        QVERIFY(!janela.sbExcluir->isVisible());
+        localizar(janela, 57);
+        QCOMPARE(janela.edtVenda->text(), QStringLiteral("57"));
+        QCOMPARE(janela.edtValor->valor(), R("90"));
+        QCOMPARE(janela.edtData->text(), QStringLiteral("20/01/2025"));
+        QCOMPARE(janela.edtHora->text(), QStringLiteral("10:30:00"));
+        QTest::keyClicks(janela.edtMotivo, QStringLiteral("DEFEITO"));
+        QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!!!")});
+        QCOMPARE(linhas(QStringLiteral("select ID_VENDA, MOTIVO, DATA, HORA from VENDAS_ESTORNADAS")),
+            QStringList{QStringLiteral("57|DEFEITO|20/01/2025|10:30:00")});
+        QCOMPARE(valor(QStringLiteral("select SITUACAO from VENDAS_PRODUTOS where ID = 57")).toString(),
+            QStringLiteral("Cancelada"));
+        QCOMPARE(janela.DataSource1->rowCount(), 1);
+        QVERIFY(!janela.sbSalvar->isEnabled());
+    }
+
+    // The lookup left without a choice, then "Salvar": refused, nothing
+    // written, the window still inserting.
+    void windowWithoutSaleRefused()
+    {
+        ScriptedDialogs dialogs;
+        TFormEstornarVenda janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        localizar(janela, 0);
+        QCOMPARE(janela.edtVenda->text(), QString());
+        QTest::keyClicks(janela.edtMotivo, QStringLiteral("DEFEITO"));
+        const QStringList antes = estado();
+        QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Informe a venda que esta estornando")});
+        QCOMPARE(estado(), antes);
+        QVERIFY(janela.sbSalvar->isEnabled());
+    }
+
+    // "Imprimir" prints the listed reversals, the reason with its ";" kept.
+    void printed()
+    {
+        ScriptedDialogs dialogs;
+        QCOMPARE(desfecho(dialogs, [] { OperacoesVendas::estornar(pedido()); }), QString());
+        TFormEstornarVenda janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        TestProgramDir programa(m_banco);
+        QTemporaryDir pasta;
+        const QString impresso =
+            TestSupport::imprimirEmPdf(janela.SpeedButton2, dialogs, pasta.filePath(QStringLiteral("e.pdf")));
+        for (const char *esperado :
+            {"Vendas estornadas", "57", "PRODUTO COM DEFEITO", "R$ 90,00", "TROCA; SEM DEVOLUÇÃO", "Página 1 de 1"})
+            QVERIFY2(impresso.contains(QString::fromUtf8(esperado)), qPrintable(impresso));
+    }
+
+    // Two added to sale 57's three: numbers 4 and 5, the count each was
+    // added with (3), due on the picked date and a month later, open, the
+    // sale's customer; the success text once committed.
+    void addsInstalments()
+    {
+        ScriptedDialogs dialogs;
+        QCOMPARE(desfecho(dialogs,
+                     [] {
+                         OperacoesVendas::adicionarParcelas({.venda = 57,
+                             .quantidade = QStringLiteral("2"),
+                             .valorParcela = R("15"),
+                             .vencimento = QDate(2025, 3, 31),
+                             .obs = QStringLiteral("RENEGOCIADA")});
+                     }),
+            QString());
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Parcelas incluidas com sucesso!")});
+        QCOMPARE(linhas(QStringLiteral("select NUMERO_PARCELAS, QUANTIDADE_PARCELAS, DATA_VENCIMENTO, SITUACAO, "
+                                       "VALOR_PARCELA, ID_CLIENTE, NOME_CLIENTE, OBS from PARCELAS_VENDAS "
+                                       "where ID_VENDA = 57 and ID > 4 order by ID")),
+            (QStringList{"4|3|31/03/2025|A receber|15.0000|12|ANA|RENEGOCIADA",
+                "5|3|30/04/2025|A receber|15.0000|12|ANA|RENEGOCIADA"}));
+    }
+
+    // A quantity that is no sensible count, a reversed sale: refused,
+    // nothing written.
+    void addRefused_data()
+    {
+        QTest::addColumn<QString>("quantidade");
+        QTest::addColumn<bool>("estornada");
+        QTest::addColumn<QString>("mensagem");
+        const QString q = QStringLiteral("ATENÇÃO! Informe um valor valido para o campo Quantidade de Parcelas");
+        QTest::newRow("empty") << "" << false << q;
+        QTest::newRow("abc") << "abc" << false << q;
+        QTest::newRow("0") << "0" << false << q;
+        QTest::newRow("-1") << "-1" << false << q;
+        QTest::newRow("99999999999") << "99999999999" << false << q;
+        QTest::newRow("361") << "361" << false << q;
+        QTest::newRow("sale reversed") << "1" << true << kJaEstornada;
+    }
+    void addRefused()
+    {
+        QFETCH(QString, quantidade);
+        QFETCH(bool, estornada);
+        QFETCH(QString, mensagem);
+        if (estornada)
+            TestDatabase::exec(QStringLiteral("update VENDAS_PRODUTOS set SITUACAO = 'Cancelada' where ID = 57"));
+        const QStringList antes = estado();
+        ScriptedDialogs dialogs;
+        QCOMPARE(desfecho(dialogs,
+                     [&] {
+                         OperacoesVendas::adicionarParcelas(
+                             {.venda = 57, .quantidade = quantidade, .valorParcela = R("15"), .vencimento = HOJE});
+                     }),
+            mensagem);
+        QCOMPARE(dialogs.texts(), QStringList{mensagem});
+        QCOMPARE(estado(), antes);
+    }
+
+private:
+    QString m_banco;
+};
+
+BRV_TEST_MAIN_TELA(TestPosVenda, 1366, 768)
+#include "tst_pos_venda.moc"
