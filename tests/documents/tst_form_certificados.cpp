@@ -4,6 +4,7 @@
 // the refusals naming their field; the lookup's two refusals; one request
 // per enrolment across two desks; the delete after its question; the log.
 #include "../courses/Cursos.Teste.h"
+#include "Aplicacao.h"
 #include "AppPaths.h"
 #include "Classe.Entity.Certificado.h"
 #include "Edit.Data.h"
