@@ -8,6 +8,7 @@
 #include "Shell.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QUuid>
 
 using namespace Qt::StringLiterals;
@@ -176,6 +177,30 @@ QString TClasseEntityCertificado::retornarModulos(int matricula)
     for (ds.first(); !ds.eof(); ds.next())
         modulos += u", "_s + ds.fieldByName(u"MODULO"_s).asString();
     return modulos;
+}
+
+std::pair<QDate, QDate> TClasseEntityCertificado::retornarDadosIncioTermino(int matricula)
+{
+    SqlDataSet ds;
+    ds.setSQL(u"select DATA_INICIO_CURSO, DATA_TERMINO_CURSO from MATRICULA where ID = :m"_s);
+    ds.setParam(u"m"_s, matricula);
+    ds.open();
+    if (ds.isEmpty())
+        return {};
+    return {ds.fieldByName(u"DATA_INICIO_CURSO"_s).asDate(), ds.fieldByName(u"DATA_TERMINO_CURSO"_s).asDate()};
+}
+
+iCertificados::DadosPacote TClasseEntityCertificado::retornarDadosPacote(int pacote)
+{
+    SqlDataSet ds;
+    ds.setSQL(u"select NOME_PACOTE, DURACAO_HORAS, DURACAO_MESES from PACOTE where ID = :p"_s);
+    ds.setParam(u"p"_s, pacote);
+    ds.open();
+    if (ds.isEmpty())
+        return {};
+    return {ds.fieldByName(u"NOME_PACOTE"_s).asString(),
+        QLocale().toString(ds.fieldByName(u"DURACAO_HORAS"_s).asFloat(), 'g', QLocale::FloatingPointShortest),
+        QString::number(ds.fieldByName(u"DURACAO_MESES"_s).asInteger())};
 }
 
 bool TClasseEntityCertificado::verificarPedido(int matricula)

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QTime>
 #include <memory>
+#include <utility>
 
 // Certificate requests (table CERTIFICADOS): one per finalised enrolment,
 // with the entry of the school's certificate register and the collection,
@@ -35,6 +36,14 @@ public:
     virtual iCertificados &getOBS(const QString &valor) = 0;
     // The enrolment's modules as one text: ", A, B" (empty without modules).
     virtual QString retornarModulos(int matricula) = 0;
+    // The enrolment's course start and end dates.
+    virtual std::pair<QDate, QDate> retornarDadosIncioTermino(int matricula) = 0;
+    // The package's name, hours (shortest decimal text) and months.
+    struct DadosPacote
+    {
+        QString nome, horas, meses;
+    };
+    virtual DadosPacote retornarDadosPacote(int pacote) = 0;
     // Whether the enrolment already has a request.
     virtual bool verificarPedido(int matricula) = 0;
     // Issues the current row's certificate from "Modelo certificado/" +
@@ -73,6 +82,8 @@ public:
     iCertificados &getOBS(const QString &valor) override;
     iCertificados &gravar() override;
     QString retornarModulos(int matricula) override;
+    std::pair<QDate, QDate> retornarDadosIncioTermino(int matricula) override;
+    DadosPacote retornarDadosPacote(int pacote) override;
     bool verificarPedido(int matricula) override;
     QString emitirCertificado(const QString &arquivo) override;
 

@@ -17,6 +17,7 @@
 #include "Form.Gerar.Documento.Aluno.h"
 #include "Form.Modelo.Documentos.h"
 #include "Classe.Entity.Certificado.h"
+#include "Form.Certificados.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ QList<Tela> telas()
     return {
         {.rota = RotasDocumentos::certificados,
             .coluna = Direito::MAT_CERTIFICADOS,
-            .menu = {"Matriculas", "Certificado", 1, 8}},
+            .menu = {"Matriculas", "Certificado", 1, 8},
+            .criar = janela<TFormCertificados>()},
         {.rota = RotasDocumentos::editor_Contratos,
             .coluna = Direito::EXTRA_EDITOR_CONTRATO,
             .menu = {"Extras", "Editor de contratos", 1, 1},

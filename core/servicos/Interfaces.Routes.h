@@ -222,6 +222,7 @@ public:
     void estornarVenda() { abrir(QStringLiteral("estornarVenda")); }
     void reimpressaoReciboVendas() { abrir(QStringLiteral("reimpressaoReciboVendas")); }
     void rel_Vendas() { abrir(QStringLiteral("rel_Vendas")); }
+    void certificados() { abrir(QStringLiteral("certificados")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

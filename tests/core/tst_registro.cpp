@@ -344,6 +344,7 @@ private slots:
             {&iRoutes::estornarVenda, RotasVendas::estornarVenda},
             {&iRoutes::reimpressaoReciboVendas, RotasVendas::reimpressaoReciboVendas},
             {&iRoutes::rel_Vendas, RotasRelatorios::rel_Vendas},
+            {&iRoutes::certificados, RotasDocumentos::certificados},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {

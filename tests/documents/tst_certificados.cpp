@@ -117,7 +117,10 @@ private slots:
         dialogos.clear();
         QVERIFY_THROWS_EXCEPTION(EAbort, pedir(*c, matricula, u"MARIA"_s));
         c->cancelar();
-        QCOMPARE(SqlDataSet::scalar(u"select count(*) from CERTIFICADOS"_s).toInt(), 1);
+        QCOMPARE(
+            SqlDataSet::scalar(u"select count(*) from CERTIFICADOS where ID_MATRICULA = :m"_s, {{u"m"_s, matricula}})
+                .toInt(),
+            1);
         QVERIFY(dialogos.lastText().startsWith(u"ERRO! Não foi possível salvar as informações. "_s));
     }
 
