@@ -1,4 +1,7 @@
 #include "Form.Finalizar.Venda.h"
+#include "Carne.Vendas.h"
+#include "Dialogs.h"
+#include "Form.Selecionar.Tipo.Impressao.Venda.h"
 #include "Classe.FDTable.h"
 #include "Clock.h"
 #include "Controles.h"
@@ -47,11 +50,15 @@ TFormFinalizarVendaComum::TFormFinalizarVendaComum(QWidget *parent) : TFormModel
 
     sbFinalizar = Controles::botao(Panel2, QStringLiteral("sbFinalizar"), QStringLiteral("Finalizar venda"));
     sbCancelar = Controles::botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
+    sbImprimirComprovante =
+        Controles::botao(Panel2, QStringLiteral("sbImprimirComprovante"), QStringLiteral("Imprimir comprovante"));
     layoutBotoes()->addWidget(sbFinalizar);
     layoutBotoes()->addWidget(sbCancelar);
+    layoutBotoes()->addWidget(sbImprimirComprovante);
     layoutBotoes()->addStretch();
     conectar(sbFinalizar, &QPushButton::clicked, this, [this] { finalizar(); });
     conectar(sbCancelar, &QPushButton::clicked, this, [this] { reject(); });
+    conectar(sbImprimirComprovante, &QPushButton::clicked, this, [this] { imprimirComprovante(); });
 }
 
 TEditMoeda *TFormFinalizarVendaComum::moeda(const QString &nome)
@@ -106,7 +113,10 @@ void TFormFinalizarVendaComum::FormShow()
 
 void TFormFinalizarVendaComum::keyPressEvent(QKeyEvent *event)
 {
-    QPushButton *botao = event->key() == Qt::Key_F2 ? sbFinalizar : event->key() == Qt::Key_F3 ? sbCancelar : nullptr;
+    QPushButton *botao = event->key() == Qt::Key_F2 ? sbFinalizar
+        : event->key() == Qt::Key_F3                ? sbCancelar
+        : event->key() == Qt::Key_F4                ? sbImprimirComprovante
+                                                    : nullptr;
     if (botao) {
         if (botao->isEnabled())
             botao->click();
@@ -150,6 +160,17 @@ void TFormFinalizarVendaComum::finalizar()
     sbCancelar->setEnabled(false);
     lblCliente->setText(lblCaption->text() + QStringLiteral(" - Venda Finalizada"));
     FStatus = kFinalizada;
+    // Asked once the sale is committed: nothing is held while it is up.
+    if (Msg::ask(QStringLiteral("Deseja imprimir o recibo da venda?"), QStringLiteral("Pergunta do sistema!")))
+        imprimirComprovante();
+}
+
+void TFormFinalizarVendaComum::imprimirComprovante()
+{
+    // Before the sale is stored there is no receipt to print.
+    if (!finalizada())
+        return;
+    TFormSelecionarTipoImpressaoVenda::imprimir(FCodigoVenda, this);
 }
 
 TFormFinalizarVenda::TFormFinalizarVenda(QWidget *parent) : TFormFinalizarVendaComum(parent)
@@ -217,6 +238,13 @@ TFormFinalizarVendaParcelada::TFormFinalizarVendaParcelada(QWidget *parent) : TF
     campos()->addRow(QStringLiteral("Total por parcelas"), edtTotalParcelas);
     campos()->addRow(QStringLiteral("Data de vencimento"), edtVencimento);
     conectar(edtQtdeParcelas, &QLineEdit::editingFinished, this, [this] { recalcular(); });
+    sbImprimirCarne = Controles::botao(Panel2, QStringLiteral("sbImprimirCarne"), QStringLiteral("Imprimir carnê"));
+    layoutBotoes()->insertWidget(layoutBotoes()->indexOf(sbImprimirComprovante) + 1, sbImprimirCarne);
+    // Only the stored sale's booklet: before that there is none to print.
+    conectar(sbImprimirCarne, &QPushButton::clicked, this, [this] {
+        if (finalizada())
+            CarneVendas::imprimir(codigoVenda(), this);
+    });
 }
 
 TFormFinalizarVendaComum &TFormFinalizarVendaParcelada::valorVenda(Money value)

@@ -14,8 +14,9 @@ class TEditMoeda;
 // What the two finishing windows share: the customer and the lines handed
 // down, the amounts recomputed as the user leaves a box, "Finalizar venda"
 // (F2) storing the sale as one operation and "Cancelar" (F3). Once the sale
-// is stored the window only shows it: both buttons are off and the status
-// reads "finalizada"; a failure leaves the window as it was.
+// is stored the window only shows it: both buttons are off, the status
+// reads "finalizada" and the receipt is offered; "Imprimir comprovante"
+// (F4) prints it again. A failure leaves the window as it was.
 class TFormFinalizarVendaComum : public TFormModeloBase
 {
     Q_OBJECT
@@ -35,11 +36,13 @@ public:
 
     TEditMoeda *edtValorVenda, *edtDesconto, *edtAcrescimo, *edtTotalPagar;
     QLabel *lblCliente;
-    QPushButton *sbFinalizar, *sbCancelar;
+    QPushButton *sbFinalizar, *sbCancelar, *sbImprimirComprovante;
 
 protected:
     void FormShow() override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Whether the sale is stored: the prints act only then.
+    bool finalizada() const { return FCodigoVenda > 0; }
     // The request's kind-specific part, read from the boxes (refusing what
     // does not parse, naming its field).
     virtual void completar(OperacoesVendas::Venda &pedido) = 0;
@@ -52,6 +55,7 @@ protected:
 
 private:
     void finalizar();
+    void imprimirComprovante();
 
     QFormLayout *m_campos;
     QString FNome, FCpf, FStatus;
@@ -89,6 +93,7 @@ public:
     QLineEdit *edtQtdeParcelas;
     TEditMoeda *edtTotalParcelas;
     TEditData *edtVencimento;
+    QPushButton *sbImprimirCarne;
 
 protected:
     void FormShow() override;

@@ -24,8 +24,13 @@
 #include "Classe.Entity.Parcela.Venda.h"
 #include "Classe.Entity.Vendas.h"
 #include "Form.Mensagem.Carne.Vendas.h"
+<<<<<<< HEAD
 #include "Classe.Entity.Vendas.Estornadas.h"
 #include "Form.Estornar.Venda.h"
+=======
+#include "Classe.Entity.Reimpressao.Recibo.Vendas.h"
+#include "Form.Reimpressao.Recibo.Vendas.h"
+>>>>>>> i47p
 
 namespace {
 
@@ -76,7 +81,8 @@ QList<Tela> telas()
             .coluna = Direito::REIMPRESSAORECIBOVENDAS,
             .menu = {"Estoque", "Reimpressão de recibo", 1, 6},
             .caixa = {Dialogs::Kind::Error,
-                "ATENÇÃO! O caixa esta fechado. Não é possível reimprimir o recibo da venda"}},
+                "ATENÇÃO! O caixa esta fechado. Não é possível reimprimir o recibo da venda"},
+            .criar = janela<TFormReimpressaoReciboVendas>()},
         {.rota = RotasVendas::form_MensagemCarneVendas,
             .coluna = Direito::MENSAGEMCARNEVENDAS,
             .menu = {"Estoque", "Config. Mensagem carnê", 1, 7},
@@ -104,5 +110,10 @@ void Vendas::registrar()
     Colunas::registrar(TClasseEntityItensVenda::colunas());
     Colunas::registrar(TEntityParcelaVenda::colunas());
     Colunas::registrar(TEntityMensagemCarneVendas::colunas());
+<<<<<<< HEAD
     Colunas::registrar(TClasseEntityVendasEstornadas::colunas());
+=======
+    Colunas::registrar(TEntityReimpressaoReciboVendas::colunas());
+    Colunas::registrar(TEntityReimpressaoReciboVendas::colunasItens());
+>>>>>>> i47p
 }

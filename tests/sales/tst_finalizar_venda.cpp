@@ -137,6 +137,7 @@ private slots:
         QFETCH(QString, parcela);
         QFETCH(QString, caixa);
         ScriptedDialogs dialogs;
+        dialogs.answers.enqueue(false); // no receipt
         TFormTipoVenda tipo;
         tipo.NomeCliente(QString()).CodigoAluno(5).Itens(itens()).ValorVenda(R("100"));
         tipo.show();
@@ -163,7 +164,9 @@ private slots:
         QCOMPARE(vistoNaJanela,
             (QStringList{"Cliente: Não informado", "PIX", "Pago", "90,00", "10,00",
                 "Finalizar venda - Venda Finalizada", "0", "0", "finalizada"}));
-        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!!!")});
+        QCOMPARE(dialogs.texts(),
+            (QStringList{QStringLiteral("Operação realizada com sucesso!!!"),
+                QStringLiteral("Deseja imprimir o recibo da venda?")}));
         QCOMPARE(tipo.StatusVendas(), QStringLiteral("finalizada"));
         QCOMPARE(tipo.result(), int(QDialog::Accepted));
         QCOMPARE(linhas(QStringLiteral("select ID_CLIENTE_ALUNO, ALUNO_CLIENTE, VALOR_VENDA, DESCONTO, ACRESCIMO, "
@@ -181,6 +184,7 @@ private slots:
     void instalmentSale()
     {
         ScriptedDialogs dialogs;
+        dialogs.answers.enqueue(false); // no receipt
         TFormTipoVenda tipo;
         tipo.NomeCliente(QStringLiteral("ANA SOUZA")).CodigoAluno(12).Itens(itens()).ValorVenda(R("100"));
         tipo.show();
@@ -203,7 +207,9 @@ private slots:
         QCOMPARE(vistoNaJanela,
             (QStringList{
                 "", "Cliente: ANA SOUZA", "1", "100,00", "20/01/2025", "33,33", " - Venda Finalizada", "finalizada"}));
-        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!!!")});
+        QCOMPARE(dialogs.texts(),
+            (QStringList{QStringLiteral("Operação realizada com sucesso!!!"),
+                QStringLiteral("Deseja imprimir o recibo da venda?")}));
         QCOMPARE(linhas(QStringLiteral("select ID_CLIENTE_ALUNO, ALUNO_CLIENTE, QUANTIDADE_PARCELAS, SITUACAO from "
                                        "VENDAS_PRODUTOS")),
             QStringList{"12|ANA SOUZA|3|parcelada"});
@@ -310,8 +316,11 @@ private slots:
 
         TestDatabase::exec(QStringLiteral("drop trigger TESTE_FALHA_ITEM"));
         dialogs.clear();
+        dialogs.answers.enqueue(false); // no receipt
         QTest::keyClick(&j, Qt::Key_F2);
-        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!!!")});
+        QCOMPARE(dialogs.texts(),
+            (QStringList{QStringLiteral("Operação realizada com sucesso!!!"),
+                QStringLiteral("Deseja imprimir o recibo da venda?")}));
         QCOMPARE(j.StatusVendas(), QStringLiteral("finalizada"));
         QCOMPARE(contar(QStringLiteral("select count(*) from ITENS_VENDAS")), 20);
         QCOMPARE(contar(QStringLiteral("select QUANTIDADE_ATUAL from PRODUTOS where ID = 7")), 80);

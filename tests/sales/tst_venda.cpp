@@ -243,6 +243,7 @@ private slots:
     void finishFromTheWindow()
     {
         ScriptedDialogs dialogs;
+        dialogs.answers.enqueue(false); // no receipt
         TFormVenda v;
         v.show();
         QTest::keyClick(v.SearchBox1, Qt::Key_F5); // an empty list: no window opens
@@ -259,7 +260,9 @@ private slots:
             t->sbConfirmar->click();
         });
         QTest::keyClick(v.SearchBox2, Qt::Key_F5);
-        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!!!")});
+        QCOMPARE(dialogs.texts(),
+            (QStringList{QStringLiteral("Operação realizada com sucesso!!!"),
+                QStringLiteral("Deseja imprimir o recibo da venda?")}));
         QCOMPARE(linhas(QStringLiteral("select ID_CLIENTE_ALUNO, ALUNO_CLIENTE, CPF, VALOR_VENDA, SITUACAO from "
                                        "VENDAS_PRODUTOS")),
             QStringList{"12|ANA SOUZA|123.456.789-09|56.0000|parcelada"});

@@ -1,0 +1,150 @@
+#include "Form.Reimpressao.Recibo.Vendas.h"
+#include "Caixa.Pesquisa.h"
+#include "Classe.Entity.Reimpressao.Recibo.Vendas.h"
+#include "Colunas.h"
+#include "DataSet.h"
+#include "Edit.Data.h"
+#include "Form.Selecionar.Tipo.Impressao.Venda.h"
+#include "GridModel.h"
+#include "Sinais.h"
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TFormReimpressaoReciboVendas::TFormReimpressaoReciboVendas(QWidget *parent) : TFormModeloBase(parent)
+{
+    setObjectName(QStringLiteral("FormReimpressaoReciboVendas"));
+    setWindowTitle(QStringLiteral("Reimpressão de recibos (Vendas)"));
+    resize(1000, 620);
+    auto *layout = new QVBoxLayout(corpo());
+
+    auto *busca = new QHBoxLayout;
+    cbPesquisar = new QComboBox(corpo());
+    cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
+    cbPesquisar->setToolTip(QStringLiteral("Selecione o campo"));
+    // The items, in order, and the column each searches.
+    const std::pair<const char *, const char *> itens[] = {
+        {"Cód. Venda", "ID"}, {"Cód. Aluno", "ID_CLIENTE_ALUNO"}, {"Cliente / Aluno", "ALUNO_CLIENTE"}, {"CPF", "CPF"}};
+    for (const auto &[item, coluna] : itens)
+        cbPesquisar->addItem(QString::fromUtf8(item), QString::fromLatin1(coluna));
+    cbPesquisar->setCurrentIndex(0);
+    SearchBox1 = new QLineEdit(corpo());
+    SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
+    SearchBox1->setToolTip(QStringLiteral("Digite o que deseja buscar"));
+    SearchBox1->setPlaceholderText(QStringLiteral("Digite o que deseja buscar"));
+    SearchBox1->setClearButtonEnabled(true);
+    busca->addWidget(cbPesquisar);
+    busca->addWidget(SearchBox1, 1);
+    lblData = new QLabel(QStringLiteral("Pesqusia entre data de venda"), corpo());
+    edtDataInicial = new TEditData(corpo());
+    edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
+    edtDataInicial->setAccessibleName(QStringLiteral("Data inicial"));
+    edtDataFinal = new TEditData(corpo());
+    edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
+    edtDataFinal->setAccessibleName(QStringLiteral("Data final"));
+    sbPesquisarData = new QPushButton(QStringLiteral("Pesquisar"), corpo());
+    sbPesquisarData->setObjectName(QStringLiteral("sbPesquisarData"));
+    busca->addSpacing(16);
+    busca->addWidget(lblData);
+    busca->addWidget(edtDataInicial);
+    busca->addWidget(edtDataFinal);
+    busca->addWidget(sbPesquisarData);
+    layout->addLayout(busca);
+
+    auto *gbVendas = new QGroupBox(QStringLiteral("Vendas"), corpo());
+    auto *vendas = new QVBoxLayout(gbVendas);
+    DBGrid1 = criarGrade(gbVendas, QStringLiteral("DBGrid1"));
+    vendas->addWidget(DBGrid1);
+    layout->addWidget(gbVendas, 3);
+    auto *gbItens = new QGroupBox(QStringLiteral("Itens da venda"), corpo());
+    auto *itensVenda = new QVBoxLayout(gbItens);
+    DBGrid2 = criarGrade(gbItens, QStringLiteral("DBGrid2"));
+    itensVenda->addWidget(DBGrid2);
+    layout->addWidget(gbItens, 2);
+
+    DataSource1 = new GridModel(nullptr, this);
+    DataSource1->setObjectName(QStringLiteral("DataSource1"));
+    GridModel::bindSelection(DBGrid1, DataSource1);
+    DataSource2 = new GridModel(nullptr, this);
+    DataSource2->setObjectName(QStringLiteral("DataSource2"));
+    GridModel::bindSelection(DBGrid2, DataSource2);
+
+    sbImprimirRecibo = new QPushButton(QStringLiteral("Imprimir recibo"), Panel2);
+    sbImprimirRecibo->setObjectName(QStringLiteral("sbImprimirRecibo"));
+    layoutBotoes()->addStretch();
+    layoutBotoes()->addWidget(sbImprimirRecibo);
+
+    limitarPesquisa();
+    conectar(cbPesquisar, &QComboBox::currentIndexChanged, this, [this] {
+        limitarPesquisa();
+        if (!cbPesquisar->currentText().isEmpty())
+            SearchBox1->setFocus();
+    });
+    conectar(SearchBox1, &QLineEdit::returnPressed, this, &TFormReimpressaoReciboVendas::pesquisar);
+    conectar(sbPesquisarData, &QPushButton::clicked, this, &TFormReimpressaoReciboVendas::pesquisarData);
+    conectar(DBGrid1, &QTableView::clicked, this, &TFormReimpressaoReciboVendas::listarItens);
+    conectar(sbImprimirRecibo, &QPushButton::clicked, this, &TFormReimpressaoReciboVendas::imprimirRecibo);
+
+    FEntity = TEntityReimpressaoReciboVendas::New();
+}
+
+TFormReimpressaoReciboVendas::~TFormReimpressaoReciboVendas()
+{
+    DataSource1->setDataSet(nullptr);
+    DataSource2->setDataSet(nullptr);
+}
+
+void TFormReimpressaoReciboVendas::FormShow()
+{
+    TFormModeloBase::FormShow();
+    FEntity->listarGrid(DataSource1);
+    SearchBox1->setFocus();
+}
+
+void TFormReimpressaoReciboVendas::limitarPesquisa()
+{
+    CaixaPesquisa::limitar(
+        SearchBox1, TEntityReimpressaoReciboVendas::colunas()[cbPesquisar->currentData().toString()]);
+}
+
+int TFormReimpressaoReciboVendas::vendaAtual() const
+{
+    DataSet &ds = FEntity->dados();
+    if (!ds.active() || ds.isEmpty())
+        return 0;
+    return ds.fieldByName(QStringLiteral("ID")).asInteger();
+}
+
+void TFormReimpressaoReciboVendas::pesquisar()
+{
+    if (SearchBox1->text().isEmpty())
+        return;
+    FEntity->getCampo(cbPesquisar->currentData().toString())
+        .getValor(SearchBox1->text())
+        .pesquisar()
+        .listarGrid(DataSource1);
+    // The items of the sale at the top of the result.
+    FEntity->retornarItensVendas(vendaAtual()).listarGridItensVendas(DataSource2);
+}
+
+void TFormReimpressaoReciboVendas::pesquisarData()
+{
+    FEntity->validarData(edtDataInicial)
+        .validarData(edtDataFinal)
+        .getDataInicial(edtDataInicial->text())
+        .getDataFinal(edtDataFinal->text())
+        .pesquisarData()
+        .listarGrid(DataSource1);
+}
+
+void TFormReimpressaoReciboVendas::listarItens()
+{
+    FEntity->retornarItensVendas(vendaAtual()).listarGridItensVendas(DataSource2);
+}
+
+void TFormReimpressaoReciboVendas::imprimirRecibo() { TFormSelecionarTipoImpressaoVenda::imprimir(vendaAtual(), this); }
