@@ -24,13 +24,10 @@
 #include "Classe.Entity.Parcela.Venda.h"
 #include "Classe.Entity.Vendas.h"
 #include "Form.Mensagem.Carne.Vendas.h"
-<<<<<<< HEAD
 #include "Classe.Entity.Vendas.Estornadas.h"
 #include "Form.Estornar.Venda.h"
-=======
 #include "Classe.Entity.Reimpressao.Recibo.Vendas.h"
 #include "Form.Reimpressao.Recibo.Vendas.h"
->>>>>>> i47p
 
 namespace {
 
@@ -110,10 +107,7 @@ void Vendas::registrar()
     Colunas::registrar(TClasseEntityItensVenda::colunas());
     Colunas::registrar(TEntityParcelaVenda::colunas());
     Colunas::registrar(TEntityMensagemCarneVendas::colunas());
-<<<<<<< HEAD
     Colunas::registrar(TClasseEntityVendasEstornadas::colunas());
-=======
     Colunas::registrar(TEntityReimpressaoReciboVendas::colunas());
     Colunas::registrar(TEntityReimpressaoReciboVendas::colunasItens());
->>>>>>> i47p
 }

@@ -211,11 +211,8 @@ public:
     void rel_AlunosPorPacote() { abrir(QStringLiteral("rel_AlunosPorPacote")); }
     void rel_AlunosPorProfessor() { abrir(QStringLiteral("rel_AlunosPorProfessor")); }
     void venda() { abrir(QStringLiteral("venda")); }
-<<<<<<< HEAD
     void estornarVenda() { abrir(QStringLiteral("estornarVenda")); }
-=======
     void reimpressaoReciboVendas() { abrir(QStringLiteral("reimpressaoReciboVendas")); }
->>>>>>> i47p
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -333,11 +333,8 @@ private slots:
             {&iRoutes::rel_AlunosPorPacote, RotasRelatorios::rel_AlunosPorPacote},
             {&iRoutes::rel_AlunosPorProfessor, RotasRelatorios::rel_AlunosPorProfessor},
             {&iRoutes::venda, RotasVendas::venda},
-<<<<<<< HEAD
             {&iRoutes::estornarVenda, RotasVendas::estornarVenda},
-=======
             {&iRoutes::reimpressaoReciboVendas, RotasVendas::reimpressaoReciboVendas},
->>>>>>> i47p
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
