@@ -28,6 +28,7 @@
 #include "Form.Estornar.Venda.h"
 #include "Classe.Entity.Reimpressao.Recibo.Vendas.h"
 #include "Form.Reimpressao.Recibo.Vendas.h"
+#include "Form.Parcela.Vendas.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ QList<Tela> telas()
             .criar = janela<TFormMensagemCarneVendas>()},
         {.rota = RotasVendas::form_QuitarParcelaVendas,
             .coluna = Direito::PARCELAVENDAS,
-            .menu = {"Estoque", "Parcelas", 1, 8}},
+            .menu = {"Estoque", "Parcelas", 1, 8},
+            .criar = janela<TFormParcelaVendas>()},
     };
 }
 

@@ -213,6 +213,7 @@ public:
     void venda() { abrir(QStringLiteral("venda")); }
     void estornarVenda() { abrir(QStringLiteral("estornarVenda")); }
     void reimpressaoReciboVendas() { abrir(QStringLiteral("reimpressaoReciboVendas")); }
+    void form_QuitarParcelaVendas() { abrir(QStringLiteral("form_QuitarParcelaVendas")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -335,6 +335,7 @@ private slots:
             {&iRoutes::venda, RotasVendas::venda},
             {&iRoutes::estornarVenda, RotasVendas::estornarVenda},
             {&iRoutes::reimpressaoReciboVendas, RotasVendas::reimpressaoReciboVendas},
+            {&iRoutes::form_QuitarParcelaVendas, RotasVendas::form_QuitarParcelaVendas},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
