@@ -346,7 +346,10 @@ TFormPagamentoParcelaVenda::TFormPagamentoParcelaVenda(QWidget *parent) : TFormM
 void TFormPagamentoParcelaVenda::Parcela(int id) { edtParcela->setText(QString::number(id)); }
 void TFormPagamentoParcelaVenda::ValorParcela(Money valor) { FValor = valor; }
 void TFormPagamentoParcelaVenda::DataVencimento(const QDate &dia) { edtVencimento->setDate(dia); }
-void TFormPagamentoParcelaVenda::cliente(const QString &nome) { lblCliente->setText(QStringLiteral("Cliente: ") + nome); }
+void TFormPagamentoParcelaVenda::cliente(const QString &nome)
+{
+    lblCliente->setText(QStringLiteral("Cliente: ") + nome);
+}
 void TFormPagamentoParcelaVenda::Entity(std::shared_ptr<iParcelaVendas> entidade) { FEntity = std::move(entidade); }
 
 void TFormPagamentoParcelaVenda::FormShow()
@@ -376,8 +379,8 @@ Money TFormPagamentoParcelaVenda::atualizarTotal()
     for (const auto &[campo, rotulo] : parcelas) {
         Money v;
         if (!TEditMoeda::lerValor(campo->text(), &v) || v < Money())
-            Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo ") + QString::fromUtf8(rotulo),
-                campo);
+            Recusa::erro(
+                QStringLiteral("ERRO! Informe um valor valido para o campo ") + QString::fromUtf8(rotulo), campo);
         total = campo == edtDesconto ? total - v : total + v;
     }
     edtValorPagar->setValor(total);
@@ -419,7 +422,8 @@ TFormAdicionarParcelaVenda::TFormAdicionarParcelaVenda(QWidget *parent) : TFormM
     auto *grade = new QGridLayout(c);
     edtQuantidade = new QLineEdit(c);
     edtQuantidade->setObjectName(QStringLiteral("edtQuantidade"));
-    edtQuantidade->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edtQuantidade));
+    edtQuantidade->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edtQuantidade));
     edtValor = new TEditMoeda(c);
     edtValor->setObjectName(QStringLiteral("edtValor"));
     edtVencimento = new TEditData(c);
@@ -464,8 +468,8 @@ void TFormAdicionarParcelaVenda::FormShow()
 void TFormAdicionarParcelaVenda::sbGerarClick()
 {
     if (edtQuantidade->text().trimmed().isEmpty())
-        Recusa::aviso(QStringLiteral("ATENÇÃO! Informe um valor valido para o campo Quantidade de Parcelas"),
-            edtQuantidade);
+        Recusa::aviso(
+            QStringLiteral("ATENÇÃO! Informe um valor valido para o campo Quantidade de Parcelas"), edtQuantidade);
     Money valor;
     if (!TEditMoeda::lerValor(edtValor->text(), &valor) || valor < Money())
         Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo Valor por parcela"), edtValor);

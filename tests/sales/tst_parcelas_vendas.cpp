@@ -92,7 +92,8 @@ private slots:
         m_banco = TestDatabase::fresh();
         Clock::pin(QDateTime(HOJE, QTime(10, 30)));
         Sessao::entrar(1, QStringLiteral("ADMIN"));
-        TestDatabase::exec(QStringLiteral("insert into FORMAS_PAGAMENTOS (ID, FORMA_PAGAMENTO) values (1, 'DINHEIRO')"));
+        TestDatabase::exec(
+            QStringLiteral("insert into FORMAS_PAGAMENTOS (ID, FORMA_PAGAMENTO) values (1, 'DINHEIRO')"));
         TestDatabase::exec(QStringLiteral("insert into FORMAS_PAGAMENTOS (ID, FORMA_PAGAMENTO) values (2, 'PIX')"));
         // Sale 57 (customer 12): paid, overdue since yesterday, due today
         // (50,00), reversed. Sale 58 was sold to no one (customer 0).
@@ -133,7 +134,8 @@ private slots:
         TFormParcelaVendas janela;
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
-        for (QPushButton *b : {janela.sbQuitar, janela.sbEstornar, janela.sbAdicionar, janela.sbExcluir, janela.sbCancelar})
+        for (QPushButton *b :
+            {janela.sbQuitar, janela.sbEstornar, janela.sbAdicionar, janela.sbExcluir, janela.sbCancelar})
             QVERIFY(!b->isEnabled());
         QCOMPARE(janela.sbImprimirCarne->text(), QStringLiteral("Imprimir Carnê "));
         escolher(janela, id);
@@ -161,8 +163,8 @@ private slots:
         bool abertaDepoisDaRecusa = false;
         quitar(janela, [&](TFormPagamentoParcelaVenda &p) {
             aoAbrir << p.edtParcela->text() << p.edtValorPagar->text() << p.edtDataPagamento->text()
-                    << p.edtHorario->text() << p.lblCliente->text() << QString::number(p.cbFormaPagamento->currentIndex())
-                    << p.cbFormaPagamento->itemText(0);
+                    << p.edtHorario->text() << p.lblCliente->text()
+                    << QString::number(p.cbFormaPagamento->currentIndex()) << p.cbFormaPagamento->itemText(0);
             digitar(p.edtJuros, QStringLiteral("2,00"));
             digitar(p.edtMulta, QStringLiteral("1,00"));
             digitar(p.edtDesconto, QStringLiteral("0,50"));
@@ -172,12 +174,14 @@ private slots:
             p.cbFormaPagamento->setCurrentIndex(p.cbFormaPagamento->findText(QStringLiteral("DINHEIRO")));
             QTest::mouseClick(p.sbQuitar, Qt::LeftButton);
         });
-        QCOMPARE(aoAbrir, (QStringList{QStringLiteral("3"), QStringLiteral("50,00"), QStringLiteral("20/01/2025"),
-                              QStringLiteral("10:30:00"), QStringLiteral("Cliente: ANA"), QStringLiteral("-1"),
-                              QStringLiteral("PIX")}));
+        QCOMPARE(aoAbrir,
+            (QStringList{QStringLiteral("3"), QStringLiteral("50,00"), QStringLiteral("20/01/2025"),
+                QStringLiteral("10:30:00"), QStringLiteral("Cliente: ANA"), QStringLiteral("-1"),
+                QStringLiteral("PIX")}));
         QVERIFY(abertaDepoisDaRecusa);
-        QCOMPARE(dialogs.texts(), (QStringList{QStringLiteral("ATENÇÃO! Selecione a forma de pagamento!"),
-                                      QStringLiteral("Parcela quitada com sucesso!!!")}));
+        QCOMPARE(dialogs.texts(),
+            (QStringList{QStringLiteral("ATENÇÃO! Selecione a forma de pagamento!"),
+                QStringLiteral("Parcela quitada com sucesso!!!")}));
         QCOMPARE(linhas(QStringLiteral("select SITUACAO, JUROS, MULTA, DESCONTO, VALOR_TOTAL_PAGAMENTO, "
                                        "ID_FORMA_PAGAMENTO, FORMA_PAGAMENTO, DATA_PAGAMENTO from PARCELAS_VENDAS "
                                        "where ID = 3")),
@@ -224,8 +228,9 @@ private slots:
         escolher(janela, 5);
         QTest::mouseClick(janela.sbEstornar, Qt::LeftButton);
         QCOMPARE(dialogs.texts(),
-            QStringList{QStringLiteral("ATENÇÃO! Esta venda não possui um cliente/aluno selecionado. Você deve cancelar "
-                                       "a venda pela opção \"Estornar Venda\" ou excluir a parcela selecionada")});
+            QStringList{
+                QStringLiteral("ATENÇÃO! Esta venda não possui um cliente/aluno selecionado. Você deve cancelar "
+                               "a venda pela opção \"Estornar Venda\" ou excluir a parcela selecionada")});
         QCOMPARE(linhas(QStringLiteral("select SITUACAO, VALOR_TOTAL_PAGAMENTO from PARCELAS_VENDAS where ID = 5")),
             QStringList{QStringLiteral("Pago|10")});
         dialogs.clear();
@@ -262,8 +267,8 @@ private slots:
         for (QWidget *w : std::initializer_list<QWidget *>{&lista, &pagamento, &adicionar}) {
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w));
-            QVERIFY2(w->frameGeometry().width() <= 1366 && w->frameGeometry().height() <= 768,
-                qPrintable(w->windowTitle()));
+            QVERIFY2(
+                w->frameGeometry().width() <= 1366 && w->frameGeometry().height() <= 768, qPrintable(w->windowTitle()));
             w->close();
         }
     }
