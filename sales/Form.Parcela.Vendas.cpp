@@ -3,6 +3,7 @@
 #include "Classe.Entity.Parcela.Venda.h"
 #include "Clock.h"
 #include "DataSet.h"
+#include "Classe.FDTable.h"
 #include "Edit.Data.h"
 #include "Edit.Moeda.h"
 #include "Factory.h"

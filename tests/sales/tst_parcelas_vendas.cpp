@@ -2,6 +2,7 @@
 // the buttons and the colour by the clicked row's state, settling with
 // charges, a row another desk settled first, the reversal refused for a sale
 // without a customer, the booklet with nothing listed, and the window's size.
+#include "Aplicacao.h"
 #include "Clock.h"
 #include "DataSet.h"
 #include "Database.h"
@@ -185,7 +186,7 @@ private slots:
         QCOMPARE(linhas(QStringLiteral("select SITUACAO, JUROS, MULTA, DESCONTO, VALOR_TOTAL_PAGAMENTO, "
                                        "ID_FORMA_PAGAMENTO, FORMA_PAGAMENTO, DATA_PAGAMENTO from PARCELAS_VENDAS "
                                        "where ID = 3")),
-            QStringList{QStringLiteral("Pago|2|1|0,5|52,5|0|DINHEIRO|20/01/2025")});
+            QStringList{QStringLiteral("Pago|2.0000|1.0000|0.5000|52.5000|0|DINHEIRO|20/01/2025")});
         QVERIFY(!janela.sbQuitar->isEnabled());
         QVERIFY(janela.sbEstornar->isEnabled());
     }
@@ -212,7 +213,7 @@ private slots:
         QCOMPARE(dialogs.texts(), QStringList{kAlterada});
         QCOMPARE(linhas(QStringLiteral("select SITUACAO, VALOR_TOTAL_PAGAMENTO, FORMA_PAGAMENTO from PARCELAS_VENDAS "
                                        "where ID = 3")),
-            QStringList{QStringLiteral("Pago|50|PIX")});
+            QStringList{QStringLiteral("Pago|50.0000|PIX")});
         QVERIFY(!janela.sbQuitar->isEnabled());
         QVERIFY(janela.sbEstornar->isEnabled());
     }
@@ -232,7 +233,7 @@ private slots:
                 QStringLiteral("ATENÇÃO! Esta venda não possui um cliente/aluno selecionado. Você deve cancelar "
                                "a venda pela opção \"Estornar Venda\" ou excluir a parcela selecionada")});
         QCOMPARE(linhas(QStringLiteral("select SITUACAO, VALOR_TOTAL_PAGAMENTO from PARCELAS_VENDAS where ID = 5")),
-            QStringList{QStringLiteral("Pago|10")});
+            QStringList{QStringLiteral("Pago|10.0000")});
         dialogs.clear();
         escolher(janela, 1);
         QTest::mouseClick(janela.sbEstornar, Qt::LeftButton);
