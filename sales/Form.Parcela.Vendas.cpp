@@ -55,6 +55,7 @@ TFormParcelaVendas::TFormParcelaVendas(QWidget *parent) : TFormModeloBase(parent
     auto *busca = new QHBoxLayout;
     cbPesquisar = new QComboBox(corpo());
     cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
+    cbPesquisar->setAccessibleName(QStringLiteral("Pesquisar por"));
     const std::pair<const char *, const char *> itens[] = {{"Parcela", "ID"}, {"cód. Venda", "ID_VENDA"},
         {"Cód. Cliente / Aluno", "ID_CLIENTE"}, {"cliente / Aluno", "NOME_CLIENTE"}};
     for (const auto &[item, coluna] : itens)
