@@ -223,6 +223,7 @@ public:
     void reimpressaoReciboVendas() { abrir(QStringLiteral("reimpressaoReciboVendas")); }
     void rel_Vendas() { abrir(QStringLiteral("rel_Vendas")); }
     void certificados() { abrir(QStringLiteral("certificados")); }
+    void form_QuitarParcelaVendas() { abrir(QStringLiteral("form_QuitarParcelaVendas")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

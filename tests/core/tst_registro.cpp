@@ -345,6 +345,7 @@ private slots:
             {&iRoutes::reimpressaoReciboVendas, RotasVendas::reimpressaoReciboVendas},
             {&iRoutes::rel_Vendas, RotasRelatorios::rel_Vendas},
             {&iRoutes::certificados, RotasDocumentos::certificados},
+            {&iRoutes::form_QuitarParcelaVendas, RotasVendas::form_QuitarParcelaVendas},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {
