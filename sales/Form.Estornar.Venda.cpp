@@ -11,6 +11,9 @@
 #include "GridModel.h"
 #include "Operacoes.Estorno.Venda.h"
 #include "Recusa.h"
+#include "Sinais.h"
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -41,8 +44,35 @@ TFormEstornarVenda::TFormEstornarVenda(QWidget *parent) : TFormModeloBaseCadastr
     sbEditar->hide();
     sbExcluir->hide();
 
+    auto *pesquisa = qobject_cast<QHBoxLayout *>(pnlPequisar->layout());
+    auto *lblData = new QLabel(QStringLiteral("Pesquisar por data de estorno"), pnlPequisar);
+    edtDataInicial = new TEditData(pnlPequisar);
+    edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
+    edtDataInicial->setAccessibleName(QStringLiteral("Data inicial"));
+    edtDataFinal = new TEditData(pnlPequisar);
+    edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
+    edtDataFinal->setAccessibleName(QStringLiteral("Data final"));
+    sbPesquisarData = new QPushButton(QStringLiteral("Pesquisar"), pnlPequisar);
+    sbPesquisarData->setObjectName(QStringLiteral("sbPesquisarData"));
+    pesquisa->addSpacing(16);
+    for (QWidget *w : std::initializer_list<QWidget *>{lblData, edtDataInicial, edtDataFinal, sbPesquisarData})
+        pesquisa->addWidget(w);
+    conectar(sbPesquisarData, &QPushButton::clicked, this, &TFormEstornarVenda::pesquisarData);
+
     FEntity = TClasseEntityVendasEstornadas::New();
     vincularEntidade(FEntity.get());
+}
+
+void TFormEstornarVenda::pesquisarData()
+{
+    if (!edtDataInicial->date().isValid() || !edtDataFinal->date().isValid())
+        Recusa::erro(QStringLiteral("Digite uma data valida."),
+            edtDataInicial->date().isValid() ? edtDataFinal : edtDataInicial);
+    FEntity->getCampo(QStringLiteral("DATA"))
+        .getDataInicial(edtDataInicial->text())
+        .getDataFinal(edtDataFinal->text())
+        .sqlPesquisaData();
+    FEntity->listarGrid(DataSource1);
 }
 
 TFormEstornarVenda::~TFormEstornarVenda() = default;

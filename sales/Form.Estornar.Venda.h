@@ -2,6 +2,7 @@
 #include "Form.Modelo.Cadastros.h"
 #include <memory>
 
+class TEditData;
 class TEditMoeda;
 class iEstornarVenda;
 
@@ -17,6 +18,9 @@ public:
 
     QLineEdit *edtVenda, *edtMotivo, *edtData, *edtHora, *edtObservacao;
     TEditMoeda *edtValor;
+    // The reversals made between two days, both included.
+    TEditData *edtDataInicial, *edtDataFinal;
+    QPushButton *sbPesquisarData;
 
 protected:
     void FormShow() override;
@@ -25,5 +29,6 @@ protected:
     void sbNovoClick() override;
 
 private:
+    void pesquisarData();
     std::shared_ptr<iEstornarVenda> FEntity;
 };

@@ -30,6 +30,7 @@
 #include "Form.Reimpressao.Recibo.Vendas.h"
 #include "Classe.Localizar.Cliente.Venda.h"
 #include "Classe.Localizar.Produtos.Venda.h"
+#include "Form.Parcela.Vendas.h"
 
 namespace {
 
@@ -88,7 +89,8 @@ QList<Tela> telas()
             .criar = janela<TFormMensagemCarneVendas>()},
         {.rota = RotasVendas::form_QuitarParcelaVendas,
             .coluna = Direito::PARCELAVENDAS,
-            .menu = {"Estoque", "Parcelas", 1, 8}},
+            .menu = {"Estoque", "Parcelas", 1, 8},
+            .criar = janela<TFormParcelaVendas>()},
     };
 }
 

@@ -221,6 +221,7 @@ public:
     void rel_ParcelasVenas() { abrir(QStringLiteral("rel_ParcelasVenas")); }
     void estornarVenda() { abrir(QStringLiteral("estornarVenda")); }
     void reimpressaoReciboVendas() { abrir(QStringLiteral("reimpressaoReciboVendas")); }
+    void form_QuitarParcelaVendas() { abrir(QStringLiteral("form_QuitarParcelaVendas")); }
 };
 
 // The routes live where every subsystem's windows are visible; the program

@@ -343,6 +343,7 @@ private slots:
             {&iRoutes::rel_ParcelasVenas, RotasRelatorios::rel_ParcelasVenas},
             {&iRoutes::estornarVenda, RotasVendas::estornarVenda},
             {&iRoutes::reimpressaoReciboVendas, RotasVendas::reimpressaoReciboVendas},
+            {&iRoutes::form_QuitarParcelaVendas, RotasVendas::form_QuitarParcelaVendas},
         };
         RotasGravadas rotas;
         for (const auto &[operacao, rota] : simples) {

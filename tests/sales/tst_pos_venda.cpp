@@ -11,6 +11,7 @@
 #include "Errors.h"
 #include "Factory.h"
 #include "Interface.Controle.Caixa.h"
+#include "Edit.Data.h"
 #include "Edit.Moeda.h"
 #include "Form.Estornar.Venda.h"
 #include "Form.Localizar.Venda.h"
@@ -335,6 +336,39 @@ private slots:
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Informe a venda que esta estornando")});
         QCOMPARE(estado(), antes);
         QVERIFY(janela.sbSalvar->isEnabled());
+    }
+
+    // The reversals between two days, both days included; a day that is
+    // no date is refused and the list stays as it was.
+    void searchByReversalDate()
+    {
+        for (const char *valores : {"1, 57, 'A', '2025-01-09'", "2, 57, 'B', '2025-01-10'", "3, 58, 'C', '2025-01-15'",
+                 "4, 58, 'D', '2025-01-16'"})
+            TestDatabase::exec(QStringLiteral("insert into VENDAS_ESTORNADAS (ID, ID_VENDA, MOTIVO, DATA) values (%1)")
+                    .arg(QString::fromLatin1(valores)));
+        ScriptedDialogs dialogs;
+        TFormEstornarVenda janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        auto motivos = [&janela] {
+            QStringList r;
+            for (int i = 0; i < janela.DataSource1->rowCount(); ++i)
+            {
+                DataSet *ds = janela.DataSource1->dataSet();
+                r << ds->rowValue(i, ds->findField(QStringLiteral("MOTIVO"))->index()).toString();
+            }
+            r.sort();
+            return r;
+        };
+        QTest::keyClicks(janela.edtDataInicial, QStringLiteral("10012025"));
+        QTest::keyClicks(janela.edtDataFinal, QStringLiteral("15012025"));
+        QTest::mouseClick(janela.sbPesquisarData, Qt::LeftButton);
+        QCOMPARE(motivos(), (QStringList{QStringLiteral("B"), QStringLiteral("C")}));
+        janela.edtDataFinal->clear();
+        QTest::keyClicks(janela.edtDataFinal, QStringLiteral("31022025"));
+        QTest::mouseClick(janela.sbPesquisarData, Qt::LeftButton);
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Digite uma data valida.")});
+        QCOMPARE(motivos(), (QStringList{QStringLiteral("B"), QStringLiteral("C")}));
     }
 
     // "Imprimir" prints the listed reversals, the reason with its ";" kept.

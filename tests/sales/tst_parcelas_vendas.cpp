@@ -1,0 +1,281 @@
+// The sale-instalment windows on a real database, driven as a user would:
+// the buttons and the colour by the clicked row's state, settling with
+// charges, a row another desk settled first, the reversal refused for a sale
+// without a customer, the booklet with nothing listed, and the window's size.
+#include "Clock.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "Edit.Data.h"
+#include "Edit.Moeda.h"
+#include "Form.Parcela.Vendas.h"
+#include "GradeSituacao.h"
+#include "Sessao.h"
+#include "TestSupport.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+const QDate HOJE(2025, 1, 20);
+const QString kAlterada =
+    QStringLiteral("ATENÇÃO! Esta parcela foi alterada em outro computador. Atualize a pesquisa e tente novamente.");
+
+QStringList linhas(const QString &sql)
+{
+    SqlDataSet ds;
+    ds.setSQL(sql);
+    ds.open();
+    QStringList r;
+    for (ds.first(); !ds.eof(); ds.next()) {
+        QStringList c;
+        for (int i = 0; i < ds.fieldCount(); ++i)
+            c << ds.field(i).asString();
+        r << c.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
+// Lists the instalment of that id alone, as a user searching by "Parcela",
+// and clicks its row.
+void escolher(TFormParcelaVendas &janela, int id)
+{
+    janela.cbPesquisar->setCurrentIndex(0);
+    janela.SearchBox1->setText(QString::number(id));
+    QTest::keyClick(janela.SearchBox1, Qt::Key_Return);
+    if (janela.DataSource1->rowCount() == 0)
+        return;
+    const QRect celula = janela.DBGrid1->visualRect(janela.DataSource1->index(0, 0));
+    QTest::mouseClick(janela.DBGrid1->viewport(), Qt::LeftButton, {}, celula.center());
+}
+
+// Clicks "Quitar" and, once the payment window is up, hands it to `preencher`.
+void quitar(TFormParcelaVendas &janela, const std::function<void(TFormPagamentoParcelaVenda &)> &preencher)
+{
+    bool feito = false;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto *p = qobject_cast<TFormPagamentoParcelaVenda *>(QApplication::activeModalWidget());
+        if (!p || feito)
+            return;
+        feito = true;
+        preencher(*p);
+        if (p->isVisible())
+            p->reject();
+    });
+    vigia.start();
+    QTest::mouseClick(janela.sbQuitar, Qt::LeftButton);
+    QVERIFY(feito);
+}
+
+void digitar(QLineEdit *e, const QString &texto)
+{
+    e->selectAll();
+    QTest::keyClicks(e, texto);
+    QTest::keyClick(e, Qt::Key_Tab);
+}
+
+} // namespace
+
+class TestParcelasVendas : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_banco = TestDatabase::fresh();
+        Clock::pin(QDateTime(HOJE, QTime(10, 30)));
+        Sessao::entrar(1, QStringLiteral("ADMIN"));
+        TestDatabase::exec(
+            QStringLiteral("insert into FORMAS_PAGAMENTOS (ID, FORMA_PAGAMENTO) values (1, 'DINHEIRO')"));
+        TestDatabase::exec(QStringLiteral("insert into FORMAS_PAGAMENTOS (ID, FORMA_PAGAMENTO) values (2, 'PIX')"));
+        // Sale 57 (customer 12): paid, overdue since yesterday, due today
+        // (50,00), reversed. Sale 58 was sold to no one (customer 0).
+        const QString insercao = QStringLiteral(
+            "insert into PARCELAS_VENDAS (ID, ID_VENDA, ID_CLIENTE, NOME_CLIENTE, NUMERO_PARCELAS, VALOR_PARCELA, "
+            "VALOR_TOTAL_PAGAMENTO, SITUACAO, DATA_VENCIMENTO, DATA_PAGAMENTO) values (%1)");
+        for (const char *valores : {"1, 57, 12, 'ANA', 1, 30, 30, 'Pago', '2025-01-10', '2025-01-10'",
+                 "2, 57, 12, 'ANA', 2, 30, null, 'A receber', '2025-01-19', null",
+                 "3, 57, 12, 'ANA', 3, 50, null, 'A receber', '2025-01-20', null",
+                 "4, 57, 12, 'ANA', 4, 30, null, 'Cancelada', '2025-02-20', null",
+                 "5, 58, 0, '', 1, 10, 10, 'Pago', '2025-01-20', '2025-01-20'"})
+            TestDatabase::exec(insercao.arg(QString::fromLatin1(valores)));
+    }
+    void cleanup() { Clock::pin(QDateTime()); }
+
+    // Five buttons disabled at first; then the clicked row's state decides
+    // them, and its text takes the state's colour.
+    void buttonsAndColourByState_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("quitar");
+        QTest::addColumn<bool>("estornar");
+        QTest::addColumn<bool>("outros");
+        QTest::addColumn<QColor>("cor");
+        QTest::newRow("pago") << 1 << false << true << true << QColor(Qt::blue);
+        QTest::newRow("vencida ontem") << 2 << true << false << true << QColor(Qt::red);
+        QTest::newRow("vence hoje") << 3 << true << false << true << QColor(0, 128, 0);
+        QTest::newRow("cancelada") << 4 << false << false << false << QColor();
+    }
+    void buttonsAndColourByState()
+    {
+        QFETCH(int, id);
+        QFETCH(bool, quitar);
+        QFETCH(bool, estornar);
+        QFETCH(bool, outros);
+        QFETCH(QColor, cor);
+        ScriptedDialogs dialogs;
+        TFormParcelaVendas janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        for (QPushButton *b :
+            {janela.sbQuitar, janela.sbEstornar, janela.sbAdicionar, janela.sbExcluir, janela.sbCancelar})
+            QVERIFY(!b->isEnabled());
+        QCOMPARE(janela.sbImprimirCarne->text(), QStringLiteral("Imprimir Carnê "));
+        escolher(janela, id);
+        QCOMPARE(janela.DataSource1->rowCount(), 1);
+        QCOMPARE(janela.sbQuitar->isEnabled(), quitar);
+        QCOMPARE(janela.sbEstornar->isEnabled(), estornar);
+        for (QPushButton *b : {janela.sbAdicionar, janela.sbExcluir, janela.sbCancelar})
+            QCOMPARE(b->isEnabled(), outros);
+        const QVariant texto = janela.DataSource1->data(janela.DataSource1->index(0, 0), Qt::ForegroundRole);
+        QCOMPARE(texto.isValid() ? texto.value<QColor>() : QColor(), cor);
+        QVERIFY(dialogs.texts().isEmpty());
+    }
+
+    // 50,00 with interest 2,00, fine 1,00 and discount 0,50: 52,50 "Pago",
+    // method id 0. No method chosen first: refused, the window stays open.
+    // Then the buttons follow the paid row, so "Quitar" cannot pay it twice.
+    void settlesWithCharges()
+    {
+        ScriptedDialogs dialogs;
+        TFormParcelaVendas janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        escolher(janela, 3);
+        QStringList aoAbrir;
+        bool abertaDepoisDaRecusa = false;
+        quitar(janela, [&](TFormPagamentoParcelaVenda &p) {
+            aoAbrir << p.edtParcela->text() << p.edtValorPagar->text() << p.edtDataPagamento->text()
+                    << p.edtHorario->text() << p.lblCliente->text()
+                    << QString::number(p.cbFormaPagamento->currentIndex()) << p.cbFormaPagamento->itemText(0);
+            digitar(p.edtJuros, QStringLiteral("2,00"));
+            digitar(p.edtMulta, QStringLiteral("1,00"));
+            digitar(p.edtDesconto, QStringLiteral("0,50"));
+            QCOMPARE(p.edtValorPagar->valor(), Money::fromString(QStringLiteral("52,50")));
+            QTest::mouseClick(p.sbQuitar, Qt::LeftButton);
+            abertaDepoisDaRecusa = p.isVisible();
+            p.cbFormaPagamento->setCurrentIndex(p.cbFormaPagamento->findText(QStringLiteral("DINHEIRO")));
+            QTest::mouseClick(p.sbQuitar, Qt::LeftButton);
+        });
+        QCOMPARE(aoAbrir,
+            (QStringList{QStringLiteral("3"), QStringLiteral("50,00"), QStringLiteral("20/01/2025"),
+                QStringLiteral("10:30:00"), QStringLiteral("Cliente: ANA"), QStringLiteral("-1"),
+                QStringLiteral("PIX")}));
+        QVERIFY(abertaDepoisDaRecusa);
+        QCOMPARE(dialogs.texts(),
+            (QStringList{QStringLiteral("ATENÇÃO! Selecione a forma de pagamento!"),
+                QStringLiteral("Parcela quitada com sucesso!!!")}));
+        QCOMPARE(linhas(QStringLiteral("select SITUACAO, JUROS, MULTA, DESCONTO, VALOR_TOTAL_PAGAMENTO, "
+                                       "ID_FORMA_PAGAMENTO, FORMA_PAGAMENTO, DATA_PAGAMENTO from PARCELAS_VENDAS "
+                                       "where ID = 3")),
+            QStringList{QStringLiteral("Pago|2|1|0,5|52,5|0|DINHEIRO|20/01/2025")});
+        QVERIFY(!janela.sbQuitar->isEnabled());
+        QVERIFY(janela.sbEstornar->isEnabled());
+    }
+
+    // Another desk settles the row while it is listed here as open: this
+    // desk's "Quitar" is refused, one payment is stored, and the buttons
+    // follow the row as it stands.
+    void otherDeskSettledFirst()
+    {
+        ScriptedDialogs dialogs;
+        TFormParcelaVendas janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        escolher(janela, 3);
+        {
+            OutraEstacao estacao;
+            estacao.executar(QStringLiteral("update PARCELAS_VENDAS set SITUACAO = 'Pago', VALOR_TOTAL_PAGAMENTO = 50, "
+                                            "FORMA_PAGAMENTO = 'PIX', DATA_PAGAMENTO = '2025-01-20' where ID = 3"));
+        }
+        quitar(janela, [](TFormPagamentoParcelaVenda &p) {
+            p.cbFormaPagamento->setCurrentIndex(0);
+            QTest::mouseClick(p.sbQuitar, Qt::LeftButton);
+        });
+        QCOMPARE(dialogs.texts(), QStringList{kAlterada});
+        QCOMPARE(linhas(QStringLiteral("select SITUACAO, VALOR_TOTAL_PAGAMENTO, FORMA_PAGAMENTO from PARCELAS_VENDAS "
+                                       "where ID = 3")),
+            QStringList{QStringLiteral("Pago|50|PIX")});
+        QVERIFY(!janela.sbQuitar->isEnabled());
+        QVERIFY(janela.sbEstornar->isEnabled());
+    }
+
+    // A paid row of a sale sold to no one is not reversed here; one of a
+    // customer's sale is, back to "A receber" with its payment cleared.
+    void reversal()
+    {
+        ScriptedDialogs dialogs;
+        TFormParcelaVendas janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        escolher(janela, 5);
+        QTest::mouseClick(janela.sbEstornar, Qt::LeftButton);
+        QCOMPARE(dialogs.texts(),
+            QStringList{
+                QStringLiteral("ATENÇÃO! Esta venda não possui um cliente/aluno selecionado. Você deve cancelar "
+                               "a venda pela opção \"Estornar Venda\" ou excluir a parcela selecionada")});
+        QCOMPARE(linhas(QStringLiteral("select SITUACAO, VALOR_TOTAL_PAGAMENTO from PARCELAS_VENDAS where ID = 5")),
+            QStringList{QStringLiteral("Pago|10")});
+        dialogs.clear();
+        escolher(janela, 1);
+        QTest::mouseClick(janela.sbEstornar, Qt::LeftButton);
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Pagamento estornado com sucesso!!!")});
+        QCOMPARE(linhas(QStringLiteral("select SITUACAO, VALOR_TOTAL_PAGAMENTO, DATA_PAGAMENTO from PARCELAS_VENDAS "
+                                       "where ID = 1")),
+            QStringList{QStringLiteral("A receber||")});
+        QVERIFY(janela.sbQuitar->isEnabled());
+        QVERIFY(!janela.sbEstornar->isEnabled());
+    }
+
+    // "Imprimir Carnê " with nothing listed: the booklet has no sale to look for.
+    void bookletWithEmptyGrid()
+    {
+        ScriptedDialogs dialogs;
+        TFormParcelaVendas janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        escolher(janela, 999);
+        QCOMPARE(janela.DataSource1->rowCount(), 0);
+        QTest::mouseClick(janela.sbImprimirCarne, Qt::LeftButton);
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Digite qual informação deseja buscar")});
+    }
+
+    // The three windows fit a 1366 x 768 screen.
+    void fitsTheScreen()
+    {
+        ScriptedDialogs dialogs;
+        TFormParcelaVendas lista;
+        TFormPagamentoParcelaVenda pagamento;
+        TFormAdicionarParcelaVenda adicionar;
+        for (QWidget *w : std::initializer_list<QWidget *>{&lista, &pagamento, &adicionar}) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QVERIFY2(
+                w->frameGeometry().width() <= 1366 && w->frameGeometry().height() <= 768, qPrintable(w->windowTitle()));
+            w->close();
+        }
+    }
+
+private:
+    QString m_banco;
+};
+
+BRV_TEST_MAIN_TELA(TestParcelasVendas, 1366, 768)
+#include "tst_parcelas_vendas.moc"
