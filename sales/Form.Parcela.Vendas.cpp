@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "Edit.Data.h"
 #include "Edit.Moeda.h"
+#include "Classe.FDTable.h"
 #include "Factory.h"
 #include "GradeSituacao.h"
 #include "Operacoes.Parcelas.Vendas.h"
