@@ -6,6 +6,7 @@
 #include "Classe.FDTable.h"
 #include "Edit.Data.h"
 #include "Edit.Moeda.h"
+#include "Classe.FDTable.h"
 #include "Factory.h"
 #include "GradeSituacao.h"
 #include "Operacoes.Parcelas.Vendas.h"
