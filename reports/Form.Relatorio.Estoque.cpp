@@ -4,6 +4,7 @@
 #include "Classe.Relatorio.Produtos.h"
 #include "Classe.Relatorio.Saida.Produtos.h"
 #include "Classe.Relatorio.Venda.Estornada.h"
+#include "Periodo.Relatorio.h"
 #include "Recusa.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,22 +12,9 @@
 namespace {
 using T = ControleFiltro::Tipo;
 
-QList<ControleFiltro> periodo(const char *inicio, const char *fim, const char *botao)
-{
-    return {{.tipo = T::Data, .nome = inicio, .texto = "Data inicial"},
-        {.tipo = T::Data, .nome = fim, .texto = "Data final"}, {.tipo = T::Botao, .nome = botao, .texto = "Pesquisar"}};
-}
+using PeriodoRelatorio::periodo;
 
-// Both boxes checked first ("Digite uma data valida."), then read.
-template <class I> I &datas(TFormRelatorioQuadro &j, const char *inicio, const char *fim)
-{
-    I &c = j.consultaComo<I>();
-    QLineEdit *de = j.controle<QLineEdit>(inicio);
-    QLineEdit *ate = j.controle<QLineEdit>(fim);
-    c.validarData(de).validarData(ate);
-    c.getDataInicial(de).getDataFinal(ate);
-    return c;
-}
+using PeriodoRelatorio::datas;
 
 const RegistroRelatorio kProdutos{
     .nome = "FormRelatorioProdutos",

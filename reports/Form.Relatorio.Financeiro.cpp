@@ -5,6 +5,7 @@
 #include "Classe.Relatorio.Mensalidades.Cancelados.h"
 #include "Classe.Relatorio.Renegociacoes.h"
 #include "Classe.Relatorio.Saida.Valores.h"
+#include "Periodo.Relatorio.h"
 #include "Recusa.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,23 +13,9 @@
 namespace {
 using T = ControleFiltro::Tipo;
 
-// Two date boxes and their button, in a group of the top panel.
-QList<ControleFiltro> periodo(const char *inicio, const char *fim, const char *botao)
-{
-    return {{.tipo = T::Data, .nome = inicio, .texto = "Data inicial"},
-        {.tipo = T::Data, .nome = fim, .texto = "Data final"}, {.tipo = T::Botao, .nome = botao, .texto = "Pesquisar"}};
-}
+using PeriodoRelatorio::periodo;
 
-// Both boxes checked first ("Digite uma data valida."), then read.
-template <class I> I &datas(TFormRelatorioQuadro &j, const char *inicio, const char *fim)
-{
-    I &c = j.consultaComo<I>();
-    QLineEdit *de = j.controle<QLineEdit>(inicio);
-    QLineEdit *ate = j.controle<QLineEdit>(fim);
-    c.validarData(de).validarData(ate);
-    c.getDataInicial(de).getDataFinal(ate);
-    return c;
-}
+using PeriodoRelatorio::datas;
 
 // The column a date-kind list's text names; empty for a text that is no item.
 QString colunaDe(const QString &texto, const QList<QPair<QString, QString>> &itens)

@@ -4,6 +4,7 @@
 #include "Classe.Relatorio.Reposicao.h"
 #include "Clock.h"
 #include "Form.Localizar.Frequencia.Filtro.h"
+#include "Periodo.Relatorio.h"
 #include "Recusa.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,11 +16,7 @@ const QList<QPair<QString, QString>> kPesquisaAluno{{QStringLiteral("Código do 
     {QStringLiteral("Matrícula"), QStringLiteral("ID_MATRICULA")},
     {QStringLiteral("Nome"), QStringLiteral("NOME_ALUNO")}};
 
-QList<ControleFiltro> periodo(const char *inicio, const char *fim, const char *botao)
-{
-    return {{.tipo = T::Data, .nome = inicio, .texto = "Data inicial"},
-        {.tipo = T::Data, .nome = fim, .texto = "Data final"}, {.tipo = T::Botao, .nome = botao, .texto = "Pesquisar"}};
-}
+using PeriodoRelatorio::periodo;
 
 // The period search of the frame on a column: both boxes checked first
 // ("Digite uma data valida."), nothing searched when one holds no date.

@@ -3,7 +3,7 @@
 #include "Classe.Entity.Parcela.Venda.h"
 #include "Clock.h"
 #include "DataSet.h"
-#include "Classe.FDTable.h"
+#include "Caixa.Pesquisa.h"
 #include "Edit.Data.h"
 #include "Edit.Moeda.h"
 #include "Classe.FDTable.h"
@@ -66,6 +66,12 @@ TFormParcelaVendas::TFormParcelaVendas(QWidget *parent) : TFormModeloBase(parent
     SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
     SearchBox1->setPlaceholderText(QStringLiteral("Digite a informação que deseja localizar"));
     SearchBox1->setAccessibleName(QStringLiteral("Digite a informação que deseja localizar"));
+    // The box takes what the column searched holds, again when the choice changes.
+    auto limitarPesquisa = [this] {
+        CaixaPesquisa::limitar(SearchBox1, TEntityParcelaVenda::colunas()[cbPesquisar->currentData().toString()]);
+    };
+    limitarPesquisa();
+    connect(cbPesquisar, &QComboBox::currentIndexChanged, this, limitarPesquisa);
     auto *lblData = new QLabel(QStringLiteral("Pesquisar por data de vencimentos"), corpo());
     edtDataInicial = new TEditData(corpo());
     edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));

@@ -118,15 +118,13 @@ private slots:
         QVERIFY(dias && dias->isEnabled());
         dias->click();
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ATENÇÃO! Você não possui acesso a este recurso!")});
-        // One not built yet is listed but cannot be chosen: menu entries,
-        // shortcut and dashboard tiles and quick actions alike.
-        const Tela *pendente = nullptr;
-        for (const Tela &t : RegistroTelas::telas())
-            if (!t.construida() && !t.menu.categoria.isEmpty() && !pendente)
-                pendente = &t;
-        QVERIFY(pendente);
-        QPushButton *naoConstruida = principal.entrada(pendente->menu.categoria, pendente->menu.legenda);
-        QVERIFY(naoConstruida && !naoConstruida->isEnabled());
+        // Every screen of the menus is built: each entry can be chosen.
+        for (const Tela &t : RegistroTelas::telas()) {
+            if (t.menu.categoria.isEmpty())
+                continue;
+            QPushButton *entrada = principal.entrada(t.menu.categoria, t.menu.legenda);
+            QVERIFY2(entrada && entrada->isEnabled(), qPrintable(t.rota));
+        }
         QVERIFY(principal.entrada(QStringLiteral("Configurações"), QStringLiteral("Conexão"))->isEnabled());
         QVERIFY(principal.entrada(QStringLiteral("Extras"), QStringLiteral("Log Eventos"))->isEnabled());
         QVERIFY(

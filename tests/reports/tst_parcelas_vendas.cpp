@@ -162,7 +162,7 @@ private slots:
     }
 
     // The dialog's groups: the chosen status's stored value, part of a name
-    // typed in lower case found upper-case anywhere (quotes are the name's),
+    // found anywhere however it was typed or stored (quotes are the name's),
     // nothing found keeps the dialog open on an empty grid.
     void filterDialog_data()
     {
@@ -186,7 +186,7 @@ private slots:
             d.cbSituacao2->setCurrentText(QStringLiteral("A receber"));
             QTest::keyClicks(d.edtNomeCliente, QStringLiteral("silv"));
             QTest::mouseClick(d.sbPesquisar2, Qt::LeftButton);
-        }) << QList<int>{1, 2} << false;
+        }) << QList<int>{1, 2, 4} << false;
         QTest::newRow("a quote in the name") << UsoDoFiltro([](TFormFiltrarParcelasVendas &d) {
             digitarData(d.edtDataInicial2, QStringLiteral("01/03/2025"));
             digitarData(d.edtDataFinal2, QStringLiteral("31/03/2025"));
