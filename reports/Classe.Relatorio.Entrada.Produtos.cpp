@@ -22,7 +22,7 @@ const Colunas::Vista &TClasseEntityRelatorioEntradaProdutos::tabela()
 }
 
 TClasseEntityRelatorioEntradaProdutos::TClasseEntityRelatorioEntradaProdutos()
-    : TEntityRelatorio(tabela(), {.datasSemValor = true})
+    : TEntityRelatorio(tabela(), {.mensagensB = true, .datasSemValor = true})
 { }
 
 std::shared_ptr<IRelatorioEntradasProdutos> TClasseEntityRelatorioEntradaProdutos::New()

@@ -3,7 +3,11 @@
 
 namespace {
 const QString kAtrasadas = QStringLiteral("SELECT * FROM PARCELAS_VENDAS WHERE DATA_VENCIMENTO < :D AND SITUACAO = :S");
-const QString kPagas = QStringLiteral("SELECT * FROM PARCELAS_VENDAS WHERE SITUACAO = :S");
+// Nearly every instalment of the years gets paid: through the status's index
+// the paid ones would all be collected before the first row. The list goes
+// newest first along the key and the status is checked on the rows as they
+// come (the concatenation keeps the index out).
+const QString kPagas = QStringLiteral("SELECT * FROM PARCELAS_VENDAS WHERE SITUACAO || '' = :S ORDER BY ID DESC");
 const QString kAVencer = QStringLiteral("SELECT * FROM PARCELAS_VENDAS WHERE DATA_VENCIMENTO >= :D AND SITUACAO = :S");
 const QString kPeriodo =
     QStringLiteral("SELECT * FROM PARCELAS_VENDAS WHERE DATA_VENCIMENTO BETWEEN :D1 AND :D2 AND SITUACAO = :S");

@@ -34,7 +34,9 @@ const Colunas::Vista &TClasseEntityRelatorioVendasEstornadas::tabela()
     return t;
 }
 
-TClasseEntityRelatorioVendasEstornadas::TClasseEntityRelatorioVendasEstornadas() : TEntityRelatorio(tabela()) { }
+TClasseEntityRelatorioVendasEstornadas::TClasseEntityRelatorioVendasEstornadas()
+    : TEntityRelatorio(tabela(), {.mensagensB = true})
+{ }
 
 std::shared_ptr<iRelatorioVendasEstornadas> TClasseEntityRelatorioVendasEstornadas::New()
 {

@@ -55,7 +55,8 @@ const Colunas::Vista &TClasseEntityRelatorioVendas::tabelaItens()
 // until the window asks for a sale's items:
 // the whole items table is never read.
 TClasseEntityRelatorioVendas::TClasseEntityRelatorioVendas()
-    : TEntityRelatorio(tabela(), OpcoesRelatorio{.datasSemValor = true}), FQueryItensVenda(TclasseQuery::New())
+    : TEntityRelatorio(tabela(), OpcoesRelatorio{.mensagensB = true, .datasSemValor = true}),
+      FQueryItensVenda(TclasseQuery::New())
 { }
 
 std::shared_ptr<iRelatorioVendas> TClasseEntityRelatorioVendas::New()

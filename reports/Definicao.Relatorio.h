@@ -43,7 +43,8 @@ struct ControleFiltro
 // panel, and the selection it makes.
 struct FiltroRelatorio
 {
-    const char *grupo = ""; // the group box's title; empty: the bottom panel
+    const char *grupo = ""; // the group box's title; empty: the bottom panel ...
+    bool naPesquisa = false; // ... unless it stands beside the search box, uncaptioned
     QList<ControleFiltro> controles;
     // The control that runs it: a button's click, a list's text change or
     // Enter in a text.

@@ -29,6 +29,7 @@ QLineEdit *caixaData(QWidget *pai, const char *nome)
     auto *e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
     TEditData::preparar(e);
+    e->setMaximumWidth(100);
     return e;
 }
 

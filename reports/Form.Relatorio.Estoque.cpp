@@ -26,7 +26,8 @@ const RegistroRelatorio kProdutos{
     .conjunto = "frxDB_RelatorioProdutos",
     .filtros =
         {
-            {.controles = {{.tipo = T::Botao, .nome = "SpeedButton1", .texto = "Estoque Baixo", .cor = Qt::red}},
+            {.naPesquisa = true,
+                .controles = {{.tipo = T::Botao, .nome = "SpeedButton1", .texto = "Estoque Baixo", .cor = Qt::red}},
                 .gatilho = "SpeedButton1",
                 .selecionar =
                     [](TFormRelatorioQuadro &j) {
@@ -34,7 +35,8 @@ const RegistroRelatorio kProdutos{
                         return true;
                     },
                 .marca = "estoqueBaixo"},
-            {.controles = {{.tipo = T::Botao, .nome = "SpeedButton2", .texto = "Estoque normal"}},
+            {.naPesquisa = true,
+                .controles = {{.tipo = T::Botao, .nome = "SpeedButton2", .texto = "Estoque normal"}},
                 .gatilho = "SpeedButton2",
                 .selecionar =
                     [](TFormRelatorioQuadro &j) {

@@ -40,7 +40,8 @@ const RegistroRelatorio kParcelas{
                         return true;
                     },
                 .marca = "situacao"},
-            {.controles = {{.tipo = T::Botao, .nome = "sbFiltrar", .texto = "Filtrar"}},
+            {.naPesquisa = true,
+                .controles = {{.tipo = T::Botao, .nome = "sbFiltrar", .texto = "Filtrar"}},
                 .gatilho = "sbFiltrar",
                 .selecionar =
                     [](TFormRelatorioQuadro &j) {

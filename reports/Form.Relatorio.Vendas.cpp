@@ -31,39 +31,41 @@ const RegistroRelatorio kVendas{
     .escolhido = 0,
     .modelo = "relatorio_vendas",
     .conjunto = "frxDB_RelatorioVendas",
-    .filtros = {{.grupo = "Pesquisar por situação",
-                    .controles = {{.tipo = T::Lista,
-                        .nome = "cbPesquisarSituacao",
-                        .texto = "Pesquisar por situação",
-                        .itens = {"Pago", "Não pago", "Estornada", "parcelada"},
-                        .caracteres = 12}},
-                    .gatilho = "cbPesquisarSituacao",
-                    .selecionar =
-                        [](TFormRelatorioQuadro &j) {
-                            const QString texto = j.valor("cbPesquisarSituacao");
-                            if (texto.isEmpty())
-                                return false;
-                            j.consultaComo<iRelatorioVendas>()
-                                .getCampo(QStringLiteral("SITUACAO"))
-                                .getValor1(situacaoGravada(texto))
-                                .sqlPesquisa();
-                            return true;
-                        },
-                    .marca = "situacao"},
-        {.controles = {{.tipo = T::Data, .nome = "MaskEdit1", .texto = "Data inicial"},
-             {.tipo = T::Data, .nome = "MaskEdit2", .texto = "Data final"},
-             {.tipo = T::Botao, .nome = "SpeedButton1", .texto = "Pesquisar"}},
-            .gatilho = "SpeedButton1",
-            .selecionar =
-                [](TFormRelatorioQuadro &j) {
-                    iRelatorioVendas &c = j.consultaComo<iRelatorioVendas>();
-                    QLineEdit *de = j.controle<QLineEdit>("MaskEdit1");
-                    QLineEdit *ate = j.controle<QLineEdit>("MaskEdit2");
-                    c.validarData(de).validarData(ate);
-                    c.getCampo(QStringLiteral("DATA_VENDA")).getDataInicial(de).getDataFinal(ate).sqlPesquisaData();
-                    return true;
-                },
-            .marca = "data"}},
+    .filtros =
+        {{.naPesquisa = true,
+             .controles = {{.tipo = T::Data, .nome = "MaskEdit1", .texto = "Data inicial"},
+                 {.tipo = T::Data, .nome = "MaskEdit2", .texto = "Data final"},
+                 {.tipo = T::Botao, .nome = "SpeedButton1", .texto = "Pesquisar"}},
+             .gatilho = "SpeedButton1",
+             .selecionar =
+                 [](TFormRelatorioQuadro &j) {
+                     iRelatorioVendas &c = j.consultaComo<iRelatorioVendas>();
+                     QLineEdit *de = j.controle<QLineEdit>("MaskEdit1");
+                     QLineEdit *ate = j.controle<QLineEdit>("MaskEdit2");
+                     c.validarData(de).validarData(ate);
+                     c.getCampo(QStringLiteral("DATA_VENDA")).getDataInicial(de).getDataFinal(ate).sqlPesquisaData();
+                     return true;
+                 },
+             .marca = "data"},
+            {.grupo = "Pesquisar por situação",
+                .controles = {{.tipo = T::Lista,
+                    .nome = "cbPesquisarSituacao",
+                    .texto = "Pesquisar por situação",
+                    .itens = {"Pago", "Não pago", "Estornada", "parcelada"},
+                    .caracteres = 12}},
+                .gatilho = "cbPesquisarSituacao",
+                .selecionar =
+                    [](TFormRelatorioQuadro &j) {
+                        const QString texto = j.valor("cbPesquisarSituacao");
+                        if (texto.isEmpty())
+                            return false;
+                        j.consultaComo<iRelatorioVendas>()
+                            .getCampo(QStringLiteral("SITUACAO"))
+                            .getValor1(situacaoGravada(texto))
+                            .sqlPesquisa();
+                        return true;
+                    },
+                .marca = "situacao"}},
     .primeiraLinhaAoOrdenar = true,
 };
 } // namespace

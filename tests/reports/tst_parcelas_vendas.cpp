@@ -163,49 +163,60 @@ private slots:
 
     // The dialog's groups: the chosen status's stored value, part of a name
     // found anywhere however it was typed or stored (quotes are the name's),
-    // nothing found keeps the dialog open on an empty grid.
+    // nothing found keeps the dialog open on an empty grid, an impossible
+    // date keeps it open on the rows it had.
     void filterDialog_data()
     {
         QTest::addColumn<UsoDoFiltro>("uso");
         QTest::addColumn<QList<int>>("linhas");
         QTest::addColumn<bool>("aberto");
+        QTest::addColumn<QString>("mensagem");
         QTest::newRow("Pagas binds Pago") << UsoDoFiltro([](TFormFiltrarParcelasVendas &d) {
             digitarData(d.edtDataInicial1, QStringLiteral("01/03/2025"));
             digitarData(d.edtDataFinal1, QStringLiteral("31/03/2025"));
             d.cbSituacao1->setCurrentText(QStringLiteral("Pagas"));
             QTest::mouseClick(d.sbPesquisar1, Qt::LeftButton);
-        }) << QList<int>{3} << false;
+        }) << QList<int>{3} << false << QString();
         QTest::newRow("no status") << UsoDoFiltro([](TFormFiltrarParcelasVendas &d) {
             digitarData(d.edtDataInicial1, QStringLiteral("01/03/2025"));
             digitarData(d.edtDataFinal1, QStringLiteral("31/03/2025"));
             QTest::mouseClick(d.sbPesquisar1, Qt::LeftButton);
-        }) << QList<int>{} << true;
+        }) << QList<int>{} << true << QString();
         QTest::newRow("part of a name") << UsoDoFiltro([](TFormFiltrarParcelasVendas &d) {
             digitarData(d.edtDataInicial2, QStringLiteral("01/03/2025"));
             digitarData(d.edtDataFinal2, QStringLiteral("31/03/2025"));
             d.cbSituacao2->setCurrentText(QStringLiteral("A receber"));
             QTest::keyClicks(d.edtNomeCliente, QStringLiteral("silv"));
             QTest::mouseClick(d.sbPesquisar2, Qt::LeftButton);
-        }) << QList<int>{1, 2, 4} << false;
+        }) << QList<int>{1, 2, 4} << false
+                                        << QString();
         QTest::newRow("a quote in the name") << UsoDoFiltro([](TFormFiltrarParcelasVendas &d) {
             digitarData(d.edtDataInicial2, QStringLiteral("01/03/2025"));
             digitarData(d.edtDataFinal2, QStringLiteral("31/03/2025"));
             d.cbSituacao2->setCurrentText(QStringLiteral("Cancelada"));
             QTest::keyClicks(d.edtNomeCliente, QStringLiteral("d'a"));
             QTest::mouseClick(d.sbPesquisar2, Qt::LeftButton);
-        }) << QList<int>{5} << false;
+        }) << QList<int>{5} << false << QString();
+        QTest::newRow("31/02") << UsoDoFiltro([](TFormFiltrarParcelasVendas &d) {
+            digitarData(d.edtDataInicial1, QStringLiteral("31/02/2025"));
+            digitarData(d.edtDataFinal1, QStringLiteral("31/03/2025"));
+            d.cbSituacao1->setCurrentText(QStringLiteral("A receber"));
+            QTest::mouseClick(d.sbPesquisar1, Qt::LeftButton);
+        }) << QList<int>{1, 2, 3, 4, 5}
+                               << true << QStringLiteral("Digite uma data valida.");
     }
     void filterDialog()
     {
         QFETCH(UsoDoFiltro, uso);
         QFETCH(QList<int>, linhas);
         QFETCH(bool, aberto);
+        QFETCH(QString, mensagem);
         ScriptedDialogs dialogs;
         TFormRelatorioQuadro j(RelatoriosVendas::parcelas());
         mostrar(j);
         QCOMPARE(filtrar(j, uso), aberto);
         QCOMPARE(parcelasListadas(j.DBGrid1), linhas);
-        QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
+        QCOMPARE(dialogs.texts(), mensagem.isEmpty() ? QStringList{} : QStringList{mensagem});
     }
 
     // "Valor" prints the total to pay as stored, not the instalment's value.

@@ -345,6 +345,10 @@ private slots:
         QTest::newRow("overdue sale instalments")
             << Trabalho([] { TEntityRelatorioParcelasVendas::New()->parcelasAtrasadas(); })
             << "INDEX (PARCELAS_VENDAS_SITUACAO_VENC)";
+        // Nearly every instalment ends up paid: the paid ones are read newest
+        // first along the key, never collected through the status's index.
+        QTest::newRow("paid sale instalments")
+            << Trabalho([] { TEntityRelatorioParcelasVendas::New()->parcelasPagas(); }) << "ORDER DESC_PARCELAS_VENDAS";
     }
     void theStockAndSalesReportsReadThroughTheirIndexes()
     {

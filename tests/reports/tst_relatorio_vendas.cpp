@@ -9,6 +9,7 @@
 #include "Segundo.Plano.h"
 #include "TestSupport.h"
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -199,6 +200,36 @@ private slots:
         QStringList listadas = valores(j.DBGrid1, QStringLiteral("Venda"));
         listadas.sort();
         QCOMPARE(listadas, canceladas);
+        QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
+    }
+
+    // "Exportar itens" before any click writes the header alone (the hidden
+    // columns too); after a click, that sale's items.
+    void exportOfItems()
+    {
+        QTemporaryDir pasta;
+        ScriptedDialogs dialogs;
+        TFormRelatorioVendas j;
+        mostrar(j);
+        dialogs.files << pasta.filePath(QStringLiteral("antes.csv")) << pasta.filePath(QStringLiteral("depois.csv"));
+        QTest::mouseClick(j.SpeedButton2, Qt::LeftButton);
+        clicarVenda(j, 9001);
+        QTest::mouseClick(j.SpeedButton2, Qt::LeftButton);
+        const auto linhas = [&](const char *nome) {
+            QFile f(pasta.filePath(QString::fromLatin1(nome)));
+            return f.open(QIODevice::ReadOnly)
+                ? QString::fromLocal8Bit(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)
+                : QStringList{QStringLiteral("(no file)")};
+        };
+        const QString cabecalho = QStringLiteral(
+            "Código;Cód. Venda;Cód. Cliente / Aluno;Nome / Aluno;Cód. Produto;Produto;Valor UN;Qtde;Total;");
+        QCOMPARE(linhas("antes.csv"), QStringList{cabecalho});
+        const QStringList depois = linhas("depois.csv");
+        QCOMPARE(depois.size(), 3);
+        QCOMPARE(depois.at(0), cabecalho);
+        QVERIFY2(depois.filter(QStringLiteral(";9001;71;MARIA TESTE;501;CADERNO AZUL;")).size() == 1
+                && depois.filter(QStringLiteral(";9001;71;MARIA TESTE;502;LAPIS PRETO;")).size() == 1,
+            qPrintable(depois.join(QLatin1Char('\n'))));
         QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
     }
 
