@@ -18,11 +18,11 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <algorithm>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <algorithm>
 
 QPushButton *Controles::botao(QWidget *pai, const QString &nome, const QString &texto)
 {
@@ -70,11 +70,15 @@ QString amostra(FieldType tipo)
     }
 }
 
-// Code, name and status, the columns a reader looks for first.
+// Code, name and status, the columns a reader looks for first. The name of
+// the employee who recorded a row is not what the row is about: it comes
+// after them, so a sale shows its customer, not its cashier, beside its code.
 int chave(const QString &coluna)
 {
     if (coluna == QLatin1String("ID"))
         return 0;
+    if (coluna.startsWith(QLatin1String("NOME_FUNC")))
+        return 3;
     if (coluna == QLatin1String("NOME") || coluna.startsWith(QLatin1String("NOME_")))
         return 1;
     if (coluna.startsWith(QLatin1String("SITUACAO")) || coluna.startsWith(QLatin1String("SITAUCAO")))
@@ -82,6 +86,15 @@ int chave(const QString &coluna)
     return -1;
 }
 } // namespace
+
+int Controles::larguraCaracteres(const QFontMetrics &letra, int caracteres)
+{
+    // Names are kept in upper case, whose letters are wider than the font's
+    // average character: a column of 30 holds 30 capitals whole.
+    static const QString maiusculas = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const int letraMaiuscula = (letra.horizontalAdvance(maiusculas) + maiusculas.size() - 1) / maiusculas.size();
+    return caracteres * std::max(letraMaiuscula, letra.averageCharWidth());
+}
 
 int Controles::larguraTexto(const QFontMetrics &letra, const QString &texto)
 {
@@ -111,7 +124,7 @@ void Controles::larguras(QTableView *grade, GridModel *modelo)
             const Field &f = ds->field(modelo->fieldIndex(c));
             const int largura = f.displayWidth();
             if (largura > 0) {
-                grade->setColumnWidth(c, largura * letra.averageCharWidth());
+                grade->setColumnWidth(c, larguraCaracteres(letra, largura));
             } else {
                 const QString texto = amostra(f.dataType());
                 if (texto.isEmpty())

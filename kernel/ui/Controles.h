@@ -24,6 +24,9 @@ QLineEdit *mascarado(QWidget *pai, const QString &mascara);
 // without wrapping, a grid wider than its window scrolls sideways, and
 // the key columns (code, name, status) come first.
 void larguras(QTableView *grade, GridModel *modelo);
+// The width of that many characters of the font, as a column given a width
+// in characters takes it (room for as many capital letters).
+int larguraCaracteres(const QFontMetrics &letra, int caracteres);
 // A text's width in a cell of that font, margins included.
 int larguraTexto(const QFontMetrics &letra, const QString &texto);
 // Gives every control of the window that takes the keyboard and has no

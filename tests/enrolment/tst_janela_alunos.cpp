@@ -7,6 +7,7 @@
 #include "Aplicacao.h"
 #include "Clock.h"
 #include "Contexto.Aluno.h"
+#include "Controles.h"
 #include "Data.Module.h"
 #include "DataSet.h"
 #include "Edit.Moeda.h"
@@ -216,7 +217,7 @@ private slots:
         QCOMPARE(filho<QTableView>(w, "DBGrid_PesquiarAluno")->model()->headerData(2, Qt::Horizontal).toString(),
             QStringLiteral("Aluno"));
         QCOMPARE(filho<QTableView>(w, "DBGrid_PesquiarAluno")->columnWidth(2),
-            30 * filho<QTableView>(w, "DBGrid_PesquiarAluno")->fontMetrics().averageCharWidth());
+            Controles::larguraCaracteres(filho<QTableView>(w, "DBGrid_PesquiarAluno")->fontMetrics(), 30));
         ScriptedDialogs d;
         QTest::mouseClick(filho<QPushButton>(w, "pnlMenuMatricula"), Qt::LeftButton);
         QTest::mouseClick(filho<QPushButton>(w, "sbNovoMatricula"), Qt::LeftButton);

@@ -264,23 +264,33 @@ private slots:
     void gridsFromADescriptionRead()
     {
         const FieldType I = FieldType::Integer, T = FieldType::String;
-        TestDatabase::exec(QStringLiteral("create table LIDA (OBS varchar(200), VALOR numeric(18,4), VENCE date, "
-                                          "SITUACAO varchar(20), NOME varchar(100), ID integer)"));
-        TestDatabase::exec(QStringLiteral("insert into LIDA values ('uma observação bem longa que não quebra a linha', "
-                                          "1234.56, '2026-03-05', 'Em aberto', 'Ana Maria', 7)"));
+        TestDatabase::exec(QStringLiteral("create table LIDA (OBS varchar(200), NOME_FUNCIONARIO varchar(100), "
+                                          "VALOR numeric(18,4), VENCE date, SITUACAO varchar(20), NOME varchar(100), "
+                                          "ID integer)"));
+        TestDatabase::exec(
+            QStringLiteral("insert into LIDA values ('uma observação bem longa que não quebra a linha', "
+                           "'ADM', 1234.56, '2026-03-05', 'Em aberto', 'PEDRO HENRIQUE MENDES GOMES', 7)"));
         const Colunas::Tabela tabela(QStringLiteral("LIDA"),
             {{.nome = QStringLiteral("OBS"),
                  .tipo = T,
                  .tamanho = 200,
                  .rotulo = QStringLiteral("Observação"),
                  .largura = 25},
+                {.nome = QStringLiteral("NOME_FUNCIONARIO"),
+                    .tipo = T,
+                    .tamanho = 100,
+                    .rotulo = QStringLiteral("Funcionário")},
                 {.nome = QStringLiteral("VALOR"),
                     .tipo = FieldType::Money,
                     .rotulo = QStringLiteral("Valor"),
                     .formato = QStringLiteral("R$ ###,##0.00")},
                 {.nome = QStringLiteral("VENCE"), .tipo = FieldType::Date, .rotulo = QStringLiteral("Vencimento")},
                 {.nome = QStringLiteral("SITUACAO"), .tipo = T, .tamanho = 20, .rotulo = QStringLiteral("Situação")},
-                {.nome = QStringLiteral("NOME"), .tipo = T, .tamanho = 100, .rotulo = QStringLiteral("Nome")},
+                {.nome = QStringLiteral("NOME"),
+                    .tipo = T,
+                    .tamanho = 100,
+                    .rotulo = QStringLiteral("Nome"),
+                    .largura = 30},
                 {.nome = QStringLiteral("ID"), .tipo = I, .rotulo = QStringLiteral("Código")}});
         SqlDataSet ds;
         ds.setSQL(QStringLiteral("select * from LIDA"));
@@ -294,9 +304,9 @@ private slots:
         grade.show();
         const QFontMetrics letra = grade.fontMetrics();
 
-        QCOMPARE(grade.columnWidth(0), 25 * letra.averageCharWidth());
-        QCOMPARE(modelo.data(modelo.index(0, 1)).toString(), QStringLiteral("R$ 1.234,56"));
-        QCOMPARE(modelo.data(modelo.index(0, 1), Qt::TextAlignmentRole).toInt() & Qt::AlignRight, int(Qt::AlignRight));
+        QCOMPARE(grade.columnWidth(0), Controles::larguraCaracteres(letra, 25));
+        QCOMPARE(modelo.data(modelo.index(0, 2)).toString(), QStringLiteral("R$ 1.234,56"));
+        QCOMPARE(modelo.data(modelo.index(0, 2), Qt::TextAlignmentRole).toInt() & Qt::AlignRight, int(Qt::AlignRight));
         for (int c = 1; c < modelo.columnCount(); ++c) {
             const QString texto = modelo.data(modelo.index(0, c)).toString();
             QVERIFY2(grade.columnWidth(c) > letra.horizontalAdvance(texto), qPrintable(texto));
@@ -307,9 +317,12 @@ private slots:
         QVERIFY(!grade.wordWrap());
         QVERIFY(grade.rowHeight(0) < 2 * letra.lineSpacing());
         QVERIFY(grade.horizontalScrollBar()->maximum() > 0); // wider than its window: it scrolls
-        QCOMPARE(grade.horizontalHeader()->visualIndex(5), 0); // ID
-        QCOMPARE(grade.horizontalHeader()->visualIndex(4), 1); // NOME
-        QCOMPARE(grade.horizontalHeader()->visualIndex(3), 2); // SITUACAO
+        // A name in capitals fills its 30 characters whole.
+        QVERIFY(grade.columnWidth(5) > letra.horizontalAdvance(QStringLiteral("PEDRO HENRIQUE MENDES GOMES")));
+        QCOMPARE(grade.horizontalHeader()->visualIndex(6), 0); // ID
+        QCOMPARE(grade.horizontalHeader()->visualIndex(5), 1); // NOME
+        QCOMPARE(grade.horizontalHeader()->visualIndex(4), 2); // SITUACAO
+        QCOMPARE(grade.horizontalHeader()->visualIndex(1), 3); // who recorded it, after them
     }
 
     // The comparison itself: each kind of drift is named by its column, and
@@ -369,7 +382,7 @@ private slots:
         auto [mostrados, definidos] = rotulos(dias.DataSource1, TClasseEntityCadastroDias::colunas());
         QCOMPARE(mostrados, (QStringList{QStringLiteral("Código"), QStringLiteral("Dias")}));
         QCOMPARE(mostrados, definidos);
-        QCOMPARE(dias.DBGrid2->columnWidth(1), 150 * dias.DBGrid2->fontMetrics().averageCharWidth());
+        QCOMPARE(dias.DBGrid2->columnWidth(1), Controles::larguraCaracteres(dias.DBGrid2->fontMetrics(), 150));
 
         TFormCadastroEmpresa empresa;
         empresa.show();
