@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,6 +140,11 @@ TFormVenda::TFormVenda(QWidget *parent) : TFormModeloBase(parent)
     GridModel::bindSelection(DBGrid1, FDataSource);
     FDataSource->setDataSet(FItens);
     Controles::larguras(DBGrid1, FDataSource);
+    // The product's name is what the operator reads back: it takes the room
+    // the amounts leave, so a long name shows whole.
+    for (int c = 0; c < FDataSource->columnCount(); ++c)
+        if (FItens->field(FDataSource->fieldIndex(c)).fieldName() == PRODUTO)
+            DBGrid1->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
     coluna->addWidget(DBGrid1, 1);
     auto *contadores = new QHBoxLayout;
     contadores->addWidget(new QLabel(QStringLiteral("Total de itens:"), corpo()));
@@ -186,6 +192,9 @@ TFormVenda::TFormVenda(QWidget *parent) : TFormModeloBase(parent)
     SearchBox1->installEventFilter(this);
     SearchBox2->installEventFilter(this);
     limparProduto();
+    // Until a product is chosen the two labels name what they will show.
+    lblProduto->setText(QStringLiteral("Produto"));
+    lblCodBarras->setText(QStringLiteral("Código de barras"));
 }
 
 TFormVenda::~TFormVenda() { FDataSource->setDataSet(nullptr); }
@@ -236,12 +245,24 @@ bool TFormVenda::eventFilter(QObject *watched, QEvent *event)
 
 QList<OperacoesVendas::Item> TFormVenda::itens() const
 {
+    // Read without moving the user's row: "Excluir item" acts on the row
+    // still selected after the counters are refreshed.
+    const int linha = FItens->recNo();
     QList<OperacoesVendas::Item> r;
     for (FItens->first(); !FItens->eof(); FItens->next())
         r << OperacoesVendas::Item{FItens->fieldByName(ID_PRODUTO).asInteger(), FItens->fieldByName(PRODUTO).asString(),
             FItens->fieldByName(VALOR_UNITARIO).asMoney(), FItens->fieldByName(QUANTIDADE).asInteger(),
             FItens->fieldByName(TOTAL).asMoney(), FItens->fieldByName(VENDER).value().toBool()};
+    if (linha > 0)
+        FItens->setRecNo(linha);
     return r;
+}
+
+bool TFormVenda::edicaoPendente() const
+{
+    // Lines put together are a sale in progress: Escape does not drop them
+    // ("Nova venda", "Cancelar operação de venda" and the close button do).
+    return !FItens->isEmpty();
 }
 
 void TFormVenda::pesquisarCliente()

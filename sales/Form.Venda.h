@@ -42,6 +42,7 @@ public:
 protected:
     void FormShow() override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool edicaoPendente() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

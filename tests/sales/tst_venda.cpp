@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(lista(v), QStringList{"LIVRO|50,00|3|150,00"});
         QCOMPARE(dialogs.texts(),
             QStringList{"ATENÇÃO! Não há produtos no estoque suficientes para a quantidade informada"});
-        // Merge 2 + 3 of the counted product after the unit price was edited:
+        // Merge 1 + 2 of the counted product after the unit price was edited:
         // the row keeps the product's price, the total follows the box.
         adicionar(v, QStringLiteral("7891"), QStringLiteral("1"));
         digitar(v.SearchBox2, QStringLiteral("7891"));
@@ -193,6 +193,20 @@ private slots:
         QTest::keyClick(v.edtQuantidade, Qt::Key_F4);
         QCOMPARE(lista(v), (QStringList{"LIVRO|50,00|3|150,00", "CANETA|3,00|3|8,00"}));
         QCOMPARE(contadores(v), (QStringList{"2", "6", "R$ 158,00"}));
+        // "Excluir item" twice on the first row: both units come off that
+        // row, the refreshed counters leave the selection where it was.
+        v.DBGrid1->setFocus();
+        v.DBGrid1->selectRow(0);
+        v.sbExcluir->click();
+        QTest::keyClick(v.DBGrid1, Qt::Key_F6);
+        QCOMPARE(lista(v), (QStringList{"LIVRO|50,00|1|50,00", "CANETA|3,00|3|8,00"}));
+        QCOMPARE(v.DBGrid1->currentIndex().row(), 0);
+        // Escape does not drop a sale in progress; with no lines it closes.
+        QTest::keyClick(v.SearchBox1, Qt::Key_Escape);
+        QVERIFY(v.isVisible());
+        v.sbNovaVenda->click();
+        QTest::keyClick(v.SearchBox1, Qt::Key_Escape);
+        QVERIFY(!v.isVisible());
     }
 
     // Bad quantities and prices are named; a barcode matching nothing
