@@ -1,4 +1,5 @@
 #include "Classe.Entity.Contratos.Alunos.h"
+#include "Classe.Entity.Cadastro.h"
 #include "Clock.h"
 #include "Colunas.h"
 #include "DataSet.h"
@@ -410,9 +411,108 @@ const Colunas::Tabela &TClasseContratoAlunos::colunas()
     return tabela;
 }
 
+// The snapshot table as any register keeps it: its searches, with their
+// messages, and the delete after the question.
+class iRegistrosContratos : public iEntidadeCadastro<iRegistrosContratos>
+{ };
+
+class TClasseContratoAlunos::Registros final : public TEntidadeCadastro<iRegistrosContratos>
+{
+public:
+    Registros() : TEntidadeCadastro(TClasseContratoAlunos::colunas()) { }
+
+protected:
+    QString procedimentoId() const override { return u"SP_GEN_DADOS_CONTRATOS_ID"_s; }
+};
+
 TClasseContratoAlunos::TClasseContratoAlunos()
     : FEntityValorPorExtenso(TObertValorPorExtenco::New()), FEntityDataPorExtenso(TObterDataHoraPorExtenso::New())
 { }
+
+TClasseContratoAlunos::~TClasseContratoAlunos() = default;
+
+TClasseContratoAlunos::Registros &TClasseContratoAlunos::registros()
+{
+    if (!FRegistros)
+        FRegistros = std::make_unique<Registros>();
+    return *FRegistros;
+}
+
+iCadastroGerarContrado &TClasseContratoAlunos::getCampo(const QString &campo)
+{
+    registros().getCampo(campo);
+    return *this;
+}
+iCadastroGerarContrado &TClasseContratoAlunos::getValor(const QString &valor)
+{
+    registros().getValor(valor);
+    return *this;
+}
+iCadastroGerarContrado &TClasseContratoAlunos::getCampo(QLineEdit *campo)
+{
+    registros().getCampo(campo);
+    return *this;
+}
+iCadastroGerarContrado &TClasseContratoAlunos::getValor(QLineEdit *valor)
+{
+    registros().getValor(valor);
+    return *this;
+}
+iCadastroGerarContrado &TClasseContratoAlunos::getDataInicial(const QString &data)
+{
+    registros().getDataInicial(data);
+    return *this;
+}
+iCadastroGerarContrado &TClasseContratoAlunos::getDataFinal(const QString &data)
+{
+    registros().getDataFinal(data);
+    return *this;
+}
+iCadastroGerarContrado &TClasseContratoAlunos::getDataInicial(QLineEdit *data)
+{
+    registros().getDataInicial(data);
+    return *this;
+}
+iCadastroGerarContrado &TClasseContratoAlunos::getDataFinal(QLineEdit *data)
+{
+    registros().getDataFinal(data);
+    return *this;
+}
+iCadastroGerarContrado &TClasseContratoAlunos::ExecuteSql()
+{
+    registros().ExecuteSql();
+    return *this;
+}
+iCadastroGerarContrado &TClasseContratoAlunos::sqlPesquisa()
+{
+    registros().sqlPesquisa();
+    return *this;
+}
+iCadastroGerarContrado &TClasseContratoAlunos::sqlPesquisaData()
+{
+    registros().sqlPesquisaData();
+    return *this;
+}
+iCadastroGerarContrado &TClasseContratoAlunos::sqlPesquisaEstatica()
+{
+    registros().sqlPesquisaEstatica();
+    return *this;
+}
+iCadastroGerarContrado &TClasseContratoAlunos::abrir()
+{
+    registros().abrir();
+    return *this;
+}
+iCadastroGerarContrado &TClasseContratoAlunos::deletar()
+{
+    registros().deletar();
+    return *this;
+}
+iCadastroGerarContrado &TClasseContratoAlunos::listarGrid(GridModel *dataSource)
+{
+    registros().listarGrid(dataSource);
+    return *this;
+}
 
 std::shared_ptr<iCadastroGerarContrado> TClasseContratoAlunos::New()
 {

@@ -20,6 +20,7 @@ class TClasseContratoAlunos final : public iCadastroGerarContrado
 {
 public:
     TClasseContratoAlunos();
+    ~TClasseContratoAlunos() override;
     static std::shared_ptr<iCadastroGerarContrado> New();
     // DADOS_CONTRATOS: the snapshot of the first contract of each enrolment.
     static const Colunas::Tabela &colunas();
@@ -39,6 +40,22 @@ public:
     // The paths of the last word-processor contract: its template, its copy,
     // and the earlier copy it replaced (kept from before when none was).
     QString FLocal, FDestino1, FDestino2;
+
+    iCadastroGerarContrado &getCampo(const QString &campo) override;
+    iCadastroGerarContrado &getValor(const QString &valor) override;
+    iCadastroGerarContrado &getCampo(QLineEdit *campo) override;
+    iCadastroGerarContrado &getValor(QLineEdit *valor) override;
+    iCadastroGerarContrado &getDataInicial(const QString &data) override;
+    iCadastroGerarContrado &getDataFinal(const QString &data) override;
+    iCadastroGerarContrado &getDataInicial(QLineEdit *data) override;
+    iCadastroGerarContrado &getDataFinal(QLineEdit *data) override;
+    iCadastroGerarContrado &ExecuteSql() override;
+    iCadastroGerarContrado &sqlPesquisa() override;
+    iCadastroGerarContrado &sqlPesquisaData() override;
+    iCadastroGerarContrado &sqlPesquisaEstatica() override;
+    iCadastroGerarContrado &abrir() override;
+    iCadastroGerarContrado &deletar() override;
+    iCadastroGerarContrado &listarGrid(GridModel *dataSource) override;
 
     bool verificarContrato(int matricula) override;
     iCadastroGerarContrado &inserir() override;
@@ -209,6 +226,11 @@ public:
 
 private:
     QVariant valor(const QString &nome) const { return FValores.value(nome); }
+    // The rows the searches and the delete work on, opened when first used:
+    // a generation never needs them.
+    class Registros;
+    Registros &registros();
+    std::unique_ptr<Registros> FRegistros;
 
     std::shared_ptr<iObterValorPorExtenso> FEntityValorPorExtenso;
     std::shared_ptr<iObterDataHoraPorExtenso> FEntityDataPorExtenso;

@@ -189,7 +189,7 @@ void TPaginaContrato::keyPressEvent(QKeyEvent *event)
     }
     // the page's keys are its own: the window's key control never sees them
     const std::array<QPushButton *, 5> botoes{
-        sbGerarContrato, sbImprimirContrato, sbSalvarContrato, sbGerarContratoWord, sbGerarPDF};
+        sbGerarContrato, sbSalvarContrato, sbImprimirContrato, sbGerarContratoWord, sbGerarPDF};
     QPushButton *botao = botoes[size_t(k - Qt::Key_F2)];
     if (botao->isEnabled())
         Sinais::executar(this, [botao] { botao->click(); });
@@ -220,14 +220,16 @@ void TPaginaContrato::preencherDadosContrato()
     const QVariantHash aluno = primeira(u"select * from CADASTRO_ALUNO where ID = :a"_s, a);
     const QVariantHash resp =
         primeira(u"select first 1 * from RESPONSAVEL_ALUNO where ID_ALUNO = :a order by ID desc"_s, a);
+    // the guardians, the contact and the restrictions of this enrolment, not
+    // of the student's other ones
     const QVariantHash fin =
-        primeira(u"select first 1 * from RESPONSAVEL_FINANCEIRO where ID_ALUNO = :a order by ID desc"_s, a);
+        primeira(u"select first 1 * from RESPONSAVEL_FINANCEIRO where MATRICULA = :m order by ID desc"_s, p);
     const QVariantHash ped =
-        primeira(u"select first 1 * from RESPONSAVEL_PEDAGOGICO where ID_ALUNO = :a order by ID desc"_s, a);
+        primeira(u"select first 1 * from RESPONSAVEL_PEDAGOGICO where MATRICULA = :m order by ID desc"_s, p);
     const QVariantHash contato =
-        primeira(u"select first 1 * from CONTATO_ADICIONAL where ID_ALUNO = :a order by ID desc"_s, a);
+        primeira(u"select first 1 * from CONTATO_ADICIONAL where MATRICULA = :m order by ID desc"_s, p);
     const QVariantHash restricoes =
-        primeira(u"select first 1 * from RESTRICOES_MEDICAS where ID_ALUNO = :a order by ID desc"_s, a);
+        primeira(u"select first 1 * from RESTRICOES_MEDICAS where ID_MATRICULA = :m order by ID desc"_s, p);
     const QVariantHash empresa = primeira(u"select first 1 * from DADOS_EMPRESA order by ID"_s, {});
 
     // The composed texts, each item followed by its separator.
@@ -447,12 +449,16 @@ void TPaginaContrato::gerarPdf()
     if (FContexto.matricula() == 0)
         return;
     // the PDF printer's stand-in: the file is chosen in a save dialog
-    TextoRico::exportarPdf(RxRichEdit1, [] {
-        QString caminho = Dialogs::instance().saveFileName(u"Imprimindo com margens"_s, u"PDF (*.pdf)"_s, QString());
-        if (!caminho.isEmpty() && QFileInfo(caminho).suffix().isEmpty())
-            caminho += u".pdf"_s;
-        return caminho;
-    });
+    TextoRico::exportarPdf(
+        RxRichEdit1,
+        [] {
+            QString caminho =
+                Dialogs::instance().saveFileName(u"Imprimindo com margens"_s, u"PDF (*.pdf)"_s, QString());
+            if (!caminho.isEmpty() && QFileInfo(caminho).suffix().isEmpty())
+                caminho += u".pdf"_s;
+            return caminho;
+        },
+        u"Imprimindo com margens"_s);
 }
 
 void TPaginaContrato::salvarContrato()

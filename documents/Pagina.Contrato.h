@@ -25,8 +25,8 @@ public:
     QLineEdit *edtLocalizar, *edtSubstituir;
 
 protected:
-    // F2 to F6 press the contract buttons: Gerar contrato, Imprimir, Salvar
-    // contrato, Gerar para o Word, Gerar PDF (an off button does nothing).
+    // F2 to F6 press the contract buttons: Gerar contrato, Salvar contrato,
+    // Imprimir, Gerar para o Word, Gerar PDF (an off button does nothing).
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

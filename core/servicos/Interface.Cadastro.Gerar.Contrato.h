@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 
+class GridModel;
 class QLineEdit;
 class QTextEdit;
 
@@ -16,14 +17,36 @@ class iCadastroGerarContrado
 public:
     virtual ~iCadastroGerarContrado() = default;
 
-    // Whether the enrolment already has its snapshot row.
-    virtual bool verificarContrato(int matricula) = 0;
+    // The snapshot rows searched as every register searches its table: the
+    // column and value (kept in upper case; an empty value is refused), the
+    // period of a date column, then the prefix, period or equality search.
+    virtual iCadastroGerarContrado &getCampo(const QString &campo) = 0;
+    virtual iCadastroGerarContrado &getValor(const QString &valor) = 0;
+    virtual iCadastroGerarContrado &getCampo(QLineEdit *campo) = 0;
+    virtual iCadastroGerarContrado &getValor(QLineEdit *valor) = 0;
+    virtual iCadastroGerarContrado &getDataInicial(const QString &data) = 0;
+    virtual iCadastroGerarContrado &getDataFinal(const QString &data) = 0;
+    virtual iCadastroGerarContrado &getDataInicial(QLineEdit *data) = 0;
+    virtual iCadastroGerarContrado &getDataFinal(QLineEdit *data) = 0;
+    virtual iCadastroGerarContrado &ExecuteSql() = 0;
+    virtual iCadastroGerarContrado &sqlPesquisa() = 0;
+    virtual iCadastroGerarContrado &sqlPesquisaData() = 0;
+    virtual iCadastroGerarContrado &sqlPesquisaEstatica() = 0;
+    // Every snapshot row, newest first.
+    virtual iCadastroGerarContrado &abrir() = 0;
     // The next gravar writes a new snapshot row.
     virtual iCadastroGerarContrado &inserir() = 0;
     // Writes the snapshot row begun by inserir, in one operation (joining the
     // caller's), with "Operação realizada com suesso!" after commit. A
     // failure shows its error box and ends the caller's action silently.
     virtual void gravar() = 0;
+    // Deletes the row the last search stands on, after the question.
+    virtual iCadastroGerarContrado &deletar() = 0;
+    // Shows the rows found in a grid.
+    virtual iCadastroGerarContrado &listarGrid(GridModel *dataSource) = 0;
+
+    // Whether the enrolment already has its snapshot row.
+    virtual bool verificarContrato(int matricula) = 0;
     // Replaces every tag in the editor's text with its value.
     virtual iCadastroGerarContrado &gerarContrato(QTextEdit *editor) = 0;
     // Reads the edit's text as a date; a text that is none empties and

@@ -288,7 +288,8 @@ void TextoRico::salvarArquivo(QTextEdit *editor, const QString &caminho)
 namespace {
 // The page setup, then (for a PDF) the file's name, then the print dialog
 // unless semDialogo; the text printed within the margins' rectangle.
-bool imprimir(QTextEdit *editor, bool semDialogo, bool pdf, const std::function<QString()> &arquivoPdf)
+bool imprimir(QTextEdit *editor, bool semDialogo, bool pdf, const std::function<QString()> &arquivoPdf,
+    const QString &titulo = QStringLiteral("Printing with margins"))
 {
     using namespace TextoRico;
     QPrinter impressora(QPrinter::HighResolution);
@@ -310,7 +311,7 @@ bool imprimir(QTextEdit *editor, bool semDialogo, bool pdf, const std::function<
         retanguloPagina(m, impressora.logicalDpiX(), impressora.logicalDpiY(), 0, 0, pagina.width(), pagina.height());
     if (!semDialogo && !Impressao::instancia().confirmarImpressao(impressora, editor->window()))
         return false;
-    impressora.setDocName(QStringLiteral("Printing with margins"));
+    impressora.setDocName(titulo);
     // the rectangle becomes the page's margins, in device pixels
     impressora.setPageMargins(
         QMarginsF(r.left() * 72.0 / impressora.resolution(), r.top() * 72.0 / impressora.resolution(),
@@ -334,9 +335,9 @@ bool TextoRico::imprimirComMargens(QTextEdit *editor, bool semDialogo, const QSt
     return imprimir(editor, semDialogo, !arquivoPdf.isEmpty(), [arquivoPdf] { return arquivoPdf; });
 }
 
-bool TextoRico::exportarPdf(QTextEdit *editor, const std::function<QString()> &escolherArquivo)
+bool TextoRico::exportarPdf(QTextEdit *editor, const std::function<QString()> &escolherArquivo, const QString &titulo)
 {
-    return imprimir(editor, true, true, escolherArquivo);
+    return imprimir(editor, true, true, escolherArquivo, titulo);
 }
 
 TPainelTextoRico::TPainelTextoRico(QWidget *parent)

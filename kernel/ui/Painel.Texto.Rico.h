@@ -71,9 +71,10 @@ void salvarArquivo(QTextEdit *editor, const QString &caminho);
 // (a PDF file name there gives a PDF). False when a dialog was cancelled.
 bool imprimirComMargens(QTextEdit *editor, bool semDialogo = false, const QString &arquivoPdf = QString());
 // The same without the print dialog, as a PDF file: the page setup, then the
-// file's name (empty: cancelled), the PDF written within the rectangle.
-// False when either was cancelled.
-bool exportarPdf(QTextEdit *editor, const std::function<QString()> &escolherArquivo);
+// file's name (empty: cancelled), the PDF written within the rectangle under
+// the job title given. False when either was cancelled.
+bool exportarPdf(QTextEdit *editor, const std::function<QString()> &escolherArquivo,
+    const QString &titulo = QStringLiteral("Printing with margins"));
 
 } // namespace TextoRico
 

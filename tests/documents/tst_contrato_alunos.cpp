@@ -8,10 +8,12 @@
 #include "Classe.Entity.Contratos.Alunos.h"
 #include "Colunas.h"
 #include "Interface.Cadastro.Gerar.Contrato.h"
+#include "GridModel.h"
 #include "Tags.Contrato.h"
 #include "Servicos.h"
 #include "Sessao.h"
 #include "TestSupport.h"
+#include <QLineEdit>
 #include <QSet>
 #include <QTest>
 #include <QTextCursor>
@@ -297,6 +299,61 @@ private slots:
         c->getNUMERO_EMPRESA(u"120"_s).getDATA_INICIO_EXTENSO(u"05/03/2024"_s);
         QCOMPARE(gerar(*c, u"<NUMERO_EMPRESA>"_s), u"120"_s);
         QVERIFY2(gerar(*c, u"<DATA_INICIO_EXTENSO>"_s).endsWith(u"de 2024"_s), "data por extenso");
+    }
+
+    // The snapshot rows are searched as any register's, with its messages,
+    // and one is deleted only once the question is answered yes.
+    void pesquisarEExcluir()
+    {
+        ScriptedDialogs dialogos;
+        const Matricula m = matriculaDemo();
+        auto c = Servicos::criar<iCadastroGerarContrado>();
+        c->inserir();
+        preencher(*c, m);
+        c->gravar();
+        dialogos.clear();
+        GridModel grade(nullptr);
+        const auto achados = [&] {
+            DataSet *ds = grade.dataSet();
+            QList<int> l;
+            for (ds->first(); !ds->eof(); ds->next())
+                l << ds->fieldByName(u"ID_MATRICULA"_s).asInteger();
+            return l;
+        };
+        c->getCampo(u"NOME_ALUNO"_s).getValor(m.nome.left(3).toLower()).sqlPesquisa().listarGrid(&grade);
+        QCOMPARE(achados(), QList<int>{m.id});
+        c->getCampo(u"ID_MATRICULA"_s).getValor(QString::number(m.id + 1)).sqlPesquisaEstatica().listarGrid(&grade);
+        QVERIFY(achados().isEmpty());
+        c->getCampo(u"DATA_MATRICULA"_s)
+            .getDataInicial(u"20/02/2024"_s)
+            .getDataFinal(u"20/02/2024"_s)
+            .sqlPesquisaData()
+            .listarGrid(&grade);
+        QCOMPARE(achados(), QList<int>{m.id});
+        QVERIFY(dialogos.shown.isEmpty());
+
+        try {
+            c->getValor(QString());
+            QFAIL("an empty search value was taken");
+        } catch (const Exception &e) {
+            QCOMPARE(e.message(), u"ERRO! Digite qual informação deseja buscar"_s);
+        }
+        QLineEdit vazio;
+        c->getDataInicial(u"31/02/2024"_s).getCampo(&vazio).getDataInicial(&vazio).getDataFinal(&vazio);
+        QCOMPARE(dialogos.texts(),
+            (QStringList{u"Informe uma data valida."_s, u"Digite qual informação deseja buscar"_s,
+                u"Digite una data inicial valida"_s, u"Digite uma data final valida"_s}));
+
+        dialogos.clear();
+        c->getCampo(u"ID_MATRICULA"_s).getValor(QString::number(m.id)).sqlPesquisaEstatica();
+        dialogos.answers << false << true;
+        c->deletar();
+        QCOMPARE(snapshots(m.id), 1);
+        c->deletar();
+        QCOMPARE(snapshots(m.id), 0);
+        QCOMPARE(dialogos.texts(),
+            (QStringList{u"Deseja realmente excluir este registro?"_s, u"Deseja realmente excluir este registro?"_s,
+                u"Registro excluido com sucesso"_s}));
     }
 
     // A value longer than its column is refused by the column, nothing written.

@@ -35,8 +35,13 @@ class ImpressaoRoteirizada : public TextoRico::Impressao
 public:
     ImpressaoRoteirizada() { instalar(this); }
     ~ImpressaoRoteirizada() override { instalar(nullptr); }
-    bool configurarPagina(QPrinter &, TextoRico::Margens &) override { return true; }
+    bool configurarPagina(QPrinter &, TextoRico::Margens &) override
+    {
+        ++paginas;
+        return true;
+    }
     bool confirmarImpressao(QPrinter &, QWidget *) override { return false; }
+    int paginas = 0; // page setups shown
 };
 
 } // namespace
@@ -124,8 +129,74 @@ private slots:
         QVERIFY(dialogos.shown.isEmpty());
     }
 
-    // F2 generates, F4 saves, F3 prints, from the editor; F5 presses the
-    // word-processor button only when it is on.
+    // The guardians, the contact and the restrictions are the shown
+    // enrolment's: a student's other enrolment without them shows empty
+    // texts, and a student without a legal guardian its number as 0.
+    void dadosDaMatricula()
+    {
+        ScriptedDialogs dialogos;
+        const int estudante = SqlDataSet::scalar(u"select first 1 ID_ALUNO from MATRICULA group by ID_ALUNO "
+                                                 "having count(*) > 1 order by ID_ALUNO"_s)
+                                  .toInt();
+        QVERIFY(estudante > 0);
+        const auto matriculaDe = [&](const char *qual) {
+            return SqlDataSet::scalar(u"select "_s + QLatin1String(qual) + u"(ID) from MATRICULA where ID_ALUNO = :a"_s,
+                {{u"a"_s, estudante}})
+                .toInt();
+        };
+        const int primeira = matriculaDe("min"), outra = matriculaDe("max");
+        aluno = estudante;
+        nome = SqlDataSet::scalar(u"select NOME from CADASTRO_ALUNO where ID = :a"_s, {{u"a"_s, estudante}}).toString();
+        // the first enrolment's financial guardian and contact, none for the other
+        const QString a = QString::number(estudante);
+        for (const char *tabela : {"RESPONSAVEL_ALUNO", "RESPONSAVEL_FINANCEIRO", "CONTATO_ADICIONAL"})
+            TestDatabase::exec(u"delete from "_s + QLatin1String(tabela) + u" where ID_ALUNO = "_s + a);
+        TestDatabase::exec(
+            u"insert into RESPONSAVEL_FINANCEIRO (ID, ID_ALUNO, MATRICULA, NOME, NUMERO) values (900101, "_s + a
+            + u", "_s + QString::number(primeira) + u", 'PAGA A PRIMEIRA', 45)"_s);
+        TestDatabase::exec(u"insert into CONTATO_ADICIONAL (ID, ID_ALUNO, MATRICULA, NOME) values (900102, "_s + a
+            + u", "_s + QString::number(primeira) + u", 'CONTATO DA PRIMEIRA')"_s);
+        const QString financeiro = u"PAGA A PRIMEIRA"_s, contato = u"CONTATO DA PRIMEIRA"_s;
+        TestDatabase::exec(
+            u"update MODELO_CONTRATO set CONTRATO = '[<NOME_resp_financeiro> <NUMERO_resp_financeiro>|"
+            "<NOME_contato_adicional>|<NOME_RESPONSAVEL>|<NUMERO_RESPONSAVEL>|<NUMERO_resp_pedagogico>]'"_s);
+
+        abrir(outra);
+        clicar("sbGerarContrato");
+        QCOMPARE(editor()->toPlainText(), u"[ |||0|]"_s);
+        abrir(primeira);
+        clicar("sbGerarContrato");
+        QVERIFY2(editor()->toPlainText().startsWith(u"["_s + financeiro + u" 45|"_s + contato + u"||0|"_s),
+            qPrintable(editor()->toPlainText()));
+    }
+
+    // An enrolment without its fee or the fee's due date: both reported, the
+    // contract made with none, the snapshot kept without them.
+    void semTaxa()
+    {
+        ScriptedDialogs dialogos;
+        TestDatabase::exec(
+            u"update MATRICULA set VALOR_MATRICULA = null, DATA_VENCIMENTO_MATRICULA = null where ID = "_s
+            + QString::number(matricula));
+        TestDatabase::exec(u"update MODELO_CONTRATO set CONTRATO = "
+                           "'[<VALOR_MATRICULA>|<VALOR_MATRICULA_EXTENSO>|<VENCIMENTO_MATRICULA>]'"_s);
+        abrir(matricula);
+        clicar("sbGerarContrato");
+        QCOMPARE(editor()->toPlainText(), u"[R$ 0,00||30/12/1899]"_s);
+        const QStringList textos = dialogos.texts();
+        QCOMPARE(textos.size(), 3);
+        QCOMPARE(textos.at(0), u"ERRO! Valor para a matricula invalido"_s);
+        QVERIFY(textos.at(1).startsWith(u"ERRO! Data de vencimento da matricula não foi informada. "_s));
+        QCOMPARE(textos.at(2), u"Operação realizada com suesso!"_s);
+        const QVariantHash m{{u"m"_s, matricula}};
+        QCOMPARE(contar(u"select count(*) from DADOS_CONTRATOS where ID_MATRICULA = :m and VALOR_MATRICULA = 0 "
+                        "and VENCIMENTO_MATRICULA is null"_s,
+                     m),
+            1);
+    }
+
+    // From the editor: F2 generates, F3 saves, F4 prints, F5 makes the
+    // word-processor contract.
     void teclas()
     {
         ScriptedDialogs dialogos;
@@ -134,24 +205,28 @@ private slots:
         QTest::keyClick(editor(), Qt::Key_F2);
         QTRY_VERIFY(editor()->toPlainText().contains(nome));
         QCOMPARE(contar(u"select count(*) from DADOS_CONTRATOS where ID_MATRICULA = :m"_s, {{u"m"_s, matricula}}), 1);
-        const QString caminho = QDir::temp().filePath(u"contrato_f4_%1"_s.arg(QCoreApplication::applicationPid()));
+        const QString caminho = QDir::temp().filePath(u"contrato_f3_%1"_s.arg(QCoreApplication::applicationPid()));
         QFile::remove(caminho + u".rtf"_s);
         dialogos.files << caminho;
-        QTest::keyClick(editor(), Qt::Key_F4);
+        QTest::keyClick(editor(), Qt::Key_F3);
         QTRY_VERIFY(QFile::exists(caminho + u".rtf"_s));
         QCOMPARE(w->windowTitle(), u"Alunos e Matrículas -> Contratos -> CONTRATO SALVO**"_s);
         QFile::remove(caminho + u".rtf"_s);
         {
             ImpressaoRoteirizada impressao;
-            QTest::keyClick(editor(), Qt::Key_F3); // page setup accepted, print cancelled: no caption
-            QCoreApplication::processEvents();
+            QTest::keyClick(editor(), Qt::Key_F4); // page setup accepted, print cancelled: no caption
+            QTRY_COMPARE(impressao.paginas, 1);
             QCOMPARE(w->windowTitle(), u"Alunos e Matrículas -> Contratos -> CONTRATO SALVO**"_s);
         }
+        QCOMPARE(dialogos.fileFilters.size(), 1);
         const QString antes = editor()->toPlainText();
-        QTest::keyClick(editor(), Qt::Key_F5); // "Gerar para o Word" is off
-        QCoreApplication::processEvents();
+        TestProgramDir programa; // the word processor's template beside the program
+        RecordingShell shell;
+        QTest::keyClick(editor(), Qt::Key_F5);
+        QTRY_COMPARE(shell.opened.size(), 1);
+        QVERIFY2(shell.opened.first().endsWith(u"/Contrato "_s + QString::number(matricula) + u".docx"_s),
+            qPrintable(shell.opened.first()));
         QCOMPARE(editor()->toPlainText(), antes);
-        QVERIFY(dialogos.fileFilters.size() == 1);
     }
 
     // Without an enrolment the contract buttons do nothing.
@@ -206,6 +281,13 @@ private slots:
         clicar("sbGerarPDF");
         const QString pdf = TestSupport::textoPdf(pasta.filePath(u"contrato.pdf"_s));
         QVERIFY2(pdf.contains(nome), qPrintable(pdf));
+        // printed under the PDF printer's job title
+        QProcess info;
+        info.start(u"pdfinfo"_s, {pasta.filePath(u"contrato.pdf"_s)});
+        QVERIFY(info.waitForFinished(60000));
+        const QString propriedades = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(propriedades.contains(QRegularExpression(u"Title:\\s+Imprimindo com margens\\n"_s)),
+            qPrintable(propriedades));
     }
 
     // "Substituir tudo" goes on after each replacement; an empty search does nothing.
