@@ -8,6 +8,8 @@
 #include "FieldType.h"
 #include "Recusa.h"
 #include "Texto.Rtf.h"
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -31,39 +33,35 @@ const Colunas::Tabela &TClasseEntityModeloDocumento::colunas()
     return tabela;
 }
 
-TClasseEntityModeloDocumento::TClasseEntityModeloDocumento() : FQuery(std::make_unique<SqlDataSet>())
+TClasseEntityModeloDocumento::TClasseEntityModeloDocumento()
+    : TEntidadeCadastro(colunas()), FRegistro(TclasseQuery::New())
 {
-    abrir(kLista + kOrdem, {});
+    FTextoFalhaGravar = u"ERRO! Não foi possível salvar as informações"_s;
+    FExporta = false;
+    abrir();
+    // no model named yet: the columns a new row needs, no row
+    getID(0);
 }
-
-TClasseEntityModeloDocumento::~TClasseEntityModeloDocumento() = default;
 
 std::shared_ptr<iModelosDocumentos> TClasseEntityModeloDocumento::New()
 {
     return std::make_shared<TClasseEntityModeloDocumento>();
 }
 
-void TClasseEntityModeloDocumento::abrir(const QString &sql, const QVariantHash &parametros)
+void TClasseEntityModeloDocumento::abrirLista(const QString &sql, const QVariantHash &parametros)
 {
-    FQuery->close();
-    FQuery->setSQL(sql);
+    SqlDataSet &lista = dados();
+    lista.close();
+    lista.setSQL(sql);
     for (auto it = parametros.begin(); it != parametros.end(); ++it)
-        FQuery->setParam(it.key(), it.value());
-    FQuery->open();
-    colunas().rotular(*FQuery);
+        lista.setParam(it.key(), it.value());
+    lista.open();
+    colunas().rotular(lista);
 }
 
-iModelosDocumentos &TClasseEntityModeloDocumento::getCampo(const QString &campo)
+iModelosDocumentos &TClasseEntityModeloDocumento::abrir()
 {
-    FCampo = campo;
-    return *this;
-}
-
-iModelosDocumentos &TClasseEntityModeloDocumento::getValor(const QString &valor)
-{
-    if (valor.isEmpty())
-        throw Exception(u"ERRO! Digite qual informação deseja buscar"_s);
-    FValor = Colunas::maiusculas(valor);
+    abrirLista(kLista + kOrdem, {});
     return *this;
 }
 
@@ -72,22 +70,40 @@ iModelosDocumentos &TClasseEntityModeloDocumento::sqlPesquisa()
     // "%" alone lists every model; any other text is a prefix taken as typed
     QVariantHash parametros;
     if (FValor == QLatin1String("%"))
-        abrir(kLista + kOrdem, {});
+        abrirLista(kLista + kOrdem, {});
     else
-        abrir(kLista + u" where "_s
+        abrirLista(kLista + u" where "_s
                 + TclasseQuery::condicaoPrefixo(u"MODELOS_DOCUMENTOS"_s, u"DESCRICAO"_s, FValor, parametros) + kOrdem,
             parametros);
     return *this;
 }
 
-iModelosDocumentos &TClasseEntityModeloDocumento::atualizar()
+iModelosDocumentos &TClasseEntityModeloDocumento::getID(int id)
 {
-    FQuery->refresh();
-    colunas().rotular(*FQuery);
+    FID = id;
+    FRegistro->executeSQL(u"select * from MODELOS_DOCUMENTOS where ID = :id"_s, {{u"id"_s, id}});
     return *this;
 }
 
-DataSet &TClasseEntityModeloDocumento::listarGrid() { return *FQuery; }
+iModelosDocumentos &TClasseEntityModeloDocumento::getDOCUMENTO(QPlainTextEdit *memo)
+{
+    FDOCUMENTO = memo ? memo->toPlainText() : QString();
+    return definir(u"DOCUMENTO"_s, FDOCUMENTO);
+}
+
+iModelosDocumentos &TClasseEntityModeloDocumento::getDOCUMENTO(QTextEdit *editor)
+{
+    FDOCUMENTO = editor ? editor->toPlainText() : QString();
+    return definir(u"DOCUMENTO"_s, FDOCUMENTO);
+}
+
+iModelosDocumentos &TClasseEntityModeloDocumento::getDESCRICAO(QLineEdit *edit)
+{
+    if (Cadastro::vazio(edit))
+        Recusa::aviso(u"ERRO! Informe uma descrição para o documento"_s, edit);
+    FDESCRICAO = Cadastro::texto(edit);
+    return definir(u"DESCRICAO"_s, FDESCRICAO);
+}
 
 void TClasseEntityModeloDocumento::carregar(int id, QTextEdit *editor)
 {
@@ -172,7 +188,7 @@ iModelosDocumentos &TClasseEntityModeloDocumento::editarDocumento(int id, const 
     return *this;
 }
 
-bool TClasseEntityModeloDocumento::confirmarExclusao(int id)
+bool TClasseEntityModeloDocumento::perguntarExclusao(int id)
 {
     if (SqlDataSet::scalar(u"select ID from MODELOS_DOCUMENTOS where ID = :id"_s, {{u"id"_s, id}}).isNull())
         return false;

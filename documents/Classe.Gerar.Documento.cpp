@@ -25,7 +25,7 @@ iGerarDocumento &TClasseEntityGerarDucumento::selecionarDocumento(const QString 
     return *this;
 }
 
-DataSet &TClasseEntityGerarDucumento::listarGridDocumentos() { return FModelos->listarGrid(); }
+DataSet &TClasseEntityGerarDucumento::listarGridDocumentos() { return FModelos->dados(); }
 
 iGerarDocumento &TClasseEntityGerarDucumento::localizarDocumento(int id, QTextEdit *editor)
 {

@@ -55,6 +55,13 @@ QString dataTexto(const QVariant &v)
     return (d.isValid() ? d : QDate(1899, 12, 30)).toString(u"dd/MM/yyyy"_s);
 }
 
+// A date as the column's text: empty when there is none (no company row).
+QString textoDaData(const QVariant &v)
+{
+    const QDate d = v.toDate();
+    return d.isValid() ? d.toString(u"dd/MM/yyyy"_s) : QString();
+}
+
 Money dinheiro(const QVariant &v) { return v.value<Money>(); }
 
 // The shortest decimal text with the decimal comma and no grouping: 12,5 and 30.
@@ -340,7 +347,7 @@ void TFormGerarDocumento::carregarDadosDocumento()
         .getCNPJ(txt(empresa, "CNPJ"))
         .getINSCRICAO_ESTADUAL(txt(empresa, "INSCRICAO_ESTADUAL"))
         .getSOCIOS(txt(empresa, "SOCIOS"))
-        .getDATA_ABERTURA(dataTexto(val(empresa, "DATA_ABERTURA")))
+        .getDATA_ABERTURA(textoDaData(val(empresa, "DATA_ABERTURA")))
         .getENDERECO_EMPRESA(txt(empresa, "ENDERECO"))
         .getBAIRRO_EMPRESA(txt(empresa, "BAIRRO"))
         .getCOMPLEMENTO_EMPRESA(txt(empresa, "COMPLEMENTO"))

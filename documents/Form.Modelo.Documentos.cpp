@@ -142,7 +142,7 @@ void TFormModeloDocumentos::status(const QString &sufixo) { lblCaption->setText(
 
 void TFormModeloDocumentos::listar()
 {
-    FGrade->setDataSet(&FEntityModelo->listarGrid());
+    FEntityModelo->listarGrid(FGrade.get());
     Controles::larguras(DBGrid1, FGrade.get());
 }
 
@@ -155,13 +155,13 @@ void TFormModeloDocumentos::pesquisar()
 
 int TFormModeloDocumentos::idAtual() const
 {
-    DataSet &ds = FEntityModelo->listarGrid();
+    DataSet &ds = FEntityModelo->dados();
     return ds.isEmpty() ? 0 : ds.fieldByName(u"ID"_s).asInteger();
 }
 
 void TFormModeloDocumentos::selecionar()
 {
-    DataSet &ds = FEntityModelo->listarGrid();
+    DataSet &ds = FEntityModelo->dados();
     if (ds.isEmpty()) {
         FDescricaoDoc.clear();
         botoes(u"vazia"_s);
@@ -217,9 +217,13 @@ void TFormModeloDocumentos::salvar()
             (inserir ? u"Salvou o documento: "_s : u"Editou o documento: "_s) + FDescricaoDoc);
         operacao.commit();
     } catch (const EAbort &) {
-        // a model deleted on another workstation leaves the list: the rest stays as it was
+        // a model deleted on another workstation leaves the list; a change
+        // whose model is gone ends there, so that a second "Salvar" cannot
+        // write it over the model the list now stands on
         FEntityModelo->atualizar();
         listar();
+        if (!inserir && idAtual() != id)
+            cancelar();
         throw;
     }
     FEntityModelo->atualizar();
@@ -233,7 +237,7 @@ void TFormModeloDocumentos::salvar()
 void TFormModeloDocumentos::excluir()
 {
     const int id = idAtual();
-    if (id != 0 && FEntityModelo->confirmarExclusao(id)) {
+    if (id != 0 && FEntityModelo->perguntarExclusao(id)) {
         Database::Transaction operacao;
         FEntityModelo->excluirDocumento(id);
         TFactory::New()->logEventos()->gravarLog(u"Excluiu o documento: "_s + FDescricaoDoc);

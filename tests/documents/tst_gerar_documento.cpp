@@ -89,7 +89,8 @@ class TestGerarDocumento : public QObject
     }
 
     // The fixture: the student picked shows its enrolment; that enrolment
-    // gets two materials, two classes, no modules and no financial guardian.
+    // gets two materials, two classes, no modules and no financial guardian,
+    // the student no legal guardian, the school no company row.
     void preparar()
     {
         abrir();
@@ -105,6 +106,8 @@ class TestGerarDocumento : public QObject
         for (const char *t : {"MATERIAIS_ESC_ALUNO", "MATRICULAS_TURMAS", "MATRICULA_MODULO"})
             TestDatabase::exec(u"delete from %1 where ID_MATRICULA = %2"_s.arg(QLatin1String(t), m));
         TestDatabase::exec(u"delete from RESPONSAVEL_FINANCEIRO where MATRICULA = "_s + m);
+        TestDatabase::exec(u"delete from RESPONSAVEL_ALUNO where ID_ALUNO = "_s + a);
+        TestDatabase::exec(u"delete from DADOS_EMPRESA"_s);
         TestDatabase::exec(u"insert into MATERIAIS_ESC_ALUNO (ID, ID_ALUNO, ID_MATRICULA, PRODUTO, VALOR, QUANTIDADE, "
                            "VALOR_TOTAL) values (900001, %1, %2, 'LIVRO', 12.5, 2, 25)"_s.arg(a, m));
         TestDatabase::exec(u"insert into MATERIAIS_ESC_ALUNO (ID, ID_ALUNO, ID_MATRICULA, PRODUTO, VALOR, QUANTIDADE, "
@@ -141,6 +144,9 @@ private slots:
         QTest::newRow("sem módulos") << u"[<MODULOS>]"_s << u"[]"_s;
         QTest::newRow("sem responsável financeiro")
             << u"[<NOME_resp_financeiro>|<NUMERO_resp_financeiro>]"_s << u"[|0]"_s;
+        QTest::newRow("sem responsável legal")
+            << u"[<NOME_RESPONSAVEL>|<DATA_NASCIMENTO_RESPONSAVEL>|<NUMERO_RESPONSAVEL>]"_s << u"[||0]"_s;
+        QTest::newRow("sem empresa") << u"[<NOME_FANTASIA>|<DATA_ABERTURA>|<NUMERO_EMPRESA>]"_s << u"[||0]"_s;
         QTest::newRow("nacionalidade some") << u"[<NACIONALIDADE>]"_s << u"[]"_s;
         QTest::newRow("minúsculas") << u"<nome_aluno>"_s << u"%1"_s;
         QTest::newRow("não é tag") << u"<NOME_DO_ALUNO>"_s << u"<NOME_DO_ALUNO>"_s;

@@ -237,17 +237,25 @@ private slots:
         QVERIFY(dialogos.shown.isEmpty());
         QCOMPARE(contar(u"select count(*) from LOG_EVENTOS where OPERACAO starting 'Excluiu'"_s), 0);
 
+        // the model being changed is deleted there: the change is refused,
+        // and the model the refreshed list stands on is never written over
+        TestDatabase::exec(u"insert into MODELOS_DOCUMENTOS (ID, DESCRICAO, DOCUMENTO) values (900001, 'OUTRO', "
+                           "'{\\rtf1 outro texto}')"_s);
         abrir();
         clicarLinha(0);
         QVERIFY(comJanela<TFormEditarDescricaoDocumento>([this] { w->btnEditar->click(); }, [](auto &) {}));
-        TestDatabase::exec(u"delete from MODELOS_DOCUMENTOS"_s);
+        TestDatabase::exec(u"delete from MODELOS_DOCUMENTOS where ID <> 900001"_s);
         w->btnSalvar->click();
         QVERIFY2(dialogos.lastText().startsWith(u"ERRO! Não foi possível salvar as informaçõesATENÇÃO! Este registro "
                                                 "foi alterado ou excluído em outro computador."_s),
             qPrintable(dialogos.lastText()));
+        QCOMPARE(linhas(), 1);
+        w->btnSalvar->click();
         QCOMPARE(contar(u"select count(*) from LOG_EVENTOS where OPERACAO starting 'Editou'"_s), 0);
-        QVERIFY(w->btnSalvar->isEnabled()); // still editing
-        QCOMPARE(linhas(), 0);
+        QCOMPARE(SqlDataSet::scalar(u"select DESCRICAO || '|' || DOCUMENTO from MODELOS_DOCUMENTOS"_s).toString(),
+            u"OUTRO|{\\rtf1 outro texto}"_s);
+        QVERIFY(!w->btnSalvar->isEnabled());
+        QVERIFY(w->btnNovoDocumento->isEnabled()); // the text on screen can still start a new model
     }
 
     // The two dialogs refuse an empty description with their own texts and
@@ -295,6 +303,19 @@ private slots:
         }
         QCOMPARE(contar(u"select count(*) from MODELOS_DOCUMENTOS"_s), antes);
         QVERIFY_THROWS_EXCEPTION(Exception, e->getValor(QString()));
+
+        // the record members: the model getID names, its description checked
+        QLineEdit descricao;
+        QVERIFY_THROWS_EXCEPTION(EAbort, e->getDESCRICAO(&descricao));
+        QCOMPARE(dialogos.lastText(), u"ERRO! Informe uma descrição para o documento"_s);
+        const int id = contar(u"select max(ID) from MODELOS_DOCUMENTOS"_s);
+        descricao.setText(u"CARTA"_s);
+        e->getID(id).editar().getDESCRICAO(&descricao).getDOCUMENTO(&editor).gravar();
+        QCOMPARE(SqlDataSet::scalar(
+                     u"select DESCRICAO || '|' || DOCUMENTO from MODELOS_DOCUMENTOS where ID = :id"_s, {{u"id"_s, id}})
+                     .toString(),
+            u"CARTA|<NOME_ALUNO>"_s);
+        QCOMPARE(contar(u"select count(*) from MODELOS_DOCUMENTOS"_s), antes);
 
         for (const QString &guardado : {u"texto simples <NOME_ALUNO>"_s, QString(), u"{\\rtf1 {\\b quebrado"_s}) {
             TestDatabase::exec(u"update MODELOS_DOCUMENTOS set DOCUMENTO = '"_s + guardado
