@@ -33,14 +33,17 @@ QList<DocumentoWord::Troca> TClasseContratoAlunos::trocasWord() const
     const auto texto = [this](const TagsContrato::Tag &t) -> QString {
         switch (t.escrita) {
         case E::Dinheiro: {
-            // The amount as plain decimal text: no symbol, no fixed decimals.
+            // The amount as plain decimal text: no symbol, no grouping, no
+            // trailing zeros, every digit the column holds.
             const QVariant v = valor(t.valor);
-            const double quantia = v.metaType() == QMetaType::fromType<Money>()
-                ? v.value<Money>().toDouble()
-                : Money::fromString(v.toString()).toDouble();
-            QLocale local;
-            local.setNumberOptions(QLocale::OmitGroupSeparator);
-            return local.toString(quantia, 'g', 15);
+            const Money quantia =
+                v.metaType() == QMetaType::fromType<Money>() ? v.value<Money>() : Money::fromString(v.toString());
+            QString s = quantia.toDecimalString();
+            while (s.endsWith(QLatin1Char('0')))
+                s.chop(1);
+            if (s.endsWith(QLatin1Char('.')))
+                s.chop(1);
+            return s.replace(QLatin1Char('.'), QLocale().decimalPoint());
         }
         case E::Funcionario:
             // The entity's own values, never set by the contract page: 0 and empty.

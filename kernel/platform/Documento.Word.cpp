@@ -115,12 +115,12 @@ void trocarNoParagrafo(QList<NoTexto> &nos, const QList<int> &paragrafo, const D
     qsizetype pos = 0;
     for (;;) {
         QString texto;
-        QList<int> dono; // for each character: its node
+        QList<qsizetype> dono; // for each character: its node's place in the paragraph
         QList<qsizetype> deslocamento; // and its place in the node's text
-        for (const int n : paragrafo) {
-            const QString &t = nos[n].texto;
+        for (qsizetype i = 0; i < paragrafo.size(); ++i) {
+            const QString &t = nos[paragrafo[i]].texto;
             for (qsizetype k = 0; k < t.size(); ++k) {
-                dono << n;
+                dono << i;
                 deslocamento << k;
             }
             texto += t;
@@ -135,26 +135,38 @@ void trocarNoParagrafo(QList<NoTexto> &nos, const QList<int> &paragrafo, const D
             pos = inicio + 1;
             continue;
         }
-        const int a = dono[inicio];
-        const int b = dono[depois - 1];
+        const qsizetype a = dono[inicio];
+        const qsizetype b = dono[depois - 1];
         const qsizetype oa = deslocamento[inicio];
         const qsizetype ob = deslocamento[depois - 1] + 1;
+        NoTexto &primeiro = nos[paragrafo[a]];
         if (a == b) {
-            nos[a].texto = nos[a].texto.left(oa) + troca.valor + nos[a].texto.mid(ob);
+            primeiro.texto = primeiro.texto.left(oa) + troca.valor + primeiro.texto.mid(ob);
         } else {
-            nos[a].texto = nos[a].texto.left(oa) + troca.valor;
-            for (int n = a + 1; n < b; ++n) {
-                if (!nos[n].texto.isEmpty()) {
-                    nos[n].texto.clear();
-                    nos[n].mudou = true;
+            primeiro.texto = primeiro.texto.left(oa) + troca.valor;
+            for (qsizetype i = a + 1; i < b; ++i) {
+                NoTexto &meio = nos[paragrafo[i]];
+                if (!meio.texto.isEmpty()) {
+                    meio.texto.clear();
+                    meio.mudou = true;
                 }
             }
-            nos[b].texto = nos[b].texto.mid(ob);
-            nos[b].mudou = true;
+            NoTexto &ultimo = nos[paragrafo[b]];
+            ultimo.texto = ultimo.texto.mid(ob);
+            ultimo.mudou = true;
         }
-        nos[a].mudou = true;
+        primeiro.mudou = true;
         pos = inicio + troca.valor.size();
     }
+}
+
+// Whether the empty element is a run's tab or line break. A paragraph's tab
+// stops are "w:tab" elements too, told apart by their "w:val".
+bool separa(const QByteArray &xml, qsizetype abre, qsizetype fecha, const QByteArray &nome)
+{
+    if (nome == "w:br" || nome == "w:cr" || nome == "w:ptab")
+        return true;
+    return nome == "w:tab" && !QByteArrayView(xml).sliced(abre, fecha - abre).contains("w:val=");
 }
 
 bool parteComTags(const QString &nome)
@@ -199,6 +211,14 @@ QByteArray DocumentoWord::substituir(const QByteArray &xml, const QList<Troca> &
         } else if (nome == "/w:p") {
             if (!abertos.isEmpty())
                 abertos.removeLast();
+        } else if (vazio && !abertos.isEmpty() && separa(xml, abre, fecha, nome)) {
+            // A character of the paragraph's text that separates words; as no
+            // tag holds one, it is never part of a match nor rewritten.
+            NoTexto no;
+            no.abre = no.inicio = no.fim = abre;
+            no.texto = nome == "w:br" || nome == "w:cr" ? QStringLiteral("\n") : QStringLiteral("\t");
+            paragrafos[abertos.last()] << int(nos.size());
+            nos.append(no);
         } else if (nome == "w:t" && !vazio) {
             const qsizetype fim = xml.indexOf("</w:t>", fecha + 1);
             if (fim < 0)

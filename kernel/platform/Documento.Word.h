@@ -14,7 +14,9 @@
 //   tag is written once;
 // - a tag split over several runs of one paragraph is found, and its value
 //   takes the formatting of the run where the tag starts; a tag across two
-//   paragraphs is not found.
+//   paragraphs is not found;
+// - a run's tab or line break stands between words like a blank ("Aluno:",
+//   a tab, "<NOME>" is filled), and no tag is found across one.
 // Tags are replaced one after the other in the order given.
 namespace DocumentoWord {
 

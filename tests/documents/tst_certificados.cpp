@@ -122,6 +122,17 @@ private slots:
                 .toInt(),
             1);
         QVERIFY(dialogos.lastText().startsWith(u"ERRO! Não foi possível salvar as informações. "_s));
+
+        // a register entry longer than its column: the column's refusal
+        dialogos.clear();
+        c->editar();
+        c->getNOME(u"MARIA"_s).getLIVRO(QString(21, u'9'));
+        QVERIFY_THROWS_EXCEPTION(EAbort, c->gravar());
+        c->cancelar();
+        QCOMPARE(dialogos.texts(),
+            QStringList{u"ERRO! Não foi possível salvar as informações. ERRO! O campo Livro aceita no máximo 20 "
+                        "caracteres."_s});
+        QCOMPARE(linha(id)[u"NUMERO_CERTIFICADO"_s], h2[u"NUMERO_CERTIFICADO"_s]);
     }
 
     void recusas_data()
@@ -194,6 +205,7 @@ private slots:
                         + QDir::toNativeSeparators(AppPaths::file(u"Modelo certificado/Outro.docx"_s)));
             }
             QVERIFY(shell.opened.isEmpty());
+            QVERIFY(!QFileInfo::exists(AppPaths::file(u"Certificados"_s)));
         }
         const int outra = SqlDataSet::scalar(
             u"select min(ID) from MATRICULA where SITAUCAO_MATRICULA = 'Finalizada' and ID > :m"_s,
@@ -223,6 +235,27 @@ private slots:
         QVERIFY2(texto.contains(u"de 03/02/2025 a 05/12/2025"_s), qPrintable(texto));
         QVERIFY2(texto.contains(u"Certificado número "_s + numero), qPrintable(texto));
         QVERIFY2(!texto.contains(u'<'), qPrintable(texto));
+    }
+
+    // An issue with an empty list: the numeric tags "0", the texts empty,
+    // the dates "30/12/1899".
+    void emitirListaVazia()
+    {
+        ScriptedDialogs dialogos;
+        RecordingShell shell;
+        TestDatabase::exec(u"delete from CERTIFICADOS"_s);
+        auto c = TClasseEntityCertificado::New();
+        const QString arquivo = c->emitirCertificado(u"Certificado.docx"_s);
+        QCOMPARE(arquivo, AppPaths::file(u"Certificados/Certificado 0.docx"_s));
+        QCOMPARE(shell.opened, QStringList{arquivo});
+        QVERIFY(dialogos.shown.isEmpty());
+        if (!TextoDocx::disponivel())
+            QSKIP("LibreOffice (scripts/packages) is not installed");
+        const QString texto = TextoDocx::ler({arquivo}).value(0).simplified();
+        QVERIFY2(texto.contains(u"Certificamos que , RG , CPF , código 0, matrícula 0, concluiu o curso"_s),
+            qPrintable(texto));
+        QVERIFY2(texto.contains(u"de 30/12/1899 a 30/12/1899"_s), qPrintable(texto));
+        QVERIFY2(texto.contains(u"Pedido 0 - Certificado número"_s), qPrintable(texto));
     }
 };
 

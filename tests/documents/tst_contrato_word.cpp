@@ -57,6 +57,7 @@ void preencher(TClasseContratoAlunos &c)
     c.getID_MATRICULA(77)
         .getNOME_ALUNO(u"ANA & FILHOS <LTDA>"_s)
         .getVALOR_PARCELA(Money::fromString(u"1500,50"_s))
+        .getVALOR_PACOTE_DESCONTO(Money::fromString(u"123456789012,3456"_s))
         .getDATA_ABERTURA(u"01/02/2003"_s)
         .getPROFISSAO(u"ENGENHEIRA"_s)
         .getNACIONALIDADE_ALUNO(u"BRASILEIRA"_s);
@@ -89,7 +90,8 @@ private slots:
             << u"aberta em 01/02/2003por|<DATA_ABERTURA>.|<DATA_ABERTURA>"_s;
         QTest::newRow("<PROFISSAO>") << u"<PROFISSAO>"_s << u"ENGENHEIRA"_s;
         QTest::newRow("employee from the entity") << u"<ID_FUNCIONARIO>|<NOME_FUNCIONARIO>"_s << u"0|"_s;
-        QTest::newRow("money as plain decimal") << u"<VALOR_PARCELA>|<VALOR_TOTAL_PACOTE>"_s << u"1500,5|0"_s;
+        QTest::newRow("money as plain decimal")
+            << u"<VALOR_PARCELA>|<VALOR_TOTAL_PACOTE>|<VALOR_PACOTE_DESCONTO>"_s << u"1500,5|0|123456789012,3456"_s;
         QTest::newRow("text as it is") << u"<NOME_ALUNO> nº <MATRICULA>"_s << u"ANA & FILHOS <LTDA> nº 77"_s;
     }
     void diferencas()
@@ -173,7 +175,7 @@ private slots:
         QVERIFY2(textos[0].contains(u"NOME_ALUNO: CARLA"_s), qPrintable(textos[0]));
         QVERIFY2(textos[1].contains(u"NOME_ALUNO: BRUNO"_s), qPrintable(textos[1]));
         QVERIFY2(textos[0].contains(u"VALOR_PARCELA: 1500,5"_s), qPrintable(textos[0]));
-        QVERIFY2(textos[0].contains(u"Empresa aberta em 01/02/2003conforme"_s), qPrintable(textos[0]));
+        QVERIFY2(textos[0].contains(u"Empresa aberta em 01/02/2003 conforme"_s), qPrintable(textos[0]));
         QVERIFY2(!textos[0].contains(u'<'), qPrintable(textos[0])); // every tag of our template replaced
     }
 

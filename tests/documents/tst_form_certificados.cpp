@@ -13,6 +13,8 @@
 #include "TestSupport.h"
 #include "TextoDocx.h"
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QToolButton>
 
@@ -131,6 +133,10 @@ private slots:
             QSKIP("LibreOffice (scripts/packages) is not installed");
         const QString texto = TextoDocx::ler({shell.opened.value(0)}).value(0).simplified();
         QVERIFY2(texto.contains(u"ZULMIRA PRADO, RG 12.345.678, CPF 123.456.789-00"_s), qPrintable(texto));
+        QVERIFY2(
+            texto.contains(
+                u"concluiu o curso INGLÊS COMPLETO (módulos , BÁSICO, AVANÇADO), com carga horária de 120,5 horas"_s),
+            qPrintable(texto));
         QVERIFY2(texto.contains(u"de 05/02/2024 a 31/07/2025"_s), qPrintable(texto));
         QVERIFY2(!texto.contains(u'<'), qPrintable(texto));
     }
@@ -182,20 +188,34 @@ private slots:
         QCOMPARE(eventos(), QStringList{u"Nova solicitação de certificado"_s});
     }
 
-    // The lookup refuses an enrolment not finalised and one already
-    // requested; either gives up the row being typed.
-    void recusasDaBusca()
+    // The lookup refuses an enrolment not exactly "Finalizada" and gives
+    // up the row being typed.
+    void naoFinalizada_data()
     {
+        QTest::addColumn<QString>("situacao");
+        for (const char *s : {"Trancada", "Cancelada", "ATIVA", "finalizada"})
+            QTest::newRow(s) << QString::fromLatin1(s);
+    }
+    void naoFinalizada()
+    {
+        QFETCH(QString, situacao);
+        TestDatabase::exec(u"update MATRICULA set SITAUCAO_MATRICULA = '%1' where ID = 80"_s.arg(situacao));
         ScriptedDialogs d;
         solicitar(u"otavio"_s);
         QCOMPARE(d.texts(), QStringList{u"ATENÇÃO! Esta matrícula não foi finalizada"_s});
         QVERIFY(w->sbNovo->isEnabled() && !w->sbSalvar->isEnabled());
         QCOMPARE(w->DataSource1->rowCount(), 0);
+        QCOMPARE(pedidos(), 0);
+    }
 
+    // The lookup refuses an enrolment already requested, whatever its
+    // status, and gives up the row being typed.
+    void recusasDaBusca()
+    {
+        ScriptedDialogs d;
         // another desk requested ZULMIRA's certificate meanwhile
         TestDatabase::exec(u"insert into CERTIFICADOS (ID, ID_ALUNO, ID_MATRICULA, NOME) "
                            "values (50, 7, 70, 'ZULMIRA PRADO')"_s);
-        d.clear();
         solicitar(u"zulmira"_s);
         QCOMPARE(d.texts(), QStringList{u"ERRO! Este aluno já solicitou o certificado"_s});
         QVERIFY(w->sbNovo->isEnabled() && !w->sbSalvar->isEnabled());
@@ -218,6 +238,41 @@ private slots:
         QVERIFY(w->sbSalvar->isEnabled());
         QCOMPARE(pedidos(), 1);
         QCOMPARE(eventos(), QStringList{u"Nova solicitação de certificado"_s});
+    }
+
+    // An issue that cannot be written, or without its template, names the
+    // file, opens nothing and logs nothing.
+    void emitirSemGravar()
+    {
+        ScriptedDialogs d;
+        RecordingShell shell;
+        solicitar(u"zulmira"_s);
+        clicar(w->sbSalvar);
+        const int id = linhas(u"select ID from CERTIFICADOS"_s).value(0).toInt();
+        {
+            // a file stands where the folder of certificates should be
+            QFile bloqueio(AppPaths::file(u"Certificados"_s));
+            QVERIFY(bloqueio.open(QIODevice::WriteOnly));
+        }
+        d.clear();
+        clicar(w->sbEmitir);
+        QCOMPARE(d.shown.size(), 1);
+        const QString copia = AppPaths::file(u"Certificados/Certificado "_s + QString::number(id) + u".docx"_s);
+        QVERIFY2(d.lastText().startsWith(u"ERRO! "_s) && d.lastText().contains(QDir::toNativeSeparators(copia)),
+            qPrintable(d.lastText()));
+
+        QVERIFY(QFile::remove(AppPaths::file(u"Certificados"_s)));
+        QVERIFY(QFile::remove(AppPaths::file(u"Modelo certificado"_s))); // the link to the templates
+        d.clear();
+        clicar(w->sbEmitir);
+        QCOMPARE(d.texts(),
+            QStringList{u"Arquivo não encontrato:"_s
+                + QDir::toNativeSeparators(AppPaths::file(u"Modelo certificado/Certificado.docx"_s))});
+        QVERIFY(!QFileInfo::exists(AppPaths::file(u"Certificados"_s)));
+        QVERIFY(shell.opened.isEmpty());
+        QCOMPARE(eventos(),
+            (QStringList{u"Nova solicitação de certificado"_s,
+                u"Salvou / Editou os dados de pedido do certificado da Matrícula: 70 ZULMIRA PRADO"_s}));
     }
 
     // Editar and Excluir with their log lines; "Não" to the question keeps

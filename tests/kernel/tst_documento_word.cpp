@@ -152,6 +152,11 @@ private slots:
         QTest::newRow("across two paragraphs")
             << QByteArray("<w:p><w:r><w:t>&lt;NO</w:t></w:r></w:p><w:p><w:r><w:t>ME&gt;</w:t></w:r></w:p>") << nome
             << u"<NO|ME>"_s;
+        QTest::newRow("tab and line break between words")
+            << QByteArray("<w:p><w:pPr><w:tabs><w:tab w:val=\"left\" w:pos=\"2000\"/></w:tabs></w:pPr>"
+                          "<w:r><w:t>Aluno</w:t><w:tab/><w:t>&lt;NOME&gt;</w:t><w:br/><w:t>CPF</w:t></w:r>"
+                          "<w:r><w:t>&lt;NO</w:t><w:tab/><w:t>ME&gt;</w:t></w:r></w:p>")
+            << nome << u"AlunoMARIACPF<NOME>"_s;
         QTest::newRow("table cell") << QByteArray(
             "<w:tbl><w:tr><w:tc>" + paragrafo("&lt;NOME&gt;") + "</w:tc></w:tr></w:tbl>")
                                     << nome << u"MARIA"_s;
