@@ -319,12 +319,15 @@ bool imprimir(QTextEdit *editor, bool semDialogo, bool pdf, const std::function<
             (pagina.height() - r.bottom()) * 72.0 / impressora.resolution()),
         QPageLayout::Point);
     impressora.setFullPage(false);
-    // laid out on the printer's page within the rectangle, with no margin of
-    // the document's own
+    // Laid out as the screen shows it, on a page as wide as the rectangle
+    // at the screen's resolution, and scaled onto the printer: indents and
+    // pictures are measured in screen pixels, which the printer's own
+    // resolution would shrink to a fraction of a millimetre. No margin of
+    // the document's own.
     std::unique_ptr<QTextDocument> copia(editor->document()->clone());
-    copia->documentLayout()->setPaintDevice(&impressora);
     copia->setDocumentMargin(0);
-    copia->setPageSize(impressora.pageRect(QPrinter::DevicePixel).size());
+    const qreal escala = qreal(impressora.logicalDpiX()) / editor->logicalDpiX();
+    copia->setPageSize(QSizeF(impressora.pageRect(QPrinter::DevicePixel).size()) / escala);
     copia->print(&impressora);
     return true;
 }

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -250,7 +251,12 @@ private slots:
     {
         ImpressaoRoteirizada impressao;
         TPainelTextoRico painel;
-        painel.editor()->setPlainText(QStringLiteral("Cláusula primeira do contrato"));
+        painel.editor()->setPlainText(QStringLiteral("Cláusula primeira do contrato\nParágrafo recuado"));
+        // the second paragraph indented by 96 screen pixels: an inch on paper
+        QTextCursor recuado(painel.editor()->document()->lastBlock());
+        QTextBlockFormat recuo;
+        recuo.setLeftMargin(painel.editor()->logicalDpiX());
+        recuado.setBlockFormat(recuo);
         impressao.aceitaPagina = false;
         painel.ajustarMargensImpressao();
         QCOMPARE(impressao.paginas, 1);
@@ -275,6 +281,11 @@ private slots:
         QVERIFY(m.hasMatch());
         QVERIFY2(qAbs(m.captured(1).toDouble() - 70.9) < 2, qPrintable(m.captured(1)));
         QVERIFY2(m.captured(2).toDouble() > 70 && m.captured(2).toDouble() < 90, qPrintable(m.captured(2)));
+        // an indent keeps on paper the size it has on screen (72 points past the margin)
+        const QRegularExpression recuada(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*>Parágrafo"));
+        const QRegularExpressionMatch r = recuada.match(html);
+        QVERIFY(r.hasMatch());
+        QVERIFY2(qAbs(r.captured(1).toDouble() - (70.9 + 72)) < 2, qPrintable(r.captured(1)));
     }
 };
 
