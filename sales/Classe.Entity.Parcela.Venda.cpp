@@ -3,8 +3,10 @@
 #include "Colunas.Banco.h"
 #include "Database.h"
 #include "Dialogs.h"
+#include "Factory.h"
 #include "FieldType.h"
 #include "Firebird.h"
+#include "Interface.Controle.Caixa.h"
 #include "Recusa.h"
 #include "Sessao.h"
 #include <QPointer>
@@ -296,6 +298,10 @@ iParcelaVendas &TEntityParcelaVenda::quitarParcela()
     const Colunas::Tabela &t = colunas();
     try {
         Database::Transaction operacao;
+        // The desk's row first, as every payment takes it: a closing on
+        // another desk counts this payment or runs after it. The desk need
+        // not be open: the list of sale instalments has no cash guard.
+        TFactory::New()->controleCaixa()->travarStatus();
         conferirParcela(ds, kAReceber);
         ds.edit();
         t.escrever(ds, QStringLiteral("JUROS"), comoValor(F.juros));
@@ -334,6 +340,7 @@ iParcelaVendas &TEntityParcelaVenda::estornarParcela()
     const Colunas::Tabela &t = colunas();
     try {
         Database::Transaction operacao;
+        TFactory::New()->controleCaixa()->travarStatus();
         conferirParcela(ds, kPago);
         ds.edit();
         for (const char *c : {"JUROS", "MULTA", "ACRESCIMO", "DESCONTO", "VALOR_TOTAL_PAGAMENTO", "ID_FORMA_PAGAMENTO",

@@ -1,5 +1,5 @@
 #include "Form.Estornar.Venda.h"
-#include "Classe.Entity.Vendas.Estornadas.h"
+#include "Classe.Venda.Estornos.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
 #include "DataSet.h"
@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 
 TFormEstornarVenda::TFormEstornarVenda(QWidget *parent) : TFormModeloBaseCadastros(parent)
 {
@@ -127,10 +128,16 @@ void TFormEstornarVenda::gravarRegistro()
     if (edtMotivo->text().trimmed().isEmpty())
         Recusa::erro(QStringLiteral("ERRO! Informe o motivo do estorno"), edtMotivo);
     pedido.motivo = edtMotivo->text();
-    if (!TEditMoeda::lerValor(edtValor->text(), &pedido.valor))
+    if (!TEditMoeda::lerValor(edtValor->text(), &pedido.valor) || pedido.valor < Money())
         Recusa::erro(QStringLiteral("ERRO! Informe o valor da venda"), edtValor);
     pedido.data = edtData->text();
     pedido.hora = edtHora->text();
+    // The operation refuses them too; here the focus goes to the box to mend.
+    const bool semData = !pedido.data.contains(QRegularExpression(QStringLiteral("\\d")));
+    if (!semData && !Datas::deTexto(pedido.data).isValid())
+        Recusa::erro(QStringLiteral("ERRO! Informe um data valida"), edtData);
+    if (!Datas::horaDeTexto(pedido.hora).isValid())
+        Recusa::erro(QStringLiteral("ERRO! Informe um horário valido"), edtHora);
     pedido.obs = edtObservacao->text();
     OperacoesVendas::estornar(pedido);
     // The new row is read once it is committed.

@@ -7,6 +7,7 @@
 #include "Edit.Data.h"
 #include "Edit.Moeda.h"
 #include "Classe.FDTable.h"
+#include "Controles.h"
 #include "Factory.h"
 #include "GradeSituacao.h"
 #include "Operacoes.Parcelas.Vendas.h"
@@ -93,8 +94,8 @@ TFormParcelaVendas::TFormParcelaVendas(QWidget *parent) : TFormModeloBase(parent
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
     DBGrid1 = criarGrade(corpo(), QStringLiteral("DBGrid1"));
     GridModel::bindSelection(DBGrid1, DataSource1);
-    // The selected row on the grey the desk knows, its text keeping the
-    // state's colour.
+    Controles::larguras(DBGrid1, DataSource1);
+    // The selected row on the grey the desk knows.
     QPalette paleta = DBGrid1->palette();
     paleta.setColor(QPalette::Highlight, QColor(195, 195, 195));
     DBGrid1->setPalette(paleta);
@@ -120,6 +121,12 @@ TFormParcelaVendas::TFormParcelaVendas(QWidget *parent) : TFormModeloBase(parent
     });
     conectar(sbPesquisarData, &QPushButton::clicked, this, &TFormParcelaVendas::pesquisarData);
     conectar(DBGrid1, &QTableView::clicked, this, &TFormParcelaVendas::DBGrid1CellClick);
+    // Once a row is chosen, the buttons go with the row the grid points at:
+    // moved by the keys or by a sort, they act on what is selected.
+    conectar(DataSource1, &GridModel::currentRowChanged, this, [this] {
+        if (FLinhaEscolhida)
+            botoesPelaLinha();
+    });
     conectar(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         const int campo = DataSource1->fieldIndex(coluna);
         if (campo >= 0 && FEntity->dados().active())
@@ -155,6 +162,7 @@ void TFormParcelaVendas::pesquisar()
         return;
     FEntity->getCampo(cbPesquisar->currentData().toString()).getValor(texto.toUpper()).sqlPesquisa();
     FEntity->listarGrid(DataSource1);
+    semLinhaEscolhida();
 }
 
 void TFormParcelaVendas::pesquisarData()
@@ -167,6 +175,7 @@ void TFormParcelaVendas::pesquisarData()
         .getDataFinal(edtDataFinal->text())
         .sqlPesquisaData();
     FEntity->listarGrid(DataSource1);
+    semLinhaEscolhida();
 }
 
 int TFormParcelaVendas::idAtual()
@@ -183,7 +192,15 @@ void TFormParcelaVendas::DBGrid1CellClick(const QModelIndex &indice)
     if (!ds.active() || ds.isEmpty() || !indice.isValid())
         return;
     ds.setRecNo(indice.row() + 1);
+    FLinhaEscolhida = true;
     botoesPelaLinha();
+}
+
+void TFormParcelaVendas::semLinhaEscolhida()
+{
+    FLinhaEscolhida = false;
+    for (QPushButton *b : {sbQuitar, sbEstornar, sbAdicionar, sbExcluir, sbCancelar})
+        b->setEnabled(false);
 }
 
 void TFormParcelaVendas::botoesPelaLinha()

@@ -14,10 +14,12 @@ class TEditData;
 class TEditMoeda;
 class iParcelaVendas;
 
-// "Parcelas vendas": the instalments of every sale. The clicked row's state
-// decides what may be done to it, and after every action the row is read
-// again from the database, so a button never offers what the row no longer
-// allows (a row just paid cannot be paid twice).
+// "Parcelas vendas": the instalments of every sale. The state of the row
+// the buttons act on decides what may be done to it: once a row is clicked
+// they follow the grid's current row (keys, sorting), a new search leaves
+// none chosen, and after every action the row is read again from the
+// database, so a button never offers what the row no longer allows (a row
+// just paid cannot be paid twice).
 class TFormParcelaVendas : public TFormModeloBase
 {
     Q_OBJECT
@@ -40,6 +42,8 @@ private:
     void pesquisarData();
     void DBGrid1CellClick(const QModelIndex &indice);
     void botoesPelaLinha();
+    // A new list: no row chosen yet, the five buttons off.
+    void semLinhaEscolhida();
     // Reads the list again, back on the row of that id when it is still there.
     void recarregar(int id);
     int idAtual();
@@ -54,6 +58,7 @@ private:
     void sbImprimirCarneClick();
 
     std::shared_ptr<iParcelaVendas> FEntity;
+    bool FLinhaEscolhida = false;
 };
 
 // "Quitar parcela venda": settles the instalment selected in the list with

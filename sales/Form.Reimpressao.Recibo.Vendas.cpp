@@ -2,6 +2,7 @@
 #include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Reimpressao.Recibo.Vendas.h"
 #include "Colunas.h"
+#include "Controles.h"
 #include "DataSet.h"
 #include "Edit.Data.h"
 #include "Form.Selecionar.Tipo.Impressao.Venda.h"
@@ -70,9 +71,11 @@ TFormReimpressaoReciboVendas::TFormReimpressaoReciboVendas(QWidget *parent) : TF
     DataSource1 = new GridModel(nullptr, this);
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
     GridModel::bindSelection(DBGrid1, DataSource1);
+    Controles::larguras(DBGrid1, DataSource1);
     DataSource2 = new GridModel(nullptr, this);
     DataSource2->setObjectName(QStringLiteral("DataSource2"));
     GridModel::bindSelection(DBGrid2, DataSource2);
+    Controles::larguras(DBGrid2, DataSource2);
 
     sbImprimirRecibo = new QPushButton(QStringLiteral("Imprimir recibo"), Panel2);
     sbImprimirRecibo->setObjectName(QStringLiteral("sbImprimirRecibo"));

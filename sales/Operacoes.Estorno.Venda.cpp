@@ -1,7 +1,7 @@
 #include "Operacoes.Estorno.Venda.h"
 #include "Avisos.h"
 #include "Classe.Entity.Log.Eventos.h"
-#include "Classe.Entity.Vendas.Estornadas.h"
+#include "Classe.Venda.Estornos.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Datas.h"

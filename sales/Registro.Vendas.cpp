@@ -24,7 +24,7 @@
 #include "Classe.Entity.Parcela.Venda.h"
 #include "Classe.Entity.Vendas.h"
 #include "Form.Mensagem.Carne.Vendas.h"
-#include "Classe.Entity.Vendas.Estornadas.h"
+#include "Classe.Venda.Estornos.h"
 #include "Form.Estornar.Venda.h"
 #include "Classe.Entity.Reimpressao.Recibo.Vendas.h"
 #include "Form.Reimpressao.Recibo.Vendas.h"

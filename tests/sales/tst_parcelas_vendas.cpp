@@ -1,25 +1,32 @@
 // The sale-instalment windows on a real database, driven as a user would:
 // the buttons and the colour by the clicked row's state, settling with
-// charges, a row another desk settled first, the reversal refused for a sale
-// without a customer, the booklet with nothing listed, and the window's size.
+// charges, a row another desk settled first, a closing in flight there, the
+// reversal refused for a sale without a customer, the buttons after a
+// search and with the keys, the booklet of a sale and with nothing listed,
+// and the window's size.
 #include "Aplicacao.h"
 #include "Clock.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Edit.Data.h"
 #include "Edit.Moeda.h"
+#include "Factory.h"
+#include "Interface.Controle.Caixa.h"
 #include "Form.Parcela.Vendas.h"
 #include "GradeSituacao.h"
 #include "Sessao.h"
 #include "TestSupport.h"
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -151,7 +158,8 @@ private slots:
     }
 
     // 50,00 with interest 2,00, fine 1,00 and discount 0,50: 52,50 "Pago",
-    // method id 0. No method chosen first: refused, the window stays open.
+    // method id 0. A payment date that does not exist, then no method
+    // chosen: refused, the window stays open.
     // Then the buttons follow the paid row, so "Quitar" cannot pay it twice.
     void settlesWithCharges()
     {
@@ -170,6 +178,9 @@ private slots:
             digitar(p.edtMulta, QStringLiteral("1,00"));
             digitar(p.edtDesconto, QStringLiteral("0,50"));
             QCOMPARE(p.edtValorPagar->valor(), Money::fromString(QStringLiteral("52,50")));
+            digitar(p.edtDataPagamento, QStringLiteral("31022025"));
+            QTest::mouseClick(p.sbQuitar, Qt::LeftButton);
+            digitar(p.edtDataPagamento, QStringLiteral("20012025"));
             QTest::mouseClick(p.sbQuitar, Qt::LeftButton);
             abertaDepoisDaRecusa = p.isVisible();
             p.cbFormaPagamento->setCurrentIndex(p.cbFormaPagamento->findText(QStringLiteral("DINHEIRO")));
@@ -181,7 +192,8 @@ private slots:
                 QStringLiteral("PIX")}));
         QVERIFY(abertaDepoisDaRecusa);
         QCOMPARE(dialogs.texts(),
-            (QStringList{QStringLiteral("ATENÇÃO! Selecione a forma de pagamento!"),
+            (QStringList{QStringLiteral("Digite uma data valida."),
+                QStringLiteral("ATENÇÃO! Selecione a forma de pagamento!"),
                 QStringLiteral("Parcela quitada com sucesso!!!")}));
         QCOMPARE(linhas(QStringLiteral("select SITUACAO, JUROS, MULTA, DESCONTO, VALOR_TOTAL_PAGAMENTO, "
                                        "ID_FORMA_PAGAMENTO, FORMA_PAGAMENTO, DATA_PAGAMENTO from PARCELAS_VENDAS "
@@ -192,8 +204,8 @@ private slots:
     }
 
     // Another desk settles the row while it is listed here as open: this
-    // desk's "Quitar" is refused, one payment is stored, and the buttons
-    // follow the row as it stands.
+    // desk's "Quitar" is refused, one payment is stored and counted once in
+    // the day's cash, and the buttons follow the row as it stands.
     void otherDeskSettledFirst()
     {
         ScriptedDialogs dialogs;
@@ -214,12 +226,49 @@ private slots:
         QCOMPARE(linhas(QStringLiteral("select SITUACAO, VALOR_TOTAL_PAGAMENTO, FORMA_PAGAMENTO from PARCELAS_VENDAS "
                                        "where ID = 3")),
             QStringList{QStringLiteral("Pago|50.0000|PIX")});
+        // The day's cash counts it once, beside sale 58's 10,00.
+        QCOMPARE(TFactory::New()->controleCaixa()->somarVendas(HOJE), Money::fromString(QStringLiteral("60")));
         QVERIFY(!janela.sbQuitar->isEnabled());
         QVERIFY(janela.sbEstornar->isEnabled());
     }
 
+    // A closing in flight on another desk (its desk row locked, not yet
+    // committed) makes this settlement wait for it, so the closing never
+    // sums the day without a payment made meanwhile; then the payment is
+    // stored, the list needing no open desk.
+    void settlingWaitsForAClosingInFlight()
+    {
+        TestDatabase::exec(QStringLiteral("insert into CONTROLE_CAIXA (ID, DATA_ABERTURA, SITUACAO) "
+                                          "values (1, '2025-01-20', 'aberto')"));
+        ScriptedDialogs dialogs;
+        TFormParcelaVendas janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        escolher(janela, 3);
+        OutraEstacao outra;
+        outra.segurar(QStringLiteral("update CONTROLE_CAIXA set SITUACAO = 'fechado' where ID = 1"));
+        std::thread confirma([&outra] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            outra.confirmar();
+        });
+        qint64 esperou = 0;
+        quitar(janela, [&esperou](TFormPagamentoParcelaVenda &p) {
+            p.cbFormaPagamento->setCurrentIndex(0);
+            QElapsedTimer relogio;
+            relogio.start();
+            QTest::mouseClick(p.sbQuitar, Qt::LeftButton);
+            esperou = relogio.elapsed();
+        });
+        confirma.join();
+        QVERIFY2(esperou >= 300, qPrintable(QString::number(esperou)));
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Parcela quitada com sucesso!!!")});
+        QCOMPARE(linhas(QStringLiteral("select SITUACAO, VALOR_TOTAL_PAGAMENTO from PARCELAS_VENDAS where ID = 3")),
+            QStringList{QStringLiteral("Pago|50.0000")});
+    }
+
     // A paid row of a sale sold to no one is not reversed here; one of a
-    // customer's sale is, back to "A receber" with its payment cleared.
+    // customer's sale is, back to "A receber" with every payment column
+    // cleared and its amount and due date kept.
     void reversal()
     {
         ScriptedDialogs dialogs;
@@ -235,14 +284,78 @@ private slots:
         QCOMPARE(linhas(QStringLiteral("select SITUACAO, VALOR_TOTAL_PAGAMENTO from PARCELAS_VENDAS where ID = 5")),
             QStringList{QStringLiteral("Pago|10.0000")});
         dialogs.clear();
+        TestDatabase::exec(
+            QStringLiteral("update PARCELAS_VENDAS set JUROS = 1, MULTA = 2, ACRESCIMO = 3, DESCONTO = 4, "
+                           "ID_FORMA_PAGAMENTO = 2, FORMA_PAGAMENTO = 'PIX', ID_FUNCIONARIO = 1, "
+                           "NOME_FUNCIONARIO = 'ADMIN' where ID = 1"));
         escolher(janela, 1);
         QTest::mouseClick(janela.sbEstornar, Qt::LeftButton);
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Pagamento estornado com sucesso!!!")});
-        QCOMPARE(linhas(QStringLiteral("select SITUACAO, VALOR_TOTAL_PAGAMENTO, DATA_PAGAMENTO from PARCELAS_VENDAS "
-                                       "where ID = 1")),
-            QStringList{QStringLiteral("A receber||")});
+        QCOMPARE(
+            linhas(QStringLiteral("select SITUACAO, JUROS, MULTA, ACRESCIMO, DESCONTO, VALOR_TOTAL_PAGAMENTO, "
+                                  "ID_FORMA_PAGAMENTO, FORMA_PAGAMENTO, ID_FUNCIONARIO, NOME_FUNCIONARIO, "
+                                  "DATA_PAGAMENTO, VALOR_PARCELA, DATA_VENCIMENTO from PARCELAS_VENDAS where ID = 1")),
+            QStringList{QStringLiteral("A receber|||||||||||30.0000|10/01/2025")});
         QVERIFY(janela.sbQuitar->isEnabled());
         QVERIFY(!janela.sbEstornar->isEnabled());
+    }
+
+    // A new search chooses no row: the five buttons are off until a click.
+    // Once a row is clicked they follow the row the grid points at, moved
+    // by the keys too.
+    void buttonsFollowTheChosenRow()
+    {
+        ScriptedDialogs dialogs;
+        TFormParcelaVendas janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        escolher(janela, 3);
+        QVERIFY(janela.sbQuitar->isEnabled());
+        janela.cbPesquisar->setCurrentIndex(1);
+        janela.SearchBox1->setText(QStringLiteral("57"));
+        QTest::keyClick(janela.SearchBox1, Qt::Key_Return);
+        QCOMPARE(janela.DataSource1->rowCount(), 4);
+        for (QPushButton *b :
+            {janela.sbQuitar, janela.sbEstornar, janela.sbAdicionar, janela.sbExcluir, janela.sbCancelar})
+            QVERIFY(!b->isEnabled());
+        const QRect primeira = janela.DBGrid1->visualRect(janela.DataSource1->index(0, 0));
+        QTest::mouseClick(janela.DBGrid1->viewport(), Qt::LeftButton, {}, primeira.center());
+        DataSet *ds = janela.DataSource1->dataSet();
+        for (int passo = 0; passo < 4; ++passo) {
+            const QString situacao = ds->fieldByName(QStringLiteral("SITUACAO")).asString();
+            QCOMPARE(janela.sbQuitar->isEnabled(), situacao == QLatin1String("A receber"));
+            QCOMPARE(janela.sbEstornar->isEnabled(), situacao == QLatin1String("Pago"));
+            QCOMPARE(janela.sbExcluir->isEnabled(), situacao != QLatin1String("Cancelada"));
+            QTest::keyClick(janela.DBGrid1, Qt::Key_Down);
+        }
+        QCOMPARE(ds->recNo(), 4);
+        QVERIFY(dialogs.texts().isEmpty());
+    }
+
+    // "Imprimir Carnê " prints the chosen row's sale: a slip per instalment,
+    // each in its two parts, with the company and the booklet message.
+    void bookletOfTheChosenSale()
+    {
+        TestDatabase::exec(QStringLiteral("insert into DADOS_EMPRESA (ID, NOME_FANTASIA, CNPJ) "
+                                          "values (1, 'ESCOLA AURORA', '11.222.333/0001-81')"));
+        TestDatabase::exec(
+            QStringLiteral("insert into MENSGEM_CARNE_VENDAS (ID, MENSAGEM) values (1, 'PAGUE EM DIA')"));
+        TestProgramDir programa(m_banco);
+        ScriptedDialogs dialogs;
+        TFormParcelaVendas janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        escolher(janela, 2);
+        const QString texto =
+            TestSupport::imprimirEmPdf(janela.sbImprimirCarne, dialogs, programa.file(QStringLiteral("carne.pdf")));
+        QVERIFY2(!texto.isEmpty(), "no preview");
+        for (const char *esperado : {"ESCOLA AURORA", "CNPJ: 11.222.333/0001-81", "Cliente: ANA", "Venda: 57",
+                 "19/01/2025", "20/01/2025", "R$ 50,00", "PAGUE EM DIA"})
+            QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
+        for (const char *parcela : {"Parcela: 1", "Parcela: 2", "Parcela: 3", "Parcela: 4"})
+            QCOMPARE(texto.count(QString::fromLatin1(parcela)), 2);
+        QVERIFY(!texto.contains(QStringLiteral("Venda: 58")));
+        QVERIFY(dialogs.shown.isEmpty());
     }
 
     // "Imprimir Carnê " with nothing listed: the booklet has no sale to look for.

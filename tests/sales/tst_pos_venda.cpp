@@ -2,7 +2,8 @@
 // the sale and every instalment "Cancelada" and the log line kept together;
 // the refusals before anything opens; a failure at the instalments keeping
 // nothing; another desk reversing the same sale first; the window driven as
-// a user would and its print. Adding instalments to a sale: numbered on,
+// a user would, opened with its own right only, its print and export.
+// Adding instalments to a sale: numbered on,
 // a month apart, and the quantities refused with nothing written.
 #include "Aplicacao.h"
 #include "Clock.h"
@@ -15,6 +16,7 @@
 #include "Edit.Moeda.h"
 #include "Form.Estornar.Venda.h"
 #include "Form.Localizar.Venda.h"
+#include "Form.Principal.Quentara.h"
 #include "GridModel.h"
 #include "Operacoes.Estorno.Venda.h"
 #include "Operacoes.Parcelas.Vendas.h"
@@ -22,6 +24,7 @@
 #include "TestSupport.h"
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -108,6 +111,9 @@ void localizar(TFormEstornarVenda &janela, int venda)
         l->SearchBox1->setText(QString::number(venda));
         QTest::keyClick(l->SearchBox1, Qt::Key_Return);
         QTest::mouseClick(l->sbConfirmar, Qt::LeftButton);
+        // A sale the lookup refuses leaves it open: the user goes back.
+        if (l->isVisible())
+            l->reject();
     });
     vigia.start();
     QTest::mouseClick(janela.sbNovo, Qt::LeftButton);
@@ -294,13 +300,15 @@ private slots:
 
     // The window as a user drives it: "Localizar venda" fills the sale, its
     // total, today and now; a reason and "Salvar" reverse it and list the
-    // reversal. Editing and deleting are not offered.
+    // reversal. Editing and deleting are not offered, not even on F4 and F5;
+    // the lookup refuses the sale from then on.
     void windowReversesAPickedSale()
     {
         ScriptedDialogs dialogs;
         TFormEstornarVenda janela;
         janela.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
         QCOMPARE(janela.sbNovo->text(), QStringLiteral("Localizar venda"));
         QVERIFY(!janela.sbEditar->isVisible());
         QVERIFY(!janela.sbExcluir->isVisible());
@@ -310,6 +318,22 @@ private slots:
         QCOMPARE(janela.edtData->text(), QStringLiteral("20/01/2025"));
         QCOMPARE(janela.edtHora->text(), QStringLiteral("10:30:00"));
         QTest::keyClicks(janela.edtMotivo, QStringLiteral("DEFEITO"));
+        // A day or a time that does not exist: refused with the focus on
+        // its box, nothing written.
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        for (QLineEdit *campo : {janela.edtData, janela.edtHora}) {
+            const QString lido = campo->text();
+            campo->setText(campo == janela.edtData ? QStringLiteral("31/02/2025") : QStringLiteral("25:61:00"));
+            QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), campo);
+            campo->setText(lido);
+        }
+        QCOMPARE(dialogs.texts(),
+            (QStringList{
+                QStringLiteral("ERRO! Informe um data valida"), QStringLiteral("ERRO! Informe um horário valido")}));
+        QCOMPARE(valor(QStringLiteral("select count(*) from VENDAS_ESTORNADAS")).toInt(), 0);
+        dialogs.clear();
         QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!!!")});
         QCOMPARE(linhas(QStringLiteral("select ID_VENDA, MOTIVO, DATA, HORA from VENDAS_ESTORNADAS")),
@@ -318,6 +342,63 @@ private slots:
             QStringLiteral("Cancelada"));
         QCOMPARE(janela.DataSource1->rowCount(), 1);
         QVERIFY(!janela.sbSalvar->isEnabled());
+        // Editing and deleting are not there on their keys either, a row
+        // clicked or not.
+        dialogs.clear();
+        const QRect celula = janela.DBGrid2->visualRect(janela.DataSource1->index(0, 1));
+        QTest::mouseClick(janela.DBGrid2->viewport(), Qt::LeftButton, {}, celula.center());
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        QTest::keyClick(&janela, Qt::Key_F4);
+        QTest::keyClick(&janela, Qt::Key_F5);
+        QVERIFY(dialogs.shown.isEmpty());
+        QVERIFY(!janela.sbSalvar->isEnabled());
+        QCOMPARE(valor(QStringLiteral("select count(*) from VENDAS_ESTORNADAS")).toInt(), 1);
+
+        // The same sale again: the lookup refuses it, nothing is filled.
+        dialogs.clear();
+        localizar(janela, 57);
+        QCOMPARE(dialogs.texts(), QStringList{kJaEstornada});
+        QCOMPARE(janela.edtVenda->text(), QString());
+        QCOMPARE(valor(QStringLiteral("select count(*) from VENDAS_ESTORNADAS")).toInt(), 1);
+    }
+
+    // The main window's "Estornar venda" asks the window's own right only:
+    // an employee with it and without the operation right ESTORNAR_VENDA
+    // opens the window and reverses, the row stamped with that employee.
+    void reversedWithTheWindowsRightOnly()
+    {
+        TestDatabase::exec(QStringLiteral(
+            "insert into ACESSO_RECURSOS (ID, ID_FUNCIONARIO, NOME_FUNCIONARIO, EST_ESTORNAR_VENDA, ESTORNAR_VENDA) "
+            "select ID, 50, 'BIA', 'SIM', 'NAO' from SP_GEN_ACESSO_RECURSOS_ID"));
+        Sessao::entrar(50, QStringLiteral("BIA"));
+        TestProgramDir programa(m_banco);
+        ScriptedDialogs dialogs;
+        TformPrincialQuentara principal;
+        bool aberta = false;
+        QTimer vigia;
+        vigia.setSingleShot(true);
+        vigia.setInterval(20);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto *j = qobject_cast<TFormEstornarVenda *>(QApplication::activeModalWidget());
+            if (!j) {
+                vigia.start();
+                return;
+            }
+            aberta = true;
+            localizar(*j, 57);
+            QTest::keyClicks(j->edtMotivo, QStringLiteral("DESISTIU"));
+            QTest::mouseClick(j->sbSalvar, Qt::LeftButton);
+            QTest::keyClick(j, Qt::Key_Escape);
+        });
+        vigia.start();
+        QPushButton *entrada = principal.entrada(QStringLiteral("Estoque"), QStringLiteral("Estornar venda"));
+        QVERIFY(entrada && entrada->isEnabled());
+        entrada->click();
+        QVERIFY(aberta);
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!!!")});
+        QCOMPARE(linhas(QStringLiteral("select ID_VENDA, MOTIVO, ID_FUNCIONARIO, NOME_FUNCRIONARIO from "
+                                       "VENDAS_ESTORNADAS")),
+            QStringList{QStringLiteral("57|DESISTIU|50|BIA")});
     }
 
     // The lookup left without a choice, then "Salvar": refused, nothing
@@ -345,15 +426,14 @@ private slots:
         for (const char *valores : {"1, 57, 'A', '2025-01-09'", "2, 57, 'B', '2025-01-10'", "3, 58, 'C', '2025-01-15'",
                  "4, 58, 'D', '2025-01-16'"})
             TestDatabase::exec(QStringLiteral("insert into VENDAS_ESTORNADAS (ID, ID_VENDA, MOTIVO, DATA) values (%1)")
-                    .arg(QString::fromLatin1(valores)));
+                                   .arg(QString::fromLatin1(valores)));
         ScriptedDialogs dialogs;
         TFormEstornarVenda janela;
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         auto motivos = [&janela] {
             QStringList r;
-            for (int i = 0; i < janela.DataSource1->rowCount(); ++i)
-            {
+            for (int i = 0; i < janela.DataSource1->rowCount(); ++i) {
                 DataSet *ds = janela.DataSource1->dataSet();
                 r << ds->rowValue(i, ds->findField(QStringLiteral("MOTIVO"))->index()).toString();
             }
@@ -371,11 +451,14 @@ private slots:
         QCOMPARE(motivos(), (QStringList{QStringLiteral("B"), QStringLiteral("C")}));
     }
 
-    // "Imprimir" prints the listed reversals, the reason with its ";" kept.
-    void printed()
+    // "Imprimir" prints the listed reversals, "Exportar" writes them as CSV:
+    // a reason holding ";" is one quoted value there.
+    void printedAndExported()
     {
         ScriptedDialogs dialogs;
-        QCOMPARE(desfecho(dialogs, [] { OperacoesVendas::estornar(pedido()); }), QString());
+        Pedido p = pedido();
+        p.motivo = QStringLiteral("DEFEITO; TROCADO");
+        QCOMPARE(desfecho(dialogs, [&] { OperacoesVendas::estornar(p); }), QString());
         TFormEstornarVenda janela;
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
@@ -384,8 +467,17 @@ private slots:
         const QString impresso =
             TestSupport::imprimirEmPdf(janela.SpeedButton2, dialogs, pasta.filePath(QStringLiteral("e.pdf")));
         for (const char *esperado :
-            {"Vendas estornadas", "57", "PRODUTO COM DEFEITO", "R$ 90,00", "TROCA; SEM DEVOLUÇÃO", "Página 1 de 1"})
+            {"Vendas estornadas", "57", "DEFEITO; TROCADO", "R$ 90,00", "TROCA; SEM DEVOLUÇÃO", "Página 1 de 1"})
             QVERIFY2(impresso.contains(QString::fromUtf8(esperado)), qPrintable(impresso));
+
+        const QString csv = pasta.filePath(QStringLiteral("estornos.csv"));
+        dialogs.files.enqueue(csv);
+        QTest::mouseClick(janela.SpeedButton1, Qt::LeftButton);
+        QFile arquivo(csv);
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        const QStringList linhasCsv = QString::fromLocal8Bit(arquivo.readAll()).split(QStringLiteral("\r\n"));
+        QVERIFY2(
+            linhasCsv.value(1).contains(QStringLiteral(";57;\"DEFEITO; TROCADO\";")), qPrintable(linhasCsv.value(1)));
     }
 
     // Two added to sale 57's three: numbers 4 and 5, the count each was

@@ -1,4 +1,4 @@
-#include "Classe.Entity.Vendas.Estornadas.h"
+#include "Classe.Venda.Estornos.h"
 #include "Clock.h"
 #include "DataSet.h"
 #include "FieldType.h"
