@@ -180,6 +180,7 @@ void TFormLocalizarAlunoMatricula::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     lblTitulo->setText(windowTitle());
+    Controles::nomear(this);
     if (QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
     SearchBox1->setFocus();

@@ -95,8 +95,11 @@ TFormLocalizarVenda::TFormLocalizarVenda(QWidget *parent) : QDialog(parent)
     QAction *buscar =
         SearchBox1->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
     buscar->setObjectName(QStringLiteral("actPesquisar"));
+    cbPesquisar->setToolTip(QStringLiteral("Pesquisar por"));
     edtDataInicial = caixaData(this, QStringLiteral("edtDataInicial"));
+    edtDataInicial->setToolTip(QStringLiteral("Data inicial"));
     edtDataFinal = caixaData(this, QStringLiteral("edtDataFinal"));
+    edtDataFinal->setToolTip(QStringLiteral("Data final"));
     sbPesquisarData = Controles::botao(this, QStringLiteral("sbPesquisarData"), QString());
     sbPesquisarData->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     sbPesquisarData->setToolTip(QStringLiteral("Pesquisar pelo período"));
@@ -157,6 +160,7 @@ void TFormLocalizarVenda::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    Controles::nomear(this);
     if (QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
     Sinais::executar(this, [this] {

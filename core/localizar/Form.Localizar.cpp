@@ -239,6 +239,7 @@ void TFormLocalizarRegistro::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    Controles::nomear(this);
     if (QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
     // A failed first listing is reported; the window still opens, without a list.

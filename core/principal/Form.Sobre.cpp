@@ -1,3 +1,4 @@
+#include "Controles.h"
 #include "Form.Sobre.h"
 #include "AppPaths.h"
 #include "InstallationSettings.h"
@@ -65,6 +66,7 @@ TformSobre::TformSobre(QWidget *parent) : QDialog(parent)
 void TformSobre::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    Controles::nomear(this);
     if (QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
     Label1->setText(QStringLiteral("Brenvaldor"));

@@ -48,6 +48,7 @@ RelatorioVisualizacao::RelatorioVisualizacao(DocumentoRelatorio &documento, cons
     m_numero->setObjectName(QStringLiteral("spPagina"));
     m_numero->setRange(1, 1);
     m_numero->setKeyboardTracking(false);
+    m_numero->setAccessibleName(QStringLiteral("Página"));
     barra->addWidget(m_numero);
     m_total = new QLabel(barra);
     m_total->setObjectName(QStringLiteral("lblTotalPaginas"));
@@ -78,6 +79,7 @@ RelatorioVisualizacao::RelatorioVisualizacao(DocumentoRelatorio &documento, cons
     m_imagem->setAlignment(Qt::AlignCenter);
     m_area = new QScrollArea(this);
     m_area->setObjectName(QStringLiteral("scPagina"));
+    m_area->setAccessibleName(QStringLiteral("Página do relatório"));
     m_area->setWidget(m_imagem);
     m_area->setWidgetResizable(true);
     m_area->setAlignment(Qt::AlignCenter);

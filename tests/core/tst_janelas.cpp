@@ -13,7 +13,11 @@
 #include "Form.Cadastro.Alunos.Matricula.h"
 #include "Form.Cadastro.Dias.h"
 #include "Form.Cadastro.Empresa.h"
+#include "Form.Localizar.Aluno.Matricula.h"
+#include "Form.Localizar.Venda.h"
+#include "Form.Localizar.h"
 #include "Form.Log.Eventos.h"
+#include "Form.Sobre.h"
 #include "Form.Login.h"
 #include "Form.Principal.Quentara.h"
 #include "Registro.Telas.h"
@@ -226,12 +230,13 @@ private slots:
         // Imprimir opens the preview, as tall as a page would like, capped
         // to the screen with its toolbar in view.
         QRect preview;
-        QStringList foraDaTela;
+        QStringList foraDaTela, semNomeNaVisualizacao;
         QTimer::singleShot(0, [&] {
             auto *v = qobject_cast<RelatorioVisualizacao *>(QApplication::activeModalWidget());
             if (!v)
                 return;
             preview = v->frameGeometry();
+            semNomeNaVisualizacao = semNome(v);
             for (QAction *a : v->findChild<QToolBar *>()->actions()) {
                 QWidget *w = v->findChild<QToolBar *>()->widgetForAction(a);
                 if (w && w->isVisible() && !tela.contains(naTela(w)))
@@ -244,6 +249,7 @@ private slots:
         QVERIFY2(
             tela.contains(preview), qPrintable(QStringLiteral("%1x%2").arg(preview.width()).arg(preview.height())));
         QCOMPARE(foraDaTela, QStringList());
+        QCOMPARE(semNomeNaVisualizacao, QStringList());
         QVERIFY(dialogs.shown.isEmpty());
     }
 
@@ -424,6 +430,31 @@ private slots:
                 achados << t.rota + QStringLiteral(" ") + c;
         });
         QVERIFY2(achados.isEmpty(), qPrintable(achados.join(QLatin1Char('\n'))));
+    }
+
+    // The windows no screen record makes, opened from the screens: the
+    // lookups, the about box and the report preview.
+    void theLookupsNameTheirControls()
+    {
+        TestProgramDir programa(TestDatabase::fresh(true));
+        Sessao::entrar(1, QStringLiteral("ADMIN"));
+        ScriptedDialogs dialogs;
+        auto conferir = [](QDialog &janela) {
+            janela.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&janela));
+            QCoreApplication::processEvents();
+            const QStringList achados = semNome(&janela);
+            QVERIFY2(achados.isEmpty(), qPrintable(janela.objectName() + QStringLiteral(": ") + achados.join(u' ')));
+        };
+        TFormLocalizarRegistro registro;
+        registro.prepararTabela(QStringLiteral("Código"), QStringLiteral("Sala"), QStringLiteral("SALA"));
+        conferir(registro);
+        TFormLocalizarVenda venda;
+        conferir(venda);
+        TFormLocalizarAlunoMatricula aluno;
+        conferir(aluno);
+        TformSobre sobre;
+        conferir(sobre);
     }
 
     // The student window's fields, on its student, guardian and enrolment
