@@ -82,7 +82,8 @@ TFormInserirDisciplinasProfessores::TFormInserirDisciplinasProfessores(QWidget *
     // The teachers list is not sorted here.
     DBGrid2->horizontalHeader()->setSectionsClickable(false);
 
-    // The register buttons have nothing to do here.
+    // The register buttons have nothing to do here; hidden, nor have their
+    // keys.
     for (QPushButton *b : {sbNovo, sbSalvar, sbEditar, sbExcluir, sbCancelar})
         b->hide();
     sbIrCadastro = new QPushButton(QStringLiteral("Adicionar disciplina"), Panel2);

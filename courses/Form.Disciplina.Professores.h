@@ -29,11 +29,6 @@ protected:
     void FormShow() override;
     void gravarRegistro() override { }
     // The hidden register buttons (and their keys) do nothing here.
-    void sbNovoClick() override { }
-    void sbSalvarClick() override { }
-    void sbEditarClick() override { }
-    void sbExcluirClick() override { }
-    void sbCancelarClick() override { }
     void pesquisar() override;
     const Colunas::Coluna *colunaPesquisada(const QString &campo) const override;
 

@@ -129,12 +129,6 @@ void TFormCicloMatricula::sbNovoClick()
     registrarEvento(m_preparando);
 }
 
-void TFormCicloMatricula::sbEditarClick()
-{
-    if (!sbEditar->isHidden())
-        TFormModeloBaseCadastros::sbEditarClick();
-}
-
 void TFormCicloMatricula::SpeedButton4Click()
 {
     if (sbNovo->isEnabled())

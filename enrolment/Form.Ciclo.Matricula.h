@@ -49,10 +49,6 @@ protected:
     void cancelarSemEscolha() { m_cancelarSemEscolha = true; }
 
     void sbNovoClick() override;
-    // No lifecycle row is deleted here, whatever key is pressed, and a
-    // window without Editar edits nothing.
-    void sbExcluirClick() override { }
-    void sbEditarClick() override;
     // The line of the event log: the text, the enrolment and the student.
     void registrarEvento(const QString &texto) const;
     QString matriculaDoAluno() const;

@@ -28,6 +28,8 @@ TFormMatriculaCancelamento::TFormMatriculaCancelamento(QWidget *parent)
     edtObservacao =
         adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"), tabela[QStringLiteral("OBS")]);
 
+    // A cancellation is never deleted (the enrolment would stay cancelled
+    // without its record): no Excluir, and so no F5.
     sbExcluir->hide();
     cancelarSemEscolha();
     definirPrimeiroCampo(edtNomeAluno);
@@ -69,7 +71,7 @@ void TFormMatriculaCancelamento::preencherCampos()
 
 void TFormMatriculaCancelamento::sbEditarClick()
 {
-    TFormCicloMatricula::sbEditarClick();
+    TFormModeloBaseCadastros::sbEditarClick();
     edtNomeAluno->setFocus();
     registrarEvento(
         QStringLiteral("Preparando para editar os dados do cancelamento da Matrícula do aluno: ") + matriculaDoAluno());

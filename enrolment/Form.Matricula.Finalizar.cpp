@@ -29,6 +29,8 @@ TFormMatriculaFinalizar::TFormMatriculaFinalizar(QWidget *parent)
         adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"), tabela[QStringLiteral("OBS")]);
 
     sbSalvar->setText(QStringLiteral("Finalizar"));
+    // A finalisation is never edited nor deleted (the enrolment would stay
+    // finalised without its record): no buttons, and so no F4 nor F5.
     sbEditar->hide();
     sbExcluir->hide();
     definirPrimeiroCampo(edtNomeAluno);

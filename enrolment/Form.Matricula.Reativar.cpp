@@ -27,6 +27,8 @@ TFormMatriculaReativar::TFormMatriculaReativar(QWidget *parent)
 
     sbNovo->setText(QStringLiteral("Localizar matrícula"));
     sbSalvar->setText(QStringLiteral("Reativar"));
+    // A reactivation is never edited nor deleted (the enrolment would stay
+    // active without its record): no buttons, and so no F4 nor F5.
     sbEditar->hide();
     sbExcluir->hide();
     definirPrimeiroCampo(edtNomeAluno);

@@ -26,6 +26,8 @@ TFormMatriculaTrancar::TFormMatriculaTrancar(QWidget *parent)
     edtObservacao =
         adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"), tabela[QStringLiteral("OBS")]);
 
+    // A lock is never deleted (the enrolment would stay locked without its
+    // record): no Excluir, and so no F5.
     sbExcluir->hide();
     cancelarSemEscolha();
     definirPesquisa({{QStringLiteral("Código do aluno"), QStringLiteral("ID_ALUNO")},
@@ -65,7 +67,7 @@ void TFormMatriculaTrancar::preencherCampos()
 
 void TFormMatriculaTrancar::sbEditarClick()
 {
-    TFormCicloMatricula::sbEditarClick();
+    TFormModeloBaseCadastros::sbEditarClick();
     edtNomeAluno->setFocus();
     registrarEvento(QStringLiteral("Preparando para editar os dados da Matrícula trancada: ") + matriculaDoAluno());
 }

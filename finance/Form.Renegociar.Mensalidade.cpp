@@ -105,6 +105,8 @@ TFormRenegociarMensalidade::TFormRenegociarMensalidade(QWidget *parent) : TFormM
     PageControl1->setTabText(PageControl1->indexOf(tsConsultar), QStringLiteral("Selecionar"));
     sbNovo->setText(QStringLiteral("Nova renegociação"));
     sbSalvar->setText(QStringLiteral("Confirmar renegociação"));
+    // A renegotiation is written once: never edited nor deleted, so no
+    // buttons and no F4 nor F5.
     sbEditar->hide();
     sbExcluir->hide();
     definirPesquisa({{QStringLiteral("Código do aluno"), QStringLiteral("ID")},

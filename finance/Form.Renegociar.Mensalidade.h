@@ -52,8 +52,6 @@ protected:
     void gravarRegistro() override;
     void sbNovoClick() override;
     void sbSalvarClick() override;
-    void sbEditarClick() override { }
-    void sbExcluirClick() override { }
     void sbCancelarClick() override;
     void pesquisar() override;
     const Colunas::Coluna *colunaPesquisada(const QString &campo) const override;

@@ -67,7 +67,7 @@ TFormSaidaValores::TFormSaidaValores(QWidget *parent) : TFormModeloBaseCadastros
         topo->insertSpacing(3, 24);
     }
 
-    // Outflows are never edited.
+    // Outflows are never edited: no Editar, and so no F4.
     sbEditar->hide();
 
     definirPesquisa(
@@ -170,11 +170,6 @@ void TFormSaidaValores::sbSalvarClick()
 {
     TFormModeloBaseCadastros::sbSalvarClick();
     calcularValorEmCaixa();
-}
-
-void TFormSaidaValores::sbEditarClick()
-{
-    // Outflows are never edited: the hidden button and F4 do nothing.
 }
 
 void TFormSaidaValores::sbExcluirClick()

@@ -33,7 +33,6 @@ protected:
     void gravarRegistro() override;
     void sbNovoClick() override;
     void sbSalvarClick() override;
-    void sbEditarClick() override;
     void sbExcluirClick() override;
 
 private:

@@ -68,7 +68,8 @@ TFormLancarReposicao::TFormLancarReposicao(QWidget *parent) : TFormModeloBaseCad
     limitarPesquisa();
     ocultarImprimir();
     sbNovo->setText(QStringLiteral("Nova reposição"));
-    sbEditar->hide(); // still on F4 while a booking is selected
+    // Editar is off the bar, yet F4 still edits the selected booking.
+    ocultarMantendoTecla(sbEditar);
 
     btCancelarReposicao =
         Controles::botao(Panel2, QStringLiteral("btCancelarReposicao"), QStringLiteral("Cancelar reposição"));

@@ -68,6 +68,8 @@ TFormEntradaProdutos::TFormEntradaProdutos(QWidget *parent) : TFormModeloBaseCad
         QStringLiteral("Observação"), QStringLiteral("edtObservacao"), tabela[QStringLiteral("OBS")], true);
 
     sbNovo->setText(QStringLiteral("Nova entrada"));
+    // An entry is never edited (its stock was added when it was saved; a
+    // second save would add it again): no Editar, and so no F4.
     sbEditar->hide();
     definirPesquisa({{QStringLiteral("Código da entrada"), QStringLiteral("ID")},
         {QStringLiteral("Código do produto"), QStringLiteral("ID_PRODUTO")},

@@ -42,6 +42,7 @@ TFormEstornarVenda::TFormEstornarVenda(QWidget *parent) : TFormModeloBaseCadastr
     definirPesquisa({{QStringLiteral("Venda"), QStringLiteral("ID_VENDA")}});
     definirImpressao(QStringLiteral("vendas_estornadas"), QStringLiteral("frxDB_VendasEstornadas"));
     sbNovo->setText(QStringLiteral("Localizar venda"));
+    // A reversal is never edited nor deleted: no buttons, and so no F4 nor F5.
     sbEditar->hide();
     sbExcluir->hide();
 

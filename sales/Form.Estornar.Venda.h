@@ -27,10 +27,6 @@ protected:
     void preencherCampos() override;
     void gravarRegistro() override;
     void sbNovoClick() override;
-    // A reversal is never edited nor deleted: the hidden buttons' keys (F4,
-    // F5) do nothing either.
-    void sbEditarClick() override { }
-    void sbExcluirClick() override { }
 
 private:
     void pesquisarData();

@@ -205,7 +205,9 @@ TFormPedidoCompra::TFormPedidoCompra(QWidget *parent) : TFormModeloBaseCadastros
 
     // --- the bar
     sbNovo->setText(QStringLiteral("Novo pedido"));
-    sbEditar->hide(); // F4 still edits while it is enabled
+    // Editar is off the bar, yet F4 still edits the chosen order while the
+    // button is enabled.
+    ocultarMantendoTecla(sbEditar);
     ocultarExportar();
     sbGerarParcelas = Controles::botao(Panel2, QStringLiteral("sbGerarParcelas"), QStringLiteral("Gerar parcelas"));
     sbEntregarPedido =

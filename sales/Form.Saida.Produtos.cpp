@@ -68,6 +68,8 @@ TFormSaidaProdutos::TFormSaidaProdutos(QWidget *parent) : TFormModeloBaseCadastr
         QStringLiteral("Observação"), QStringLiteral("edtObservacao"), tabela[QStringLiteral("OBS")], true);
 
     sbNovo->setText(QStringLiteral("Nova saída"));
+    // An exit is never edited (its stock was taken when it was saved; a
+    // second save would take it again): no Editar, and so no F4.
     sbEditar->hide();
     definirPesquisa({{QStringLiteral("Código da saída"), QStringLiteral("ID")},
         {QStringLiteral("Código do produto"), QStringLiteral("ID_PRODUTO")},

@@ -105,8 +105,11 @@ TFormCadastroEmpresa::TFormCadastroEmpresa(QWidget *parent) : TFormModeloBaseCad
     definirPrimeiroCampo(edtNomeFantasia);
     definirPesquisa({}); // nothing to search: one row
     definirImpressao(QStringLiteral("empresa"), QStringLiteral("frxDB_Empresa"));
-    sbNovo->hide();
-    sbExcluir->hide();
+    // One company: Novo and Excluir are off the bar, yet their keys still
+    // act while the buttons are enabled. F2 is refused while the row exists;
+    // F5, after a click on the row, deletes it so the data can start again.
+    ocultarMantendoTecla(sbNovo);
+    ocultarMantendoTecla(sbExcluir);
 
     conectar(btnBuscarCep, &QPushButton::clicked, this, &TFormCadastroEmpresa::buscarCep);
     conectar(btnCarregarLogo, &QPushButton::clicked, this, [this] {

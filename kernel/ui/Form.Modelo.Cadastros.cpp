@@ -140,16 +140,19 @@ TFormModeloBaseCadastros::TFormModeloBaseCadastros(QWidget *parent) : TFormModel
         DBGrid2->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormModeloBaseCadastros::DBGrid2TitleClick);
     Controles::larguras(DBGrid2, DataSource1);
 
-    // F2 to F6 act on their buttons only while they are enabled; the window
-    // sees the keys before its controls.
+    // F2 to F6 act on their buttons only while they are enabled and shown:
+    // a window hides Editar or Excluir where its rows are never edited or
+    // deleted, and the key must not do behind the user's back what the bar
+    // does not offer (ocultarMantendoTecla for the windows whose hidden
+    // button keeps its key). The window sees the keys before its controls.
     const QList<QPair<Qt::Key, QPushButton *>> teclas{{Qt::Key_F2, sbNovo}, {Qt::Key_F3, sbSalvar},
         {Qt::Key_F4, sbEditar}, {Qt::Key_F5, sbExcluir}, {Qt::Key_F6, sbCancelar}};
     for (const auto &[tecla, b] : teclas) {
         auto *atalho = new QShortcut(QKeySequence(tecla), this);
         atalho->setContext(Qt::WindowShortcut);
         QPushButton *alvo = b;
-        conectar(atalho, &QShortcut::activated, this, [alvo] {
-            if (alvo->isEnabled())
+        conectar(atalho, &QShortcut::activated, this, [this, alvo] {
+            if (alvo->isEnabled() && (alvo->isVisibleTo(this) || m_teclasOcultas.contains(alvo)))
                 alvo->click();
         });
     }
@@ -227,6 +230,13 @@ void TFormModeloBaseCadastros::imprimir()
 }
 
 void TFormModeloBaseCadastros::ocultarExportar() { SpeedButton1->hide(); }
+
+void TFormModeloBaseCadastros::ocultarMantendoTecla(QPushButton *botao)
+{
+    botao->hide();
+    if (!m_teclasOcultas.contains(botao))
+        m_teclasOcultas.append(botao);
+}
 void TFormModeloBaseCadastros::ocultarImprimir() { SpeedButton2->hide(); }
 
 void TFormModeloBaseCadastros::mostrarPagina(bool cadastro)

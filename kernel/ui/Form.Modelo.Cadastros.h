@@ -78,6 +78,10 @@ protected:
     void definirPesquisa(const QList<QPair<QString, QString>> &itens);
     void ocultarExportar();
     void ocultarImprimir();
+    // F2 to F6 press only a button the window shows. A window that hides
+    // one of the five buttons and still wants its key to act (while the
+    // button is enabled) hides it through here, so that it says so.
+    void ocultarMantendoTecla(QPushButton *botao);
     // Copies the current row into the fields.
     virtual void preencherCampos() { }
     // Passes the fields to the entity's setters and saves (entity gravar).
@@ -124,6 +128,7 @@ private:
     QLineEdit *m_primeiroCampo = nullptr;
     QGridLayout *m_campos;
     QList<QPair<QString, QString>> m_pesquisa;
+    QList<QPushButton *> m_teclasOcultas; // hidden buttons whose key still acts
     QString m_modelo;
     QString m_nomeDados;
 };

@@ -309,6 +309,66 @@ private slots:
                 QStringLiteral("Editou os dados do cancelamento da Matrícula do aluno: 20 ALUNO 20")}));
     }
 
+    // The buttons a window hides have no key: after a save and a click on
+    // the new row, F4 and F5 ask nothing and leave the row, the enrolment and
+    // the window as they were (Cancelar and Trancar keep Editar on F4).
+    void hiddenButtonsHaveNoKey_data()
+    {
+        QTest::addColumn<QString>("operacao");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QList<int>>("teclas");
+        const QList<int> ambas{Qt::Key_F4, Qt::Key_F5}, excluir{Qt::Key_F5};
+        const struct
+        {
+            const char *operacao, *status, *tabela;
+            QList<int> teclas;
+        } casos[] = {{"finalizar", "ATIVA", "MATRICULAS_FINALIZADOS", ambas},
+            {"cancelar", "ATIVA", "MATRICULAS_CANCELADAS", excluir},
+            {"trancar", "ATIVA", "MATRICULAS_TRANCADAS", excluir}, {"reativar", "Trancada", "REATIVAR_ALUNO", ambas}};
+        for (const auto &c : casos)
+            QTest::newRow(c.operacao) << QString::fromLatin1(c.operacao) << QString::fromLatin1(c.status)
+                                      << QString::fromLatin1(c.tabela) << c.teclas;
+    }
+    void hiddenButtonsHaveNoKey()
+    {
+        QFETCH(QString, operacao);
+        QFETCH(QString, status);
+        QFETCH(QString, tabela);
+        QFETCH(QList<int>, teclas);
+        matricula(40, status, 1, {QStringLiteral("Nao")});
+        ScriptedDialogs dialogs;
+        auto j = janela(operacao);
+        j->show();
+        QVERIFY(QTest::qWaitForWindowActive(j.get()));
+        localizarAluno(*j, QStringLiteral("ALUNO 40"));
+        if (j->SpeedButton4)
+            escolherMotivo(j->SpeedButton4);
+        QTest::keyClick(j.get(), Qt::Key_F3);
+        QCOMPARE(dialogs.texts().value(0), sucessoDe(operacao));
+        const int id = valor(QStringLiteral("select max(ID) from %1").arg(tabela)).toInt();
+        const QVariantHash gravada = TestDatabase::linha(tabela, id);
+        const QString depois = situacao(40);
+        QVERIFY(depois != status);
+        const QStringList logAntes = log();
+
+        QTest::mouseClick(j->DBGrid2->viewport(), Qt::LeftButton, {},
+            j->DBGrid2->visualRect(j->DBGrid2->model()->index(0, 1)).center());
+        QVERIFY(QTest::qWaitForWindowActive(j.get()));
+        dialogs.clear();
+        dialogs.answers << true << true;
+        for (int tecla : teclas)
+            QTest::keyClick(j.get(), Qt::Key(tecla));
+        QVERIFY(dialogs.shown.isEmpty());
+        QCOMPARE(dialogs.answers.size(), 2); // no question asked
+        QVERIFY(!j->sbSalvar->isEnabled());
+        QCOMPARE(j->PageControl1->currentWidget(), j->tsConsultar);
+        QCOMPARE(contar(QStringLiteral("select count(*) from %1").arg(tabela)), 1);
+        QCOMPARE(TestDatabase::linha(tabela, id), gravada);
+        QCOMPARE(situacao(40), depois);
+        QCOMPARE(log(), logAntes);
+    }
+
     // Finalising keeps the instalments as they were; the window then lists,
     // searches and prints the row.
     void finaliseLeavesInstalmentsAndPrints()

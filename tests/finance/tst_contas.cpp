@@ -385,6 +385,14 @@ private slots:
         QTest::keyClicks(
             j.SearchBox2, sql(QStringLiteral("select max(ID) from SAIDA_VALORES where VALOR = 20")).toString());
         QTest::keyClick(j.SearchBox2, Qt::Key_Return);
+        // Never edited: F4 on the clicked row starts no edit.
+        const int saida = sql(QStringLiteral("select max(ID) from SAIDA_VALORES where VALOR = 20")).toInt();
+        const QVariantHash gravada = TestDatabase::linha(QStringLiteral("SAIDA_VALORES"), saida);
+        clicarLinha(j.DBGrid2, 0);
+        tecla(&j, Qt::Key_F4);
+        QVERIFY(!j.sbSalvar->isEnabled());
+        QCOMPARE(j.PageControl1->currentWidget(), j.tsConsultar);
+        QCOMPARE(TestDatabase::linha(QStringLiteral("SAIDA_VALORES"), saida), gravada);
         for (bool sim : {false, true}) {
             dialogs.answers << sim;
             clicarLinha(j.DBGrid2, 0);

@@ -421,6 +421,20 @@ private slots:
         QCOMPARE(serie(1), esperada);
         QCOMPARE(j.linhasDaGrade(), 3);
         QCOMPARE(j.janela->PageControl1->currentWidget(), j.janela->tsConsultar);
+
+        // A renegotiation is written once: Editar and Excluir are not on the
+        // bar, and their keys neither edit nor delete it.
+        j.escolher(1);
+        dialogs.clear();
+        dialogs.answers << true;
+        QTest::keyClick(j.janela.get(), Qt::Key_F4);
+        QTest::keyClick(j.janela.get(), Qt::Key_F5);
+        QVERIFY(dialogs.shown.isEmpty());
+        QVERIFY(!j.janela->sbSalvar->isEnabled());
+        QCOMPARE(j.janela->PageControl1->currentWidget(), j.janela->tsConsultar);
+        QCOMPARE(TestDatabase::linha(QStringLiteral("RENEGOCIACAO_MENSALIDADES"), 1), r);
+        QCOMPARE(linhas(QStringLiteral("select count(*) from RENEGOCIACAO_MENSALIDADES")), QStringList{"1"});
+        QCOMPARE(serie(1), esperada);
     }
 
     // "Data base de vencimento" takes a date typed over the one it shows,

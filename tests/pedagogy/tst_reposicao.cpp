@@ -412,6 +412,18 @@ private slots:
             log().last(), QStringLiteral("Alterou a situação para (PRESNTE) da Reposição da Matrícula: 12 ALGUEM"));
         QCOMPARE(coluna(QStringLiteral("select SITUACAO from LANCAMENTO_REPOSICAO order by ID")),
             (QStringList{QStringLiteral("Presente"), QStringLiteral("Cancelada")}));
+
+        // Editar is not on the bar, yet F4 still edits the selected booking.
+        QVERIFY(!w.sbEditar->isVisible());
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        clicarLinha(0);
+        QTest::keyClick(&w, Qt::Key_F4);
+        QVERIFY(w.sbSalvar->isEnabled());
+        QCOMPARE(w.PageControl1->currentWidget(), w.tsCadastro);
+        QVERIFY(!w.btCancelarReposicao->isEnabled());
+        QTest::keyClick(&w, Qt::Key_F6);
+        QVERIFY(!w.sbSalvar->isEnabled());
     }
 };
 

@@ -548,6 +548,33 @@ private slots:
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Este pedido já foi entregue")});
     }
 
+    // Editar is not on the bar, yet F4 edits the chosen order: the one way
+    // to take a delivered order back.
+    void aDeliveryUndoneOnlyByEditing()
+    {
+        ScriptedDialogs dialogs;
+        matricula(8, QStringLiteral("ATIVA"));
+        const int id = pedido(8, 1, HOJE, QStringLiteral("Sim"));
+        TFormPedidoCompra j;
+        mostrar(j);
+        QVERIFY(!j.sbEditar->isVisible());
+        escolherPedido(j, id);
+        QTest::keyClick(&j, Qt::Key_F4);
+        QVERIFY(j.sbSalvar->isEnabled());
+        QCOMPARE(j.PageControl1->currentWidget(), j.tsCadastro);
+        QCOMPARE(j.cbEntregue->currentText(), QStringLiteral("Sim"));
+        j.edtHoraPedido->clear();
+        j.edtHoraPedido->setCursorPosition(0);
+        QTest::keyClicks(j.edtHoraPedido, QStringLiteral("101500"));
+        escolherCombo(j.cbEntregue, QStringLiteral("Nao"));
+        QTest::keyClick(&j, Qt::Key_F3);
+        QCOMPARE(dialogs.lastText(), QStringLiteral("Operação realizada com sucesso!!!"));
+        QCOMPARE(
+            TestDatabase::linha(QStringLiteral("PEDIDOS_COMPRAS"), id).value(QStringLiteral("ENTREGUE")).toString(),
+            QStringLiteral("Nao"));
+        QCOMPARE(contar(QStringLiteral("select count(*) from PEDIDOS_COMPRAS")), 1);
+    }
+
     // An order whose fees still stand stays; without them it goes with its
     // items.
     void deleteGoesWithItsItemsOnly()

@@ -350,6 +350,54 @@ private slots:
                 QStringLiteral("Excluiu os dados da saida do produto: %1 CAMISETA").arg(id)}));
     }
 
+    // A movement is never edited: after a click on its row F4 starts no
+    // edit, so F3 cannot save it again and move the stock a second time.
+    void aMovementIsNeverEdited_data()
+    {
+        QTest::addColumn<bool>("entrada");
+        QTest::newRow("entry") << true;
+        QTest::newRow("exit") << false;
+    }
+    void aMovementIsNeverEdited()
+    {
+        QFETCH(bool, entrada);
+        const int id = produto(QStringLiteral("CANETA"), 5);
+        ScriptedDialogs dialogs;
+        std::unique_ptr<TFormModeloBaseCadastros> janela;
+        const QString tabela = entrada ? QStringLiteral("ENTRADAS_PRODUTOS") : QStringLiteral("SAIDA_PRODUTOS");
+        if (entrada) {
+            auto *j = new TFormEntradaProdutos;
+            janela.reset(j);
+            mostrar(*j);
+            novaEntrada(*j, id, QStringLiteral("2"));
+        } else {
+            auto *j = new TFormSaidaProdutos;
+            janela.reset(j);
+            mostrar(*j);
+            novaSaida(*j, id, QStringLiteral("2"));
+        }
+        QCOMPARE(dialogs.texts(), QStringList{kSucesso});
+        const int depois = entrada ? 7 : 3;
+        QCOMPARE(estoque(id), depois);
+        const int movimento = valor(QStringLiteral("select max(ID) from %1").arg(tabela)).toInt();
+        const QVariantHash gravado = TestDatabase::linha(tabela, movimento);
+        const QStringList log = linhasDoLog();
+
+        clicarLinha(janela->DBGrid2, 0);
+        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+        QVERIFY(janela->sbEditar->isEnabled()); // enabled by the click, but not on the bar
+        dialogs.clear();
+        QTest::keyClick(janela.get(), Qt::Key_F4);
+        QVERIFY(!janela->sbSalvar->isEnabled());
+        QCOMPARE(janela->PageControl1->currentWidget(), janela->tsConsultar);
+        QTest::keyClick(janela.get(), Qt::Key_F3);
+        QVERIFY(dialogs.shown.isEmpty());
+        QCOMPARE(estoque(id), depois);
+        QCOMPARE(contar(QStringLiteral("select count(*) from %1").arg(tabela)), 1);
+        QCOMPARE(TestDatabase::linha(tabela, movimento), gravado);
+        QCOMPARE(linhasDoLog(), log);
+    }
+
     // A failure in the stock update keeps neither the movement nor its
     // line; the window stays inserting, and saves once the failure is gone.
     void aFailedStockUpdateKeepsNothing_data()
