@@ -162,9 +162,9 @@ private slots:
     }
 
     // The dialog's groups: the chosen status's stored value, part of a name
-    // found anywhere however it was typed or stored (quotes are the name's),
-    // nothing found keeps the dialog open on an empty grid, an impossible
-    // date keeps it open on the rows it had.
+    // found anywhere however it was typed or stored (quotes and "%" are the
+    // name's letters), nothing found keeps the dialog open on an empty grid,
+    // an impossible date keeps it open on the rows it had.
     void filterDialog_data()
     {
         QTest::addColumn<UsoDoFiltro>("uso");
@@ -197,6 +197,13 @@ private slots:
             QTest::keyClicks(d.edtNomeCliente, QStringLiteral("d'a"));
             QTest::mouseClick(d.sbPesquisar2, Qt::LeftButton);
         }) << QList<int>{5} << false << QString();
+        QTest::newRow("a percent sign is a letter") << UsoDoFiltro([](TFormFiltrarParcelasVendas &d) {
+            digitarData(d.edtDataInicial2, QStringLiteral("01/03/2025"));
+            digitarData(d.edtDataFinal2, QStringLiteral("31/03/2025"));
+            d.cbSituacao2->setCurrentText(QStringLiteral("A receber"));
+            QTest::keyClicks(d.edtNomeCliente, QStringLiteral("%"));
+            QTest::mouseClick(d.sbPesquisar2, Qt::LeftButton);
+        }) << QList<int>{} << true << QString();
         QTest::newRow("31/02") << UsoDoFiltro([](TFormFiltrarParcelasVendas &d) {
             digitarData(d.edtDataInicial1, QStringLiteral("31/02/2025"));
             digitarData(d.edtDataFinal1, QStringLiteral("31/03/2025"));
