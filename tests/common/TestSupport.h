@@ -2,11 +2,13 @@
 #include "Camera.h"
 #include "Dialogs.h"
 #include "Shell.h"
+#include <QApplication>
 #include <QList>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVariant>
 #include <QVariantHash>
 #include <QVector>
@@ -153,6 +155,27 @@ template <class T, class Janela> T *filho(const Janela &janela, const char *nome
     if (!c)
         qFatal("no control %s", nome);
     return c;
+}
+// Runs `abrir` (a click, a route) and, when it opens a modal window of type
+// J, `acao` on it while it shows; a window the action left open is closed.
+// Returns whether one opened.
+template <class J> bool comJanela(const std::function<void()> &abrir, const std::function<void(J &)> &acao)
+{
+    bool aberta = false;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (auto *j = qobject_cast<J *>(QApplication::activeModalWidget())) {
+            vigia.stop();
+            aberta = true;
+            acao(*j);
+            if (j->isVisible())
+                j->reject();
+        }
+    });
+    vigia.start(10);
+    abrir();
+    vigia.stop();
+    return aberta;
 }
 // Registers the services the program's start hands to the core (routes,
 // cash control, start-up cash check), as the program does.
