@@ -123,6 +123,9 @@ QString fresh(bool demo = false);
 void exec(const QString &sql);
 // Every column of a table's row by ID (empty when there is no such row).
 QVariantHash linha(const QString &tabela, int id);
+// Each row of a select, its columns joined by "|" (empty for null), in the
+// statement's order.
+QStringList linhas(const QString &sql);
 } // namespace TestDatabase
 
 // Another workstation on the same database: an attachment of its own, each

@@ -20,21 +20,7 @@ inline Money R(const char *v) { return Money::fromString(QString::fromLatin1(v))
 inline QVariant valor(const QString &sql, const QVariantHash &p = {}) { return SqlDataSet::scalar(sql, p); }
 inline int contar(const QString &sql, const QVariantHash &p = {}) { return valor(sql, p).toInt(); }
 
-// Each row's columns joined by "|" (empty for null), in the statement's order.
-inline QStringList linhas(const QString &sql)
-{
-    SqlDataSet ds;
-    ds.setSQL(sql);
-    ds.open();
-    QStringList r;
-    for (ds.first(); !ds.eof(); ds.next()) {
-        QStringList c;
-        for (int i = 0; i < ds.fieldCount(); ++i)
-            c << ds.field(i).asString();
-        r << c.join(QLatin1Char('|'));
-    }
-    return r;
-}
+using TestDatabase::linhas;
 
 // What an action ended with: empty when it went through, else the text the
 // user read (a box, or the error that reaches the handler).
