@@ -9,6 +9,7 @@
 #include "Form.Filtrar.Parcelas.Vendas.h"
 #include "Form.Relatorio.Parcela.Vendas.h"
 #include "Segundo.Plano.h"
+#include "Relatorios.Teste.h"
 #include "TestSupport.h"
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+
+using namespace RelatoriosTeste;
 
 namespace {
 
@@ -46,15 +49,6 @@ void parcelas()
     parcela(5, "D'AVILA SILVA", "2025-03-21", "Cancelada", "100");
 }
 
-void mostrar(QWidget &janela)
-{
-    janela.show();
-    janela.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&janela));
-    SegundoPlano::aguardar();
-    QCoreApplication::processEvents();
-}
-
 QList<int> parcelasListadas(QTableView *grade)
 {
     QAbstractItemModel *m = grade->model();
@@ -65,14 +59,6 @@ QList<int> parcelasListadas(QTableView *grade)
         l << m->index(r, 0).data().toInt();
     std::sort(l.begin(), l.end());
     return l;
-}
-
-void digitarData(QLineEdit *e, const QString &texto)
-{
-    e->clear();
-    e->setFocus();
-    e->home(false);
-    QTest::keyClicks(e, QString(texto).remove(QLatin1Char('/')));
 }
 
 // Presses "Filtrar" and lets `usar` work the dialog; whether it was still
