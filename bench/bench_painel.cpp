@@ -3,6 +3,7 @@
 // plain SQL that counts or searches the same rows on the same connection.
 #include "Painel.Contadores.h"
 #include "Classe.Pesquisar.Aluno.h"
+#include "Classe.Query.h"
 #include "Clock.h"
 #include "DataSet.h"
 #include "Bench.Comum.h"
@@ -155,8 +156,7 @@ int main(int argc, char **argv)
             const QString texto = QString::fromUtf8(c.texto);
             const int linhas = buscaPrograma(*pesquisa, texto);
             const double ours = Bench::medianMs(runs, [&] { buscaPrograma(*pesquisa, texto); });
-            const double raw =
-                Bench::medianMs(runs, [&] { buscaPlana(TEntityPesquisarAluno::padraoContem(texto.toUpper())); });
+            const double raw = Bench::medianMs(runs, [&] { buscaPlana(TclasseQuery::padraoContem(texto.toUpper())); });
             char rotulo[64];
             std::snprintf(rotulo, sizeof rotulo, "%s, %d rows", c.rotulo, linhas);
             report(rotulo, ours, raw);

@@ -8,6 +8,7 @@
 #include "Classe.Fluxo.Caixa.h"
 #include "Classe.Localizar.Alunos.h"
 #include "Classe.Pesquisar.Aluno.h"
+#include "Classe.Query.h"
 #include "Classe.Previsao.Recebimento.h"
 #include "Classe.Relatorio.Mensalidades.Atrasadas.h"
 #include "Clock.h"
@@ -321,7 +322,7 @@ std::vector<Resultado> fase(const char *titulo)
                   },
                   {{QStringLiteral("SELECT FIRST 100 * FROM V_ALUNO_MATR_RESP3 WHERE NOME_ALUNO LIKE :p ESCAPE '\\' "
                                    "ORDER BY ID DESC"),
-                      {{QStringLiteral("p"), TEntityPesquisarAluno::padraoContem(QStringLiteral("XYZ"))}}, 100}}},
+                      {{QStringLiteral("p"), TclasseQuery::padraoContem(QStringLiteral("XYZ"))}}, 100}}},
             r);
     }
     return r;

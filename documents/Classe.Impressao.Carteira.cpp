@@ -1,4 +1,5 @@
 #include "Classe.Impressao.Carteira.h"
+#include "Classe.Query.h"
 #include "Colunas.Banco.h"
 #include "Errors.h"
 #include "GridModel.h"
@@ -13,16 +14,6 @@ using namespace Qt::StringLiterals;
 // The key columns (student, enrolment, name, status) come first, in sight.
 const QString kColunasLista = u"ID, MATRICULA, NOME, SITUACAO, DATA_NASCIMENTO, DATA_CADASTRO, CPF, RG, TELEFONE, "
                               u"CELULAR, WHATSAPP, EMAIL, ALERGIAS, FOBIAS, PACOTE, DATA_MATRICULA"_s;
-
-// "%" and "_" typed are looked for as they are.
-QString escaparLike(const QString &texto)
-{
-    QString t = texto;
-    t.replace(u"\\"_s, u"\\\\"_s);
-    t.replace(u"%"_s, u"\\%"_s);
-    t.replace(u"_"_s, u"\\_"_s);
-    return t;
-}
 
 struct CampoCartao
 {
@@ -122,7 +113,8 @@ iImpressaoCarteira &TEntityImpressaoCarteira::LocalizarAluno(
     FAlunos.close();
     FAlunos.setSQL(sqlLocalizar(campo));
     FAlunos.clearParams();
-    FAlunos.setParam(u"V"_s, u"%"_s + escaparLike(Colunas::maiusculas(texto)) + u"%"_s);
+    // "%" and "_" typed are looked for as they are.
+    FAlunos.setParam(u"V"_s, TclasseQuery::padraoContem(Colunas::maiusculas(texto)));
     FAlunos.open();
     colunas().rotular(FAlunos);
     if (dataSource)

@@ -13,6 +13,7 @@
 #include "GridModel.h"
 #include "Painel.Texto.Rico.h"
 #include "Sinais.h"
+#include "Valores.Documento.h"
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,13 +54,6 @@ QString dataTexto(const QVariant &v)
 {
     const QDate d = v.toDate();
     return (d.isValid() ? d : QDate(1899, 12, 30)).toString(u"dd/MM/yyyy"_s);
-}
-
-// A date as the column's text: empty when there is none (no company row).
-QString textoDaData(const QVariant &v)
-{
-    const QDate d = v.toDate();
-    return d.isValid() ? d.toString(u"dd/MM/yyyy"_s) : QString();
 }
 
 Money dinheiro(const QVariant &v) { return v.value<Money>(); }
@@ -221,8 +215,9 @@ void TFormGerarDocumento::carregarDadosDocumento()
     const QVariantHash contato = linha(d.localizarContatoAdicional(FMatricula));
     const QVariantHash restricoes = linha(d.localizarRestricoesMedicas(FMatricula));
 
-    // The list texts: every piece followed by its separator, the last one too.
-    QString materiais, modulos, dias, horarios, turmas, salas, diaHorario, diaHorarioTurma, diaHorarioTurmaSala;
+    // The materials' text: every piece followed by its separator, the last
+    // one too.
+    QString materiais;
     Money totalMateriais;
     int quantidadeMateriais = 0;
     for (const QVariantHash &r : materiaisLinhas) {
@@ -232,20 +227,6 @@ void TFormGerarDocumento::carregarDadosDocumento()
         totalMateriais += dinheiro(r.value(u"VALOR_TOTAL"_s));
         quantidadeMateriais += r.value(u"QUANTIDADE"_s).toInt();
     }
-    for (const QVariantHash &r : modulosLinhas)
-        modulos += r.value(u"MODULO"_s).toString() + u", "_s;
-    for (const QVariantHash &r : turmasLinhas) {
-        const QString di = r.value(u"DIAS"_s).toString(), h = r.value(u"HORARIOS"_s).toString(),
-                      t = r.value(u"TURMA"_s).toString(), s = r.value(u"SALA"_s).toString();
-        dias += di + u", "_s;
-        horarios += h + u", "_s;
-        turmas += t + u", "_s;
-        salas += s + u", "_s;
-        diaHorario += di + u" das "_s + h + u",  "_s;
-        diaHorarioTurma += di + u" das "_s + h + u" turma: "_s + t + u",  "_s;
-        diaHorarioTurmaSala += di + u" das "_s + h + u" Turma: "_s + t + u" Sala(s): "_s + s + u",  "_s;
-    }
-
     auto txt = [](const QVariantHash &h, const char *c) { return h.value(QLatin1String(c)).toString(); };
     auto val = [](const QVariantHash &h, const char *c) { return h.value(QLatin1String(c)); };
     const double duracao = val(m, "DURACAO_MEDIA_CURSO").toDouble();
@@ -330,35 +311,11 @@ void TFormGerarDocumento::carregarDadosDocumento()
         .getNACIONALIDADE_RESPONSAVEL(txt(resp, "NACIONALIDADE"))
         .getPROFISSAO_RESPONSAVEL(txt(resp, "PROFISSAO"))
         .getESTADO_CIVIL_RESPONSAVEL(txt(resp, "ESTADO_CIVIL"))
-        .getESTADO_RESPONSAVEL(txt(resp, "ESTATO"))
-        .getDIAS_AULAS(dias)
-        .getHORARIOS_AULAS(horarios)
-        .getMODULOS(modulos)
-        .getTURMA(turmas)
-        .getSALA(salas)
-        .getDIA_HORARIO(diaHorario)
-        .getDIA_HORARIO_TURMA(diaHorarioTurma)
-        .getDIA_HORARIO_TURMA_SALA(diaHorarioTurmaSala)
-        .getMATERIAIS(materiais)
-        .getVALOR_MATERIAIS(totalMateriais)
-        .getQUANTIDADE_MATERIAIS(quantidadeMateriais)
-        .getNOME_FANTASIA(txt(empresa, "NOME_FANTASIA"))
-        .getRAZAO_SOCIAL(txt(empresa, "RAZAO_SOCIAL"))
-        .getCNPJ(txt(empresa, "CNPJ"))
-        .getINSCRICAO_ESTADUAL(txt(empresa, "INSCRICAO_ESTADUAL"))
-        .getSOCIOS(txt(empresa, "SOCIOS"))
-        .getDATA_ABERTURA(textoDaData(val(empresa, "DATA_ABERTURA")))
-        .getENDERECO_EMPRESA(txt(empresa, "ENDERECO"))
-        .getBAIRRO_EMPRESA(txt(empresa, "BAIRRO"))
-        .getCOMPLEMENTO_EMPRESA(txt(empresa, "COMPLEMENTO"))
-        .getCEP_EMPRESA(txt(empresa, "CEP"))
-        .getCIDADE_EMPRESA(txt(empresa, "CIDADE"))
-        .getESTADO_EMPRESA(txt(empresa, "ESTADO"))
-        .getTELEFONE_EMPRESA(txt(empresa, "TELEFONE"))
-        .getCELULAR_EMPRESA(txt(empresa, "CELULAR"))
-        .getWHATSAPP_EMPRESA(txt(empresa, "WHATSAPP"))
-        .getEMAIL_EMPRESA(txt(empresa, "EMAIL"))
-        .getNUMERO_EMPRESA(QString::number(val(empresa, "NUMERO").toInt()));
+        .getESTADO_RESPONSAVEL(txt(resp, "ESTATO"));
+    ValoresDocumento::preencherTurmas(
+        d, ValoresDocumento::turmas(turmasLinhas), ValoresDocumento::modulos(modulosLinhas));
+    d.getMATERIAIS(materiais).getVALOR_MATERIAIS(totalMateriais).getQUANTIDADE_MATERIAIS(quantidadeMateriais);
+    ValoresDocumento::preencherEmpresa(d, empresa);
     // the financial guardian, then the pedagogical one; a missing row gives
     // empty texts and the number 0
     for (const bool f : {true, false}) {
@@ -399,14 +356,5 @@ void TFormGerarDocumento::carregarDadosDocumento()
                 .getCELULAR_RESP_PEDAGOGICO(txt(g, "CELULAR"))
                 .getWHATSAPP_RESP_PEDAGOGICO(txt(g, "WHATSAPP"));
     }
-    d.getNOME_CONTATO_ADICIONAL(txt(contato, "NOME"))
-        .getPARENTESCO_CONTATO_ADICIONAL(txt(contato, "PARENTESCO"))
-        .getEMAIL_CONTATO_ADICIONAL(txt(contato, "EMAIL"))
-        .getTELEFONE_CONTATO_ADICIONAL(txt(contato, "TELEFONE"))
-        .getCELULAR_CONTATO_ADICIONAL(txt(contato, "CELULAR"))
-        .getWHATSAPP_CONTATO_ADICIONAL(txt(contato, "WHATSAPP"))
-        .getALIMENTAR_RESTRICOES_MEDICAS(txt(restricoes, "ALIMENTAR"))
-        .getFISICA_RESTRICOES_MEDICAS(txt(restricoes, "FISICA"))
-        .getMENTAL_RESTRICOES_MEDICAS(txt(restricoes, "MENTAL"))
-        .getOUTROS_RESTRICOES_MEDICAS(txt(restricoes, "OUTROS"));
+    ValoresDocumento::preencherContatoERestricoes(d, contato, restricoes);
 }

@@ -12,6 +12,7 @@
 #include "Painel.Texto.Rico.h"
 #include "Servicos.h"
 #include "Sinais.h"
+#include "Valores.Documento.h"
 #include <QColorDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -232,8 +233,8 @@ void TPaginaContrato::preencherDadosContrato()
         primeira(u"select first 1 * from RESTRICOES_MEDICAS where ID_MATRICULA = :m order by ID desc"_s, p);
     const QVariantHash empresa = primeira(u"select first 1 * from DADOS_EMPRESA order by ID"_s, {});
 
-    // The composed texts, each item followed by its separator.
-    QString materiais, modulos, dias, horarios, turmas, salas, diaHorario, diaHorarioTurma, diaHorarioTurmaSala;
+    // The materials' text, each item followed by its separator.
+    QString materiais;
     Money totalMateriais;
     int quantidadeMateriais = 0;
     QLocale local;
@@ -245,22 +246,6 @@ void TPaginaContrato::preencherDadosContrato()
         totalMateriais += dinheiro(r.value(u"VALOR_TOTAL"_s));
         quantidadeMateriais += r.value(u"QUANTIDADE"_s).toInt();
     }
-    for (const QVariantHash &r :
-        linhas(u"select MODULO from MATRICULA_MODULO where ID_MATRICULA = :m order by ID"_s, p))
-        modulos += r.value(u"MODULO"_s).toString() + u", "_s;
-    for (const QVariantHash &r :
-        linhas(u"select DIAS, HORARIOS, TURMA, SALA from MATRICULAS_TURMAS where ID_MATRICULA = :m order by ID"_s, p)) {
-        const QString d = r.value(u"DIAS"_s).toString(), h = r.value(u"HORARIOS"_s).toString(),
-                      t = r.value(u"TURMA"_s).toString(), s = r.value(u"SALA"_s).toString();
-        dias += d + u", "_s;
-        horarios += h + u", "_s;
-        turmas += t + u", "_s;
-        salas += s + u", "_s;
-        diaHorario += d + u" das "_s + h + u",  "_s;
-        diaHorarioTurma += d + u" das "_s + h + u" turma: "_s + t + u",  "_s;
-        diaHorarioTurmaSala += d + u" das "_s + h + u" Turma: "_s + t + u" Sala(s): "_s + s + u",  "_s;
-    }
-
     auto txt = [](const QVariantHash &h, const char *c) { return h.value(QLatin1String(c)).toString(); };
     const QVariant taxa = m.value(u"VALOR_MATRICULA"_s);
     const QString valorMatricula = taxa.isNull() ? QString() : dinheiro(taxa).toDecimalString();
@@ -346,34 +331,15 @@ void TPaginaContrato::preencherDadosContrato()
         .getVENCIMENTO_MATRICULA(dataTexto(m.value(u"DATA_VENCIMENTO_MATRICULA"_s)))
         .getQTDEDIASAULAS(m.value(u"QTDE_DIAS_SEMANA"_s).toInt())
         .getQTDEHORASAULAS(m.value(u"QTDE_HORAS_SEMANA"_s).toInt())
-        .getDIAS_AULAS(dias)
-        .getHORARIOS_AULAS(horarios)
-        .getMODULOS(modulos)
-        .getTURMA(turmas)
-        .getSALA(salas)
-        .getDIA_HORARIO(diaHorario)
-        .getDIA_HORARIO_TURMA(diaHorarioTurma)
-        .getDIA_HORARIO_TURMA_SALA(diaHorarioTurmaSala)
         .getMATERIAIS(materiais)
         .getVALOR_MATERIAIS(totalMateriais)
-        .getQUANTIDADE_MATERIAIS(quantidadeMateriais)
-        .getNOME_FANTASIA(txt(empresa, "NOME_FANTASIA"))
-        .getRAZAO_SOCIAL(txt(empresa, "RAZAO_SOCIAL"))
-        .getCNPJ(txt(empresa, "CNPJ"))
-        .getINSCRICAO_ESTADUAL(txt(empresa, "INSCRICAO_ESTADUAL"))
-        .getDATA_ABERTURA(dataTexto(empresa.value(u"DATA_ABERTURA"_s)))
-        .getSOCIOS(txt(empresa, "SOCIOS"))
-        .getENDERECO_EMPRESA(txt(empresa, "ENDERECO"))
-        .getBAIRRO_EMPRESA(txt(empresa, "BAIRRO"))
-        .getNUMERO_EMPRESA(QString::number(empresa.value(u"NUMERO"_s).toInt()))
-        .getCOMPLEMENTO_EMPRESA(txt(empresa, "COMPLEMENTO"))
-        .getCEP_EMPRESA(txt(empresa, "CEP"))
-        .getCIDADE_EMPRESA(txt(empresa, "CIDADE"))
-        .getESTADO_EMPRESA(txt(empresa, "ESTADO"))
-        .getTELEFONE_EMPRESA(txt(empresa, "TELEFONE"))
-        .getCELULAR_EMPRESA(txt(empresa, "CELULAR"))
-        .getWHATSAPP_EMPRESA(txt(empresa, "WHATSAPP"))
-        .getEMAIL_EMPRESA(txt(empresa, "EMAIL"));
+        .getQUANTIDADE_MATERIAIS(quantidadeMateriais);
+    ValoresDocumento::preencherTurmas(c,
+        ValoresDocumento::turmas(linhas(
+            u"select DIAS, HORARIOS, TURMA, SALA from MATRICULAS_TURMAS where ID_MATRICULA = :m order by ID"_s, p)),
+        ValoresDocumento::modulos(
+            linhas(u"select MODULO from MATRICULA_MODULO where ID_MATRICULA = :m order by ID"_s, p)));
+    ValoresDocumento::preencherEmpresa(c, empresa);
     // an enrolment fee without a due date has no date to write in words
     if (m.value(u"DATA_VENCIMENTO_MATRICULA"_s).toDate().isValid())
         c.getVENCIMENTO_MATRICULA_EXTENSO(dataTexto(m.value(u"DATA_VENCIMENTO_MATRICULA"_s)));
@@ -402,16 +368,7 @@ void TPaginaContrato::preencherDadosContrato()
         (f ? c.getCELULAR_RESP_FINANCEIRO(txt(g, "CELULAR")) : c.getCELULAR_RESP_PEDAGOGICO(txt(g, "CELULAR")));
         (f ? c.getWHATSAPP_RESP_FINANCEIRO(txt(g, "WHATSAPP")) : c.getWHATSAPP_RESP_PEDAGOGICO(txt(g, "WHATSAPP")));
     }
-    c.getNOME_CONTATO_ADICIONAL(txt(contato, "NOME"))
-        .getPARENTESCO_CONTATO_ADICIONAL(txt(contato, "PARENTESCO"))
-        .getEMAIL_CONTATO_ADICIONAL(txt(contato, "EMAIL"))
-        .getTELEFONE_CONTATO_ADICIONAL(txt(contato, "TELEFONE"))
-        .getCELULAR_CONTATO_ADICIONAL(txt(contato, "CELULAR"))
-        .getWHATSAPP_CONTATO_ADICIONAL(txt(contato, "WHATSAPP"))
-        .getALIMENTAR_RESTRICOES_MEDICAS(txt(restricoes, "ALIMENTAR"))
-        .getFISICA_RESTRICOES_MEDICAS(txt(restricoes, "FISICA"))
-        .getMENTAL_RESTRICOES_MEDICAS(txt(restricoes, "MENTAL"))
-        .getOUTROS_RESTRICOES_MEDICAS(txt(restricoes, "OUTROS"));
+    ValoresDocumento::preencherContatoERestricoes(c, contato, restricoes);
 }
 
 void TPaginaContrato::gerarContrato()

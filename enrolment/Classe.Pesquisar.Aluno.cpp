@@ -57,18 +57,6 @@ iPesquisarAlunos &TEntityPesquisarAluno::getValor(const QString &value)
     return *this;
 }
 
-QString TEntityPesquisarAluno::padraoContem(const QString &texto)
-{
-    QString literal;
-    literal.reserve(texto.size() + 2);
-    for (const QChar c : texto) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            literal += QLatin1Char('\\');
-        literal += c;
-    }
-    return QLatin1Char('%') + literal + QLatin1Char('%');
-}
-
 iPesquisarAlunos &TEntityPesquisarAluno::sqlPesquiar()
 {
     // The text is a value, never a pattern: a name with "%" or "_" is found
@@ -78,7 +66,7 @@ iPesquisarAlunos &TEntityPesquisarAluno::sqlPesquiar()
     // column): the parameter takes its own length, never the column's.
     // "%" alone is how the window asks for every row (its opening list and
     // the list after a save).
-    const QString padrao = FValor == QLatin1String("%") ? FValor : padraoContem(FValor);
+    const QString padrao = FValor == QLatin1String("%") ? FValor : TclasseQuery::padraoContem(FValor);
     FQuery->executeSQL(QStringLiteral("SELECT FIRST 100 * FROM ") + tabela().nome() + QStringLiteral(" WHERE ")
             + TclasseQuery::identificador(FCampo)
             + QStringLiteral(" LIKE CAST(:V AS VARCHAR(%1)) ESCAPE '\\' ORDER BY ID DESC")

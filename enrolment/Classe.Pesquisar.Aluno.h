@@ -29,10 +29,6 @@ public:
     // The view's definition.
     static const Colunas::Tabela &tabela();
 
-    // The LIKE pattern that finds a text anywhere in a column, its own "%",
-    // "_" and "\" taken literally (the statement says ESCAPE '\').
-    static QString padraoContem(const QString &texto);
-
 private:
     std::shared_ptr<iQueryFireDac> FQuery;
     QString FCampo;

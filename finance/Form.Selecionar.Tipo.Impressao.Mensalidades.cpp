@@ -1,7 +1,5 @@
 #include "Form.Selecionar.Tipo.Impressao.Mensalidades.h"
 #include "Aplicacao.h"
-#include "Classe.Carregar.Impressora.h"
-#include "Classe.Conf.Impressao.Cupom.h"
 #include "Classe.Entity.Cadastro.Empresa.h"
 #include "Clock.h"
 #include "DataSet.h"
@@ -9,13 +7,13 @@
 #include "GridModel.h"
 #include "Impressora.Cupom.h"
 #include "Relatorio.h"
-#include "Sinais.h"
 #include <QFile>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
+
+using Cupom::campo;
+using Cupom::dinheiro;
+using Cupom::texto;
 
 namespace {
 
@@ -52,29 +50,6 @@ const Campo kCampos[] = {
     {"telefone_empresa", FieldType::String, 20},
     {"celular_empresa", FieldType::String, 20},
 };
-
-// A field of the current row; null when the dataset is missing, empty or
-// lacks it.
-const Field *campo(DataSet *ds, const char *nome)
-{
-    if (!ds || !ds->active() || ds->isEmpty())
-        return nullptr;
-    return ds->findField(QLatin1String(nome));
-}
-
-QString texto(DataSet *ds, const char *nome)
-{
-    const Field *f = campo(ds, nome);
-    return f ? f->asString() : QString();
-}
-
-// "#,###,##0.00" with a decimal comma and a thousands full stop, whatever
-// the locale.
-QString valor(DataSet *ds, const char *nome)
-{
-    const Field *f = campo(ds, nome);
-    return (f ? f->asMoney() : Money()).toBrlNumber();
-}
 
 QString dataCurta(DataSet *ds, const char *nome)
 {
@@ -124,47 +99,16 @@ void TFormSelecionarTipoImpressaoMensalidade::preencherDadosImpressao(
 }
 
 TFormSelecionarTipoImpressaoMensalidade::TFormSelecionarTipoImpressaoMensalidade(QWidget *parent)
-    : TFormModeloBase(parent)
+    : TFormSelecionarTipoImpressao(QStringLiteral("FormSelecionarTipoImpressaoMensalidade"), QSize(420, 220), parent)
 {
-    setObjectName(QStringLiteral("FormSelecionarTipoImpressaoMensalidade"));
-    setWindowTitle(QStringLiteral("Selecionar tipo impressão"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    Panel1->show();
-    resize(420, 220);
-
-    auto *layout = new QVBoxLayout(corpo());
-    layout->setContentsMargins(24, 16, 24, 16);
-    rbImpressoraTermica = new QRadioButton(QStringLiteral("Impressora térmica (58mm)"), corpo());
-    rbImpressoraTermica->setObjectName(QStringLiteral("rbImpressoraTermica"));
-    rbImpressoraLaser = new QRadioButton(QStringLiteral("Impressora laser / jato de tinta"), corpo());
-    rbImpressoraLaser->setObjectName(QStringLiteral("rbImpressoraLaser"));
-    layout->addWidget(rbImpressoraTermica);
-    layout->addWidget(rbImpressoraLaser);
-    layout->addStretch();
     lblSituacao = new QLabel(corpo());
     lblSituacao->setObjectName(QStringLiteral("lblSituacao"));
     lblSituacao->setWordWrap(true);
     lblSituacao->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(lblSituacao);
-    Memo1 = new QPlainTextEdit(corpo());
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->hide();
-
-    layoutBotoes()->addStretch();
-    btnImprimir = new QPushButton(QStringLiteral("Imprimir"), Panel2);
-    btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
-    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), Panel2);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    layoutBotoes()->addWidget(btnImprimir);
-    layoutBotoes()->addWidget(btnCancelar);
-    conectar(btnImprimir, &QPushButton::clicked, this, &TFormSelecionarTipoImpressaoMensalidade::imprimir);
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::close);
+    layoutEscolha()->addWidget(lblSituacao);
 
     FDataSource_Empresa = new GridModel(nullptr, this);
     FDataSource_DadosImpressao = new GridModel(nullptr, this);
-    ACBrPosPrinter1 = std::make_unique<TImpressoraCupom>();
-    FConf = std::make_unique<TClasseConfImpressaoCupom>();
-    FImpressoraPadrao = TCarregarImpressora::New();
     FEmpresa = TClasseEntityCadastroEmpresa::New();
 }
 
@@ -177,77 +121,47 @@ void TFormSelecionarTipoImpressaoMensalidade::getDadosImpressao(DataSet *value)
 
 void TFormSelecionarTipoImpressaoMensalidade::FormShow()
 {
-    TFormModeloBase::FormShow();
+    TFormSelecionarTipoImpressao::FormShow();
     lblCaption->setText(QStringLiteral("Imprimir recibo"));
-    if (TCarregarImpressora::ehLaser(FImpressoraPadrao->impressoraPadrao()))
-        rbImpressoraLaser->setChecked(true);
-    else
-        rbImpressoraTermica->setChecked(true);
     FEmpresa->listarGrid(FDataSource_Empresa);
-    // A printer that cannot be prepared now is left off without a word;
-    // "Imprimir" prepares it again and says what is wrong.
-    try {
-        prepararImpressoraCupom(*ACBrPosPrinter1, *FConf);
-    } catch (...) { }
 }
 
 QStringList TFormSelecionarTipoImpressaoMensalidade::linhasCupom() const
 {
     DataSet *r = FDataSource_DadosImpressao->dataSet();
     DataSet *e = FDataSource_Empresa->dataSet();
-    if (e && e->active())
-        e->first();
     const QString igual(32, QLatin1Char('='));
-    return {
-        QStringLiteral("</zera>"),
-        QStringLiteral("<e>") + texto(e, "NOME_FANTASIA") + QStringLiteral("</e>"),
-        texto(e, "CNPJ"),
-        texto(e, "ENDERECO") + QLatin1Char(' ') + texto(e, "BAIRRO"),
-        QStringLiteral("<n>TEL ") + texto(e, "TELEFONE"),
-        QStringLiteral("CEL ") + texto(e, "CELULAR"),
-        QStringLiteral("WhatsApp") + texto(e, "WHATSAPP") + QStringLiteral("</n>"),
-        igual,
-        QString(),
-        QStringLiteral("<e> COMPROVANTE DE PAGAMENTO</e>"),
-        igual,
-        QStringLiteral("Aluno(a): ") + texto(r, "nome"),
-        QStringLiteral("Matrícula: ") + texto(r, "matricula"),
-        QStringLiteral("Nº da parcela: ") + texto(r, "parcela"),
-        QStringLiteral("Parcela: ") + texto(r, "numero_parcela"),
-        QStringLiteral("Data de Vencimento: ") + dataCurta(r, "vencimento"),
-        QStringLiteral("<s>Valor da mensalidade R$: ") + valor(r, "valor_parcela") + QStringLiteral("</s>"),
-        QStringLiteral("Multa por atraso R$: ") + valor(r, "multa"),
-        QStringLiteral("Juros por atraso R$:") + valor(r, "juros"),
-        QStringLiteral("<s>Data de pagamento: ") + dataCurta(r, "data_pagamento") + QStringLiteral("</s>"),
-        QStringLiteral("Forma de pagamento: ") + texto(r, "forma_pagamento"),
-        igual,
-        QStringLiteral("<e>Total R$: ") + valor(r, "valor_pago") + QStringLiteral("</e>"),
-        QString(),
-        QStringLiteral("Data de impressão ") + Clock::today().toString(QStringLiteral("dd/MM/yyyy")),
-        QString(),
-        QString(),
-        QString(),
-    };
-}
-
-void TFormSelecionarTipoImpressaoMensalidade::imprimir()
-{
-    if (rbImpressoraTermica->isChecked())
-        imprimirTermica();
-    else if (rbImpressoraLaser->isChecked())
-        imprimirLaser();
+    return Cupom::cabecalho(e)
+        + QStringList{
+            igual,
+            QString(),
+            QStringLiteral("<e> COMPROVANTE DE PAGAMENTO</e>"),
+            igual,
+            QStringLiteral("Aluno(a): ") + texto(r, "nome"),
+            QStringLiteral("Matrícula: ") + texto(r, "matricula"),
+            QStringLiteral("Nº da parcela: ") + texto(r, "parcela"),
+            QStringLiteral("Parcela: ") + texto(r, "numero_parcela"),
+            QStringLiteral("Data de Vencimento: ") + dataCurta(r, "vencimento"),
+            QStringLiteral("<s>Valor da mensalidade R$: ") + dinheiro(r, "valor_parcela") + QStringLiteral("</s>"),
+            QStringLiteral("Multa por atraso R$: ") + dinheiro(r, "multa"),
+            QStringLiteral("Juros por atraso R$:") + dinheiro(r, "juros"),
+            QStringLiteral("<s>Data de pagamento: ") + dataCurta(r, "data_pagamento") + QStringLiteral("</s>"),
+            QStringLiteral("Forma de pagamento: ") + texto(r, "forma_pagamento"),
+            igual,
+            QStringLiteral("<e>Total R$: ") + dinheiro(r, "valor_pago") + QStringLiteral("</e>"),
+            QString(),
+            QStringLiteral("Data de impressão ") + Clock::today().toString(QStringLiteral("dd/MM/yyyy")),
+            QString(),
+            QString(),
+            QString(),
+        };
 }
 
 void TFormSelecionarTipoImpressaoMensalidade::imprimirTermica()
 {
-    Memo1->setPlainText(linhasCupom().join(QLatin1Char('\n')));
     lblSituacao->clear();
     try {
-        // Prepared afresh from the settings: a setting that failed when the
-        // window opened is reported here rather than printed around.
-        prepararImpressoraCupom(*ACBrPosPrinter1, *FConf);
-        ACBrPosPrinter1->buffer() = Memo1->toPlainText().split(QLatin1Char('\n'));
-        ACBrPosPrinter1->imprimir();
+        TFormSelecionarTipoImpressao::imprimirTermica();
     } catch (const std::exception &e) {
         // The box says why; the line keeps it in sight once the box is gone.
         lblSituacao->setText(QStringLiteral("Cupom não impresso. ") + Aplicacao::textoDoErro(e));

@@ -1,28 +1,20 @@
 #pragma once
-#include "Form.Modelo.Base.h"
+#include "Form.Selecionar.Tipo.Impressao.h"
 #include <memory>
 
 class DataSet;
 class GridModel;
 class MemDataSet;
 class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class TClasseConfImpressaoCupom;
-class TImpressoraCupom;
 class iCadastroEmpresa;
-class iCarregarImpressoraPadrao;
 
-// Prints the receipt of a fee payment, on the thermal receipt printer or,
-// through a preview, on an ordinary printer; the machine's default printer
-// kind comes preselected. The window stays open after printing, and its
-// status line says where the thermal receipt went.
+// Prints the receipt of a fee payment (see TFormSelecionarTipoImpressao);
+// its status line says where the thermal receipt went.
 //
 // The caller makes the receipt record (criarDadosImpressao), fills its one
 // row, hands it over with getDadosImpressao and shows the window modally;
 // the record must outlive the window.
-class TFormSelecionarTipoImpressaoMensalidade : public TFormModeloBase
+class TFormSelecionarTipoImpressaoMensalidade : public TFormSelecionarTipoImpressao
 {
     Q_OBJECT
 public:
@@ -42,28 +34,18 @@ public:
 
     void getDadosImpressao(DataSet *value);
 
-    QRadioButton *rbImpressoraTermica;
-    QRadioButton *rbImpressoraLaser;
-    QPushButton *btnImprimir;
-    QPushButton *btnCancelar;
-    QPlainTextEdit *Memo1; // the thermal receipt's lines, never shown
     QLabel *lblSituacao; // where the last thermal receipt went, or why it did not print
     GridModel *FDataSource_Empresa;
     GridModel *FDataSource_DadosImpressao;
-    std::unique_ptr<TImpressoraCupom> ACBrPosPrinter1;
 
     // The thermal receipt's lines for the bound record and company.
-    QStringList linhasCupom() const;
+    QStringList linhasCupom() const override;
 
 protected:
     void FormShow() override;
+    void imprimirTermica() override;
+    void imprimirLaser() override;
 
 private:
-    void imprimir();
-    void imprimirTermica();
-    void imprimirLaser();
-
-    std::unique_ptr<TClasseConfImpressaoCupom> FConf;
-    std::shared_ptr<iCarregarImpressoraPadrao> FImpressoraPadrao;
     std::shared_ptr<iCadastroEmpresa> FEmpresa;
 };

@@ -1,4 +1,5 @@
 #include "Classe.Relatorio.Parcelas.Vendas.h"
+#include "Classe.Query.h"
 #include "Clock.h"
 
 namespace {
@@ -13,7 +14,7 @@ const QString kPeriodo =
     QStringLiteral("SELECT * FROM PARCELAS_VENDAS WHERE DATA_VENCIMENTO BETWEEN :D1 AND :D2 AND SITUACAO = :S");
 const QString kPeriodoCliente =
     QStringLiteral("SELECT * FROM PARCELAS_VENDAS WHERE DATA_VENCIMENTO BETWEEN :D1 AND :D2 "
-                   "AND NOME_CLIENTE LIKE :C AND SITUACAO = :S");
+                   "AND NOME_CLIENTE LIKE :C ESCAPE '\\' AND SITUACAO = :S");
 const QString kAReceber = QStringLiteral("A receber");
 } // namespace
 
@@ -83,11 +84,11 @@ iRelatorioParcelasVendas &TEntityRelatorioParcelasVendas::selecionarParcelas(
 iRelatorioParcelasVendas &TEntityRelatorioParcelasVendas::selecionarParcelas(
     const QDate &inicio, const QDate &fim, const QString &situacao, const QString &cliente)
 {
-    // The name part is a bound value: its quotes and "%" signs are the
-    // customer's text, not the statement's.
+    // The name part is a bound value and a literal: its quotes, "%" and "_"
+    // are the customer's text, not the statement's nor the pattern's.
     selecionar(kPeriodoCliente,
         {{QStringLiteral("D1"), inicio}, {QStringLiteral("D2"), fim}, {QStringLiteral("S"), situacao},
-            {QStringLiteral("C"), QLatin1Char('%') + cliente + QLatin1Char('%')}});
+            {QStringLiteral("C"), TclasseQuery::padraoContem(cliente)}});
     return *this;
 }
 

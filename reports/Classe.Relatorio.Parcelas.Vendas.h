@@ -13,7 +13,8 @@ public:
     virtual iRelatorioParcelasVendas &parcelaAVencer() = 0;
     virtual iRelatorioParcelasVendas &selecionarParcelas(
         const QDate &inicio, const QDate &fim, const QString &situacao) = 0;
-    // `cliente` is bound as given, between "%" signs.
+    // `cliente` is found anywhere in the customer's name, as typed: its own
+    // "%" and "_" are letters.
     virtual iRelatorioParcelasVendas &selecionarParcelas(
         const QDate &inicio, const QDate &fim, const QString &situacao, const QString &cliente) = 0;
 };

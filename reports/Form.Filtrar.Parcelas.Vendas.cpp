@@ -3,16 +3,12 @@
 #include "Controles.h"
 #include "Edit.Data.h"
 #include "Sinais.h"
-#include "Tela.h"
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QPushButton>
 #include <QVBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 QComboBox *situacao(QWidget *pai, const char *nome)
@@ -38,37 +34,14 @@ QString valorSituacao(const QString &item) { return item == QLatin1String("Pagas
 } // namespace
 
 TFormFiltrarParcelasVendas::TFormFiltrarParcelasVendas(iRelatorioParcelasVendas &entity, QWidget *parent)
-    : QDialog(parent), FEntity(entity)
+    : TFormFiltroRelatorio(QStringLiteral("FormFiltrarParcelasVendas"), QStringLiteral("Filtrar pesquisa"),
+        QStringLiteral("sbFechar"), QStringLiteral("X"), parent),
+      FEntity(entity)
 {
-    setObjectName(QStringLiteral("FormFiltrarParcelasVendas"));
-    setWindowTitle(QStringLiteral("Filtrar pesquisa"));
-    setWindowFlag(Qt::FramelessWindowHint);
-    setModal(true);
-    auto *corpo = new QVBoxLayout(this);
-    corpo->setContentsMargins(0, 0, 0, 8);
-
-    // The title bar: the caption, which drags the window, and the close picture.
-    auto *barra = new QWidget(this);
-    barra->setObjectName(QStringLiteral("pnlTitulo"));
-    barra->setAutoFillBackground(true);
-    barra->setStyleSheet(QStringLiteral("#pnlTitulo { background: #2f4f6f; } #pnlTitulo QLabel { color: white; }"));
-    auto *linhaTitulo = new QHBoxLayout(barra);
-    lblTitulo = new QLabel(windowTitle(), barra);
-    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    sbFechar = Controles::botao(barra, QStringLiteral("sbFechar"), QStringLiteral("X"));
+    sbFechar = botaoTitulo();
     sbFechar->setToolTip(QStringLiteral("Fechar"));
-    linhaTitulo->addWidget(lblTitulo, 1);
-    linhaTitulo->addWidget(sbFechar);
-    barra->installEventFilter(this);
-    lblTitulo->installEventFilter(this);
-    corpo->addWidget(barra);
+    tamanhoAoAbrir(QSize(840, 378));
 
-    auto grupo = [this, corpo] {
-        auto *g = new QGroupBox(this);
-        auto *f = new QFormLayout(g);
-        corpo->addWidget(g);
-        return std::pair{g, f};
-    };
     auto [g1, f1] = grupo();
     edtDataInicial1 = caixaData(g1, "edtDataInicial1");
     edtDataFinal1 = caixaData(g1, "edtDataFinal1");
@@ -94,41 +67,13 @@ TFormFiltrarParcelasVendas::TFormFiltrarParcelasVendas(iRelatorioParcelasVendas 
     f2->addRow(sbPesquisar2);
 
     btnFechar = Controles::botao(this, QStringLiteral("btnFechar"), QStringLiteral("Fechar"));
-    corpo->addWidget(btnFechar, 0, Qt::AlignRight);
+    corpo()->addWidget(btnFechar, 0, Qt::AlignRight);
 
-    for (QPushButton *b : {sbFechar, btnFechar, sbPesquisar1, sbPesquisar2})
-        b->setAutoDefault(false);
-    conectar(sbFechar, &QPushButton::clicked, this, [this] { reject(); });
     conectar(btnFechar, &QPushButton::clicked, this, [this] { reject(); });
     conectar(sbPesquisar1, &QPushButton::clicked, this,
         [this] { pesquisar(edtDataInicial1, edtDataFinal1, cbSituacao1, nullptr); });
     conectar(sbPesquisar2, &QPushButton::clicked, this,
         [this] { pesquisar(edtDataInicial2, edtDataFinal2, cbSituacao2, edtNomeCliente); });
-}
-
-void TFormFiltrarParcelasVendas::showEvent(QShowEvent *evento)
-{
-    QDialog::showEvent(evento);
-    Controles::nomear(this);
-    Tela::encaixar(this, QSize(840, 378));
-}
-
-bool TFormFiltrarParcelasVendas::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() == QEvent::MouseButtonPress) {
-        auto *m = static_cast<QMouseEvent *>(evento);
-        if (m->button() == Qt::LeftButton) {
-            m_arrasto = m->globalPosition().toPoint() - frameGeometry().topLeft();
-            return true;
-        }
-    } else if (evento->type() == QEvent::MouseMove) {
-        auto *m = static_cast<QMouseEvent *>(evento);
-        if (m->buttons() & Qt::LeftButton) {
-            move(m->globalPosition().toPoint() - m_arrasto);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 void TFormFiltrarParcelasVendas::pesquisar(QLineEdit *inicio, QLineEdit *fim, QComboBox *situacao, QLineEdit *cliente)

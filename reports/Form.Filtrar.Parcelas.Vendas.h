@@ -1,10 +1,8 @@
 #pragma once
-#include <QDialog>
-#include <QPoint>
+#include "Form.Filtro.Relatorio.h"
 
 class iRelatorioParcelasVendas;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -13,13 +11,12 @@ class QPushButton;
 // Each group checks its dates and selects by due-date range and status
 // ("Pagas" stands for "Pago"), the second with part of the customer's name
 // anywhere in it; the dialog closes only when rows were found.
-class TFormFiltrarParcelasVendas : public QDialog
+class TFormFiltrarParcelasVendas : public TFormFiltroRelatorio
 {
     Q_OBJECT
 public:
     explicit TFormFiltrarParcelasVendas(iRelatorioParcelasVendas &entity, QWidget *parent = nullptr);
 
-    QLabel *lblTitulo = nullptr;
     QPushButton *sbFechar = nullptr; // the close picture of the title bar
     QPushButton *btnFechar = nullptr; // "Fechar"
     QLineEdit *edtDataInicial1 = nullptr;
@@ -32,13 +29,8 @@ public:
     QLineEdit *edtNomeCliente = nullptr;
     QPushButton *sbPesquisar2 = nullptr;
 
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-    void showEvent(QShowEvent *evento) override;
-
 private:
     void pesquisar(QLineEdit *inicio, QLineEdit *fim, QComboBox *situacao, QLineEdit *cliente);
 
     iRelatorioParcelasVendas &FEntity;
-    QPoint m_arrasto;
 };

@@ -4,16 +4,12 @@
 #include "Edit.Data.h"
 #include "Recusa.h"
 #include "Sinais.h"
-#include "Tela.h"
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QPushButton>
 #include <QVBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 const QString kVencimento = QStringLiteral("Data de vencimento");
@@ -45,36 +41,11 @@ QComboBox *pago(QWidget *pai, const char *nome)
 }
 } // namespace
 
-TFormFiltrarPesquisaMensalidades::TFormFiltrarPesquisaMensalidades(QWidget *parent) : QDialog(parent)
+TFormFiltrarPesquisaMensalidades::TFormFiltrarPesquisaMensalidades(QWidget *parent)
+    : TFormFiltroRelatorio(QStringLiteral("FormFiltrarPesquisaMensalidades"), QStringLiteral("Pesquisar mensalidades"),
+        QStringLiteral("sbVoltar"), QStringLiteral("Voltar"), parent)
 {
-    setObjectName(QStringLiteral("FormFiltrarPesquisaMensalidades"));
-    setWindowTitle(QStringLiteral("Pesquisar mensalidades"));
-    setWindowFlag(Qt::FramelessWindowHint);
-    setModal(true);
-    auto *corpo = new QVBoxLayout(this);
-    corpo->setContentsMargins(0, 0, 0, 8);
-
-    // The title bar: the caption, which drags the window, and "Voltar".
-    auto *barra = new QWidget(this);
-    barra->setObjectName(QStringLiteral("pnlTitulo"));
-    barra->setAutoFillBackground(true);
-    barra->setStyleSheet(QStringLiteral("#pnlTitulo { background: #2f4f6f; } #pnlTitulo QLabel { color: white; }"));
-    auto *linhaTitulo = new QHBoxLayout(barra);
-    lblTitulo = new QLabel(windowTitle(), barra);
-    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    sbVoltar = Controles::botao(barra, QStringLiteral("sbVoltar"), QStringLiteral("Voltar"));
-    linhaTitulo->addWidget(lblTitulo, 1);
-    linhaTitulo->addWidget(sbVoltar);
-    barra->installEventFilter(this);
-    lblTitulo->installEventFilter(this);
-    corpo->addWidget(barra);
-
-    auto grupo = [this, corpo](const QString &titulo) {
-        auto *g = new QGroupBox(titulo, this);
-        auto *f = new QFormLayout(g);
-        corpo->addWidget(g);
-        return std::pair{g, f};
-    };
+    sbVoltar = botaoTitulo();
 
     auto [g1, f1] = grupo(QStringLiteral("Pesquisar por datas"));
     cbTipoPesquisaDatas = tipo(g1, "cbTipoPesquisaDatas");
@@ -105,9 +76,6 @@ TFormFiltrarPesquisaMensalidades::TFormFiltrarPesquisaMensalidades(QWidget *pare
     f3->addRow(QStringLiteral("Pago"), cbPago);
     f3->addRow(sbPesquisarSituacao);
 
-    for (QPushButton *b : {sbVoltar, sbPesquisarDatas, sbPesquisarDataSituacao, sbPesquisarSituacao})
-        b->setAutoDefault(false);
-    conectar(sbVoltar, &QPushButton::clicked, this, [this] { reject(); });
     conectar(sbPesquisarDatas, &QPushButton::clicked, this, &TFormFiltrarPesquisaMensalidades::pesquisarDatas);
     conectar(
         sbPesquisarDataSituacao, &QPushButton::clicked, this, &TFormFiltrarPesquisaMensalidades::pesquisarDataSituacao);
@@ -115,36 +83,11 @@ TFormFiltrarPesquisaMensalidades::TFormFiltrarPesquisaMensalidades(QWidget *pare
     setMinimumWidth(420);
 }
 
-void TFormFiltrarPesquisaMensalidades::showEvent(QShowEvent *evento)
-{
-    QDialog::showEvent(evento);
-    Controles::nomear(this);
-    Tela::encaixar(this, sizeHint().expandedTo(minimumSize()));
-}
-
-bool TFormFiltrarPesquisaMensalidades::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() == QEvent::MouseButtonPress) {
-        auto *m = static_cast<QMouseEvent *>(evento);
-        if (m->button() == Qt::LeftButton) {
-            m_arrasto = m->globalPosition().toPoint() - frameGeometry().topLeft();
-            return true;
-        }
-    } else if (evento->type() == QEvent::MouseMove) {
-        auto *m = static_cast<QMouseEvent *>(evento);
-        if (m->buttons() & Qt::LeftButton) {
-            move(m->globalPosition().toPoint() - m_arrasto);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
-}
-
 void TFormFiltrarPesquisaMensalidades::reject()
 {
     // Going back chooses nothing, whatever a failed check left behind.
     FTipoPesquisa.clear();
-    QDialog::reject();
+    TFormFiltroRelatorio::reject();
 }
 
 void TFormFiltrarPesquisaMensalidades::lerColuna(QComboBox *tipo)

@@ -1,10 +1,8 @@
 #pragma once
+#include "Form.Filtro.Relatorio.h"
 #include <QDate>
-#include <QDialog>
-#include <QPoint>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -12,7 +10,7 @@ class QPushButton;
 // before it narrows its list. Borderless, dragged by its title bar; each of
 // its three groups checks its own controls and closes with its kind of
 // search; "Voltar" (or Escape) closes with none.
-class TFormFiltrarPesquisaMensalidades : public QDialog
+class TFormFiltrarPesquisaMensalidades : public TFormFiltroRelatorio
 {
     Q_OBJECT
 public:
@@ -26,7 +24,6 @@ public:
     QDate dataTermino() const { return FDataTermino; }
     QString situacao() const { return Fsituacao; }
 
-    QLabel *lblTitulo = nullptr;
     QPushButton *sbVoltar = nullptr;
     // "Pesquisar por datas"
     QComboBox *cbTipoPesquisaDatas = nullptr;
@@ -45,10 +42,6 @@ public:
 
     void reject() override;
 
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-    void showEvent(QShowEvent *evento) override;
-
 private:
     void pesquisarDatas();
     void pesquisarDataSituacao();
@@ -62,5 +55,4 @@ private:
     QDate FDataInicio;
     QDate FDataTermino;
     QString Fsituacao;
-    QPoint m_arrasto;
 };

@@ -1,41 +1,32 @@
 #include "Form.Localizar.Clientes.Alunos.h"
-#include "Caixa.Pesquisa.h"
 #include "Classe.Localizar.Cliente.Venda.h"
 #include "Colunas.Banco.h"
-#include "Colunas.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "Factory.h"
-#include "Form.Modelo.Base.h"
 #include "GridModel.h"
 #include "Recusa.h"
 #include "Sinais.h"
 #include "Tela.h"
 #include "UClasse.Validar.Documento.h"
-#include <QComboBox>
 #include <QFormLayout>
-#include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedWidget>
-#include <QTableView>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace {
 
 namespace V = Tab::VISUALIZAR_ALUNOS_MATRIC_001;
 
 // The field list's items and the column each searches.
-const QList<QPair<QString, QString>> &itens()
+const QList<TFormModeloLocalizar::Item> &itens()
 {
-    static const QList<QPair<QString, QString>> lista{{QStringLiteral("Código"), V::ID},
+    static const QList<TFormModeloLocalizar::Item> lista{{QStringLiteral("Código"), V::ID},
         {QStringLiteral("Matrícula"), V::MATRICULAS}, {QStringLiteral("Aluno"), V::NOME},
         {QStringLiteral("CPF"), V::CPF}};
     return lista;
@@ -46,30 +37,10 @@ const QString kInativa = QStringLiteral("background-color: #C0C0C0; padding: 6px
 
 } // namespace
 
-TFormLocalizarClientesAlunos::TFormLocalizarClientesAlunos(QWidget *parent) : QDialog(parent)
+TFormLocalizarClientesAlunos::TFormLocalizarClientesAlunos(QWidget *parent)
+    : TFormModeloLocalizar(
+        QStringLiteral("FormLocalizarClientesAlunos"), QStringLiteral("Localizar Clientes / Alunos"), parent)
 {
-    setObjectName(QStringLiteral("FormLocalizarClientesAlunos"));
-    setWindowTitle(QStringLiteral("Localizar Clientes / Alunos"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-
-    auto *layout = new QVBoxLayout(this);
-
-    pnlTitulo = new QFrame(this);
-    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
-    pnlTitulo->installEventFilter(this);
-    auto *titulo = new QHBoxLayout(pnlTitulo);
-    titulo->setContentsMargins(0, 0, 0, 0);
-    lblCaption = new QLabel(pnlTitulo);
-    lblCaption->setObjectName(QStringLiteral("lblCaption"));
-    QFont fonte = lblCaption->font();
-    fonte.setPixelSize(16);
-    fonte.setBold(true);
-    lblCaption->setFont(fonte);
-    sbVoltar = Controles::botao(pnlTitulo, QStringLiteral("sbVoltar"), QStringLiteral("Voltar"));
-    titulo->addWidget(lblCaption, 1);
-    titulo->addWidget(sbVoltar);
-    layout->addWidget(pnlTitulo);
-
     // The two panels act as the pages' tabs.
     auto *abas = new QHBoxLayout;
     pnlLocalizarAluno = new QLabel(QStringLiteral("Localizar Aluno"), this);
@@ -82,7 +53,7 @@ TFormLocalizarClientesAlunos::TFormLocalizarClientesAlunos(QWidget *parent) : QD
         aba->installEventFilter(this);
         abas->addWidget(aba);
     }
-    layout->addLayout(abas);
+    layoutJanela()->addLayout(abas);
 
     PageControl1 = new QStackedWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -90,28 +61,10 @@ TFormLocalizarClientesAlunos::TFormLocalizarClientesAlunos(QWidget *parent) : QD
     auto *paginaAluno = new QWidget(PageControl1);
     auto *la = new QVBoxLayout(paginaAluno);
     la->setContentsMargins(0, 0, 0, 0);
-    auto *barra = new QHBoxLayout;
-    cbPesquisar = new QComboBox(paginaAluno);
-    cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
-    cbPesquisar->setToolTip(QStringLiteral("Qual informação deseja buscar?"));
-    for (const auto &item : itens())
-        cbPesquisar->addItem(item.first);
-    cbPesquisar->setCurrentIndex(1);
-    SearchBox1 = new QLineEdit(paginaAluno);
-    SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
-    SearchBox1->setPlaceholderText(QStringLiteral("Digite a informação que deseja retornar"));
-    SearchBox1->setClearButtonEnabled(true);
-    barra->addWidget(cbPesquisar);
-    barra->addWidget(SearchBox1, 1);
-    la->addLayout(barra);
-    DataSource1 = new GridModel(nullptr, this);
-    DataSource1->setObjectName(QStringLiteral("DataSource1"));
-    DBGrid1 = TFormModeloBase::criarGrade(paginaAluno, QStringLiteral("DBGrid1"));
-    DBGrid1->horizontalHeader()->setSectionsClickable(false);
-    GridModel::bindSelection(DBGrid1, DataSource1);
-    Controles::larguras(DBGrid1, DataSource1);
-    DBGrid1->installEventFilter(this);
-    la->addWidget(DBGrid1, 1);
+    criarPesquisa(paginaAluno, la, itens(), 1, TEntityLocalizarClienteVenda::vista(),
+        QStringLiteral("Digite a informação que deseja retornar"));
+    criarLista(
+        paginaAluno, la, [this] { escolherAluno(); }, true);
     PageControl1->addWidget(paginaAluno);
     // Page "Informar cliente".
     auto *paginaCliente = new QWidget(PageControl1);
@@ -128,40 +81,14 @@ TFormLocalizarClientesAlunos::TFormLocalizarClientesAlunos(QWidget *parent) : QD
     lc->addRow(QStringLiteral("Nome do cliente"), edtNome);
     lc->addRow(lblCPF, edtCPF);
     PageControl1->addWidget(paginaCliente);
-    layout->addWidget(PageControl1, 1);
+    layoutJanela()->addWidget(PageControl1, 1);
 
-    auto *botoes = new QHBoxLayout;
-    sbConfirmar = Controles::botao(this, QStringLiteral("sbConfirmar"), QStringLiteral("Confirmar"));
-    sbCancelar = Controles::botao(this, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
-    for (QPushButton *b : {sbVoltar, sbConfirmar, sbCancelar})
-        b->setAutoDefault(false);
-    botoes->addStretch();
-    botoes->addWidget(sbConfirmar);
-    botoes->addWidget(sbCancelar);
-    layout->addLayout(botoes);
+    criarBotoes([this] { confirmar(); });
 
-    auto limitar = [this] {
-        const int item = cbPesquisar->currentIndex();
-        if (item >= 0 && item < itens().size())
-            CaixaPesquisa::limitar(SearchBox1, TEntityLocalizarClienteVenda::vista()[itens().at(item).second]);
-        else
-            CaixaPesquisa::liberar(SearchBox1);
-    };
-    limitar();
-    conectar(cbPesquisar, &QComboBox::currentIndexChanged, this, [this, limitar] {
-        limitar();
-        if (!cbPesquisar->currentText().isEmpty())
-            SearchBox1->setFocus();
-    });
     conectar(SearchBox1, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
-    conectar(DBGrid1, &QTableView::doubleClicked, this, [this] { escolherAluno(); });
     conectar(edtNome, &QLineEdit::returnPressed, this, [this] { edtCPF->setFocus(); });
     conectar(edtCPF, &QLineEdit::editingFinished, this, [this] { validarCPF(); });
     conectar(edtCPF, &QLineEdit::returnPressed, this, [this] { sbConfirmar->click(); });
-    conectar(sbConfirmar, &QPushButton::clicked, this, [this] { confirmar(); });
-    connect(sbVoltar, &QPushButton::clicked, this, &QDialog::reject);
-    // Leaves without a customer, as "Voltar" does.
-    connect(sbCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     FEntity = TEntityLocalizarClienteVenda::New();
     Tela::encaixar(this, QSize(760, 480));
@@ -187,25 +114,13 @@ void TFormLocalizarClientesAlunos::showEvent(QShowEvent *event)
 
 bool TFormLocalizarClientesAlunos::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        // The window has no frame: its title bar drags it.
-        if (watched == pnlTitulo && windowHandle()) {
-            windowHandle()->startSystemMove();
-            return true;
-        }
-        if (watched == pnlLocalizarAluno || watched == pnlInformarCliente) {
-            mostrarPagina(watched == pnlLocalizarAluno ? 0 : 1);
-            return true;
-        }
+    // The two panels act as the pages' tabs.
+    if ((watched == pnlLocalizarAluno || watched == pnlInformarCliente) && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        mostrarPagina(watched == pnlLocalizarAluno ? 0 : 1);
+        return true;
     }
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(event)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            escolherAluno();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return TFormModeloLocalizar::eventFilter(watched, event);
 }
 
 void TFormLocalizarClientesAlunos::mostrarPagina(int pagina)
@@ -223,9 +138,7 @@ void TFormLocalizarClientesAlunos::pesquisar()
 {
     if (SearchBox1->text().isEmpty())
         return;
-    const int item = cbPesquisar->currentIndex();
-    const QString campo = item >= 0 && item < itens().size() ? itens().at(item).second : QString();
-    FEntity->getCampo(campo).getValor(SearchBox1->text()).pesquisar().listarGrid(DataSource1);
+    FEntity->getCampo(colunaPesquisada()).getValor(SearchBox1->text()).pesquisar().listarGrid(DataSource1);
     if (!FEntity->dados().isEmpty())
         DBGrid1->setFocus();
 }

@@ -1,15 +1,10 @@
 #pragma once
-#include <QDialog>
+#include "Form.Modelo.Localizar.h"
 #include <memory>
 
-class GridModel;
-class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QStackedWidget;
-class QTableView;
 class iLocalizarClienteVendas;
 
 // "Localizar Clientes / Alunos": the customer of a sale, either a student
@@ -17,7 +12,7 @@ class iLocalizarClienteVendas;
 // student, typed by name and CPF (the CPF is only marked when invalid).
 // After it closes: an empty name means nobody was chosen; a typed customer
 // has the code 0.
-class TFormLocalizarClientesAlunos : public QDialog
+class TFormLocalizarClientesAlunos : public TFormModeloLocalizar
 {
     Q_OBJECT
 public:
@@ -28,18 +23,10 @@ public:
     QString retornarCPF() const { return FCPF; }
     int retornarCodigo() const { return FCodigo; }
 
-    QFrame *pnlTitulo;
-    QLabel *lblCaption;
-    QPushButton *sbVoltar;
     QLabel *pnlLocalizarAluno, *pnlInformarCliente;
     QStackedWidget *PageControl1;
-    QComboBox *cbPesquisar;
-    QLineEdit *SearchBox1;
-    QTableView *DBGrid1;
     QLineEdit *edtNome, *edtCPF;
     QLabel *lblCPF;
-    QPushButton *sbConfirmar, *sbCancelar;
-    GridModel *DataSource1;
 
 protected:
     void showEvent(QShowEvent *event) override;

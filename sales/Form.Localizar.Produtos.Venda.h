@@ -1,22 +1,16 @@
 #pragma once
+#include "Form.Modelo.Localizar.h"
 #include "Money.h"
 #include <QByteArray>
-#include <QDialog>
 #include <memory>
 
-class GridModel;
-class QComboBox;
-class QFrame;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 class iLocalizarProdutoVenda;
 
 // "Localizar Produtos": the product of a sale line. A product without stock
 // cannot be chosen; one at or below its minimum stock is chosen after a
 // warning. After it closes, retornarCodigo 0 means nothing was chosen.
-class TFormLocalizarProdutosVenda : public QDialog
+class TFormLocalizarProdutosVenda : public TFormModeloLocalizar
 {
     Q_OBJECT
 public:
@@ -33,18 +27,8 @@ public:
     // Shows the chosen product's photo in the box (none: the box is emptied).
     void retornarImagem(QLabel *imagem) const;
 
-    QFrame *pnlTitulo;
-    QLabel *lblCaption;
-    QPushButton *sbVoltar;
-    QComboBox *cbPesquisar;
-    QLineEdit *SearchBox1;
-    QTableView *DBGrid1;
-    QPushButton *sbConfirmar, *sbCancelar;
-    GridModel *DataSource1;
-
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void pesquisar();

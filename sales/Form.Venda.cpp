@@ -308,12 +308,7 @@ void TFormVenda::pesquisarProduto()
     FValorItem = p.retornarValorItem();
     FVenderEstoqueBaixo = p.venderComEstoqueBaixo();
     p.retornarFoto(imgFoto);
-    lblProduto->setText(FProduto);
-    lblCodBarras->setText(FCodigoBarras);
-    edtQuantidade->setText(QStringLiteral("1"));
-    edtValorUnitario->setValor(FValorItem);
-    edtTotal->setValor(FValorItem);
-    edtQuantidade->setFocus();
+    mostrarProduto();
 }
 
 void TFormVenda::localizarCliente()
@@ -352,6 +347,11 @@ void TFormVenda::localizarProduto()
     FValorItem = janela.retornarValorUnitario();
     FVenderEstoqueBaixo = janela.venderComEstoqueBaixo();
     janela.retornarImagem(imgFoto);
+    mostrarProduto();
+}
+
+void TFormVenda::mostrarProduto()
+{
     lblProduto->setText(FProduto);
     lblCodBarras->setText(FCodigoBarras);
     edtQuantidade->setText(QStringLiteral("1"));

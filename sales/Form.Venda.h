@@ -51,9 +51,12 @@ private:
     // The lookup windows, shown modally.
     void localizarCliente();
     void localizarProduto();
+    // One product of a line, found by its barcode or in the lookup: its
+    // name and code shown, one unit at its price, the quantity to type.
+    void mostrarProduto();
     void limparProduto();
-    // The line total from the boxes (the Part's checks in their order); the
-    // quantity typed.
+    // The line total from the boxes, checked one after the other (the
+    // quantity, the price, the stock); the quantity typed.
     int calcularTotal();
     void adicionarItem();
     void excluirItem();

@@ -10,23 +10,18 @@
 #include "Datas.h"
 #include "Dialogs.h"
 #include "Errors.h"
-#include "Form.Modelo.Base.h"
 #include "GridModel.h"
 #include "Sinais.h"
 #include <QAction>
 #include <QComboBox>
-#include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
-#include <QTableView>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace {
 
@@ -55,31 +50,11 @@ QLineEdit *caixaData(QWidget *pai, const QString &nome)
 
 } // namespace
 
-TFormLocalizarVenda::TFormLocalizarVenda(QWidget *parent) : QDialog(parent)
+TFormLocalizarVenda::TFormLocalizarVenda(QWidget *parent)
+    : TFormModeloLocalizar(QStringLiteral("FormLocalizarVenda"), QStringLiteral("Localizar venda"), parent)
 {
-    setObjectName(QStringLiteral("FormLocalizarVenda"));
-    setWindowTitle(QStringLiteral("Localizar venda"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowOpacity(250.0 / 255.0);
     resize(900, 560);
-
-    auto *layout = new QVBoxLayout(this);
-
-    pnlTitulo = new QFrame(this);
-    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
-    pnlTitulo->installEventFilter(this);
-    auto *titulo = new QHBoxLayout(pnlTitulo);
-    titulo->setContentsMargins(0, 0, 0, 0);
-    lblCaption = new QLabel(pnlTitulo);
-    lblCaption->setObjectName(QStringLiteral("lblCaption"));
-    QFont fonte = lblCaption->font();
-    fonte.setPixelSize(16);
-    fonte.setBold(true);
-    lblCaption->setFont(fonte);
-    sbVoltar = Controles::botao(pnlTitulo, QStringLiteral("sbVoltar"), QStringLiteral("Voltar"));
-    titulo->addWidget(lblCaption, 1);
-    titulo->addWidget(sbVoltar);
-    layout->addWidget(pnlTitulo);
 
     auto *barra = new QHBoxLayout;
     cbPesquisar = new QComboBox(this);
@@ -108,24 +83,11 @@ TFormLocalizarVenda::TFormLocalizarVenda(QWidget *parent) : QDialog(parent)
     barra->addWidget(edtDataInicial);
     barra->addWidget(edtDataFinal);
     barra->addWidget(sbPesquisarData);
-    layout->addLayout(barra);
+    layoutJanela()->addLayout(barra);
 
-    DataSource1 = new GridModel(nullptr, this);
-    DataSource1->setObjectName(QStringLiteral("DataSource1"));
-    DBGrid1 = TFormModeloBase::criarGrade(this, QStringLiteral("DBGrid1"));
-    DBGrid1->horizontalHeader()->setSectionsClickable(false);
-    DBGrid1->setModel(DataSource1);
-    GridModel::bindSelection(DBGrid1, DataSource1);
-    Controles::larguras(DBGrid1, DataSource1);
-    layout->addWidget(DBGrid1, 1);
-
-    auto *botoes = new QHBoxLayout;
-    sbConfirmar = Controles::botao(this, QStringLiteral("sbConfirmar"), QStringLiteral("Confirmar"));
-    sbCancelar = Controles::botao(this, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
-    botoes->addStretch();
-    botoes->addWidget(sbConfirmar);
-    botoes->addWidget(sbCancelar);
-    layout->addLayout(botoes);
+    criarLista(
+        this, layoutJanela(), [this] { selecionar(); }, false);
+    criarBotoes([this] { selecionar(); });
 
     // The search box takes what the chosen field's column holds.
     auto limitar = [this] {
@@ -141,10 +103,6 @@ TFormLocalizarVenda::TFormLocalizarVenda(QWidget *parent) : QDialog(parent)
     conectar(SearchBox1, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
     conectar(buscar, &QAction::triggered, this, [this] { pesquisar(); });
     conectar(sbPesquisarData, &QPushButton::clicked, this, [this] { pesquisarPeriodo(); });
-    conectar(DBGrid1, &QTableView::doubleClicked, this, [this] { selecionar(); });
-    conectar(sbConfirmar, &QPushButton::clicked, this, [this] { selecionar(); });
-    connect(sbVoltar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(sbCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     FEntity = TEntityLocalizarVenda::New();
 }
@@ -168,17 +126,6 @@ void TFormLocalizarVenda::showEvent(QShowEvent *event)
         lblCaption->setText(windowTitle());
         SearchBox1->setFocus();
     });
-}
-
-bool TFormLocalizarVenda::eventFilter(QObject *watched, QEvent *event)
-{
-    // The window has no frame: its title bar drags it.
-    if (watched == pnlTitulo && event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && windowHandle()) {
-        windowHandle()->startSystemMove();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TFormLocalizarVenda::pesquisar()

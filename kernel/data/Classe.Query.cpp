@@ -138,6 +138,18 @@ QString TclasseQuery::condicaoPrefixo(
         + QStringLiteral(" starting with CAST(:prefixo AS VARCHAR(%1))").arg(std::max(1, Colunas::caracteres(prefixo)));
 }
 
+QString TclasseQuery::padraoContem(const QString &texto)
+{
+    QString literal;
+    literal.reserve(texto.size() + 2);
+    for (const QChar c : texto) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            literal += QLatin1Char('\\');
+        literal += c;
+    }
+    return QLatin1Char('%') + literal + QLatin1Char('%');
+}
+
 iQueryFireDac &TclasseQuery::sqlPesquisar(const QString &value)
 {
     QVariantHash params;

@@ -70,6 +70,9 @@ public:
     // text's start.
     static QString condicaoPrefixo(
         const QString &tabela, const QString &campo, const QString &valor, QVariantHash &params);
+    // The LIKE pattern that finds the text anywhere in a column, its own
+    // "%", "_" and "\" taken as letters: the statement says ESCAPE '\'.
+    static QString padraoContem(const QString &texto);
 
 private:
     void abrir(const QString &sql, const QString &tabela, const QVariantHash &params);

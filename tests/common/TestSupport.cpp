@@ -280,6 +280,21 @@ QVariantHash TestDatabase::linha(const QString &tabela, int id)
     return h;
 }
 
+QStringList TestDatabase::linhas(const QString &sql)
+{
+    SqlDataSet ds;
+    ds.setSQL(sql);
+    ds.open();
+    QStringList r;
+    for (ds.first(); !ds.eof(); ds.next()) {
+        QStringList colunas;
+        for (int i = 0; i < ds.fieldCount(); ++i)
+            colunas << ds.field(i).asString();
+        r << colunas.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
 TestProgramDir::TestProgramDir(const QString &database, const QString &host)
 {
     QDir().mkpath(m_dir.filePath(QStringLiteral("Config")));

@@ -2,11 +2,13 @@
 #include "Camera.h"
 #include "Dialogs.h"
 #include "Shell.h"
+#include <QApplication>
 #include <QList>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVariant>
 #include <QVariantHash>
 #include <QVector>
@@ -121,6 +123,9 @@ QString fresh(bool demo = false);
 void exec(const QString &sql);
 // Every column of a table's row by ID (empty when there is no such row).
 QVariantHash linha(const QString &tabela, int id);
+// Each row of a select, its columns joined by "|" (empty for null), in the
+// statement's order.
+QStringList linhas(const QString &sql);
 } // namespace TestDatabase
 
 // Another workstation on the same database: an attachment of its own, each
@@ -153,6 +158,27 @@ template <class T, class Janela> T *filho(const Janela &janela, const char *nome
     if (!c)
         qFatal("no control %s", nome);
     return c;
+}
+// Runs `abrir` (a click, a route) and, when it opens a modal window of type
+// J, `acao` on it while it shows; a window the action left open is closed.
+// Returns whether one opened.
+template <class J> bool comJanela(const std::function<void()> &abrir, const std::function<void(J &)> &acao)
+{
+    bool aberta = false;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (auto *j = qobject_cast<J *>(QApplication::activeModalWidget())) {
+            vigia.stop();
+            aberta = true;
+            acao(*j);
+            if (j->isVisible())
+                j->reject();
+        }
+    });
+    vigia.start(10);
+    abrir();
+    vigia.stop();
+    return aberta;
 }
 // Registers the services the program's start hands to the core (routes,
 // cash control, start-up cash check), as the program does.

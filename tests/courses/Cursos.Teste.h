@@ -6,6 +6,7 @@
 #include "Form.Localizar.h"
 #include "Form.Modelo.Cadastros.h"
 #include "GridModel.h"
+#include "TestSupport.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -18,22 +19,7 @@
 
 namespace CursosTeste {
 
-// Each row of a select, its columns joined by "|".
-inline QStringList linhas(const QString &sql)
-{
-    SqlDataSet ds;
-    ds.setSQL(sql);
-    ds.open();
-    QStringList r;
-    for (ds.first(); !ds.eof(); ds.next()) {
-        QStringList colunas;
-        for (int i = 0; i < ds.fieldCount(); ++i)
-            colunas << ds.field(i).asString();
-        r << colunas.join(QLatin1Char('|'));
-    }
-    ds.close();
-    return r;
-}
+using TestDatabase::linhas;
 
 // Clicks the grid row whose column (by its title) shows the text.
 inline bool selecionar(TFormModeloBaseCadastros &janela, const QString &titulo, const QString &texto)

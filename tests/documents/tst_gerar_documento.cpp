@@ -25,27 +25,9 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+using TestSupport::comJanela;
 
 namespace {
-
-template <class J> bool comJanela(const std::function<void()> &abrir, const std::function<void(J &)> &acao)
-{
-    bool aberta = false;
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        if (auto *j = qobject_cast<J *>(QApplication::activeModalWidget())) {
-            vigia.stop();
-            aberta = true;
-            acao(*j);
-            if (j->isVisible())
-                j->reject();
-        }
-    });
-    vigia.start(10);
-    abrir();
-    vigia.stop();
-    return aberta;
-}
 
 int contar(const QString &sql, const QVariantHash &p = {}) { return SqlDataSet::scalar(sql, p).toInt(); }
 

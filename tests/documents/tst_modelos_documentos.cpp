@@ -23,29 +23,9 @@
 #include "Painel.Texto.Rico.h"
 
 using namespace Qt::StringLiterals;
+using TestSupport::comJanela;
 
 namespace {
-
-// Runs `abrir` and, when it opens a modal window of type J, `acao` on it;
-// a window the action left open is closed. Whether one opened.
-template <class J> bool comJanela(const std::function<void()> &abrir, const std::function<void(J &)> &acao)
-{
-    bool aberta = false;
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        if (auto *j = qobject_cast<J *>(QApplication::activeModalWidget())) {
-            vigia.stop();
-            aberta = true;
-            acao(*j);
-            if (j->isVisible())
-                j->reject();
-        }
-    });
-    vigia.start(10);
-    abrir();
-    vigia.stop();
-    return aberta;
-}
 
 int contar(const QString &sql, const QVariantHash &p = {}) { return SqlDataSet::scalar(sql, p).toInt(); }
 int logs(const QString &texto)

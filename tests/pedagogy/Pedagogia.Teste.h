@@ -4,6 +4,7 @@
 // first class, two in the second, and enrolments outside any class.
 #include "DataSet.h"
 #include "Sessao.h"
+#include "TestSupport.h"
 #include <QApplication>
 #include <QStringList>
 #include <QTimer>
@@ -102,26 +103,6 @@ inline void entrar(const char *frequencia = "SIM", const char *reposicao = "SIM"
     Sessao::entrar(50, QStringLiteral("TESTE"));
 }
 
-// Runs `abrir` (a click, a route) and, when it opens a modal window of type
-// J, `acao` on it while it shows; a window the action left open is closed.
-// Returns whether one opened.
-template <class J> bool comJanela(const std::function<void()> &abrir, const std::function<void(J &)> &acao)
-{
-    bool aberta = false;
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        if (auto *j = qobject_cast<J *>(QApplication::activeModalWidget())) {
-            vigia.stop();
-            aberta = true;
-            acao(*j);
-            if (j->isVisible())
-                j->reject();
-        }
-    });
-    vigia.start(10);
-    abrir();
-    vigia.stop();
-    return aberta;
-}
+using TestSupport::comJanela;
 
 } // namespace Pedagogia

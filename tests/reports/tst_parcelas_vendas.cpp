@@ -9,6 +9,7 @@
 #include "Form.Filtrar.Parcelas.Vendas.h"
 #include "Form.Relatorio.Parcela.Vendas.h"
 #include "Segundo.Plano.h"
+#include "Relatorios.Teste.h"
 #include "TestSupport.h"
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+
+using namespace RelatoriosTeste;
 
 namespace {
 
@@ -46,15 +49,6 @@ void parcelas()
     parcela(5, "D'AVILA SILVA", "2025-03-21", "Cancelada", "100");
 }
 
-void mostrar(QWidget &janela)
-{
-    janela.show();
-    janela.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&janela));
-    SegundoPlano::aguardar();
-    QCoreApplication::processEvents();
-}
-
 QList<int> parcelasListadas(QTableView *grade)
 {
     QAbstractItemModel *m = grade->model();
@@ -65,14 +59,6 @@ QList<int> parcelasListadas(QTableView *grade)
         l << m->index(r, 0).data().toInt();
     std::sort(l.begin(), l.end());
     return l;
-}
-
-void digitarData(QLineEdit *e, const QString &texto)
-{
-    e->clear();
-    e->setFocus();
-    e->home(false);
-    QTest::keyClicks(e, QString(texto).remove(QLatin1Char('/')));
 }
 
 // Presses "Filtrar" and lets `usar` work the dialog; whether it was still
@@ -162,9 +148,9 @@ private slots:
     }
 
     // The dialog's groups: the chosen status's stored value, part of a name
-    // found anywhere however it was typed or stored (quotes are the name's),
-    // nothing found keeps the dialog open on an empty grid, an impossible
-    // date keeps it open on the rows it had.
+    // found anywhere however it was typed or stored (quotes and "%" are the
+    // name's letters), nothing found keeps the dialog open on an empty grid,
+    // an impossible date keeps it open on the rows it had.
     void filterDialog_data()
     {
         QTest::addColumn<UsoDoFiltro>("uso");
@@ -197,6 +183,13 @@ private slots:
             QTest::keyClicks(d.edtNomeCliente, QStringLiteral("d'a"));
             QTest::mouseClick(d.sbPesquisar2, Qt::LeftButton);
         }) << QList<int>{5} << false << QString();
+        QTest::newRow("a percent sign is a letter") << UsoDoFiltro([](TFormFiltrarParcelasVendas &d) {
+            digitarData(d.edtDataInicial2, QStringLiteral("01/03/2025"));
+            digitarData(d.edtDataFinal2, QStringLiteral("31/03/2025"));
+            d.cbSituacao2->setCurrentText(QStringLiteral("A receber"));
+            QTest::keyClicks(d.edtNomeCliente, QStringLiteral("%"));
+            QTest::mouseClick(d.sbPesquisar2, Qt::LeftButton);
+        }) << QList<int>{} << true << QString();
         QTest::newRow("31/02") << UsoDoFiltro([](TFormFiltrarParcelasVendas &d) {
             digitarData(d.edtDataInicial1, QStringLiteral("31/02/2025"));
             digitarData(d.edtDataFinal1, QStringLiteral("31/03/2025"));

@@ -9,6 +9,7 @@
 #include "Interfaces.Routes.h"
 #include "Segundo.Plano.h"
 #include "Sessao.h"
+#include "Relatorios.Teste.h"
 #include "TestSupport.h"
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+
+using namespace RelatoriosTeste;
 
 namespace {
 
@@ -69,51 +72,6 @@ void estoque()
              "DATA_ENTREGA) values (3, 9, 'ANA SOUZA', 30, '2024-02-01', 'Sim', 'Sim', '2024-03-02')");
 }
 
-void mostrar(QWidget &janela)
-{
-    janela.show();
-    janela.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&janela));
-    SegundoPlano::aguardar();
-    QCoreApplication::processEvents();
-}
-
-// The grid's values of a column, by its title, sorted as numbers.
-QList<int> coluna(QTableView *grade, const QString &titulo)
-{
-    QAbstractItemModel *m = grade->model();
-    for (int c = 0; c < m->columnCount(); ++c)
-        if (m->headerData(c, Qt::Horizontal).toString() == titulo) {
-            while (m->canFetchMore({}))
-                m->fetchMore({});
-            QList<int> l;
-            for (int r = 0; r < m->rowCount(); ++r)
-                l << m->index(r, c).data().toInt();
-            std::sort(l.begin(), l.end());
-            return l;
-        }
-    return {-1};
-}
-
-void pesquisar(TFormRelatorioQuadro &j, const QString &item, const QString &texto)
-{
-    j.cbPesquisar->setCurrentText(item);
-    j.SearchBox1->clear();
-    j.SearchBox1->setFocus();
-    QTest::keyClicks(j.SearchBox1, texto);
-    QTest::keyClick(j.SearchBox1, Qt::Key_Return);
-    SegundoPlano::aguardar();
-    QCoreApplication::processEvents();
-}
-
-void digitarData(QLineEdit *e, const QString &texto)
-{
-    e->clear();
-    e->setFocus();
-    e->home(false);
-    QTest::keyClicks(e, QString(texto).remove(QLatin1Char('/')));
-}
-
 void clicar(TFormRelatorioQuadro &j, const char *botao)
 {
     QTest::mouseClick(j.controle<QPushButton>(botao), Qt::LeftButton);
@@ -157,19 +115,8 @@ private slots:
             {[&] { rotas->rel_VendasEstornadas(); }, "FormRelatorioVendasEstornadas"},
             {[&] { rotas->rel_PedidoCompra(); }, "FormRelatorioPedidoCompra"},
         };
-        for (const auto &[rota, nome] : casos) {
-            QString visto;
-            QTimer espera;
-            QObject::connect(&espera, &QTimer::timeout, [&] {
-                if (QWidget *w = QApplication::activeModalWidget(); w && visto.isEmpty()) {
-                    visto = w->objectName();
-                    w->close();
-                }
-            });
-            espera.start(10);
-            rota();
-            QCOMPARE(visto, nome);
-        }
+        for (const auto &[rota, nome] : casos)
+            QCOMPARE(janelaDaRota(rota), nome);
         QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
     }
 

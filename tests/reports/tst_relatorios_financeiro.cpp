@@ -14,6 +14,7 @@
 #include "Money.h"
 #include "Segundo.Plano.h"
 #include "Sessao.h"
+#include "Relatorios.Teste.h"
 #include "TestSupport.h"
 #include <QApplication>
 #include <QComboBox>
@@ -29,6 +30,11 @@
 #include <QTimer>
 #include <algorithm>
 #include <tuple>
+
+using RelatoriosTeste::coluna;
+using RelatoriosTeste::janelaDaRota;
+using RelatoriosTeste::mostrar;
+using RelatoriosTeste::pesquisar;
 
 namespace {
 
@@ -104,49 +110,12 @@ void entrar()
     Sessao::entrar(3, QStringLiteral("ANA"));
 }
 
-void mostrar(QWidget &janela)
-{
-    janela.show();
-    janela.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&janela));
-    SegundoPlano::aguardar();
-    QCoreApplication::processEvents();
-}
-
-// The grid's values of a column, by its title, sorted as numbers.
-QList<int> coluna(QTableView *grade, const QString &titulo)
-{
-    QAbstractItemModel *m = grade->model();
-    for (int c = 0; c < m->columnCount(); ++c)
-        if (m->headerData(c, Qt::Horizontal).toString() == titulo) {
-            while (m->canFetchMore({}))
-                m->fetchMore({});
-            QList<int> l;
-            for (int r = 0; r < m->rowCount(); ++r)
-                l << m->index(r, c).data().toInt();
-            std::sort(l.begin(), l.end());
-            return l;
-        }
-    return {-1};
-}
-
 QStringList titulos(QTableView *grade)
 {
     QStringList l;
     for (int c = 0; c < grade->model()->columnCount(); ++c)
         l << grade->model()->headerData(c, Qt::Horizontal).toString();
     return l;
-}
-
-void pesquisar(TFormRelatorioQuadro &j, const QString &item, const QString &texto)
-{
-    j.cbPesquisar->setCurrentText(item);
-    j.SearchBox1->clear();
-    j.SearchBox1->setFocus();
-    QTest::keyClicks(j.SearchBox1, texto);
-    QTest::keyClick(j.SearchBox1, Qt::Key_Return);
-    SegundoPlano::aguardar();
-    QCoreApplication::processEvents();
 }
 
 void periodo(
@@ -236,19 +205,8 @@ private slots:
             {[&] { rotas->rel_ContasAPagar(); }, "FormFinaceiroRelatorioContasAPagar"},
             {[&] { rotas->rel_controleCaixa(); }, "FormFinaceiroRelatorioControleCaixa"},
         };
-        for (const auto &[rota, nome] : casos) {
-            QString visto;
-            QTimer espera;
-            QObject::connect(&espera, &QTimer::timeout, [&] {
-                if (QWidget *w = QApplication::activeModalWidget(); w && visto.isEmpty()) {
-                    visto = w->objectName();
-                    w->close();
-                }
-            });
-            espera.start(10);
-            rota();
-            QCOMPARE(visto, nome);
-        }
+        for (const auto &[rota, nome] : casos)
+            QCOMPARE(janelaDaRota(rota), nome);
         QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
     }
 

@@ -12,6 +12,7 @@
 #include "Interfaces.Routes.h"
 #include "Segundo.Plano.h"
 #include "Sessao.h"
+#include "Relatorios.Teste.h"
 #include "TestSupport.h"
 #include "Edit.Data.h"
 #include "Form.Relatorio.Alunos.Por.Pacote.h"
@@ -30,6 +31,8 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+
+using RelatoriosTeste::janelaDaRota;
 
 namespace {
 
@@ -333,19 +336,8 @@ private slots:
             {[&] { rotas->rel_AlunosPorPacote(); }, "FormRelatorioAlunosPorPacote"},
             {[&] { rotas->rel_AlunosPorProfessor(); }, "FormAlunosPorProfessores"},
         };
-        for (const auto &[rota, nome] : casos) {
-            QString visto;
-            QTimer espera;
-            QObject::connect(&espera, &QTimer::timeout, [&] {
-                if (QWidget *w = QApplication::activeModalWidget(); w && visto.isEmpty()) {
-                    visto = w->objectName();
-                    w->close();
-                }
-            });
-            espera.start(10);
-            rota();
-            QCOMPARE(visto, nome);
-        }
+        for (const auto &[rota, nome] : casos)
+            QCOMPARE(janelaDaRota(rota), nome);
         QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
     }
 

@@ -14,6 +14,7 @@
 #include "Interface.Controle.Caixa.h"
 #include "Sessao.h"
 #include "TestSupport.h"
+#include "Vendas.Teste.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -28,26 +29,11 @@
 
 using TestSupport::filho;
 
+using namespace TesteVendas;
+
 namespace {
 
 const QDate HOJE(2025, 1, 20);
-Money R(const char *v) { return Money::fromString(QString::fromLatin1(v)); }
-int contar(const QString &sql) { return SqlDataSet::scalar(sql).toInt(); }
-
-QStringList linhas(const QString &sql)
-{
-    SqlDataSet ds;
-    ds.setSQL(sql);
-    ds.open();
-    QStringList r;
-    for (ds.first(); !ds.eof(); ds.next()) {
-        QStringList c;
-        for (int i = 0; i < ds.fieldCount(); ++i)
-            c << ds.field(i).asString();
-        r << c.join(QLatin1Char('|'));
-    }
-    return r;
-}
 
 // Types into a box as a user would and leaves it.
 void digitar(QLineEdit *e, const QString &texto)
@@ -58,27 +44,6 @@ void digitar(QLineEdit *e, const QString &texto)
     QTest::keyClicks(e, texto);
     QTest::keyClick(e, Qt::Key_Tab);
     emit e->editingFinished();
-}
-
-// Runs `acao` on the modal window of type T once it shows; it is closed
-// afterwards whatever `acao` did.
-template <class T> void aoMostrar(std::function<void(T *)> acao, bool *visto)
-{
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, acao, visto] {
-        auto *janela = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!janela)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        *visto = true;
-        QPointer<T> vigia(janela);
-        acao(janela);
-        if (vigia)
-            vigia->close();
-    });
-    timer->start();
 }
 
 QList<OperacoesVendas::Item> itens(int vezes = 1)
@@ -110,8 +75,7 @@ private slots:
         TestDatabase::exec(
             QStringLiteral("insert into FORMAS_PAGAMENTOS (ID, FORMA_PAGAMENTO) values (1, 'DINHEIRO')"));
         TestDatabase::exec(QStringLiteral("insert into FORMAS_PAGAMENTOS (ID, FORMA_PAGAMENTO) values (2, 'PIX')"));
-        ScriptedDialogs abertura; // the opening's own notice
-        TFactory::New()->controleCaixa()->iniciarCaixa(HOJE, QTime(8, 0), Money(), Money(), {});
+        abrirCaixa(HOJE);
     }
     void cleanup() { Clock::pin(QDateTime()); }
 

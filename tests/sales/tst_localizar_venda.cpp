@@ -19,6 +19,7 @@
 #include "Interface.Controle.Caixa.h"
 #include "Sessao.h"
 #include "TestSupport.h"
+#include "Vendas.Teste.h"
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
@@ -32,6 +33,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+
+using namespace TesteVendas;
 
 namespace {
 
@@ -49,26 +52,6 @@ void digitar(QLineEdit *e, const QString &texto)
         else
             QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-}
-
-// Runs the action on the next modal window of type T once it shows, then
-// closes it if the action left it open.
-template <class T> void aoMostrar(std::function<void(T *)> acao)
-{
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, acao] {
-        auto *janela = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!janela)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        QPointer<T> vigia(janela);
-        acao(janela);
-        if (vigia)
-            vigia->close();
-    });
-    timer->start();
 }
 
 SqlDataSet *dados(GridModel *m) { return qobject_cast<SqlDataSet *>(m->dataSet()); }
@@ -125,8 +108,7 @@ private slots:
         produto(203, QStringLiteral("CANETA AZUL"), QStringLiteral("203"), 9, 1, QVariant());
         Database::execute(
             QStringLiteral("update PRODUTOS set FOTO = :f where ID = 203"), {{QStringLiteral("f"), jpeg()}});
-        ScriptedDialogs abertura; // the opening's own notice
-        TFactory::New()->controleCaixa()->iniciarCaixa(HOJE, QTime(8, 0), Money(), Money(), {});
+        abrirCaixa(HOJE);
     }
     void cleanup() { Clock::pin(QDateTime()); }
 

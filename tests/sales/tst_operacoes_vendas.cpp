@@ -12,47 +12,16 @@
 #include "Operacoes.Vendas.h"
 #include "Sessao.h"
 #include "TestSupport.h"
+#include "Vendas.Teste.h"
 #include <QTest>
 #include <functional>
+
+using namespace TesteVendas;
 
 namespace {
 
 const QDate HOJE(2025, 1, 20);
 using Pedido = OperacoesVendas::Venda;
-Money R(const char *v) { return Money::fromString(QString::fromLatin1(v)); }
-QVariant valor(const QString &sql) { return SqlDataSet::scalar(sql); }
-int contar(const QString &sql) { return valor(sql).toInt(); }
-
-// Each row's columns joined by "|" (empty for null), in the statement's order.
-QStringList linhas(const QString &sql)
-{
-    SqlDataSet ds;
-    ds.setSQL(sql);
-    ds.open();
-    QStringList r;
-    for (ds.first(); !ds.eof(); ds.next()) {
-        QStringList c;
-        for (int i = 0; i < ds.fieldCount(); ++i)
-            c << ds.field(i).asString();
-        r << c.join(QLatin1Char('|'));
-    }
-    return r;
-}
-
-// What the finishing ended with: empty when it went through, else the text
-// the user read.
-QString desfecho(ScriptedDialogs &dialogs, const std::function<void()> &acao)
-{
-    dialogs.clear();
-    try {
-        acao();
-        return {};
-    } catch (const EAbort &) {
-        return dialogs.lastText();
-    } catch (const Exception &e) {
-        return e.message();
-    }
-}
 
 // Products: 7 counts its stock, 8 may be sold beyond it.
 OperacoesVendas::Item caneta(int q) { return {7, QStringLiteral("CANETA"), R("3"), q, R("3") * q, false}; }
@@ -118,8 +87,7 @@ private slots:
         TestDatabase::exec(
             QStringLiteral("insert into PRODUTOS (ID, PRODUTO, VALOR_VENDA, QUANTIDADE_ATUAL, QUANTIDADE_MINIMA, "
                            "VENDER_COM_EST_BAIXO) values (8, 'LIVRO', 50, 1, 0, 'Sim')"));
-        ScriptedDialogs abertura; // the opening's own notice
-        TFactory::New()->controleCaixa()->iniciarCaixa(HOJE, QTime(8, 0), Money(), Money(), {});
+        abrirCaixa(HOJE);
     }
     void cleanup() { Clock::pin(QDateTime()); }
 

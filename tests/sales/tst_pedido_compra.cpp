@@ -17,6 +17,7 @@
 #include "GridModel.h"
 #include "Sessao.h"
 #include "TestSupport.h"
+#include "Vendas.Teste.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -29,30 +30,12 @@
 #include <QTimer>
 #include <functional>
 
+using namespace TesteVendas;
+
 namespace {
 
 const QDate HOJE(2025, 1, 20);
 const QString kObs = QStringLiteral("Parcelas referentes ao pedido de compra: - ");
-
-QVariant valor(const QString &sql, const QVariantHash &p = {}) { return SqlDataSet::scalar(sql, p); }
-int contar(const QString &sql, const QVariantHash &p = {}) { return valor(sql, p).toInt(); }
-Money R(const char *v) { return Money::fromString(QString::fromLatin1(v)); }
-
-// Each row's columns joined by "|", rows in the statement's order.
-QStringList linhas(const QString &sql)
-{
-    SqlDataSet ds;
-    ds.setSQL(sql);
-    ds.open();
-    QStringList r;
-    for (ds.first(); !ds.eof(); ds.next()) {
-        QStringList c;
-        for (int i = 0; i < ds.fieldCount(); ++i)
-            c << ds.field(i).asString();
-        r << c.join(QLatin1Char('|'));
-    }
-    return r;
-}
 
 // Whole amounts as "10" instead of "10.0000".
 QStringList semMoeda(QStringList l)
@@ -423,9 +406,10 @@ private slots:
     void instalmentsJoinTheFeesOnce()
     {
         ScriptedDialogs dialogs;
-        matricula(3, QStringLiteral("ATIVA"),
-            {"Sim", "Sim", "Sim", "Nao", "CANCELADA", "Nao", "Nao", "Sim", "Nao", "Nao"});
-        const QString antigas = QStringLiteral("select * from MENSALIDADES where ID_MATRICULA = 3 and ID >= 300 order by ID");
+        matricula(
+            3, QStringLiteral("ATIVA"), {"Sim", "Sim", "Sim", "Nao", "CANCELADA", "Nao", "Nao", "Sim", "Nao", "Nao"});
+        const QString antigas =
+            QStringLiteral("select * from MENSALIDADES where ID_MATRICULA = 3 and ID >= 300 order by ID");
         const QStringList antes = linhas(antigas);
         const int id = pedido(3, 3, QDate(2025, 1, 31));
         TFormPedidoCompra j;
@@ -590,8 +574,10 @@ private slots:
         mostrar(j);
         escolherPedido(j, comParcelas);
         QTest::keyClick(&j, Qt::Key_F5);
-        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ATENÇÃO! Exclua antes as parcelas geradas por este pedido.")});
-        QCOMPARE(contar(QStringLiteral("select count(*) from ITENS_PEDIDO_COMPRA where ID_PEDIDO = %1").arg(comParcelas)),
+        QCOMPARE(
+            dialogs.texts(), QStringList{QStringLiteral("ATENÇÃO! Exclua antes as parcelas geradas por este pedido.")});
+        QCOMPARE(
+            contar(QStringLiteral("select count(*) from ITENS_PEDIDO_COMPRA where ID_PEDIDO = %1").arg(comParcelas)),
             2);
 
         dialogs.clear();
@@ -601,7 +587,8 @@ private slots:
         QTest::mouseClick(j.sbExcluir, Qt::LeftButton);
         QCOMPARE(dialogs.lastText(), QStringLiteral("Registro excluido com sucesso"));
         QCOMPARE(contar(QStringLiteral("select count(*) from PEDIDOS_COMPRAS where ID = %1").arg(semParcelas)), 0);
-        QCOMPARE(contar(QStringLiteral("select count(*) from ITENS_PEDIDO_COMPRA where ID_PEDIDO = %1").arg(semParcelas)),
+        QCOMPARE(
+            contar(QStringLiteral("select count(*) from ITENS_PEDIDO_COMPRA where ID_PEDIDO = %1").arg(semParcelas)),
             0);
         QCOMPARE(contar(QStringLiteral("select count(*) from PEDIDOS_COMPRAS")), 1);
         QCOMPARE(log().mid(logAntes.size()),
@@ -612,8 +599,9 @@ private slots:
     void printedOrder()
     {
         ScriptedDialogs dialogs;
-        TestDatabase::exec(QStringLiteral("insert into DADOS_EMPRESA (ID, NOME_FANTASIA, CNPJ) values (1, 'ESCOLA MODELO', "
-                                          "'11.222.333/0001-44')"));
+        TestDatabase::exec(
+            QStringLiteral("insert into DADOS_EMPRESA (ID, NOME_FANTASIA, CNPJ) values (1, 'ESCOLA MODELO', "
+                           "'11.222.333/0001-44')"));
         matricula(7, QStringLiteral("ATIVA"));
         const int id = pedido(7, 3, QDate(2025, 1, 31));
         TFormPedidoCompra j;

@@ -22,6 +22,7 @@
 #include "Operacoes.Parcelas.Vendas.h"
 #include "Sessao.h"
 #include "TestSupport.h"
+#include "Vendas.Teste.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -33,42 +34,13 @@
 #include <QTimer>
 #include <functional>
 
+using namespace TesteVendas;
+
 namespace {
 
 const QDate HOJE(2025, 1, 20);
 using Pedido = OperacoesVendas::Estorno;
 const QString kJaEstornada = QStringLiteral("ATENÇÃO! Esta venda já foi estornada");
-Money R(const char *v) { return Money::fromString(QString::fromLatin1(v)); }
-QVariant valor(const QString &sql) { return SqlDataSet::scalar(sql); }
-
-// Each row's columns joined by "|" (empty for null), in the statement's order.
-QStringList linhas(const QString &sql)
-{
-    SqlDataSet ds;
-    ds.setSQL(sql);
-    ds.open();
-    QStringList r;
-    for (ds.first(); !ds.eof(); ds.next()) {
-        QStringList c;
-        for (int i = 0; i < ds.fieldCount(); ++i)
-            c << ds.field(i).asString();
-        r << c.join(QLatin1Char('|'));
-    }
-    return r;
-}
-
-QString desfecho(ScriptedDialogs &dialogs, const std::function<void()> &acao)
-{
-    dialogs.clear();
-    try {
-        acao();
-        return {};
-    } catch (const EAbort &) {
-        return dialogs.lastText();
-    } catch (const Exception &e) {
-        return e.message();
-    }
-}
 
 Pedido pedido(int venda = 57)
 {
@@ -157,8 +129,7 @@ private slots:
             TestDatabase::exec(sql);
         // New instalments take ids after the ones written by hand.
         TestDatabase::exec(QStringLiteral("alter sequence GEN_PARCELAS_VENDAS_ID restart with 10"));
-        ScriptedDialogs abertura;
-        TFactory::New()->controleCaixa()->iniciarCaixa(HOJE, QTime(8, 0), Money(), Money(), {});
+        abrirCaixa(HOJE);
     }
     void cleanup() { Clock::pin(QDateTime()); }
 

@@ -16,6 +16,7 @@
 #include "Interface.Controle.Caixa.h"
 #include "Sessao.h"
 #include "TestSupport.h"
+#include "Vendas.Teste.h"
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -28,10 +29,11 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace TesteVendas;
+
 namespace {
 
 const QDate HOJE(2025, 1, 20);
-Money R(const char *v) { return Money::fromString(QString::fromLatin1(v)); }
 
 // Sale 57: a price of 1.234,50 in three units, and a product whose id and
 // price are wider than the receipt's columns; its stored total is not the
@@ -387,8 +389,7 @@ private:
         TestDatabase::exec(QStringLiteral("insert into FORMAS_PAGAMENTOS (ID, FORMA_PAGAMENTO) values (1, 'PIX')"));
         // Sale ids continue after the fixture's sale 57.
         TestDatabase::exec(QStringLiteral("alter sequence GEN_VENDAS_PRODUTOS_ID restart with 57"));
-        ScriptedDialogs abertura; // the opening's own notice
-        TFactory::New()->controleCaixa()->iniciarCaixa(HOJE, QTime(8, 0), Money(), Money(), {});
+        TesteVendas::abrirCaixa(HOJE);
     }
 
     QString m_banco;

@@ -14,6 +14,7 @@
 #include "Interface.Controle.Caixa.h"
 #include "Sessao.h"
 #include "TestSupport.h"
+#include "Vendas.Teste.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -26,24 +27,11 @@
 #include <QTimer>
 #include <functional>
 
+using namespace TesteVendas;
+
 namespace {
 
 const QDate HOJE(2025, 1, 20);
-
-QStringList linhas(const QString &sql)
-{
-    SqlDataSet ds;
-    ds.setSQL(sql);
-    ds.open();
-    QStringList r;
-    for (ds.first(); !ds.eof(); ds.next()) {
-        QStringList c;
-        for (int i = 0; i < ds.fieldCount(); ++i)
-            c << ds.field(i).asString();
-        r << c.join(QLatin1Char('|'));
-    }
-    return r;
-}
 
 void digitar(QLineEdit *e, const QString &texto)
 {
@@ -77,24 +65,6 @@ QStringList contadores(const TFormVenda &v)
     return {v.lblQuantidadeItens->text(), v.lblQuanidadeItens->text(), v.lblTotalPedido->text()};
 }
 
-template <class T> void aoMostrar(std::function<void(T *)> acao)
-{
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, acao] {
-        auto *janela = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!janela)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        QPointer<T> vigia(janela);
-        acao(janela);
-        if (vigia)
-            vigia->close();
-    });
-    timer->start();
-}
-
 } // namespace
 
 class TestVenda : public QObject
@@ -118,8 +88,7 @@ private slots:
         TestDatabase::exec(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO) values (30, 12)"));
         TestDatabase::exec(
             QStringLiteral("insert into FORMAS_PAGAMENTOS (ID, FORMA_PAGAMENTO) values (1, 'DINHEIRO')"));
-        ScriptedDialogs abertura; // the opening's own notice
-        TFactory::New()->controleCaixa()->iniciarCaixa(HOJE, QTime(8, 0), Money(), Money(), {});
+        abrirCaixa(HOJE);
     }
     void cleanup() { Clock::pin(QDateTime()); }
 

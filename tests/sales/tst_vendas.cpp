@@ -14,6 +14,7 @@
 #include "Form.Mensagem.Carne.Vendas.h"
 #include "Sessao.h"
 #include "TestSupport.h"
+#include "Vendas.Teste.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -24,46 +25,13 @@
 #include <QTest>
 #include <functional>
 
+using namespace TesteVendas;
+
 namespace {
 
 const QDate HOJE(2025, 1, 20);
 const QString kAlterada =
     QStringLiteral("ATENÇÃO! Esta parcela foi alterada em outro computador. Atualize a pesquisa e tente novamente.");
-
-QVariant valor(const QString &sql, const QVariantHash &p = {}) { return SqlDataSet::scalar(sql, p); }
-int contar(const QString &sql) { return valor(sql).toInt(); }
-Money R(const char *v) { return Money::fromString(QString::fromLatin1(v)); }
-
-// Each row's columns joined by "|" (empty for null), in the statement's order.
-QStringList linhas(const QString &sql)
-{
-    SqlDataSet ds;
-    ds.setSQL(sql);
-    ds.open();
-    QStringList r;
-    for (ds.first(); !ds.eof(); ds.next()) {
-        QStringList c;
-        for (int i = 0; i < ds.fieldCount(); ++i)
-            c << ds.field(i).asString();
-        r << c.join(QLatin1Char('|'));
-    }
-    return r;
-}
-
-// What an action ended with: empty when it went through, else the text the
-// user read (a box, or the error that reaches the handler).
-QString desfecho(ScriptedDialogs &dialogs, const std::function<void()> &acao)
-{
-    dialogs.clear();
-    try {
-        acao();
-        return {};
-    } catch (const EAbort &) {
-        return dialogs.lastText();
-    } catch (const Exception &e) {
-        return e.message();
-    }
-}
 
 // A column of a row as the database gives it in text.
 QString coluna(const QString &tabela, int id, const QString &nome)
