@@ -12,9 +12,12 @@ const QString kPagas = QStringLiteral("SELECT * FROM PARCELAS_VENDAS WHERE SITUA
 const QString kAVencer = QStringLiteral("SELECT * FROM PARCELAS_VENDAS WHERE DATA_VENCIMENTO >= :D AND SITUACAO = :S");
 const QString kPeriodo =
     QStringLiteral("SELECT * FROM PARCELAS_VENDAS WHERE DATA_VENCIMENTO BETWEEN :D1 AND :D2 AND SITUACAO = :S");
+// The pattern is longer than the name it looks for (its "%" at both ends and
+// an escape before every "%", "_" or backslash typed): its parameter takes room for
+// the whole 150-character box escaped, never the column's own length.
 const QString kPeriodoCliente =
     QStringLiteral("SELECT * FROM PARCELAS_VENDAS WHERE DATA_VENCIMENTO BETWEEN :D1 AND :D2 "
-                   "AND NOME_CLIENTE LIKE :C ESCAPE '\\' AND SITUACAO = :S");
+                   "AND NOME_CLIENTE LIKE CAST(:C AS VARCHAR(302)) ESCAPE '\\' AND SITUACAO = :S");
 const QString kAReceber = QStringLiteral("A receber");
 } // namespace
 

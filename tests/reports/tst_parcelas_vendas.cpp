@@ -190,6 +190,15 @@ private slots:
             QTest::keyClicks(d.edtNomeCliente, QStringLiteral("%"));
             QTest::mouseClick(d.sbPesquisar2, Qt::LeftButton);
         }) << QList<int>{} << true << QString();
+        // The whole box of percent signs: the escaped pattern is twice the
+        // column's length and still binds.
+        QTest::newRow("a box full of percent signs") << UsoDoFiltro([](TFormFiltrarParcelasVendas &d) {
+            digitarData(d.edtDataInicial2, QStringLiteral("01/03/2025"));
+            digitarData(d.edtDataFinal2, QStringLiteral("31/03/2025"));
+            d.cbSituacao2->setCurrentText(QStringLiteral("A receber"));
+            d.edtNomeCliente->setText(QString(d.edtNomeCliente->maxLength(), QLatin1Char('%')));
+            QTest::mouseClick(d.sbPesquisar2, Qt::LeftButton);
+        }) << QList<int>{} << true << QString();
         QTest::newRow("31/02") << UsoDoFiltro([](TFormFiltrarParcelasVendas &d) {
             digitarData(d.edtDataInicial1, QStringLiteral("31/02/2025"));
             digitarData(d.edtDataFinal1, QStringLiteral("31/03/2025"));
