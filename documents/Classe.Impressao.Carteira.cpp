@@ -96,25 +96,28 @@ bool TEntityImpressaoCarteira::campoPesquisavel(const QString &campo)
     return campo == u"ID"_s || campo == u"MATRICULA"_s || campo == u"NOME"_s || campo == u"CPF"_s;
 }
 
-QString TEntityImpressaoCarteira::sqlLocalizar(const QString &campo)
+QString TEntityImpressaoCarteira::sqlLocalizar(const QString &campo, const QString &padrao)
 {
     // The column comes from a fixed list; the text is always bound. Newest
     // enrolment first, along the enrolments' key: the first screen is read
-    // without collecting every row that matches.
+    // without collecting every row that matches. The pattern is longer than
+    // the text (and may be longer than the column): the parameter takes its
+    // own length, never the column's.
     if (!campoPesquisavel(campo))
         throw Exception(u"ERRO! Não é possível pesquisar por %1"_s.arg(campo));
     return u"SELECT "_s + kColunasLista + u" FROM VIS_ALUNOS_MATRICULAS WHERE "_s + campo
-        + u" LIKE :V ESCAPE '\\' ORDER BY MATRICULA DESC"_s;
+        + u" LIKE CAST(:V AS VARCHAR(%1)) ESCAPE '\\' ORDER BY MATRICULA DESC"_s.arg(Colunas::caracteres(padrao));
 }
 
 iImpressaoCarteira &TEntityImpressaoCarteira::LocalizarAluno(
     const QString &campo, const QString &texto, GridModel *dataSource)
 {
     FAlunos.close();
-    FAlunos.setSQL(sqlLocalizar(campo));
-    FAlunos.clearParams();
     // "%" and "_" typed are looked for as they are.
-    FAlunos.setParam(u"V"_s, TclasseQuery::padraoContem(Colunas::maiusculas(texto)));
+    const QString padrao = TclasseQuery::padraoContem(Colunas::maiusculas(texto));
+    FAlunos.setSQL(sqlLocalizar(campo, padrao));
+    FAlunos.clearParams();
+    FAlunos.setParam(u"V"_s, padrao);
     FAlunos.open();
     colunas().rotular(FAlunos);
     if (dataSource)

@@ -40,8 +40,8 @@ public:
     SqlDataSet &configuracoes() override { return FConfiguracoes; }
     QByteArray foto(int matricula) override;
 
-    // The statement of a search on a column (the text is bound as :V).
-    static QString sqlLocalizar(const QString &campo);
+    // The statement of a search on a column (the pattern is bound as :V).
+    static QString sqlLocalizar(const QString &campo, const QString &padrao);
 
 private:
     SqlDataSet FAlunos;

@@ -318,6 +318,8 @@ private slots:
         QTest::newRow("aspas") << u"Nome do aluno"_s << u"d'arc"_s << QStringList{u"515"_s};
         QTest::newRow("aspas que nada acham") << u"Nome do aluno"_s << u"x' or '1'='1"_s << QStringList{};
         QTest::newRow("por cento é letra") << u"Nome do aluno"_s << u"%"_s << QStringList{};
+        // as much as the box takes, every letter escaped: twice the column's length
+        QTest::newRow("caixa cheia de por cento") << u"Nome do aluno"_s << QString(200, u'%') << QStringList{};
         QTest::newRow("código do aluno") << u"Código do aluno"_s << u"2"_s << QStringList{u"412"_s};
         QTest::newRow("CPF") << u"CPF"_s << u"111.111"_s << QStringList{u"311"_s, u"310"_s};
     }
