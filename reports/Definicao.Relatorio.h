@@ -45,6 +45,8 @@ struct FiltroRelatorio
 {
     const char *grupo = ""; // the group box's title; empty: the bottom panel ...
     bool naPesquisa = false; // ... unless it stands beside the search box, uncaptioned
+    // Whether it stands in the top panel, in a group box of its own.
+    bool noTopo() const { return *grupo || naPesquisa; }
     QList<ControleFiltro> controles;
     // The control that runs it: a button's click, a list's text change or
     // Enter in a text.

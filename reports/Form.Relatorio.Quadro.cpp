@@ -91,7 +91,7 @@ TFormRelatorioQuadro::TFormRelatorioQuadro(const RegistroRelatorio &registro, QW
     }
 
     for (const FiltroRelatorio &f : registro.filtros)
-        if (*f.grupo || f.naPesquisa)
+        if (f.noTopo())
             montarFiltro(f);
     if (registro.pesquisa.isEmpty() && Panel3->findChildren<QGroupBox *>().isEmpty())
         Panel3->hide();
@@ -108,7 +108,7 @@ TFormRelatorioQuadro::TFormRelatorioQuadro(const RegistroRelatorio &registro, QW
         adicionarRodape(lblTotal);
     }
     for (const FiltroRelatorio &f : registro.filtros)
-        if (!*f.grupo && !f.naPesquisa)
+        if (!f.noTopo())
             montarFiltro(f);
 
     if (registro.cor)
@@ -136,7 +136,7 @@ void TFormRelatorioQuadro::montarFiltro(const FiltroRelatorio &filtro)
 {
     QWidget *pai = Panel2;
     QHBoxLayout *grupo = nullptr;
-    if (*filtro.grupo || filtro.naPesquisa) {
+    if (filtro.noTopo()) {
         auto *caixa = new QGroupBox(QString::fromUtf8(filtro.grupo), Panel3);
         grupo = new QHBoxLayout(caixa);
         static_cast<QHBoxLayout *>(Panel3->layout())->addWidget(caixa);

@@ -1,6 +1,6 @@
-#include "Controles.h"
 #include "Form.Sobre.h"
 #include "AppPaths.h"
+#include "Controles.h"
 #include "InstallationSettings.h"
 #include <QEvent>
 #include <QHBoxLayout>

@@ -18,11 +18,11 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <algorithm>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <algorithm>
 
 QPushButton *Controles::botao(QWidget *pai, const QString &nome, const QString &texto)
 {

@@ -230,6 +230,7 @@ void TFormModeloBaseCadastros::imprimir()
 }
 
 void TFormModeloBaseCadastros::ocultarExportar() { SpeedButton1->hide(); }
+void TFormModeloBaseCadastros::ocultarImprimir() { SpeedButton2->hide(); }
 
 void TFormModeloBaseCadastros::ocultarMantendoTecla(QPushButton *botao)
 {
@@ -237,7 +238,6 @@ void TFormModeloBaseCadastros::ocultarMantendoTecla(QPushButton *botao)
     if (!m_teclasOcultas.contains(botao))
         m_teclasOcultas.append(botao);
 }
-void TFormModeloBaseCadastros::ocultarImprimir() { SpeedButton2->hide(); }
 
 void TFormModeloBaseCadastros::mostrarPagina(bool cadastro)
 {

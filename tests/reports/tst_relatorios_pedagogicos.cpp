@@ -234,21 +234,7 @@ void mostrar(QWidget &janela)
 }
 
 // The grid's enrolments ("Matrícula"), every row fetched, sorted.
-QList<int> matriculas(QTableView *grade)
-{
-    QAbstractItemModel *m = grade->model();
-    for (int c = 0; c < m->columnCount(); ++c)
-        if (m->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Matrícula")) {
-            while (m->canFetchMore({}))
-                m->fetchMore({});
-            QList<int> l;
-            for (int r = 0; r < m->rowCount(); ++r)
-                l << m->index(r, c).data().toInt();
-            std::sort(l.begin(), l.end());
-            return l;
-        }
-    return {-1};
-}
+QList<int> matriculas(QTableView *grade) { return RelatoriosTeste::coluna(grade, QStringLiteral("Matrícula")); }
 
 void digitar(QLineEdit *e, const QString &texto)
 {

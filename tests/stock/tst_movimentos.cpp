@@ -88,6 +88,21 @@ void novaSaida(TFormSaidaProdutos &j, int produto, const QString &quantidade, co
     QTest::mouseClick(j.sbSalvar, Qt::LeftButton);
 }
 
+// The entry or exit window shown, with a new movement of the product saved.
+std::unique_ptr<TFormModeloBaseCadastros> novoMovimento(bool entrada, int produto, const QString &quantidade)
+{
+    if (entrada) {
+        auto j = std::make_unique<TFormEntradaProdutos>();
+        mostrar(*j);
+        novaEntrada(*j, produto, quantidade);
+        return j;
+    }
+    auto j = std::make_unique<TFormSaidaProdutos>();
+    mostrar(*j);
+    novaSaida(*j, produto, quantidade);
+    return j;
+}
+
 // Employee 50 signed in with the three rights given.
 void funcionario(const QString &direito)
 {
@@ -363,19 +378,8 @@ private slots:
         QFETCH(bool, entrada);
         const int id = produto(QStringLiteral("CANETA"), 5);
         ScriptedDialogs dialogs;
-        std::unique_ptr<TFormModeloBaseCadastros> janela;
         const QString tabela = entrada ? QStringLiteral("ENTRADAS_PRODUTOS") : QStringLiteral("SAIDA_PRODUTOS");
-        if (entrada) {
-            auto *j = new TFormEntradaProdutos;
-            janela.reset(j);
-            mostrar(*j);
-            novaEntrada(*j, id, QStringLiteral("2"));
-        } else {
-            auto *j = new TFormSaidaProdutos;
-            janela.reset(j);
-            mostrar(*j);
-            novaSaida(*j, id, QStringLiteral("2"));
-        }
+        const std::unique_ptr<TFormModeloBaseCadastros> janela = novoMovimento(entrada, id, QStringLiteral("2"));
         QCOMPARE(dialogs.texts(), QStringList{kSucesso});
         const int depois = entrada ? 7 : 3;
         QCOMPARE(estoque(id), depois);
@@ -414,19 +418,8 @@ private slots:
         TestDatabase::exec(QStringLiteral("create trigger T_ESTOQUE_TESTE for PRODUTOS before update as "
                                           "begin exception E_ESTOQUE_TESTE; end"));
         ScriptedDialogs dialogs;
-        std::unique_ptr<TFormModeloBaseCadastros> janela;
         const QString tabela = entrada ? QStringLiteral("ENTRADAS_PRODUTOS") : QStringLiteral("SAIDA_PRODUTOS");
-        if (entrada) {
-            auto *j = new TFormEntradaProdutos;
-            janela.reset(j);
-            mostrar(*j);
-            novaEntrada(*j, id, QStringLiteral("2"));
-        } else {
-            auto *j = new TFormSaidaProdutos;
-            janela.reset(j);
-            mostrar(*j);
-            novaSaida(*j, id, QStringLiteral("2"));
-        }
+        const std::unique_ptr<TFormModeloBaseCadastros> janela = novoMovimento(entrada, id, QStringLiteral("2"));
         QCOMPARE(dialogs.texts().size(), 1);
         QVERIFY2(dialogs.lastText().startsWith(
                      QStringLiteral("ERRO! Não foi possível atualizar as informações do estoque. "))
