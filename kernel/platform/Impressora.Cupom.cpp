@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <algorithm>
 #include <cerrno>
@@ -110,6 +111,173 @@ QByteArray codificar(const QString &texto, int paginaDeCodigo)
             saida.append(mapa.value(c, '?'));
     }
     return saida;
+}
+
+// ---------------------------------------------------------------- layout
+
+// The cut every ESC/POS model takes: GS V 66 0 feeds the paper until the
+// last printed line has passed the cutter, then cuts (partially where the
+// model leaves a point uncut, fully where its cutter only cuts fully).
+QByteArray corteComAvanco() { return bytes({GS, 'V', 66, 0}); }
+
+// The fonts the tags select: condensed is the printer's font B, expanded
+// doubles the width of either font.
+struct Estado
+{
+    bool expandido = false;
+    bool condensado = false;
+    void aplicar(QStringView tag)
+    {
+        if (tag == QLatin1String("<e>"))
+            expandido = true;
+        else if (tag == QLatin1String("</e>"))
+            expandido = false;
+        else if (tag == QLatin1String("<c>"))
+            condensado = true;
+        else if (tag == QLatin1String("</c>"))
+            condensado = false;
+        else if (tag == QLatin1String("</zera>"))
+            *this = Estado();
+    }
+};
+
+// Widths in units where a line holds `linha()`: the normal font's columns
+// are the setting; font B (9 dots against font A's 12) holds a third more,
+// expanded half as many. No columns (0): lines are never wrapped.
+class Medida
+{
+public:
+    explicit Medida(int colunas) : m_normal(colunas), m_condensada(colunas * 4 / 3) { }
+    int linha() const { return m_normal * m_condensada; }
+    int largura(const Estado &e) const { return (e.condensado ? m_normal : m_condensada) * (e.expandido ? 2 : 1); }
+
+private:
+    int m_normal;
+    int m_condensada;
+};
+
+// A piece of a receipt: a character with the width it prints at, a
+// command (no width), a line end or a full cut. `passo` is the width a
+// character printed right after the piece would take.
+struct Peca
+{
+    enum Tipo { Letra, Comando, Quebra, Corte } tipo = Letra;
+    QChar letra;
+    QByteArray comando;
+    int largura = 0;
+    int passo = 0;
+};
+
+bool espaco(const Peca &p) { return p.tipo == Peca::Letra && p.letra.isSpace(); }
+
+int largura(const QList<Peca> &pecas)
+{
+    int total = 0;
+    for (const Peca &p : pecas)
+        total += p.largura;
+    return total;
+}
+
+// The pieces without the blanks before the first character (when asked)
+// and after the last one; commands among the blanks stay.
+QList<Peca> aparar(const QList<Peca> &pecas, bool inicio)
+{
+    qsizetype primeira = -1, ultima = -1;
+    for (qsizetype i = 0; i < pecas.size(); ++i)
+        if (pecas.at(i).tipo == Peca::Letra && !espaco(pecas.at(i))) {
+            if (primeira < 0)
+                primeira = i;
+            ultima = i;
+        }
+    QList<Peca> r;
+    for (qsizetype i = 0; i < pecas.size(); ++i)
+        if (!espaco(pecas.at(i)) || (i >= primeira && i <= ultima && primeira >= 0)
+            || (!inicio && i < primeira && primeira >= 0))
+            r << pecas.at(i);
+    return r;
+}
+
+// Words to lines of at most `limite`: a line breaks at its last blank that
+// fits, a word longer than a line is cut where the line ends.
+QList<QList<Peca>> quebrarTexto(const QList<Peca> &pecas, int limite)
+{
+    QList<QList<Peca>> linhas;
+    qsizetype inicio = 0;
+    while (true) {
+        int soma = 0;
+        qsizetype excede = -1;
+        for (qsizetype i = inicio; i < pecas.size(); ++i) {
+            soma += pecas.at(i).largura;
+            if (soma > limite) {
+                excede = i;
+                break;
+            }
+        }
+        if (excede < 0) {
+            linhas << aparar(pecas.mid(inicio), !linhas.isEmpty());
+            return linhas;
+        }
+        qsizetype quebra = -1;
+        for (qsizetype i = excede; i > inicio; --i)
+            if (espaco(pecas.at(i))) {
+                // Only where a word ends before it.
+                for (qsizetype j = i - 1; j >= inicio && quebra < 0; --j)
+                    if (pecas.at(j).tipo == Peca::Letra && !espaco(pecas.at(j)))
+                        quebra = i;
+                if (quebra >= 0)
+                    break;
+            }
+        if (quebra < 0)
+            quebra = std::max(excede, inicio + 1);
+        linhas << aparar(pecas.mid(inicio, quebra - inicio), !linhas.isEmpty());
+        inicio = quebra;
+    }
+}
+
+// "1.234,50", "0,00", "-3,00": an amount as the receipts print it.
+bool dinheiro(const QString &palavra)
+{
+    static const QRegularExpression valor(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
+    return valor.match(palavra).hasMatch();
+}
+
+// One line of the receipt as the printer's lines: unchanged when it fits;
+// otherwise wrapped at its words, an amount that ends it kept whole at the
+// right edge of its last line.
+QList<QList<Peca>> quebrarLinha(const QList<Peca> &linha, int limite)
+{
+    if (limite <= 0 || largura(linha) <= limite)
+        return {linha};
+    qsizetype ultima = -1;
+    for (qsizetype i = linha.size() - 1; i >= 0 && ultima < 0; --i)
+        if (linha.at(i).tipo == Peca::Letra && !espaco(linha.at(i)))
+            ultima = i;
+    qsizetype inicio = ultima;
+    while (inicio > 0 && !espaco(linha.at(inicio - 1)))
+        --inicio;
+    QString palavra;
+    for (qsizetype i = inicio; i <= ultima && i >= 0; ++i)
+        if (linha.at(i).tipo == Peca::Letra)
+            palavra += linha.at(i).letra;
+    const QList<Peca> valor = linha.mid(inicio);
+    const int larguraValor = largura(valor);
+    if (inicio <= 0 || !dinheiro(palavra) || larguraValor > limite)
+        return quebrarTexto(linha, limite);
+
+    QList<QList<Peca>> linhas = quebrarTexto(aparar(linha.mid(0, inicio), false), limite);
+    QList<Peca> &ultimaLinha = linhas.last();
+    const int passo = ultimaLinha.isEmpty() ? linha.first().passo : ultimaLinha.last().passo;
+    Peca branco;
+    branco.letra = QLatin1Char(' ');
+    branco.largura = passo;
+    branco.passo = passo;
+    const int ocupado = largura(ultimaLinha);
+    if (passo > 0 && ocupado + passo + larguraValor <= limite) {
+        ultimaLinha << QList<Peca>((limite - ocupado - larguraValor) / passo, branco) << valor;
+    } else {
+        linhas << (QList<Peca>(passo > 0 ? (limite - larguraValor) / passo : 0, branco) + valor);
+    }
+    return linhas;
 }
 
 // ---------------------------------------------------------------- ports
@@ -362,11 +530,21 @@ struct TImpressoraCupom::Dados
     QString portaAtiva;
 
     bool escPos() const { return modelo != ppTexto; }
+    // The page text is sent in. An ESC/POS printer left on "none" or UTF-8
+    // gets page 850 and its ESC t 2: most models start on page 437, which
+    // has no "ã" or "õ", and would print UTF-8's two bytes as two letters
+    // ("Ã‡" for "Ç"). A plain-text printer (a file) keeps UTF-8.
+    int paginaTexto() const
+    {
+        if (escPos() && !pagina(paginaDeCodigo).iconv)
+            return pc850;
+        return paginaDeCodigo;
+    }
     // ESC @, then the code page and line spacing again.
     QByteArray zera() const
     {
         QByteArray b = bytes({ESC, '@'});
-        if (const int seletor = pagina(paginaDeCodigo).seletor; seletor >= 0)
+        if (const int seletor = pagina(paginaTexto()).seletor; seletor >= 0)
             b += bytes({ESC, 't', seletor});
         return b + bytes({ESC, '3', byteLimitado(espacoEntreLinhas)});
     }
@@ -384,7 +562,7 @@ struct TImpressoraCupom::Dados
             {QStringLiteral("</c>"), bytes({ESC, 'M', 0})},
             {QStringLiteral("<in>"), bytes({GS, 'B', 1})},
             {QStringLiteral("</in>"), bytes({GS, 'B', 0})},
-            {QStringLiteral("</corte_total>"), bytes({GS, 'V', 0})},
+            {QStringLiteral("</corte_total>"), corteComAvanco()},
         };
         if (tag == QLatin1String("</zera>"))
             return zera();
@@ -512,21 +690,27 @@ QByteArray TImpressoraCupom::traduzir(const QString &texto) const
     QString normal = texto;
     normal.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     const bool escPos = d->escPos();
-    QByteArray saida = escPos ? d->zera() : QByteArray();
-    QString trecho; // text waiting to be encoded
-    auto descarregar = [&] {
-        saida += codificar(trecho, d->paginaDeCodigo);
-        trecho.clear();
-    };
+    const bool comandos = escPos && d->traduzirTags;
+    const int paginaTexto = d->paginaTexto();
+
+    // The text as the printer takes it, one line per entry, each character
+    // with the width it prints at in the font its commands leave selected.
+    const Medida medida(d->colunas);
+    QList<QList<Peca>> linhas(1);
+    Estado estado;
     for (qsizetype i = 0; i < normal.size(); ++i) {
         if (normal.at(i) == QLatin1Char('<')) {
             const qsizetype fim = normal.indexOf(QLatin1Char('>'), i + 1);
             if (fim > i) {
                 const QStringView tag = QStringView(normal).mid(i, fim - i + 1);
                 if (const auto comando = d->comando(tag)) {
-                    if (escPos && d->traduzirTags) {
-                        descarregar();
-                        saida += *comando;
+                    if (comandos) {
+                        estado.aplicar(tag);
+                        Peca p;
+                        p.tipo = tag == QLatin1String("</corte_total>") ? Peca::Corte : Peca::Comando;
+                        p.comando = *comando;
+                        p.passo = medida.largura(estado);
+                        linhas.last() << p;
                         i = fim;
                         continue;
                     }
@@ -537,14 +721,83 @@ QByteArray TImpressoraCupom::traduzir(const QString &texto) const
                 }
             }
         }
-        trecho += normal.at(i);
+        if (normal.at(i) == QLatin1Char('\n')) {
+            linhas.append(QList<Peca>());
+            continue;
+        }
+        Peca p;
+        p.letra = normal.at(i);
+        p.largura = medida.largura(estado);
+        p.passo = p.largura;
+        linhas.last() << p;
+    }
+
+    QList<Peca> pecas;
+    for (qsizetype l = 0; l < linhas.size(); ++l) {
+        if (l > 0)
+            pecas << Peca{Peca::Quebra};
+        const QList<QList<Peca>> partes = quebrarLinha(linhas.at(l), medida.linha());
+        for (qsizetype p = 0; p < partes.size(); ++p) {
+            if (p > 0)
+                pecas << Peca{Peca::Quebra};
+            pecas << partes.at(p);
+        }
+    }
+
+    // A full cut with nothing but blank lines after it is the receipt's own
+    // end: the paper goes once to the cutter and is cut once, below
+    // everything printed. A cut with text after it cuts where it stands.
+    qsizetype ultimaLetra = -1;
+    for (qsizetype i = 0; i < pecas.size(); ++i)
+        if (pecas.at(i).tipo == Peca::Letra && !pecas.at(i).letra.isSpace())
+            ultimaLetra = i;
+    bool corteNoFim = false;
+    bool noMeioDaLinha = false;
+    QByteArray saida = escPos ? d->zera() : QByteArray();
+    QString trecho; // text waiting to be encoded
+    auto descarregar = [&] {
+        saida += codificar(trecho, paginaTexto);
+        trecho.clear();
+    };
+    for (qsizetype i = 0; i < pecas.size(); ++i) {
+        const Peca &p = pecas.at(i);
+        switch (p.tipo) {
+        case Peca::Letra:
+            trecho += p.letra;
+            noMeioDaLinha = true;
+            break;
+        case Peca::Comando:
+            descarregar();
+            saida += p.comando;
+            break;
+        case Peca::Quebra:
+            descarregar();
+            saida += '\n';
+            noMeioDaLinha = false;
+            break;
+        case Peca::Corte:
+            descarregar();
+            if (i > ultimaLetra) {
+                corteNoFim = true;
+                break;
+            }
+            // The cutter acts only at the start of a line.
+            if (noMeioDaLinha)
+                saida += '\n';
+            noMeioDaLinha = false;
+            saida += corteComAvanco();
+            break;
+        }
     }
     descarregar();
     if (escPos) {
+        const bool cortar = d->cortaPapel || corteNoFim;
         if (d->linhasEntreCupons > 0)
             saida += bytes({ESC, 'd', byteLimitado(d->linhasEntreCupons)});
-        if (d->cortaPapel)
-            saida += bytes({GS, 'V', 0});
+        else if (cortar && noMeioDaLinha)
+            saida += '\n';
+        if (cortar)
+            saida += corteComAvanco();
     } else {
         saida += QByteArray(d->linhasEntreCupons, '\n');
     }

@@ -17,8 +17,16 @@
 // Tags (when `TraduzirTags`): "</zera>" resets the printer and selects the
 // code page and line spacing again; "<e>" double width, "<n>" bold, "<s>"
 // underline, "<c>" condensed, "<in>" inverted, each closed by its "</...>";
-// "</corte_total>" cuts the paper. Any other text between "<" and ">"
-// prints as it is.
+// "</corte_total>" feeds the last line past the cutter and cuts (GS V 66 0):
+// with only blank lines after it, it is the receipt's one cut, at its end.
+// Any other text between "<" and ">" prints as it is.
+//
+// Lines wider than the paper are wrapped at their words, in the columns of
+// the font each character prints in: `ColunasFonteNormal`, a third more in
+// condensed, half in expanded; an amount ending a wrapped line stays whole
+// at its right edge. An ESC/POS printer on "pcNone" or "pcUTF8" gets its
+// text in page 850 (selected with ESC t 2). Every ESC/POS model gets the
+// same bytes: Epson's ESC/POS commands, which they all take.
 class TImpressoraCupom
 {
 public:
@@ -100,7 +108,9 @@ public:
     // Sends the buffer as one receipt (feed and cut included) and empties it.
     void imprimir();
 
-    // The bytes one receipt of this text becomes under the current settings.
+    // The bytes one receipt of this text becomes under the current settings:
+    // a reset (code page, line spacing), the text, the lines between
+    // receipts and, when cut, one cut.
     QByteArray traduzir(const QString &texto) const;
 
 private:

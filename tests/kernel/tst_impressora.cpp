@@ -109,13 +109,15 @@ private slots:
         linha("zera 852", TImpressoraCupom::pc852, "", zera(18));
         linha("zera 860", TImpressoraCupom::pc860, "", zera(3));
         linha("zera 1252", TImpressoraCupom::pc1252, "", zera(16));
-        linha("zera UTF-8", TImpressoraCupom::pcUTF8, "</zera>", zera(-1) + zera(-1));
+        // "None" and UTF-8 go through page 850: the printer is told so.
+        linha("zera UTF-8", TImpressoraCupom::pcUTF8, "</zera>", zera(2) + zera(2));
+        linha("zera sem página", TImpressoraCupom::pcNone, "", zera(2));
         linha("expandido", p850, "<e>A</e>", z + b({GS, '!', 0x10, 'A', GS, '!', 0}));
         linha("negrito", p850, "<n>A</n>", z + b({ESC, 'E', 1, 'A', ESC, 'E', 0}));
         linha("sublinhado", p850, "<s>A</s>", z + b({ESC, '-', 1, 'A', ESC, '-', 0}));
         linha("condensado", p850, "<c>A</c>", z + b({ESC, 'M', 1, 'A', ESC, 'M', 0}));
         linha("invertido", p850, "<in>A</in>", z + b({GS, 'B', 1, 'A', GS, 'B', 0}));
-        linha("corte", p850, "A\n</corte_total>", z + b({'A', '\n', GS, 'V', 0}));
+        linha("corte", p850, "A\n</corte_total>", z + b({'A', '\n', GS, 'V', 66, 0}));
         linha("desconhecidas", p850, "<b>x</N> 1 < 2 >", z + "<b>x</N> 1 < 2 >");
         linha("í 850", p850, "Matrícula", z + "Matr" + b({0xa1}) + "cula");
         linha("ã 437", TImpressoraCupom::pc437, "ã", zera(0) + "?");
@@ -123,8 +125,9 @@ private slots:
         linha("ç 860", TImpressoraCupom::pc860, "ç", zera(3) + "\x87");
         linha("ł 852", TImpressoraCupom::pc852, "ł", zera(18) + "\x88");
         linha("€ 1252", TImpressoraCupom::pc1252, "€", zera(16) + "\x80");
-        linha("ã UTF-8", TImpressoraCupom::pcUTF8, "ã", zera(-1) + "\xc3\xa3");
-        linha("ã sem página", TImpressoraCupom::pcNone, "ã", zera(-1) + "\xc3\xa3");
+        linha("Çãé UTF-8", TImpressoraCupom::pcUTF8, "Çãé", zera(2) + "\x80\xc6\x82");
+        linha("Çãé sem página", TImpressoraCupom::pcNone, "Çãé", zera(2) + "\x80\xc6\x82");
+        linha("ã UTF-8 em texto simples", TImpressoraCupom::pcUTF8, "ã", "\xc3\xa3", TImpressoraCupom::ppTexto);
         linha("texto simples", p850, "</zera><n>Olá</n>\n", "Ol\xa0\n", TImpressoraCupom::ppTexto);
         linha("tags ignoradas", p850, "<n>A</n><x>", z + "A<x>", epson, false, true);
         linha("tags como texto", p850, "<n>A", z + "<n>A", epson, false, false);
@@ -153,9 +156,92 @@ private slots:
         configurar(p, QStringLiteral("cupom.txt"));
         p.LinhasEntreCupons(3);
         p.CortaPapel(true);
-        QCOMPARE(p.traduzir(QStringLiteral("A\n")), kZera850 + "A\n" + b({ESC, 'd', 3, GS, 'V', 0}));
+        QCOMPARE(p.traduzir(QStringLiteral("A\n")), kZera850 + "A\n" + b({ESC, 'd', 3, GS, 'V', 66, 0}));
         p.Modelo(TImpressoraCupom::ppTexto);
         QCOMPARE(p.traduzir(QStringLiteral("A\n")), QByteArray("A\n\n\n\n"));
+    }
+
+    // Lines wider than the paper wrap at their words in the font each
+    // character prints in (condensed holds a third more, expanded half);
+    // an amount that ends a wrapped line stays whole at the right edge.
+    void quebraDeLinhas_data()
+    {
+        QTest::addColumn<int>("colunas");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QByteArray>("esperado"); // after the reset
+        const QByteArray e = b({GS, '!', 0x10}), fe = b({GS, '!', 0});
+        const QByteArray c = b({ESC, 'M', 1}), fc = b({ESC, 'M', 0});
+        QTest::newRow("cabe") << 10 << "0123456789" << QByteArray("0123456789");
+        QTest::newRow("palavras") << 10 << "uma linha de texto comprida"
+                                  << QByteArray("uma linha\nde texto\ncomprida");
+        QTest::newRow("palavra maior que a linha") << 4 << "abcdefghij" << QByteArray("abcd\nefgh\nij");
+        QTest::newRow("brancos na quebra") << 5 << "ab    cd" << QByteArray("ab\ncd");
+        QTest::newRow("sem colunas") << 0 << "uma linha de texto comprida"
+                                     << QByteArray("uma linha de texto comprida");
+        QTest::newRow("valor na linha seguinte")
+            << 16 << "Valor da mensalidade R$: 1.234,50" << QByteArray("Valor da\nmensalidade R$:\n        1.234,50");
+        QTest::newRow("valor ao fim da última linha") << 24 << "Valor da mensalidade do curso: 9,00"
+                                                     << QByteArray("Valor da mensalidade do\ncurso:              9,00");
+        QTest::newRow("expandido") << 32 << "<e>Total R$: 1.234,50</e>"
+                                   << e + "Total R$:\n        1.234,50" + fe;
+        QTest::newRow("expandido que cabe") << 32 << "<e>Total R$: 163,00</e>" << e + "Total R$: 163,00" + fe;
+        // 32 normal columns are 42 condensed.
+        QTest::newRow("condensado") << 32 << "<c>" + QString(44, QLatin1Char('x')) + "</c>"
+                                    << c + QByteArray(42, 'x') + "\nxx" + fc;
+        QTest::newRow("condensado que cabe")
+            << 32 << "<c>  1.234,50 x        3,000 =     3.703,50</c>"
+            << c + "  1.234,50 x        3,000 =     3.703,50" + fc;
+        QTest::newRow("tag entre linhas") << 10 << "<n>uma linha de\ntexto</n>"
+                                          << b({ESC, 'E', 1}) + "uma linha\nde\ntexto" + b({ESC, 'E', 0});
+    }
+    void quebraDeLinhas()
+    {
+        QFETCH(int, colunas);
+        QFETCH(QString, texto);
+        QFETCH(QByteArray, esperado);
+        TImpressoraCupom p;
+        configurar(p, QStringLiteral("cupom.txt"));
+        p.ColunasFonteNormal(colunas);
+        QCOMPARE(p.traduzir(texto), kZera850 + esperado);
+        // A plain-text printer wraps the same way, its tags dropped.
+        if (!texto.contains(QLatin1Char('<'))) {
+            p.Modelo(TImpressoraCupom::ppTexto);
+            QCOMPARE(p.traduzir(texto), esperado);
+        }
+    }
+
+    // A receipt is cut once, below its last line: a full cut with only
+    // blank lines after it is the receipt's end (the feed comes before it,
+    // and the settings add no second cut); a cut with text after it cuts
+    // there, at the start of a line.
+    void corteUnico_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("pular");
+        QTest::addColumn<bool>("cortar");
+        QTest::addColumn<QByteArray>("esperado"); // after the reset
+        const QByteArray corte = b({GS, 'V', 66, 0});
+        QTest::newRow("corte e linhas em branco") << "A\n</corte_total>\n\n\n" << 3 << true
+                                                  << "A\n\n\n\n" + b({ESC, 'd', 3}) + corte;
+        QTest::newRow("corte sem configuração") << "A\n</corte_total>\n" << 0 << false << "A\n\n" + corte;
+        QTest::newRow("só a configuração") << "A\n" << 2 << true << "A\n" + b({ESC, 'd', 2}) + corte;
+        QTest::newRow("sem corte") << "A\n" << 0 << false << QByteArray("A\n");
+        QTest::newRow("texto sem fim de linha") << "A" << 0 << true << "A\n" + corte;
+        QTest::newRow("corte no meio") << "A\n</corte_total>B\n" << 0 << false << "A\n" + corte + "B\n";
+        QTest::newRow("corte no meio da linha") << "A</corte_total>B\n" << 0 << true
+                                                << "A\n" + corte + "B\n" + corte;
+    }
+    void corteUnico()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, pular);
+        QFETCH(bool, cortar);
+        QFETCH(QByteArray, esperado);
+        TImpressoraCupom p;
+        configurar(p, QStringLiteral("cupom.txt"));
+        p.LinhasEntreCupons(pular);
+        p.CortaPapel(cortar);
+        QCOMPARE(p.traduzir(texto).toHex(' '), (kZera850 + esperado).toHex(' '));
     }
 
     void valoresRecusados()
