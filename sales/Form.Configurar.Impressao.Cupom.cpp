@@ -165,6 +165,16 @@ TFormConfigurarImpressaoCupom::TFormConfigurarImpressaoCupom(QWidget *parent) : 
     cbPaginaCodigo->setObjectName(QStringLiteral("cbPaginaCodigo"));
     cbPaginaCodigo->addItems(TImpressoraCupom::nomesPaginasDeCodigo());
     geral->addRow(QStringLiteral("Página código"), cbPaginaCodigo);
+    // What the printer is sent, so the setting can be matched to the model.
+    lblAjuda = new QLabel(QStringLiteral(
+        "As impressoras ESC/POS recebem os comandos ESC/POS da Epson. Com a página pcNone ou pcUTF8, os acentos "
+        "seguem pela página 850 (ESC t 2), que esses modelos aceitam; as outras páginas seguem como escolhidas. "
+        "Colunas: caracteres por linha na fonte normal (32 na bobina de 58 mm, 48 na de 80 mm); a fonte condensada "
+        "cabe um terço a mais e a expandida, metade. As linhas mais largas são quebradas entre as palavras."),
+        tsConfiguracoesGerais);
+    lblAjuda->setObjectName(QStringLiteral("lblAjuda"));
+    lblAjuda->setWordWrap(true);
+    geral->addRow(lblAjuda);
 
     // Barcode page.
     tsCodigoBarras = pagina("tsCodigoBarras");

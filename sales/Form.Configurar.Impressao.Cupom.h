@@ -46,6 +46,7 @@ public:
     QLineEdit *edtArqLog;
     QPushButton *btnArqLog;
     QComboBox *cbPaginaCodigo;
+    QLabel *lblAjuda; // what the printer is sent: commands, code page, columns
 
     // Barcode page.
     QSpinBox *seBarrasLargura;

@@ -5,6 +5,7 @@
 #include "Aplicacao.h"
 #include "Clock.h"
 #include "DataSet.h"
+#include "EscPos.Teste.h"
 #include "Form.Selecionar.Tipo.Impressao.Mensalidades.h"
 #include "Impressora.Cupom.h"
 #include "Relatorio.Visualizar.h"
@@ -40,7 +41,8 @@ const QByteArray kZera = b({ESC, '@', ESC, 't', 2, ESC, '3', 30}); // code page 
 const QByteArray kIgual = QByteArray(32, '=') + '\n';
 
 // The receipt of the payment below, as the printer of the settings file
-// made at installation (ESC/POS, code page 850, 3 lines fed, paper cut) gets it.
+// made at installation (ESC/POS, 32 columns, code page 850, 3 lines fed,
+// paper cut) gets it.
 QByteArray reciboEsperado()
 {
     return kZera // every receipt starts from a reset printer
@@ -52,14 +54,17 @@ QByteArray reciboEsperado()
         + "CEL (11)98888-7777\n" //
         + "WhatsApp(11)97777-6666" + b({ESC, 'E', 0}) + "\n" //
         + kIgual + "\n" //
-        + b({GS, '!', 0x10}) + " COMPROVANTE DE PAGAMENTO" + b({GS, '!', 0}) + "\n" //
+        // Expanded, 16 columns of the 32: wrapped at a word.
+        + b({GS, '!', 0x10}) + " COMPROVANTE DE\nPAGAMENTO" + b({GS, '!', 0}) + "\n" //
         + kIgual //
         + "Aluno(a): JO\xc7O DA SILVA\n" //
         + "Matr" + b({0xa1}) + "cula: 12\n" // í in 850
         + "N\xa7 da parcela: 41\n" //
         + "Parcela: 3\n" //
         + "Data de Vencimento: 10/02/2025\n" //
-        + b({ESC, '-', 1}) + "Valor da mensalidade R$: 1.234,50" + b({ESC, '-', 0}) + "\n" //
+        // 33 characters: the amount goes whole to the right of the next line.
+        + b({ESC, '-', 1}) + "Valor da mensalidade R$:\n" + QByteArray(24, ' ') + "1.234,50" + b({ESC, '-', 0})
+        + "\n" //
         + "Multa por atraso R$: 10,00\n" //
         + "Juros por atraso R$:3,00\n" //
         + b({ESC, '-', 1}) + "Data de pagamento: 05/03/2025" + b({ESC, '-', 0}) + "\n" //
@@ -69,7 +74,7 @@ QByteArray reciboEsperado()
         + "\n" //
         + "Data de impress\xc6o 05/03/2025\n" //
         + "\n\n\n" //
-        + b({ESC, 'd', 3, GS, 'V', 0});
+        + b({ESC, 'd', 3, GS, 'V', 66, 0}); // fed to the cutter and cut
 }
 
 void mostrar(QWidget &janela)
@@ -237,6 +242,64 @@ private slots:
         }
         QCOMPARE(recebido, reciboEsperado());
         QVERIFY(!recebido.contains("MARIA PAGADORA")); // the payer is not on the thermal receipt
+    }
+
+    // The bytes read back as the printer reads them (a decoder of the public
+    // command table): one cut, fed to the cutter, below the last line; every
+    // line within the paper's columns in the font it prints in; the accents
+    // in page 850, selected, whether the setting names it, says UTF-8 or
+    // none.
+    void cupomComoAImpressoraLe_data()
+    {
+        QTest::addColumn<int>("colunas");
+        QTest::addColumn<int>("pagina");
+        QTest::newRow("58 mm, UTF-8") << 32 << int(TImpressoraCupom::pcUTF8);
+        QTest::newRow("80 mm, nenhuma") << 48 << int(TImpressoraCupom::pcNone);
+        QTest::newRow("58 mm, 850") << 32 << int(TImpressoraCupom::pc850);
+        QTest::newRow("estreita, UTF-8") << 24 << int(TImpressoraCupom::pcUTF8);
+    }
+    void cupomComoAImpressoraLe()
+    {
+        QFETCH(int, colunas);
+        QFETCH(int, pagina);
+        TestProgramDir programa(m_banco);
+        programa.config({QStringLiteral("update conf_impressao set Colunas = '%1', PaginaDeCodigo = %2")
+                .arg(colunas)
+                .arg(pagina)});
+        m_registro->edit();
+        m_registro->fieldByName(QStringLiteral("nome"))
+            .setAsString(QStringLiteral("MARIA DA CONCEIÇÃO ALBUQUERQUE DE SOUZA"));
+        m_registro->fieldByName(QStringLiteral("forma_pagamento")).setAsString(QStringLiteral("Cartão de crédito"));
+        m_registro->post();
+        ScriptedDialogs dialogs;
+        TFormSelecionarTipoImpressaoMensalidade janela;
+        janela.getDadosImpressao(m_registro.get());
+        mostrar(janela);
+        janela.btnImprimir->click();
+        QCOMPARE(dialogs.texts(), QStringList());
+
+        const EscPos::Cupom cupom = EscPos::ler(lerArquivo(programa.file(QStringLiteral("cupom.txt"))));
+        QVERIFY2(cupom.erro.isEmpty(), qPrintable(cupom.erro));
+        QCOMPARE(cupom.cortes, 1);
+        QVERIFY(cupom.corteComAvanco);
+        QVERIFY(cupom.corteNoInicioDaLinha);
+        QVERIFY(!cupom.textoAposCorte);
+        const QStringList linhas = EscPos::textos(cupom);
+        QVERIFY(!cupom.paginas.isEmpty());
+        for (int p : cupom.paginas)
+            QCOMPARE(p, 2);
+        const QString texto = linhas.join(QLatin1Char(' ')).simplified();
+        for (const char *trecho : {"MARIA DA CONCEIÇÃO ALBUQUERQUE DE SOUZA", "Forma de pagamento: Cartão de crédito",
+                 "Matrícula: 12", "Valor da mensalidade R$: 1.234,50", "Data de impressão 05/03/2025",
+                 "COMPROVANTE DE PAGAMENTO", "Total R$: 163,00"})
+            QVERIFY2(texto.contains(QString::fromUtf8(trecho)), qPrintable(QString::fromUtf8(trecho) + QStringLiteral(" in ") + texto));
+        for (const EscPos::Linha &l : cupom.linhas)
+            QVERIFY2(l.pontos <= colunas * 12, qPrintable(QStringLiteral("%1 pontos: %2").arg(l.pontos).arg(l.texto)));
+        // The amount ends its line, whole.
+        const auto valor = std::find_if(linhas.begin(), linhas.end(),
+            [](const QString &l) { return l.contains(QStringLiteral("1.234,50")); });
+        QVERIFY(valor != linhas.end());
+        QVERIFY2(valor->endsWith(QStringLiteral("1.234,50")), qPrintable(*valor));
     }
 
     // Settings the printer cannot take leave it off without a word when the

@@ -104,6 +104,10 @@ private slots:
                 "ppEscSunmi", "ppExterno"}));
         QCOMPARE(itens(janela.cbPaginaCodigo),
             (QStringList{"pcNone", "pc437", "pc850", "pc852", "pc860", "pcUTF8", "pc1252"}));
+        // The help says what an ESC/POS printer gets for "none" and UTF-8.
+        QVERIFY(janela.lblAjuda->isVisible());
+        QVERIFY2(janela.lblAjuda->text().contains(QStringLiteral("pcNone ou pcUTF8, os acentos seguem pela página 850")),
+            qPrintable(janela.lblAjuda->text()));
         QCOMPARE(itens(janela.cbPorta).mid(janela.cbPorta->count() - 4),
             (QStringList{"/dev/usb/lp0", "RAW:Termica", "ecf.txt", "TCP:192.168.0.31:9100"}));
 

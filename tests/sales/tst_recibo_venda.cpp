@@ -8,6 +8,7 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "Edit.Data.h"
+#include "EscPos.Teste.h"
 #include "Edit.Moeda.h"
 #include "Factory.h"
 #include "Form.Finalizar.Venda.h"
@@ -183,8 +184,9 @@ private slots:
     void cupomNoArquivo()
     {
         TestProgramDir programa(m_banco);
-        programa.config(
-            {QStringLiteral("update conf_impressao set Modelo = 0, PaginaDeCodigo = 5, Porta = 'cupom.txt'")});
+        // 48 columns: every line of the table fits, none is wrapped.
+        programa.config({QStringLiteral(
+            "update conf_impressao set Modelo = 0, PaginaDeCodigo = 5, Porta = 'cupom.txt', Colunas = '48'")});
         ScriptedDialogs dialogs;
         TFormSelecionarTipoImpressaoVenda janela;
         janela.getCodigoVenda(57);
@@ -203,6 +205,66 @@ private slots:
         QCOMPARE(impresso.mid(0, esperado.size()), esperado);
         janela.btnImprimir->click();
         QCOMPARE(lerTexto(programa.file(QStringLiteral("cupom.txt"))).count(QStringLiteral("Venda Nº: 57")), 2);
+    }
+
+    // The bytes of an ESC/POS printer read back by a decoder of the public
+    // command table: the receipt's own full cut is its one cut, fed to the
+    // cutter, after the last line; a long customer name and product wrap
+    // within the condensed columns; the accents go in page 850.
+    void cupomComoAImpressoraLe_data()
+    {
+        QTest::addColumn<int>("colunas");
+        QTest::newRow("58 mm") << 32;
+        QTest::newRow("80 mm") << 48;
+    }
+    void cupomComoAImpressoraLe()
+    {
+        QFETCH(int, colunas);
+        TestProgramDir programa(m_banco);
+        programa.config({QStringLiteral("update conf_impressao set Modelo = 1, PaginaDeCodigo = 5, "
+                                        "Porta = 'cupom.txt', Colunas = '%1', LinhasPular = '3', CortarPapel = 1")
+                .arg(colunas)});
+        TestDatabase::exec(QStringLiteral(
+            "insert into VENDAS_PRODUTOS (ID, ID_CLIENTE_ALUNO, ALUNO_CLIENTE, CPF, VALOR_VENDA, DESCONTO, ACRESCIMO, "
+            "VALOR_TOTAL_VENDA, QUANTIDADE_PARCELAS, FORMA_PAGAMENTO, SITUACAO, DATA_VENDA, HORA_VENDA) values (58, 12, "
+            "'MARIA DA CONCEIÇÃO ALBUQUERQUE DE SOUZA E SILVA', '', 12.5, 0, 0, 12.5, 1, 'Cartão de crédito', "
+            "'Pago', '2025-01-18', '09:15:00')"));
+        TestDatabase::exec(QStringLiteral(
+            "insert into ITENS_VENDAS (ID, ID_VENDA, ID_CLIENTE, NOME_CLIENTE, ID_PRODUTO, PRODUTO, VALOR_UN, "
+            "QUANTIDADE, VALOR_TOTAL) values (103, 58, 12, 'MARIA', 9, 'CADERNO UNIVERSITÁRIO CAPA DURA COM DIVISÓRIAS "
+            "COLORIDAS', 12.5, 1, 12.5)"));
+        ScriptedDialogs dialogs;
+        TFormSelecionarTipoImpressaoVenda janela;
+        janela.getCodigoVenda(58);
+        mostrar(janela);
+        janela.btnImprimir->click();
+        QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.lastText()));
+
+        QFile arquivo(programa.file(QStringLiteral("cupom.txt")));
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        const EscPos::Cupom cupom = EscPos::ler(arquivo.readAll());
+        QVERIFY2(cupom.erro.isEmpty(), qPrintable(cupom.erro));
+        QCOMPARE(cupom.cortes, 1);
+        QVERIFY(cupom.corteComAvanco);
+        QVERIFY(cupom.corteNoInicioDaLinha);
+        QVERIFY(!cupom.textoAposCorte);
+        QVERIFY(!cupom.paginas.isEmpty());
+        for (int p : cupom.paginas)
+            QCOMPARE(p, 2);
+        for (const EscPos::Linha &l : cupom.linhas)
+            QVERIFY2(l.pontos <= colunas * 12, qPrintable(QStringLiteral("%1 pontos: %2").arg(l.pontos).arg(l.texto)));
+        const QStringList linhas = EscPos::textos(cupom);
+        const QString texto = linhas.join(QLatin1Char(' ')).simplified();
+        for (const char *trecho : {"Cliente: MARIA DA CONCEIÇÃO ALBUQUERQUE DE SOUZA E SILVA",
+                 "Forma pgto: Cartão de crédito", "Situação venda: Pago",
+                 "000009 CADERNO UNIVERSITÁRIO CAPA DURA COM DIVISÓRIAS COLORIDAS", "12,50 x 1,000 = 12,50",
+                 "Total R$: 12,50"})
+            QVERIFY2(texto.contains(QString::fromUtf8(trecho)), qPrintable(QString::fromUtf8(trecho) + QStringLiteral(" in ") + texto));
+        // The line's total stays at the right edge.
+        const auto total = std::find_if(
+            linhas.begin(), linhas.end(), [](const QString &l) { return l.contains(QStringLiteral(" = ")); });
+        QVERIFY(total != linhas.end());
+        QVERIFY2(total->endsWith(QStringLiteral("12,50")), qPrintable(*total));
     }
 
     // Only the exact laser text preselects the laser printer.
