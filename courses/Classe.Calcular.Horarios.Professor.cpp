@@ -118,6 +118,6 @@ iCalcularHorasTrabalhadas &TEntityCalcularHorasTrabalhadas::retornarDataSource(G
 
 iCalcularHorasTrabalhadas &TEntityCalcularHorasTrabalhadas::exportar()
 {
-    Cadastro::exportarCsv(*FClientDataSet);
+    Cadastro::exportar(*FClientDataSet);
     return *this;
 }

@@ -109,6 +109,6 @@ int TClasseEntityVisualzarAlunosTurmas::retornarTotalVagas(int codSala)
 
 iVisualizarTurmasAlunos &TClasseEntityVisualzarAlunosTurmas::exportar()
 {
-    Cadastro::exportarCsv(alunos());
+    Cadastro::exportar(alunos());
     return *this;
 }

@@ -336,31 +336,31 @@ QString TClasseEntityFluxoCaixa::valorCaixa()
 
 iRelatorioFluxoCaixa &TClasseEntityFluxoCaixa::exportarMensalidade()
 {
-    Cadastro::exportarCsv(FQueryMensalidade->TQuery());
+    Cadastro::exportar(FQueryMensalidade->TQuery());
     return *this;
 }
 
 iRelatorioFluxoCaixa &TClasseEntityFluxoCaixa::exportarVenda()
 {
-    Cadastro::exportarCsv(FQueryVenda->TQuery());
+    Cadastro::exportar(FQueryVenda->TQuery());
     return *this;
 }
 
 iRelatorioFluxoCaixa &TClasseEntityFluxoCaixa::exportarConta()
 {
-    Cadastro::exportarCsv(FQueryContas->TQuery());
+    Cadastro::exportar(FQueryContas->TQuery());
     return *this;
 }
 
 iRelatorioFluxoCaixa &TClasseEntityFluxoCaixa::expportarSaida()
 {
-    Cadastro::exportarCsv(FQuerySaida->TQuery());
+    Cadastro::exportar(FQuerySaida->TQuery());
     return *this;
 }
 
 iRelatorioFluxoCaixa &TClasseEntityFluxoCaixa::exportarCaixa()
 {
-    Cadastro::exportarCsv(FQueryCaixa->TQuery());
+    Cadastro::exportar(FQueryCaixa->TQuery());
     return *this;
 }
 

@@ -207,19 +207,19 @@ iPrevisaoRecebimento &TClasseEntityPrevisaoRecebimento::selecionarPagas(GridMode
 
 iPrevisaoRecebimento &TClasseEntityPrevisaoRecebimento::exportarAReceber()
 {
-    Cadastro::exportarCsv(FQueryAReceber->TQuery());
+    Cadastro::exportar(FQueryAReceber->TQuery());
     return *this;
 }
 
 iPrevisaoRecebimento &TClasseEntityPrevisaoRecebimento::exportarAtrasadas()
 {
-    Cadastro::exportarCsv(FQueryAtrasadas->TQuery());
+    Cadastro::exportar(FQueryAtrasadas->TQuery());
     return *this;
 }
 
 iPrevisaoRecebimento &TClasseEntityPrevisaoRecebimento::exportarPagas()
 {
-    Cadastro::exportarCsv(FQueryPagas->TQuery());
+    Cadastro::exportar(FQueryPagas->TQuery());
     return *this;
 }
 

@@ -29,6 +29,7 @@ TFormReimpressaoRecibosMensalidades::TFormReimpressaoRecibosMensalidades(QWidget
     cbPesquisar->setCurrentText(QStringLiteral("Nome"));
     sbImprimir->hide();
     sbexportar->setText(QStringLiteral("Imprimir recibo"));
+    sbexportarExcel->hide(); // the button above prints; there is no export
     MensalidadesUi::ajustarLarguras(DBGrid1, DataSource1);
 
     limitarPesquisa();

@@ -123,6 +123,6 @@ iRelatorioAlunosPorPacote &TEntityRelatorioAlunosPorTurma::listarPacotes(GridMod
 
 iRelatorioAlunosPorPacote &TEntityRelatorioAlunosPorTurma::exportar()
 {
-    Cadastro::exportarCsv(alunos());
+    Cadastro::exportar(alunos());
     return *this;
 }

@@ -163,7 +163,7 @@ iRelatorioFuncionariosAniversariantes &TEntityRelatorioFuncionariosAniversariant
     visao.setSQL(kExportarFuncionarios);
     visao.setParam(QStringLiteral("mes"), FDataAniversario.month());
     visao.open();
-    Cadastro::exportarCsv(visao);
+    Cadastro::exportar(visao);
     return *this;
 }
 

@@ -94,7 +94,7 @@ iRelatorioMatriculasPorFuncionarios &TEntityRelatorioMatriculasFuncionarios::ord
 iRelatorioMatriculasPorFuncionarios &TEntityRelatorioMatriculasFuncionarios::exportar()
 {
     if (FClientDataSet)
-        Cadastro::exportarCsv(*FClientDataSet);
+        Cadastro::exportar(*FClientDataSet);
     return *this;
 }
 

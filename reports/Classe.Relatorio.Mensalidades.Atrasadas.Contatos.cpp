@@ -154,6 +154,6 @@ iListaContatosMensalidadesAtrasadas &TClasseEntityContatosMensalidadesAtrasada::
 
 iListaContatosMensalidadesAtrasadas &TClasseEntityContatosMensalidadesAtrasada::exportar()
 {
-    Cadastro::exportarCsv(*FClientDataSet);
+    Cadastro::exportar(*FClientDataSet);
     return *this;
 }

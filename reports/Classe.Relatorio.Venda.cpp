@@ -89,6 +89,6 @@ iRelatorioVendas &TClasseEntityRelatorioVendas::exportarItensVenda()
 {
     if (!itens().active())
         FQueryItensVenda->executeSQL(sentencaItens(), {{QStringLiteral("I"), 0}});
-    Cadastro::exportarCsv(itens());
+    Cadastro::exportar(itens());
     return *this;
 }

@@ -95,7 +95,7 @@ template <class I> I &TEntityRelatorio<I>::ordenarGrid(const QString &column)
 
 template <class I> I &TEntityRelatorio<I>::exportar()
 {
-    Cadastro::exportarCsv(dados());
+    Cadastro::exportar(dados());
     return self();
 }
 

@@ -332,6 +332,6 @@ iCadastroFuncionarios &TClasseEntityCadastroFuncinarios::exportar()
         TclasseQuery::condicaoPrefixo(QStringLiteral("VISUALIZAR_FUNCIONARIOS"), FCampo, FValor, params);
     visao->executeSQL(QStringLiteral("SELECT * FROM VISUALIZAR_FUNCIONARIOS WHERE ") + condicao, params);
     colunas().rotular(visao->TQuery());
-    Cadastro::exportarCsv(visao->TQuery());
+    Cadastro::exportar(visao->TQuery());
     return *this;
 }

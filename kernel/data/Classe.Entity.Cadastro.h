@@ -83,10 +83,37 @@ namespace Cadastro {
 // that record who acted.
 void escreverValores(
     DataSet &ds, const Colunas::Tabela &tabela, const QHash<QString, QVariant> &valores, bool carimbar);
-// Writes the dataset as CSV to a file the user picks (header of every
-// field's label, then each row's display texts, ";" after every value,
-// CR LF line ends). The dataset is left on its last row.
+// The fields an export writes, in their order: every field, hidden ones
+// included, in the dataset's own order (a grid may show them otherwise).
+// The CSV file and the spreadsheet both take their columns from here.
+QList<const Field *> colunasExportadas(const DataSet &ds);
+// An entity's export: the CSV file, or the spreadsheet while an
+// ExportarPlanilha is alive (the windows' "Exportar Excel" runs the same
+// export inside one, so both files hold the same rows and columns). The
+// dataset is left on its last row.
+void exportar(DataSet &ds);
+// Writes the dataset as CSV to a file the user picks: UTF-8 with its byte
+// order mark, a header of every field's label, then each row's display
+// texts, ";" after every value, CR LF line ends.
 void exportarCsv(DataSet &ds);
+// Writes the dataset as an .xlsx file the user picks: the labels as the
+// header, numbers, money ("R$" #,##0.00) and dates as such, texts as text;
+// the sheet named after `titulo`.
+void exportarPlanilha(DataSet &ds, const QString &titulo);
+// Inside its lifetime, exportar() writes the spreadsheet, its sheet named
+// `titulo` (the window's caption).
+class ExportarPlanilha
+{
+public:
+    explicit ExportarPlanilha(const QString &titulo);
+    ~ExportarPlanilha();
+    ExportarPlanilha(const ExportarPlanilha &) = delete;
+    ExportarPlanilha &operator=(const ExportarPlanilha &) = delete;
+
+private:
+    QString m_titulo;
+    const QString *m_anterior;
+};
 // Sorts by a grid column: ascending, or descending when already ascending on it.
 void ordenar(DataSet &ds, const QString &campo);
 // Reports a failed save or delete once the running operation has ended (no
@@ -205,7 +232,7 @@ public:
     I &exportar() override
     {
         if (FExporta)
-            Cadastro::exportarCsv(dados());
+            Cadastro::exportar(dados());
         return self();
     }
     I &validarData(QLineEdit *data) override;

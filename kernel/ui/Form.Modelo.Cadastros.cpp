@@ -1,7 +1,7 @@
 #include "Form.Modelo.Cadastros.h"
 #include "Caixa.Pesquisa.h"
-#include "Controles.h"
 #include "Classe.Entity.Cadastro.h"
+#include "Controles.h"
 #include "Colunas.h"
 #include "DataSet.h"
 #include "Database.h"
@@ -110,12 +110,15 @@ TFormModeloBaseCadastros::TFormModeloBaseCadastros(QWidget *parent) : TFormModel
         QStringLiteral("Cancela a operação em andamento (F6)"));
     SpeedButton1 = botao(Panel2, QStringLiteral("SpeedButton1"), QStringLiteral("Exportar"),
         QStringLiteral("Exporta os registros para o Excel"));
+    sbExportarExcel = botao(Panel2, QStringLiteral("sbExportarExcel"), QStringLiteral("Exportar Excel"),
+        QStringLiteral("Exporta os registros para uma planilha do Excel (.xlsx)"));
     SpeedButton2 = botao(Panel2, QStringLiteral("SpeedButton2"), QStringLiteral("Imprimir"),
         QStringLiteral("Imprimir os dados selecionados"));
     for (QPushButton *b : {sbNovo, sbSalvar, sbEditar, sbExcluir, sbCancelar})
         layoutBotoes()->addWidget(b);
     layoutBotoes()->addStretch();
     layoutBotoes()->addWidget(SpeedButton1);
+    layoutBotoes()->addWidget(sbExportarExcel);
     layoutBotoes()->addWidget(SpeedButton2);
 
     conectar(sbNovo, &QPushButton::clicked, this, [this] { sbNovoClick(); });
@@ -126,6 +129,12 @@ TFormModeloBaseCadastros::TFormModeloBaseCadastros(QWidget *parent) : TFormModel
     conectar(SpeedButton1, &QPushButton::clicked, this, [this] {
         if (m_entidade)
             m_entidade->opExportar();
+    });
+    // The spreadsheet holds what "Exportar" writes: the same export runs,
+    // writing the .xlsx instead of the CSV file.
+    conectar(sbExportarExcel, &QPushButton::clicked, this, [this] {
+        const Cadastro::ExportarPlanilha planilha(windowTitle());
+        SpeedButton1->click();
     });
     conectar(SpeedButton2, &QPushButton::clicked, this, [this] { imprimir(); });
     conectar(pnlTabCadastro, &QPushButton::clicked, this, &TFormModeloBaseCadastros::pnlTabCadastroClick);
@@ -277,6 +286,8 @@ void TFormModeloBaseCadastros::definirEdicao(bool editavel)
 void TFormModeloBaseCadastros::FormShow()
 {
     TFormModeloBase::FormShow();
+    // A window without "Exportar" has no spreadsheet either.
+    sbExportarExcel->setVisible(!SpeedButton1->isHidden());
     mostrarPagina(false);
     definirBotoes(true, false, false, false, false);
     lblOperacao->setText(QStringLiteral("Operação > Consultar"));

@@ -33,6 +33,7 @@ public:
     QPushButton *sbExcluir;
     QPushButton *sbCancelar;
     QPushButton *SpeedButton1; // Exportar
+    QPushButton *sbExportarExcel; // "Exportar" as an .xlsx spreadsheet
     QPushButton *SpeedButton2; // Imprimir
     QWidget *Panel5;
     QLabel *lblOperacao;

@@ -1,4 +1,5 @@
 #include "Form.Modelo.Relatorio.h"
+#include "Classe.Entity.Cadastro.h"
 #include "GridModel.h"
 #include "Sinais.h"
 #include <QComboBox>
@@ -39,11 +40,22 @@ TFormModeloRelatorio::TFormModeloRelatorio(QWidget *parent) : TFormModeloBase(pa
 
     sbexportar = new QPushButton(QStringLiteral("Exportar"), Panel2);
     sbexportar->setObjectName(QStringLiteral("sbexportar"));
+    sbexportarExcel = new QPushButton(QStringLiteral("Exportar Excel"), Panel2);
+    sbexportarExcel->setObjectName(QStringLiteral("sbexportarExcel"));
+    sbexportarExcel->setToolTip(QStringLiteral("Exporta os registros para uma planilha do Excel (.xlsx)"));
     sbImprimir = new QPushButton(QStringLiteral("Imprimir"), Panel2);
     sbImprimir->setObjectName(QStringLiteral("sbImprimir"));
     layoutBotoes()->addStretch();
     layoutBotoes()->addWidget(sbexportar);
+    layoutBotoes()->addWidget(sbexportarExcel);
     layoutBotoes()->addWidget(sbImprimir);
+
+    // The spreadsheet holds what "Exportar" writes: the window's own export
+    // runs, writing the .xlsx instead of the CSV file.
+    conectar(sbexportarExcel, &QPushButton::clicked, this, [this] {
+        const Cadastro::ExportarPlanilha planilha(windowTitle());
+        sbexportar->click();
+    });
 
     conectar(cbPesquisar, &QComboBox::currentTextChanged, this, [this](const QString &texto) {
         if (!texto.isEmpty())
@@ -54,6 +66,9 @@ TFormModeloRelatorio::TFormModeloRelatorio(QWidget *parent) : TFormModeloBase(pa
 void TFormModeloRelatorio::FormShow()
 {
     TFormModeloBase::FormShow();
+    // A window without "Exportar" has no spreadsheet either.
+    if (sbexportar->isHidden())
+        sbexportarExcel->hide();
     if (!cbPesquisar->currentText().isEmpty())
         SearchBox1->setFocus();
 }

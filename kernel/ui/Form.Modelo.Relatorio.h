@@ -21,6 +21,9 @@ public:
     QLineEdit *SearchBox1;
     QTableView *DBGrid1;
     QPushButton *sbexportar;
+    // "Exportar" as an .xlsx spreadsheet: runs sbexportar's own export. A
+    // window whose sbexportar does something else hides it.
+    QPushButton *sbexportarExcel;
     QPushButton *sbImprimir;
     GridModel *DataSource1;
 

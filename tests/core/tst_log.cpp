@@ -198,7 +198,8 @@ private slots:
         QTest::mouseClick(janela.sbExportar, Qt::LeftButton);
         QFile f(dir.filePath(QStringLiteral("log.csv")));
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.readLine().startsWith("ID;Cód. Funcionário;Funcionário;Data;Hora;Operação;"));
+        // UTF-8 with its byte order mark.
+        QVERIFY(f.readLine().startsWith("\xEF\xBB\xBF" "ID;Cód. Funcionário;Funcionário;Data;Hora;Operação;"));
     }
 
     void viewerErrorIsLoggedAndTheWindowGoesOn()

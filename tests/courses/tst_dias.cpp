@@ -503,7 +503,8 @@ private slots:
             QCOMPARE(erro.message(), QStringLiteral("ERRO! A tabela TESTE não tem a coluna NOMEE."));
         }
 
-        // CSV: every label (hidden fields too) and value followed by ";", CR LF.
+        // CSV: UTF-8 with its byte order mark, every label (hidden fields
+        // too) and value followed by ";", CR LF.
         e.abrir();
         GridModel grade(nullptr);
         e.listarGrid(&grade);
@@ -514,6 +515,7 @@ private slots:
         QCOMPARE(dialogs.fileFilters.last(), QStringLiteral("Formato CSV (*.csv)"));
         QFile f(dir.filePath(QStringLiteral("lista.csv")));
         QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(3), QByteArray("\xEF\xBB\xBF"));
         QCOMPARE(QString::fromUtf8(f.readAll()),
             QStringLiteral("ID;Nome;DATA;VALOR;ID_FUNCIONARIO;NOME_FUNCIONARIO;\r\n"
                            "2;MARCOS;29/02/2024;R$ 0,00;7;admin;\r\n"

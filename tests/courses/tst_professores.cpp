@@ -14,9 +14,11 @@
 #include "InstallationSettings.h"
 #include "Interfaces.Routes.h"
 #include "Painel.Foto.h"
+#include "Planilha.Teste.h"
 #include "Sessao.h"
 #include "TestSupport.h"
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +27,7 @@
 #include <QTableView>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -490,6 +493,94 @@ private slots:
                  "Valor por aluno(a):", "R$ 12,50", "Observação:", "Página 1 de 1"})
             QVERIFY2(texto.contains(QString::fromUtf8(esperado)), qPrintable(texto));
         QVERIFY(!texto.contains(QStringLiteral("CARLA"))); // the grid's search only
+    }
+
+    // "Exportar Excel" writes what "Exportar" writes, as a spreadsheet
+    // openpyxl reads right: the CSV's captions in its order as the header,
+    // money as numbers shown "R$ #.##0,00", dates as dates, the CPF, postal
+    // code and phones as text that keeps its zeros, the accents as typed;
+    // the sheet named after the window.
+    void exportsASpreadsheet()
+    {
+        TestProgramDir programa(m_banco);
+        professor(1, "JOÃO DA CONCEIÇÃO");
+        professor(2, "CARLA");
+        SqlDataSet::execute(QStringLiteral(
+            "update CADASTRO_PROFESSORES set CPF = '012.345.678-90', CEP = '01310-100', TELEFONE = '(11)3333-4444', "
+            "WHATSAPP = '011987654321', VALOR_POR_HORA_AULA = 1234.5, DATA_NASCIMENTO = '1985-04-12', NUMERO = 42, "
+            "OBS = 'Inglês e espanhol' where ID = 1"));
+        ScriptedDialogs dialogs;
+        TFormCadastroProfessores janela;
+        mostrar(janela);
+        QCOMPARE(janela.sbExportarExcel->text(), QStringLiteral("Exportar Excel"));
+        QVERIFY(janela.sbExportarExcel->isVisible());
+        QTemporaryDir dir;
+        dialogs.files << dir.filePath(QStringLiteral("professores"));
+        QTest::mouseClick(janela.sbExportarExcel, Qt::LeftButton);
+        QCOMPARE(dialogs.fileFilters.last(), QStringLiteral("Pasta de trabalho do Excel (*.xlsx)"));
+        dialogs.files << dir.filePath(QStringLiteral("professores.csv"));
+        QTest::mouseClick(janela.SpeedButton1, Qt::LeftButton);
+        QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.lastText()));
+
+        QFile csv(dir.filePath(QStringLiteral("professores.csv")));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QByteArray bytes = csv.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QStringList cabecalhoCsv = QString::fromUtf8(bytes).split(QStringLiteral("\r\n")).first().split(QLatin1Char(';'));
+        cabecalhoCsv.removeLast(); // after the last ";"
+        const PlanilhaLida::Planilha p = PlanilhaLida::ler(dir.filePath(QStringLiteral("professores.xlsx")));
+        QVERIFY2(p.erro.isEmpty(), qPrintable(p.erro));
+        QCOMPARE(p.folhas, QStringList{QStringLiteral("Cadastro de professores")});
+        QCOMPARE(PlanilhaLida::cabecalho(p), cabecalhoCsv);
+        QCOMPARE(p.linhas.size(), 3);
+
+        DataSet *ds = janela.DataSource1->dataSet();
+        auto coluna = [&](const char *campo) {
+            return int(cabecalhoCsv.indexOf(ds->fieldByName(QLatin1String(campo)).displayLabel()));
+        };
+        const int nome = coluna("NOME");
+        const auto joao = std::find_if(p.linhas.begin() + 1, p.linhas.end(),
+            [&](const QList<PlanilhaLida::Celula> &l) { return l.value(nome).valor == QStringLiteral("JOÃO DA CONCEIÇÃO"); });
+        QVERIFY(joao != p.linhas.end());
+        struct Caso
+        {
+            const char *campo;
+            QVariant valor;
+            const char *tipo;
+            const char *formato;
+        };
+        const Caso casos[] = {
+            {"NOME", QStringLiteral("JOÃO DA CONCEIÇÃO"), "str", "@"},
+            {"CPF", QStringLiteral("012.345.678-90"), "str", "@"},
+            {"CEP", QStringLiteral("01310-100"), "str", "@"},
+            {"TELEFONE", QStringLiteral("(11)3333-4444"), "str", "@"},
+            {"WHATSAPP", QStringLiteral("011987654321"), "str", "@"},
+            {"OBS", QStringLiteral("Inglês e espanhol"), "str", "@"},
+            {"VALOR_POR_HORA_AULA", 1234.5, "float", "\"R$\" #,##0.00"},
+            {"DATA_NASCIMENTO", QStringLiteral("1985-04-12T00:00:00"), "datetime", "dd/mm/yyyy"},
+            {"NUMERO", 42, "int", "General"},
+            {"ID", 1, "int", "General"},
+        };
+        for (const Caso &c : casos) {
+            const int i = coluna(c.campo);
+            QVERIFY2(i >= 0, c.campo);
+            const PlanilhaLida::Celula &celula = joao->at(i);
+            QVERIFY2(celula.valor == c.valor,
+                qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.campo), celula.valor.toString())));
+            QCOMPARE(celula.tipo, QLatin1String(c.tipo));
+            QCOMPARE(celula.formato, QLatin1String(c.formato));
+        }
+        // Columns as wide as what they show; a date left empty is an empty cell.
+        QVERIFY(p.larguras.value(nome) >= QStringLiteral("JOÃO DA CONCEIÇÃO").size());
+        const auto carla = std::find_if(p.linhas.begin() + 1, p.linhas.end(),
+            [&](const QList<PlanilhaLida::Celula> &l) { return l.value(nome).valor == QStringLiteral("CARLA"); });
+        QVERIFY(carla != p.linhas.end());
+        QCOMPARE(carla->at(coluna("DATA_NASCIMENTO")).tipo, QStringLiteral("NoneType"));
+
+        // Nothing is written when the dialog is cancelled.
+        dialogs.files << QString();
+        QTest::mouseClick(janela.sbExportarExcel, Qt::LeftButton);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
     }
 
     // Each window from its menu entry and its route, after the right.

@@ -233,6 +233,14 @@ private slots:
         const QString texto = TextoDocx::ler({arquivo1}).value(0).simplified();
         QVERIFY2(texto.contains(u"Certificamos que MARIA & CIA, RG 12.345, CPF 123.456.789-00"_s), qPrintable(texto));
         QVERIFY2(texto.contains(u"de 03/02/2025 a 05/12/2025"_s), qPrintable(texto));
+        // The module text starts with its own ", " and follows the package;
+        // the months are a number: the words around the tags read as one
+        // sentence.
+        QVERIFY2(texto.contains(u"concluiu o curso “INGLÊS”"_s + c->retornarModulos(matricula)
+                     + u", com carga horária de 120 horas e duração de 12 meses, de 03/02/2025"_s),
+            qPrintable(texto));
+        QVERIFY2(!texto.contains(u"( "_s) && !texto.contains(u" ,"_s) && !texto.contains(u"meses meses"_s),
+            qPrintable(texto));
         QVERIFY2(texto.contains(u"Certificado número "_s + numero), qPrintable(texto));
         QVERIFY2(!texto.contains(u'<'), qPrintable(texto));
     }

@@ -135,7 +135,8 @@ private slots:
         QVERIFY2(texto.contains(u"ZULMIRA PRADO, RG 12.345.678, CPF 123.456.789-00"_s), qPrintable(texto));
         QVERIFY2(
             texto.contains(
-                u"concluiu o curso INGLÊS COMPLETO (módulos , BÁSICO, AVANÇADO), com carga horária de 120,5 horas"_s),
+                u"concluiu o curso “INGLÊS COMPLETO”, BÁSICO, AVANÇADO, com carga horária de 120,5 horas e duração de "
+                u"18 meses,"_s),
             qPrintable(texto));
         QVERIFY2(texto.contains(u"de 05/02/2024 a 31/07/2025"_s), qPrintable(texto));
         QVERIFY2(!texto.contains(u'<'), qPrintable(texto));

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -144,6 +145,40 @@ class TestRelatorio : public QObject
 
 private slots:
     void init() { Clock::pin(QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15))); }
+
+    // Every template the program ships states A4 and is laid out on it, and
+    // so are the word-processor templates; a template that names no paper
+    // gets A4 too, in the PDF as well.
+    void a4EmTodoModelo()
+    {
+        const QDir pasta(QStringLiteral(BRENVALDOR_SOURCE_DIR "/relatorios"));
+        const QStringList modelos = pasta.entryList({QStringLiteral("*.rel")}, QDir::Files);
+        QVERIFY(modelos.size() > 50);
+        static const QRegularExpression papel(QStringLiteral("^relatorio\\b.*\\bpapel=A4\\b"),
+            QRegularExpression::MultilineOption);
+        for (const QString &nome : modelos) {
+            QVERIFY2(lerArquivo(pasta.filePath(nome)).contains(papel), qPrintable(nome + QStringLiteral(": no papel=A4")));
+            const QPageLayout pagina = Relatorio::doArquivo(pasta.filePath(nome)).preparar()->layoutPagina();
+            QVERIFY2(pagina.pageSize().id() == QPageSize::A4, qPrintable(nome));
+        }
+        for (const char *docx : {"certificado", "contrato"}) {
+            const QString xml = lerArquivo(
+                QStringLiteral(BRENVALDOR_SOURCE_DIR "/modelos/%1/word/document.xml").arg(QLatin1String(docx)));
+            // 210 x 297 mm in twentieths of a point.
+            QVERIFY2(xml.contains(QStringLiteral("<w:pgSz w:w=\"11906\" w:h=\"16838\"/>")), docx);
+        }
+
+        Relatorio semPapel = Relatorio::doTexto(QStringLiteral("relatorio titulo=\"Sem papel\"\n"
+                                                               "banda titulo altura=10\n"
+                                                               "    texto 0 0 100 10 \"Sem papel\"\n"),
+            QStringLiteral("sem_papel.rel"));
+        QCOMPARE(semPapel.preparar()->layoutPagina().pageSize().id(), QPageSize::A4);
+        const QString pdf = m_tmp.filePath(QStringLiteral("sem_papel.pdf"));
+        semPapel.exportarPdf(pdf);
+        const QString info = executar(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
+            qPrintable(info));
+    }
     void cleanup()
     {
         Clock::pin(QDateTime());

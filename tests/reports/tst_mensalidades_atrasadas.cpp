@@ -12,6 +12,7 @@
 #include "GridModel.h"
 #include "Interfaces.Routes.h"
 #include "Money.h"
+#include "Planilha.Teste.h"
 #include "Segundo.Plano.h"
 #include "Sessao.h"
 #include "TestSupport.h"
@@ -342,7 +343,8 @@ private slots:
         QCOMPARE(parcelas(j.DBGrid1), (QStringList{"1", "7", "8", "9"}));
         dialogs.files.enqueue(csv);
         QTest::mouseClick(j.sbListaContatos, Qt::LeftButton);
-        const QByteArray esperado = QStringLiteral(
+        const QByteArray esperado = "\xEF\xBB\xBF" // UTF-8, and saying so
+            + QStringLiteral(
             "Matrícula;Nome;Qtde. Parcelas atrasadas;Telefone do aluno;Celular do aluno;WhatsApp do Aluno;"
             "E-mail do aluno;Responsável;Telefone do responsável;Celular do responsável;WhatsApp do responsável;"
             "E-mail responsável;\r\n"
@@ -381,9 +383,70 @@ private slots:
         QTest::mouseClick(h.sbListaContatos, Qt::LeftButton);
         const QList<QByteArray> linhas = ler(csv).split('\n');
         QCOMPARE(linhas.size(), 3);
+        QVERIFY(linhas.at(0).startsWith("\xEF\xBB\xBF" "Matrícula;"));
         QVERIFY(linhas.at(0).contains("WhatsApp do aluno;E-mail do aluno"));
         QVERIFY(linhas.at(0).endsWith("E-mail do responsável;\r"));
         QVERIFY(linhas.at(1).startsWith("12;MARIA DA SILVA;1;"));
+    }
+
+    // "Exportar Excel" writes the rows and columns "Exportar" writes, as a
+    // spreadsheet openpyxl reads right: the CSV's captions in its order,
+    // money as numbers shown "R$ #.##0,00", due dates as dates, names with
+    // their accents; the sheet named after the window.
+    void exportsASpreadsheet()
+    {
+        SqlDataSet::execute(QStringLiteral(
+            "insert into MENSALIDADES (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, QUANTIDADE_PARCELAS, VALOR_PARCELA, "
+            "NUMERO_PARCELA, DATA_VENCIMENTO, SITUACAO) values (7, 8, 'JOÃO DA CONCEIÇÃO', 40, 12, 1234.5, 3, "
+            "'2025-03-05', 'Nao')"));
+        QTemporaryDir pasta;
+        ScriptedDialogs dialogs;
+        TFormRelatorioMensalidadesAtrasadas j;
+        j.selecionarMensalidadesHoje(); // the overdue fees, as the dashboard opens it
+        mostrar(j);
+        QCOMPARE(parcelas(j.DBGrid1), (QStringList{"1", "7"}));
+        QCOMPARE(j.sbexportarExcel->text(), QStringLiteral("Exportar Excel"));
+        QVERIFY(j.sbexportarExcel->isVisible());
+        dialogs.files.enqueue(pasta.filePath(QStringLiteral("atrasadas")));
+        QTest::mouseClick(j.sbexportarExcel, Qt::LeftButton);
+        QCOMPARE(dialogs.fileFilters.last(), QStringLiteral("Pasta de trabalho do Excel (*.xlsx)"));
+        dialogs.files.enqueue(pasta.filePath(QStringLiteral("atrasadas.csv")));
+        QTest::mouseClick(j.sbexportar, Qt::LeftButton);
+        QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.lastText()));
+
+        const QByteArray csv = ler(pasta.filePath(QStringLiteral("atrasadas.csv")));
+        QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+        QStringList cabecalhoCsv = QString::fromUtf8(csv).split(QStringLiteral("\r\n")).first().split(QLatin1Char(';'));
+        cabecalhoCsv.removeLast(); // after the last ";"
+        const PlanilhaLida::Planilha p = PlanilhaLida::ler(pasta.filePath(QStringLiteral("atrasadas.xlsx")));
+        QVERIFY2(p.erro.isEmpty(), qPrintable(p.erro));
+        QCOMPARE(p.folhas, QStringList{QStringLiteral("Mensalidades atrasadas")});
+        QCOMPARE(PlanilhaLida::cabecalho(p), cabecalhoCsv);
+        QCOMPARE(p.linhas.size(), 3);
+
+        DataSet *ds = j.DataSource1->dataSet();
+        auto coluna = [&](const char *campo) {
+            return int(cabecalhoCsv.indexOf(ds->fieldByName(QLatin1String(campo)).displayLabel()));
+        };
+        const int nome = coluna("NOME_ALUNO");
+        QVERIFY(nome >= 0);
+        const auto joao = std::find_if(p.linhas.begin() + 1, p.linhas.end(),
+            [&](const QList<PlanilhaLida::Celula> &l) { return l.value(nome).valor == QStringLiteral("JOÃO DA CONCEIÇÃO"); });
+        QVERIFY(joao != p.linhas.end());
+        QCOMPARE(joao->at(nome).tipo, QStringLiteral("str"));
+        const PlanilhaLida::Celula valor = joao->at(coluna("VALOR_PARCELA"));
+        QCOMPARE(valor.valor.toDouble(), 1234.5);
+        QCOMPARE(valor.tipo, QStringLiteral("float"));
+        QCOMPARE(valor.formato, QStringLiteral("\"R$\" #,##0.00"));
+        const PlanilhaLida::Celula vencimento = joao->at(coluna("DATA_VENCIMENTO"));
+        QCOMPARE(vencimento.tipo, QStringLiteral("datetime"));
+        QCOMPARE(vencimento.valor.toString(), QStringLiteral("2025-03-05T00:00:00"));
+        QCOMPARE(vencimento.formato, QStringLiteral("dd/mm/yyyy"));
+        const PlanilhaLida::Celula parcela = joao->at(coluna("ID"));
+        QCOMPARE(parcela.tipo, QStringLiteral("int"));
+        QCOMPARE(parcela.valor.toInt(), 7);
+        // Wide enough for what the column shows.
+        QVERIFY(p.larguras.value(nome) >= QStringLiteral("JOÃO DA CONCEIÇÃO").size());
     }
 
     // Only an open desk hands the fee over; the others show the window's
