@@ -81,7 +81,9 @@ TFormAlunosPorTurma::TFormAlunosPorTurma(QWidget *parent) : TFormModeloBase(pare
     sbExportar->setToolTip(QStringLiteral("Exporta os registros para o Excel"));
     sbImprimir = Controles::botao(Panel2, QStringLiteral("sbImprimir"), QStringLiteral("Imprimir"));
     sbImprimir->setToolTip(QStringLiteral("Imprimir os dados selecionados"));
+    sbExportarExcel = Controles::exportarPlanilha(sbExportar, QStringLiteral("sbExportarExcel"));
     layoutBotoes()->addWidget(sbExportar);
+    layoutBotoes()->addWidget(sbExportarExcel);
     layoutBotoes()->addWidget(sbImprimir);
     layoutBotoes()->addStretch();
     auto contador = [this](const QString &rotulo, const char *nome) {

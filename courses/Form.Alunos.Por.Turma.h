@@ -21,6 +21,7 @@ public:
     ~TFormAlunosPorTurma() override;
 
     QPushButton *sbExportar, *sbImprimir, *SpeedButton1;
+    QPushButton *sbExportarExcel; // the same export as an .xlsx spreadsheet
     QLabel *lblTotalVagas, *lblVagasRestantes, *lblTotalAlunos;
     QComboBox *cbSala, *cbDia;
     QRadioButton *RadioButton1, *RadioButton2;

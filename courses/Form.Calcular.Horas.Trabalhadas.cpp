@@ -56,8 +56,10 @@ TFormCalcularHorasTrabalhadas::TFormCalcularHorasTrabalhadas(QWidget *parent) : 
     layout->addWidget(DBGrid1, 1);
     sbExportar = Controles::botao(Panel2, QStringLiteral("sbExportar"), QStringLiteral("Exportar"));
     sbImprimir = Controles::botao(Panel2, QStringLiteral("sbImprimir"), QStringLiteral("Imprimir"));
+    sbExportarExcel = Controles::exportarPlanilha(sbExportar, QStringLiteral("sbExportarExcel"));
     layoutBotoes()->addStretch();
     layoutBotoes()->addWidget(sbExportar);
+    layoutBotoes()->addWidget(sbExportarExcel);
     layoutBotoes()->addWidget(sbImprimir);
 
     conectar(cbPesquisar, &QComboBox::currentTextChanged, this, [this](const QString &texto) {

@@ -22,6 +22,7 @@ public:
     QComboBox *cbPesquisar, *cbPesquisarMes;
     QSpinBox *edtAno;
     QPushButton *sbPesquisarPeriodo, *sbExportar, *sbImprimir;
+    QPushButton *sbExportarExcel; // the same export as an .xlsx spreadsheet
     QTableView *DBGrid1;
     GridModel *DataSource1;
 

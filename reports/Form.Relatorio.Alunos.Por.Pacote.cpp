@@ -54,8 +54,10 @@ TFormRelatorioAlunosPorPacote::TFormRelatorioAlunosPorPacote(QWidget *parent)
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
 
     sbexportar = Controles::botao(Panel2, QStringLiteral("sbexportar"), QStringLiteral("Exportar"));
+    sbexportarExcel = Controles::exportarPlanilha(sbexportar, QStringLiteral("sbexportarExcel"));
     layoutBotoes()->addStretch();
     layoutBotoes()->addWidget(sbexportar);
+    layoutBotoes()->addWidget(sbexportarExcel);
     resize(1200, 600);
 
     conectar(SearchBox1, &QLineEdit::returnPressed, this, &TFormRelatorioAlunosPorPacote::pesquisarPacotes);

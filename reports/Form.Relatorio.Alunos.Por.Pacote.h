@@ -26,6 +26,7 @@ public:
     QMenu *PopupMenu1 = nullptr;
     QAction *Dadosdoaluno1 = nullptr; // "Dados do aluno"
     QPushButton *sbexportar;
+    QPushButton *sbexportarExcel; // the same export as an .xlsx spreadsheet
 
 protected:
     void FormShow() override;

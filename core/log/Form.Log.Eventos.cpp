@@ -74,8 +74,10 @@ TFormLogeventos::TFormLogeventos(QWidget *parent) : TFormModeloBase(parent)
 
     sbExportar = new QPushButton(QStringLiteral("Exportar"), Panel2);
     sbExportar->setObjectName(QStringLiteral("sbExportar"));
+    sbExportarExcel = Controles::exportarPlanilha(sbExportar, QStringLiteral("sbExportarExcel"));
     layoutBotoes()->addStretch();
     layoutBotoes()->addWidget(sbExportar);
+    layoutBotoes()->addWidget(sbExportarExcel);
 
     // The box takes what the chosen column holds.
     auto limitarPesquisa = [this] {

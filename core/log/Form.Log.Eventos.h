@@ -28,6 +28,7 @@ public:
     QTableView *DBGrid1;
     GridModel *DataSource1;
     QPushButton *sbExportar;
+    QPushButton *sbExportarExcel; // the same export as an .xlsx spreadsheet
 
 protected:
     void FormShow() override;

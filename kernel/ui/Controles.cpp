@@ -1,8 +1,10 @@
 #include "Controles.h"
+#include "Classe.Entity.Cadastro.h"
 #include "DataSet.h"
 #include "Edit.Data.h"
 #include "Edit.Telefone.h"
 #include "GridModel.h"
+#include "Sinais.h"
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
@@ -29,6 +31,18 @@ QPushButton *Controles::botao(QWidget *pai, const QString &nome, const QString &
     auto *b = new QPushButton(texto, pai);
     b->setObjectName(nome);
     b->setAutoDefault(false);
+    return b;
+}
+
+QPushButton *Controles::exportarPlanilha(QPushButton *exportar, const QString &nome)
+{
+    QPushButton *b = botao(exportar->parentWidget(), nome, QStringLiteral("Exportar Excel"));
+    b->setToolTip(QStringLiteral("Exporta os registros para uma planilha do Excel (.xlsx)"));
+    b->setFocusPolicy(exportar->focusPolicy());
+    conectar(b, &QPushButton::clicked, b, [b, exportar] {
+        const Cadastro::ExportarPlanilha planilha(b->window()->windowTitle());
+        exportar->click();
+    });
     return b;
 }
 

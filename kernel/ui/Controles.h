@@ -12,6 +12,11 @@ class QWidget;
 namespace Controles {
 // A named button that Enter never presses (windows search on Enter).
 QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto);
+// "Exportar Excel", for beside a window's "Exportar" button: a click runs
+// that button's own export inside a Cadastro::ExportarPlanilha named after
+// the window, so the .xlsx holds the rows and columns the CSV would. The
+// caller places it.
+QPushButton *exportarPlanilha(QPushButton *exportar, const QString &nome);
 // An edit for a masked value, the kernel's own box where there is one: a
 // date box (TEditData) for "00/00/0000", a phone box (TEditTelefone) for
 // "(00)0000-0000" (kept blank as a landline) or "(00)00000-0000" (kept

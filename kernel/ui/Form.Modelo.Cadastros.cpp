@@ -110,8 +110,7 @@ TFormModeloBaseCadastros::TFormModeloBaseCadastros(QWidget *parent) : TFormModel
         QStringLiteral("Cancela a operação em andamento (F6)"));
     SpeedButton1 = botao(Panel2, QStringLiteral("SpeedButton1"), QStringLiteral("Exportar"),
         QStringLiteral("Exporta os registros para o Excel"));
-    sbExportarExcel = botao(Panel2, QStringLiteral("sbExportarExcel"), QStringLiteral("Exportar Excel"),
-        QStringLiteral("Exporta os registros para uma planilha do Excel (.xlsx)"));
+    sbExportarExcel = Controles::exportarPlanilha(SpeedButton1, QStringLiteral("sbExportarExcel"));
     SpeedButton2 = botao(Panel2, QStringLiteral("SpeedButton2"), QStringLiteral("Imprimir"),
         QStringLiteral("Imprimir os dados selecionados"));
     for (QPushButton *b : {sbNovo, sbSalvar, sbEditar, sbExcluir, sbCancelar})
@@ -129,12 +128,6 @@ TFormModeloBaseCadastros::TFormModeloBaseCadastros(QWidget *parent) : TFormModel
     conectar(SpeedButton1, &QPushButton::clicked, this, [this] {
         if (m_entidade)
             m_entidade->opExportar();
-    });
-    // The spreadsheet holds what "Exportar" writes: the same export runs,
-    // writing the .xlsx instead of the CSV file.
-    conectar(sbExportarExcel, &QPushButton::clicked, this, [this] {
-        const Cadastro::ExportarPlanilha planilha(windowTitle());
-        SpeedButton1->click();
     });
     conectar(SpeedButton2, &QPushButton::clicked, this, [this] { imprimir(); });
     conectar(pnlTabCadastro, &QPushButton::clicked, this, &TFormModeloBaseCadastros::pnlTabCadastroClick);

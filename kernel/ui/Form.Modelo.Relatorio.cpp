@@ -1,5 +1,5 @@
 #include "Form.Modelo.Relatorio.h"
-#include "Classe.Entity.Cadastro.h"
+#include "Controles.h"
 #include "GridModel.h"
 #include "Sinais.h"
 #include <QComboBox>
@@ -40,22 +40,13 @@ TFormModeloRelatorio::TFormModeloRelatorio(QWidget *parent) : TFormModeloBase(pa
 
     sbexportar = new QPushButton(QStringLiteral("Exportar"), Panel2);
     sbexportar->setObjectName(QStringLiteral("sbexportar"));
-    sbexportarExcel = new QPushButton(QStringLiteral("Exportar Excel"), Panel2);
-    sbexportarExcel->setObjectName(QStringLiteral("sbexportarExcel"));
-    sbexportarExcel->setToolTip(QStringLiteral("Exporta os registros para uma planilha do Excel (.xlsx)"));
+    sbexportarExcel = Controles::exportarPlanilha(sbexportar, QStringLiteral("sbexportarExcel"));
     sbImprimir = new QPushButton(QStringLiteral("Imprimir"), Panel2);
     sbImprimir->setObjectName(QStringLiteral("sbImprimir"));
     layoutBotoes()->addStretch();
     layoutBotoes()->addWidget(sbexportar);
     layoutBotoes()->addWidget(sbexportarExcel);
     layoutBotoes()->addWidget(sbImprimir);
-
-    // The spreadsheet holds what "Exportar" writes: the window's own export
-    // runs, writing the .xlsx instead of the CSV file.
-    conectar(sbexportarExcel, &QPushButton::clicked, this, [this] {
-        const Cadastro::ExportarPlanilha planilha(windowTitle());
-        sbexportar->click();
-    });
 
     conectar(cbPesquisar, &QComboBox::currentTextChanged, this, [this](const QString &texto) {
         if (!texto.isEmpty())

@@ -10,6 +10,7 @@
 #include "Factory.h"
 #include "Form.Log.Eventos.h"
 #include "GridModel.h"
+#include "Planilha.Teste.h"
 #include "TestSupport.h"
 #include "UClasse.CapturarErro.h"
 #include <QAction>
@@ -199,7 +200,22 @@ private slots:
         QFile f(dir.filePath(QStringLiteral("log.csv")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         // UTF-8 with its byte order mark.
-        QVERIFY(f.readLine().startsWith("\xEF\xBB\xBF" "ID;Cód. Funcionário;Funcionário;Data;Hora;Operação;"));
+        const QByteArray cabecalho = f.readLine();
+        QVERIFY(cabecalho.startsWith("\xEF\xBB\xBF" "ID;Cód. Funcionário;Funcionário;Data;Hora;Operação;"));
+
+        // The same rows as a spreadsheet: the CSV's header, the dates as dates.
+        dialogs.files << dir.filePath(QStringLiteral("log.xlsx"));
+        QTest::mouseClick(janela.sbExportarExcel, Qt::LeftButton);
+        const PlanilhaLida::Planilha p = PlanilhaLida::ler(dir.filePath(QStringLiteral("log.xlsx")));
+        QVERIFY2(p.erro.isEmpty(), qPrintable(p.erro));
+        QStringList campos = QString::fromUtf8(cabecalho).trimmed().split(QLatin1Char(';'));
+        campos.removeLast();
+        QCOMPARE(PlanilhaLida::cabecalho(p), campos);
+        QCOMPARE(p.linhas.size() - 1, int(f.readAll().count("\r\n")));
+        const int data = int(campos.indexOf(QStringLiteral("Data")));
+        QVERIFY(p.linhas.size() > 1);
+        QCOMPARE(p.linhas.at(1).at(data).tipo, QStringLiteral("datetime"));
+        QCOMPARE(p.folhas.size(), 1);
     }
 
     void viewerErrorIsLoggedAndTheWindowGoesOn()
