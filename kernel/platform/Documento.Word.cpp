@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <zip.h>
 
@@ -107,57 +109,94 @@ QByteArray nomeDoElemento(const QByteArray &xml, qsizetype abre)
     return xml.mid(abre + 1, i - abre - 1);
 }
 
-// Replaces one tag in one paragraph, whose text is the text of its nodes
-// in order.
-void trocarNoParagrafo(QList<NoTexto> &nos, const QList<int> &paragrafo, const DocumentoWord::Troca &troca)
+// One paragraph: its nodes (places in the part's list) and their text
+// joined, kept while no tag changes it.
+struct Paragrafo
+{
+    QList<int> nos;
+    QString texto;
+};
+
+// Replaces one tag in one paragraph in one pass from left to right: each
+// node's new text is built as the paragraph is read, so a paragraph full of
+// tags costs its length, never its length times its tags.
+void trocarNoParagrafo(QList<NoTexto> &nos, Paragrafo &paragrafo, const DocumentoWord::Troca &troca)
 {
     const QString &tag = troca.tag;
-    qsizetype pos = 0;
-    for (;;) {
-        QString texto;
-        QList<qsizetype> dono; // for each character: its node's place in the paragraph
-        QList<qsizetype> deslocamento; // and its place in the node's text
-        for (qsizetype i = 0; i < paragrafo.size(); ++i) {
-            const QString &t = nos[paragrafo[i]].texto;
-            for (qsizetype k = 0; k < t.size(); ++k) {
-                dono << i;
-                deslocamento << k;
-            }
-            texto += t;
+    const QString &texto = paragrafo.texto;
+    qsizetype inicio = texto.indexOf(tag, 0, Qt::CaseInsensitive);
+    if (inicio < 0)
+        return;
+    const qsizetype quantos = paragrafo.nos.size();
+    QList<qsizetype> inicios; // where each node's text starts in the paragraph's, and its end
+    inicios.reserve(quantos + 1);
+    qsizetype soma = 0;
+    for (const int i : std::as_const(paragrafo.nos)) {
+        inicios << soma;
+        soma += nos[i].texto.size();
+    }
+    inicios << soma;
+
+    QList<QString> novos(quantos); // each node's text as rewritten so far
+    qsizetype copiado = 0; // the paragraph's text up to here is in novos
+    qsizetype no = 0; // the node `copiado` lies in
+    QChar ultimo; // the last character written so far (none yet: null)
+    const auto escrever = [&](qsizetype k, QStringView parte) {
+        novos[k] += parte;
+        if (!parte.isEmpty())
+            ultimo = parte.back();
+    };
+    const auto noDe = [&](qsizetype posicao) {
+        while (inicios[no + 1] <= posicao)
+            ++no;
+        return no;
+    };
+    const auto copiar = [&](qsizetype ate) {
+        while (copiado < ate) {
+            const qsizetype k = noDe(copiado);
+            const qsizetype fim = std::min(ate, inicios[k + 1]);
+            escrever(k, QStringView(texto).sliced(copiado, fim - copiado));
+            copiado = fim;
         }
-        const qsizetype inicio = texto.indexOf(tag, pos, Qt::CaseInsensitive);
-        if (inicio < 0)
-            return;
+    };
+
+    bool trocou = false;
+    for (; inicio >= 0; inicio = texto.indexOf(tag, inicio, Qt::CaseInsensitive)) {
         const qsizetype depois = inicio + tag.size();
-        const bool livreAntes = inicio == 0 || tag.front().isSpace() || !texto[inicio - 1].isLetterOrNumber();
+        // What stands before the occurrence is the text as rewritten: a value
+        // written just before it counts, as the word processor sees it.
+        const QChar antes = inicio > copiado ? texto[inicio - 1] : ultimo;
+        const bool livreAntes = antes.isNull() || tag.front().isSpace() || !antes.isLetterOrNumber();
         const bool livreDepois = depois >= texto.size() || tag.back().isSpace() || !texto[depois].isLetterOrNumber();
         if (!livreAntes || !livreDepois) {
-            pos = inicio + 1;
+            ++inicio;
             continue;
         }
-        const qsizetype a = dono[inicio];
-        const qsizetype b = dono[depois - 1];
-        const qsizetype oa = deslocamento[inicio];
-        const qsizetype ob = deslocamento[depois - 1] + 1;
-        NoTexto &primeiro = nos[paragrafo[a]];
-        if (a == b) {
-            primeiro.texto = primeiro.texto.left(oa) + troca.valor + primeiro.texto.mid(ob);
-        } else {
-            primeiro.texto = primeiro.texto.left(oa) + troca.valor;
-            for (qsizetype i = a + 1; i < b; ++i) {
-                NoTexto &meio = nos[paragrafo[i]];
-                if (!meio.texto.isEmpty()) {
-                    meio.texto.clear();
-                    meio.mudou = true;
-                }
-            }
-            NoTexto &ultimo = nos[paragrafo[b]];
-            ultimo.texto = ultimo.texto.mid(ob);
-            ultimo.mudou = true;
+        copiar(inicio);
+        const qsizetype a = noDe(inicio);
+        escrever(a, troca.valor);
+        nos[paragrafo.nos[a]].mudou = true;
+        qsizetype b = a;
+        while (inicios[b + 1] < depois) {
+            ++b;
+            if (inicios[b + 1] > inicios[b])
+                nos[paragrafo.nos[b]].mudou = true;
         }
-        primeiro.mudou = true;
-        pos = inicio + troca.valor.size();
+        copiado = depois;
+        trocou = true;
+        // The search goes on after the value written.
+        inicio = depois;
     }
+    if (!trocou)
+        return;
+    copiar(texto.size());
+    QString junto;
+    junto.reserve(texto.size());
+    for (qsizetype k = 0; k < quantos; ++k) {
+        nos[paragrafo.nos[k]].texto = novos[k];
+        junto += novos[k];
+    }
+    paragrafo.texto = junto;
 }
 
 // Whether the empty element is a run's tab or line break. A paragraph's tab
@@ -188,12 +227,105 @@ QString naoGravou(const QString &destino)
         .arg(QDir::toNativeSeparators(destino));
 }
 
+// What a template may hold, far above any real contract (a few hundred
+// kilobytes, its pictures included) and low enough that a hostile file
+// takes neither the machine's memory nor minutes of work: what one entry
+// holds, what all of them hold together, and how many there are.
+constexpr qint64 kMaximoEntrada = 20 * 1024 * 1024;
+constexpr qint64 kMaximoDocumento = 50 * 1024 * 1024;
+constexpr zip_int64_t kMaximoEntradas = 10000;
+
+struct Entrada
+{
+    QByteArray nome;
+    QByteArray dados;
+};
+
+// An entry's name the copy may carry: a path inside the document, never
+// one that climbs out of it ("..") or starts at a root ("/x", "\\x", "C:x").
+bool nomeDeEntradaValido(const QByteArray &nome)
+{
+    if (nome.isEmpty() || nome.startsWith('/') || nome.startsWith('\\'))
+        return false;
+    if (nome.size() >= 2 && nome[1] == ':' && std::isalpha(static_cast<unsigned char>(nome[0])))
+        return false;
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i <= nome.size(); ++i) {
+        if (i == nome.size() || nome[i] == '/' || nome[i] == '\\') {
+            if (QByteArrayView(nome).sliced(inicio, i - inicio) == "..")
+                return false;
+            inicio = i + 1;
+        }
+    }
+    return true;
+}
+
+// Reads one entry in bounded blocks, whatever size it declares, and gives up
+// as soon as it holds more than `limite`.
+bool lerEntrada(zip_file_t *f, qint64 limite, QByteArray &dados)
+{
+    char bloco[64 * 1024];
+    for (;;) {
+        const zip_int64_t lidos = zip_fread(f, bloco, sizeof bloco);
+        if (lidos < 0)
+            return false;
+        if (lidos == 0)
+            return true;
+        if (dados.size() + lidos > limite)
+            return false;
+        dados.append(bloco, qsizetype(lidos));
+    }
+}
+
+// Every entry of the template, or false when it is no zip, holds no body,
+// carries a name it may not, or holds more than a template may.
+bool lerModelo(const QString &modelo, QList<Entrada> &entradas)
+{
+    int erro = 0;
+    zip_t *z = zip_open(QFile::encodeName(modelo).constData(), ZIP_RDONLY, &erro);
+    if (!z)
+        return false;
+    const zip_int64_t total = zip_get_num_entries(z, 0);
+    bool lido = total > 0 && total <= kMaximoEntradas;
+    qint64 soma = 0;
+    for (zip_int64_t i = 0; lido && i < total; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !st.name) {
+            lido = false;
+            break;
+        }
+        Entrada e{QByteArray(st.name), QByteArray()};
+        const qint64 limite = std::min(kMaximoEntrada, kMaximoDocumento - soma);
+        // A declared size above what is left is refused before anything is
+        // inflated; a smaller one is not believed: the reading stops at the
+        // limit whatever the entry said.
+        if (!nomeDeEntradaValido(e.nome) || ((st.valid & ZIP_STAT_SIZE) && st.size > zip_uint64_t(limite))) {
+            lido = false;
+            break;
+        }
+        zip_file_t *f = zip_fopen_index(z, zip_uint64_t(i), 0);
+        lido = f && lerEntrada(f, limite, e.dados);
+        if (f)
+            zip_fclose(f);
+        // An entry that inflates to another size than it declared is damaged.
+        if ((st.valid & ZIP_STAT_SIZE) && zip_uint64_t(e.dados.size()) != st.size)
+            lido = false;
+        soma += e.dados.size();
+        entradas.append(std::move(e));
+    }
+    zip_discard(z);
+    return lido && std::any_of(entradas.cbegin(), entradas.cend(), [](const Entrada &e) {
+        return e.nome == "word/document.xml";
+    });
+}
+
 } // namespace
 
 QByteArray DocumentoWord::substituir(const QByteArray &xml, const QList<Troca> &trocas)
 {
     QList<NoTexto> nos;
-    QList<QList<int>> paragrafos;
+    QList<Paragrafo> paragrafos;
     QList<int> abertos; // the paragraphs open at this point (a text box nests one)
     qsizetype pos = 0;
     for (;;) {
@@ -207,7 +339,7 @@ QByteArray DocumentoWord::substituir(const QByteArray &xml, const QList<Troca> &
         const bool vazio = xml[fecha - 1] == '/';
         if (nome == "w:p" && !vazio) {
             abertos << int(paragrafos.size());
-            paragrafos.append(QList<int>());
+            paragrafos.append(Paragrafo());
         } else if (nome == "/w:p") {
             if (!abertos.isEmpty())
                 abertos.removeLast();
@@ -217,14 +349,14 @@ QByteArray DocumentoWord::substituir(const QByteArray &xml, const QList<Troca> &
             NoTexto no;
             no.abre = no.inicio = no.fim = abre;
             no.texto = nome == "w:br" || nome == "w:cr" ? QStringLiteral("\n") : QStringLiteral("\t");
-            paragrafos[abertos.last()] << int(nos.size());
+            paragrafos[abertos.last()].nos << int(nos.size());
             nos.append(no);
         } else if (nome == "w:t" && !vazio) {
             const qsizetype fim = xml.indexOf("</w:t>", fecha + 1);
             if (fim < 0)
                 break;
             if (!abertos.isEmpty()) {
-                paragrafos[abertos.last()] << int(nos.size());
+                paragrafos[abertos.last()].nos << int(nos.size());
                 nos.append({abre, fecha + 1, fim, decodificar(xml.mid(fecha + 1, fim - fecha - 1))});
             }
             pos = fim + 6;
@@ -233,10 +365,14 @@ QByteArray DocumentoWord::substituir(const QByteArray &xml, const QList<Troca> &
         pos = fecha + 1;
     }
 
+    for (Paragrafo &paragrafo : paragrafos) {
+        for (const int i : std::as_const(paragrafo.nos))
+            paragrafo.texto += nos[i].texto;
+    }
     for (const Troca &troca : trocas) {
         if (troca.tag.isEmpty())
             continue;
-        for (const QList<int> &paragrafo : std::as_const(paragrafos))
+        for (Paragrafo &paragrafo : paragrafos)
             trocarNoParagrafo(nos, paragrafo, troca);
     }
 
@@ -258,38 +394,9 @@ QByteArray DocumentoWord::substituir(const QByteArray &xml, const QList<Troca> &
 
 void DocumentoWord::preencher(const QString &modelo, const QString &destino, const QList<Troca> &trocas)
 {
-    struct Entrada
-    {
-        QByteArray nome;
-        QByteArray dados;
-    };
     QList<Entrada> entradas;
-    {
-        int erro = 0;
-        zip_t *z = zip_open(QFile::encodeName(modelo).constData(), ZIP_RDONLY, &erro);
-        if (!z)
-            throw Exception(naoEDocx(modelo));
-        const zip_int64_t total = zip_get_num_entries(z, 0);
-        bool lido = total > 0;
-        for (zip_int64_t i = 0; lido && i < total; ++i) {
-            zip_stat_t st;
-            zip_stat_init(&st);
-            zip_file_t *f = nullptr;
-            if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !(f = zip_fopen_index(z, zip_uint64_t(i), 0))) {
-                lido = false;
-                break;
-            }
-            Entrada e{QByteArray(st.name), QByteArray(qsizetype(st.size), Qt::Uninitialized)};
-            lido = zip_fread(f, e.dados.data(), st.size) == zip_int64_t(st.size);
-            zip_fclose(f);
-            entradas.append(std::move(e));
-        }
-        zip_discard(z);
-        const bool temCorpo = std::any_of(
-            entradas.cbegin(), entradas.cend(), [](const Entrada &e) { return e.nome == "word/document.xml"; });
-        if (!lido || !temCorpo)
-            throw Exception(naoEDocx(modelo));
-    }
+    if (!lerModelo(modelo, entradas))
+        throw Exception(naoEDocx(modelo));
 
     for (Entrada &e : entradas) {
         if (parteComTags(QString::fromUtf8(e.nome)))

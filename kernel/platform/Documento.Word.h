@@ -34,7 +34,11 @@ QByteArray substituir(const QByteArray &xml, const QList<Troca> &trocas);
 // written to a temporary file beside `destino` and renamed over it at the
 // end, so a failure leaves no half document and whatever stood at
 // `destino` as it was. Raises an Exception in Portuguese naming the file
-// when the template is no .docx or the copy cannot be written.
+// when the template is no .docx or the copy cannot be written. A template is
+// no .docx either when it holds more than any real one: an entry of more
+// than 20 MB or 50 MB in all once inflated (read in bounded blocks, whatever
+// sizes it declares), more than 10 000 entries, or an entry named outside
+// the document (a ".." step, a leading "/" or "\", a drive letter).
 void preencher(const QString &modelo, const QString &destino, const QList<Troca> &trocas);
 
 } // namespace DocumentoWord

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "TextoDocx.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@ using namespace Qt::StringLiterals;
 using DocumentoWord::Troca;
 using Trocas = QList<Troca>;
 Q_DECLARE_METATYPE(Trocas)
+using Entradas = QList<QPair<QByteArray, QByteArray>>; // name and contents of zip entries
 
 namespace {
 
@@ -95,6 +97,48 @@ QByteArray lerParte(const QString &docx, const char *nome)
     return dados;
 }
 
+// Adds entries to an existing zip (one of the same name is replaced),
+// compressed as libzip does by default.
+void acrescentar(const QString &caminho, const Entradas &entradas)
+{
+    int erro = 0;
+    zip_t *z = zip_open(QFile::encodeName(caminho).constData(), 0, &erro);
+    QVERIFY(z);
+    for (const auto &[nome, dados] : entradas) {
+        zip_source_t *s = zip_source_buffer(z, dados.constData(), zip_uint64_t(dados.size()), 0);
+        QVERIFY2(zip_file_add(z, nome.constData(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) >= 0, nome.constData());
+    }
+    QCOMPARE(zip_close(z), 0);
+}
+
+// Writes another uncompressed size for an entry into both its local header
+// and its central directory record, leaving its data as it was: a zip that
+// lies about what it holds.
+void declararTamanho(const QString &caminho, const QByteArray &nome, quint32 tamanho)
+{
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QByteArray zip = f.readAll();
+    const auto escrever = [&](qsizetype onde) {
+        for (int i = 0; i < 4; ++i)
+            zip[onde + i] = char((tamanho >> (8 * i)) & 0xff);
+    };
+    const auto u16 = [&](qsizetype onde) { return int(uchar(zip[onde])) | int(uchar(zip[onde + 1])) << 8; };
+    int trocados = 0;
+    for (qsizetype i = 0; (i = zip.indexOf("PK", i)) >= 0; ++i) {
+        if (zip.mid(i, 4) == QByteArray("PK\x03\x04", 4) && zip.mid(i + 30, u16(i + 26)) == nome) {
+            escrever(i + 22);
+            ++trocados;
+        } else if (zip.mid(i, 4) == QByteArray("PK\x01\x02", 4) && zip.mid(i + 46, u16(i + 28)) == nome) {
+            escrever(i + 24);
+            ++trocados;
+        }
+    }
+    QCOMPARE(trocados, 2);
+    QVERIFY(f.seek(0));
+    QCOMPARE(f.write(zip), zip.size());
+}
+
 // The text of each paragraph, as the word processor shows it, joined by "|".
 QString textoDosParagrafos(const QByteArray &xml)
 {
@@ -111,6 +155,32 @@ QString textoDosParagrafos(const QByteArray &xml)
         saida << texto;
     }
     return saida.join(QLatin1Char('|'));
+}
+
+// Fills a template that must be refused: the message is the template's
+// own ("not a .docx that can be filled", naming it), whatever stood at the
+// destination stays, and nothing half written is left beside it.
+void recusado(const QTemporaryDir &pasta, const QString &modelo)
+{
+    const QString destino = pasta.filePath(u"saida/Documento.docx"_s);
+    QVERIFY(QDir().mkpath(pasta.filePath(u"saida"_s)));
+    {
+        QFile antigo(destino);
+        QVERIFY(antigo.open(QIODevice::WriteOnly));
+        antigo.write("documento anterior");
+    }
+    try {
+        DocumentoWord::preencher(modelo, destino, {{u"<NOME>"_s, u"x"_s}});
+        QFAIL("filled an invalid template");
+    } catch (const Exception &e) {
+        QCOMPARE(e.message(),
+            u"ERRO! O arquivo %1 não é um documento do Word (.docx) que se possa preencher."_s.arg(
+                QDir::toNativeSeparators(modelo)));
+    }
+    QFile antigo(destino);
+    QVERIFY(antigo.open(QIODevice::ReadOnly));
+    QCOMPARE(antigo.readAll(), QByteArray("documento anterior"));
+    QCOMPARE(QDir(pasta.filePath(u"saida"_s)).entryList(QDir::Files | QDir::Hidden), QStringList{u"Documento.docx"_s});
 }
 
 } // namespace
@@ -247,24 +317,92 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(conteudo);
         }
-        const QString destino = pasta.filePath(u"saida/Documento.docx"_s);
-        QVERIFY(QDir().mkpath(pasta.filePath(u"saida"_s)));
-        {
-            QFile antigo(destino);
-            QVERIFY(antigo.open(QIODevice::WriteOnly));
-            antigo.write("documento anterior");
+        recusado(pasta, modelo);
+    }
+
+    // A template that holds more than any real one, says other sizes than it
+    // holds, has too many entries or names an entry outside the document is
+    // no template either: refused like any other, before the machine's
+    // memory or minutes of work go into it, and nothing is written.
+    void modeloHostil_data()
+    {
+        QTest::addColumn<Entradas>("extras"); // entries added to a sound template
+        QTest::addColumn<QByteArray>("mentida"); // an entry whose declared size is changed
+        QTest::addColumn<quint32>("tamanho"); // to this
+        const QByteArray acimaDoTeto(20 * 1024 * 1024 + 1, 'A');
+        QTest::newRow("one entry over its ceiling")
+            << Entradas{{"word/media/image1.png", acimaDoTeto}} << QByteArray() << 0u;
+        QTest::newRow("the body over its ceiling") << Entradas{{"word/document.xml",
+            parte("document", "<w:body>" + paragrafo(QByteArray(20 * 1024 * 1024, 'x')) + "</w:body>")}}
+                                                   << QByteArray() << 0u;
+        const QByteArray grande(18 * 1024 * 1024, 'B');
+        QTest::newRow("the entries together over the document's ceiling") << Entradas{{"word/media/image1.png", grande},
+            {"word/media/image2.png", grande}, {"word/media/image3.png", grande}}
+                                                                          << QByteArray() << 0u;
+        QTest::newRow("an entry holding more than it declares")
+            << Entradas{{"word/media/image1.png", acimaDoTeto}} << QByteArray("word/media/image1.png") << 1000u;
+        QTest::newRow("an entry declaring more than it holds")
+            << Entradas{{"word/media/image1.png", QByteArray(100, 'C')}} << QByteArray("word/media/image1.png")
+            << 0xfffffff0u;
+        Entradas muitas;
+        for (int i = 0; i < 10000; ++i)
+            muitas.append({QByteArray("word/media/n") + QByteArray::number(i), QByteArray()});
+        QTest::newRow("more than 10 000 entries") << muitas << QByteArray() << 0u;
+        for (const char *nome :
+            {"../../x", "word/../../x", "word\\..\\..\\x", "..", "/etc/x", "\\x", "C:/x", "c:x", "Z:\\x"})
+            QTest::addRow("named %s", nome) << Entradas{{nome, "fora"}} << QByteArray() << 0u;
+    }
+    void modeloHostil()
+    {
+        QFETCH(Entradas, extras);
+        QFETCH(QByteArray, mentida);
+        QFETCH(quint32, tamanho);
+        QTemporaryDir pasta;
+        const QString modelo = pasta.filePath(u"Modelo hostil.docx"_s);
+        criarDocx(modelo, paragrafo("&lt;NOME&gt;"));
+        acrescentar(modelo, extras);
+        if (!mentida.isEmpty())
+            declararTamanho(modelo, mentida, tamanho);
+        recusado(pasta, modelo);
+    }
+
+    // Below the ceilings a template is filled whole: pictures of 19 MB, 38 MB
+    // in all, are copied byte for byte, and a name with dots that climb
+    // nowhere is kept.
+    void modeloGrandeSePreenche()
+    {
+        QTemporaryDir pasta;
+        const QString modelo = pasta.filePath(u"modelo.docx"_s);
+        criarDocx(modelo, paragrafo("&lt;NOME&gt;"));
+        QByteArray foto(19 * 1024 * 1024, 'F');
+        foto[12345] = 'x';
+        acrescentar(modelo, {{"word/media/image1.png", foto}, {"word/media/image2.png", foto}, {"word/..a/b..", "c"}});
+        const QString copia = pasta.filePath(u"copia.docx"_s);
+        DocumentoWord::preencher(modelo, copia, {{u"<NOME>"_s, u"MARIA"_s}});
+        QCOMPARE(textoDosParagrafos(lerParte(copia, "word/document.xml")), u"MARIA"_s);
+        QVERIFY(lerParte(copia, "word/media/image1.png") == foto);
+        QVERIFY(lerParte(copia, "word/media/image2.png") == foto);
+        QCOMPARE(lerParte(copia, "word/..a/b.."), QByteArray("c"));
+    }
+
+    // A paragraph full of tags, whole in a run or split over runs, is filled
+    // in one pass: 60 000 of them take a moment, not minutes.
+    void paragrafoCheioDeTags()
+    {
+        QByteArray runs;
+        QString esperado;
+        for (int i = 0; i < 30000; ++i) {
+            runs += "<w:r><w:t xml:space=\"preserve\">&lt;NOME&gt; </w:t></w:r>"
+                    "<w:r><w:t>&lt;NO</w:t></w:r><w:r><w:t xml:space=\"preserve\">ME&gt;, </w:t></w:r>";
+            esperado += u"Maria Maria, "_s;
         }
-        try {
-            DocumentoWord::preencher(modelo, destino, {{u"<NOME>"_s, u"x"_s}});
-            QFAIL("filled an invalid template");
-        } catch (const Exception &e) {
-            QVERIFY2(e.message().startsWith(u"ERRO! "_s) && e.message().contains(modelo), qPrintable(e.message()));
-        }
-        QFile antigo(destino);
-        QVERIFY(antigo.open(QIODevice::ReadOnly));
-        QCOMPARE(antigo.readAll(), QByteArray("documento anterior"));
-        QCOMPARE(
-            QDir(pasta.filePath(u"saida"_s)).entryList(QDir::Files | QDir::Hidden), QStringList{u"Documento.docx"_s});
+        QElapsedTimer relogio;
+        relogio.start();
+        const QByteArray saida = DocumentoWord::substituir(
+            parte("document", "<w:body><w:p>" + runs + "</w:p></w:body>"), {{u"<NOME>"_s, u"Maria"_s}});
+        const qint64 ms = relogio.elapsed();
+        QCOMPARE(textoDosParagrafos(saida), esperado);
+        QVERIFY2(ms < 10000, qPrintable(QString::number(ms) + u" ms"_s));
     }
 
     // A destination that cannot be written: the message names it and
