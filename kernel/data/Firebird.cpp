@@ -734,6 +734,34 @@ qint64 Fb::Comando::linhasAfetadas()
     return total;
 }
 
+// ---------------------------------------------------------------- criarBanco
+
+void Fb::criarBanco(const Parametros &p, int tamanhoPagina)
+{
+    auto literal = [](QString texto) { return QLatin1Char('\'') + texto.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); };
+    const QString nome =
+        p.host.isEmpty() ? p.database : QStringLiteral("%1/%2:%3").arg(p.host).arg(p.port).arg(p.database);
+    const QByteArray sql = QStringLiteral("CREATE DATABASE %1 USER %2 PASSWORD %3 PAGE_SIZE %4 DEFAULT CHARACTER SET UTF8")
+                               .arg(literal(nome), literal(p.user), literal(p.password))
+                               .arg(tamanhoPagina)
+                               .toUtf8();
+    ISC_STATUS_ARRAY status;
+    isc_db_handle banco = 0;
+    isc_tr_handle transacao = 0;
+    if (isc_dsql_execute_immediate(status, &banco, &transacao, 0, sql.constData(), kDialeto, nullptr))
+        falhar(status);
+    isc_detach_database(status, &banco);
+}
+
+void Fb::executarImediato(Transacao &transacao, const QString &sql)
+{
+    const QByteArray texto = sql.toUtf8();
+    ISC_STATUS_ARRAY status;
+    if (isc_dsql_execute_immediate(status, transacao.anexo().handle(), transacao.handle(), 0, texto.constData(),
+            kDialeto, nullptr))
+        falhar(status);
+}
+
 // ---------------------------------------------------------------- copiarBanco
 
 namespace {
