@@ -268,6 +268,67 @@ private slots:
         QVERIFY(m_dialogs->shown.isEmpty());
     }
 
+    // Through a server, an upgrade waits for no one: while another
+    // workstation has the database open it is refused and says who; alone,
+    // it runs, its backup written by the server.
+    void servidor_outraEstacaoAberta_recusa()
+    {
+        const QString host = qEnvironmentVariable("BRV_TEST_SERVER_HOST");
+        const QString senha = qEnvironmentVariable("BRV_TEST_SERVER_PASSWORD");
+        if (host.isEmpty())
+            QSKIP("no Firebird server given (scripts/test starts one)");
+        QTemporaryDir pasta;
+        QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+        const QString banco = pasta.filePath(QStringLiteral("servidor.fdb"));
+        QProcess criar;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA"));
+        env.insert(QStringLiteral("ISC_PASSWORD"), senha);
+        criar.setProcessEnvironment(env);
+        criar.setProcessChannelMode(QProcess::MergedChannels);
+        criar.start(QStringLiteral(BRENVALDOR_SOURCE_DIR "/scripts/create-database"), {host + QLatin1Char(':') + banco});
+        QVERIFY(criar.waitForFinished(120000));
+        QVERIFY2(criar.exitCode() == 0, criar.readAll().constData());
+        Database::Params p;
+        p.host = host;
+        p.database = banco;
+        p.user = QStringLiteral("SYSDBA");
+        p.password = senha;
+        const Fb::Parametros fp{host, banco, p.user, senha, 3050};
+        {
+            // A database of the first version, as an older program left it.
+            Fb::Anexo a(fp);
+            Esquema::executar(a, QStringLiteral("DELETE FROM VERSAO_BANCO;"));
+        }
+        const QString copias = pasta.filePath(QStringLiteral("backup"));
+        QDir().mkpath(copias);
+        QFile::setPermissions(copias, QFile::permissions(pasta.path()));
+        {
+            // Another workstation: isql, a process of its own, with the
+            // database open.
+            QProcess outra;
+            outra.setProcessEnvironment(env);
+            outra.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), host + QLatin1Char(':') + banco});
+            QVERIFY(outra.waitForStarted());
+            Fb::Anexo a(fp);
+            QTRY_VERIFY_WITH_TIMEOUT(!AtualizacaoBanco::outrasConexoes(a).isEmpty(), 20000);
+            QCOMPARE(AtualizacaoBanco::conferir(p, pastaEsquema(), AtualizacaoBanco::versaoDoPrograma(), copias),
+                AtualizacaoBanco::Resultado::Recusado);
+            QVERIFY2(m_dialogs->lastText().contains(QStringLiteral("aberto em outras estações")),
+                qPrintable(m_dialogs->lastText()));
+            QVERIFY2(m_dialogs->lastText().contains(QStringLiteral("isql")), qPrintable(m_dialogs->lastText()));
+            QCOMPARE(AtualizacaoBanco::versaoDoBanco(a), 0);
+            outra.closeWriteChannel();
+            QVERIFY(outra.waitForFinished(20000));
+        }
+        const auto r = AtualizacaoBanco::conferir(p, pastaEsquema(), AtualizacaoBanco::versaoDoPrograma(), copias);
+        QVERIFY2(r == AtualizacaoBanco::Resultado::Atualizado, qPrintable(m_dialogs->lastText()));
+        Fb::Anexo a(fp);
+        QCOMPARE(AtualizacaoBanco::versaoDoBanco(a), AtualizacaoBanco::versaoDoPrograma());
+        QCOMPARE(QDir(copias).entryList({QStringLiteral("BackUp_*.fbk")}, QDir::Files).size(), 1);
+    }
+
     // The script reader: terminators inside texts and comments, SET TERM.
     void dividir()
     {
