@@ -181,6 +181,14 @@ struct Copia
     QString arquivo; // the backup file to write
 };
 void copiarBanco(const Copia &copia, const std::function<void(const QString &linha)> &linha = {});
+// A restore of the backup file copia.arquivo into the new database file
+// copia.database, through the same services manager; a file already there
+// is not written over.
+void restaurarBanco(const Copia &copia, const std::function<void(const QString &linha)> &linha = {});
+// The services manager's full validation of copia.database (no one else may
+// have it open): the lines it wrote, which name the errors it found; empty
+// for a sound database.
+QStringList validarBanco(const Copia &copia);
 // The services manager's name for a host ("service_mgr", "host:service_mgr").
 QString nomeServico(const QString &host);
 
