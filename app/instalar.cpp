@@ -7,13 +7,16 @@
 // Files that exist already are left as they are (missing tables are added),
 // but for the account columns of the settings files' connection rows, which
 // are emptied: the database account lives in Config/instalacao.conf only.
+#include "AppPaths.h"
 #include "Arquivos.Configuracao.h"
+#include "Criar.Banco.h"
 #include "Errors.h"
 #include "InstallationSettings.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTextStream>
@@ -60,13 +63,21 @@ int main(int argc, char **argv)
         QStringLiteral("host"), QString());
     const QCommandLineOption senhaStdin(QStringLiteral("senha-stdin"),
         QStringLiteral("Lê a senha da conta do banco da primeira linha da entrada padrão"));
-    parser.addOptions({pasta, banco, host, senhaStdin});
+    const QCommandLineOption criarBanco(QStringLiteral("criar-banco"),
+        QStringLiteral("Cria o banco de dados (sem --host), com um administrador ADMIN cuja senha vem da variável de "
+                       "ambiente BRENVALDOR_SENHA_ADMIN"));
+    const QCommandLineOption demo(
+        QStringLiteral("demo"), QStringLiteral("Com --criar-banco: o banco de demonstração (ADMIN, senha admin)"));
+    parser.addOptions({pasta, banco, host, senhaStdin, criarBanco, demo});
     parser.process(app);
-    if (!parser.isSet(pasta) || !parser.isSet(banco)) {
+    // Installed by the package, the installation's folder is known (see
+    // AppPaths); a program folder of its own is named.
+    const bool pastaConhecida = parser.isSet(pasta) || AppPaths::installedByPackage();
+    if (!pastaConhecida || !parser.isSet(banco)) {
         std::fputs("--pasta e --banco são obrigatórios\n", stderr);
         return 2;
     }
-    const QString dir = QDir(parser.value(pasta)).absolutePath();
+    const QString dir = QDir(parser.isSet(pasta) ? parser.value(pasta) : AppPaths::programDir()).absolutePath();
     const QString senha = senhaDoBanco(parser.isSet(senhaStdin));
     try {
         QDir().mkpath(dir + QStringLiteral("/Config"));
@@ -94,6 +105,10 @@ int main(int argc, char **argv)
         c.host = parser.value(host);
         ArquivosConfiguracao::criarConfigDb(dir, c);
         ArquivosConfiguracao::criarConfigBackup(dir, c);
+        if (parser.isSet(criarBanco) && c.host.isEmpty() && !QFileInfo::exists(c.localBd))
+            CriarBanco::criar(QDir(dir).absoluteFilePath(c.localBd), QStringLiteral("SYSDBA"), senha,
+                AppPaths::resource(QStringLiteral("db")), parser.isSet(demo),
+                qEnvironmentVariable("BRENVALDOR_SENHA_ADMIN"));
     } catch (const Exception &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;

@@ -153,7 +153,7 @@ bool TFormRestauracaoBanco::restaurar(const QString &arquivo)
     lblSituacao->setText(QStringLiteral("Banco de dados restaurado."));
     Msg::info(QStringLiteral("Banco de dados restaurado com sucesso! O banco de dados anterior foi guardado em %1.")
                   .arg(QDir::toNativeSeparators(guardado)));
-    Shell::instance().startProgram(AppPaths::file(QStringLiteral("brenvaldor")));
+    Shell::instance().startProgram(AppPaths::resource(QStringLiteral("brenvaldor")));
     close();
     return true;
 }

@@ -71,7 +71,7 @@ TDataModule1::~TDataModule1()
 void TDataModule1::iniciarFenwarel()
 {
     // Started without waiting; a missing tool is not reported.
-    Shell::instance().startProgram(AppPaths::file(QStringLiteral("fenwarel")));
+    Shell::instance().startProgram(AppPaths::resource(QStringLiteral("fenwarel")));
 }
 
 QString TDataModule1::esperarServidor(const Database::Params &params)
@@ -161,7 +161,7 @@ bool TDataModule1::DataModuleCreate()
     // Before anyone signs in, the database is brought to this program's
     // schema, or the program goes no further.
     switch (AtualizacaoBanco::conferir(
-        params, AppPaths::file(QStringLiteral("db")), AtualizacaoBanco::versaoDoPrograma())) {
+        params, AppPaths::resource(QStringLiteral("db")), AtualizacaoBanco::versaoDoPrograma())) {
     case AtualizacaoBanco::Resultado::EmDia:
         return true;
     case AtualizacaoBanco::Resultado::Recusado:

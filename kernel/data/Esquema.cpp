@@ -247,7 +247,10 @@ QVector<Esquema::Sentenca> Esquema::dividir(const QString &script)
         if (ch == QLatin1Char('-') && i + 1 < n && script.at(i + 1) == QLatin1Char('-')) {
             const qsizetype fim = script.indexOf(QLatin1Char('\n'), i);
             const qsizetype ate = fim < 0 ? n : fim;
-            atual += script.mid(i, ate - i);
+            // Comments before a statement are not part of it (so that a
+            // "SET TERM" after them is still seen as one).
+            if (!atual.trimmed().isEmpty())
+                atual += script.mid(i, ate - i);
             i = ate - 1;
             continue;
         }
@@ -256,7 +259,8 @@ QVector<Esquema::Sentenca> Esquema::dividir(const QString &script)
             const qsizetype ate = fim < 0 ? n : fim + 2;
             const QString trecho = script.mid(i, ate - i);
             linha += int(trecho.count(QLatin1Char('\n')));
-            atual += trecho;
+            if (!atual.trimmed().isEmpty())
+                atual += trecho;
             i = ate - 1;
             continue;
         }

@@ -334,15 +334,16 @@ private slots:
     {
         const auto s = Esquema::dividir(QStringLiteral("INSERT INTO T VALUES ('a;b'); -- c;d\n"
                                                        "/* e; */ SELECT 1 FROM X;\n"
+                                                       "-- a comment before a terminator change\n"
                                                        "SET TERM ^ ;\n"
                                                        "CREATE PROCEDURE P AS BEGIN X = 1; END^\n"
                                                        "SET TERM ; ^\n"
                                                        "COMMIT;"));
         QCOMPARE(s.size(), 4);
         QCOMPARE(s[0].texto, QStringLiteral("INSERT INTO T VALUES ('a;b')"));
-        QVERIFY(s[1].texto.endsWith(QLatin1String("SELECT 1 FROM X")));
+        QCOMPARE(s[1].texto, QStringLiteral("SELECT 1 FROM X"));
         QCOMPARE(s[2].texto, QStringLiteral("CREATE PROCEDURE P AS BEGIN X = 1; END"));
-        QCOMPARE(s[2].linha, 4);
+        QCOMPARE(s[2].linha, 5);
         QCOMPARE(s[3].texto, QStringLiteral("COMMIT"));
     }
 
