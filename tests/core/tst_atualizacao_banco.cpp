@@ -172,6 +172,34 @@ private slots:
         QVERIFY(consulta(a, QStringLiteral("SELECT ID FROM SP_GEN_DIAS_ID")).value(0).toInt() > maior);
     }
 
+    // The steps take a database of the first version to the schema a new
+    // database has: a change to db/ whose step is missing or does something
+    // else fails here.
+    void etapas_levamAPrimeiraVersaoAoEsquemaAtual()
+    {
+        QTemporaryDir pasta;
+        const QString banco = bancoDoScript(pasta, QStringLiteral("banco-versao-1.sql"));
+        QMap<QString, QStringList> linhasAntes;
+        Esquema::Catalogo antes;
+        {
+            Fb::Anexo a(fb(banco));
+            QCOMPARE(AtualizacaoBanco::versaoDoBanco(a), 1);
+            antes = Esquema::ler(a);
+            linhasAntes = linhasDe(a, antes);
+            AtualizacaoBanco::atualizar(a, parametros(banco), pastaEsquema(), AtualizacaoBanco::versaoDoPrograma());
+        }
+        Fb::Anexo novo(fb(TestDatabase::templatePath()));
+        const QStringList esperado = Esquema::ler(novo).descrever();
+        Fb::Anexo a(fb(banco));
+        const QStringList d = diferenca(Esquema::ler(a).descrever(), esperado);
+        QVERIFY2(d.isEmpty(), qPrintable(d.mid(0, 40).join(QLatin1Char('\n'))));
+        QCOMPARE(AtualizacaoBanco::versaoDoBanco(a), AtualizacaoBanco::versaoDoPrograma());
+        const QMap<QString, QStringList> linhasDepois = linhasDe(a, antes);
+        for (auto it = linhasAntes.cbegin(); it != linhasAntes.cend(); ++it)
+            if (it.key() != QLatin1String("VERSAO_BANCO"))
+                QCOMPARE(linhasDepois.value(it.key()), it.value());
+    }
+
     void etapaQueFalha_deixaAVersaoAnteriorENomeiaACopia()
     {
         QTemporaryDir pasta;
