@@ -80,27 +80,35 @@ Fb::Parametros parametros(const Database::Params &params)
     return Fb::Parametros{params.host, params.database, params.user, params.password, params.port};
 }
 
+// The folder the backup before an upgrade goes to: the one given, else the
+// backup settings', else the installation's "backup".
+QString pastaDaCopia(const QString &pastaBackup)
+{
+    QString pasta = pastaBackup;
+    if (pasta.isEmpty()) {
+        try {
+            TClasseConfigBackUp config;
+            pasta = config.retornarLocalBackUp();
+        } catch (const std::exception &) {
+            // No backup settings on this machine: the default folder.
+        }
+    }
+    if (pasta.trimmed().isEmpty())
+        pasta = AppPaths::file(QStringLiteral("backup"));
+    return pasta;
+}
+
 // The backup before an upgrade, through the same queue and services backup
 // as the backup window; the splash keeps painting while it runs.
-QString copiar(const Database::Params &params, const QString &pastaBackup)
+QString copiar(const Database::Params &params, const QString &pasta, const QDateTime &momento)
 {
     PedidoBackUp pedido;
     pedido.host = params.host;
     pedido.banco = params.database;
     pedido.usuario = params.user;
     pedido.senha = params.password;
-    pedido.momento = Clock::now();
-    pedido.pasta = pastaBackup;
-    if (pedido.pasta.isEmpty()) {
-        try {
-            TClasseConfigBackUp config;
-            pedido.pasta = config.retornarLocalBackUp();
-        } catch (const std::exception &) {
-            // No backup settings on this machine: the default folder.
-        }
-    }
-    if (pedido.pasta.trimmed().isEmpty())
-        pedido.pasta = AppPaths::file(QStringLiteral("backup"));
+    pedido.momento = momento;
+    pedido.pasta = pasta;
     const auto tarefa = FilaBackUp::enfileirar(pedido);
     while (!tarefa->terminou()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -250,15 +258,16 @@ AtualizacaoBanco::Resultado AtualizacaoBanco::conferir(
                        .arg(outras.join(QStringLiteral(", "))));
         return Resultado::Recusado;
     }
+    const QString pasta = pastaDaCopia(pastaBackup);
+    const QDateTime momento = Clock::now();
     Msg::info(QStringLiteral("AVISO! O banco de dados %1 está %2 e esta versão do programa usa a versão %3. Ele será "
-                             "atualizado agora, sem perder nenhum dado. Antes, será feita uma cópia de segurança na "
-                             "pasta de backup (%4).")
+                             "atualizado agora, sem perder nenhum dado. Antes, será feita a cópia de segurança %4.")
                   .arg(params.database, deVersao)
                   .arg(versaoPrograma)
-                  .arg(pastaBackup.isEmpty() ? QStringLiteral("a das configurações de backup") : pastaBackup));
+                  .arg(QDir::toNativeSeparators(FilaBackUp::nomeArquivo(pasta, momento))));
     QString copia;
     try {
-        copia = copiar(params, pastaBackup);
+        copia = copiar(params, pasta, momento);
     } catch (const Exception &e) {
         Msg::error(Msg::abreviar(QStringLiteral("ERRO! A cópia de segurança antes da atualização falhou, e o banco de "
                                                 "dados não foi atualizado. %1")

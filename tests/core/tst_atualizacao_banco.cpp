@@ -224,6 +224,8 @@ private slots:
         QCOMPARE(versao(banco), v + 1);
         const QStringList feitas = QDir(copias).entryList({QStringLiteral("BackUp_*.fbk")}, QDir::Files);
         QCOMPARE(feitas.size(), 1);
+        // The notice before the upgrade named the backup it would make.
+        QVERIFY2(m_dialogs->shown.first().text.contains(feitas.first()), qPrintable(m_dialogs->shown.first().text));
         const QString erro = m_dialogs->lastText();
         QVERIFY2(erro.startsWith(QStringLiteral("ERRO! A atualização do banco de dados parou")), qPrintable(erro));
         QVERIFY2(erro.contains(n2 + QStringLiteral("-falha")), qPrintable(erro));
