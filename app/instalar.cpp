@@ -11,13 +11,16 @@
 // key of an installation is never replaced. The settings files' connection
 // rows carry no account: it lives in Config/instalacao.conf only, and rows an
 // earlier version filled are emptied.
+#include "AppPaths.h"
 #include "Arquivos.Configuracao.h"
+#include "Criar.Banco.h"
 #include "Errors.h"
 #include "InstallationSettings.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSettings>
@@ -302,6 +305,13 @@ int main(int argc, char **argv)
         {QCommandLineOption(QStringLiteral("senha-stdin"),
              QStringLiteral("Lê a senha da conta do banco da primeira linha da entrada padrão.")),
             QStringLiteral("--senha-stdin")},
+        {QCommandLineOption(QStringLiteral("criar-banco"),
+             QStringLiteral("Cria o banco de dados de --banco, neste computador, se ele não existir, com um "
+                            "administrador ADMIN cuja senha vem da variável de ambiente BRENVALDOR_SENHA_ADMIN.")),
+            QStringLiteral("--criar-banco")},
+        {QCommandLineOption(QStringLiteral("demo"),
+             QStringLiteral("Com --criar-banco: cria o banco de demonstração (ADMIN, senha admin).")),
+            QStringLiteral("--demo")},
     };
     for (const Opcao &o : opcoes)
         parser.addOption(o.opcao);
@@ -310,6 +320,8 @@ int main(int argc, char **argv)
     const QCommandLineOption &banco = opcoes[2].opcao;
     const QCommandLineOption &host = opcoes[3].opcao;
     const QCommandLineOption &senhaStdin = opcoes[4].opcao;
+    const QCommandLineOption &criarBanco = opcoes[5].opcao;
+    const QCommandLineOption &demo = opcoes[6].opcao;
     if (!parser.parse(app.arguments())) {
         escrever(stderr, erroDeOpcoes(parser));
         return 2;
@@ -324,13 +336,16 @@ int main(int argc, char **argv)
                 .arg(parser.positionalArguments().first()));
         return 2;
     }
-    if (!parser.isSet(pasta) || parser.value(pasta).isEmpty()) {
+    // Installed by the package, the installation's folder is known (see
+    // AppPaths); a program folder of its own is named.
+    const bool pastaDada = parser.isSet(pasta) && !parser.value(pasta).isEmpty();
+    if (!pastaDada && !AppPaths::installedByPackage()) {
         escrever(stderr, QStringLiteral("ERRO! Informe a pasta do programa com --pasta. Veja as opções com --help."));
         return 2;
     }
 
     Instalacao instalacao;
-    instalacao.pasta = QDir(parser.value(pasta)).absolutePath();
+    instalacao.pasta = QDir(pastaDada ? parser.value(pasta) : AppPaths::programDir()).absolutePath();
     if (parser.isSet(banco))
         instalacao.banco = parser.value(banco);
     if (parser.isSet(host))
@@ -353,9 +368,34 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    if (parser.isSet(criarBanco) && (!instalacao.banco || (instalacao.host && !instalacao.host->isEmpty()))) {
+        escrever(stderr, QStringLiteral("ERRO! --criar-banco cria o arquivo de --banco neste computador: informe "
+                                        "--banco, sem --host."));
+        return 2;
+    }
     try {
         if (!instalacao.instalar())
             return 2;
+        if (parser.isSet(criarBanco)) {
+            const QString arquivo = QDir(instalacao.pasta).absoluteFilePath(*instalacao.banco);
+            if (QFileInfo::exists(arquivo)) {
+                instalacao.avisos << QStringLiteral("%1: já existe; não foi criado de novo.").arg(arquivo);
+            } else {
+                try {
+                    CriarBanco::criar(arquivo, QStringLiteral("SYSDBA"),
+                        instalacao.senha.value_or(QStringLiteral("masterkey")), AppPaths::resource(QStringLiteral("db")),
+                        parser.isSet(demo), qEnvironmentVariable("BRENVALDOR_SENHA_ADMIN"));
+                } catch (const Exception &e) {
+                    for (const QString &aviso : std::as_const(instalacao.avisos))
+                        escrever(stdout, aviso);
+                    escrever(stderr, QStringLiteral("ERRO! Não foi possível criar o banco de dados %1.\nDetalhe: %2")
+                                         .arg(QDir::toNativeSeparators(arquivo), e.message()));
+                    return 1;
+                }
+                instalacao.avisos << QStringLiteral("%1: banco de dados criado%2.")
+                                         .arg(arquivo, parser.isSet(demo) ? QStringLiteral(" (demonstração)") : QString());
+            }
+        }
     } catch (const Exception &e) {
         escrever(stderr,
             QStringLiteral("ERRO! Não foi possível criar ou atualizar os arquivos de configuração em %1. Verifique "

@@ -162,3 +162,14 @@ CREATE VIEW VISUALIZAR_FUNCIONARIOS AS
 SELECT ID, NOME, DATA_NASCIMENTO, DATA_CADASTRO, CPF, ENDERECO, BAIRRO, NUMERO, COMPLEMENTO, CEP, CIDADE,
        ESTADO, TELEFONE, CELULAR, WHATSAPP, EMAIL, USUARIO, ATIVO, OBS
 FROM CADASTRO_FUNCIONARIOS;
+
+-- The schema's version: one row per upgrade step applied (the row of the
+-- highest ID is the version the database is at). A new database gets the
+-- version of the program that made it; the program brings an older one up
+-- to its own at start, and refuses a newer one.
+-- procedimento: VERSAO_BANCO -
+CREATE TABLE VERSAO_BANCO (
+    ID          INTEGER NOT NULL PRIMARY KEY,
+    DESCRICAO   VARCHAR(200),
+    APLICADA_EM TIMESTAMP
+);

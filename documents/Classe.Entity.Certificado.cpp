@@ -211,7 +211,7 @@ bool TClasseEntityCertificado::verificarPedido(int matricula)
 
 QString TClasseEntityCertificado::emitirCertificado(const QString &arquivo)
 {
-    const QString modelo = AppPaths::file(u"Modelo certificado/"_s + arquivo);
+    const QString modelo = AppPaths::resource(u"Modelo certificado/"_s + arquivo);
     if (!QFileInfo::exists(modelo))
         throw Exception(u"Arquivo não encontrato:"_s + QDir::toNativeSeparators(modelo));
     DataSet &ds = dados();

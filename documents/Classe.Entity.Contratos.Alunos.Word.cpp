@@ -82,7 +82,7 @@ QList<DocumentoWord::Troca> TClasseContratoAlunos::trocasWord() const
 
 iCadastroGerarContrado &TClasseContratoAlunos::gerarContratoWord(const QString &arquivo)
 {
-    const QString modelo = AppPaths::file(u"modelo contrato/"_s + arquivo);
+    const QString modelo = AppPaths::resource(u"modelo contrato/"_s + arquivo);
     if (!QFileInfo::exists(modelo))
         throw Exception(u"Arquivo não encontrato:"_s + QDir::toNativeSeparators(modelo));
     // One copy per enrolment, so no student's contract replaces another's.

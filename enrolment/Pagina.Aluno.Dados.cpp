@@ -258,7 +258,7 @@ void TPaginaDadosAluno::ds_AlunosDataChange()
         return;
     preencher(campos(), ds);
     FCodigoMarketing = ds.active() && !ds.isEmpty() ? ds.fieldByName(Tab::CADASTRO_ALUNO::ID_MARKETING).asInteger() : 0;
-    QImage foto(AppPaths::file(QStringLiteral("person.png")));
+    QImage foto(AppPaths::resource(QStringLiteral("person.png")));
     const QImage gravada = fotoDaLinha(ds);
     if (!gravada.isNull())
         foto = gravada;

@@ -204,7 +204,7 @@ void TFormConfigBackRestauracao::btnIniciarRestauracaoClick()
 {
     // The restore program replaces the database this program has open: the
     // program ends whether it started or not.
-    Shell::instance().startProgram(AppPaths::file(QStringLiteral("mobrenta")));
+    Shell::instance().startProgram(AppPaths::resource(QStringLiteral("mobrenta")));
     Aplicacao::terminate();
     close();
 }

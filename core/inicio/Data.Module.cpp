@@ -2,6 +2,7 @@
 #include "Sessao.h"
 #include "AppPaths.h"
 #include "Aplicacao.h"
+#include "Atualizacao.Banco.h"
 #include "Classe.Configurar.Conexao.h"
 #include "DataSet.h"
 #include "Database.h"
@@ -70,7 +71,7 @@ TDataModule1::~TDataModule1()
 void TDataModule1::iniciarFenwarel()
 {
     // Started without waiting; a missing tool is not reported.
-    Shell::instance().startProgram(AppPaths::file(QStringLiteral("fenwarel")));
+    Shell::instance().startProgram(AppPaths::resource(QStringLiteral("fenwarel")));
 }
 
 QString TDataModule1::esperarServidor(const Database::Params &params)
@@ -153,6 +154,25 @@ bool TDataModule1::DataModuleCreate()
             if (!erro.isEmpty())
                 throw EDatabaseError(erro);
         }
+        Database::open();
+    } catch (const Exception &e) {
+        return falhar(e.message());
+    }
+    // Before anyone signs in, the database is brought to this program's
+    // schema, or the program goes no further.
+    switch (AtualizacaoBanco::conferir(
+        params, AppPaths::resource(QStringLiteral("db")), AtualizacaoBanco::versaoDoPrograma())) {
+    case AtualizacaoBanco::Resultado::EmDia:
+        return true;
+    case AtualizacaoBanco::Resultado::Recusado:
+        Database::closeThreadConnection();
+        return false;
+    case AtualizacaoBanco::Resultado::Atualizado:
+        break;
+    }
+    // Statements prepared on the schema before the upgrade are not reused.
+    try {
+        Database::closeThreadConnection();
         Database::open();
     } catch (const Exception &e) {
         return falhar(e.message());

@@ -1,5 +1,6 @@
 #include "UClasse.CapturarErro.h"
 #include "Aplicacao.h"
+#include "AppPaths.h"
 #include "Clock.h"
 #include "Dialogs.h"
 #include "Errors.h"
@@ -12,8 +13,10 @@
 namespace {
 QString defaultLogFile()
 {
+    // Named like the program, in the installation's folder (beside the
+    // program when it runs from a folder of its own).
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    return program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral(".log");
+    return AppPaths::file(program.completeBaseName() + QStringLiteral(".log"));
 }
 
 // The window an error belongs to: the sender if it is a window, else the

@@ -734,6 +734,34 @@ qint64 Fb::Comando::linhasAfetadas()
     return total;
 }
 
+// ---------------------------------------------------------------- criarBanco
+
+void Fb::criarBanco(const Parametros &p, int tamanhoPagina)
+{
+    auto literal = [](QString texto) { return QLatin1Char('\'') + texto.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); };
+    const QString nome =
+        p.host.isEmpty() ? p.database : QStringLiteral("%1/%2:%3").arg(p.host).arg(p.port).arg(p.database);
+    const QByteArray sql = QStringLiteral("CREATE DATABASE %1 USER %2 PASSWORD %3 PAGE_SIZE %4 DEFAULT CHARACTER SET UTF8")
+                               .arg(literal(nome), literal(p.user), literal(p.password))
+                               .arg(tamanhoPagina)
+                               .toUtf8();
+    ISC_STATUS_ARRAY status;
+    isc_db_handle banco = 0;
+    isc_tr_handle transacao = 0;
+    if (isc_dsql_execute_immediate(status, &banco, &transacao, 0, sql.constData(), kDialeto, nullptr))
+        falhar(status);
+    isc_detach_database(status, &banco);
+}
+
+void Fb::executarImediato(Transacao &transacao, const QString &sql)
+{
+    const QByteArray texto = sql.toUtf8();
+    ISC_STATUS_ARRAY status;
+    if (isc_dsql_execute_immediate(status, transacao.anexo().handle(), transacao.handle(), 0, texto.constData(),
+            kDialeto, nullptr))
+        falhar(status);
+}
+
 // ---------------------------------------------------------------- copiarBanco
 
 namespace {
@@ -769,16 +797,22 @@ QString Fb::nomeServico(const QString &host)
     return host.isEmpty() ? QStringLiteral("service_mgr") : host + QStringLiteral(":service_mgr");
 }
 
-void Fb::copiarBanco(const Copia &copia, const std::function<void(const QString &linha)> &linha)
+namespace {
+
+// Starts a service action on the services manager of the host's engine and
+// hands each line it writes to linha; its failure comes back in the status
+// of the query that finds it.
+void rodarServico(const QString &host, const QString &user, const QString &password, const QByteArray &pedido,
+    const std::function<void(const QString &linha)> &linha)
 {
     QByteArray spb;
     spb.append(char(isc_spb_version));
     spb.append(char(isc_spb_current_version));
-    adicionar(spb, isc_spb_user_name, copia.user.toUtf8());
-    adicionar(spb, isc_spb_password, copia.password.toUtf8());
-    if (!copia.host.isEmpty())
-        adicionarInteiro(spb, isc_spb_connect_timeout, kEsperaConexao);
-    const QByteArray servico = nomeServico(copia.host).toUtf8();
+    adicionar(spb, isc_spb_user_name, user.toUtf8());
+    adicionar(spb, isc_spb_password, password.toUtf8());
+    if (!host.isEmpty())
+        adicionarInteiro(spb, isc_spb_connect_timeout, Fb::kEsperaConexao);
+    const QByteArray servico = Fb::nomeServico(host).toUtf8();
     ISC_STATUS_ARRAY status;
     AnexoServico anexo;
     if (isc_service_attach(status, (unsigned short)servico.size(), servico.constData(), &anexo.handle,
@@ -786,17 +820,10 @@ void Fb::copiarBanco(const Copia &copia, const std::function<void(const QString 
         anexo.handle = 0;
         falhar(status);
     }
-
-    QByteArray pedido;
-    pedido.append(char(isc_action_svc_backup));
-    adicionarServico(pedido, isc_spb_dbname, copia.database.toUtf8());
-    adicionarServico(pedido, isc_spb_bkp_file, copia.arquivo.toUtf8());
-    pedido.append(char(isc_spb_verbose));
     if (isc_service_start(status, &anexo.handle, nullptr, (unsigned short)pedido.size(), pedido.constData()))
         falhar(status);
 
-    // The service's output, a line at a time, until it has none left; its
-    // failure comes back in the status of the query that finds it.
+    // The service's output, a line at a time, until it has none left.
     const char item = isc_info_svc_line;
     std::vector<char> resposta(16384);
     for (;;) {
@@ -814,4 +841,63 @@ void Fb::copiarBanco(const Copia &copia, const std::function<void(const QString 
         if (linha)
             linha(QString::fromUtf8(p, tamanho).trimmed());
     }
+}
+
+void adicionarOpcoes(QByteArray &pedido, char tag, quint32 valor)
+{
+    pedido.append(tag);
+    for (int i = 0; i < 4; ++i)
+        pedido.append(char((valor >> (8 * i)) & 0xFF));
+}
+
+} // namespace
+
+void Fb::copiarBanco(const Copia &copia, const std::function<void(const QString &linha)> &linha)
+{
+    QByteArray pedido;
+    pedido.append(char(isc_action_svc_backup));
+    adicionarServico(pedido, isc_spb_dbname, copia.database.toUtf8());
+    adicionarServico(pedido, isc_spb_bkp_file, copia.arquivo.toUtf8());
+    pedido.append(char(isc_spb_verbose));
+    rodarServico(copia.host, copia.user, copia.password, pedido, linha);
+}
+
+void Fb::restaurarBanco(const Copia &copia, const std::function<void(const QString &linha)> &linha)
+{
+    QByteArray pedido;
+    pedido.append(char(isc_action_svc_restore));
+    adicionarServico(pedido, isc_spb_bkp_file, copia.arquivo.toUtf8());
+    adicionarServico(pedido, isc_spb_dbname, copia.database.toUtf8());
+    // A new file only: an existing one is never written over.
+    adicionarOpcoes(pedido, isc_spb_options, isc_spb_res_create);
+    pedido.append(char(isc_spb_verbose));
+    // A damaged or cut backup does not fail the service: it asks for the
+    // next volume and ends as if it were done. Only a restore that reached
+    // its last step ("finishing, closing, and going home") has restored it
+    // all.
+    bool terminou = false;
+    QString ultima;
+    rodarServico(copia.host, copia.user, copia.password, pedido, [&](const QString &l) {
+        if (l.contains(QLatin1String("finishing, closing")))
+            terminou = true;
+        if (l.contains(QLatin1String("Done with volume")) || l.contains(QLatin1String("ERROR")))
+            ultima = l;
+        if (linha)
+            linha(l);
+    });
+    if (!terminou)
+        throw EDatabaseError(ultima.contains(QLatin1String("volume"))
+                ? QStringLiteral("a cópia de segurança termina antes do fim (está incompleta ou danificada)")
+                : QStringLiteral("a restauração não chegou ao fim (%1)").arg(ultima));
+}
+
+QStringList Fb::validarBanco(const Copia &copia)
+{
+    QByteArray pedido;
+    pedido.append(char(isc_action_svc_repair));
+    adicionarServico(pedido, isc_spb_dbname, copia.database.toUtf8());
+    adicionarOpcoes(pedido, isc_spb_options, isc_spb_rpr_validate_db | isc_spb_rpr_full);
+    QStringList linhas;
+    rodarServico(copia.host, copia.user, copia.password, pedido, [&linhas](const QString &l) { linhas << l; });
+    return linhas;
 }

@@ -155,6 +155,15 @@ ObservadorSentencas observarSentencas(ObservadorSentencas observador);
 // comments are left alone.
 QString posicionais(const QString &sql, QStringList *nomes);
 
+// Creates a database file (embedded engine when the host is empty), UTF8 by
+// default, and leaves it detached. The file must not exist yet.
+void criarBanco(const Parametros &p, int tamanhoPagina = 16384);
+
+// Runs one statement as written, with no parameters and no ":name"
+// rewriting: DDL and the bodies of procedures, triggers and blocks, whose
+// ":variable" references belong to the engine.
+void executarImediato(Transacao &transacao, const QString &sql);
+
 // A backup through the services manager of the engine that serves the
 // database: "service_mgr" of the embedded engine in this process when the
 // host is empty, of the server on that host otherwise (which then reads the
@@ -172,6 +181,14 @@ struct Copia
     QString arquivo; // the backup file to write
 };
 void copiarBanco(const Copia &copia, const std::function<void(const QString &linha)> &linha = {});
+// A restore of the backup file copia.arquivo into the new database file
+// copia.database, through the same services manager; a file already there
+// is not written over.
+void restaurarBanco(const Copia &copia, const std::function<void(const QString &linha)> &linha = {});
+// The services manager's full validation of copia.database (no one else may
+// have it open): the lines it wrote, which name the errors it found; empty
+// for a sound database.
+QStringList validarBanco(const Copia &copia);
 // The services manager's name for a host ("service_mgr", "host:service_mgr").
 QString nomeServico(const QString &host);
 

@@ -1,0 +1,5 @@
+-- Version 1: the schema as it stood when databases began to record their
+-- version (the table VERSAO_BANCO). It has no statements: a database made
+-- before that records no version, and is brought to the program's schema by
+-- comparing its catalogue with the program's reference schema, whatever
+-- build made it.
