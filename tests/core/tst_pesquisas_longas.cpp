@@ -45,6 +45,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QValidator>
 #include <QRegularExpression>
 #include <QTest>
@@ -144,6 +145,41 @@ void caixasDaJanela(Juiz &juiz, const QString &nome, QWidget &janela, const QStr
     }
 }
 
+// A report window's filters that take a typed text: each editable list
+// given the text (its change runs its filter), each text box given it with
+// Enter, with their limits lifted, then each filter button pressed.
+void filtrosDaJanela(Juiz &juiz, const QString &nome, QWidget &janela, const QString &texto)
+{
+    if (!janela.inherits("TFormRelatorioQuadro"))
+        return;
+    for (QComboBox *lista : janela.findChildren<QComboBox *>()) {
+        if (!lista->isEditable() || lista->objectName() == QLatin1String("cbPesquisar")
+            || !lista->isVisibleTo(&janela))
+            continue;
+        juiz.executar(nome + QLatin1Char(' ') + lista->objectName(), [&] {
+            lista->lineEdit()->setMaxLength(32767);
+            lista->setEditText(texto);
+            QTest::keyClick(lista->lineEdit(), Qt::Key_Return);
+        });
+        lista->setEditText(QString());
+    }
+    for (QLineEdit *caixa : janela.findChildren<QLineEdit *>()) {
+        if (caixa->objectName().startsWith(QLatin1String("SearchBox")) || !caixa->isVisibleTo(&janela)
+            || qobject_cast<QComboBox *>(caixa->parentWidget()) || caixa->isReadOnly() || !caixa->inputMask().isEmpty())
+            continue;
+        juiz.executar(nome + QLatin1Char(' ') + caixa->objectName(), [&] {
+            caixa->setValidator(nullptr);
+            caixa->setMaxLength(32767);
+            caixa->setText(texto);
+            QTest::keyClick(caixa, Qt::Key_Return);
+        });
+    }
+    for (QPushButton *botao : janela.findChildren<QPushButton *>())
+        if (botao->objectName().startsWith(QLatin1String("sbPesquisar")) && botao->isVisibleTo(&janela)
+            && botao->isEnabled())
+            juiz.executar(nome + QLatin1Char(' ') + botao->objectName(), [&] { botao->click(); });
+}
+
 // The lookup window's tables, with the captions their callers prepare.
 struct Consulta
 {
@@ -227,7 +263,10 @@ private slots:
 
         if (busca == QLatin1String("every screen's search boxes")) {
             TestSupport::cadaJanela(
-                [&](const Tela &t, QDialog &janela) { caixasDaJanela(juiz, t.rota, janela, naCaixa); });
+                [&](const Tela &t, QDialog &janela) {
+                    caixasDaJanela(juiz, t.rota, janela, naCaixa);
+                    filtrosDaJanela(juiz, t.rota, janela, naCaixa);
+                });
         } else if (busca == QLatin1String("the lookup window")) {
             for (const Consulta &c : consultas()) {
                 if (qstrcmp(c.tabela, "MODULOS_PACOTE") == 0)
