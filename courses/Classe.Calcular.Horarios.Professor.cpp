@@ -66,6 +66,7 @@ iCalcularHorasTrabalhadas &TEntityCalcularHorasTrabalhadas::selecionarPorProfess
     // The column is the program's own; the text is bound and matched as
     // typed ("_" and "%" are no wildcards). A code is matched by its digits
     // ("1" finds 1, 10, 11, ...).
+    TclasseQuery::conferirPesquisa(QStringLiteral("CADASTRO_PROFESSORES"), FCampo, value);
     FQueryProfessor->executeSQL(QStringLiteral("select * from CADASTRO_PROFESSORES where cast(") + FCampo
             + QStringLiteral(" as varchar(100)) starting with :V"),
         {{QStringLiteral("V"), Colunas::maiusculas(value)}});

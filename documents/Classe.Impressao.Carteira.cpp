@@ -113,8 +113,11 @@ iImpressaoCarteira &TEntityImpressaoCarteira::LocalizarAluno(
     const QString &campo, const QString &texto, GridModel *dataSource)
 {
     FAlunos.close();
-    // "%" and "_" typed are looked for as they are.
-    const QString padrao = TclasseQuery::padraoContem(Colunas::maiusculas(texto));
+    // "%" and "_" typed are looked for as they are; a text longer than the
+    // column is refused before the statement runs.
+    const Colunas::Coluna *coluna = colunas().procurar(campo);
+    const QString valor = Colunas::maiusculas(texto);
+    const QString padrao = coluna ? TclasseQuery::padraoContem(*coluna, valor) : TclasseQuery::padraoContem(valor);
     FAlunos.setSQL(sqlLocalizar(campo, padrao));
     FAlunos.clearParams();
     FAlunos.setParam(u"V"_s, padrao);

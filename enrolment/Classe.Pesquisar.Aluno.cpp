@@ -66,7 +66,8 @@ iPesquisarAlunos &TEntityPesquisarAluno::sqlPesquiar()
     // column): the parameter takes its own length, never the column's.
     // "%" alone is how the window asks for every row (its opening list and
     // the list after a save).
-    const QString padrao = FValor == QLatin1String("%") ? FValor : TclasseQuery::padraoContem(FValor);
+    const QString padrao =
+        FValor == QLatin1String("%") ? FValor : TclasseQuery::padraoContem(tabela()[FCampo], FValor);
     FQuery->executeSQL(QStringLiteral("SELECT FIRST 100 * FROM ") + tabela().nome() + QStringLiteral(" WHERE ")
             + TclasseQuery::identificador(FCampo)
             + QStringLiteral(" LIKE CAST(:V AS VARCHAR(%1)) ESCAPE '\\' ORDER BY ID DESC")

@@ -174,6 +174,11 @@ void TFormPagamentoMensalidadeAcessoRapido::sbParcelaQuitarClick()
     if (TClasseEntityContrleCaixa::New()->statusCaixa() != StatusCaixa::aberto())
         Recusa::aviso(QStringLiteral("ATENÇÃO! Não é possível quitar mensalidades enquanto o caixa estiver fechado"));
     Sessao::exigir(Direito::FIN_QUITAR_MENSALIDADE, AvisosAcesso::quitarMensalidade);
+    // Opened on an instalment another desk removed before this window read
+    // it (renegotiated away): said so, not "nothing selected" nor a field
+    // the empty window could not fill.
+    if (FParcela > 0 && FEntityMensalidade->dados().active() && FEntityMensalidade->dados().isEmpty())
+        Recusa::aviso(OperacoesMensalidades::textoAlterada());
     // The amount paid is what the charges on screen add up to, typed a moment
     // ago or not: it always matches the charges recorded.
     atualizarTotal();

@@ -66,15 +66,18 @@ bool vencimentoPlausivel(const QDate &data)
 
 QString campo(DataSet &ds, const char *nome) { return ds.fieldByName(QString::fromLatin1(nome)).asString(); }
 
-// The instalment's row in a list of its own (nothing else listed); an id
-// that names no row is refused with the action's text.
+// The instalment's row in a list of its own (nothing else listed). No id
+// is nothing chosen, refused with the action's text; an id the window read
+// whose row is gone now was removed at another desk (a renegotiation, a
+// deletion committed since the list was read): the concurrent-change text.
 std::shared_ptr<TClasseEntityMensalidadeMatriculas> lerParcela(int id, const QString &falha)
 {
-    auto parcela = std::make_shared<TClasseEntityMensalidadeMatriculas>();
-    if (id > 0)
-        parcela->getCampo(QStringLiteral("ID")).getValor(QString::number(id)).sqlPesquisaEstatica();
-    if (id <= 0 || parcela->dados().isEmpty())
+    if (id <= 0)
         Recusa::erro(falha + kNenhumaParcela);
+    auto parcela = std::make_shared<TClasseEntityMensalidadeMatriculas>();
+    parcela->getCampo(QStringLiteral("ID")).getValor(QString::number(id)).sqlPesquisaEstatica();
+    if (parcela->dados().isEmpty())
+        Recusa::aviso(kAlterada);
     return parcela;
 }
 
@@ -101,6 +104,8 @@ QString linhaEstorno(Origem origem)
 }
 
 } // namespace
+
+const QString &OperacoesMensalidades::textoAlterada() { return kAlterada; }
 
 Pago OperacoesMensalidades::quitar(const Pagamento &pedido)
 {

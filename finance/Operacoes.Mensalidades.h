@@ -15,6 +15,10 @@ inline constexpr Money kValorMaximo = Money::fromInt(10'000'000) - Money::fromUn
 // The longest renegotiated series: ten years of monthly instalments.
 constexpr int kMaximoParcelas = 120;
 
+// What a desk reads when another desk changed or removed the instalment
+// since it was read.
+const QString &textoAlterada();
+
 // A total split into a series: each the total over the count in whole
 // cents, the cents left over on the last one (empty below one instalment).
 QList<Money> dividir(Money total, int quantidade);

@@ -291,6 +291,15 @@ iCompromissos &TClasseEntityCompromissos::marcarComoRealizado()
 
 // --- selections
 
+// The day, month and year typed are compared with their columns: a text
+// longer than a column holds is refused before the statement runs.
+void TClasseEntityCompromissos::conferirPeriodo(const QString &dia, const QString &mes, const QString &ano)
+{
+    for (const auto &[coluna, texto] :
+        {std::pair{QStringLiteral("DIA"), dia}, {QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}})
+        TclasseQuery::conferirPesquisa(FTabela, coluna, texto);
+}
+
 void TClasseEntityCompromissos::selecionar(const QString &sql, const QVariantHash &params)
 {
     FQuery->abrirSql(sql, FTabela, params);
@@ -298,6 +307,7 @@ void TClasseEntityCompromissos::selecionar(const QString &sql, const QVariantHas
 
 iCompromissos &TClasseEntityCompromissos::selecionarCompromissoMesAno(const QString &mes, const QString &ano)
 {
+    conferirPeriodo({}, mes, ano);
     selecionar(kSelecaoMes, {{QStringLiteral("m"), mes}, {QStringLiteral("a"), ano}});
     return *this;
 }
@@ -305,12 +315,14 @@ iCompromissos &TClasseEntityCompromissos::selecionarCompromissoMesAno(const QStr
 iCompromissos &TClasseEntityCompromissos::selecionarCompromissoMesAno(
     const QString &dia, const QString &mes, const QString &ano)
 {
+    conferirPeriodo(dia, mes, ano);
     selecionar(kSelecaoDia, {{QStringLiteral("d"), dia}, {QStringLiteral("m"), mes}, {QStringLiteral("a"), ano}});
     return *this;
 }
 
 iCompromissos &TClasseEntityCompromissos::selecionarCompromissoMesAno(const QString &ano)
 {
+    conferirPeriodo({}, {}, ano);
     selecionar(kSelecaoAno, {{QStringLiteral("a"), ano}});
     return *this;
 }

@@ -44,6 +44,7 @@ private:
     // The held day, month and year as a date; invalid when they give none.
     QDate dataInformada() const;
     void selecionar(const QString &sql, const QVariantHash &params);
+    void conferirPeriodo(const QString &dia, const QString &mes, const QString &ano);
 
     TCalcularDiaMeses FCalDias;
     int FID = 0;

@@ -91,7 +91,7 @@ iRelatorioParcelasVendas &TEntityRelatorioParcelasVendas::selecionarParcelas(
     // are the customer's text, not the statement's nor the pattern's.
     selecionar(kPeriodoCliente,
         {{QStringLiteral("D1"), inicio}, {QStringLiteral("D2"), fim}, {QStringLiteral("S"), situacao},
-            {QStringLiteral("C"), TclasseQuery::padraoContem(cliente)}});
+            {QStringLiteral("C"), TclasseQuery::padraoContem(tabela()[QStringLiteral("NOME_CLIENTE")], cliente)}});
     return *this;
 }
 

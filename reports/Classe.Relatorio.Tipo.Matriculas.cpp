@@ -71,6 +71,7 @@ iRelatorioTipoMatriculas &TEntityRelatorioTipoMatriculas::selecionarRegistrosati
 
 iRelatorioTipoMatriculas &TEntityRelatorioTipoMatriculas::selecionarTipoMatriculas(const QString &tipo)
 {
+    TclasseQuery::conferirPesquisa(QStringLiteral("MATRICULA"), QStringLiteral("TIPO_MATRICULA"), tipo);
     selecionar(kTipo, {{QStringLiteral("T"), tipo}});
     return *this;
 }

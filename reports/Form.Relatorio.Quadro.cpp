@@ -185,6 +185,10 @@ QWidget *TFormRelatorioQuadro::criarControle(const ControleFiltro &c, QWidget *p
         if (*c.itensDe) {
             const QStringList fonte = QString::fromLatin1(c.itensDe).split(QLatin1Char('.'));
             TFactory::New()->Table()->getTabela(fonte.at(0)).getCampo(fonte.at(1)).getComponenteParaPopular(lista);
+            // What is typed takes no more than the column the items come from.
+            if (const Colunas::Tabela *t = Colunas::descricao(fonte.at(0)))
+                if (const Colunas::Coluna *coluna = t->procurar(fonte.at(1)))
+                    lista->lineEdit()->setMaxLength(Colunas::caracteresPesquisa(*coluna));
         }
         lista->setCurrentIndex(c.escolhido);
         if (c.maiusculas) {

@@ -5,9 +5,13 @@
 #include "Database.h"
 #include "Dialogs.h"
 #include "Errors.h"
+#include "FieldType.h"
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 TclasseQuery::TclasseQuery() : F_Query(std::make_unique<SqlDataSet>()) { }
 TclasseQuery::~TclasseQuery() = default;
@@ -86,6 +90,83 @@ int digitosDaColuna(const QString &tabela, const QString &campo)
     return 0;
 }
 
+// The column as a registered description of its table states it, or null.
+const Colunas::Coluna *colunaDescrita(const QString &tabela, const QString &campo)
+{
+    for (const Colunas::Tabela *t : Colunas::registradas())
+        if (t->nome().compare(tabela, Qt::CaseInsensitive) == 0)
+            if (const Colunas::Coluna *c = t->procurar(campo.toUpper()))
+                return c;
+    return nullptr;
+}
+
+// The column as the database's catalogue states it, for a table no
+// description names; read once per column (the schema does not change while
+// the program runs), empty when the catalogue has no such column.
+std::optional<Colunas::Coluna> colunaDoCatalogo(const QString &tabela, const QString &campo)
+{
+    static QMutex trava;
+    static QHash<QString, std::optional<Colunas::Coluna>> lidas;
+    const QString chave = tabela.toUpper() + QLatin1Char('.') + campo.toUpper();
+    {
+        QMutexLocker guarda(&trava);
+        const auto it = lidas.constFind(chave);
+        if (it != lidas.constEnd())
+            return *it;
+    }
+    std::optional<Colunas::Coluna> coluna;
+    try {
+        SqlDataSet ds;
+        ds.setSQL(QStringLiteral("select f.RDB$FIELD_TYPE, f.RDB$CHARACTER_LENGTH, f.RDB$FIELD_SCALE "
+                                 "from RDB$RELATION_FIELDS r join RDB$FIELDS f on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE "
+                                 "where r.RDB$RELATION_NAME = :t and r.RDB$FIELD_NAME = :c"));
+        ds.setParam(QStringLiteral("t"), tabela.toUpper());
+        ds.setParam(QStringLiteral("c"), campo.toUpper());
+        ds.open();
+        if (!ds.isEmpty()) {
+            const int tipo = ds.field(0).asInteger();
+            const bool escala = ds.field(2).asInteger() < 0;
+            Colunas::Coluna c{.nome = campo.toUpper(), .tipo = FieldType::String};
+            switch (tipo) {
+            case 7:
+            case 8:
+                c.tipo = escala ? FieldType::Money : FieldType::Integer;
+                break;
+            case 16:
+                c.tipo = escala ? FieldType::Money : FieldType::LargeInt;
+                break;
+            case 10:
+            case 27:
+                c.tipo = FieldType::Float;
+                break;
+            case 12:
+                c.tipo = FieldType::Date;
+                break;
+            case 13:
+                c.tipo = FieldType::Time;
+                break;
+            case 35:
+                c.tipo = FieldType::DateTime;
+                break;
+            case 23:
+                c.tipo = FieldType::Boolean;
+                break;
+            case 261:
+                c.tipo = FieldType::Memo;
+                break;
+            default: // CHAR, VARCHAR
+                c.tamanho = ds.field(1).asInteger();
+            }
+            coluna = c;
+        }
+    } catch (const Exception &) {
+        return std::nullopt; // not kept: asked again next time
+    }
+    QMutexLocker guarda(&trava);
+    lidas.insert(chave, coluna);
+    return coluna;
+}
+
 // The numbers whose text starts with the digits typed are a few ranges
 // (1, 10 to 19, 100 to 199 ...), which an index serves where LIKE over the
 // number's text cannot. Empty when the text is no such prefix (a leading
@@ -120,10 +201,37 @@ QString faixasDoPrefixo(const QString &campo, const QString &digitos, int maximo
 
 } // namespace
 
+void TclasseQuery::conferirPesquisa(const Colunas::Coluna &coluna, const QString &texto)
+{
+    const int maximo = Colunas::caracteresPesquisa(coluna);
+    if (Colunas::caracteres(texto) > maximo)
+        Recusa::erro(QStringLiteral("ERRO! O texto pesquisado em %1 tem mais de %2 caracteres.")
+                         .arg(coluna.nomeDoCampo())
+                         .arg(maximo));
+}
+
+void TclasseQuery::conferirPesquisa(const QString &tabela, const QString &campo, const QString &texto)
+{
+    if (texto.size() <= 1)
+        return; // fits any column ("%" is every row)
+    if (const Colunas::Coluna *c = colunaDescrita(tabela, campo)) {
+        conferirPesquisa(*c, texto);
+        return;
+    }
+    if (const std::optional<Colunas::Coluna> c = colunaDoCatalogo(tabela, campo)) {
+        conferirPesquisa(*c, texto);
+        return;
+    }
+    // Neither described nor in the catalogue (the statement will say so):
+    // still no text beyond what any search takes.
+    conferirPesquisa(Colunas::Coluna{.nome = campo, .tipo = FieldType::Memo}, texto);
+}
+
 QString TclasseQuery::condicaoPrefixo(
     const QString &tabela, const QString &campo, const QString &valor, QVariantHash &params)
 {
     const QString coluna = identificador(campo);
+    conferirPesquisa(tabela, coluna, valor);
     const QString numerico = faixasDoPrefixo(coluna, valor, digitosDaColuna(tabela, coluna), params);
     if (!numerico.isEmpty())
         return numerico;
@@ -150,6 +258,12 @@ QString TclasseQuery::padraoContem(const QString &texto)
     return QLatin1Char('%') + literal + QLatin1Char('%');
 }
 
+QString TclasseQuery::padraoContem(const Colunas::Coluna &coluna, const QString &texto)
+{
+    conferirPesquisa(coluna, texto);
+    return padraoContem(texto);
+}
+
 iQueryFireDac &TclasseQuery::sqlPesquisar(const QString &value)
 {
     QVariantHash params;
@@ -169,6 +283,7 @@ iQueryFireDac &TclasseQuery::sqlPesquisarData(const QString &value)
 
 iQueryFireDac &TclasseQuery::sqlPesquisaEstatica(const QString &value)
 {
+    conferirPesquisa(value, identificador(FCampo), FValor);
     abrir(QStringLiteral("select * from ") + identificador(value) + QStringLiteral(" where ") + identificador(FCampo)
             + QStringLiteral(" =:valor"),
         value, {{QStringLiteral("valor"), FValor}});

@@ -5,6 +5,9 @@
 #include <memory>
 
 class SqlDataSet;
+namespace Colunas {
+struct Coluna;
+}
 
 // The gateway from the data classes to the school database: open a table,
 // run a select, search one column, and draw new ids from id procedures.
@@ -73,6 +76,21 @@ public:
     // The LIKE pattern that finds the text anywhere in a column, its own
     // "%", "_" and "\" taken as letters: the statement says ESCAPE '\'.
     static QString padraoContem(const QString &texto);
+    // The same for a text searched in that column, checked first
+    // (conferirPesquisa).
+    static QString padraoContem(const Colunas::Coluna &coluna, const QString &texto);
+
+    // Every search checks its text here before the engine sees it: a text
+    // longer than the column can match finds nothing, and past the engine's
+    // own limits (an index key, a parameter's length) fails in the engine's
+    // words. Refused instead, naming the field: "ERRO! O texto pesquisado em
+    // <campo> tem mais de <n> caracteres." (Colunas::caracteresPesquisa).
+    // The prefix, equality and contains searches of this class call it; a
+    // statement of its own that binds a typed text calls it too.
+    static void conferirPesquisa(const Colunas::Coluna &coluna, const QString &texto);
+    // The column as its table's registered description states it, else as
+    // the database's catalogue does.
+    static void conferirPesquisa(const QString &tabela, const QString &campo, const QString &texto);
 
 private:
     void abrir(const QString &sql, const QString &tabela, const QVariantHash &params);

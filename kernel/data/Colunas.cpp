@@ -278,6 +278,34 @@ void conferirTamanho(const Coluna &coluna, const QString &texto)
                             .arg(coluna.tamanho));
 }
 
+int caracteresPesquisa(const Coluna &coluna)
+{
+    switch (coluna.tipo) {
+    case FieldType::String:
+    case FieldType::Memo:
+        return coluna.tamanho > 0 ? coluna.tamanho : kPesquisaSemTamanho;
+    case FieldType::Integer:
+        return 11; // -2147483648
+    case FieldType::LargeInt:
+        return 20; // -9223372036854775808
+    case FieldType::Money:
+        return 21; // -922337203685477.5808
+    case FieldType::Float:
+        return 24; // -1.797693134862316e+308
+    case FieldType::Date:
+        return 10; // 2025-03-12
+    case FieldType::Time:
+        return 13; // 10:00:00.0000
+    case FieldType::DateTime:
+        return 24; // 2025-03-12 10:00:00.0000
+    case FieldType::Boolean:
+        return 5; // FALSE
+    case FieldType::Blob:
+        break;
+    }
+    return kPesquisaSemTamanho;
+}
+
 void limitar(QLineEdit *edit, const Coluna &coluna)
 {
     // QLineEdit counts UTF-16 units: never more characters than the column

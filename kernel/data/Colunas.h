@@ -151,6 +151,12 @@ void conferirTamanho(const Coluna &coluna, const QString &texto);
 // An edit that feeds a text column takes no more than the column holds, and
 // types in upper case when the column is kept so.
 void limitar(QLineEdit *edit, const Coluna &coluna);
+// The most characters a search of the column can match: a text column's
+// length (kPesquisaSemTamanho for a text without one), a whole number's
+// digits and sign, and for amounts, dates and times the longest text the
+// database makes of them. A longer search text finds nothing.
+inline constexpr int kPesquisaSemTamanho = 1000;
+int caracteresPesquisa(const Coluna &coluna);
 
 // Text in upper case, every letter of it ("joão" becomes "JOÃO", "ç" "Ç"):
 // how names are kept and how every search puts its value, so both agree.

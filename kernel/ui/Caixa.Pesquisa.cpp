@@ -27,5 +27,8 @@ void CaixaPesquisa::limitar(QLineEdit *caixa, const Colunas::Coluna &coluna)
         break;
     default:
         Colunas::limitar(caixa, coluna);
+        // A date, an amount or a text without a length: as much as a search
+        // of the column can match.
+        caixa->setMaxLength(Colunas::caracteresPesquisa(coluna));
     }
 }

@@ -383,20 +383,23 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QStringList>("comecam"); // what a prefix search finds
         QTest::addColumn<QStringList>("contem"); // what the quick search finds
+        // A text longer than the name column holds: the quick search and the
+        // prefix search are refused naming the field; the box takes 100.
+        QTest::addColumn<bool>("recusada");
         const QStringList joaos{"JOAO PEDRO", "JOÃO SILVA"};
         const QStringList comJoao{"ANA JOÃO", "JOAO PEDRO", "JOÃO SILVA"};
-        QTest::newRow("joao") << "joao" << joaos << comJoao;
-        QTest::newRow("JOAO") << "JOAO" << joaos << comJoao;
-        QTest::newRow("João") << "João" << joaos << comJoao;
-        QTest::newRow("JOÃO") << "JOÃO" << joaos << comJoao;
+        QTest::newRow("joao") << "joao" << joaos << comJoao << false;
+        QTest::newRow("JOAO") << "JOAO" << joaos << comJoao << false;
+        QTest::newRow("João") << "João" << joaos << comJoao << false;
+        QTest::newRow("JOÃO") << "JOÃO" << joaos << comJoao << false;
         QTest::newRow("accents only") << "ÁÉÍ" << QStringList{"AEIOU COSTA", "ÁÉÍ LIMA"}
-                                      << QStringList{"AEIOU COSTA", "ÁÉÍ LIMA"};
-        QTest::newRow("% alone lists everyone") << "%" << kTodos << kTodos;
-        QTest::newRow("% is a percent sign") << "50%" << QStringList{"50% OFF"} << QStringList{"50% OFF"};
-        QTest::newRow("_ alone is an underscore") << "_" << QStringList{} << QStringList{"A_B"};
-        QTest::newRow("_ is no wildcard") << "a_b" << QStringList{"A_B"} << QStringList{"A_B"};
-        QTest::newRow("a quote is a letter") << "o'b" << QStringList{"O'BRIEN"} << QStringList{"O'BRIEN"};
-        QTest::newRow("200 characters") << QString(200, QLatin1Char('j')) << QStringList{} << QStringList{};
+                                      << QStringList{"AEIOU COSTA", "ÁÉÍ LIMA"} << false;
+        QTest::newRow("% alone lists everyone") << "%" << kTodos << kTodos << false;
+        QTest::newRow("% is a percent sign") << "50%" << QStringList{"50% OFF"} << QStringList{"50% OFF"} << false;
+        QTest::newRow("_ alone is an underscore") << "_" << QStringList{} << QStringList{"A_B"} << false;
+        QTest::newRow("_ is no wildcard") << "a_b" << QStringList{"A_B"} << QStringList{"A_B"} << false;
+        QTest::newRow("a quote is a letter") << "o'b" << QStringList{"O'BRIEN"} << QStringList{"O'BRIEN"} << false;
+        QTest::newRow("200 characters") << QString(200, QLatin1Char('j')) << QStringList{} << QStringList{} << true;
     }
     void namesAreFoundHoweverTyped()
     {
@@ -411,14 +414,25 @@ private slots:
 
         // The quick search (and the student window's search, the same
         // entity): the text anywhere in the name.
+        QFETCH(bool, recusada);
         auto rapida = TEntityPesquisarAluno::New();
-        rapida->getCampo(QStringLiteral("NOME_ALUNO")).getValor(texto).sqlPesquiar();
-        QCOMPARE(nomes(rapida->dados(), QStringLiteral("NOME_ALUNO")), contem);
-
-        // A register's prefix search: the students' own.
         auto cadastro = TClasseEntityCadastroAluno::New();
-        cadastro->getCampo(QStringLiteral("NOME")).getValor(texto).sqlPesquisa();
-        QCOMPARE(nomes(cadastro->dados(), QStringLiteral("NOME")), comecam);
+        if (recusada) {
+            QVERIFY_THROWS_EXCEPTION(
+                EAbort, rapida->getCampo(QStringLiteral("NOME_ALUNO")).getValor(texto).sqlPesquiar());
+            QVERIFY_THROWS_EXCEPTION(EAbort, cadastro->getCampo(QStringLiteral("NOME")).getValor(texto).sqlPesquisa());
+            QCOMPARE(dialogs.texts(),
+                (QStringList{"ERRO! O texto pesquisado em Aluno tem mais de 100 caracteres.",
+                    "ERRO! O texto pesquisado em Nome tem mais de 100 caracteres."}));
+            dialogs.clear();
+        } else {
+            rapida->getCampo(QStringLiteral("NOME_ALUNO")).getValor(texto).sqlPesquiar();
+            QCOMPARE(nomes(rapida->dados(), QStringLiteral("NOME_ALUNO")), contem);
+
+            // A register's prefix search: the students' own.
+            cadastro->getCampo(QStringLiteral("NOME")).getValor(texto).sqlPesquisa();
+            QCOMPARE(nomes(cadastro->dados(), QStringLiteral("NOME")), comecam);
+        }
 
         // The student lookup, typed into its box (which takes what the
         // name column holds).

@@ -222,7 +222,8 @@ private slots:
         QTest::newRow("no payment method") << "forma" << "ERRO! Escolha um forma de pagamento da mensalidade" << true;
         QTest::newRow("invalid time") << "hora" << "ERRO! Informe um horário de pagamento valido" << true;
         QTest::newRow("no instalment chosen") << "id0" << kNenhumaQuitar << false;
-        QTest::newRow("unknown instalment") << "id999" << kNenhumaQuitar << false;
+        // The id a window read names no row now: another desk removed it.
+        QTest::newRow("instalment removed at another desk") << "id999" << kAlterada << false;
         QTest::newRow("paid by another desk") << "paga" << kAlterada << false;
         QTest::newRow("amount changed by another desk") << "valor" << kAlterada << false;
         QTest::newRow("desk closed") << "fechado" << kCaixaFechado << false;
@@ -552,6 +553,77 @@ private slots:
         QCOMPARE(SqlDataSet::scalar(QStringLiteral("select count(*) from RENEGOCIACAO_MENSALIDADES")).toInt(), 1);
     }
 
+    // A payment of an instalment another desk renegotiated away after this
+    // window read it: the renegotiation committed before the payment reads
+    // the row, or still open while the payment waits on its lock and
+    // committed then. Either way the payment reads the concurrent-change
+    // text (never "nothing selected"), pays nothing and logs nothing; a
+    // renegotiation that rolls back leaves the payment to go through.
+    void aPaymentOfAnInstalmentRenegotiatedAway_data()
+    {
+        QTest::addColumn<QString>("quando");
+        QTest::addColumn<QString>("mensagem"); // empty: paid
+        QTest::newRow("committed before the payment reads") << "antes" << kAlterada;
+        QTest::newRow("committed while the payment waits") << "durante" << kAlterada;
+        QTest::newRow("rolled back while the payment waits") << "desfeita" << QString();
+    }
+    void aPaymentOfAnInstalmentRenegotiatedAway()
+    {
+        QFETCH(QString, quando);
+        QFETCH(QString, mensagem);
+        parcela(901, "Nao", 1);
+        parcela(902, "Nao", 2);
+        ScriptedDialogs dialogs;
+        // What the payment window read: 901 open at 150,00.
+        const Pagamento p = pagamento(901);
+        OutraEstacao outra;
+        std::thread termina;
+        if (quando == QLatin1String("antes")) {
+            OperacoesMensalidades::renegociar({.idAluno = 7,
+                .nomeAluno = QStringLiteral("MARIA DA SILVA"),
+                .idMatricula = 44,
+                .motivo = QStringLiteral("DESEMPREGO"),
+                .parcelas = {901, 902},
+                .quantidadeAnterior = 2,
+                .valorParcelaAnterior = R("150"),
+                .valorTotalAnterior = R("300"),
+                .quantidade = 1,
+                .valorTotal = R("300"),
+                .vencimento = HOJE.addMonths(1)});
+            QVERIFY(linha(901).isEmpty());
+            dialogs.clear();
+            SqlDataSet::execute(QStringLiteral("delete from LOG_EVENTOS"));
+        } else {
+            outra.segurar(QStringLiteral(
+                "execute block as begin "
+                "delete from MENSALIDADES where ID in (901, 902); "
+                "insert into MENSALIDADES (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, QUANTIDADE_PARCELAS, VALOR_PARCELA, "
+                "NUMERO_PARCELA, DATA_VENCIMENTO, SITUACAO) values (950, 7, 'MARIA DA SILVA', 44, 1, 300, 1, "
+                "'2025-04-12', 'Nao'); end"));
+            termina = std::thread([&outra, quando] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                if (quando == QLatin1String("durante"))
+                    outra.confirmar();
+                else
+                    outra.soltar();
+            });
+        }
+        const QStringList caixas = recusada(dialogs, [&p] { OperacoesMensalidades::quitar(p); });
+        if (termina.joinable())
+            termina.join();
+        if (mensagem.isEmpty()) {
+            QCOMPARE(caixas, QStringList{"(not refused)"});
+            QCOMPARE(linha(901)[QStringLiteral("SITUACAO")].toString(), QStringLiteral("Sim"));
+            QCOMPARE(TClasseEntityContrleCaixa::New()->somarMensalidades(), R("150"));
+            return;
+        }
+        QCOMPARE(caixas, QStringList{mensagem});
+        QVERIFY(linha(901).isEmpty());
+        QVERIFY(logs().isEmpty());
+        QCOMPARE(TClasseEntityContrleCaixa::New()->somarMensalidades(), Money());
+        QVERIFY(!Database::Transaction::active());
+    }
+
     // A payment whose log line cannot be written is not kept either.
     void aPaymentAndItsLogLineAreOneOperation()
     {
@@ -607,9 +679,7 @@ private slots:
                                       << "Cancelou o pagamento da parcela : 901 Matrícula: 44 Aluno: MARIA DA SILVA";
         QTest::newRow("desk closed") << int(Origem::Aluno) << "fechado" << kCaixaFechadoEstorno;
         QTest::newRow("reversed by another desk") << int(Origem::Aluno) << "aberta" << kAlterada;
-        QTest::newRow("unknown instalment")
-            << int(Origem::Aluno) << "id999"
-            << "ERRO! Não foi possível alterar as informações da parcela. Nenhuma parcela foi selecionada.";
+        QTest::newRow("instalment removed at another desk") << int(Origem::Aluno) << "id999" << kAlterada;
     }
     void aReversal()
     {

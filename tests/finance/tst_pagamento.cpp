@@ -613,6 +613,46 @@ private slots:
         QCOMPARE(j.janela()->isVisible(), !janelaGanha);
     }
 
+    // Another desk renegotiates the instalment away: before the quick window
+    // reads it, or after the window (quick or settle) showed it ready to pay.
+    // The payment reads the concurrent-change text, never "nothing
+    // selected"; nothing is paid or logged and the window stays open.
+    void aPaymentOfAnInstalmentRenegotiatedAway_data()
+    {
+        QTest::addColumn<bool>("rapida");
+        QTest::addColumn<bool>("antesDeAbrir");
+        QTest::newRow("quick, gone before the window read it") << true << true;
+        QTest::newRow("quick, gone after the window read it") << true << false;
+        QTest::newRow("settle, gone after the window read it") << false << false;
+    }
+    void aPaymentOfAnInstalmentRenegotiatedAway()
+    {
+        QFETCH(bool, rapida);
+        QFETCH(bool, antesDeAbrir);
+        parcela(901, 44, "Nao");
+        parcela(902, 44, "Nao", HOJE.addDays(30));
+        const QString renegociada = QStringLiteral(
+            "execute block as begin delete from MENSALIDADES where ID in (901, 902); "
+            "insert into MENSALIDADES (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, QUANTIDADE_PARCELAS, VALOR_PARCELA, "
+            "NUMERO_PARCELA, DATA_VENCIMENTO, SITUACAO) values (950, 7, 'MARIA DA SILVA', 44, 1, 300, 1, "
+            "'2025-04-12', 'Nao'); end");
+        OutraEstacao outra;
+        if (antesDeAbrir)
+            outra.executar(renegociada);
+        ScriptedDialogs dialogs;
+        Janela j(rapida);
+        j.forma()->setCurrentText(QStringLiteral("PIX"));
+        if (!antesDeAbrir)
+            outra.executar(renegociada);
+        j.quitar();
+        QCOMPARE(dialogs.texts(), QStringList{kAlterada});
+        QVERIFY(linha(901).isEmpty());
+        QCOMPARE(situacao(950), QStringLiteral("Nao"));
+        QVERIFY(logs().isEmpty());
+        QCOMPARE(TClasseEntityContrleCaixa::New()->somarMensalidades(), Money());
+        QVERIFY(j.janela()->isVisible());
+    }
+
     // With no open instalment left ("CANCELADA" is not open) a payment offers
     // to finalise the enrolment: the settle window before the receipt, the
     // quick window after it. A finalise refused for want of the right leaves

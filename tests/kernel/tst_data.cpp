@@ -157,6 +157,45 @@ private slots:
         QCOMPARE(q->TQuery().recordCount(), 0);
     }
 
+    // A search text is checked against what its column can match before the
+    // statement runs (the column as the catalogue states it, for a table no
+    // description names): at the limit the search runs, one character more
+    // is refused naming the column, by the prefix and the equality search
+    // alike; characters are counted as the database counts them.
+    void aSearchLongerThanItsColumnIsRefused_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("letra");
+        QTest::addColumn<int>("limite");
+        QTest::newRow("text") << "NOME" << "A" << 60;
+        QTest::newRow("text outside the BMP") << "NOME" << QString::fromUcs4(U"\U0001F600") << 60;
+        QTest::newRow("whole number") << "ID" << "1" << 11;
+        QTest::newRow("amount") << "VALOR" << "1" << 21;
+        QTest::newRow("date") << "DATA" << "1" << 10;
+        QTest::newRow("date and time") << "MOMENTO" << "1" << 24;
+        QTest::newRow("text without a length") << "OBS" << "A" << 1000;
+    }
+    void aSearchLongerThanItsColumnIsRefused()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, letra);
+        QFETCH(int, limite);
+        criarTabelaMista();
+        SqlDataSet::execute(QStringLiteral("insert into MISTA (ID, NOME) values (1, 'MARIA')"));
+        ScriptedDialogs dialogs;
+        auto q = TclasseQuery::New();
+        q->getCampo(campo).getValor(letra.repeated(limite)).sqlPesquisar(QStringLiteral("MISTA"));
+        QCOMPARE(q->TQuery().recordCount(), 0);
+        QCOMPARE(dialogs.texts(), QStringList());
+        const QString recusa =
+            QStringLiteral("ERRO! O texto pesquisado em %1 tem mais de %2 caracteres.").arg(campo).arg(limite);
+        QVERIFY_THROWS_EXCEPTION(
+            EAbort, q->getCampo(campo).getValor(letra.repeated(limite + 1)).sqlPesquisar(QStringLiteral("MISTA")));
+        QVERIFY_THROWS_EXCEPTION(EAbort,
+            q->getCampo(campo).getValor(letra.repeated(limite + 1)).sqlPesquisaEstatica(QStringLiteral("MISTA")));
+        QCOMPARE(dialogs.texts(), (QStringList{recusa, recusa}));
+    }
+
     // A prefix search matches the text as typed: "%", "_" and "\\" are no
     // wildcards (but "%" alone asks for every row), quotes are data.
     void aTextSearchMatchesWhatWasTyped_data()
