@@ -131,7 +131,9 @@ iEntradaProdutos &TClasseEntityEntradaProdutos::getQUANTIDADE(QLineEdit *value)
     if (!ok || quantidade < 1)
         Recusa::erro(QStringLiteral("ERRO! Informe uma Quantidade valida"), value);
     if (quantidade > Limites::kMaximoQuantidade)
-        Recusa::erro(Limites::acimaDoMaximo(QStringLiteral("Quantidade"), Limites::kMaximoQuantidade, QStringLiteral("unidades")), value);
+        Recusa::erro(Limites::acimaDoMaximo(
+                         QStringLiteral("Quantidade"), Limites::kMaximoQuantidade, QStringLiteral("unidades")),
+            value);
     return definir(QStringLiteral("QUANTIDADE"), quantidade);
 }
 

@@ -129,7 +129,9 @@ iItensPedidoCompra &TClasseEntityPedidoCompraItens::getQUANTIDADE(QLineEdit *val
     if (!lerInteiro(texto, &q) || q < 1)
         Recusa::erro(QStringLiteral("ERRO! Informe a quantidade valida de produtos"), value);
     if (q > Limites::kMaximoQuantidade)
-        Recusa::erro(Limites::acimaDoMaximo(QStringLiteral("Quantidade"), Limites::kMaximoQuantidade, QStringLiteral("unidades")), value);
+        Recusa::erro(Limites::acimaDoMaximo(
+                         QStringLiteral("Quantidade"), Limites::kMaximoQuantidade, QStringLiteral("unidades")),
+            value);
     return definir(QStringLiteral("QUANTIDADE"), q);
 }
 

@@ -214,8 +214,8 @@ iPedidoCompra &TClasseEntityPedidoCompra::getQTDE_PARCELA(QLineEdit *value)
     if (!digitos.match(t).hasMatch() || t.toInt() < 1)
         Recusa::erro(QStringLiteral("ERRO! Informe a quantidade de parcelas"), value);
     if (t.toInt() > Limites::kMaximoParcelas)
-        Recusa::erro(Limites::acimaDoMaximo(
-                         QStringLiteral("Quantidade de parcelas"), Limites::kMaximoParcelas, QStringLiteral("parcelas")),
+        Recusa::erro(Limites::acimaDoMaximo(QStringLiteral("Quantidade de parcelas"), Limites::kMaximoParcelas,
+                         QStringLiteral("parcelas")),
             value);
     return definir(QStringLiteral("QTDE_PARCELA"), t.toInt());
 }

@@ -128,7 +128,9 @@ iSaidaProdutos &TClasseEntitySaidaProdutos::getQUANTIDADE(QLineEdit *value)
     if (!ok || quantidade < 1)
         Recusa::erro(QStringLiteral("ERRO! Informe a Quantidade Produtos"), value);
     if (quantidade > Limites::kMaximoQuantidade)
-        Recusa::erro(Limites::acimaDoMaximo(QStringLiteral("Quantidade"), Limites::kMaximoQuantidade, QStringLiteral("unidades")), value);
+        Recusa::erro(Limites::acimaDoMaximo(
+                         QStringLiteral("Quantidade"), Limites::kMaximoQuantidade, QStringLiteral("unidades")),
+            value);
     return definir(QStringLiteral("QUANTIDADE"), quantidade);
 }
 

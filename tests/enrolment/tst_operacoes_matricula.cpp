@@ -303,8 +303,7 @@ private slots:
             "material quantity 99999", [](auto &p) { p.materiaisIncluir.first().quantidade = 99999; },
             OperacoesMatricula::estoqueInsuficiente(QStringLiteral("APOSTILA"), 5));
         linha(
-            "material quantity 2 147 483 647",
-            [](auto &p) { p.materiaisIncluir.first().quantidade = 2147483647; },
+            "material quantity 2 147 483 647", [](auto &p) { p.materiaisIncluir.first().quantidade = 2147483647; },
             QStringLiteral("ERRO! O campo Quantidade aceita no máximo 1.000.000 unidades."));
         linha(
             "one material on two rows beyond the stock",

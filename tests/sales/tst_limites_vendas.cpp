@@ -80,8 +80,8 @@ private slots:
             p.parcelas = n;
             QTest::addRow("%d instalments", n) << p << parcelas;
         }
-        for (const QDate &d : {QDate(2999, 1, 1), QDate(1900, 1, 1), HOJE.addYears(10).addDays(1),
-                 HOJE.addYears(-10).addDays(-1)}) {
+        for (const QDate &d :
+            {QDate(2999, 1, 1), QDate(1900, 1, 1), HOJE.addYears(10).addDays(1), HOJE.addYears(-10).addDays(-1)}) {
             Pedido p = parcelada();
             p.primeiroVencimento = d;
             QTest::addRow("first due on %s", qPrintable(d.toString(QStringLiteral("dd/MM/yyyy")))) << p << vencimento;

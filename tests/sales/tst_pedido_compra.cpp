@@ -449,10 +449,10 @@ private slots:
         QTest::newRow("unsaved") << QStringLiteral("novo")
                                  << QStringLiteral("ATENÇÃO! Salve o pedido antes de gerar as parcelas.");
         QTest::newRow("count 0") << QStringLiteral("zero")
-                                 << QStringLiteral("ERRO! O número de parcelas deve ser superio a 0(zero)");        // An order stored with a series longer than any other generates none.
-        QTest::newRow("count 100 000") << QStringLiteral("teto")
-                                       << QStringLiteral(
-                                              "ERRO! O campo Quantidade de parcelas aceita no máximo 360 parcelas.");
+                                 << QStringLiteral("ERRO! O número de parcelas deve ser superio a 0(zero)");
+        // An order stored with a series longer than any other generates none.
+        const QString teto = QStringLiteral("ERRO! O campo Quantidade de parcelas aceita no máximo 360 parcelas.");
+        QTest::newRow("count 100 000") << QStringLiteral("teto") << teto;
     }
     void instalmentsRefused()
     {

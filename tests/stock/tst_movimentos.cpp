@@ -338,8 +338,7 @@ private slots:
         QTest::newRow("entry of 1.000.001") << true << 0 << "1000001" << campo << 0;
         QTest::newRow("entry past the stock's ceiling")
             << true << 999999 << "2"
-            << QStringLiteral("ERRO! O estoque do produto CANETA passaria do limite de 1.000.000 unidades.")
-            << 999999;
+            << QStringLiteral("ERRO! O estoque do produto CANETA passaria do limite de 1.000.000 unidades.") << 999999;
         QTest::newRow("entry up to the ceiling") << true << 0 << "1000000" << QString() << 1000000;
         QTest::newRow("exit of 2.147.483.647") << false << 2147483647 << "2147483647" << campo << 2147483647;
         QTest::newRow("exit of 1.000.001") << false << 2147483647 << "1000001" << campo << 2147483647;
