@@ -342,6 +342,8 @@ private slots:
         QTest::newRow("entry up to the ceiling") << true << 0 << "1000000" << QString() << 1000000;
         QTest::newRow("exit of 2.147.483.647") << false << 2147483647 << "2147483647" << campo << 2147483647;
         QTest::newRow("exit of 1.000.001") << false << 2147483647 << "1000001" << campo << 2147483647;
+        QTest::newRow("exit of 1 from a stock stored before the ceiling")
+            << false << 2147483647 << "1" << QString() << 2147483646;
     }
     void movementCeilings()
     {
