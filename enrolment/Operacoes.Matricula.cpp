@@ -23,6 +23,7 @@
 #include "Factory.h"
 #include "Firebird.h"
 #include "Interface.Mensalidades.h"
+#include "Limites.h"
 #include "Recusa.h"
 #include "Servicos.h"
 #include <algorithm>
@@ -74,13 +75,6 @@ void naoNegativo(const Digitado<Money> &m, const QString &invalido)
         Recusa::erro(invalido);
 }
 
-// A due date is plausible within ten years of today, either way.
-bool vencimentoPlausivel(const QDate &d)
-{
-    const QDate hoje = Clock::today();
-    return d.isValid() && d >= hoje.addYears(-10) && d <= hoje.addYears(10);
-}
-
 // Every value the enrolment page gives, in the order the page's fields are
 // read, each refused with its field's text; then the rows it names.
 void conferir(const OperacoesMatricula::PedidoMatricula &p)
@@ -113,6 +107,10 @@ void conferir(const OperacoesMatricula::PedidoMatricula &p)
     // enrolment with no series at all.
     if (*p.quantidadeParcelas.valor < 1)
         Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo Quantidade parcelado"));
+    // No longer series than anywhere else in the system.
+    if (*p.quantidadeParcelas.valor > Limites::kMaximoParcelas)
+        Recusa::erro(Limites::acimaDoMaximo(
+            QStringLiteral("Qtde. Parcelas"), Limites::kMaximoParcelas, QStringLiteral("parcelas")));
     data(p.dataInicio, QStringLiteral("ERRO! Informe a data de inicio do curso"),
         QStringLiteral("ERRO! Informe uma data de início valida "));
     data(p.dataTermino, QStringLiteral("ERRO! Informe a data de previsão de término do curso"),
@@ -128,9 +126,9 @@ void conferir(const OperacoesMatricula::PedidoMatricula &p)
     // the fee, the materials' extra instalment.
     if (!p.vencimentoMatricula.vazio && !p.vencimentoMatricula.valido())
         Recusa::erro(QStringLiteral("ERRO! Informe uma data valida para o campo Vencimento da matricula"));
-    if (nova && p.vencimentoMatricula.valido() && !vencimentoPlausivel(*p.vencimentoMatricula.valor))
+    if (nova && p.vencimentoMatricula.valido() && !Datas::plausivel(*p.vencimentoMatricula.valor))
         Recusa::erro(QStringLiteral("ERRO! Informe uma data valida para o campo Vencimento da matricula"));
-    if ((nova || p.parcelaExtra > Money()) && !vencimentoPlausivel(p.vencimentoAPartir))
+    if ((nova || p.parcelaExtra > Money()) && !Datas::plausivel(p.vencimentoAPartir))
         Recusa::erro(QStringLiteral("ERRO! Informe uma data valida para o campo Dia para o vencimento"));
     inteiroOuZero(
         p.qtdeDiasSemana, QStringLiteral("ERRO! Informe um valor valido para o campo Qtde. Dias por semana."));
@@ -139,6 +137,9 @@ void conferir(const OperacoesMatricula::PedidoMatricula &p)
     for (const OperacoesMatricula::Material &m : p.materiaisIncluir)
         if (m.quantidade < 1)
             Recusa::erro(OperacoesMatricula::quantidadeInvalida());
+        else if (m.quantidade > Limites::kMaximoQuantidade)
+            Recusa::erro(Limites::acimaDoMaximo(
+                QStringLiteral("Quantidade"), Limites::kMaximoQuantidade, QStringLiteral("unidades")));
 
     if (!existe("CADASTRO_ALUNO", p.idAluno))
         Recusa::erro(kSemAluno);

@@ -8,7 +8,9 @@
 #include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "Database.h"
+#include "Datas.h"
 #include "Factory.h"
+#include "Limites.h"
 #include "Recusa.h"
 #include <QSet>
 
@@ -54,14 +56,6 @@ Money exigirValor(const Valor &valor, const QString &mensagem)
     if (!valor || *valor < Money() || *valor > OperacoesMensalidades::kValorMaximo)
         Recusa::erro(mensagem);
     return *valor;
-}
-
-// A due date within ten years of today, either way: a date beyond that is
-// a typing slip, not an instalment.
-bool vencimentoPlausivel(const QDate &data)
-{
-    const QDate hoje = Clock::today();
-    return data.isValid() && data >= hoje.addYears(-10) && data <= hoje.addYears(10);
 }
 
 QString campo(DataSet &ds, const char *nome) { return ds.fieldByName(QString::fromLatin1(nome)).asString(); }
@@ -193,8 +187,11 @@ void OperacoesMensalidades::adicionar(const Serie &pedido)
         Recusa::erro(kSemMatricula);
     if (pedido.quantidade < 1 || pedido.existentes < 0)
         Recusa::erro(kQuantidade);
+    if (pedido.quantidade > Limites::kMaximoParcelas)
+        Recusa::erro(Limites::acimaDoMaximo(
+            QStringLiteral("Quantidade de parcelas"), Limites::kMaximoParcelas, QStringLiteral("parcelas")));
     const Money valor = exigirValor(pedido.valor, kValorInvalido);
-    if (!vencimentoPlausivel(pedido.vencimento))
+    if (!Datas::plausivel(pedido.vencimento))
         Recusa::erro(kVencimentoInvalido);
     if (Database::scalar(
             QStringLiteral("SELECT ID FROM MATRICULA WHERE ID = :m"), {{QStringLiteral("m"), pedido.idMatricula}})
@@ -222,7 +219,7 @@ void OperacoesMensalidades::adicionar(const Serie &pedido)
 void OperacoesMensalidades::editar(const Edicao &pedido)
 {
     const Money valor = exigirValor(pedido.valor, kValorInvalido);
-    if (!vencimentoPlausivel(pedido.vencimento))
+    if (!Datas::plausivel(pedido.vencimento))
         Recusa::erro(QStringLiteral("ERRO! Informe uma data valida para o campo Data de vencimento"));
     auto parcela = lerParcela(pedido.idParcela, kFalhaEditar);
     SqlDataSet &ds = parcela->dados();
@@ -312,7 +309,7 @@ void OperacoesMensalidades::renegociar(const Renegociacao &pedido)
     }
     if (somaSerie > kValorMaximo)
         Recusa::aviso(kSomaRenegociacao);
-    if (!vencimentoPlausivel(pedido.vencimento))
+    if (!Datas::plausivel(pedido.vencimento))
         Recusa::erro(kVencimentoInvalido);
     auto renegociacao = std::make_shared<TClasseEntityRenegociacaoMensalidade>();
     // The record's own values refuse before anything is written.

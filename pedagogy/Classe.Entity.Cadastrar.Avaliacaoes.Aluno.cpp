@@ -190,6 +190,8 @@ iAvaliacoesAluno &TClasseEntityAvaliacoesAluno::getNOTA(QLineEdit *value)
     double nota = 0;
     if (!NumeroNotas::ler(Cadastro::texto(value), &nota))
         Recusa::erro(QStringLiteral("ERRO! Informe um nota valida para o aluno"), value);
+    if (!NumeroNotas::notaValida(nota))
+        Recusa::erro(NumeroNotas::foraDaFaixa(QStringLiteral("Nota")), value);
     return definir(QStringLiteral("NOTA"), QVariant::fromValue(Money::fromDouble(nota)));
 }
 

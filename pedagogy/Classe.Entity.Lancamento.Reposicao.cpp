@@ -135,7 +135,8 @@ auto TClasseEntityReposicao::getID_MATRICULA(int value) -> I &
 
 auto TClasseEntityReposicao::getDATA_REPOSICAO(const QDate &value) -> I &
 {
-    if (ZeroDate::isNoDate(value))
+    // A make-up within ten years of today: a date beyond is a typing slip.
+    if (ZeroDate::isNoDate(value) || (value.isValid() && !Datas::plausivel(value)))
         Recusa::erro(QStringLiteral("ERRO! Informe uma data de Reposição valida"));
     return definir(QStringLiteral("DATA_REPOSICAO"), value);
 }
@@ -147,7 +148,7 @@ auto TClasseEntityReposicao::getDATA_REPOSICAO(QLineEdit *value) -> I &
     if (texto.remove(QLatin1Char('/')).trimmed().isEmpty())
         return *this;
     const QDate data = Datas::deTexto(Cadastro::texto(value));
-    if (!data.isValid())
+    if (!Datas::plausivel(data))
         Recusa::erro(QStringLiteral("ERRO! Informe uma data de reposição valida"), value);
     return definir(QStringLiteral("DATA_REPOSICAO"), data);
 }
@@ -184,7 +185,7 @@ auto TClasseEntityReposicao::getDIA_TURMA(QLineEdit *value) -> I &
 auto TClasseEntityReposicao::getDATA_MARCACAO(QLineEdit *value) -> I &
 {
     const QDate data = Datas::deTexto(Cadastro::texto(value));
-    if (!data.isValid())
+    if (!Datas::plausivel(data))
         Recusa::erro(QStringLiteral("ERRO! Informe uma data de marcação valida"), value);
     return definir(QStringLiteral("DATA_MARCACAO"), data);
 }
@@ -321,6 +322,9 @@ void TClasseEntityReposicao::lancar(int matricula, int turma, const QDate &data,
     // A time that is none runs the checks as no time, and its setter then
     // refuses it with its own message.
     const QTime lida = Datas::horaDeTexto(Cadastro::texto(horario));
+    // A date far from today is refused before anything is read or held.
+    if (data.isValid() && !Datas::plausivel(data))
+        Recusa::erro(QStringLiteral("ERRO! Informe uma data de Reposição valida"));
     Database::Transaction transacao;
     verificarReserva(matricula, turma, data, lida);
     if (preencher)

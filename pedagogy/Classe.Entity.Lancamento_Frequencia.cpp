@@ -170,14 +170,17 @@ auto TClasseEntityLancamentoFrequencia::getID_MATRICULA(int value) -> I &
 
 auto TClasseEntityLancamentoFrequencia::getDATA_FREQUENCIA(QLineEdit *value) -> I &
 {
+    // A lesson within ten years of today: "2999" or "1900" is a typing slip.
     const QDate data = Datas::deTexto(Cadastro::texto(value));
-    if (!data.isValid())
+    if (!Datas::plausivel(data))
         Recusa::erro(QStringLiteral("ERRO! Informe uma data para a frequência valida"), value);
     return definir(QStringLiteral("DATA_FREQUENCIA"), data);
 }
 
 auto TClasseEntityLancamentoFrequencia::getDATA_FREQUENCIA(const QDate &value) -> I &
 {
+    if (!Datas::plausivel(value))
+        Recusa::erro(QStringLiteral("ERRO! Informe uma data para a frequência valida"));
     return definir(QStringLiteral("DATA_FREQUENCIA"), value);
 }
 

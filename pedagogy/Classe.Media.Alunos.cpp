@@ -220,13 +220,26 @@ iMediaAlunos &TClasseEntityMediaAluno::getMEDIA(QLineEdit *value)
 
 iMediaAlunos &TClasseEntityMediaAluno::getRECUPERACAO(QLineEdit *value)
 {
-    return nota(value, QStringLiteral("RECUPERACAO"), QStringLiteral("ERRO! Informe um valor de Recuperação valido"));
+    nota(value, QStringLiteral("RECUPERACAO"), QStringLiteral("ERRO! Informe um valor de Recuperação valido"));
+    return naFaixa(value, QStringLiteral("Recuperação"));
 }
 
 iMediaAlunos &TClasseEntityMediaAluno::getSEGUNDA_CHANCE(QLineEdit *value)
 {
-    return nota(
-        value, QStringLiteral("SEGUNDA_CHANCE"), QStringLiteral("ERRO! Informe um valor da Segunda chance valido"));
+    nota(value, QStringLiteral("SEGUNDA_CHANCE"), QStringLiteral("ERRO! Informe um valor da Segunda chance valido"));
+    return naFaixa(value, QStringLiteral("Segunda chance"));
+}
+
+// The make-up and second-chance marks are marks: between 0 and the highest.
+// (The averages are worked out from the marks and, when the settings add a
+// period's marks, may lie above it.)
+iMediaAlunos &TClasseEntityMediaAluno::naFaixa(QLineEdit *value, const QString &campo)
+{
+    double v = 0;
+    NumeroNotas::ler(Cadastro::texto(value), &v);
+    if (!NumeroNotas::notaValida(v))
+        Recusa::erro(NumeroNotas::foraDaFaixa(campo), value);
+    return *this;
 }
 
 iMediaAlunos &TClasseEntityMediaAluno::getMEDIA_FINAL(QLineEdit *value)

@@ -127,6 +127,7 @@ protected:
 
 private:
     iMediaAlunos &nota(QLineEdit *value, const QString &coluna, const QString &mensagem);
+    iMediaAlunos &naFaixa(QLineEdit *value, const QString &campo);
 
     std::unique_ptr<SqlDataSet> FQueryModulos;
     std::unique_ptr<SqlDataSet> FQueryAvaliacoes;

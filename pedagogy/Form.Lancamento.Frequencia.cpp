@@ -382,7 +382,8 @@ void TFormLancamentoFrequencia::marcarPresenca()
         nome = ds.fieldByName(Tab::LACAMENTO_FREQUENCIAS::NOME_ALUNO).asString();
     }
     const QDate dia = Datas::deTexto(edtDataFrequencia->text());
-    if (!dia.isValid())
+    // Refused before the operation opens, as the entity would refuse it.
+    if (!Datas::plausivel(dia))
         Recusa::erro(QStringLiteral("ERRO! Informe uma data para a frequência valida"), edtDataFrequencia);
     Database::Transaction operacao;
     FEntityFrequencia->getID_ALUNO(aluno)

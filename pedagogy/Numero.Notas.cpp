@@ -1,4 +1,5 @@
 #include "Numero.Notas.h"
+#include "Limites.h"
 #include <QLocale>
 
 namespace {
@@ -20,3 +21,11 @@ bool NumeroNotas::ler(const QString &texto, double *valor)
 }
 
 QString NumeroNotas::texto(double valor) { return brasil().toString(valor, 'g', QLocale::FloatingPointShortest); }
+
+// NaN fails both comparisons, so it is no mark either.
+bool NumeroNotas::notaValida(double valor) { return valor >= 0.0 && valor <= Limites::kNotaMaxima; }
+
+QString NumeroNotas::foraDaFaixa(const QString &campo)
+{
+    return QStringLiteral("ERRO! O campo %1 aceita notas de 0 a %2.").arg(campo, texto(Limites::kNotaMaxima));
+}

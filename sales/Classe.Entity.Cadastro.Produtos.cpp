@@ -3,10 +3,26 @@
 #include "Datas.h"
 #include "Edit.Moeda.h"
 #include "FieldType.h"
+#include "Limites.h"
 #include "Recusa.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
+
+namespace {
+
+// A stock typed in the register stays within the ceiling either way (a
+// product sold beyond its stock goes below zero): a count the next entry or
+// sale would overflow is refused with the field's name.
+void estoqueNoLimite(QLineEdit *controle, const QString &campo)
+{
+    bool ok = false;
+    const qlonglong n = Cadastro::texto(controle).trimmed().toLongLong(&ok);
+    if (ok && (n > Limites::kMaximoQuantidade || n < -qlonglong(Limites::kMaximoQuantidade)))
+        Recusa::erro(Limites::acimaDoMaximo(campo, Limites::kMaximoQuantidade, QStringLiteral("unidades")), controle);
+}
+
+} // namespace
 
 const Colunas::Tabela &TClasseEntityCadastroProdutos::colunas()
 {
@@ -169,12 +185,14 @@ iCadastroProdutos &TClasseEntityCadastroProdutos::getVALOR_VENDA(TEditMoeda *val
 
 iCadastroProdutos &TClasseEntityCadastroProdutos::getQUNATIDADE_MINIMA(QLineEdit *value)
 {
+    estoqueNoLimite(value, QStringLiteral("Quantidade mínima"));
     return inteiro(
         QStringLiteral("QUANTIDADE_MINIMA"), value, QStringLiteral("ERRO! Informe uma Quantidade Mínima valida"));
 }
 
 iCadastroProdutos &TClasseEntityCadastroProdutos::getQUANTIDADE_ATUAL(QLineEdit *value)
 {
+    estoqueNoLimite(value, QStringLiteral("Quantidade atual"));
     return inteiro(
         QStringLiteral("QUANTIDADE_ATUAL"), value, QStringLiteral("ERRO! Informe uma Quantidade Atual valida"));
 }

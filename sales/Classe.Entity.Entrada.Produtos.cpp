@@ -5,6 +5,7 @@
 #include "Edit.Moeda.h"
 #include "Estoque.Produtos.h"
 #include "FieldType.h"
+#include "Limites.h"
 #include "Recusa.h"
 #include <QLineEdit>
 
@@ -129,6 +130,10 @@ iEntradaProdutos &TClasseEntityEntradaProdutos::getQUANTIDADE(QLineEdit *value)
     // An entry brings goods in: a count of none or below it is no entry.
     if (!ok || quantidade < 1)
         Recusa::erro(QStringLiteral("ERRO! Informe uma Quantidade valida"), value);
+    if (quantidade > Limites::kMaximoQuantidade)
+        Recusa::erro(Limites::acimaDoMaximo(
+                         QStringLiteral("Quantidade"), Limites::kMaximoQuantidade, QStringLiteral("unidades")),
+            value);
     return definir(QStringLiteral("QUANTIDADE"), quantidade);
 }
 

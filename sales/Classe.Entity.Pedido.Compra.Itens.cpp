@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "Edit.Moeda.h"
 #include "FieldType.h"
+#include "Limites.h"
 #include "Recusa.h"
 #include <QLineEdit>
 #include <QPointer>
@@ -127,6 +128,10 @@ iItensPedidoCompra &TClasseEntityPedidoCompraItens::getQUANTIDADE(QLineEdit *val
     int q = 0;
     if (!lerInteiro(texto, &q) || q < 1)
         Recusa::erro(QStringLiteral("ERRO! Informe a quantidade valida de produtos"), value);
+    if (q > Limites::kMaximoQuantidade)
+        Recusa::erro(Limites::acimaDoMaximo(
+                         QStringLiteral("Quantidade"), Limites::kMaximoQuantidade, QStringLiteral("unidades")),
+            value);
     return definir(QStringLiteral("QUANTIDADE"), q);
 }
 

@@ -8,6 +8,7 @@
 #include "FieldType.h"
 #include "Firebird.h"
 #include "Interface.Mensalidades.h"
+#include "Limites.h"
 #include "Recusa.h"
 #include "Servicos.h"
 #include "Sessao.h"
@@ -212,6 +213,10 @@ iPedidoCompra &TClasseEntityPedidoCompra::getQTDE_PARCELA(QLineEdit *value)
     static const QRegularExpression digitos(QStringLiteral("^\\d{1,9}$"));
     if (!digitos.match(t).hasMatch() || t.toInt() < 1)
         Recusa::erro(QStringLiteral("ERRO! Informe a quantidade de parcelas"), value);
+    if (t.toInt() > Limites::kMaximoParcelas)
+        Recusa::erro(Limites::acimaDoMaximo(QStringLiteral("Quantidade de parcelas"), Limites::kMaximoParcelas,
+                         QStringLiteral("parcelas")),
+            value);
     return definir(QStringLiteral("QTDE_PARCELA"), t.toInt());
 }
 
@@ -326,6 +331,11 @@ iPedidoCompra &TClasseEntityPedidoCompra::gerarParcelas()
         const int n = linha.value(QStringLiteral("QTDE_PARCELA")).toInt();
         if (n <= 0)
             Recusa::erro(QStringLiteral("ERRO! O número de parcelas deve ser superio a 0(zero)"));
+        // An order saved before the ceiling existed still generates no
+        // longer series than any other.
+        if (n > Limites::kMaximoParcelas)
+            Recusa::erro(Limites::acimaDoMaximo(
+                QStringLiteral("Quantidade de parcelas"), Limites::kMaximoParcelas, QStringLiteral("parcelas")));
         const QDate vencimento = linha.value(QStringLiteral("DATA_VENCIMENTO")).toDate();
         if (!vencimento.isValid())
             Recusa::erro(QStringLiteral("ERRO! Informe um data de vencimento valida"));

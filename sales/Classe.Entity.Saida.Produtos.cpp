@@ -4,6 +4,7 @@
 #include "Edit.Moeda.h"
 #include "Estoque.Produtos.h"
 #include "FieldType.h"
+#include "Limites.h"
 #include "Recusa.h"
 #include <QLineEdit>
 
@@ -126,6 +127,10 @@ iSaidaProdutos &TClasseEntitySaidaProdutos::getQUANTIDADE(QLineEdit *value)
     // An exit takes goods out: a count of none or below it is no exit.
     if (!ok || quantidade < 1)
         Recusa::erro(QStringLiteral("ERRO! Informe a Quantidade Produtos"), value);
+    if (quantidade > Limites::kMaximoQuantidade)
+        Recusa::erro(Limites::acimaDoMaximo(
+                         QStringLiteral("Quantidade"), Limites::kMaximoQuantidade, QStringLiteral("unidades")),
+            value);
     return definir(QStringLiteral("QUANTIDADE"), quantidade);
 }
 

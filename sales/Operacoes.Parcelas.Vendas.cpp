@@ -2,6 +2,7 @@
 #include "Classe.Entity.Parcela.Venda.h"
 #include "DataSet.h"
 #include "Database.h"
+#include "Datas.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Firebird.h"
@@ -19,8 +20,12 @@ void OperacoesVendas::adicionarParcelas(const Adicao &pedido)
     const qlonglong quantidade = texto.toLongLong(&numero);
     if (!numero || quantidade < 1 || quantidade > maximoParcelasAdicionadas())
         Recusa::aviso(kQuantidade);
-    if (!pedido.vencimento.isValid())
+    // A due date within ten years of today, as every instalment's.
+    if (!Datas::plausivel(pedido.vencimento))
         Recusa::erro(QStringLiteral("ERRO! Informe uma data de vencimento valida"));
+    // An instalment of nothing (or less) owes nothing: no such row is kept.
+    if (pedido.valorParcela <= Money())
+        Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo Valor por parcela"));
     if (pedido.venda <= 0)
         Recusa::erro(QStringLiteral("ERRO! Digite qual informação deseja buscar"));
     auto parcelas = TEntityParcelaVenda::New();

@@ -3,6 +3,7 @@
 // ("Adicionar parcelas"). The request is checked before anything opens; the
 // new rows are written in one operation, numbered on from the sale's rows
 // as they stand inside it.
+#include "Limites.h"
 #include "Money.h"
 #include <QDate>
 #include <QString>
@@ -19,9 +20,9 @@ struct Adicao
     QString obs;
 };
 
-// More instalments than this at once is no sensible request (thirty years of
-// monthly payments); it is refused like an empty quantity.
-constexpr int maximoParcelasAdicionadas() { return 360; }
+// More instalments than this at once is no sensible request (the ceiling of
+// every series); it is refused like an empty quantity.
+constexpr int maximoParcelasAdicionadas() { return Limites::kMaximoParcelas; }
 
 // `quantidade` new "A receber" rows, the first due on `vencimento`, the
 // others a month apart. A refusal (Recusa) or a failed write ends the action

@@ -6,8 +6,10 @@
 #include "Classe.Entity.Vendas.h"
 #include "Clock.h"
 #include "Database.h"
+#include "Datas.h"
 #include "Factory.h"
 #include "Interface.Controle.Caixa.h"
+#include "Limites.h"
 #include "Recusa.h"
 
 namespace {
@@ -18,6 +20,24 @@ const QString kParceladaSemCliente =
 const QString kQuantidadeParcelas = QStringLiteral("ERRO! Informe quantidade maior que 0(zero)");
 const QString kQuantidadeItem = QStringLiteral("ERRO! Informe um quantidade valida de produtos");
 const QString kVencimento = QStringLiteral("ERRO! Informe uma data de vencimento valida");
+
+// The ceilings and the plausible dates of a sale: a series no longer than
+// any instalment series in the system, a first due date within ten years
+// of today (as the fees), and lines that no stock column can overflow.
+void conferirLimites(const OperacoesVendas::Venda &pedido)
+{
+    if (pedido.parcelada) {
+        if (pedido.parcelas > Limites::kMaximoParcelas)
+            Recusa::erro(Limites::acimaDoMaximo(
+                QStringLiteral("Qtde. Parcelas"), Limites::kMaximoParcelas, QStringLiteral("parcelas")));
+        if (!Datas::plausivel(pedido.primeiroVencimento))
+            Recusa::erro(kVencimento);
+    }
+    for (const OperacoesVendas::Item &item : pedido.itens)
+        if (item.quantidade > Limites::kMaximoQuantidade)
+            Recusa::erro(Limites::acimaDoMaximo(
+                QStringLiteral("Quantidade"), Limites::kMaximoQuantidade, QStringLiteral("unidades")));
+}
 } // namespace
 
 QString OperacoesVendas::linhaLog(int venda, int cliente, const QString &nome)
@@ -55,6 +75,7 @@ int OperacoesVendas::finalizar(const Venda &pedido)
             std::pair{pedido.valorParcela, QStringLiteral("ERRO! Informe um valor valido para o Total por parcelas")}})
         if (valor < Money())
             Recusa::erro(texto);
+    conferirLimites(pedido);
 
     const QDateTime agora = Clock::now();
     const QDate hoje = agora.date();

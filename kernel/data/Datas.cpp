@@ -1,4 +1,5 @@
 #include "Datas.h"
+#include "Clock.h"
 #include "DataSet.h"
 #include <QStringList>
 
@@ -38,4 +39,10 @@ QTime Datas::horaDeTexto(const QString &texto)
             return {};
     }
     return QTime(valores[0], valores[1], valores[2]);
+}
+
+bool Datas::plausivel(const QDate &data)
+{
+    const QDate hoje = Clock::today();
+    return data.isValid() && data >= hoje.addYears(-10) && data <= hoje.addYears(10);
 }

@@ -13,4 +13,8 @@ QString paraTexto(const QDate &data);
 // A time typed as hours:minutes or hours:minutes:seconds ("9:05", "09:05:30");
 // an invalid QTime for anything else.
 QTime horaDeTexto(const QString &texto);
+// A date within ten years of today (the clock's), either way: a due date, a
+// lesson or a make-up beyond that is a typing slip ("2999" for "2025"), not
+// a date the school means. An invalid date is not plausible either.
+bool plausivel(const QDate &data);
 } // namespace Datas

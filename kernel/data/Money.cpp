@@ -6,7 +6,8 @@
 
 namespace {
 
-// Rounds num/den to the nearest integer, halves to even.
+// Rounds num/den to the nearest integer, halves to even; a quotient beyond
+// the type is refused.
 qint64 divRoundHalfEven(__int128 num, __int128 den)
 {
     if (den < 0) {
@@ -22,6 +23,8 @@ qint64 divRoundHalfEven(__int128 num, __int128 den)
     const bool negative = num < 0;
     if (twice > den || (twice == den && (q % 2 != 0)))
         q += negative ? -1 : 1;
+    if (q > std::numeric_limits<qint64>::max() || q < std::numeric_limits<qint64>::min())
+        Money::foraDoLimite();
     return qint64(q);
 }
 
@@ -35,11 +38,24 @@ QString groupThousands(qint64 whole)
 
 } // namespace
 
-Money Money::fromDouble(double value)
+void Money::foraDoLimite() { throw Exception(QStringLiteral("ERRO! O valor informado está fora do limite aceito.")); }
+
+Money Money::fromDouble(double value, bool *ok)
 {
-    const double scaled = value * double(Scale);
     // nearbyint uses the default rounding mode: to nearest, halves to even.
-    return fromUnits(qint64(std::nearbyint(scaled)));
+    const double scaled = std::nearbyint(value * double(Scale));
+    // 2^63 is exactly representable; anything at or beyond it (and NaN,
+    // which fails every comparison) would wrap in the conversion.
+    constexpr double limite = 9223372036854775808.0;
+    const bool cabe = scaled > -limite && scaled < limite;
+    if (ok)
+        *ok = cabe;
+    if (!cabe) {
+        if (!ok)
+            foraDoLimite();
+        return {};
+    }
+    return fromUnits(qint64(scaled));
 }
 
 Money Money::fromString(const QString &text, bool *ok)

@@ -227,6 +227,12 @@ private slots:
             "zero count", [](auto &p) { p.quantidadeParcelas = 0; }, contagem);
         linha(
             "count of minus one", [](auto &p) { p.quantidadeParcelas = -1; }, contagem);
+        // No longer series than anywhere else in the system.
+        const QString teto = QStringLiteral("ERRO! O campo Qtde. Parcelas aceita no máximo 360 parcelas.");
+        linha(
+            "361 instalments", [](auto &p) { p.quantidadeParcelas = 361; }, teto);
+        linha(
+            "100 000 instalments", [](auto &p) { p.quantidadeParcelas = 100000; }, teto);
         linha(
             "negative package total", [](auto &p) { p.valorTotalPacote = Money::fromInt(-1500); },
             QStringLiteral("ERRO! Informe um valor valido para o total do pacote"));
@@ -296,6 +302,9 @@ private slots:
         linha(
             "material quantity 99999", [](auto &p) { p.materiaisIncluir.first().quantidade = 99999; },
             OperacoesMatricula::estoqueInsuficiente(QStringLiteral("APOSTILA"), 5));
+        linha(
+            "material quantity 2 147 483 647", [](auto &p) { p.materiaisIncluir.first().quantidade = 2147483647; },
+            QStringLiteral("ERRO! O campo Quantidade aceita no máximo 1.000.000 unidades."));
         linha(
             "one material on two rows beyond the stock",
             [](auto &p) {

@@ -729,6 +729,10 @@ private slots:
         QTest::newRow("invalid date") << 1 << 44 << true << QDate() << "ERRO! Informe uma data de vencimento valida";
         QTest::newRow("unknown enrolment") << 1 << 45 << true << HOJE
                                            << "ERRO! Nenhuma matricula foi localizado para a parcela";
+        // No longer series than anywhere else in the system.
+        for (int n : {361, 100000})
+            QTest::addRow("count %d", n) << n << 44 << true << HOJE
+                                         << "ERRO! O campo Quantidade de parcelas aceita no máximo 360 parcelas.";
     }
     void addingASeries()
     {

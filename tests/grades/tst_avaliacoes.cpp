@@ -186,6 +186,34 @@ private slots:
         QTest::newRow("no situation") << QStringList() << "edtSituacao"
                                       << ""
                                       << "ERRO! Informe um siatuação para a avaliação do aluno";
+        // A mark lies between 0 and 10: past either end it is refused naming
+        // the field, and 1e300 never reaches the engine as a wrapped amount.
+        for (const char *nota : {"-1", "-0,0001", "10,0001", "11", "1000000", "1e300", "-1e300"})
+            QTest::addRow("mark %s", nota)
+                << QStringList() << "edtNota" << nota << "ERRO! O campo Nota aceita notas de 0 a 10.";
+    }
+
+    // The ends of the range are marks.
+    void notaNosLimites_data()
+    {
+        QTest::addColumn<QString>("nota");
+        QTest::addColumn<QString>("gravada");
+        QTest::newRow("0") << "0"
+                           << "0.0000";
+        QTest::newRow("10") << "10"
+                            << "10.0000";
+    }
+    void notaNosLimites()
+    {
+        QFETCH(QString, nota);
+        QFETCH(QString, gravada);
+        abrir();
+        preencher();
+        digitar(w->edtNota, nota);
+        ScriptedDialogs d;
+        clicar(w->sbSalvar);
+        QCOMPARE(d.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!!!")});
+        QCOMPARE(linhas(QStringLiteral("select NOTA from AVALIACOES")), QStringList{gravada});
     }
     void salvarRecusado()
     {

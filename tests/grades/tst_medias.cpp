@@ -386,6 +386,13 @@ private slots:
         QTest::newRow("empty Situação") << "edtSituacao"
                                         << ""
                                         << "ERRO! Informe a Situação do aluno";
+        // The make-up and second-chance marks are marks: 0 to 10.
+        for (const char *nota : {"-1", "11", "1000000", "1e300"}) {
+            QTest::addRow("Recuperação %s", nota)
+                << "edtRecuperacao" << nota << "ERRO! O campo Recuperação aceita notas de 0 a 10.";
+            QTest::addRow("Segunda chance %s", nota)
+                << "edtSegundaChance" << nota << "ERRO! O campo Segunda chance aceita notas de 0 a 10.";
+        }
         // No search yet: an empty list averages to 0 and leaves no bimester.
         QTest::newRow("no marks listed") << ""
                                          << ""

@@ -16,7 +16,9 @@
 #include <QTableView>
 #include <QTest>
 #include <climits>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -840,6 +842,64 @@ private slots:
         QVERIFY(ok);
         QCOMPARE(m.toDecimalString(), decimal);
         QCOMPARE(m.toBrl(), brl);
+    }
+
+    // Every way into an amount refuses what the type cannot hold, instead
+    // of wrapping it into an amount of the other sign: the conversions
+    // report it through ok (or an Exception without one), the arithmetic
+    // through an Exception with a Portuguese text.
+    void moneyOutOfRange_data()
+    {
+        QTest::addColumn<QString>("caminho");
+        for (const char *c : {"fromDouble 1e300", "fromDouble -1e300", "fromDouble 9.3e14", "fromDouble inf",
+                 "fromDouble nan", "fromDouble 1e300 without ok", "fromString 1e300", "fromString 922337203685478",
+                 "fromInt 1e15", "times integer", "times amount", "divided by a tiny amount", "plus", "minus",
+                 "negated minimum", "plus equals"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void moneyOutOfRange()
+    {
+        QFETCH(QString, caminho);
+        const Money grande = Money::fromUnits(std::numeric_limits<qint64>::max() - 5);
+        const Money minimo = Money::fromUnits(std::numeric_limits<qint64>::min());
+        const QHash<QString, std::function<Money(bool *)>> caminhos{
+            {"fromDouble 1e300", [](bool *ok) { return Money::fromDouble(1e300, ok); }},
+            {"fromDouble -1e300", [](bool *ok) { return Money::fromDouble(-1e300, ok); }},
+            {"fromDouble 9.3e14", [](bool *ok) { return Money::fromDouble(9.3e14, ok); }},
+            {"fromDouble inf", [](bool *ok) { return Money::fromDouble(std::numeric_limits<double>::infinity(), ok); }},
+            {"fromDouble nan", [](bool *ok) { return Money::fromDouble(std::nan(""), ok); }},
+            {"fromDouble 1e300 without ok", [](bool *) { return Money::fromDouble(1e300); }},
+            {"fromString 1e300", [](bool *ok) { return Money::fromString(QStringLiteral("1e300"), ok); }},
+            {"fromString 922337203685478",
+                [](bool *ok) { return Money::fromString(QStringLiteral("922337203685478"), ok); }},
+            {"fromInt 1e15", [](bool *) { return Money::fromInt(1'000'000'000'000'000); }},
+            {"times integer", [grande](bool *) { return grande * 2; }},
+            {"times amount", [grande](bool *) { return grande * Money::fromInt(2); }},
+            {"divided by a tiny amount", [grande](bool *) { return grande / Money::fromUnits(1); }},
+            {"plus", [grande](bool *) { return grande + Money::fromInt(1); }},
+            {"minus", [minimo](bool *) { return minimo - Money::fromUnits(1); }},
+            {"negated minimum", [minimo](bool *) { return -minimo; }},
+            {"plus equals",
+                [grande](bool *) {
+                    Money m = grande;
+                    m += grande;
+                    return m;
+                }},
+        };
+        QVERIFY(caminhos.contains(caminho));
+        bool ok = true;
+        try {
+            const Money m = caminhos.value(caminho)(&ok);
+            // A conversion that reports through ok says no and gives nothing.
+            QVERIFY2(!ok, qPrintable(m.toDecimalString()));
+            QCOMPARE(m, Money());
+        } catch (const Exception &e) {
+            QCOMPARE(e.message(), QStringLiteral("ERRO! O valor informado está fora do limite aceito."));
+        }
+        // What fits still converts exactly.
+        bool cabe = false;
+        QCOMPARE(Money::fromDouble(123456789.1234, &cabe).toDecimalString(), QStringLiteral("123456789.1234"));
+        QVERIFY(cabe);
     }
 };
 

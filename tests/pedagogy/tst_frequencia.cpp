@@ -107,6 +107,11 @@ private slots:
                                          << "19:00:00"
                                          << ""
                                          << "ERRO! Informe um valor para o campo Situação";
+        // A lesson more than ten years from today is a typing slip.
+        for (const char *dia : {"01/01/2999", "01/01/1900", "11/03/2035", "09/03/2015"})
+            QTest::newRow(dia) << dia << "19:00:00"
+                               << "Presente"
+                               << "ERRO! Informe uma data para a frequência valida";
     }
     void setters()
     {

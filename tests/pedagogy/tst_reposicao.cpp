@@ -141,6 +141,13 @@ private slots:
         QTest::newRow("empty situation") << QStringList{} << 11 << 1 << DIA << "19:00:00"
                                          << ""
                                          << "ERRO! Informe um Situação valida para a reposição";
+        // A make-up more than ten years from today is a typing slip, refused
+        // before the seats are counted.
+        for (const QDate &d : {QDate(2999, 1, 1), QDate(1900, 1, 1), QDate(2035, 3, 11)})
+            QTest::addRow("on %s", qPrintable(d.toString(QStringLiteral("dd/MM/yyyy"))))
+                << QStringList{} << 11 << 1 << d << "19:00:00"
+                << "Marcada"
+                << "ERRO! Informe uma data de Reposição valida";
     }
     void booking()
     {

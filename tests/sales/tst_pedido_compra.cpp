@@ -450,6 +450,9 @@ private slots:
                                  << QStringLiteral("ATENÇÃO! Salve o pedido antes de gerar as parcelas.");
         QTest::newRow("count 0") << QStringLiteral("zero")
                                  << QStringLiteral("ERRO! O número de parcelas deve ser superio a 0(zero)");
+        // An order stored with a series longer than any other generates none.
+        const QString teto = QStringLiteral("ERRO! O campo Quantidade de parcelas aceita no máximo 360 parcelas.");
+        QTest::newRow("count 100 000") << QStringLiteral("teto") << teto;
     }
     void instalmentsRefused()
     {
@@ -457,7 +460,11 @@ private slots:
         QFETCH(QString, mensagem);
         ScriptedDialogs dialogs;
         matricula(4, QStringLiteral("ATIVA"), {"Nao", "Sim"});
-        const int id = pedido(4, caso == QLatin1String("zero") ? 0 : 2, QDate(2025, 2, 10));
+        const int id = pedido(4,
+            caso == QLatin1String("zero")       ? 0
+                : caso == QLatin1String("teto") ? 100000
+                                                : 2,
+            QDate(2025, 2, 10));
         TFormPedidoCompra j;
         mostrar(j);
         escolherPedido(j, id);

@@ -322,6 +322,46 @@ private slots:
         QCOMPARE(estoque(id), 4);
     }
 
+    // Quantities past the ceiling are refused naming the field, and an
+    // entry that would take the stock past it names the product: nothing is
+    // written, so no later sale meets an overflowing stock. A stock stored
+    // before the ceiling (2.147.483.647) takes no exit past it either.
+    void movementCeilings_data()
+    {
+        QTest::addColumn<bool>("entrada");
+        QTest::addColumn<int>("estoqueAntes");
+        QTest::addColumn<QString>("quantidade");
+        QTest::addColumn<QString>("mensagem"); // empty: saved
+        QTest::addColumn<int>("estoqueFinal");
+        const QString campo = QStringLiteral("ERRO! O campo Quantidade aceita no máximo 1.000.000 unidades.");
+        QTest::newRow("entry of 2.147.483.647") << true << 5 << "2147483647" << campo << 5;
+        QTest::newRow("entry of 1.000.001") << true << 0 << "1000001" << campo << 0;
+        QTest::newRow("entry past the stock's ceiling")
+            << true << 999999 << "2"
+            << QStringLiteral("ERRO! O estoque do produto CANETA passaria do limite de 1.000.000 unidades.") << 999999;
+        QTest::newRow("entry up to the ceiling") << true << 0 << "1000000" << QString() << 1000000;
+        QTest::newRow("exit of 2.147.483.647") << false << 2147483647 << "2147483647" << campo << 2147483647;
+        QTest::newRow("exit of 1.000.001") << false << 2147483647 << "1000001" << campo << 2147483647;
+        QTest::newRow("exit of 1 from a stock stored before the ceiling")
+            << false << 2147483647 << "1" << QString() << 2147483646;
+    }
+    void movementCeilings()
+    {
+        QFETCH(bool, entrada);
+        QFETCH(int, estoqueAntes);
+        QFETCH(QString, quantidade);
+        QFETCH(QString, mensagem);
+        QFETCH(int, estoqueFinal);
+        const int id = produto(QStringLiteral("CANETA"), estoqueAntes);
+        ScriptedDialogs dialogs;
+        const auto janela = novoMovimento(entrada, id, quantidade);
+        QCOMPARE(dialogs.texts(), QStringList{mensagem.isEmpty() ? kSucesso : mensagem});
+        QCOMPARE(estoque(id), estoqueFinal);
+        QCOMPARE(contar(QStringLiteral("select count(*) from %1")
+                            .arg(entrada ? QStringLiteral("ENTRADAS_PRODUTOS") : QStringLiteral("SAIDA_PRODUTOS"))),
+            mensagem.isEmpty() ? 1 : 0);
+    }
+
     // An exit of 3 from 4 leaves 1; deleting it leaves 1; an empty date and
     // time are today and now; the reason is required.
     void anExitAndItsDelete()

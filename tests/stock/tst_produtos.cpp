@@ -119,6 +119,30 @@ private slots:
             j.edtDataValidade->setText(QStringLiteral("31022025"));
         }) << QStringLiteral("ERRO! Informe um Data de Validade valida")
                                                    << QVariantHash();
+        // Stock fields past the ceiling, either way: the next entry or sale
+        // would overflow the column.
+        const QString atual = QStringLiteral("ERRO! O campo Quantidade atual aceita no máximo 1.000.000 unidades.");
+        const QString minima = QStringLiteral("ERRO! O campo Quantidade mínima aceita no máximo 1.000.000 unidades.");
+        const struct
+        {
+            const char *nome;
+            bool noAtual;
+            const char *texto;
+            QString mensagem;
+        } estoques[] = {{"a stock of 2.147.483.647", true, "2147483647", atual},
+            {"a stock of 1.000.001", true, "1000001", atual}, {"a stock of -1.000.001", true, "-1000001", atual},
+            {"a stock of 99.999.999.999", true, "99999999999", atual},
+            {"a minimum of 2.147.483.647", false, "2147483647", minima}};
+        for (const auto &e : estoques)
+            QTest::newRow(e.nome) << Preencher([e](TFormCadastroProdutos &j) {
+                basico(j);
+                (e.noAtual ? j.edtQuantidadeMaxima : j.edtQuantidadeMinima)->setText(QString::fromLatin1(e.texto));
+            }) << e.mensagem << QVariantHash();
+        QTest::newRow("a stock of 1.000.000, the ceiling") << Preencher([](TFormCadastroProdutos &j) {
+            basico(j);
+            j.edtQuantidadeMaxima->setText(QStringLiteral("1000000"));
+            j.edtQuantidadeMinima->setText(QStringLiteral("-1000000"));
+        }) << ok << QVariantHash{{"QUANTIDADE_ATUAL", 1000000}, {"QUANTIDADE_MINIMA", -1000000}};
     }
     void whatASaveStores()
     {
