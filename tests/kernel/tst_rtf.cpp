@@ -16,6 +16,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextList>
+#include <QTextTable>
+#include <QImage>
+#include <QBuffer>
+#include <QUrl>
+#include <QXmlStreamReader>
 #include <functional>
 #include <time.h>
 
@@ -78,15 +84,46 @@ QStringList descrever(const QTextDocument &doc)
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const QTextBlockFormat p = b.blockFormat();
         const int a = int(p.alignment() & Qt::AlignHorizontal_Mask);
-        r << QStringLiteral("P a%1 fi%2 li%3 ri%4 h%5/%6")
+        QString onde;
+        if (QTextTable *t = QTextCursor(b).currentTable()) {
+            const QTextTableCell c = t->cellAt(b.position());
+            QStringList larguras;
+            for (const QTextLength &l : t->format().columnWidthConstraints())
+                larguras << QString::number(l.rawValue());
+            onde = QStringLiteral(" cell %1,%2 span %3x%4 of %5x%6 widths %7")
+                       .arg(c.row())
+                       .arg(c.column())
+                       .arg(c.rowSpan())
+                       .arg(c.columnSpan())
+                       .arg(t->rows())
+                       .arg(t->columns())
+                       .arg(larguras.join(u' '));
+        }
+        if (QTextList *l = b.textList())
+            onde += QStringLiteral(" list %1/%2 item %3").arg(l->format().style()).arg(l->format().indent()).arg(l->itemNumber(b));
+        r << QStringLiteral("P a%1 fi%2 li%3 ri%4 h%5/%6 sb%7 sa%8%9")
                  .arg(a == int(Qt::AlignLeading) ? int(Qt::AlignLeft) : a)
                  .arg(p.textIndent())
                  .arg(p.leftMargin())
                  .arg(p.rightMargin())
                  .arg(p.lineHeightType() == QTextBlockFormat::SingleHeight ? 0 : p.lineHeight())
-                 .arg(p.lineHeightType());
+                 .arg(p.lineHeightType())
+                 .arg(p.topMargin())
+                 .arg(p.bottomMargin())
+                 .arg(onde);
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
+            if (f.isImageFormat()) {
+                const QTextImageFormat im = f.toImageFormat();
+                const QImage pixels = doc.resource(QTextDocument::ImageResource, QUrl(im.name())).value<QImage>();
+                r << QStringLiteral("  [image %1x%2 of %3x%4 pixels, %5]")
+                         .arg(im.width())
+                         .arg(im.height())
+                         .arg(pixels.width())
+                         .arg(pixels.height())
+                         .arg(pixels.isNull() ? 0 : pixels.pixel(0, 0), 0, 16);
+                continue;
+            }
             const QStringList fam = f.fontFamilies().toStringList();
             r << QStringLiteral("  [%1] %2 %3 b%4 i%5 u%6 c%7 h%8")
                      .arg(it.fragment().text(), fam.isEmpty() ? doc.defaultFont().family() : fam.first())
@@ -99,6 +136,50 @@ QStringList descrever(const QTextDocument &doc)
         }
     }
     return r;
+}
+
+// A picture of 40 by 20 pixels, red in its first one.
+QImage logotipo()
+{
+    QImage im(40, 20, QImage::Format_RGB32);
+    im.fill(Qt::blue);
+    im.setPixel(0, 0, qRgb(255, 0, 0));
+    return im;
+}
+
+// The picture at the cursor, shown at that size (0: its own).
+void inserirImagem(QTextCursor &c, double largura, double altura)
+{
+    c.document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("logo.png")), logotipo());
+    QTextImageFormat f;
+    f.setName(QStringLiteral("logo.png"));
+    if (largura > 0) {
+        f.setWidth(largura);
+        f.setHeight(altura);
+    }
+    c.insertImage(f);
+}
+
+// A contract's table of instalments: a header across both columns, fixed
+// widths, a border, a cell two rows high; the cursor after it.
+void tabelaDeParcelas(QTextCursor &c, const QString &familia)
+{
+    QTextTableFormat t;
+    t.setBorder(1);
+    t.setCellPadding(3);
+    t.setColumnWidthConstraints(
+        {QTextLength(QTextLength::FixedLength, 120), QTextLength(QTextLength::FixedLength, 240)});
+    QTextTable *tabela = c.insertTable(4, 2, t);
+    const QStringList textos{QStringLiteral("Parcelas"), QString(), QStringLiteral("1ª"),
+        QStringLiteral("<VALOR_PARCELA>"), QStringLiteral("2ª"), QStringLiteral("R$ 10,00"), QString(),
+        QStringLiteral("vence dia <DIA_VENCIMENTO>")};
+    for (int k = 0; k < textos.size(); ++k)
+        if (!textos[k].isEmpty())
+            tabela->cellAt(k / 2, k % 2).firstCursorPosition().insertText(textos[k], fmt(familia, 11));
+    tabela->mergeCells(0, 0, 1, 2);
+    tabela->mergeCells(2, 0, 2, 1);
+    c = tabela->lastCursorPosition();
+    c.movePosition(QTextCursor::NextBlock);
 }
 
 QString textoDe(const QByteArray &rtf)
@@ -210,6 +291,55 @@ private slots:
             c.insertBlock();
             c.insertText(QStringLiteral("depois do vazio"), fmt(times, 12, true));
         });
+        QTest::newRow("espaço antes e depois") << Montar([=](QTextCursor &c) {
+            QTextBlockFormat b = par(Qt::AlignLeft);
+            b.setTopMargin(12);
+            b.setBottomMargin(6.5);
+            c.setBlockFormat(b);
+            c.insertText(QStringLiteral("afastado"), fmt(arial, 12));
+            c.insertBlock(par(Qt::AlignLeft));
+            c.insertText(QStringLiteral("junto"), fmt(arial, 12));
+        });
+        QTest::newRow("tabela com larguras, bordas e células unidas") << Montar([=](QTextCursor &c) {
+            c.insertText(QStringLiteral("antes"), fmt(arial, 12));
+            c.insertBlock();
+            tabelaDeParcelas(c, arial);
+            c.insertText(QStringLiteral("depois"), fmt(arial, 12));
+        });
+        QTest::newRow("tabela no começo e no fim, duas seguidas") << Montar([=](QTextCursor &c) {
+            tabelaDeParcelas(c, arial);
+            tabelaDeParcelas(c, times);
+        });
+        QTest::newRow("imagem") << Montar([=](QTextCursor &c) {
+            c.insertText(QStringLiteral("logo: "), fmt(arial, 12));
+            inserirImagem(c, 150, 75);
+            c.insertBlock();
+            inserirImagem(c, 0, 0); // its own size
+        });
+        QTest::newRow("listas") << Montar([=](QTextCursor &c) {
+            c.insertText(QStringLiteral("itens:"), fmt(arial, 12));
+            QTextListFormat pontos;
+            pontos.setStyle(QTextListFormat::ListDisc);
+            pontos.setIndent(1);
+            c.insertList(pontos);
+            c.insertText(QStringLiteral("primeiro"), fmt(arial, 12));
+            c.insertBlock();
+            c.insertText(QStringLiteral("segundo"), fmt(arial, 12));
+            QTextListFormat numeros;
+            numeros.setStyle(QTextListFormat::ListDecimal);
+            numeros.setIndent(2);
+            c.insertList(numeros);
+            c.insertText(QStringLiteral("um"), fmt(arial, 12));
+            c.insertBlock();
+            c.insertText(QStringLiteral("dois"), fmt(arial, 12));
+            c.insertBlock(par(Qt::AlignLeft));
+            c.insertText(QStringLiteral("fora"), fmt(arial, 12));
+            QTextListFormat letras;
+            letras.setStyle(QTextListFormat::ListUpperAlpha);
+            letras.setIndent(1);
+            c.insertList(letras);
+            c.insertText(QStringLiteral("A e B"), fmt(arial, 12));
+        });
     }
     void idaEVolta()
     {
@@ -227,17 +357,17 @@ private slots:
         QCOMPARE(Rtf::escrever(lido), rtf);
     }
 
-    // Other word processors' files: the right text, the right formats, and
-    // nothing of their pictures, fields' instructions, tables of styles or
-    // document information.
+    // Other word processors' files: the right text, the right formats, their
+    // pictures in their places (one object character each), and nothing of
+    // their fields' instructions, tables of styles or document information.
     void deOutrosProcessadores_data()
     {
         QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<QString>("texto");
         QTest::newRow("Word") << kWord
                               << QStringLiteral("CONTRATO DE PRESTAÇÃO\nO aluno <NOME_ALUNO>, matrícula nº "
-                                                "<MATRICULA>, paga €\u00a0100 em dia; Ωmega.\nsite\tfim\u2028linha");
-        QTest::newRow("LibreOffice") << kLibreOffice << QStringLiteral("Cláusula — segunda verde\nSão Paulo");
+                                                "<MATRICULA>, paga €\u00a0100 em dia; Ωmega.\n\ufffcsite\tfim\u2028linha");
+        QTest::newRow("LibreOffice") << kLibreOffice << QStringLiteral("Cláusula — segunda verde\n\ufffcSão Paulo");
         QTest::newRow("página 1251") << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'cc\\'e8\\'f0}")
                                      << QStringLiteral("Мир");
         QTest::newRow("texto simples UTF-8")
