@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QPixmap>
 #include <functional>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <iconv.h>
@@ -882,6 +883,58 @@ private:
     // batches (Qt's table grows in time proportional to its size) and the
     // unused ones removed when the table ends.
 
+    // The grid's column a row's cell begins in: after every edge of the grid
+    // up to its left edge (the cell before's right one). A cell the row does
+    // not define follows the one before.
+    int colunaDaCelula(int k) const
+    {
+        const std::vector<DefCelula> &defs = m_linhaDef.celulas;
+        if (k == 0)
+            return 0;
+        if (size_t(k) > defs.size())
+            return qMin(colunaDaCelula(int(defs.size())) + k - int(defs.size()), Rtf::kColunasMaximas - 1);
+        const int esquerda = defs[size_t(k - 1)].direita;
+        return int(std::upper_bound(m_bordas.begin(), m_bordas.end(), esquerda) - m_bordas.begin());
+    }
+
+    // The row's right edges join the grid's; a new edge splits a column in
+    // two, the right half new and empty in the rows before. Returns whether
+    // columns were added.
+    bool ajustarGrade()
+    {
+        bool mudou = false;
+        for (const DefCelula &c : m_linhaDef.celulas) {
+            const auto it = std::lower_bound(m_bordas.begin(), m_bordas.end(), c.direita);
+            if (it != m_bordas.end() && *it == c.direita)
+                continue;
+            if (int(m_bordas.size()) >= Rtf::kColunasMaximas)
+                break;
+            const int j = int(it - m_bordas.begin());
+            m_bordas.insert(it, c.direita);
+            if (int(m_bordas.size()) > m_colunas) {
+                if (m_tabela) {
+                    if (j + 1 >= m_colunas)
+                        m_tabela->appendColumns(1);
+                    else
+                        m_tabela->insertColumns(j + 1, 1);
+                }
+                ++m_colunas;
+                mudou = true;
+            }
+        }
+        if (m_linhaDef.celulas.empty())
+            return mudou;
+        // cells beyond the defined ones, one column each
+        const int precisa = qMin(Rtf::kColunasMaximas, colunaDaCelula(int(m_linhaDef.celulas.size()) - 1) + 1);
+        if (precisa > m_colunas) {
+            if (m_tabela)
+                m_tabela->appendColumns(precisa - m_colunas);
+            m_colunas = precisa;
+            mudou = true;
+        }
+        return mudou;
+    }
+
     void entrarNaTabela()
     {
         if (!m_tabela) {
@@ -891,7 +944,10 @@ private:
             formato.setCellSpacing(0);
             formato.setCellPadding(m_linhaDef.espaco >= 0 ? m_linhaDef.espaco / 20.0 : 0);
             formato.setAlignment(Qt::AlignLeft);
-            m_colunas = qBound(1, int(m_linhaDef.celulas.size()), Rtf::kColunasMaximas);
+            m_bordas.clear();
+            m_colunas = 0;
+            ajustarGrade();
+            m_colunas = qMax(1, m_colunas);
             m_filas = 1;
             // between two tables Qt keeps one paragraph, which the first one's
             // end and the empty paragraph written to part them both make
@@ -903,6 +959,7 @@ private:
             m_linhas.clear();
             m_linhas.push_back(m_linhaDef);
             m_linhaTab = 0;
+            m_celulaNaLinha = 0;
             m_colTab = 0;
             m_linhaAberta = true;
             m_celulaFechada = false;
@@ -925,18 +982,14 @@ private:
                 m_filas += mais;
                 acrescentou = true;
             }
-            const int colunas = qBound(1, int(m_linhaDef.celulas.size()), Rtf::kColunasMaximas);
-            if (colunas > m_colunas) {
-                m_tabela->appendColumns(colunas - m_colunas);
-                m_colunas = colunas;
-                acrescentou = true;
-            }
+            acrescentou = ajustarGrade() || acrescentou;
             ++m_linhaTab;
             if (acrescentou)
                 m_cursor = m_tabela->cellAt(m_linhaTab, 0).firstCursorPosition();
             else
                 irParaCelula(m_colunas - m_colTab);
             m_colTab = 0;
+            m_celulaNaLinha = 0;
             m_linhas.push_back(m_linhaDef);
             m_linhaAberta = true;
             m_celulaFechada = false;
@@ -945,15 +998,20 @@ private:
         if (!m_celulaFechada)
             return;
         m_celulaFechada = false;
-        if (m_colTab + 1 < m_colunas) {
-            ++m_colTab;
-            irParaCelula(1);
-        } else if (m_colunas < Rtf::kColunasMaximas) {
-            m_tabela->appendColumns(1);
-            ++m_colunas;
-            ++m_colTab;
+        ++m_celulaNaLinha;
+        int coluna = colunaDaCelula(m_celulaNaLinha);
+        if (coluna >= m_colunas && m_colunas < Rtf::kColunasMaximas) {
+            m_tabela->appendColumns(coluna + 1 - m_colunas);
+            m_colunas = coluna + 1;
+            m_colTab = coluna;
             m_cursor = m_tabela->cellAt(m_linhaTab, m_colTab).firstCursorPosition();
-        } // else no room: what follows joins the last cell
+            return;
+        }
+        coluna = qMin(coluna, m_colunas - 1);
+        if (coluna > m_colTab) {
+            irParaCelula(coluna - m_colTab);
+            m_colTab = coluna;
+        } // else no room: what follows joins the cell the cursor is in
     }
 
     // The cursor is at the end of a cell's last paragraph, every cell after
@@ -1000,36 +1058,45 @@ private:
         m_blocoDepoisDaTabela = m_cursor.block().blockNumber();
     }
 
-    // Widths, borders, shading and merged cells, once the table is whole.
+    // Widths, borders, shading and merged cells, once the table is whole: a
+    // cell spans the grid's columns between its edges, or those its old-style
+    // merge marks (\clmgf, \clmrg) join; \clvmgf and \clvmrg join rows.
     void formatarTabela(QTextTable *t)
     {
         const int colunas = t->columns();
-        // the widths of the row that defines the most cells
-        const DefLinha *modelo = nullptr;
-        for (const DefLinha &l : m_linhas)
-            if (!modelo || l.celulas.size() > modelo->celulas.size())
-                modelo = &l;
+        const int linhas = qMin(t->rows(), int(m_linhas.size()));
         QTextTableFormat formato = t->format();
-        if (modelo && int(modelo->celulas.size()) == colunas) {
+        if (int(m_bordas.size()) == colunas) {
             QList<QTextLength> larguras;
-            int esquerda = modelo->esquerda;
-            for (const DefCelula &c : modelo->celulas) {
-                larguras.append(QTextLength(QTextLength::FixedLength, qMax(0, c.direita - esquerda) / 20.0));
-                esquerda = c.direita;
+            int esquerda = m_linhas.empty() ? 0 : qMin(m_linhas.front().esquerda, m_bordas.front());
+            for (int borda : m_bordas) {
+                larguras.append(QTextLength(QTextLength::FixedLength, qMax(0, borda - esquerda) / 20.0));
+                esquerda = borda;
             }
             formato.setColumnWidthConstraints(larguras);
         }
         t->setFormat(formato);
-        // each merge costs the table's size: their number is bounded by it
-        int mesclas = 0;
-        const int maximo = qMax(16, Rtf::kCustoMesclas / qMax(1, t->rows() * colunas));
-        const int linhas = qMin(t->rows(), int(m_linhas.size()));
+        struct Lugar
+        {
+            int inicio, fim; // grid columns, the end inclusive
+            const DefCelula *def;
+        };
+        std::vector<std::vector<Lugar>> lugares(static_cast<size_t>(linhas));
         for (int r = 0; r < linhas; ++r) {
             const std::vector<DefCelula> &defs = m_linhas[size_t(r)].celulas;
-            const int n = qMin(colunas, int(defs.size()));
-            for (int c = 0; c < n; ++c) {
-                const DefCelula &d = defs[size_t(c)];
-                QTextTableCell celula = t->cellAt(r, c);
+            int inicio = 0;
+            for (size_t k = 0; k < defs.size() && inicio < colunas; ++k) {
+                const int fim = qBound(inicio,
+                    int(std::lower_bound(m_bordas.begin(), m_bordas.end(), defs[k].direita) - m_bordas.begin()),
+                    colunas - 1);
+                lugares[size_t(r)].push_back({inicio, fim, &defs[k]});
+                inicio = fim + 1;
+            }
+        }
+        for (int r = 0; r < linhas; ++r) {
+            for (const Lugar &l : lugares[size_t(r)]) {
+                const DefCelula &d = *l.def;
+                QTextTableCell celula = t->cellAt(r, l.inicio);
                 QTextTableCellFormat f = celula.format().toTableCellFormat();
                 f.setTopBorder(qMax(0, d.bordas[0]) / 20.0);
                 f.setLeftBorder(qMax(0, d.bordas[1]) / 20.0);
@@ -1046,22 +1113,32 @@ private:
                 celula.setFormat(f);
             }
         }
-        // merging last: the cells' places stay put until then
+        // merging last: the cells' places stay put until then; each merge
+        // costs the table's size, so their number is bounded by it
+        int mesclas = 0;
+        const int maximo = qMax(16, Rtf::kCustoMesclas / qMax(1, t->rows() * colunas));
         for (int r = linhas - 1; r >= 0 && mesclas < maximo; --r) {
-            const std::vector<DefCelula> &defs = m_linhas[size_t(r)].celulas;
-            const int n = qMin(colunas, int(defs.size()));
-            for (int c = n - 1; c >= 0 && mesclas < maximo; --c) {
-                const DefCelula &d = defs[size_t(c)];
-                int largura = 1, altura = 1;
-                if (d.mesclaH)
-                    while (c + largura < n && defs[size_t(c + largura)].continuaH)
-                        ++largura;
-                if (d.mesclaV)
-                    while (r + altura < linhas && size_t(c) < m_linhas[size_t(r + altura)].celulas.size()
-                        && m_linhas[size_t(r + altura)].celulas[size_t(c)].continuaV)
+            const std::vector<Lugar> &linha = lugares[size_t(r)];
+            for (size_t k = linha.size(); k-- > 0 && mesclas < maximo;) {
+                const Lugar &l = linha[k];
+                if (l.def->continuaH || l.def->continuaV)
+                    continue;
+                int fim = l.fim;
+                if (l.def->mesclaH)
+                    for (size_t m = k + 1; m < linha.size() && linha[m].def->continuaH; ++m)
+                        fim = linha[m].fim;
+                int altura = 1;
+                if (l.def->mesclaV)
+                    for (int abaixo = r + 1; abaixo < linhas; ++abaixo) {
+                        const std::vector<Lugar> &outra = lugares[size_t(abaixo)];
+                        const auto it = std::find_if(
+                            outra.begin(), outra.end(), [&](const Lugar &o) { return o.inicio == l.inicio; });
+                        if (it == outra.end() || !it->def->continuaV)
+                            break;
                         ++altura;
-                if (largura > 1 || altura > 1) {
-                    t->mergeCells(r, c, altura, largura);
+                    }
+                if (fim > l.inicio || altura > 1) {
+                    t->mergeCells(r, l.inicio, altura, fim - l.inicio + 1);
                     ++mesclas;
                 }
             }
@@ -1153,7 +1230,9 @@ private:
     int m_borda = -1;
     QTextTable *m_tabela = nullptr;
     std::vector<DefLinha> m_linhas;
-    int m_linhaTab = 0, m_colTab = 0; // the cell the cursor is in
+    std::vector<int> m_bordas; // the grid's right edges, every row's together
+    int m_linhaTab = 0, m_colTab = 0; // the cell the cursor is in: row and grid column
+    int m_celulaNaLinha = 0;          // and which of its row's cells
     int m_filas = 0, m_colunas = 0;   // the table's rows (some still unused) and columns
     bool m_linhaAberta = false;
     bool m_celulaFechada = false;
@@ -1371,11 +1450,15 @@ private:
             break;
         }
         if (lista) {
-            const int ls = indiceLista(lista);
-            m_corpo.append("\\ls").append(numero(ls)).append("\\ilvl").append(numero(nivel));
+            const int ls = indiceLista(lista, nivel);
+            // the level before the list, the order a word processor reads them in
+            m_corpo.append("\\ilvl").append(numero(nivel)).append("\\ls").append(numero(ls));
             // the marker as text, for a reader that knows no list table
             m_corpo.append("{\\listtext\\pard\\plain ");
-            escreverTexto(m_corpo, lista->itemText(bloco), false);
+            if (numeracaoDe(lista->format().style()) == 23)
+                m_corpo.append("\\u8226 ?");
+            else
+                escreverTexto(m_corpo, lista->itemText(bloco), false);
             m_corpo.append("\\tab}");
         } else {
             m_corpo.append(' ');
@@ -1460,63 +1543,82 @@ private:
         m_corpo.append('}');
     }
 
-    int indiceLista(QTextList *lista)
+    // A list nested in another (a deeper indent, begun while the other's
+    // items go on) is the other's next level: one list of the table holds
+    // them, as a word processor keeps a list's levels.
+    int indiceLista(QTextList *lista, int nivel)
     {
-        qsizetype k = m_listas.indexOf(lista);
-        if (k < 0) {
-            m_listas.append(lista);
-            k = m_listas.size() - 1;
+        if (const auto it = m_grupoDaLista.constFind(lista); it != m_grupoDaLista.constEnd())
+            return *it;
+        const QTextListFormat::Style estilo = lista->format().style();
+        if (nivel > 0 && m_ultimoGrupo > 0) {
+            Grupo &g = m_grupos[m_ultimoGrupo - 1];
+            if (!g.definido[size_t(nivel)] && g.nivelMaisAlto < nivel) {
+                g.estilos[size_t(nivel)] = estilo;
+                g.definido[size_t(nivel)] = true;
+                g.nivelMaisAlto = nivel;
+                m_grupoDaLista.insert(lista, m_ultimoGrupo);
+                return m_ultimoGrupo;
+            }
         }
-        return int(k) + 1;
+        Grupo g;
+        g.estilos.fill(estilo);
+        g.definido[size_t(nivel)] = true;
+        g.nivelMaisAlto = nivel;
+        m_grupos.push_back(g);
+        m_ultimoGrupo = int(m_grupos.size());
+        m_grupoDaLista.insert(lista, m_ultimoGrupo);
+        return m_ultimoGrupo;
     }
 
-    // One list of the table per list of the document, its nine levels alike;
-    // an item's level is its list's indent.
+    static int numeracaoDe(QTextListFormat::Style estilo)
+    {
+        switch (estilo) {
+        case QTextListFormat::ListDecimal:
+            return 0;
+        case QTextListFormat::ListUpperRoman:
+            return 1;
+        case QTextListFormat::ListLowerRoman:
+            return 2;
+        case QTextListFormat::ListUpperAlpha:
+            return 3;
+        case QTextListFormat::ListLowerAlpha:
+            return 4;
+        default:
+            return 23; // a bullet
+        }
+    }
+
+    // The list table: one list per list of the document with those nested in
+    // it, each level numbered as its list.
     void escreverListas(QByteArray &saida) const
     {
-        if (m_listas.isEmpty())
+        if (m_grupos.empty())
             return;
         saida.append("{\\*\\listtable\n");
-        for (qsizetype k = 0; k < m_listas.size(); ++k) {
-            const QTextListFormat formato = m_listas[k]->format();
-            int nfc = 23;
-            switch (formato.style()) {
-            case QTextListFormat::ListDecimal:
-                nfc = 0;
-                break;
-            case QTextListFormat::ListUpperRoman:
-                nfc = 1;
-                break;
-            case QTextListFormat::ListLowerRoman:
-                nfc = 2;
-                break;
-            case QTextListFormat::ListUpperAlpha:
-                nfc = 3;
-                break;
-            case QTextListFormat::ListLowerAlpha:
-                nfc = 4;
-                break;
-            default:
-                break;
-            }
-            const char *marcador = formato.style() == QTextListFormat::ListCircle ? "\\u9702 ?"
-                : formato.style() == QTextListFormat::ListSquare                  ? "\\u9642 ?"
-                                                                                  : "\\u8226 ?";
+        for (size_t k = 0; k < m_grupos.size(); ++k) {
+            const Grupo &g = m_grupos[k];
             saida.append("{\\list\\listtemplateid").append(numero(int(k) + 1)).append("\\listsimple0");
             for (int nivel = 0; nivel < 9; ++nivel) {
+                const QTextListFormat::Style estilo = g.estilos[size_t(nivel)];
+                const int nfc = numeracaoDe(estilo);
                 saida.append("{\\listlevel\\levelnfc").append(numero(nfc)).append("\\levelnfcn").append(numero(nfc));
                 saida.append("\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1");
-                if (nfc == 23)
+                if (nfc == 23) {
+                    const char *marcador = estilo == QTextListFormat::ListCircle ? "\\u9702 ?"
+                        : estilo == QTextListFormat::ListSquare                  ? "\\u9642 ?"
+                                                                                 : "\\u8226 ?";
                     saida.append("{\\leveltext\\'01").append(marcador).append(";}{\\levelnumbers;}");
-                else
+                } else {
                     saida.append("{\\leveltext\\'02\\'0").append(numero(nivel)).append(".;}{\\levelnumbers\\'01;}");
+                }
                 saida.append("\\fi-").append(numero(Rtf::kRecuoMarcador));
                 saida.append("\\li").append(numero(Rtf::kRecuoLista * (nivel + 1))).append("}");
             }
             saida.append("{\\listname ;}\\listid").append(numero(int(k) + 1)).append("}\n");
         }
         saida.append("}\n{\\*\\listoverridetable");
-        for (qsizetype k = 0; k < m_listas.size(); ++k)
+        for (size_t k = 0; k < m_grupos.size(); ++k)
             saida.append("{\\listoverride\\listid")
                 .append(numero(int(k) + 1))
                 .append("\\listoverridecount0\\ls")
@@ -1563,22 +1665,19 @@ private:
             direita[size_t(c)] = x;
         }
         const int espaco = twips(ft.cellPadding());
+        // a cell merged across columns is one cell as wide as they are; one
+        // merged down rows is a cell in each (\\clvmgf, then \\clvmrg)
         for (int r = 0; r < linhas; ++r) {
             m_corpo.append("\\trowd\\trgaph").append(numero(espaco)).append("\\trleft0");
+            std::vector<QTextTableCell> escritas;
             for (int c = 0; c < colunas; ++c) {
                 const QTextTableCell cel = t->cellAt(r, c);
-                if (cel.row() != r || cel.column() != c) {
-                    // covered by a merged cell
-                    if (cel.row() < r)
-                        m_corpo.append(cel.row() + cel.rowSpan() > r ? "\\clvmrg" : "");
-                    if (cel.column() < c)
-                        m_corpo.append("\\clmrg");
-                } else {
-                    if (cel.rowSpan() > 1)
-                        m_corpo.append("\\clvmgf");
-                    if (cel.columnSpan() > 1)
-                        m_corpo.append("\\clmgf");
-                }
+                if (cel.column() != c)
+                    continue; // within the cell before
+                if (cel.row() < r)
+                    m_corpo.append("\\clvmrg");
+                else if (cel.rowSpan() > 1)
+                    m_corpo.append("\\clvmgf");
                 const QTextTableCellFormat f = cel.format().toTableCellFormat();
                 static const std::pair<int, const char *> lados[] = {{QTextFormat::TableCellTopBorder, "\\clbrdrt"},
                     {QTextFormat::TableCellLeftBorder, "\\clbrdrl"}, {QTextFormat::TableCellBottomBorder, "\\clbrdrb"},
@@ -1593,12 +1692,13 @@ private:
                     m_corpo.append("\\clvertalc");
                 else if (f.verticalAlignment() == QTextCharFormat::AlignBottom)
                     m_corpo.append("\\clvertalb");
-                m_corpo.append("\\cellx").append(numero(direita[size_t(c)]));
+                const int ultima = qMin(colunas, c + qMax(1, cel.columnSpan())) - 1;
+                m_corpo.append("\\cellx").append(numero(direita[size_t(ultima)]));
+                escritas.push_back(cel);
             }
             m_corpo.append('\n');
-            for (int c = 0; c < colunas; ++c) {
-                const QTextTableCell cel = t->cellAt(r, c);
-                if (cel.row() == r && cel.column() == c)
+            for (const QTextTableCell &cel : escritas) {
+                if (cel.row() == r)
                     escreverCelula(cel);
                 else
                     m_corpo.append("\\pard\\intbl ");
@@ -1632,7 +1732,15 @@ private:
     const QTextDocument &m_doc;
     QStringList m_fontes;
     QList<QColor> m_cores;
-    QList<QTextList *> m_listas;
+    struct Grupo
+    {
+        std::array<QTextListFormat::Style, 9> estilos{};
+        std::array<bool, 9> definido{};
+        int nivelMaisAlto = 0;
+    };
+    std::vector<Grupo> m_grupos;
+    QHash<QTextList *, int> m_grupoDaLista;
+    int m_ultimoGrupo = 0;
     QByteArray m_corpo;
     bool m_paragrafoAberto = false;
 };

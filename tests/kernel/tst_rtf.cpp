@@ -22,6 +22,7 @@
 #include <QBuffer>
 #include <QUrl>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <functional>
 #include <time.h>
 
@@ -234,6 +235,171 @@ const QByteArray kLibreOffice =
     "\\pard\\plain \\s0\\ql\\f3\\fs24 Cl\\uc1\\u225\\'e1usula {\\uc2\\u8212\\'97\\'97} segunda {\\cf2\\b "
     "verde}\\par\\pard\\plain \\qr\\fs20 {\\*\\shppict{\\pict\\pngblip\\bin6 {}{}{}}}S\\uc0\\u227 o Paulo\\par}";
 
+
+// LibreOffice (scripts/packages) converts the files in one run, each into
+// the folder in the format; a profile of its own, so runs side by side never
+// share one.
+bool converter(const QString &pasta, const QString &formato, const QStringList &arquivos,
+    const QStringList &filtroDeEntrada = {})
+{
+    QProcess p;
+    p.setWorkingDirectory(pasta);
+    p.setEnvironment(QProcess::systemEnvironment() << QStringLiteral("HOME=") + pasta);
+    QStringList argumentos{
+        QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(pasta + QStringLiteral("/perfil")).toString(),
+        QStringLiteral("--headless")};
+    if (!filtroDeEntrada.isEmpty())
+        argumentos << QStringLiteral("--infilter=") + filtroDeEntrada.first();
+    argumentos << QStringLiteral("--convert-to") << formato << QStringLiteral("--outdir") << pasta;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("soffice")), argumentos + arquivos);
+    return p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit;
+}
+
+// A length of the flat XML ("0.5in", "1.27cm", "12pt") in points, to the half point.
+double pontos(const QString &medida)
+{
+    static const QRegularExpression re(QStringLiteral("^(-?[0-9.]+)(in|cm|mm|pt)$"));
+    const QRegularExpressionMatch m = re.match(medida);
+    if (!m.hasMatch())
+        return 0;
+    const double v = m.captured(1).toDouble();
+    const QString u = m.captured(2);
+    const double pt = u == QLatin1String("in") ? v * 72 : u == QLatin1String("cm") ? v * 72 / 2.54
+        : u == QLatin1String("mm")                                                  ? v * 72 / 25.4
+                                                                                    : v;
+    return std::round(pt * 2) / 2;
+}
+
+// What LibreOffice made of a document, from its flat XML: each paragraph's
+// text and spacing before and after, each table row's cells (their text and
+// spans, "~" for a covered one), each picture's size, each list item's
+// level, kind and text.
+QStringList estrutura(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(no file %1)").arg(arquivo)};
+    QXmlStreamReader x(&f);
+    struct Estilo
+    {
+        QString pai;
+        QString antes, depois;
+    };
+    QHash<QString, Estilo> estilos;
+    QHash<QString, QHash<int, QString>> listas; // list style: level -> kind
+    QString estiloAtual, listaAtual;
+    QStringList r;
+    QString texto, estiloParagrafo, linha;
+    QStringList celulas;
+    int profundidadeLista = 0, emParagrafo = 0, emCelula = 0, emFigura = 0;
+    QStringList estilosDeLista;
+    auto margem = [&](QString nome, QString Estilo::*campo) {
+        for (int k = 0; k < 20 && !nome.isEmpty(); ++k) {
+            const Estilo e = estilos.value(nome);
+            if (!(e.*campo).isEmpty())
+                return pontos(e.*campo);
+            nome = e.pai;
+        }
+        return pontos(estilos.value(QStringLiteral("(padrão)")).*campo);
+    };
+    while (!x.atEnd()) {
+        x.readNext();
+        const QString nome = x.qualifiedName().toString();
+        const QXmlStreamAttributes a = x.attributes();
+        if (x.isStartElement()) {
+            if (nome == QLatin1String("style:style")) {
+                estiloAtual = a.value(QStringLiteral("style:name")).toString();
+                estilos[estiloAtual].pai = a.value(QStringLiteral("style:parent-style-name")).toString();
+            } else if (nome == QLatin1String("style:default-style")
+                && a.value(QStringLiteral("style:family")) == QLatin1String("paragraph")) {
+                estiloAtual = QStringLiteral("(padrão)");
+            } else if (nome == QLatin1String("style:paragraph-properties") && !estiloAtual.isEmpty()) {
+                if (a.hasAttribute(QStringLiteral("fo:margin-top")))
+                    estilos[estiloAtual].antes = a.value(QStringLiteral("fo:margin-top")).toString();
+                if (a.hasAttribute(QStringLiteral("fo:margin-bottom")))
+                    estilos[estiloAtual].depois = a.value(QStringLiteral("fo:margin-bottom")).toString();
+            } else if (nome == QLatin1String("text:list-style")) {
+                listaAtual = a.value(QStringLiteral("style:name")).toString();
+            } else if (nome == QLatin1String("text:list-level-style-bullet")) {
+                listas[listaAtual][a.value(QStringLiteral("text:level")).toInt()] = QStringLiteral("bullet");
+            } else if (nome == QLatin1String("text:list-level-style-number")) {
+                listas[listaAtual][a.value(QStringLiteral("text:level")).toInt()] =
+                    QStringLiteral("number ") + a.value(QStringLiteral("style:num-format")).toString();
+            } else if (nome == QLatin1String("text:list")) {
+                ++profundidadeLista;
+                const QString e = a.value(QStringLiteral("text:style-name")).toString();
+                estilosDeLista << (e.isEmpty() && !estilosDeLista.isEmpty() ? estilosDeLista.last() : e);
+            } else if (nome == QLatin1String("text:p") || nome == QLatin1String("text:h")) {
+                if (emParagrafo++ == 0) {
+                    texto.clear();
+                    estiloParagrafo = a.value(QStringLiteral("text:style-name")).toString();
+                }
+            } else if (nome == QLatin1String("text:s")) {
+                texto += QString(qMax(1, a.value(QStringLiteral("text:c")).toInt()), u' ');
+            } else if (nome == QLatin1String("text:tab")) {
+                texto += u'\t';
+            } else if (nome == QLatin1String("draw:frame")) {
+                ++emFigura;
+                r << QStringLiteral("picture %1 x %2 pt")
+                         .arg(pontos(a.value(QStringLiteral("svg:width")).toString()))
+                         .arg(pontos(a.value(QStringLiteral("svg:height")).toString()));
+            } else if (nome == QLatin1String("table:table")) {
+                r << QStringLiteral("table");
+            } else if (nome == QLatin1String("table:table-row")) {
+                celulas.clear();
+            } else if (nome == QLatin1String("table:table-cell")) {
+                ++emCelula;
+                linha.clear();
+                const int colunas = a.value(QStringLiteral("table:number-columns-spanned")).toInt();
+                const int linhas = a.value(QStringLiteral("table:number-rows-spanned")).toInt();
+                if (colunas > 1 || linhas > 1)
+                    linha = QStringLiteral("(%1x%2) ").arg(qMax(1, linhas)).arg(qMax(1, colunas));
+            } else if (nome == QLatin1String("table:covered-table-cell")) {
+                celulas << QStringLiteral("~");
+            }
+        } else if (x.isCharacters() && emParagrafo > 0 && emFigura == 0) {
+            texto += x.text();
+        } else if (x.isEndElement()) {
+            if (nome == QLatin1String("style:style") || nome == QLatin1String("style:default-style")) {
+                estiloAtual.clear();
+            } else if (nome == QLatin1String("draw:frame")) {
+                --emFigura;
+            } else if (nome == QLatin1String("text:list")) {
+                --profundidadeLista;
+                estilosDeLista.removeLast();
+            } else if ((nome == QLatin1String("text:p") || nome == QLatin1String("text:h")) && --emParagrafo == 0) {
+                if (emCelula > 0)
+                    linha += (linha.isEmpty() || linha.endsWith(u' ') ? QString() : QStringLiteral("/")) + texto;
+                else if (profundidadeLista > 0)
+                    r << QStringLiteral("item %1 %2: %3")
+                             .arg(profundidadeLista)
+                             .arg(listas.value(estilosDeLista.last()).value(profundidadeLista))
+                             .arg(texto);
+                else
+                    r << QStringLiteral("paragraph \"%1\" %2 pt before, %3 after")
+                             .arg(texto)
+                             .arg(margem(estiloParagrafo, &Estilo::antes))
+                             .arg(margem(estiloParagrafo, &Estilo::depois));
+            } else if (nome == QLatin1String("table:table-cell")) {
+                --emCelula;
+                celulas << linha;
+            } else if (nome == QLatin1String("table:table-row")) {
+                r << QStringLiteral("row ") + celulas.join(QStringLiteral(" | "));
+            }
+        }
+    }
+    return r;
+}
+
+// A PNG of the picture, as a page of HTML holds it.
+QByteArray pngDe(const QImage &imagem)
+{
+    QByteArray dados;
+    QBuffer b(&dados);
+    b.open(QIODevice::WriteOnly);
+    imagem.save(&b, "PNG");
+    return dados;
+}
 } // namespace
 
 class TestRtf : public QObject
@@ -527,6 +693,110 @@ private slots:
         }
         qInfo("%d entradas", entradas);
         QVERIFY(entradas > 0);
+    }
+
+    // A contract's template as a word processor makes it (a paragraph set
+    // apart, a table of instalments with a header across both columns and
+    // a cell two rows high, the school's logo, a list of bullets and a
+    // numbered one within it), read by us and written back, opens in the
+    // word processor as it was; and what we write from the editor opens with
+    // the same parts. LibreOffice runs twice: once to make the template,
+    // once to read the three files.
+    void libreOfficeIdaEVolta()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+            QSKIP("LibreOffice (scripts/packages) is not installed");
+        QTemporaryDir pasta;
+        const QString html = pasta.filePath(QStringLiteral("modelo.html"));
+        {
+            QFile f(html);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>\n"
+                    "<p style=\"margin-top:0.5in;margin-bottom:0.25in\">Contrato de presta\xc3\xa7\xc3\xa3o</p>\n"
+                    "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\">"
+                    "<tr><td colspan=\"2\">Parcelas</td></tr>"
+                    "<tr><td>1\xc2\xaa</td><td>&lt;VALOR_PARCELA&gt;</td></tr>"
+                    "<tr><td rowspan=\"2\">2\xc2\xaa e 3\xc2\xaa</td><td>R$ 10,00</td></tr>"
+                    "<tr><td>vence dia &lt;DIA_VENCIMENTO&gt;</td></tr></table>\n"
+                    "<p>Logo: <img src=\"data:image/png;base64,"
+                + pngDe(logotipo()).toBase64()
+                + "\" width=\"160\" height=\"80\"></p>\n"
+                  "<ul><li>primeiro</li><li>segundo<ol><li>um</li><li>dois</li></ol></li></ul>\n"
+                  "<p style=\"margin-bottom:0.5in\">Assinatura</p></body></html>\n");
+        }
+        QVERIFY(converter(pasta.path(), QStringLiteral("rtf"), {html}, {QStringLiteral("HTML (StarWriter)")}));
+        QFile deles(pasta.filePath(QStringLiteral("modelo.rtf")));
+        QVERIFY2(deles.open(QIODevice::ReadOnly), "LibreOffice made no RTF");
+        QTextDocument lido;
+        Rtf::ler(deles.readAll(), lido);
+
+        // what we make of it: the table, the picture, the list and the spacing
+        const QStringList nosso = descrever(lido);
+        QVERIFY2(nosso.filter(QStringLiteral("span 1x2 of 4x2")).size() == 1, qPrintable(nosso.join(u'\n')));
+        QVERIFY2(nosso.filter(QStringLiteral("span 2x1 of 4x2")).size() == 1, qPrintable(nosso.join(u'\n')));
+        QVERIFY2(nosso.filter(QStringLiteral("[image 120x60 of 40x20 pixels, ffff0000]")).size() == 1,
+            qPrintable(nosso.join(u'\n')));
+        const qsizetype titulo = nosso.indexOf(QRegularExpression(QStringLiteral("  \\[Contrato de prestação\\] .*")));
+        QVERIFY2(titulo > 0 && nosso[titulo - 1].endsWith(QStringLiteral("sb36 sa18")), qPrintable(nosso.join(u'\n')));
+        QCOMPARE(nosso.filter(QStringLiteral("list %1/1").arg(QTextListFormat::ListDisc)).size(), 2);
+        QCOMPARE(nosso.filter(QStringLiteral("list %1/2").arg(QTextListFormat::ListDecimal)).size(), 2);
+        QVERIFY(!lido.toPlainText().contains(QChar(0xf0b7)));
+
+        QFile nossoArquivo(pasta.filePath(QStringLiteral("nosso.rtf")));
+        QVERIFY(nossoArquivo.open(QIODevice::WriteOnly));
+        nossoArquivo.write(Rtf::escrever(lido));
+        nossoArquivo.close();
+
+        // a document made in the editor
+        QTextDocument editor;
+        QTextCursor c(&editor);
+        QTextBlockFormat afastado;
+        afastado.setTopMargin(12);
+        afastado.setBottomMargin(6);
+        c.setBlockFormat(afastado);
+        c.insertText(QStringLiteral("Cláusula primeira"), fmt(QStringLiteral("Arial"), 12));
+        c.insertBlock(QTextBlockFormat());
+        tabelaDeParcelas(c, QStringLiteral("Arial"));
+        inserirImagem(c, 150, 75);
+        QTextListFormat pontos;
+        pontos.setStyle(QTextListFormat::ListDisc);
+        c.insertList(pontos);
+        c.insertText(QStringLiteral("primeiro"), fmt(QStringLiteral("Arial"), 12));
+        c.insertBlock();
+        c.insertText(QStringLiteral("segundo"), fmt(QStringLiteral("Arial"), 12));
+        c.insertBlock(QTextBlockFormat());
+        c.insertText(QStringLiteral("entre as listas"), fmt(QStringLiteral("Arial"), 12));
+        QTextListFormat numeros;
+        numeros.setStyle(QTextListFormat::ListDecimal);
+        c.insertList(numeros);
+        c.insertText(QStringLiteral("um"), fmt(QStringLiteral("Arial"), 12));
+        QFile doEditor(pasta.filePath(QStringLiteral("editor.rtf")));
+        QVERIFY(doEditor.open(QIODevice::WriteOnly));
+        doEditor.write(Rtf::escrever(editor));
+        doEditor.close();
+
+        QVERIFY(converter(pasta.path(), QStringLiteral("fodt"),
+            {deles.fileName(), nossoArquivo.fileName(), doEditor.fileName()}));
+        const QStringList original = estrutura(pasta.filePath(QStringLiteral("modelo.fodt")));
+        QCOMPARE(original,
+            (QStringList{QStringLiteral("paragraph \"Contrato de prestação\" 36 pt before, 18 after"),
+                QStringLiteral("table"), QStringLiteral("row (1x2) Parcelas | ~"),
+                QStringLiteral("row 1ª | <VALOR_PARCELA>"), QStringLiteral("row (2x1) 2ª e 3ª | R$ 10,00"),
+                QStringLiteral("row ~ | vence dia <DIA_VENCIMENTO>"), QStringLiteral("picture 120 x 60 pt"),
+                QStringLiteral("paragraph \"Logo: \" 0 pt before, 7 after"), QStringLiteral("item 1 bullet: primeiro"),
+                QStringLiteral("item 1 bullet: segundo"), QStringLiteral("item 2 number 1: um"),
+                QStringLiteral("item 2 number 1: dois"),
+                QStringLiteral("paragraph \"Assinatura\" 0 pt before, 36 after")}));
+        QCOMPARE(estrutura(pasta.filePath(QStringLiteral("nosso.fodt"))), original);
+        QCOMPARE(estrutura(pasta.filePath(QStringLiteral("editor.fodt"))),
+            (QStringList{QStringLiteral("paragraph \"Cláusula primeira\" 12 pt before, 6 after"),
+                QStringLiteral("table"), QStringLiteral("row (1x2) Parcelas | ~"),
+                QStringLiteral("row 1ª | <VALOR_PARCELA>"), QStringLiteral("row (2x1) 2ª | R$ 10,00"),
+                QStringLiteral("row ~ | vence dia <DIA_VENCIMENTO>"), QStringLiteral("picture 150 x 75 pt"),
+                QStringLiteral("paragraph \"\" 0 pt before, 0 after"), QStringLiteral("item 1 bullet: primeiro"),
+                QStringLiteral("item 1 bullet: segundo"),
+                QStringLiteral("paragraph \"entre as listas\" 0 pt before, 0 after"),
+                QStringLiteral("item 1 number 1: um")}));
     }
 
     // Another word processor reads our file with its text.
