@@ -90,7 +90,7 @@ struct Estado
     bool entrelinhasMultiplo = false;
     bool naTabela = false;
     int lista = 0, nivel = 0; // \ls and \ilvl; 0: no list
-    int numeracao = -1;       // an old \pn paragraph: its list style, -1 when none
+    int numeracao = 0;        // an old \pn paragraph: its list style (Qt's styles are below 0), 0 when none
     bool envoltorioImagem = false; // inside {\*\shppict}: its picture is ours
     int uc = 1;
 };
@@ -630,7 +630,7 @@ private:
             e.entrelinhasMultiplo = false;
             e.naTabela = false;
             e.lista = e.nivel = 0;
-            e.numeracao = -1;
+            e.numeracao = 0;
         } else if (p == "intbl")
             e.naTabela = true;
         else if (p == "itap" && temParametro)
@@ -778,7 +778,7 @@ private:
         return f;
     }
 
-    static bool emLista(const Estado &e) { return e.lista > 0 || e.numeracao >= 0; }
+    static bool emLista(const Estado &e) { return e.lista > 0 || e.numeracao != 0; }
 
     static QTextBlockFormat formatoParagrafo(const Estado &e)
     {
@@ -846,18 +846,19 @@ private:
         const int nivel = e.nivel;
         // the old \pn lists by level below zero, the list table's by \ls and level;
         // a level begins anew after a higher one: deeper levels of the same list end
-        const qint64 chave = e.numeracao >= 0 ? -1 - nivel : qint64(e.lista) * 16 + nivel;
-        if (e.numeracao >= 0)
+        const qint64 chave = e.numeracao != 0 ? -1 - nivel : qint64(e.lista) * 16 + nivel;
+        if (e.numeracao != 0)
             m_listas.erase(m_listas.lower_bound(-9), m_listas.lower_bound(chave));
         else
             m_listas.erase(m_listas.upper_bound(chave), m_listas.lower_bound(qint64(e.lista) * 16 + 16));
         QPointer<QTextList> &lista = m_listas[chave];
-        if (lista && lista->count() > 0) {
+        // an old \pn paragraph of another kind begins another list
+        if (lista && lista->count() > 0 && (e.numeracao == 0 || lista->format().style() == e.numeracao)) {
             lista->add(m_cursor.block());
             return;
         }
         QTextListFormat formato;
-        if (e.numeracao >= 0) {
+        if (e.numeracao != 0) {
             formato.setStyle(QTextListFormat::Style(e.numeracao));
         } else {
             const auto id = m_substituicoes.constFind(e.lista);
@@ -881,7 +882,8 @@ private:
 
     // --- tables: built as their cells come; rows are added in growing
     // batches (Qt's table grows in time proportional to its size) and the
-    // unused ones removed when the table ends.
+    // unused ones removed when the table ends. Removing rows costs their
+    // number times the table's size, so a table is bounded in cells.
 
     // The grid's column a row's cell begins in: after every edge of the grid
     // up to its left edge (the cell before's right one). A cell the row does
@@ -935,6 +937,16 @@ private:
         return mudou;
     }
 
+    // The grid's columns once the row joins it.
+    int colunasCom(const DefLinha &linha) const
+    {
+        int novas = 0;
+        for (const DefCelula &c : linha.celulas)
+            if (!std::binary_search(m_bordas.begin(), m_bordas.end(), c.direita))
+                ++novas;
+        return qBound(m_colunas, int(m_bordas.size()) + novas, Rtf::kColunasMaximas);
+    }
+
     void entrarNaTabela()
     {
         if (!m_tabela) {
@@ -966,8 +978,8 @@ private:
             return;
         }
         if (!m_linhaAberta) {
-            if (m_linhaTab + 1 >= Rtf::kLinhasMaximas) {
-                // a table this long goes on as another
+            if ((m_linhaTab + 2) * colunasCom(m_linhaDef) > Rtf::kCelulasMaximas) {
+                // a table this big goes on as another
                 sairDaTabela();
                 entrarNaTabela();
                 return;
@@ -977,7 +989,7 @@ private:
             // of this row's cells
             bool acrescentou = false;
             if (m_linhaTab + 1 >= m_filas) {
-                const int mais = qMin(m_filas, Rtf::kLinhasMaximas - m_filas);
+                const int mais = qMax(1, qMin(m_filas, Rtf::kCelulasMaximas / m_colunas - m_filas));
                 m_tabela->appendRows(mais);
                 m_filas += mais;
                 acrescentou = true;

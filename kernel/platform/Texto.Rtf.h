@@ -22,11 +22,12 @@ namespace Rtf {
 inline constexpr qsizetype kTamanhoMaximo = 64 * 1024 * 1024;
 inline constexpr int kProfundidadeMaxima = 512;
 // A picture's data beyond this size is not kept; a table has at most so
-// many columns (a word processor's own limit) and rows (a longer one goes
-// on as another table); merging cells stops after a work of this many cells.
+// many columns (a word processor's own limit) and cells (a bigger one goes
+// on as another table: Qt's tables grow and shrink in time proportional to
+// their size); merging cells stops after a work of this many cells.
 inline constexpr qsizetype kImagemMaxima = 16 * 1024 * 1024;
 inline constexpr int kColunasMaximas = 63;
-inline constexpr int kLinhasMaximas = 32768;
+inline constexpr int kCelulasMaximas = 8192;
 inline constexpr int kCustoMesclas = 20'000'000;
 
 // A list's item stands this far in per level, its marker in the hanging

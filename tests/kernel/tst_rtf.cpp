@@ -591,6 +591,77 @@ private slots:
         QCOMPARE(paragrafoEm(lo, QStringLiteral("Paulo")).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     }
 
+    // An older word processor's ways: cells merged by \clmgf/\clmrg and
+    // \clvmgf/\clvmrg, lists as \pn paragraphs, a JPEG in hex and a PNG as
+    // \bin within {\*\shppict} (its {\nonshppict} copy not read), a metafile
+    // Qt cannot show, kept as it came and written back the same.
+    void tabelasImagensEListasDeOutros()
+    {
+        QImage pequena(4, 2, QImage::Format_RGB32);
+        pequena.fill(Qt::green);
+        QByteArray jpeg;
+        {
+            QBuffer b(&jpeg);
+            b.open(QIODevice::WriteOnly);
+            QVERIFY(pequena.save(&b, "JPG"));
+        }
+        const QByteArray png = pngDe(logotipo());
+        const QByteArray metarquivo = "{\\pict\\emfblip\\picw2540\\pich1270 0100000088}";
+        const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fnil\\fcharset2 Symbol;}}\r\n"
+                               "\\pard\\sb240\\sa120 T\\'edtulo\\par\r\n"
+                               "\\trowd\\trgaph108\\trleft-108\\clbrdrt\\brdrs\\brdrw10\\clmgf\\cellx3000\\clmrg\\cellx6000"
+                               "\\pard\\intbl Parcelas\\cell\\cell\\row\r\n"
+                               "\\trowd\\trgaph108\\trleft-108\\clvmgf\\cellx3000\\clbrdrb\\brdrdb\\cellx6000"
+                               "\\pard\\intbl A\\cell <NOME_ALUNO>\\cell\\row\r\n"
+                               "\\trowd\\trgaph108\\trleft-108\\clvmrg\\cellx3000\\cellx6000\\pard\\intbl\\cell C\\cell\\row\r\n"
+                               "\\pard{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}\\fi-360\\li720 "
+                               "item um\\par{\\pntext\\f1\\'b7\\tab}item dois\\par\r\n"
+                               "\\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}\\fi-360\\li720 primeiro\\par\r\n"
+                               "\\pard{\\pict\\jpegblip\\picw4\\pich2\\picwgoal600\\pichgoal300\r\n"
+            + jpeg.toHex() + "}\\par\r\n\\pard{\\*\\shppict{\\pict\\pngblip\\picscalex50\\picscaley50\\bin"
+            + QByteArray::number(png.size()) + " " + png + "}}{\\nonshppict{\\pict\\wmetafile8 0100}}\\par\r\n\\pard "
+            + metarquivo + "\\par\r\n}";
+        QTextDocument doc;
+        Rtf::ler(rtf, doc);
+        const QStringList d = descrever(doc);
+        auto linhaCom = [&](const QString &trecho) {
+            for (qsizetype k = 0; k < d.size(); ++k)
+                if (d[k].startsWith(QStringLiteral("  [") + trecho + u']'))
+                    return d[k - 1];
+            return QString();
+        };
+        QVERIFY2(linhaCom(QStringLiteral("Título")).endsWith(QStringLiteral("sb12 sa6")), qPrintable(d.join(u'\n')));
+        QVERIFY2(linhaCom(QStringLiteral("Parcelas")).endsWith(QStringLiteral("cell 0,0 span 1x2 of 3x2 widths 155.4 150")),
+            qPrintable(d.join(u'\n')));
+        QVERIFY2(linhaCom(QStringLiteral("A")).endsWith(QStringLiteral("cell 1,0 span 2x1 of 3x2 widths 155.4 150")),
+            qPrintable(d.join(u'\n')));
+        QVERIFY(linhaCom(QStringLiteral("<NOME_ALUNO>")).contains(QStringLiteral("cell 1,1 span 1x1")));
+        QVERIFY(linhaCom(QStringLiteral("C")).contains(QStringLiteral("cell 2,1 span 1x1")));
+        QVERIFY2(linhaCom(QStringLiteral("item um")).endsWith(QStringLiteral("list %1/1 item 0").arg(QTextListFormat::ListDisc)),
+            qPrintable(d.join(u'\n')));
+        QVERIFY(linhaCom(QStringLiteral("item dois")).endsWith(QStringLiteral("list %1/1 item 1").arg(QTextListFormat::ListDisc)));
+        QVERIFY(linhaCom(QStringLiteral("primeiro")).endsWith(QStringLiteral("list %1/1 item 0").arg(QTextListFormat::ListDecimal)));
+        QCOMPARE(d.filter(QStringLiteral("[image ")),
+            (QStringList{QStringLiteral("  [image 30x15 of 4x2 pixels, %1]").arg(QImage::fromData(jpeg).pixel(0, 0), 0, 16),
+                QStringLiteral("  [image 20x10 of 40x20 pixels, ffff0000]"), QStringLiteral("  [image 72x36 of 0x0 pixels, 0]")}));
+        QVERIFY(!doc.toPlainText().contains(QChar(0xb7)));
+
+        // the cell's borders as read: a single top line, a double bottom one
+        const QByteArray escrito = Rtf::escrever(doc);
+        QVERIFY(escrito.contains("\\clbrdrt\\brdrs\\brdrw10\\cellx"));
+        QVERIFY(escrito.contains("\\clvmgf\\cellx"));
+        QVERIFY(escrito.contains("\\clvmrg\\cellx"));
+        // the pictures' bytes as they came
+        QVERIFY(escrito.contains("\\jpegblip\\picw4\\pich2\\picwgoal600\\pichgoal300\n" + jpeg.toHex().left(128)));
+        QVERIFY(escrito.contains("\\pngblip\\picw40\\pich20\\picwgoal400\\pichgoal200\n" + png.toHex().left(128)));
+        QCOMPARE(escrito.count(metarquivo), 1);
+        QVERIFY(!escrito.contains("wmetafile"));
+        QTextDocument outra;
+        Rtf::ler(escrito, outra);
+        QCOMPARE(descrever(outra), d);
+        QCOMPARE(Rtf::escrever(outra), escrito);
+    }
+
     // Broken and hostile input: the text that can be read, within a bound.
     void entradaHostil_data()
     {
@@ -630,6 +701,39 @@ private slots:
         while (grande.size() < 50 * 1024 * 1024)
             grande.append(linha);
         QTest::newRow("50 MB") << grande << QString() << 60000;
+        auto repetir = [](const QByteArray &antes, int vezes, const std::function<QByteArray(int)> &peca) {
+            QByteArray r = "{\\rtf1\\ansi " + antes;
+            for (int k = 0; k < vezes; ++k)
+                r += peca(k);
+            return r + "}";
+        };
+        QTest::newRow("20 000 linhas de tabela") << repetir({}, 20000, [](int) {
+            return QByteArray("\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row\n");
+        }) << QString() << 5000;
+        QTest::newRow("100 000 células numa linha")
+            << repetir("\\pard\\intbl ", 100000, [](int) { return QByteArray("x\\cell "); }) << QString() << 5000;
+        QTest::newRow("uma coluna nova por linha") << repetir({}, 3000, [](int k) {
+            return "\\trowd\\cellx" + QByteArray::number(100 + k) + "\\cellx50000\\pard\\intbl a\\cell b\\cell\\row\n";
+        }) << QString() << 5000;
+        QTest::newRow("células unidas em toda linha") << repetir({}, 5000, [](int k) {
+            return QByteArray(k % 2 ? "\\trowd\\clvmrg" : "\\trowd\\clvmgf")
+                + "\\cellx1000\\clmgf\\cellx2000\\clmrg\\cellx3000\\pard\\intbl a\\cell b\\cell\\cell\\row\n";
+        }) << QString() << 5000;
+        QTest::newRow("listas sem fim") << repetir({}, 20000, [](int k) {
+            return "\\pard\\ls" + QByteArray::number(k) + "\\ilvl" + QByteArray::number(k % 9) + " x\\par\n";
+        }) << QString() << 5000;
+        QTest::newRow("30 000 imagens") << repetir({}, 30000, [](int) {
+            return QByteArray("{\\pict\\pngblip\\picwgoal100\\pichgoal100 89504e47}");
+        }) << QString() << 5000;
+        QTest::newRow("imagem além do limite")
+            << QByteArray("{\\rtf1{\\pict\\pngblip " + QByteArray(2 * Rtf::kImagemMaxima + 64, '0') + "}x}") << QString("x")
+            << 20000;
+        QTest::newRow("\\bin de imagem além do limite")
+            << QByteArray("{\\rtf1{\\pict\\jpegblip\\bin" + QByteArray::number(Rtf::kImagemMaxima + 1) + " "
+                   + QByteArray(Rtf::kImagemMaxima + 1, '\xff') + "}x}")
+            << QString("x") << 20000;
+        QTest::newRow("\\bin de imagem além do fim")
+            << QByteArray("{\\rtf1 a{\\pict\\pngblip\\bin999999999 \x89PNG") << QString("a") << 1000;
     }
     void entradaHostil()
     {
