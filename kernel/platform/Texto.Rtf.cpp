@@ -319,35 +319,52 @@ private:
     }
 
     // The picture's data as hex digits, read in one run; blanks between them
-    // are no data.
+    // are no data. The data is decoded in place, into room made once for
+    // the run, as a picture is most of a template's bytes.
     qsizetype hexadecimal(const char *d, qsizetype i, qsizetype fim)
     {
+        static const std::array<signed char, 256> valores = [] {
+            std::array<signed char, 256> v{};
+            v.fill(-1);
+            for (int c = 0; c < 256; ++c)
+                v[size_t(c)] = static_cast<signed char>(valorHex(char(c)));
+            for (char c : {' ', '\r', '\n', '\t'})
+                v[uchar(c)] = -2;
+            return v;
+        }();
         Imagem &im = m_imagem;
-        while (i < fim) {
-            const char c = d[i];
-            const int v = valorHex(c);
+        qsizetype ate = i;
+        while (ate < fim && d[ate] != '{' && d[ate] != '}' && d[ate] != '\\')
+            ++ate;
+        const qsizetype antes = im.dados.size();
+        const qsizetype cabe = im.demais ? 0 : qMin<qsizetype>((ate - i) / 2 + 1, Rtf::kImagemMaxima + 1 - antes);
+        im.dados.resize(antes + qMax<qsizetype>(0, cabe));
+        char *saida = im.dados.data() + antes;
+        char *const limite = saida + qMax<qsizetype>(0, cabe);
+        int meio = im.meioByte;
+        while (i < ate) {
+            const int v = valores[uchar(d[i])];
             if (v < 0) {
-                if (c == ' ' || c == '\r' || c == '\n' || c == '\t') {
-                    ++i;
-                    continue;
-                }
-                if (c == '{' || c == '}' || c == '\\')
-                    break;
-                ++i; // anything else is no data
+                ++i; // a blank, or anything else that is no data
                 continue;
             }
             ++i;
-            if (im.demais)
+            if (meio < 0) {
+                meio = v;
                 continue;
-            if (im.meioByte < 0) {
-                im.meioByte = v;
-            } else {
-                im.dados.append(char(im.meioByte * 16 + v));
-                im.meioByte = -1;
-                if (im.dados.size() > Rtf::kImagemMaxima)
-                    im.demais = true;
             }
+            if (saida < limite)
+                *saida++ = char(meio * 16 + v);
+            else
+                im.demais = true;
+            meio = -1;
         }
+        im.meioByte = meio;
+        im.dados.resize(saida - im.dados.constData());
+        if (im.dados.size() > Rtf::kImagemMaxima)
+            im.demais = true;
+        if (im.demais)
+            im.dados.clear();
         return i;
     }
 

@@ -866,14 +866,20 @@ private slots:
         pontos.setStyle(QTextListFormat::ListDisc);
         c.insertList(pontos);
         c.insertText(QStringLiteral("primeiro"), fmt(QStringLiteral("Arial"), 12));
-        c.insertBlock();
-        c.insertText(QStringLiteral("segundo"), fmt(QStringLiteral("Arial"), 12));
-        c.insertBlock(QTextBlockFormat());
-        c.insertText(QStringLiteral("entre as listas"), fmt(QStringLiteral("Arial"), 12));
         QTextListFormat numeros;
         numeros.setStyle(QTextListFormat::ListDecimal);
+        numeros.setIndent(2);
         c.insertList(numeros);
         c.insertText(QStringLiteral("um"), fmt(QStringLiteral("Arial"), 12));
+        c.insertBlock();
+        c.insertText(QStringLiteral("dois"), fmt(QStringLiteral("Arial"), 12));
+        c.insertBlock(QTextBlockFormat());
+        c.insertText(QStringLiteral("depois das listas"), fmt(QStringLiteral("Arial"), 12));
+        c.insertList(numeros);
+        c.insertText(QStringLiteral("outra lista"), fmt(QStringLiteral("Arial"), 12));
+        // (a list item last in the file loses its level in LibreOffice, whoever wrote it)
+        c.insertBlock(QTextBlockFormat());
+        c.insertText(QStringLiteral("fim"), fmt(QStringLiteral("Arial"), 12));
         QFile doEditor(pasta.filePath(QStringLiteral("editor.rtf")));
         QVERIFY(doEditor.open(QIODevice::WriteOnly));
         doEditor.write(Rtf::escrever(editor));
@@ -898,9 +904,10 @@ private slots:
                 QStringLiteral("row 1ª | <VALOR_PARCELA>"), QStringLiteral("row (2x1) 2ª | R$ 10,00"),
                 QStringLiteral("row ~ | vence dia <DIA_VENCIMENTO>"), QStringLiteral("picture 150 x 75 pt"),
                 QStringLiteral("paragraph \"\" 0 pt before, 0 after"), QStringLiteral("item 1 bullet: primeiro"),
-                QStringLiteral("item 1 bullet: segundo"),
-                QStringLiteral("paragraph \"entre as listas\" 0 pt before, 0 after"),
-                QStringLiteral("item 1 number 1: um")}));
+                QStringLiteral("item 2 number 1: um"), QStringLiteral("item 2 number 1: dois"),
+                QStringLiteral("paragraph \"depois das listas\" 0 pt before, 0 after"),
+                QStringLiteral("item 2 number 1: outra lista"),
+                QStringLiteral("paragraph \"fim\" 0 pt before, 0 after")}));
     }
 
     // Another word processor reads our file with its text.
