@@ -758,7 +758,22 @@ private slots:
         QTextCursor c(&nosso);
         c.setBlockFormat(par(Qt::AlignJustify, 10, 25, 25, 150, QTextBlockFormat::ProportionalHeight));
         c.insertText(QStringLiteral("ação € Ω\t"), fmt(QStringLiteral("Arial"), 14, true, true, true, Qt::red));
-        const QList<QByteArray> bases{kWord, kLibreOffice, Rtf::escrever(nosso)};
+        // and one with a table, a picture and lists, for their own words
+        QTextDocument estruturado;
+        QTextCursor e(&estruturado);
+        tabelaDeParcelas(e, QStringLiteral("Arial"));
+        inserirImagem(e, 30, 15);
+        QTextListFormat lista;
+        lista.setStyle(QTextListFormat::ListDecimal);
+        e.insertList(lista);
+        e.insertText(QStringLiteral("item"));
+        lista.setIndent(2);
+        e.insertList(lista);
+        e.insertText(QStringLiteral("subitem"));
+        const QList<QByteArray> bases{kWord, kLibreOffice, Rtf::escrever(nosso), Rtf::escrever(estruturado),
+            "{\\rtf1\\trowd\\clmgf\\cellx100\\clmrg\\cellx200\\clvmgf\\cellx300\\pard\\intbl a\\cell\\cell b\\cell\\row"
+            "\\trowd\\cellx200\\clvmrg\\cellx300\\pard\\intbl c\\cell\\cell\\row\\pard{\\*\\pn\\pnlvlblt}x\\par"
+            "{\\pict\\wmetafile8\\picw100 0100}{\\*\\shppict{\\pict\\pngblip\\bin4 \x89PNG}}}"};
         static const char pecas[] = "{}\\\\'*;0123456789-u ";
         QRandomGenerator gerador(5252);
         const qint64 segundos =
