@@ -1,6 +1,7 @@
 // The contract template as RTF: a 2 MB template of about 40 pages (three
 // fonts, four colours, every style, alignments and indents, an embedded
-// picture the reader skips) read and written, in MB/s, and the template
+// picture whose data no decoder reads, so the reader keeps it as it came
+// and the writer writes it back) read and written, in MB/s, and the template
 // editor opened on it from the database. Goal: the editor shows it in
 // under 0.5 s.
 #include "Bench.Comum.h"
@@ -79,7 +80,7 @@ int main(int argc, char **argv)
     });
     QByteArray escrito;
     const double escrever = Bench::medianMs(runs, [&] { escrito = Rtf::escrever(doc); });
-    std::printf("%-40s %9.1f ms  %7.2f MB/s\n", "read (picture skipped)", ler, mb / (ler / 1000));
+    std::printf("%-40s %9.1f ms  %7.2f MB/s\n", "read (picture kept as it came)", ler, mb / (ler / 1000));
     std::printf("%-40s %9.1f ms  %7.2f MB/s  (%.2f MB written)\n", "write", escrever,
         escrito.size() / 1048576.0 / (escrever / 1000), escrito.size() / 1048576.0);
 

@@ -13,10 +13,12 @@
 #include "Servicos.h"
 #include "Sessao.h"
 #include "TestSupport.h"
+#include "Texto.Rtf.h"
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextTable>
 #include <QTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -143,6 +145,45 @@ private slots:
         QVERIFY(valor.charFormat().font().bold());
         QCOMPARE(valor.charFormat().foreground().color(), QColor(Qt::red));
         QVERIFY(!editor.document()->find(u"Aluno: "_s).charFormat().font().bold());
+    }
+
+    // A template's table, as a word processor writes it: the tags in its
+    // cells take their values and the cells stay where they were, in the
+    // editor and in the RTF written from it.
+    void tagsNaTabela()
+    {
+        const Matricula m = matriculaDemo();
+        auto c = Servicos::criar<iCadastroGerarContrado>();
+        preencher(*c, m);
+        QTextEdit editor;
+        Rtf::ler("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard Parcelas de <NOME_ALUNO>:\\par\n"
+                 "\\trowd\\trgaph108\\clbrdrt\\brdrs\\brdrw10\\cellx3000\\cellx6000\\pard\\intbl Aluno\\cell "
+                 "{\\b <nome_aluno>}\\cell\\row\n"
+                 "\\trowd\\trgaph108\\cellx3000\\cellx6000\\pard\\intbl Total\\cell <VALOR_TOTAL_PACOTE> "
+                 "em <DATA_MATRICULA>\\cell\\row\n\\pard fim\\par}",
+            *editor.document());
+        c->gerarContrato(&editor);
+        auto celulas = [](QTextDocument &doc) {
+            QStringList r;
+            auto *t = qobject_cast<QTextTable *>(doc.rootFrame()->childFrames().value(0));
+            if (!t)
+                return QStringList{u"(no table)"_s};
+            for (int l = 0; l < t->rows(); ++l)
+                for (int k = 0; k < t->columns(); ++k) {
+                    const QTextTableCell cel = t->cellAt(l, k);
+                    QTextCursor texto = cel.firstCursorPosition();
+                    texto.setPosition(cel.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                    r << texto.selectedText();
+                }
+            return r;
+        };
+        const QStringList esperado{u"Aluno"_s, m.nome, u"Total"_s, u"R$ 1.234,50 em 20/02/2024"_s};
+        QCOMPARE(celulas(*editor.document()), esperado);
+        QVERIFY(editor.document()->find(m.nome, 30).charFormat().font().bold());
+        QVERIFY(editor.toPlainText().startsWith(u"Parcelas de "_s + m.nome + u":"_s));
+        QTextDocument salvo;
+        Rtf::ler(Rtf::escrever(*editor.document()), salvo);
+        QCOMPARE(celulas(salvo), esperado);
     }
 
     // A value holding its own tag is written once per tag and the search ends.
