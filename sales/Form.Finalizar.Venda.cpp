@@ -279,7 +279,9 @@ void TFormFinalizarVendaParcelada::recalcular()
     // No count yet: nothing to divide (the finishing refuses it).
     if (!ok || n < 1 || !TEditMoeda::lerValor(edtTotalPagar->text(), &total))
         return;
-    edtTotalParcelas->setValor(edtTotalPagar->valor() / n);
+    // Each instalment's share in whole cents; the last one takes what the
+    // split leaves over, so the series adds up to the total.
+    edtTotalParcelas->setValor(OperacoesVendas::dividirParcelas(edtTotalPagar->valor(), n).first());
 }
 
 void TFormFinalizarVendaParcelada::completar(OperacoesVendas::Venda &pedido)
