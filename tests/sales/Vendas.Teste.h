@@ -105,20 +105,29 @@ private:
     std::map<std::thread::id, QStringList> m_textos;
 };
 
+// A desk's part in a race: what it does before the start (reading its
+// list), then its action.
+struct Mesa
+{
+    std::function<void()> preparar;
+    std::function<void()> agir;
+};
+
 // Two desks' actions started at the same moment, each on a thread with a
 // connection of its own; what each desk read: its boxes, then the text of an
 // error that ended its action.
-inline std::pair<QStringList, QStringList> duasMesas(
-    const std::function<void()> &primeira, const std::function<void()> &segunda)
+inline std::pair<QStringList, QStringList> duasMesas(const Mesa &primeira, const Mesa &segunda)
 {
     CaixasDasMesas caixas;
     std::latch largada(2);
     QStringList erros[2];
-    auto mesa = [&](const std::function<void()> &acao, QStringList &erro) {
+    auto mesa = [&](const Mesa &m, QStringList &erro) {
         Database::ThreadConnection conexao;
-        largada.arrive_and_wait();
         try {
-            acao();
+            if (m.preparar)
+                m.preparar();
+            largada.arrive_and_wait();
+            m.agir();
         } catch (const EAbort &) {
         } catch (const Exception &e) {
             erro << e.message();
@@ -130,6 +139,11 @@ inline std::pair<QStringList, QStringList> duasMesas(
     um.join();
     dois.join();
     return {caixas.de(idUm) + erros[0], caixas.de(idDois) + erros[1]};
+}
+inline std::pair<QStringList, QStringList> duasMesas(
+    const std::function<void()> &primeira, const std::function<void()> &segunda)
+{
+    return duasMesas(Mesa{{}, primeira}, Mesa{{}, segunda});
 }
 
 } // namespace TesteVendas
