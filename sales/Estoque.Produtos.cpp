@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "Errors.h"
+#include "Estoque.Insuficiente.h"
 #include "Firebird.h"
 #include "Recusa.h"
 
@@ -69,9 +70,7 @@ std::optional<EstoqueProdutos::Travado> EstoqueProdutos::travar(int idProduto)
 
 QString EstoqueProdutos::insuficiente(const QString &produto, int restam)
 {
-    return QStringLiteral("ATENÇÃO! Estoque insuficiente para o produto %1: restam %2 unidades.")
-        .arg(produto)
-        .arg(qMax(restam, 0));
+    return EstoqueInsuficiente::texto(produto, restam);
 }
 
 void EstoqueProdutos::retirar(int idProduto, int quantidade, const QString &prefixoFalha)
