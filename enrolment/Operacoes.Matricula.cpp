@@ -232,11 +232,9 @@ std::pair<int, QString> travarEstoque(int produto)
     const QVariantHash id{{QStringLiteral("id"), produto}};
     for (int tentativa = 1;; ++tentativa) {
         try {
-            const int quantidade =
-                SqlDataSet::scalar(
-                    QStringLiteral("select coalesce(QUANTIDADE, 0) from MATERIAIS_ESCOLARES where ID = :id with lock"),
-                    id)
-                    .toInt();
+            const int quantidade = SqlDataSet::scalar(
+                QStringLiteral("select coalesce(QUANTIDADE, 0) from MATERIAIS_ESCOLARES where ID = :id with lock"), id)
+                                       .toInt();
             return {quantidade,
                 SqlDataSet::scalar(QStringLiteral("select PRODUTO from MATERIAIS_ESCOLARES where ID = :id"), id)
                     .toString()};

@@ -84,8 +84,7 @@ Figuras conferirFiguras(const OperacoesVendas::Venda &pedido)
             Recusa::erro(maximo(QStringLiteral("Valor da venda")));
     }
     if (!confere(pedido.valorVenda, f.valorVenda))
-        Recusa::erro(
-            naoConfere(QStringLiteral("Valor da venda"), QStringLiteral("a soma dos produtos"), f.valorVenda));
+        Recusa::erro(naoConfere(QStringLiteral("Valor da venda"), QStringLiteral("a soma dos produtos"), f.valorVenda));
     if (pedido.desconto > f.valorVenda)
         Recusa::erro(QStringLiteral("ERRO! O valor do campo Desconto não pode ser maior do que o Valor da venda"));
     if (pedido.acrescimo > OperacoesVendas::kValorMaximo)
@@ -232,7 +231,8 @@ int OperacoesVendas::finalizar(const Venda &pedido)
             .gravar();
     }
 
-    parcelas->getID_VENDA(id).getID_CLIENTE(cliente).getNOME_CLIENTE(nome).getVALOR_TOTAL_PAGAMENTO(figuras.totalAPagar);
+    parcelas->getID_VENDA(id).getID_CLIENTE(cliente).getNOME_CLIENTE(nome).getVALOR_TOTAL_PAGAMENTO(
+        figuras.totalAPagar);
     if (pedido.parcelada) {
         parcelas->getQUANTIDADE_PARCELAS(pedido.parcelas)
             .getDATA_VENCIMENTO(pedido.primeiroVencimento)

@@ -207,9 +207,9 @@ QString TestDatabase::freshNoServidor(QTemporaryDir &pasta)
     const QString modelo = templatePath();
     Database::closeThreadConnection();
     // The server opens the file as its own user.
-    const auto todos = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-        | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-        | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const auto todos = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+        | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+        | QFileDevice::ExeOther;
     QFile::setPermissions(pasta.path(), todos);
     const QString path = pasta.filePath(QStringLiteral("servidor-%1.fdb").arg(++g_copies));
     if (!QFile::copy(modelo, path))

@@ -501,9 +501,8 @@ private slots:
             "3 2", {QStringLiteral("90")});
         // Another desk took the stock after the pick: the save reads the
         // stock under its lock and keeps nothing.
-        // The save reads the stock again under its lock: what is left then.
-        linha("another desk took the stock", "+APOSTILA =3 O", EstoqueInsuficiente::texto(QStringLiteral("APOSTILA"), 2),
-            {QStringLiteral("1|3|135")}, {}, "2 2", {});
+        linha("another desk took the stock", "+APOSTILA =3 O",
+            EstoqueInsuficiente::texto(QStringLiteral("APOSTILA"), 2), {QStringLiteral("1|3|135")}, {}, "2 2", {});
     }
     void materiaisUmaLinhaPorProduto()
     {

@@ -351,11 +351,16 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("primeira");
         QTest::addColumn<QString>("ultima");
-        QTest::newRow("100,00 in 3") << "100" << 3 << "33.3300" << "33.3400";
-        QTest::newRow("10,00 in 4") << "10" << 4 << "2.5000" << "2.5000";
-        QTest::newRow("0,05 in 2") << "0.05" << 2 << "0.0200" << "0.0300";
-        QTest::newRow("9.999.999,99 in 360") << "9999999.99" << 360 << "27777.7700" << "27780.5600";
-        QTest::newRow("9,9999 in 3") << "9.9999" << 3 << "3.3300" << "3.3400";
+        QTest::newRow("100,00 in 3") << "100" << 3 << "33.3300"
+                                     << "33.3400";
+        QTest::newRow("10,00 in 4") << "10" << 4 << "2.5000"
+                                    << "2.5000";
+        QTest::newRow("0,05 in 2") << "0.05" << 2 << "0.0200"
+                                   << "0.0300";
+        QTest::newRow("9.999.999,99 in 360") << "9999999.99" << 360 << "27777.7700"
+                                             << "27780.5600";
+        QTest::newRow("9,9999 in 3") << "9.9999" << 3 << "3.3300"
+                                     << "3.3400";
     }
     void instalmentsAddUpToTheTotal()
     {
@@ -444,7 +449,8 @@ private slots:
                            "VENDER_COM_EST_BAIXO) values (7, 'CANETA', 3, 1, 1, 'Nao')"));
         abrirCaixa(HOJE);
         const Pedido p = umaLinha("3");
-        const QString restam = QStringLiteral("ATENÇÃO! Estoque insuficiente para o produto CANETA: restam 0 unidades.");
+        const QString restam =
+            QStringLiteral("ATENÇÃO! Estoque insuficiente para o produto CANETA: restam 0 unidades.");
         const QStringList ganhou{QStringLiteral("Operação realizada com sucesso!!!")};
         auto vender = [&p] { OperacoesVendas::finalizar(p); };
         for (int rodada = 1; rodada <= 30; ++rodada) {

@@ -450,7 +450,8 @@ private slots:
         QTest::addColumn<bool>("segurada"); // the other desk still open when this one saves
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<int>("fica");
-        const QString restam = QStringLiteral("ATENÇÃO! Estoque insuficiente para o produto CANETA: restam 2 unidades.");
+        const QString restam =
+            QStringLiteral("ATENÇÃO! Estoque insuficiente para o produto CANETA: restam 2 unidades.");
         QTest::newRow("Nao, taken there first") << "Nao" << false << restam << 2;
         QTest::newRow("Nao, taken there while this desk saves") << "Nao" << true << restam << 2;
         QTest::newRow("Sim, taken there first") << "Sim" << false << kSucesso << -2;
