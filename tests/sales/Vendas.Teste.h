@@ -105,7 +105,7 @@ private:
     std::map<std::thread::id, QStringList> m_textos;
 };
 
-// A desk's part in a race: what it does before the start (reading its
+// What a desk does in a race: before the start (reading its
 // list), then its action.
 struct Mesa
 {
