@@ -20,6 +20,7 @@
 #include "Database.h"
 #include "Datas.h"
 #include "Dialogs.h"
+#include "Estoque.Insuficiente.h"
 #include "Factory.h"
 #include "Firebird.h"
 #include "Interface.Mensalidades.h"
@@ -226,15 +227,18 @@ QList<OperacoesMatricula::Material> umaLinhaPorProduto(const QList<OperacoesMatr
 // The stock of a material, its row locked until the operation ends: a
 // second desk taking the same material waits, then reads what this one
 // left. A desk that waited for another's change and met it committed reads
-// again.
-int travarEstoque(int produto)
+// again. The name is the material's as stored.
+std::pair<int, QString> travarEstoque(int produto)
 {
     const QVariantHash id{{QStringLiteral("id"), produto}};
     for (int tentativa = 1;; ++tentativa) {
         try {
-            return SqlDataSet::scalar(
+            const int quantidade = SqlDataSet::scalar(
                 QStringLiteral("select coalesce(QUANTIDADE, 0) from MATERIAIS_ESCOLARES where ID = :id with lock"), id)
-                .toInt();
+                                       .toInt();
+            return {quantidade,
+                SqlDataSet::scalar(QStringLiteral("select PRODUTO from MATERIAIS_ESCOLARES where ID = :id"), id)
+                    .toString()};
         } catch (const EDatabaseError &e) {
             const bool outraMudou = e.hasCode(Fb::Codigo::update_conflict) && !e.hasCode(Fb::Codigo::lock_timeout);
             if (!outraMudou || tentativa == 3)
@@ -265,13 +269,17 @@ void gravarMateriais(int matricula, const OperacoesMatricula::PedidoMatricula &p
     for (atuais.first(); !atuais.eof(); atuais.next())
         gravadas.insert(atuais.field(0).asInteger(), atuais.field(1).asInteger());
     atuais.close();
-    for (const OperacoesMatricula::Material &m : incluir) {
+    // Locked in the order of their ids: two enrolments taking the same
+    // materials never wait for each other crosswise.
+    QList<OperacoesMatricula::Material> porId = incluir;
+    std::sort(porId.begin(), porId.end(), [](const auto &a, const auto &b) { return a.idProduto < b.idProduto; });
+    for (const OperacoesMatricula::Material &m : porId) {
         const int novas = m.quantidade - gravadas.value(m.idProduto);
         if (novas <= 0)
             continue;
-        const int estoque = travarEstoque(m.idProduto);
+        const auto [estoque, nome] = travarEstoque(m.idProduto);
         if (novas > estoque)
-            Recusa::aviso(OperacoesMatricula::estoqueInsuficiente(m.produto, estoque));
+            Recusa::aviso(EstoqueInsuficiente::texto(nome, estoque));
     }
     const auto materiais = TClasseEntityMatriculaMateriais::New();
     materiais->removerMaterial(remover, matricula);

@@ -9,6 +9,7 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "Datas.h"
+#include "Divisao.Parcelas.h"
 #include "Factory.h"
 #include "Limites.h"
 #include "Recusa.h"
@@ -273,16 +274,7 @@ void OperacoesMensalidades::editarEmMassa(const EdicaoEmMassa &pedido)
 
 QList<Money> OperacoesMensalidades::dividir(Money total, int quantidade)
 {
-    if (quantidade < 1)
-        return {};
-    // Whole cents: the same share for each, the cents left over on the last
-    // one, so the series adds up to the total exactly.
-    const qint64 centavo = Money::Scale / 100;
-    const qint64 centavos = total.roundedToCents().units() / centavo;
-    const qint64 parte = centavos / quantidade;
-    QList<Money> serie(quantidade, Money::fromUnits(parte * centavo));
-    serie.last() = Money::fromUnits((centavos - parte * (quantidade - 1)) * centavo);
-    return serie;
+    return DivisaoParcelas::emCentavos(total, quantidade);
 }
 
 void OperacoesMensalidades::renegociar(const Renegociacao &pedido)

@@ -130,6 +130,13 @@ iParcelaVendas &TEntityParcelaVenda::getVALOR_PARCELA(Money value)
 {
     return dinheiro(F.valorParcela, value, "VALOR_PARCELA");
 }
+iParcelaVendas &TEntityParcelaVenda::getVALOR_ULTIMA_PARCELA(Money value)
+{
+    Money ultima;
+    dinheiro(ultima, value, "VALOR_PARCELA");
+    F.valorUltima = ultima;
+    return *this;
+}
 iParcelaVendas &TEntityParcelaVenda::getJUROS(Money value) { return dinheiro(F.juros, value, "JUROS"); }
 iParcelaVendas &TEntityParcelaVenda::getMULTA(Money value) { return dinheiro(F.multa, value, "MULTA"); }
 iParcelaVendas &TEntityParcelaVenda::getACRESCIMO(Money value) { return dinheiro(F.acrescimo, value, "ACRESCIMO"); }
@@ -233,6 +240,8 @@ void TEntityParcelaVenda::escreverSerie(int quantidade, int numeroAntes, int tot
             ds.append();
             ds.fieldByName(Tab::PARCELAS_VENDAS::ID).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
             escreverLinha(ds, total, numeroAntes + k, vencimento);
+            if (k == quantidade && F.valorUltima)
+                colunas().escrever(ds, QStringLiteral("VALOR_PARCELA"), comoValor(*F.valorUltima));
             ds.post();
             // A calendar month on from the previous due date, not from the
             // first: a day a month lacks becomes its last day and stays so

@@ -1,6 +1,7 @@
 #pragma once
 #include "Classe.Entity.Cadastro.h"
 #include "Money.h"
+#include <optional>
 
 // The instalments of a sale (table PARCELAS_VENDAS): "A receber" while
 // open, "Pago" once settled, "Cancelada" with a reversed sale. The values
@@ -20,6 +21,10 @@ public:
     virtual iParcelaVendas &getDATA_VENCIMENTO(const QDate &value) = 0;
     // Amounts are refused below zero, naming the field.
     virtual iParcelaVendas &getVALOR_PARCELA(Money value) = 0;
+    // The last row of a generated series, when it differs from the others:
+    // the cents an equal split leaves over, so the series adds up to its
+    // total. Not given: the last row is like the others.
+    virtual iParcelaVendas &getVALOR_ULTIMA_PARCELA(Money value) = 0;
     virtual iParcelaVendas &getJUROS(Money value) = 0;
     virtual iParcelaVendas &getMULTA(Money value) = 0;
     virtual iParcelaVendas &getACRESCIMO(Money value) = 0;
@@ -63,6 +68,7 @@ public:
     iParcelaVendas &getNUMERO_PARCELAS(int value) override;
     iParcelaVendas &getDATA_VENCIMENTO(const QDate &value) override;
     iParcelaVendas &getVALOR_PARCELA(Money value) override;
+    iParcelaVendas &getVALOR_ULTIMA_PARCELA(Money value) override;
     iParcelaVendas &getJUROS(Money value) override;
     iParcelaVendas &getMULTA(Money value) override;
     iParcelaVendas &getACRESCIMO(Money value) override;
@@ -95,6 +101,7 @@ private:
         int numero = 0;
         QDate vencimento;
         Money valorParcela;
+        std::optional<Money> valorUltima;
         Money juros;
         Money multa;
         Money acrescimo;

@@ -148,7 +148,7 @@ iSaidaProdutos &TClasseEntitySaidaProdutos::getOBS(QLineEdit *value)
 
 iSaidaProdutos &TClasseEntitySaidaProdutos::decrementarEstoque(int idProduto, int quantidade)
 {
-    EstoqueProdutos::somar(
-        idProduto, -quantidade, QStringLiteral("ERRO! Não foi possível atualizar as informações do estoque. "));
+    EstoqueProdutos::retirar(
+        idProduto, quantidade, QStringLiteral("ERRO! Não foi possível atualizar as informações do estoque. "));
     return *this;
 }

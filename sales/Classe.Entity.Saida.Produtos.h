@@ -5,7 +5,8 @@ class TEditMoeda;
 
 // Goods taken out of stock other than by a sale, with their reason (table
 // SAIDA_PRODUTOS). An exit is never edited. Saving one takes its quantity
-// off the product's stock; deleting one gives nothing back.
+// off the product's stock (never below zero for a product that may not be
+// sold without stock); deleting one gives nothing back.
 class iSaidaProdutos : public iEntidadeCadastro<iSaidaProdutos>
 {
 public:
@@ -23,7 +24,11 @@ public:
     virtual iSaidaProdutos &getVALOR_TOTAL(TEditMoeda *value) = 0;
     virtual iSaidaProdutos &getOBS(QLineEdit *value) = 0;
     // The product's stock lowered by the quantity, in the running operation,
-    // without a question and without a lower bound.
+    // without a question, its row locked and read again first: a product
+    // that may not be sold below its stock ("Vender sem estoque ?" = "Nao")
+    // is refused when fewer units are left than the exit takes (another desk
+    // may have taken some since the window read the stock); one that may
+    // goes below zero.
     virtual iSaidaProdutos &decrementarEstoque(int idProduto, int quantidade) = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "Errors.h"
+#include "Estoque.Insuficiente.h"
 #include "Firebird.h"
 #include "Limites.h"
 #include "Recusa.h"
@@ -61,4 +62,58 @@ void EstoqueProdutos::somar(int idProduto, int quantidade, const QString &prefix
         Cadastro::relatarFalha(prefixoFalha, e);
         Abort();
     }
+}
+
+std::optional<EstoqueProdutos::Travado> EstoqueProdutos::travar(int idProduto)
+{
+    const QVariantHash id{{QStringLiteral("id"), idProduto}};
+    QVariant quantidade;
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            quantidade = SqlDataSet::scalar(
+                QStringLiteral("select coalesce(QUANTIDADE_ATUAL, 0) from PRODUTOS where ID = :id with lock"), id);
+            break;
+        } catch (const EDatabaseError &e) {
+            // The other desk's change is committed now: reading again sees it.
+            const bool outraMudou = e.hasCode(Fb::Codigo::update_conflict) && !e.hasCode(Fb::Codigo::lock_timeout);
+            if (outraMudou && tentativa < 3)
+                continue;
+            if (Fb::conflito(e))
+                throw EConcorrencia();
+            throw;
+        }
+    }
+    if (quantidade.isNull())
+        return std::nullopt;
+    // The row is this operation's now: what it holds cannot change under it.
+    Travado t;
+    t.quantidade = quantidade.toInt();
+    t.nome = SqlDataSet::scalar(QStringLiteral("select PRODUTO from PRODUTOS where ID = :id"), id).toString();
+    t.venderSemEstoque =
+        SqlDataSet::scalar(QStringLiteral("select VENDER_COM_EST_BAIXO from PRODUTOS where ID = :id"), id).toString()
+        != QLatin1String("Nao");
+    return t;
+}
+
+QString EstoqueProdutos::insuficiente(const QString &produto, int restam)
+{
+    return EstoqueInsuficiente::texto(produto, restam);
+}
+
+void EstoqueProdutos::retirar(int idProduto, int quantidade, const QString &prefixoFalha)
+{
+    std::optional<Travado> produto;
+    try {
+        Database::Transaction transacao;
+        produto = travar(idProduto);
+        transacao.commit();
+    } catch (const Exception &e) {
+        Cadastro::relatarFalha(prefixoFalha, e);
+        Abort();
+    }
+    if (!produto)
+        return;
+    if (!produto->venderSemEstoque && quantidade > produto->quantidade)
+        Recusa::aviso(insuficiente(produto->nome, produto->quantidade));
+    somar(idProduto, -quantidade, prefixoFalha);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 // The stock of a product (QUANTIDADE_ATUAL of PRODUTOS), moved by entries,
 // exits and sales.
@@ -11,4 +12,29 @@ namespace EstoqueProdutos {
 // the operation has ended, with the prefix and the reason, and ends the
 // action silently (the operation keeps nothing).
 void somar(int idProduto, int quantidade, const QString &prefixoFalha);
+
+// A product's row as it stands, locked until the running operation ends.
+struct Travado
+{
+    QString nome;
+    int quantidade = 0;
+    // "Vender sem estoque ?": anything but "Nao" lets the stock go below zero.
+    bool venderSemEstoque = false;
+};
+// Locks the product's row inside the running operation and reads it: a
+// second desk taking the same product waits, then reads what this one
+// left. A desk that waited for another's change and met it committed reads
+// again. Nothing when no product has the id; another desk holding the row
+// past the wait is told as a change made on another computer.
+std::optional<Travado> travar(int idProduto);
+
+// The refusal of a quantity beyond what is left.
+QString insuficiente(const QString &produto, int restam);
+
+// Takes `quantidade` units of the product out of its stock, in the running
+// operation, after locking its row and reading it again: a product that may
+// not be sold below its stock and has fewer units left is refused
+// (insuficiente, the operation keeps nothing); one that may is taken below
+// zero. An unknown product changes nothing.
+void retirar(int idProduto, int quantidade, const QString &prefixoFalha);
 } // namespace EstoqueProdutos

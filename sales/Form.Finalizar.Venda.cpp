@@ -252,6 +252,7 @@ TFormFinalizarVendaComum &TFormFinalizarVendaParcelada::valorVenda(Money value)
     TFormFinalizarVendaComum::valorVenda(value);
     edtQtdeParcelas->setText(QStringLiteral("1"));
     edtTotalParcelas->setValor(value);
+    FParcelasDivididas = 1;
     return *this;
 }
 
@@ -279,13 +280,26 @@ void TFormFinalizarVendaParcelada::recalcular()
     // No count yet: nothing to divide (the finishing refuses it).
     if (!ok || n < 1 || !TEditMoeda::lerValor(edtTotalPagar->text(), &total))
         return;
-    edtTotalParcelas->setValor(edtTotalPagar->valor() / n);
+    dividir(n);
+}
+
+void TFormFinalizarVendaParcelada::dividir(int n)
+{
+    // Each instalment's share in whole cents; the last one takes what the
+    // split leaves over, so the series adds up to the total.
+    edtTotalParcelas->setValor(OperacoesVendas::dividirParcelas(edtTotalPagar->valor(), n).first());
+    FParcelasDivididas = n;
 }
 
 void TFormFinalizarVendaParcelada::completar(OperacoesVendas::Venda &pedido)
 {
     pedido.parcelada = true;
     pedido.parcelas = quantidade();
+    // A count typed and finished with F2, without leaving its box: the share
+    // shown was worked out for another count.
+    Money total;
+    if (pedido.parcelas != FParcelasDivididas && TEditMoeda::lerValor(edtTotalPagar->text(), &total))
+        dividir(pedido.parcelas);
     pedido.valorParcela = ler(edtTotalParcelas, QStringLiteral("Total por parcelas"));
     pedido.primeiroVencimento = edtVencimento->dataValida(QStringLiteral("Data de vencimento"));
 }

@@ -103,4 +103,8 @@ protected:
 private:
     // "Qtde. Parcelas" as a count of at least 1, else the refusal.
     int quantidade() const;
+    // "Total por parcelas" from "Total a pagar" and the count.
+    void dividir(int n);
+    // The count "Total por parcelas" was last worked out for.
+    int FParcelasDivididas = 1;
 };

@@ -169,8 +169,10 @@ void TFormSaidaProdutos::sbNovoClick()
 void TFormSaidaProdutos::gravarRegistro()
 {
     // The exit, the stock it takes and the event-log line are one operation
-    // (the window's Salvar): all of it is kept or none. Salvar checks no
-    // stock of its own: the quantity field was checked when it was left.
+    // (the window's Salvar): all of it is kept or none. The exit saves what
+    // its fields hold; the stock it takes is read again under the product's
+    // lock, so units another desk took since the product was chosen are not
+    // taken twice.
     FEntitySaida->getID_PRODUTO(FCodProduto)
         .getPRODUTO(edtProduto)
         .getDATA(edtData)

@@ -1,9 +1,10 @@
 #pragma once
 // Finishing a sale: one function for the user's "Finalizar venda". The
-// request is checked before anything is written; then the sale row, per
-// line the stock decrement and the line's row, the instalments and the
-// event-log line are written in one operation, committed once: a failure
-// anywhere keeps none of it.
+// request is checked before anything is written, its figures against its
+// lines; then, with each product's row locked and its stock read again, the
+// sale row, per line the stock decrement and the line's row, the
+// instalments and the event-log line are written in one operation,
+// committed once: a failure anywhere keeps none of it.
 #include "Money.h"
 #include <QDate>
 #include <QList>
@@ -21,7 +22,10 @@ struct Item
     Money valorUnitario;
     int quantidade = 0;
     Money total;
-    // The product may be sold beyond its stock: its stock is left alone.
+    // As the window listed the product. What the sale does with the stock is
+    // decided by the product's row as it stands when the sale is written:
+    // "Vender sem estoque ?" = "Nao" takes the units off and refuses more
+    // than are left; otherwise the stock is left alone.
     bool venderComEstoqueBaixo = false;
 };
 
@@ -44,11 +48,22 @@ struct Venda
     QString formaPagamento;
     bool pago = true;
     // An instalment sale: how many, the first due date (the others a month
-    // apart) and each one's amount.
+    // apart) and each one's amount as the window showed it (the total to pay
+    // over the count in whole cents; the last instalment takes the cents
+    // left over).
     int parcelas = 1;
     QDate primeiroVencimento;
     Money valorParcela;
 };
+
+// The most any amount of a sale can be (a unit price, a line, the sale's
+// value, its surcharge, its total): the same ceiling the fees have, far
+// above any school's sale and far below what the columns and the desk's
+// sums of a day hold.
+inline constexpr Money kValorMaximo = Money::fromInt(10'000'000) - Money::fromUnits(Money::Scale / 100);
+
+// The instalments of an instalment sale of `total` in `quantidade`.
+QList<Money> dividirParcelas(Money total, int quantidade);
 
 // The new sale's id. A refusal (Recusa) or a failed write ends the action
 // with its box shown after the operation ended and nothing kept.

@@ -199,6 +199,34 @@ QString TestDatabase::fresh(bool demo)
     return path;
 }
 
+QString TestDatabase::freshNoServidor(QTemporaryDir &pasta)
+{
+    const QString host = qEnvironmentVariable("BRV_TEST_SERVER_HOST");
+    if (host.isEmpty() || !pasta.isValid())
+        return {};
+    const QString modelo = templatePath();
+    Database::closeThreadConnection();
+    // The server opens the file as its own user.
+    const auto todos = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+        | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+        | QFileDevice::ExeOther;
+    QFile::setPermissions(pasta.path(), todos);
+    const QString path = pasta.filePath(QStringLiteral("servidor-%1.fdb").arg(++g_copies));
+    if (!QFile::copy(modelo, path))
+        qFatal("could not copy the test database");
+    QFile::setPermissions(path,
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+            | QFileDevice::ReadOther | QFileDevice::WriteOther);
+    Database::Params params;
+    params.host = host;
+    params.database = path;
+    params.user = QStringLiteral("SYSDBA");
+    params.password = qEnvironmentVariable("BRV_TEST_SERVER_PASSWORD");
+    Database::configure(params);
+    Database::open();
+    return path;
+}
+
 void TestDatabase::exec(const QString &sql)
 {
     try {

@@ -119,6 +119,12 @@ QString templatePath(bool demo = false);
 // A fresh copy of the template for one test case; the calling thread's
 // connection is pointed at it and opened. Returns the copy's path.
 QString fresh(bool demo = false);
+// A fresh copy of the template opened through the Firebird server the test
+// command starts (BRV_TEST_SERVER_HOST, BRV_TEST_SERVER_PASSWORD), for tests
+// of two desks at once: every thread's connection then goes through the
+// server, as two workstations' would. Empty (nothing changed) when no
+// server is given; the copy lives in `pasta`, which the server may use.
+QString freshNoServidor(QTemporaryDir &pasta);
 // Runs statements (DDL included) on the calling thread's connection.
 void exec(const QString &sql);
 // Every column of a table's row by ID (empty when there is no such row).

@@ -12,6 +12,7 @@
 #include "DataSet.h"
 #include "Edit.Moeda.h"
 #include "Errors.h"
+#include "Estoque.Insuficiente.h"
 #include "Form.Cadastro.Alunos.Matricula.h"
 #include "Pergunta.Vigiada.h"
 #include "Registro.Paginas.Aluno.h"
@@ -500,8 +501,8 @@ private slots:
             "3 2", {QStringLiteral("90")});
         // Another desk took the stock after the pick: the save reads the
         // stock under its lock and keeps nothing.
-        linha("another desk took the stock", "+APOSTILA =3 O", acima.arg("APOSTILA").arg(2),
-            {QStringLiteral("1|3|135")}, {}, "2 2", {});
+        linha("another desk took the stock", "+APOSTILA =3 O",
+            EstoqueInsuficiente::texto(QStringLiteral("APOSTILA"), 2), {QStringLiteral("1|3|135")}, {}, "2 2", {});
     }
     void materiaisUmaLinhaPorProduto()
     {

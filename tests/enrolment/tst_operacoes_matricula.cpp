@@ -8,6 +8,7 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "Errors.h"
+#include "Estoque.Insuficiente.h"
 #include "Operacoes.Matricula.h"
 #include "Sessao.h"
 #include "TestSupport.h"
@@ -299,9 +300,14 @@ private slots:
             "material quantity 0", [](auto &p) { p.materiaisIncluir.first().quantidade = 0; }, quantidade);
         linha(
             "material quantity -1", [](auto &p) { p.materiaisIncluir.first().quantidade = -1; }, quantidade);
+        // Named as the material is stored, whatever the page called it.
         linha(
-            "material quantity 99999", [](auto &p) { p.materiaisIncluir.first().quantidade = 99999; },
-            OperacoesMatricula::estoqueInsuficiente(QStringLiteral("APOSTILA"), 5));
+            "material quantity 99999",
+            [](auto &p) {
+                p.materiaisIncluir.first().quantidade = 99999;
+                p.materiaisIncluir.first().produto = QStringLiteral("apostila velha");
+            },
+            EstoqueInsuficiente::texto(QStringLiteral("APOSTILA"), 5));
         linha(
             "material quantity 2 147 483 647", [](auto &p) { p.materiaisIncluir.first().quantidade = 2147483647; },
             QStringLiteral("ERRO! O campo Quantidade aceita no máximo 1.000.000 unidades."));
@@ -312,7 +318,7 @@ private slots:
                     1, QStringLiteral("APOSTILA"), Money::fromInt(45), Money::fromInt(135), 3};
                 p.materiaisIncluir = {tres, tres};
             },
-            OperacoesMatricula::estoqueInsuficiente(QStringLiteral("APOSTILA"), 5));
+            EstoqueInsuficiente::texto(QStringLiteral("APOSTILA"), 5));
         linha(
             "unknown enrolment", [](auto &p) { p.idMatricula = 99; },
             QStringLiteral("ERRO! Matrícula não encontrada para este aluno."));
@@ -431,7 +437,7 @@ private slots:
         ScriptedDialogs d;
         const QString texto = falha(d, [] { OperacoesMatricula::gravar(valido()); });
         confirmar.join();
-        QCOMPARE(texto, OperacoesMatricula::estoqueInsuficiente(QStringLiteral("APOSTILA"), 1));
+        QCOMPARE(texto, EstoqueInsuficiente::texto(QStringLiteral("APOSTILA"), 1));
         QCOMPARE(escrito(), QStringLiteral("0 0 0 0 0"));
         QCOMPARE(contar(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")), 1);
     }

@@ -179,8 +179,8 @@ private slots:
             QStringList{"12|ANA SOUZA|3|parcelada"});
         QCOMPARE(linhas(QStringLiteral("select NUMERO_PARCELAS, QUANTIDADE_PARCELAS, DATA_VENCIMENTO, VALOR_PARCELA, "
                                        "SITUACAO from PARCELAS_VENDAS order by ID")),
-            (QStringList{"1|3|31/01/2025|33.3333|A receber", "2|3|28/02/2025|33.3333|A receber",
-                "3|3|28/03/2025|33.3333|A receber"}));
+            (QStringList{"1|3|31/01/2025|33.3300|A receber", "2|3|28/02/2025|33.3300|A receber",
+                "3|3|28/03/2025|33.3400|A receber"}));
     }
 
     // An instalment sale needs a customer: refused in the sale-type window,

@@ -1,7 +1,9 @@
 // Finishing a sale on a real database: what a cash sale (paid or owed) and
 // an instalment sale store, the stock each line takes, the refusals before
-// anything opens, a failure late in the sale keeping nothing, and two desks
-// selling the same product.
+// anything opens (figures that are not what the lines say, amounts beyond
+// the ceiling, more units than are left), a failure late in the sale
+// keeping nothing, and two desks selling the same product (its last unit
+// too, through the server).
 #include "Aplicacao.h"
 #include "Clock.h"
 #include "DataSet.h"
@@ -13,6 +15,7 @@
 #include "Sessao.h"
 #include "TestSupport.h"
 #include "Vendas.Teste.h"
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -53,6 +56,30 @@ Pedido parcelada()
     p.parcelas = 3;
     p.primeiroVencimento = QDate(2025, 1, 31);
     p.valorParcela = R("33.3333");
+    return p;
+}
+
+// A cash sale of one line: `q` of product 7 at `preco`, its figures as the
+// window works them out.
+Pedido umaLinha(const char *preco, int q = 1)
+{
+    Pedido p;
+    p.itens = {{7, QStringLiteral("CANETA"), R(preco), q, R(preco) * q, false}};
+    p.valorVenda = p.itens.first().total;
+    p.totalAPagar = p.valorVenda;
+    p.formaPagamento = QStringLiteral("DINHEIRO");
+    return p;
+}
+
+Pedido emParcelas(Pedido p, int n)
+{
+    p.cliente = 12;
+    p.nomeCliente = QStringLiteral("ANA SOUZA");
+    p.parcelada = true;
+    p.formaPagamento.clear();
+    p.parcelas = n;
+    p.primeiroVencimento = QDate(2025, 1, 31);
+    p.valorParcela = OperacoesVendas::dividirParcelas(p.totalAPagar, n).first();
     return p;
 }
 
@@ -113,8 +140,8 @@ private slots:
             << "0,00";
         QTest::newRow("a student's sale in 3 from the 31st")
             << parcelada() << "12|ANA SOUZA|123.456.789-09|3||parcelada|100.0000"
-            << QStringList{"1|3|31/01/2025||A receber|33.3333", "2|3|28/02/2025||A receber|33.3333",
-                   "3|3|28/03/2025||A receber|33.3333"}
+            << QStringList{"1|3|31/01/2025||A receber|33.3300", "2|3|28/02/2025||A receber|33.3300",
+                   "3|3|28/03/2025||A receber|33.3400"}
             << "Realizou uma venda nº: 1 Codigo do aluno / Cliente: 12 ANA SOUZA"
             << "0,00";
     }
@@ -188,6 +215,100 @@ private slots:
         QTest::newRow("negative discount") << p << true << "ERRO! Informe um valor valido para o campo Desconto";
         QTest::newRow("closed desk") << aVista(true) << false
                                      << "ATENÇÃO! O caixa esta fechado. Não é possível realizar vendas";
+
+        // Figures that are not what the lines say, and amounts beyond the
+        // ceiling: a 10,00 sale of one line unless said otherwise.
+        p = umaLinha("10");
+        p.desconto = R("1000");
+        QTest::newRow("discount 1 000,00 on 10,00, total left at 10,00")
+            << p << true << "ERRO! O valor do campo Desconto não pode ser maior do que o Valor da venda";
+        p = umaLinha("10");
+        p.totalAPagar = R("5");
+        QTest::newRow("total to pay 5,00 for 10,00 of items")
+            << p << true
+            << "ERRO! O campo Total a pagar não confere com o Valor da venda menos o Desconto mais o Acréscimo "
+               "(R$ 10,00)";
+        p = umaLinha("10");
+        p.desconto = R("2");
+        QTest::newRow("a discount not taken off the total")
+            << p << true
+            << "ERRO! O campo Total a pagar não confere com o Valor da venda menos o Desconto mais o Acréscimo "
+               "(R$ 8,00)";
+        p = emParcelas(umaLinha("10"), 3);
+        p.valorParcela = R("100");
+        QTest::newRow("3 instalments of 100,00 for a 10,00 sale")
+            << p << true
+            << "ERRO! O campo Total por parcelas não confere com o Total a pagar dividido em 3 parcelas (R$ 3,33)";
+        p = emParcelas(umaLinha("0.02"), 3);
+        QTest::newRow("instalments of nothing")
+            << p << true << "ERRO! O campo Total por parcelas deve ser maior que 0(zero)";
+        p = umaLinha("92233720368547.58");
+        QTest::newRow("unit price 92.233.720.368.547,58")
+            << p << true << "ERRO! O campo Valor unitário do produto CANETA aceita no máximo R$ 9.999.999,99";
+        p = umaLinha("9999999.99");
+        p.itens.first().quantidade = 2;
+        QTest::newRow("a line beyond the ceiling")
+            << p << true << "ERRO! O campo Total do produto CANETA aceita no máximo R$ 9.999.999,99";
+        p = umaLinha("5000000");
+        p.itens << p.itens.first();
+        p.itens.last().produto = 8;
+        p.valorVenda = R("10000000");
+        p.totalAPagar = p.valorVenda;
+        QTest::newRow("a sale beyond the ceiling")
+            << p << true << "ERRO! O campo Valor da venda aceita no máximo R$ 9.999.999,99";
+        p = umaLinha("10");
+        p.acrescimo = R("10000000");
+        p.totalAPagar = R("10000010");
+        QTest::newRow("a surcharge beyond the ceiling")
+            << p << true << "ERRO! O campo Acréscimo aceita no máximo R$ 9.999.999,99";
+        p = umaLinha("9999999");
+        p.acrescimo = R("1");
+        p.totalAPagar = R("10000000");
+        QTest::newRow("a total beyond the ceiling")
+            << p << true << "ERRO! O campo Total a pagar aceita no máximo R$ 9.999.999,99";
+        p = umaLinha("10", 2);
+        p.itens.first().total = R("10");
+        QTest::newRow("a line's total not its quantity times its price")
+            << p << true
+            << "ERRO! O campo Total do produto CANETA não confere com a quantidade vezes o valor unitário "
+               "(R$ 20,00)";
+        p = umaLinha("10");
+        p.valorVenda = R("15");
+        p.totalAPagar = R("15");
+        QTest::newRow("a value not the sum of its lines")
+            << p << true << "ERRO! O campo Valor da venda não confere com a soma dos produtos (R$ 10,00)";
+        p = umaLinha("-10");
+        p.valorVenda = R("10");
+        p.totalAPagar = R("10");
+        QTest::newRow("a negative unit price")
+            << p << true << "ERRO! Informe um valor valido para o campo Valor unitário do produto CANETA";
+
+        // More units than are left of a product that may not be sold below
+        // its stock (5 of product 7), named as stored; a product that does
+        // not exist.
+        p = umaLinha("3", 1000);
+        p.itens.first().nome = QStringLiteral("caneta azul");
+        QTest::newRow("1 000 units, 5 in stock")
+            << p << true << "ATENÇÃO! Estoque insuficiente para o produto CANETA: restam 5 unidades.";
+        p = umaLinha("3", 3);
+        p.itens << p.itens.first();
+        p.valorVenda = R("18");
+        p.totalAPagar = R("18");
+        QTest::newRow("two lines of one product beyond its stock")
+            << p << true << "ATENÇÃO! Estoque insuficiente para o produto CANETA: restam 5 unidades.";
+        p = umaLinha("3");
+        p.itens.first().venderComEstoqueBaixo = true;
+        p.itens.first().quantidade = 6;
+        p.itens.first().total = R("18");
+        p.valorVenda = R("18");
+        p.totalAPagar = R("18");
+        QTest::newRow("listed as sold beyond its stock, stored as not")
+            << p << true << "ATENÇÃO! Estoque insuficiente para o produto CANETA: restam 5 unidades.";
+        p = umaLinha("3");
+        p.itens.first().produto = 99;
+        QTest::newRow("an unknown product")
+            << p << true
+            << "ERRO! Não foi possível atualizar as informações. O produto de código 99 não está cadastrado.";
     }
     void refused()
     {
@@ -201,6 +322,60 @@ private slots:
         QCOMPARE(desfecho(dialogs, [&] { OperacoesVendas::finalizar(pedido); }), texto);
         QCOMPARE(dialogs.texts(), QStringList{texto});
         QCOMPARE(contagens(), antes);
+    }
+
+    // What is stored is what the lines say: figures the window showed to the
+    // cent are taken, the lines' own (four places) stored, and the series of
+    // instalments adds up to the total to the cent, the last one taking the
+    // cents the split leaves over.
+    void storedAsTheLinesSay()
+    {
+        Pedido p = emParcelas(umaLinha("3.3333", 3), 3);
+        p.valorVenda = R("10");
+        p.totalAPagar = R("10");
+        p.valorParcela = R("3.3333");
+        ScriptedDialogs dialogs;
+        QCOMPARE(desfecho(dialogs, [&] { OperacoesVendas::finalizar(p); }), QString());
+        QCOMPARE(linhas(QStringLiteral("select VALOR_VENDA, VALOR_TOTAL_VENDA from VENDAS_PRODUTOS")),
+            QStringList{QStringLiteral("9.9999|9.9999")});
+        QCOMPARE(linhas(QStringLiteral("select VALOR_UN, QUANTIDADE, VALOR_TOTAL from ITENS_VENDAS")),
+            QStringList{QStringLiteral("3.3333|3|9.9999")});
+        QCOMPARE(linhas(QStringLiteral("select VALOR_PARCELA from PARCELAS_VENDAS order by NUMERO_PARCELAS")),
+            (QStringList{"3.3300", "3.3300", "3.3400"}));
+    }
+
+    // Each count splits a total into whole cents adding up to it.
+    void instalmentsAddUpToTheTotal_data()
+    {
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("primeira");
+        QTest::addColumn<QString>("ultima");
+        QTest::newRow("100,00 in 3") << "100" << 3 << "33.3300"
+                                     << "33.3400";
+        QTest::newRow("10,00 in 4") << "10" << 4 << "2.5000"
+                                    << "2.5000";
+        QTest::newRow("0,05 in 2") << "0.05" << 2 << "0.0200"
+                                   << "0.0300";
+        QTest::newRow("9.999.999,99 in 360") << "9999999.99" << 360 << "27777.7700"
+                                             << "27780.5600";
+        QTest::newRow("9,9999 in 3") << "9.9999" << 3 << "3.3300"
+                                     << "3.3400";
+    }
+    void instalmentsAddUpToTheTotal()
+    {
+        QFETCH(QString, total);
+        QFETCH(int, n);
+        QFETCH(QString, primeira);
+        QFETCH(QString, ultima);
+        const QList<Money> serie = OperacoesVendas::dividirParcelas(Money::fromString(total), n);
+        QCOMPARE(serie.size(), n);
+        QCOMPARE(serie.first().toDecimalString(), primeira);
+        QCOMPARE(serie.last().toDecimalString(), ultima);
+        Money soma;
+        for (const Money &v : serie)
+            soma += v;
+        QCOMPARE(soma, Money::fromString(total).roundedToCents());
     }
 
     // A line that cannot be written (the 15th of 20) keeps nothing of the
@@ -217,6 +392,9 @@ private slots:
         p.itens.clear();
         for (int k = 0; k < 20; ++k)
             p.itens << caneta(1);
+        p.valorVenda = R("60");
+        p.desconto = R("0");
+        p.totalAPagar = R("60");
         const QStringList antes = contagens();
         ScriptedDialogs dialogs;
         const QString texto = desfecho(dialogs, [&] { OperacoesVendas::finalizar(p); });
@@ -243,6 +421,9 @@ private slots:
         outra.executar(QStringLiteral("update PRODUTOS set QUANTIDADE_ATUAL = QUANTIDADE_ATUAL - 2 where ID = 7"));
         Pedido p = aVista(true);
         p.itens = {caneta(3)};
+        p.valorVenda = R("9");
+        p.desconto = R("0");
+        p.totalAPagar = R("9");
         QCOMPARE(desfecho(dialogs, [&] { OperacoesVendas::finalizar(p); }), QString());
         QCOMPARE(contar(QStringLiteral("select QUANTIDADE_ATUAL from PRODUTOS where ID = 7")), 0);
 
@@ -252,6 +433,37 @@ private slots:
         QVERIFY2(texto.contains(QStringLiteral("outro computador")), qPrintable(texto));
         outra.soltar();
         QCOMPARE(contagens(), antes);
+    }
+
+    // Two desks, through the server, finish a sale of the last unit of a
+    // product that may not be sold below its stock at the same moment,
+    // thirty times: each time exactly one sale is kept, the stock ends at 0
+    // and the other desk reads what is left.
+    void lastUnitTwoDesks()
+    {
+        QTemporaryDir pasta;
+        if (TestDatabase::freshNoServidor(pasta).isEmpty())
+            QSKIP("no Firebird server given (scripts/test starts one)");
+        TestDatabase::exec(
+            QStringLiteral("insert into PRODUTOS (ID, PRODUTO, VALOR_VENDA, QUANTIDADE_ATUAL, QUANTIDADE_MINIMA, "
+                           "VENDER_COM_EST_BAIXO) values (7, 'CANETA', 3, 1, 1, 'Nao')"));
+        abrirCaixa(HOJE);
+        const Pedido p = umaLinha("3");
+        const QString restam =
+            QStringLiteral("ATENÇÃO! Estoque insuficiente para o produto CANETA: restam 0 unidades.");
+        const QStringList ganhou{QStringLiteral("Operação realizada com sucesso!!!")};
+        auto vender = [&p] { OperacoesVendas::finalizar(p); };
+        for (int rodada = 1; rodada <= 30; ++rodada) {
+            TestDatabase::exec(QStringLiteral("update PRODUTOS set QUANTIDADE_ATUAL = 1 where ID = 7"));
+            const auto [uma, outra] = duasMesas(vender, vender);
+            const QString r = QStringLiteral("round %1: %2 / %3").arg(rodada).arg(uma.join(u'|'), outra.join(u'|'));
+            QVERIFY2((uma == ganhou && outra == QStringList{restam}) || (outra == ganhou && uma == QStringList{restam}),
+                qPrintable(r));
+            QCOMPARE(contar(QStringLiteral("select count(*) from VENDAS_PRODUTOS")), rodada);
+            QCOMPARE(contar(QStringLiteral("select count(*) from ITENS_VENDAS")), rodada);
+            QCOMPARE(contar(QStringLiteral("select QUANTIDADE_ATUAL from PRODUTOS where ID = 7")), 0);
+        }
+        Database::closeThreadConnection();
     }
 };
 

@@ -1,6 +1,8 @@
 // After the counter, on a real database. Reversing a sale: the reversal row,
 // the sale and every instalment "Cancelada" and the log line kept together;
-// the refusals before anything opens; a failure at the instalments keeping
+// the refusals before anything opens; a sale with a payment taken after it
+// was sold refused until that payment is reversed, also when the payment
+// races the reversal on another desk; a failure at the instalments keeping
 // nothing; another desk reversing the same sale first; the window driven as
 // a user would, opened with its own right only, its print and export.
 // Adding instalments to a sale: numbered on,
@@ -16,6 +18,7 @@
 #include "Edit.Moeda.h"
 #include "Form.Estornar.Venda.h"
 #include "Form.Localizar.Venda.h"
+#include "Classe.Entity.Parcela.Venda.h"
 #include "Form.Principal.Quentara.h"
 #include "GridModel.h"
 #include "Operacoes.Estorno.Venda.h"
@@ -41,6 +44,56 @@ namespace {
 const QDate HOJE(2025, 1, 20);
 using Pedido = OperacoesVendas::Estorno;
 const QString kJaEstornada = QStringLiteral("ATENÇÃO! Esta venda já foi estornada");
+const QString kParcelaPaga =
+    QStringLiteral("ATENÇÃO! Esta venda possui parcelas pagas. Estorne primeiro o pagamento dessas parcelas na janela "
+                   "\"Parcelas vendas\" e depois estorne a venda.");
+
+// Sale 57 sold 2 of product 7 in three open instalments; sale 58 is another
+// customer's cash sale, paid at the counter.
+void semear()
+{
+    TestDatabase::exec(QStringLiteral("insert into PRODUTOS (ID, PRODUTO, VALOR_VENDA, QUANTIDADE_ATUAL) "
+                                      "values (7, 'CANETA', 45, 3)"));
+    for (const QString &sql :
+        {QStringLiteral("insert into VENDAS_PRODUTOS (ID, ID_CLIENTE_ALUNO, ALUNO_CLIENTE, VALOR_TOTAL_VENDA, "
+                        "QUANTIDADE_PARCELAS, SITUACAO, DATA_VENDA) values (57, 12, 'ANA', 90, 3, 'parcelada', "
+                        "'2025-01-10')"),
+            QStringLiteral("insert into VENDAS_PRODUTOS (ID, ID_CLIENTE_ALUNO, ALUNO_CLIENTE, VALOR_TOTAL_VENDA, "
+                           "QUANTIDADE_PARCELAS, SITUACAO, DATA_VENDA) values (58, 13, 'RUI', 10, 1, 'Pago', "
+                           "'2025-01-10')"),
+            QStringLiteral("insert into ITENS_VENDAS (ID, ID_VENDA, ID_PRODUTO, PRODUTO, QUANTIDADE) "
+                           "values (1, 57, 7, 'CANETA', 2)"),
+            QStringLiteral("insert into PARCELAS_VENDAS (ID, ID_VENDA, ID_CLIENTE, NOME_CLIENTE, NUMERO_PARCELAS, "
+                           "VALOR_PARCELA, SITUACAO) values (1, 57, 12, 'ANA', 1, 30, 'A receber')"),
+            QStringLiteral("insert into PARCELAS_VENDAS (ID, ID_VENDA, ID_CLIENTE, NOME_CLIENTE, NUMERO_PARCELAS, "
+                           "VALOR_PARCELA, SITUACAO) values (2, 57, 12, 'ANA', 2, 30, 'A receber')"),
+            QStringLiteral("insert into PARCELAS_VENDAS (ID, ID_VENDA, ID_CLIENTE, NOME_CLIENTE, NUMERO_PARCELAS, "
+                           "VALOR_PARCELA, SITUACAO) values (3, 57, 12, 'ANA', 3, 30, 'A receber')"),
+            QStringLiteral("insert into PARCELAS_VENDAS (ID, ID_VENDA, NUMERO_PARCELAS, VALOR_PARCELA, "
+                           "VALOR_TOTAL_PAGAMENTO, SITUACAO, DATA_PAGAMENTO) values (4, 58, 1, 10, 10, 'Pago', "
+                           "'2025-01-20')")})
+        TestDatabase::exec(sql);
+    // New instalments take ids after the ones written by hand.
+    TestDatabase::exec(QStringLiteral("alter sequence GEN_PARCELAS_VENDAS_ID restart with 10"));
+    abrirCaixa(HOJE);
+}
+
+// Instalment `id` as the sale-instalment window lists it.
+std::shared_ptr<iParcelaVendas> listar(int id)
+{
+    auto p = TEntityParcelaVenda::New();
+    p->getCampo(QStringLiteral("ID")).getValor(QString::number(id)).sqlPesquisaEstatica();
+    return p;
+}
+
+// The listed instalment paid, as the window's "Quitar" does.
+void pagar(iParcelaVendas &p)
+{
+    p.getVALOR_TOTAL_PAGAMENTO(R("30"))
+        .getDATA_PAGAMENTO(HOJE)
+        .getFORMA_PAGAMENTO(QStringLiteral("DINHEIRO"))
+        .quitarParcela();
+}
 
 Pedido pedido(int venda = 57)
 {
@@ -103,37 +156,11 @@ private slots:
         m_banco = TestDatabase::fresh();
         Clock::pin(QDateTime(HOJE, QTime(10, 30)));
         Sessao::entrar(1, QStringLiteral("ADMIN"));
-        // Sale 57 sold 2 of product 7 in three instalments, the first paid
-        // today; sale 58 is another customer's, which nothing may touch.
-        TestDatabase::exec(QStringLiteral("insert into PRODUTOS (ID, PRODUTO, VALOR_VENDA, QUANTIDADE_ATUAL) "
-                                          "values (7, 'CANETA', 45, 3)"));
-        for (const QString &sql :
-            {QStringLiteral("insert into VENDAS_PRODUTOS (ID, ID_CLIENTE_ALUNO, ALUNO_CLIENTE, VALOR_TOTAL_VENDA, "
-                            "QUANTIDADE_PARCELAS, SITUACAO, DATA_VENDA) values (57, 12, 'ANA', 90, 3, 'parcelada', "
-                            "'2025-01-10')"),
-                QStringLiteral("insert into VENDAS_PRODUTOS (ID, ID_CLIENTE_ALUNO, ALUNO_CLIENTE, VALOR_TOTAL_VENDA, "
-                               "QUANTIDADE_PARCELAS, SITUACAO, DATA_VENDA) values (58, 13, 'RUI', 10, 1, 'Pago', "
-                               "'2025-01-10')"),
-                QStringLiteral("insert into ITENS_VENDAS (ID, ID_VENDA, ID_PRODUTO, PRODUTO, QUANTIDADE) "
-                               "values (1, 57, 7, 'CANETA', 2)"),
-                QStringLiteral("insert into PARCELAS_VENDAS (ID, ID_VENDA, ID_CLIENTE, NOME_CLIENTE, NUMERO_PARCELAS, "
-                               "VALOR_PARCELA, VALOR_TOTAL_PAGAMENTO, SITUACAO, DATA_PAGAMENTO) values (1, 57, 12, "
-                               "'ANA', 1, 30, 30, 'Pago', '2025-01-20')"),
-                QStringLiteral("insert into PARCELAS_VENDAS (ID, ID_VENDA, ID_CLIENTE, NOME_CLIENTE, NUMERO_PARCELAS, "
-                               "VALOR_PARCELA, SITUACAO) values (2, 57, 12, 'ANA', 2, 30, 'A receber')"),
-                QStringLiteral("insert into PARCELAS_VENDAS (ID, ID_VENDA, ID_CLIENTE, NOME_CLIENTE, NUMERO_PARCELAS, "
-                               "VALOR_PARCELA, SITUACAO) values (3, 57, 12, 'ANA', 3, 30, 'A receber')"),
-                QStringLiteral("insert into PARCELAS_VENDAS (ID, ID_VENDA, NUMERO_PARCELAS, VALOR_PARCELA, "
-                               "VALOR_TOTAL_PAGAMENTO, SITUACAO, DATA_PAGAMENTO) values (4, 58, 1, 10, 10, 'Pago', "
-                               "'2025-01-20')")})
-            TestDatabase::exec(sql);
-        // New instalments take ids after the ones written by hand.
-        TestDatabase::exec(QStringLiteral("alter sequence GEN_PARCELAS_VENDAS_ID restart with 10"));
-        abrirCaixa(HOJE);
+        semear();
     }
     void cleanup() { Clock::pin(QDateTime()); }
 
-    // The sale, its three instalments (one paid) "Cancelada", one reversal
+    // The sale, its three open instalments "Cancelada", one reversal
     // row stamped with the employee, a blank date stored as today with the
     // typed time, the log line; the stock and the other sale untouched. A
     // second reversal of the same sale is refused with nothing written.
@@ -145,7 +172,7 @@ private slots:
         QCOMPARE(linhas(QStringLiteral("select ID, SITUACAO from VENDAS_PRODUTOS order by ID")),
             (QStringList{"57|Cancelada", "58|Pago"}));
         QCOMPARE(linhas(QStringLiteral("select ID, SITUACAO, DATA_PAGAMENTO from PARCELAS_VENDAS order by ID")),
-            (QStringList{"1|Cancelada|20/01/2025", "2|Cancelada|", "3|Cancelada|", "4|Pago|20/01/2025"}));
+            (QStringList{"1|Cancelada|", "2|Cancelada|", "3|Cancelada|", "4|Pago|20/01/2025"}));
         QCOMPARE(linhas(QStringLiteral("select ID_VENDA, MOTIVO, VALOR, ID_FUNCIONARIO, NOME_FUNCRIONARIO, OBS, DATA, "
                                        "HORA from VENDAS_ESTORNADAS")),
             QStringList{
@@ -157,6 +184,116 @@ private slots:
         const QStringList depois = estado();
         QCOMPARE(desfecho(dialogs, [] { OperacoesVendas::estornar(pedido()); }), kJaEstornada);
         QCOMPARE(estado(), depois);
+    }
+
+    // A payment taken after the sale (at the sale-instalment window) is
+    // money received: the sale is refused with nothing written. The one
+    // instalment a cash sale paid at the counter goes with its sale.
+    void paidInstalmentRefused_data()
+    {
+        QTest::addColumn<QString>("antes"); // run before the reversal
+        QTest::addColumn<int>("venda");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("an instalment sale, one paid")
+            << "update PARCELAS_VENDAS set SITUACAO = 'Pago', VALOR_TOTAL_PAGAMENTO = 30, DATA_PAGAMENTO = "
+               "'2025-01-15' where ID = 2"
+            << 57 << kParcelaPaga;
+        QTest::newRow("an instalment sale, all paid")
+            << "update PARCELAS_VENDAS set SITUACAO = 'Pago', DATA_PAGAMENTO = '2025-01-15' where ID_VENDA = 57" << 57
+            << kParcelaPaga;
+        QTest::newRow("a cash sale owed, paid later")
+            << "update VENDAS_PRODUTOS set SITUACAO = 'Não pago' where ID = 58" << 58 << kParcelaPaga;
+        QTest::newRow("a cash sale paid at the counter, an added instalment paid")
+            << "insert into PARCELAS_VENDAS (ID, ID_VENDA, NUMERO_PARCELAS, VALOR_PARCELA, SITUACAO, DATA_PAGAMENTO) "
+               "values (5, 58, 2, 5, 'Pago', '2025-01-15')"
+            << 58 << kParcelaPaga;
+        QTest::newRow("a cash sale paid at the counter") << "" << 58 << "";
+        QTest::newRow("an instalment sale, a payment reversed") << "" << 57 << "";
+    }
+    void paidInstalmentRefused()
+    {
+        QFETCH(QString, antes);
+        QFETCH(int, venda);
+        QFETCH(QString, mensagem);
+        if (!antes.isEmpty())
+            TestDatabase::exec(antes);
+        ScriptedDialogs dialogs;
+        if (QByteArray(QTest::currentDataTag()) == "an instalment sale, a payment reversed") {
+            // Paid, then its payment reversed at the window: no payment left.
+            auto p = listar(2);
+            pagar(*p);
+            p->estornarParcela();
+        }
+        const QStringList estadoAntes = estado();
+        QCOMPARE(desfecho(dialogs, [&] { OperacoesVendas::estornar(pedido(venda)); }), mensagem);
+        if (!mensagem.isEmpty()) {
+            QCOMPARE(dialogs.texts(), QStringList{mensagem});
+            QCOMPARE(estado(), estadoAntes);
+            return;
+        }
+        QCOMPARE(valor(QStringLiteral("select SITUACAO from VENDAS_PRODUTOS where ID = :v"), {{"v", venda}}).toString(),
+            QStringLiteral("Cancelada"));
+        QCOMPARE(contar(QStringLiteral("select count(*) from PARCELAS_VENDAS where ID_VENDA = :v and SITUACAO <> "
+                                       "'Cancelada'"),
+                     {{"v", venda}}),
+            0);
+    }
+
+    // Two desks through the server, thirty times: one reverses sale 57
+    // while the other pays its second instalment. Never both: either the
+    // payment is kept and the reversal refused as paid, or the sale is
+    // reversed and the payment refused as changed on another computer.
+    void reversalRacesPayment()
+    {
+        QTemporaryDir pasta;
+        if (TestDatabase::freshNoServidor(pasta).isEmpty())
+            QSKIP("no Firebird server given (scripts/test starts one)");
+        semear();
+        const QString alterada = QStringLiteral(
+            "ATENÇÃO! Esta parcela foi alterada em outro computador. Atualize a pesquisa e tente novamente.");
+        std::shared_ptr<iParcelaVendas> lista;
+        const Mesa estornar{{}, [] { OperacoesVendas::estornar(pedido()); }};
+        int rodada = 0;
+        // The payment starts from a few milliseconds late to on time, so that
+        // either desk comes first.
+        const Mesa quitar{[&lista] { lista = listar(2); },
+            [&lista, &rodada] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(rodada * 7 % 31));
+                pagar(*lista);
+                lista.reset();
+            }};
+        int pagas = 0, estornadas = 0;
+        for (rodada = 1; rodada <= 30; ++rodada) {
+            for (const char *sql : {"update VENDAS_PRODUTOS set SITUACAO = 'parcelada' where ID = 57",
+                     "update PARCELAS_VENDAS set SITUACAO = 'A receber', VALOR_TOTAL_PAGAMENTO = null, "
+                     "DATA_PAGAMENTO = null, FORMA_PAGAMENTO = null where ID_VENDA = 57",
+                     "delete from VENDAS_ESTORNADAS"})
+                TestDatabase::exec(QString::fromLatin1(sql));
+            const auto [estorno, pagamento] = duasMesas(estornar, quitar);
+            const QString r =
+                QStringLiteral("round %1: %2 / %3").arg(rodada).arg(estorno.join(u'|'), pagamento.join(u'|'));
+            const bool paga = valor(QStringLiteral("select SITUACAO from PARCELAS_VENDAS where ID = 2")).toString()
+                == QLatin1String("Pago");
+            const bool estornada =
+                valor(QStringLiteral("select SITUACAO from VENDAS_PRODUTOS where ID = 57")).toString()
+                == QLatin1String("Cancelada");
+            QVERIFY2(paga != estornada, qPrintable(r));
+            if (paga) {
+                ++pagas;
+                QVERIFY2(estorno == QStringList{kParcelaPaga}, qPrintable(r));
+                QVERIFY2(pagamento == QStringList{QStringLiteral("Parcela quitada com sucesso!!!")}, qPrintable(r));
+                QCOMPARE(contar(QStringLiteral("select count(*) from VENDAS_ESTORNADAS")), 0);
+            } else {
+                ++estornadas;
+                QVERIFY2(estorno == QStringList{QStringLiteral("Operação realizada com sucesso!!!")}, qPrintable(r));
+                QVERIFY2(pagamento == QStringList{alterada}, qPrintable(r));
+                QCOMPARE(contar(QStringLiteral("select count(*) from PARCELAS_VENDAS where ID_VENDA = 57 and "
+                                               "(SITUACAO <> 'Cancelada' or DATA_PAGAMENTO is not null)")),
+                    0);
+            }
+        }
+        qInfo("payment first %d times, reversal first %d times", pagas, estornadas);
+        Database::closeThreadConnection();
     }
 
     // A typed date is stored as typed.

@@ -252,6 +252,10 @@ private slots:
         QCOMPARE(linhas(QStringLiteral("select ID_PRODUTO, QUANTIDADE, VALOR_TOTAL from ITENS_VENDAS order by ID")),
             (QStringList{"7|2|6.0000", "8|1|50.0000"}));
         QCOMPARE(linhas(QStringLiteral("select QUANTIDADE_ATUAL from PRODUTOS order by ID")), (QStringList{"2", "4"}));
+        // The count was typed and the sale finished without leaving its box:
+        // the 56,00 is split in three all the same.
+        QCOMPARE(linhas(QStringLiteral("select VALOR_PARCELA from PARCELAS_VENDAS order by NUMERO_PARCELAS")),
+            (QStringList{"18.6600", "18.6600", "18.6800"}));
         QCOMPARE(lista(v), QStringList());
         QCOMPARE(contadores(v), (QStringList{"0", "0", "R$ 0,00"}));
         QCOMPARE((QStringList{v.lblStatusVenda->text(), v.lblCliente->text()}),

@@ -479,6 +479,70 @@ private slots:
         QCOMPARE(linhasDoLog().size(), 2);
     }
 
+    // The window checked 4 against the 5 it read when the product was
+    // chosen; another desk took 3 since (committed, or still open and
+    // committed while this save waits). The save reads the stock again under
+    // its lock: a product that may not be sold below its stock is refused
+    // with what is left and nothing written; one that may goes below zero.
+    void anExitBeyondWhatIsLeft_data()
+    {
+        QTest::addColumn<QString>("vender"); // "Vender sem estoque ?"
+        QTest::addColumn<bool>("segurada"); // the other desk still open when this one saves
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<int>("fica");
+        const QString restam =
+            QStringLiteral("ATENÇÃO! Estoque insuficiente para o produto CANETA: restam 2 unidades.");
+        QTest::newRow("Nao, taken there first") << "Nao" << false << restam << 2;
+        QTest::newRow("Nao, taken there while this desk saves") << "Nao" << true << restam << 2;
+        QTest::newRow("Sim, taken there first") << "Sim" << false << kSucesso << -2;
+        QTest::newRow("Sim, taken there while this desk saves") << "Sim" << true << kSucesso << -2;
+    }
+    void anExitBeyondWhatIsLeft()
+    {
+        QFETCH(QString, vender);
+        QFETCH(bool, segurada);
+        QFETCH(QString, mensagem);
+        QFETCH(int, fica);
+        const int id = produto(QStringLiteral("CANETA"), 5);
+        SqlDataSet::execute(QStringLiteral("update PRODUTOS set VENDER_COM_EST_BAIXO = :v where ID = :id"),
+            {{QStringLiteral("v"), vender}, {QStringLiteral("id"), id}});
+        ScriptedDialogs dialogs;
+        TFormSaidaProdutos janela;
+        mostrar(janela);
+        QTest::mouseClick(janela.sbNovo, Qt::LeftButton);
+        QVERIFY(escolher(janela.sbPesquisarProduto, id));
+        janela.edtMotivo->setText(QStringLiteral("AVARIA"));
+        janela.edtQuantidade->setText(QStringLiteral("4"));
+        QTest::keyClick(janela.edtQuantidade, Qt::Key_Return);
+        QVERIFY(dialogs.shown.isEmpty());
+        const QString tirar =
+            QStringLiteral("update PRODUTOS set QUANTIDADE_ATUAL = QUANTIDADE_ATUAL - 3 where ID = %1").arg(id);
+        OutraEstacao outra;
+        std::thread confirmar;
+        if (segurada) {
+            outra.segurar(tirar);
+            confirmar = std::thread([&outra] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(800));
+                outra.confirmar();
+            });
+        } else {
+            outra.executar(tirar);
+        }
+        const int linhasAntes = linhasDoLog().size();
+        QTest::mouseClick(janela.sbSalvar, Qt::LeftButton);
+        if (confirmar.joinable())
+            confirmar.join();
+        QCOMPARE(dialogs.texts(), QStringList{mensagem});
+        QCOMPARE(estoque(id), fica);
+        const bool salva = mensagem == kSucesso;
+        QCOMPARE(contar(QStringLiteral("select count(*) from SAIDA_PRODUTOS")), salva ? 1 : 0);
+        QCOMPARE(linhasDoLog().size(), linhasAntes + (salva ? 1 : 0));
+        // Refused, the exit is still being typed, as it was.
+        QCOMPARE(janela.sbSalvar->isEnabled(), !salva);
+        if (!salva)
+            QCOMPARE(janela.edtQuantidade->text(), QStringLiteral("4"));
+    }
+
     // Two desks entering 5 each into a product that had none end at 10:
     // the other desk's entry is still open when this one saves; the save
     // waits for it and adds to the stock as it then is, not as it was read.
