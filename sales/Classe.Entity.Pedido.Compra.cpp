@@ -86,7 +86,9 @@ const Colunas::Tabela &TClasseEntityPedidoCompra::colunas()
             coluna("OBS", FieldType::String, "OBS", 500, 50),
             coluna("DATA_ENTREGA", FieldType::Date, "Data de entrega"),
             coluna("HORA_ENTREGA", FieldType::Time, "Horário de entrega"),
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("NOME_ALUNO"), QStringLiteral("VALOR_PRATICADO"),
+            QStringLiteral("DATA_PEDIDO"), QStringLiteral("APROVADO"), QStringLiteral("ENTREGUE")});
     return tabela;
 }
 

@@ -70,9 +70,10 @@ QString amostra(FieldType tipo)
     }
 }
 
-// Code, name and status, the columns a reader looks for first. The name of
-// the employee who recorded a row is not what the row is about: it comes
-// after them, so a sale shows its customer, not its cashier, beside its code.
+// Code, name and status, the columns a reader looks for first where a grid
+// states no key columns of its own. The name of the employee who recorded a
+// row is not what the row is about: it comes after them, so a sale shows its
+// customer, not its cashier, beside its code.
 int chave(const QString &coluna)
 {
     if (coluna == QLatin1String("ID"))
@@ -102,6 +103,87 @@ int Controles::larguraTexto(const QFontMetrics &letra, const QString &texto)
     return letra.horizontalAdvance(texto) + 2 * letra.averageCharWidth() + 4;
 }
 
+namespace {
+const char *const kChaves = "brvChaves";
+const char *const kLarguras = "brvLarguras";
+
+// The key columns' field names: the grid's list, else the fields' ranks,
+// else the code, name and status the grid has.
+QStringList colunasChave(const QTableView *grade, const GridModel *modelo)
+{
+    const QStringList daGrade = grade->property(kChaves).toStringList();
+    if (!daGrade.isEmpty())
+        return daGrade;
+    const DataSet *ds = modelo ? modelo->dataSet() : nullptr;
+    if (!ds)
+        return {};
+    QList<QPair<int, QString>> declaradas, presumidas;
+    for (int c = 0; c < modelo->columnCount(); ++c) {
+        const Field &f = ds->field(modelo->fieldIndex(c));
+        if (f.displayKey() >= 0)
+            declaradas << qMakePair(f.displayKey(), f.fieldName());
+        const int k = chave(f.fieldName());
+        if (k >= 0)
+            presumidas << qMakePair(k, f.fieldName());
+    }
+    QList<QPair<int, QString>> &lista = declaradas.isEmpty() ? presumidas : declaradas;
+    std::stable_sort(lista.begin(), lista.end(), [](auto a, auto b) { return a.first < b.first; });
+    QStringList nomes;
+    for (const auto &p : lista)
+        nomes << p.second;
+    return nomes;
+}
+
+void ajustar(QTableView *grade, GridModel *modelo)
+{
+    DataSet *ds = modelo->dataSet();
+    if (!ds)
+        return;
+    const QFontMetrics letra = grade->fontMetrics();
+    QHeaderView *cabecalho = grade->horizontalHeader();
+    const QStringList chaves = colunasChave(grade, modelo);
+    QHash<QString, int> colunaDoCampo;
+    for (int c = 0; c < modelo->columnCount(); ++c) {
+        const Field &f = ds->field(modelo->fieldIndex(c));
+        colunaDoCampo.insert(f.fieldName(), c);
+        const QString texto = amostra(f.dataType());
+        const bool chave = chaves.contains(f.fieldName());
+        const int largura = f.displayWidth();
+        if (largura > 0 && !chave) {
+            grade->setColumnWidth(c, Controles::larguraCaracteres(letra, largura));
+        } else if (texto.isEmpty()) {
+            grade->resizeColumnToContents(c);
+        } else {
+            grade->setColumnWidth(c, Controles::larguraTexto(letra, texto));
+            // a key column is never cut, whatever its rows hold
+            if (chave) {
+                const int forma = grade->columnWidth(c);
+                grade->resizeColumnToContents(c);
+                if (grade->columnWidth(c) < forma)
+                    grade->setColumnWidth(c, forma);
+            }
+        }
+        // never narrower than its caption
+        const int rotulo = std::max(
+            Controles::larguraTexto(cabecalho->fontMetrics(), f.displayLabel()), cabecalho->sectionSizeHint(c));
+        if (grade->columnWidth(c) < rotulo)
+            grade->setColumnWidth(c, rotulo);
+    }
+    // The key columns first, in their order; the others after them in the
+    // model's order, which is the dataset's (an export's) order.
+    int lugar = 0;
+    for (const QString &nome : chaves) {
+        const auto c = colunaDoCampo.constFind(nome);
+        if (c == colunaDoCampo.constEnd())
+            continue;
+        cabecalho->moveSection(cabecalho->visualIndex(*c), lugar++);
+    }
+    for (int c = 0; c < modelo->columnCount(); ++c)
+        if (!chaves.contains(ds->field(modelo->fieldIndex(c)).fieldName()))
+            cabecalho->moveSection(cabecalho->visualIndex(c), lugar++);
+}
+} // namespace
+
 void Controles::larguras(QTableView *grade, GridModel *modelo)
 {
     // One line per row: no wrapping, the row as high as a line of the font,
@@ -113,40 +195,22 @@ void Controles::larguras(QTableView *grade, GridModel *modelo)
     grade->horizontalHeader()->setStretchLastSection(false);
     grade->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grade->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    auto aplicar = [grade, modelo] {
-        DataSet *ds = modelo->dataSet();
-        if (!ds)
-            return;
-        const QFontMetrics letra = grade->fontMetrics();
-        QHeaderView *cabecalho = grade->horizontalHeader();
-        QList<QPair<int, int>> chaves; // (kind of key, column)
-        for (int c = 0; c < modelo->columnCount(); ++c) {
-            const Field &f = ds->field(modelo->fieldIndex(c));
-            const int largura = f.displayWidth();
-            if (largura > 0) {
-                grade->setColumnWidth(c, larguraCaracteres(letra, largura));
-            } else {
-                const QString texto = amostra(f.dataType());
-                if (texto.isEmpty())
-                    grade->resizeColumnToContents(c);
-                else
-                    grade->setColumnWidth(c, larguraTexto(letra, texto));
-            }
-            // never narrower than its caption
-            const int rotulo = larguraTexto(cabecalho->fontMetrics(), f.displayLabel());
-            if (grade->columnWidth(c) < rotulo)
-                grade->setColumnWidth(c, rotulo);
-            const int k = chave(f.fieldName());
-            if (k >= 0)
-                chaves << qMakePair(k, c);
-        }
-        // The key columns first, in the order code, name, status.
-        std::stable_sort(chaves.begin(), chaves.end(), [](auto a, auto b) { return a.first < b.first; });
-        for (int i = 0; i < chaves.size(); ++i)
-            cabecalho->moveSection(cabecalho->visualIndex(chaves.at(i).second), i);
-    };
-    QObject::connect(modelo, &QAbstractItemModel::modelReset, grade, aplicar);
-    aplicar();
+    grade->setProperty(kLarguras, true);
+    QObject::connect(modelo, &QAbstractItemModel::modelReset, grade, [grade, modelo] { ajustar(grade, modelo); });
+    ajustar(grade, modelo);
+}
+
+void Controles::chaves(QTableView *grade, const QStringList &colunas)
+{
+    grade->setProperty(kChaves, colunas);
+    auto *modelo = qobject_cast<GridModel *>(grade->model());
+    if (modelo && grade->property(kLarguras).toBool())
+        ajustar(grade, modelo);
+}
+
+QStringList Controles::chaves(const QTableView *grade)
+{
+    return colunasChave(grade, qobject_cast<const GridModel *>(grade->model()));
 }
 
 namespace {
