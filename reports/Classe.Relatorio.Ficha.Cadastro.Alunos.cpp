@@ -73,7 +73,7 @@ const Colunas::Vista &ColunasFicha::alunos()
             {.nome = "FOTO", .oculta = true},
             {.nome = "ID_FUNCIONARIO", .oculta = true},
             {.nome = "NOME_FUNCIONARIO", .oculta = true},
-        });
+        }).comChaves({QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("DATA_NASCIMENTO"), QStringLiteral("CPF"), QStringLiteral("TELEFONE"), QStringLiteral("CELULAR")});
     return v;
 }
 

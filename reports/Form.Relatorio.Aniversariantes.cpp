@@ -82,6 +82,7 @@ const RegistroRelatorio kFuncionarios{
     .consulta = [] { return TEntityRelatorioFuncionariosAniversariantes::New(); },
     .modelo = "relatorio_funcionarios_aniversariantes",
     .conjunto = "frxDB_RelFuncionarioAniversariantes",
+    .chaves = {"NOME", "TELEFONE", "CELULAR", "WHATSAPP", "EMAIL"},
     .filtros = {{.grupo = "Mês de aniversário",
         .controles = {listaMeses("cbMes"), {.tipo = T::Botao, .nome = "sbPesquisar", .texto = "Pesquisar"}},
         .gatilho = "sbPesquisar",

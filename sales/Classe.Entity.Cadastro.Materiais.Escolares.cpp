@@ -18,7 +18,7 @@ const Colunas::Vista &TClasseEntityCadastroMateriais::vista()
         QStringLiteral("MATERIAIS_ESCOLARES"),
         {item("ID", "Código"), item("PRODUTO", "Produto", 40), item("QUANTIDADE", "Quantidade"),
             item("VALOR_CUSTO", "Valor de custo"), item("VALOR_VENDA", "Valor de venda"),
-            item("OBS", "Observação", 40)});
+            item("OBS", "Observação", 40)}).comChaves({QStringLiteral("ID"), QStringLiteral("PRODUTO"), QStringLiteral("QUANTIDADE"), QStringLiteral("VALOR_VENDA")});
     return v;
 }
 

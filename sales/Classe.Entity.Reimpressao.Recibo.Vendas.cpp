@@ -11,7 +11,7 @@
 
 const Colunas::Vista &TEntityReimpressaoReciboVendas::colunas()
 {
-    static const Colunas::Vista vista(QStringLiteral("reimpressaoReciboVendas"), QStringLiteral("VENDAS_PRODUTOS"),
+    static const Colunas::Vista vista = Colunas::Vista(QStringLiteral("reimpressaoReciboVendas"), QStringLiteral("VENDAS_PRODUTOS"),
         {
             {.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Cód. da Venda")},
             {.coluna = QStringLiteral("ID_CLIENTE_ALUNO"), .rotulo = QStringLiteral("Cód. Aluno")},
@@ -27,7 +27,7 @@ const Colunas::Vista &TEntityReimpressaoReciboVendas::colunas()
             {.coluna = QStringLiteral("FORMA_PAGAMENTO"), .rotulo = QStringLiteral("Formas de pagamento")},
             {.coluna = QStringLiteral("SITUACAO"), .rotulo = QStringLiteral("Situação")},
             {.coluna = QStringLiteral("OBS"), .rotulo = QStringLiteral("Observação"), .largura = 50},
-        });
+        }).comChaves({QStringLiteral("ID"), QStringLiteral("ALUNO_CLIENTE"), QStringLiteral("DATA_VENDA"), QStringLiteral("VALOR_TOTAL_VENDA"), QStringLiteral("SITUACAO")});
     return vista;
 }
 

@@ -213,6 +213,18 @@ QStringList Controles::chaves(const QTableView *grade)
     return colunasChave(grade, qobject_cast<const GridModel *>(grade->model()));
 }
 
+bool Controles::chavesDeclaradas(const QTableView *grade)
+{
+    if (!grade->property(kChaves).toStringList().isEmpty())
+        return true;
+    const auto *modelo = qobject_cast<const GridModel *>(grade->model());
+    const DataSet *ds = modelo ? modelo->dataSet() : nullptr;
+    for (int c = 0; ds && c < modelo->columnCount(); ++c)
+        if (ds->field(modelo->fieldIndex(c)).displayKey() >= 0)
+            return true;
+    return false;
+}
+
 namespace {
 // A caption as a screen reader should say it: no mnemonic mark, no markup,
 // no closing colon, single blanks.

@@ -37,6 +37,9 @@ void chaves(QTableView *grade, const QStringList &colunas);
 // The field names of the grid's key columns as it shows them (see
 // larguras), in order.
 QStringList chaves(const QTableView *grade);
+// Whether the grid's key columns are stated (its own list or its fields'),
+// rather than taken as code, name and status.
+bool chavesDeclaradas(const QTableView *grade);
 // The width of that many characters of the font, as a column given a width
 // in characters takes it (room for as many capital letters).
 int larguraCaracteres(const QFontMetrics &letra, int caracteres);

@@ -56,6 +56,13 @@ QStringList chavesCortadas(QTableView *g)
     const QStringList chaves = Controles::chaves(g);
     if (chaves.isEmpty())
         faltas << QStringLiteral("no key column");
+    // a grid that scrolls sideways says which of its columns stay in sight
+    int total = 0;
+    for (int c = 0; c < h->count(); ++c)
+        if (!h->isSectionHidden(c))
+            total += h->sectionSize(c);
+    if (total > largura && !Controles::chavesDeclaradas(g))
+        faltas << QStringLiteral("wider than its window, it states no key columns");
     int lugar = 0;
     for (const QString &nome : chaves) {
         int coluna = -1;
