@@ -25,7 +25,8 @@ const Colunas::Tabela &TClasseEntityConfigurarNotas::colunas()
                 .rotulo = QStringLiteral("Observação"),
                 .largura = 50},
         },
-        {QStringLiteral("ID"), QStringLiteral("MEDIA_APROVACAO"), QStringLiteral("SOMAR"), QStringLiteral("DIVIDIR_POR")});
+        {QStringLiteral("ID"), QStringLiteral("MEDIA_APROVACAO"), QStringLiteral("SOMAR"),
+            QStringLiteral("DIVIDIR_POR")});
     return tabela;
 }
 

@@ -64,7 +64,8 @@ const Colunas::Tabela &TClasseEntityMediaAluno::colunas()
             oculta("FUNCIONARIO", FT::String, "Funcionário", 100),
             oculta("OBS", FT::String, "Observação", 200),
         },
-        {QStringLiteral("NOME_ALUNO"), QStringLiteral("CURSO"), QStringLiteral("MEDIA"), QStringLiteral("MEDIA_FINAL"), QStringLiteral("SITUACAO")});
+        {QStringLiteral("NOME_ALUNO"), QStringLiteral("CURSO"), QStringLiteral("MEDIA"), QStringLiteral("MEDIA_FINAL"),
+            QStringLiteral("SITUACAO")});
     return tabela;
 }
 

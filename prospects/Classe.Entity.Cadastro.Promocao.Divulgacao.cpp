@@ -37,7 +37,8 @@ const Colunas::Tabela &TClasseEntityCadatroPromocaoDivulgacao::colunas()
                 .tipo = FieldType::Date,
                 .rotulo = QStringLiteral("Data de termino")},
         },
-        {QStringLiteral("ID"), QStringLiteral("PROMOCAO_DIVULGACAO"), QStringLiteral("DATA_INICIO"), QStringLiteral("DATA_TERMINO")});
+        {QStringLiteral("ID"), QStringLiteral("PROMOCAO_DIVULGACAO"), QStringLiteral("DATA_INICIO"),
+            QStringLiteral("DATA_TERMINO")});
     return tabela;
 }
 

@@ -48,8 +48,8 @@ const Colunas::Vista &TClasseEntityRelatorioVendas::tabelaItens()
             {"QUANTIDADE", "Qtde"},
             {"VALOR_TOTAL", "Total"},
         })
-                                         .comChaves({QStringLiteral("PRODUTO"), QStringLiteral("VALOR_UN"),
-                                             QStringLiteral("QUANTIDADE"), QStringLiteral("VALOR_TOTAL")});
+                                        .comChaves({QStringLiteral("PRODUTO"), QStringLiteral("VALOR_UN"),
+                                            QStringLiteral("QUANTIDADE"), QStringLiteral("VALOR_TOTAL")});
     return t;
 }
 

@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -106,6 +107,9 @@ int Controles::larguraTexto(const QFontMetrics &letra, const QString &texto)
 namespace {
 const char *const kChaves = "brvChaves";
 const char *const kLarguras = "brvLarguras";
+const char *const kMedidas = "brvMedidasChaves";
+
+void encaixar(QTableView *grade);
 
 // The key columns' field names: the grid's list, else the fields' ranks,
 // else the code, name and status the grid has.
@@ -143,25 +147,31 @@ void ajustar(QTableView *grade, GridModel *modelo)
     QHeaderView *cabecalho = grade->horizontalHeader();
     const QStringList chaves = colunasChave(grade, modelo);
     QHash<QString, int> colunaDoCampo;
+    QVariantList medidas; // per key column: column, what it holds, the width asked
     for (int c = 0; c < modelo->columnCount(); ++c) {
         const Field &f = ds->field(modelo->fieldIndex(c));
         colunaDoCampo.insert(f.fieldName(), c);
         const QString texto = amostra(f.dataType());
-        const bool chave = chaves.contains(f.fieldName());
         const int largura = f.displayWidth();
-        if (largura > 0 && !chave) {
+        if (largura > 0)
             grade->setColumnWidth(c, Controles::larguraCaracteres(letra, largura));
-        } else if (texto.isEmpty()) {
+        else if (texto.isEmpty())
             grade->resizeColumnToContents(c);
-        } else {
+        else
             grade->setColumnWidth(c, Controles::larguraTexto(letra, texto));
-            // a key column is never cut, whatever its rows hold
-            if (chave) {
-                const int forma = grade->columnWidth(c);
-                grade->resizeColumnToContents(c);
-                if (grade->columnWidth(c) < forma)
-                    grade->setColumnWidth(c, forma);
-            }
+        // a key column is never cut, whatever its rows hold
+        if (chaves.contains(f.fieldName())) {
+            const int pedida = grade->columnWidth(c);
+            if (!texto.isEmpty())
+                grade->setColumnWidth(c, Controles::larguraTexto(letra, texto));
+            grade->resizeColumnToContents(c);
+            int justa = grade->columnWidth(c);
+            if (!texto.isEmpty())
+                justa = std::max(justa, Controles::larguraTexto(letra, texto));
+            justa = std::max({justa, Controles::larguraTexto(cabecalho->fontMetrics(), f.displayLabel()),
+                cabecalho->sectionSizeHint(c)});
+            grade->setColumnWidth(c, std::max(justa, pedida));
+            medidas << QVariant(QVariantList{c, justa, std::max(justa, pedida)});
         }
         // never narrower than its caption
         const int rotulo = std::max(
@@ -181,7 +191,72 @@ void ajustar(QTableView *grade, GridModel *modelo)
     for (int c = 0; c < modelo->columnCount(); ++c)
         if (!chaves.contains(ds->field(modelo->fieldIndex(c)).fieldName()))
             cabecalho->moveSection(cabecalho->visualIndex(c), lugar++);
+    grade->setProperty(kMedidas, medidas);
+    encaixar(grade);
 }
+
+// The key columns in the grid's width: each takes the width its column
+// asks for where they all fit, else gives back what it asks beyond what it
+// holds, the widest surplus first, until they fit (never less than what it
+// holds). Done again whenever the grid is resized.
+void encaixar(QTableView *grade)
+{
+    const QVariantList medidas = grade->property(kMedidas).toList();
+    if (medidas.isEmpty())
+        return;
+    struct Medida
+    {
+        int coluna, justa, pedida;
+    };
+    QList<Medida> m;
+    int total = 0;
+    for (const QVariant &v : medidas) {
+        const QVariantList l = v.toList();
+        m.append({l.at(0).toInt(), l.at(1).toInt(), l.at(2).toInt()});
+        total += m.last().pedida;
+    }
+    int sobra = total - grade->viewport()->width();
+    QList<int> larguras;
+    for (const Medida &x : m)
+        larguras << x.pedida;
+    while (sobra > 0) {
+        // the column with the most to give back gives it, down to the next
+        int maior = -1;
+        for (int i = 0; i < m.size(); ++i)
+            if (larguras.at(i) > m.at(i).justa
+                && (maior < 0 || larguras.at(i) - m.at(i).justa > larguras.at(maior) - m.at(maior).justa))
+                maior = i;
+        if (maior < 0)
+            break;
+        const int dar = std::min(sobra, larguras.at(maior) - m.at(maior).justa);
+        larguras[maior] -= dar;
+        sobra -= dar;
+    }
+    for (int i = 0; i < m.size(); ++i)
+        if (m.at(i).coluna < grade->horizontalHeader()->count() && grade->columnWidth(m.at(i).coluna) != larguras.at(i))
+            grade->setColumnWidth(m.at(i).coluna, larguras.at(i));
+}
+
+// Fits the key columns again when the grid's width changes.
+class Encaixe : public QObject
+{
+public:
+    explicit Encaixe(QTableView *grade) : QObject(grade), m_grade(grade)
+    {
+        grade->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize)
+            encaixar(m_grade);
+        return false;
+    }
+
+private:
+    QTableView *m_grade;
+};
 } // namespace
 
 void Controles::larguras(QTableView *grade, GridModel *modelo)
@@ -195,6 +270,8 @@ void Controles::larguras(QTableView *grade, GridModel *modelo)
     grade->horizontalHeader()->setStretchLastSection(false);
     grade->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grade->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    if (!grade->property(kLarguras).toBool())
+        new Encaixe(grade);
     grade->setProperty(kLarguras, true);
     QObject::connect(modelo, &QAbstractItemModel::modelReset, grade, [grade, modelo] { ajustar(grade, modelo); });
     ajustar(grade, modelo);

@@ -23,8 +23,10 @@ QLineEdit *mascarado(QWidget *pai, const QString &mascara);
 // they usually hold (money, dates and codes by their shape, text by its
 // contents), never narrower than their caption. Rows are one line high
 // without wrapping, a grid wider than its window scrolls sideways, and
-// the key columns come first, each as wide as its caption and what it
-// holds, so none is cut: the grid's own list (chaves below), else the
+// the key columns come first, none cut (as wide as their column asks, or
+// as their caption and what they hold; giving back what they ask beyond
+// that when they would not fit the grid): the grid's own list (chaves
+// below), else the
 // fields' (Field::displayKey, from the view that labels them), else code,
 // name and status. Only the header's order changes: the model's columns,
 // and so what an export writes, keep the dataset's order.
