@@ -411,6 +411,53 @@ private slots:
         }
     }
 
+    // Key columns take the width their column asks for where they fit the
+    // grid; in a narrower grid they give back what they ask beyond what they
+    // hold, never less, and take it again when the grid widens.
+    void keyColumnsGiveBackTheirWidthToFitTheGrid()
+    {
+        const FieldType I = FieldType::Integer, T = FieldType::String;
+        TestDatabase::exec(QStringLiteral("create table ENCAIXE (ID integer, NOME varchar(100), CIDADE varchar(100))"));
+        TestDatabase::exec(QStringLiteral("insert into ENCAIXE values (1, 'ANA LIMA', 'SANTOS')"));
+        const Colunas::Tabela tabela(QStringLiteral("ENCAIXE"),
+            {{.nome = QStringLiteral("ID"), .tipo = I, .rotulo = QStringLiteral("Código")},
+                {.nome = QStringLiteral("NOME"),
+                    .tipo = T,
+                    .tamanho = 100,
+                    .rotulo = QStringLiteral("Nome"),
+                    .largura = 40},
+                {.nome = QStringLiteral("CIDADE"),
+                    .tipo = T,
+                    .tamanho = 100,
+                    .rotulo = QStringLiteral("Cidade"),
+                    .largura = 30}},
+            {QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("CIDADE")});
+        SqlDataSet ds;
+        ds.setSQL(QStringLiteral("select * from ENCAIXE"));
+        ds.open();
+        tabela.rotular(ds);
+        GridModel modelo(&ds);
+        QTableView grade;
+        grade.setModel(&modelo);
+        grade.resize(1200, 200);
+        Controles::larguras(&grade, &modelo);
+        grade.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grade));
+        const QFontMetrics letra = grade.fontMetrics();
+        QTRY_COMPARE(grade.columnWidth(1), Controles::larguraCaracteres(letra, 40));
+        QCOMPARE(grade.columnWidth(2), Controles::larguraCaracteres(letra, 30));
+
+        grade.resize(400, 200);
+        auto soma = [&] { return grade.columnWidth(0) + grade.columnWidth(1) + grade.columnWidth(2); };
+        QTRY_VERIFY(soma() <= grade.viewport()->width());
+        for (int c = 0; c < 3; ++c)
+            QVERIFY2(grade.sizeHintForIndex(modelo.index(0, c)).width() <= grade.columnWidth(c),
+                qPrintable(modelo.index(0, c).data().toString()));
+
+        grade.resize(1200, 200);
+        QTRY_COMPARE(grade.columnWidth(1), Controles::larguraCaracteres(letra, 40));
+    }
+
     // The comparison itself: each kind of drift is named by its column, and
     // a matching definition shows none.
     void comparisonNamesEveryDrift()
