@@ -6,6 +6,7 @@
 // order after them, and an export keeps that order.
 #include "Aplicacao.h"
 #include "Controles.h"
+#include "Form.Cadastro.Alunos.Matricula.h"
 #include "DataSet.h"
 #include "GridModel.h"
 #include "Registro.Telas.h"
@@ -17,6 +18,7 @@
 #include "TestSupport.h"
 #include <QDir>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
@@ -134,6 +136,30 @@ private slots:
         for (const QString &c : m_cortadas)
             qWarning().noquote() << c;
         QVERIFY2(m_cortadas.isEmpty(), qPrintable(QString::number(m_cortadas.size()) + QStringLiteral(" cut")));
+    }
+
+    // The student window's fees, on their page once a student is shown:
+    // the amounts, due dates and payments in sight.
+    void theStudentsFeesShowTheirAmountsAndDates()
+    {
+        ScriptedDialogs dialogs;
+        TFormCadastroAlunos janela;
+        janela.GetMatricula(1, 1, QStringLiteral("HEITOR VIEIRA SILVA"));
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QTest::mouseClick(TestSupport::filho<QPushButton>(&janela, "pnlMenuMensalidade"), Qt::LeftButton);
+        auto *grade = TestSupport::filho<QTableView>(&janela, "DBGridParcela");
+        QTRY_VERIFY(grade->isVisible() && grade->model()->rowCount() > 0);
+        QCoreApplication::processEvents();
+        const QStringList cortadas = chavesCortadas(grade);
+        QVERIFY2(cortadas.isEmpty(), qPrintable(cortadas.join(QLatin1Char('\n'))));
+        QStringList primeiras;
+        for (int v = 0; v < 7; ++v)
+            primeiras << captionOf(grade, grade->horizontalHeader()->logicalIndex(v));
+        QCOMPARE(primeiras,
+            (QStringList{QStringLiteral("Parcela"), QStringLiteral("Parcelas"), QStringLiteral("Valor da parcela"),
+                QStringLiteral("Vencimento"), QStringLiteral("Situação"), QStringLiteral("Valor pago"),
+                QStringLiteral("Data de pagamento")}));
     }
 
     // The windows a secretary opens for what a column holds begin with it.
