@@ -10,7 +10,9 @@ const Colunas::Tabela &TClasseEntityCadastroDias::colunas()
                 .tamanho = 100,
                 .rotulo = QStringLiteral("Dias"),
                 .largura = 150},
-        });
+        },
+        // the name keeps the width it has always had: its text starts in sight
+        {QStringLiteral("ID")});
     return tabela;
 }
 

@@ -10,7 +10,9 @@ const Colunas::Tabela &TClasseEntityCadastroHorarios::colunas()
                 .tamanho = 30,
                 .rotulo = QStringLiteral("Horários"),
                 .largura = 150},
-        });
+        },
+        // the name keeps the width it has always had: its text starts in sight
+        {QStringLiteral("ID")});
     return tabela;
 }
 

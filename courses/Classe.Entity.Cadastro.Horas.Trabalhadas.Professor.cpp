@@ -35,7 +35,9 @@ const Colunas::Tabela &TClasseEntityHorasProfessor::colunas()
             coluna("ID_FUNCIONARIO_LANCAMENTO", FieldType::Integer, "", 0, 0, false),
             coluna("FUNCIONARIO_LANCAMENTO", FieldType::String, "", 100, 0, false),
             coluna("OBS", FieldType::String, "Observação", 500, 40),
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("PROFESSOR"), QStringLiteral("DATA"), QStringLiteral("HORARIO_ENTRADA"),
+            QStringLiteral("HORARIO_SAIDA"), QStringLiteral("TOTAL_DE_HORAS")});
     return tabela;
 }
 

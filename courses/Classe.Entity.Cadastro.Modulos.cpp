@@ -31,7 +31,9 @@ const Colunas::Tabela &TClasseEntityCadastroModuloas::colunas()
             coluna("VALOR_PARCELADO", FieldType::Money, "Vlr parcelado"),
             coluna("VALOR_POR_PARCELA", FieldType::Money, "Vlr parcela"),
             coluna("OBS", FieldType::String, "Observação", 500, 30),
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("MODULO"), QStringLiteral("VALOR_MODULO_AVISTA"),
+            QStringLiteral("VALOR_PARCELADO"), QStringLiteral("VALOR_POR_PARCELA")});
     return tabela;
 }
 

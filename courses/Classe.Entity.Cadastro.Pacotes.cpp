@@ -27,7 +27,9 @@ const Colunas::Tabela &TClasseEntityCadastroPacotes::colunas()
             coluna("DURACAO_HORAS", FieldType::Float, "Duração em horas"),
             coluna("VALOR_POR_PARCELA", FieldType::Money, "Valor por parcela"),
             coluna("OBS", FieldType::String, "Observação", 500, 40),
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("NOME_PACOTE"), QStringLiteral("VALOR_AVISTA"),
+            QStringLiteral("VALOR_PARCELADO"), QStringLiteral("VALOR_POR_PARCELA")});
     return tabela;
 }
 

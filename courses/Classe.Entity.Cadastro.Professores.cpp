@@ -74,7 +74,9 @@ const Colunas::Tabela &TClasseEntityCadastroProfessores::colunas()
             outra("DATA_CADASTRO", FieldType::Date, "Data de cadastro"),
             // The grid cannot show a picture.
             {.nome = QStringLiteral("FOTO"), .tipo = FieldType::Blob, .visivel = false},
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("TELEFONE"), QStringLiteral("CELULAR"),
+            QStringLiteral("WHATSAPP"), QStringLiteral("EMAIL")});
     return tabela;
 }
 

@@ -19,7 +19,9 @@ const Colunas::Tabela &TClasseEntityCadastroSala::colunas()
                 .rotulo = QStringLiteral("Sala"),
                 .largura = 100},
             {.nome = QStringLiteral("VAGAS"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Vagas")},
-        });
+        },
+        // the name keeps the width it has always had: its text starts in sight
+        {QStringLiteral("ID")});
     return tabela;
 }
 

@@ -50,7 +50,9 @@ const Colunas::Tabela &TClasseEntityCadastroTurmas::colunas()
             mostrar("OBS", T, 500, "OBS", 30),
             ocultar("ID_PROFESSOR"),
             mostrar("PROFESSOR", T, 75, "Professor", 30),
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("NOME_TURMA"), QStringLiteral("DIAS"), QStringLiteral("HORARIOS"),
+            QStringLiteral("SALA"), QStringLiteral("PROFESSOR")});
     return tabela;
 }
 

@@ -58,6 +58,9 @@ TFormAlunosPorTurma::TFormAlunosPorTurma(QWidget *parent) : TFormModeloBase(pare
     DataSource_Turma = new GridModel(nullptr, this);
     DataSource_Turma->setObjectName(QStringLiteral("DataSource_Turma"));
     DBGrid1->setModel(DataSource_Turma);
+    Controles::larguras(DBGrid1, DataSource_Turma);
+    Controles::chaves(DBGrid1,
+        {QStringLiteral("NOME_TURMA"), QStringLiteral("DIAS"), QStringLiteral("HORARIOS"), QStringLiteral("SALA")});
     GridModel::bindSelection(DBGrid1, DataSource_Turma);
     DBGrid1->viewport()->installEventFilter(this);
     lt->addWidget(DBGrid1);
@@ -69,6 +72,7 @@ TFormAlunosPorTurma::TFormAlunosPorTurma(QWidget *parent) : TFormModeloBase(pare
     DataSource_Aluno = new GridModel(nullptr, this);
     DataSource_Aluno->setObjectName(QStringLiteral("DataSource_Aluno"));
     DBGrid2->setModel(DataSource_Aluno);
+    Controles::larguras(DBGrid2, DataSource_Aluno);
     GridModel::bindSelection(DBGrid2, DataSource_Aluno);
     DBGrid2->viewport()->installEventFilter(this);
     la->addWidget(DBGrid2);

@@ -52,6 +52,10 @@ TFormCalcularHorasTrabalhadas::TFormCalcularHorasTrabalhadas(QWidget *parent) : 
     DataSource1 = new GridModel(nullptr, this);
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
     DBGrid1->setModel(DataSource1);
+    Controles::larguras(DBGrid1, DataSource1);
+    Controles::chaves(DBGrid1,
+        {QStringLiteral("PROFESSOR"), QStringLiteral("MES"), QStringLiteral("ANO"), QStringLiteral("QUANTIDADE_HORAS"),
+            QStringLiteral("TOTAL")});
     GridModel::bindSelection(DBGrid1, DataSource1);
     layout->addWidget(DBGrid1, 1);
     sbExportar = Controles::botao(Panel2, QStringLiteral("sbExportar"), QStringLiteral("Exportar"));

@@ -53,7 +53,9 @@ const Colunas::Tabela &TClasseEntityCertificado::colunas()
                 .rotulo = u"OBS"_s,
                 .largura = 40,
                 .campo = u"Observação"_s},
-        });
+        },
+        // whose certificate, of which course, asked and handed over when
+        {u"ID"_s, u"NOME"_s, u"PACOTE"_s, u"DATA_PEDIDO"_s, u"ENTREGUE"_s, u"DATA_ENTREGA"_s});
     return tabela;
 }
 

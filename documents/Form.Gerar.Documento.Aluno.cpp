@@ -155,6 +155,7 @@ void TFormGerarDocumento::listar()
 {
     FGrade->setDataSet(&FEntityDocumento->listarGridDocumentos());
     Controles::larguras(DBGrid1, FGrade.get());
+    Controles::chaves(DBGrid1, {QStringLiteral("DESCRICAO")});
 }
 
 void TFormGerarDocumento::pesquisar()

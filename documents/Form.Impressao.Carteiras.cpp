@@ -48,6 +48,7 @@ TFormImpressaoCarteiras::TFormImpressaoCarteiras(QWidget *parent)
     dsCarteiras->setDataSet(FCartoes.get());
     DBGrid1->setModel(dsCarteiras.get());
     Controles::larguras(DBGrid1, dsCarteiras.get());
+    Controles::chaves(DBGrid1, {u"ID"_s, u"NOME"_s, u"MATRICULA"_s});
     imgFoto = new QLabel(GroupBox1);
     imgFoto->setObjectName(u"imgFoto"_s);
     imgFoto->setFixedSize(120, 150);

@@ -144,6 +144,7 @@ void TFormModeloDocumentos::listar()
 {
     FEntityModelo->listarGrid(FGrade.get());
     Controles::larguras(DBGrid1, FGrade.get());
+    Controles::chaves(DBGrid1, {QStringLiteral("DESCRICAO")});
 }
 
 void TFormModeloDocumentos::pesquisar()

@@ -35,7 +35,8 @@ const Colunas::Tabela &TClasseEntityCadastroRecadoAluno::colunas()
             coluna("HORA_AVISO", FieldType::Time, "Horário de aviso"),
             coluna("VISTO", FieldType::String, "Visto", 3),
             coluna("OBS", FieldType::String, "OBS", 500, 40),
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("NOME_ALUNO"), QStringLiteral("RECADO"), QStringLiteral("DATA")});
     return tabela;
 }
 

@@ -35,7 +35,8 @@ const Colunas::Tabela &TClasseEntityComportamentoAluno::colunas()
             coluna("ID_FUNCIONARIO", FieldType::Integer, "", 0, 0, false),
             coluna("NOME_FUNCIONARIO", FieldType::String, "", 100, 0, false),
             coluna("OBS", FieldType::String, "Observação", 500, 50),
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("NOME_ALUNO"), QStringLiteral("DATA_ANOTACAO")});
     return tabela;
 }
 

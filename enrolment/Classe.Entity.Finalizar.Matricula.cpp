@@ -29,7 +29,9 @@ const Colunas::Tabela &TClasseEntityFinalizarMatricula::colunas()
             coluna("ID_FUNCIONARIO", FieldType::Integer, "Cód. Funcionário"),
             coluna("NOME_FUNCIONARIO", FieldType::String, "Nome do functionário", 100, 50),
             coluna("OBS", FieldType::String, "Observação", 500, 50),
-        });
+        },
+        {QStringLiteral("NOME_ALUNO"), QStringLiteral("ID_MATRICULA"), QStringLiteral("DATA_FINALIZACA"),
+            QStringLiteral("HORA_FINALIZACAO")});
     return tabela;
 }
 

@@ -30,7 +30,8 @@ const Colunas::Tabela &TClasseEntityReativarMatricula::colunas()
             coluna("ID_FUNCIONARIO", FieldType::Integer, "Cód. Funcionário"),
             coluna("FUNCIONARIO", FieldType::String, "Funcionário", 100, 50),
             coluna("OBS", FieldType::String, "OBS", 500, 50),
-        });
+        },
+        {QStringLiteral("NOME"), QStringLiteral("ID_MATRICULA"), QStringLiteral("DATA"), QStringLiteral("HORA")});
     return tabela;
 }
 

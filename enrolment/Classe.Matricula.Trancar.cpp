@@ -34,7 +34,9 @@ const Colunas::Tabela &TClasseEntityTrancarMatricula::colunas()
             coluna("ID_FUNCIONARIO", FieldType::Integer, "Cód. Funcionário"),
             coluna("NOME_FUNCIONARIO", FieldType::String, "Nome do funcionário", 100, 50),
             coluna("OBS", FieldType::String, "Observação", 500, 50),
-        });
+        },
+        {QStringLiteral("NOME_ALUNO"), QStringLiteral("ID_MATRICULA"), QStringLiteral("DATA_TRANCADO"),
+            QStringLiteral("MOTIVO"), QStringLiteral("PERIODO_PARA_RETORNO")});
     return tabela;
 }
 

@@ -34,7 +34,9 @@ const Colunas::Tabela &TClasseEntityMatriculaCancelar::colunas()
             coluna("ID_FUNCIONARIO", FieldType::Integer, "Cód. Funcionário"),
             coluna("NOME_FUNCIONARIO", FieldType::String, "Funcionário", 100),
             coluna("OBS", FieldType::String, "Observação", 500, 50),
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("NOME_ALUNO"), QStringLiteral("ID_MATRICULA"),
+            QStringLiteral("DATA_TRANCADO"), QStringLiteral("MOTIVO")});
     return tabela;
 }
 

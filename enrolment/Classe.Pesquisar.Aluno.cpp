@@ -27,7 +27,9 @@ const Colunas::Tabela &TEntityPesquisarAluno::tabela()
             coluna("NOME_RESPONSAVEL", T, 100, "Responsável", 30),
             coluna("CPF_RESPONSAVEL", T, 20, "CPF do responsável"),
             coluna("SITUACAO_MATRICULA", T, 20, "Situação"),
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("NOME_ALUNO"), QStringLiteral("MATRICULA"),
+            QStringLiteral("SITUACAO_MATRICULA"), QStringLiteral("NOME_RESPONSAVEL")});
     return t;
 }
 

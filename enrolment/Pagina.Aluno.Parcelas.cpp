@@ -105,6 +105,11 @@ TPaginaParcelas::TPaginaParcelas(QWidget *pai, TContextoAlunoMatricula &contexto
     ds_Parcelas->setObjectName(QStringLiteral("ds_Parcelas"));
     DBGridParcela->setModel(ds_Parcelas);
     Controles::larguras(DBGridParcela, ds_Parcelas);
+    // the student's own fees: which one, how much, when due, paid or not
+    Controles::chaves(DBGridParcela,
+        {QStringLiteral("ID"), QStringLiteral("NUMERO_PARCELA"), QStringLiteral("VALOR_PARCELA"),
+            QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("SITUACAO"), QStringLiteral("VALOR_PAGO"),
+            QStringLiteral("DATA_PAGAMENTO")});
     GridModel::bindSelection(DBGridParcela, ds_Parcelas);
     lg->addWidget(DBGridParcela, 1);
 

@@ -56,7 +56,9 @@ const Colunas::Tabela &TClasseEntityContasAPagar::colunas()
             oculta("ID_FUNCIONARIO", I),
             oculta("NOME_FUNCIONARIO", T, 100),
             coluna("OBS", T, 500, "Observação", 50),
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("CONTA"), QStringLiteral("VALOR_TOTAL"), QStringLiteral("VENCIMENTO"),
+            QStringLiteral("SITUACAO"), QStringLiteral("DATA_PAGAMENTO")});
     return tabela;
 }
 

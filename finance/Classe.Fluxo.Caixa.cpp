@@ -19,7 +19,8 @@ const QString kPeriodo = QStringLiteral(" BETWEEN :d1 AND :d2");
 
 const Colunas::Vista &TClasseEntityFluxoCaixa::colunasMensalidades()
 {
-    static const Colunas::Vista tabela(QStringLiteral("fluxoMensalidades"), QStringLiteral("MENSALIDADES"),
+    static const Colunas::Vista tabela = Colunas::Vista(QStringLiteral("fluxoMensalidades"),
+        QStringLiteral("MENSALIDADES"),
         {
             {.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Mensalidade")},
             {.coluna = QStringLiteral("ID_ALUNO"), .rotulo = QStringLiteral("Cód. Aluno"), .visivel = false},
@@ -54,7 +55,10 @@ const Colunas::Vista &TClasseEntityFluxoCaixa::colunasMensalidades()
                 .visivel = false},
             {.coluna = QStringLiteral("NOME_FUNCIONARIO"), .rotulo = QStringLiteral("Funcionário"), .visivel = false},
             {.coluna = QStringLiteral("OBS"), .rotulo = QStringLiteral("Observação"), .largura = 50},
-        });
+        })
+                                             .comChaves({QStringLiteral("ID"), QStringLiteral("VALOR_PARCELA"),
+                                                 QStringLiteral("VALOR_PAGO"), QStringLiteral("DATA_PAGAMENTO"),
+                                                 QStringLiteral("FORMA_PAGAMENTO")});
     return tabela;
 }
 
@@ -77,13 +81,16 @@ const Colunas::Vista &TClasseEntityFluxoCaixa::colunasVendas()
                 r("VALOR_PARCELA", "Valor da parcela"), r("VALOR_TOTAL_PAGAMENTO", "Valor total do Pgto"),
                 r("ID_FORMA_PAGAMENTO", "Cód. Forma pagamento", {}, true),
                 r("FORMA_PAGAMENTO", "Forma de pagamento", 20), r("SITUACAO", "Situação", 15),
-                r("ID_FUNCIONARIO", "Cód. Funcionários", {}, false), r("NOME_FUNCIONARIO", "Funcionário", {}, false)});
+                r("ID_FUNCIONARIO", "Cód. Funcionários", {}, false), r("NOME_FUNCIONARIO", "Funcionário", {}, false)})
+            .comChaves({QStringLiteral("ID"), QStringLiteral("NOME_CLIENTE"), QStringLiteral("VALOR_PARCELA"),
+                QStringLiteral("VALOR_TOTAL_PAGAMENTO"), QStringLiteral("FORMA_PAGAMENTO"),
+                QStringLiteral("SITUACAO")});
     return tabela;
 }
 
 const Colunas::Vista &TClasseEntityFluxoCaixa::colunasContas()
 {
-    static const Colunas::Vista tabela(QStringLiteral("fluxoContas"), QStringLiteral("CONTAS_A_PAGAR"),
+    static const Colunas::Vista tabela = Colunas::Vista(QStringLiteral("fluxoContas"), QStringLiteral("CONTAS_A_PAGAR"),
         {
             {.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Código")},
             {.coluna = QStringLiteral("CONTA"), .rotulo = QStringLiteral("Conta"), .largura = 30},
@@ -102,13 +109,16 @@ const Colunas::Vista &TClasseEntityFluxoCaixa::colunasContas()
                 .visivel = false},
             {.coluna = QStringLiteral("NOME_FUNCIONARIO"), .rotulo = QStringLiteral("Funcionário"), .visivel = false},
             {.coluna = QStringLiteral("OBS"), .rotulo = QStringLiteral("Observação"), .largura = 50},
-        });
+        })
+                                             .comChaves({QStringLiteral("ID"), QStringLiteral("CONTA"),
+                                                 QStringLiteral("VALOR_TOTAL"), QStringLiteral("DATA_PAGAMENTO"),
+                                                 QStringLiteral("SITUACAO")});
     return tabela;
 }
 
 const Colunas::Vista &TClasseEntityFluxoCaixa::colunasSaidas()
 {
-    static const Colunas::Vista tabela(QStringLiteral("fluxoSaidas"), QStringLiteral("SAIDA_VALORES"),
+    static const Colunas::Vista tabela = Colunas::Vista(QStringLiteral("fluxoSaidas"), QStringLiteral("SAIDA_VALORES"),
         {
             {.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Código")},
             {.coluna = QStringLiteral("ID_TIPO"), .rotulo = QStringLiteral("Cód. Tipo"), .visivel = false},
@@ -122,13 +132,16 @@ const Colunas::Vista &TClasseEntityFluxoCaixa::colunasSaidas()
                 .visivel = false},
             {.coluna = QStringLiteral("NOME_FUNCIONARIO"), .rotulo = QStringLiteral("Funcionários"), .visivel = false},
             {.coluna = QStringLiteral("OBS"), .rotulo = QStringLiteral("Observação"), .largura = 50},
-        });
+        })
+                                             .comChaves({QStringLiteral("ID"), QStringLiteral("VALOR"),
+                                                 QStringLiteral("MOTIVO"), QStringLiteral("DATA"),
+                                                 QStringLiteral("HORA")});
     return tabela;
 }
 
 const Colunas::Vista &TClasseEntityFluxoCaixa::colunasCaixa()
 {
-    static const Colunas::Vista tabela(QStringLiteral("fluxoCaixa"), QStringLiteral("CONTROLE_CAIXA"),
+    static const Colunas::Vista tabela = Colunas::Vista(QStringLiteral("fluxoCaixa"), QStringLiteral("CONTROLE_CAIXA"),
         {
             {.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Código")},
             {.coluna = QStringLiteral("DATA_ABERTURA"), .rotulo = QStringLiteral("Data de abertura")},
@@ -152,7 +165,10 @@ const Colunas::Vista &TClasseEntityFluxoCaixa::colunasCaixa()
                 .rotulo = QStringLiteral("Funcionário encerramento"),
                 .visivel = false},
             {.coluna = QStringLiteral("VALOR_CAIXA_ENCERRAMENTO"), .rotulo = QStringLiteral("Valor de encerramento")},
-        });
+        })
+                                             .comChaves({QStringLiteral("ID"), QStringLiteral("DATA_ABERTURA"),
+                                                 QStringLiteral("VALOR_CAIXA"), QStringLiteral("SITUACAO"),
+                                                 QStringLiteral("VALOR_CAIXA_ENCERRAMENTO")});
     return tabela;
 }
 

@@ -27,7 +27,9 @@ const Colunas::Tabela &TClasseEntitySaidasValores::colunas()
             coluna("ID_FUNCIONARIO", I, 0, "Cód. Funcionário"),
             coluna("NOME_FUNCIONARIO", T, 100, "Funcionário", 30),
             coluna("OBS", T, 500, "Observação", 50),
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("VALOR"), QStringLiteral("MOTIVO"), QStringLiteral("DATA"),
+            QStringLiteral("HORA")});
     return tabela;
 }
 

@@ -1,4 +1,5 @@
 #include "Form.Mensalidades.Comum.h"
+#include "Colunas.Banco.h"
 #include "Colunas.h"
 #include "Recusa.h"
 #include "Controles.h"
@@ -26,6 +27,12 @@ void MensalidadesUi::ajustarLarguras(QTableView *grade, GridModel *modelo)
 {
     grade->horizontalHeader()->setStretchLastSection(true);
     Controles::larguras(grade, modelo);
+    // what a fee window is opened for: whose fee, how much, when due, and
+    // whether and when it was paid
+    Controles::chaves(grade,
+        {Tab::MENSALIDADES::ID, Tab::MENSALIDADES::NOME_ALUNO, Tab::MENSALIDADES::VALOR_PARCELA,
+            Tab::MENSALIDADES::DATA_VENCIMENTO, Tab::MENSALIDADES::SITUACAO, Tab::MENSALIDADES::VALOR_PAGO,
+            Tab::MENSALIDADES::DATA_PAGAMENTO});
 }
 
 void MensalidadesUi::maiusculas(QLineEdit *edit) { Colunas::emMaiusculas(edit); }

@@ -29,7 +29,8 @@ public:
 namespace MensalidadesUi {
 
 // The grid's columns take the width their field asks for, in digits of the
-// grid's font, whenever its rows are replaced.
+// grid's font, whenever its rows are replaced; the fee's key columns (code,
+// name, amount, due date, status, amount and date paid) come first, whole.
 void ajustarLarguras(QTableView *grade, GridModel *modelo);
 // An edit whose text is typed in upper case.
 void maiusculas(QLineEdit *edit);

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "Datas.h"
+#include "Controles.h"
 #include "GridModel.h"
 #include "Sinais.h"
 #include <QGroupBox>
@@ -69,6 +70,11 @@ TFormPrevisaoRecebimentos::TFormPrevisaoRecebimentos(QWidget *parent) : TFormMod
         fontes[i] = new GridModel(nullptr, grades[i]);
         fontes[i]->setObjectName(QStringLiteral("DataSource_") + nomes.at(i));
         grades[i]->setModel(fontes[i]);
+        // three lists side by side: whose fee, how much and when due
+        Controles::larguras(grades[i], fontes[i]);
+        Controles::chaves(grades[i],
+            {QStringLiteral("ID_MATRICULA"), i == 2 ? QStringLiteral("VALOR_PAGO") : QStringLiteral("VALOR_PARCELA"),
+                QStringLiteral("DATA_VENCIMENTO")});
         grades[i]->setContextMenuPolicy(Qt::CustomContextMenu);
         lg->addWidget(grades[i]);
         auto *lt = new QHBoxLayout;
@@ -230,5 +236,6 @@ TFormPrevisaoRecebimentosVisualizar::TFormPrevisaoRecebimentosVisualizar(QWidget
     DBGrid1 = criarGrade(corpo(), QStringLiteral("DBGrid1"));
     DataSource1 = new GridModel(nullptr, DBGrid1);
     DBGrid1->setModel(DataSource1);
+    Controles::larguras(DBGrid1, DataSource1);
     layout->addWidget(DBGrid1);
 }

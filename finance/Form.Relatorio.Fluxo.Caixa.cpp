@@ -1,4 +1,5 @@
 #include "Form.Relatorio.Fluxo.Caixa.h"
+#include "Controles.h"
 #include "Classe.Fluxo.Caixa.h"
 #include "Clock.h"
 #include "GridModel.h"
@@ -77,6 +78,7 @@ TFormRelatorioFluxoCaixa::TFormRelatorioFluxoCaixa(QWidget *parent) : TFormModel
         QTableView *grade = criarGrade(pagina, QStringLiteral("DBGrid") + nomes.at(i));
         auto *fonte = new GridModel(nullptr, grade);
         grade->setModel(fonte);
+        Controles::larguras(grade, fonte);
         grade->setContextMenuPolicy(Qt::CustomContextMenu);
         lp->addWidget(grade);
         auto *botao = new QPushButton(QStringLiteral("Exportar"), pagina);

@@ -54,5 +54,7 @@ Colunas::Tabela Aspectos::tabela(const Descricao &d)
         colunas << quando << funcionario << anotacoes << obs;
     else
         colunas << anotacoes << funcionario << obs << quando;
-    return Colunas::Tabela(d.tabela, colunas);
+    // whose assessment, of which course and bimester
+    return Colunas::Tabela(d.tabela, colunas,
+        {d.colunaNome, QStringLiteral("MATRICULA"), QStringLiteral("CURSO"), QStringLiteral("BIMESTRE")});
 }

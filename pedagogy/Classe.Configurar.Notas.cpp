@@ -24,7 +24,9 @@ const Colunas::Tabela &TClasseEntityConfigurarNotas::colunas()
                 .tamanho = 200,
                 .rotulo = QStringLiteral("Observação"),
                 .largura = 50},
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("MEDIA_APROVACAO"), QStringLiteral("SOMAR"),
+            QStringLiteral("DIVIDIR_POR")});
     return tabela;
 }
 

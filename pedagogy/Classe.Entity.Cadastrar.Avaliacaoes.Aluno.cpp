@@ -100,7 +100,9 @@ const Colunas::Tabela &TClasseEntityAvaliacoesAluno::colunas()
                 .tamanho = 500,
                 .rotulo = QStringLiteral("Observação"),
                 .largura = 50},
-        });
+        },
+        {QStringLiteral("ALUNO"), QStringLiteral("CURSO"), QStringLiteral("AVALIACAO"), QStringLiteral("NOTA"),
+            QStringLiteral("DATA_AVALIACAO"), QStringLiteral("SITUACAO")});
     return tabela;
 }
 

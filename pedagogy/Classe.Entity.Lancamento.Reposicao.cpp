@@ -68,7 +68,9 @@ const Colunas::Tabela &TClasseEntityReposicao::colunas()
             coluna("NOME_FUNCIONARIO", FieldType::String, "", 100, 0, false),
             coluna("SITUACAO", FieldType::String, "Situação", 20),
             coluna("OBS", FieldType::String, "Observação", 500, 50),
-        });
+        },
+        {QStringLiteral("NOME_ALUNO"), QStringLiteral("ID_MATRICULA"), QStringLiteral("DATA_REPOSICAO"),
+            QStringLiteral("HORARIO_REPOISCAO"), QStringLiteral("SITUACAO")});
     return tabela;
 }
 

@@ -17,32 +17,38 @@ const QString kSemMatricula = QStringLiteral("ERRO! Informe a matrícula do alun
 // of active classes.
 const Colunas::Vista &vistaTurmas(bool comTurno)
 {
-    static const Colunas::Vista com(QStringLiteral("frequenciaTurmas"), QStringLiteral("TURMAS"),
+    static const Colunas::Vista com = Colunas::Vista(QStringLiteral("frequenciaTurmas"), QStringLiteral("TURMAS"),
         {{.coluna = QStringLiteral("NOME_TURMA"), .rotulo = QStringLiteral("Turma"), .largura = 30},
             {.coluna = QStringLiteral("DIAS"), .rotulo = QStringLiteral("Dias"), .largura = 30},
             {.coluna = QStringLiteral("HORARIOS"), .rotulo = QStringLiteral("Horários"), .largura = 30},
             {.coluna = QStringLiteral("SALA"), .rotulo = QStringLiteral("Sala"), .largura = 30},
             {.coluna = QStringLiteral("TURNO"), .rotulo = QStringLiteral("Turno"), .largura = 30},
-            {.coluna = QStringLiteral("ATIVA"), .rotulo = QStringLiteral("Ativa")}});
-    static const Colunas::Vista sem(QStringLiteral("frequenciaTurmasAtivas"), QStringLiteral("TURMAS"),
+            {.coluna = QStringLiteral("ATIVA"), .rotulo = QStringLiteral("Ativa")}})
+                                          .comChaves({QStringLiteral("NOME_TURMA"), QStringLiteral("DIAS"),
+                                              QStringLiteral("HORARIOS"), QStringLiteral("SALA")});
+    static const Colunas::Vista sem = Colunas::Vista(QStringLiteral("frequenciaTurmasAtivas"), QStringLiteral("TURMAS"),
         {{.coluna = QStringLiteral("NOME_TURMA"), .rotulo = QStringLiteral("Turma"), .largura = 30},
             {.coluna = QStringLiteral("DIAS"), .rotulo = QStringLiteral("Dias"), .largura = 30},
             {.coluna = QStringLiteral("HORARIOS"), .rotulo = QStringLiteral("Horários"), .largura = 30},
             {.coluna = QStringLiteral("SALA"), .rotulo = QStringLiteral("Sala"), .largura = 30},
-            {.coluna = QStringLiteral("ATIVA"), .rotulo = QStringLiteral("Ativa")}});
+            {.coluna = QStringLiteral("ATIVA"), .rotulo = QStringLiteral("Ativa")}})
+                                          .comChaves({QStringLiteral("NOME_TURMA"), QStringLiteral("DIAS"),
+                                              QStringLiteral("HORARIOS"), QStringLiteral("SALA")});
     return comTurno ? com : sem;
 }
 
 // The students of a class as the attendance window lists and prints them.
 const Colunas::Vista &vistaAlunos()
 {
-    static const Colunas::Vista v(QStringLiteral("frequenciaAlunos"), QStringLiteral("MATRICULAS_TURMAS"),
-        {{.coluna = QStringLiteral("NOME_ALUNO"), .rotulo = QStringLiteral("Aluno"), .largura = 40},
-            {.coluna = QStringLiteral("ID_MATRICULA"), .rotulo = QStringLiteral("Matrícula")},
-            {.coluna = QStringLiteral("DIAS"), .rotulo = QStringLiteral("Dias"), .largura = 30},
-            {.coluna = QStringLiteral("HORARIOS"), .rotulo = QStringLiteral("Horários"), .largura = 30},
-            {.coluna = QStringLiteral("SALA"), .rotulo = QStringLiteral("Sala"), .largura = 30},
-            {.coluna = QStringLiteral("TURMA"), .rotulo = QStringLiteral("Turma"), .largura = 30}});
+    static const Colunas::Vista v =
+        Colunas::Vista(QStringLiteral("frequenciaAlunos"), QStringLiteral("MATRICULAS_TURMAS"),
+            {{.coluna = QStringLiteral("NOME_ALUNO"), .rotulo = QStringLiteral("Aluno"), .largura = 40},
+                {.coluna = QStringLiteral("ID_MATRICULA"), .rotulo = QStringLiteral("Matrícula")},
+                {.coluna = QStringLiteral("DIAS"), .rotulo = QStringLiteral("Dias"), .largura = 30},
+                {.coluna = QStringLiteral("HORARIOS"), .rotulo = QStringLiteral("Horários"), .largura = 30},
+                {.coluna = QStringLiteral("SALA"), .rotulo = QStringLiteral("Sala"), .largura = 30},
+                {.coluna = QStringLiteral("TURMA"), .rotulo = QStringLiteral("Turma"), .largura = 30}})
+            .comChaves({QStringLiteral("NOME_ALUNO"), QStringLiteral("ID_MATRICULA"), QStringLiteral("TURMA")});
     return v;
 }
 

@@ -63,7 +63,9 @@ const Colunas::Tabela &TClasseEntityMediaAluno::colunas()
             oculta("ID_FUNCIONARIO", FT::Integer, "Cód. Funcionário"),
             oculta("FUNCIONARIO", FT::String, "Funcionário", 100),
             oculta("OBS", FT::String, "Observação", 200),
-        });
+        },
+        {QStringLiteral("NOME_ALUNO"), QStringLiteral("CURSO"), QStringLiteral("MEDIA"), QStringLiteral("MEDIA_FINAL"),
+            QStringLiteral("SITUACAO")});
     return tabela;
 }
 

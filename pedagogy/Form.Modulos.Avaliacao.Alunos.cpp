@@ -94,7 +94,10 @@ void TFormModulosAvaliacoesAluno::FormShow()
         .getValor(QString::number(FMatricula))
         .sqlPesquisaEstatica()
         .listarGrid(DataSource1);
+    // The picker's own captions and hidden columns, then the grid built
+    // again from them (it showed the entity's columns until then).
     vista().rotular(FEntityModulos->dados());
+    DataSource1->setDataSet(&FEntityModulos->dados());
     lblTitulo->setText(windowTitle());
 }
 

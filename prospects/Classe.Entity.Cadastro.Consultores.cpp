@@ -41,7 +41,9 @@ const Colunas::Tabela &TClasseEntityCadastroConsultores::colunas()
             texto("OBS", 500, "Observação", 40),
             outra("DATA_NASCIMENTO", FieldType::Date, "Data de nascimento"),
             outra("DATA_CADASTRO", FieldType::Date, "Data de cadastro"),
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("TELEFONE"), QStringLiteral("CELULAR"),
+            QStringLiteral("WHATSAPP"), QStringLiteral("EMAIL")});
     return tabela;
 }
 

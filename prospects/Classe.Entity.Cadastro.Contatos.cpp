@@ -34,7 +34,9 @@ const Colunas::Tabela &TClasseEntityCadastroContatos::colunas()
             texto("WHATSAPP", 20, "WhatsApp"),
             texto("EMAIL", 150, "E-mail", 40),
             texto("OBS", 500, "Observação", 50),
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("TELEFONE1"), QStringLiteral("CELULAR1"),
+            QStringLiteral("WHATSAPP"), QStringLiteral("EMAIL")});
     return tabela;
 }
 

@@ -62,7 +62,9 @@ const Colunas::Tabela &TClasseEntityCadastroInteressados::colunas()
             {.nome = QStringLiteral("ID_FUNCIONARIO"), .tipo = FieldType::Integer, .visivel = false},
             {.nome = QStringLiteral("NOME_FUNCIONARIO"), .tipo = FieldType::String, .tamanho = 100, .visivel = false},
             texto("OBS", 500, "Observação", 40),
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("SITUACAO"), QStringLiteral("TELEFONE"),
+            QStringLiteral("CELULAR"), QStringLiteral("WHATSAPP"), QStringLiteral("EMAIL")});
     return tabela;
 }
 

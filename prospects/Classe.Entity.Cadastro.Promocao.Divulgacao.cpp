@@ -36,7 +36,9 @@ const Colunas::Tabela &TClasseEntityCadatroPromocaoDivulgacao::colunas()
             {.nome = QStringLiteral("DATA_TERMINO"),
                 .tipo = FieldType::Date,
                 .rotulo = QStringLiteral("Data de termino")},
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("PROMOCAO_DIVULGACAO"), QStringLiteral("DATA_INICIO"),
+            QStringLiteral("DATA_TERMINO")});
     return tabela;
 }
 

@@ -151,6 +151,8 @@ void TFormCadastroCompromissos::FormShow()
     FDataSource->setDataSet(FClientDataSet);
     carregarCompromissosMes();
     Controles::larguras(DBGrid1, FDataSource);
+    Controles::chaves(DBGrid1,
+        {QStringLiteral("COMPROMISSO"), QStringLiteral("DATA"), QStringLiteral("HORA"), QStringLiteral("REALIZADO")});
 }
 
 void TFormCadastroCompromissos::criarCamposListaCompromissos()

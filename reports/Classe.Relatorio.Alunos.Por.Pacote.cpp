@@ -61,7 +61,8 @@ const Colunas::Vista &TEntityRelatorioAlunosPorTurma::listaPacotes()
             {.nome = "DURACAO_HORAS", .oculta = true},
             {.nome = "VALOR_POR_PARCELA", .oculta = true},
             {.nome = "OBS", .oculta = true},
-        });
+        })
+                                        .comChaves({QStringLiteral("ID"), QStringLiteral("NOME_PACOTE")});
     return t;
 }
 

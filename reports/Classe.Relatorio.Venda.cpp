@@ -47,7 +47,9 @@ const Colunas::Vista &TClasseEntityRelatorioVendas::tabelaItens()
             {"VALOR_UN", "Valor UN"},
             {"QUANTIDADE", "Qtde"},
             {"VALOR_TOTAL", "Total"},
-        });
+        })
+                                        .comChaves({QStringLiteral("PRODUTO"), QStringLiteral("VALOR_UN"),
+                                            QStringLiteral("QUANTIDADE"), QStringLiteral("VALOR_TOTAL")});
     return t;
 }
 

@@ -56,6 +56,7 @@ void ConsultaRelatorio::rotular(SqlDataSet &ds, const Colunas::Vista &colunas)
         if (!c.formato.isEmpty())
             f->setDisplayFormat(c.formato);
     }
+    colunas.marcarChaves(ds);
 }
 
 qint64 ConsultaRelatorio::contar(SqlDataSet &ds)

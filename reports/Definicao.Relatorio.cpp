@@ -13,6 +13,12 @@ QStringList Relatorios::conferir(const RegistroRelatorio &registro)
         return {QStringLiteral("%1: %2").arg(nome, e.message())};
     }
     const Colunas::Vista &vista = consulta->colunas();
+    // The key columns are columns the grid shows.
+    for (const QString &c : registro.chaves) {
+        const std::optional<Colunas::Coluna> coluna = vista.coluna(c);
+        if (!coluna || !coluna->visivel)
+            falhas << QStringLiteral("%1: a coluna-chave %2 não é uma coluna da grade").arg(nome, c);
+    }
     // The window opens on its source: the first screen must come without
     // the database sorting every row of it first.
     if (consulta->dados().active()) {

@@ -82,6 +82,10 @@ struct RegistroRelatorio
     // The template under relatorios/ and the dataset name it prints.
     const char *modelo;
     const char *conjunto;
+    // The grid's key columns, by field name: what the report is read for
+    // (identity, then its figures and dates), shown first and whole; the
+    // other columns follow in the view's order, which the export keeps.
+    QStringList chaves = {};
     QList<FiltroRelatorio> filtros = {};
     // Totals in the bottom panel: the count of the rows found (the label's
     // object name; empty: no count), the sum of a money column ("Total: "),

@@ -91,6 +91,7 @@ const RegistroRelatorio kCompromissos{
     .marcaPesquisa = "pesquisa",
     .modelo = "relatorio_compromissos",
     .conjunto = "frxDB_RelatorioCompromissos",
+    .chaves = {"COMPROMISSOS", "DIA", "MES", "ANO", "HORA", "REALIZADO"},
     .filtros =
         {
             {.grupo = "Dia, Mês, Ano",

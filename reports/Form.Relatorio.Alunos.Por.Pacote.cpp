@@ -81,6 +81,9 @@ void TFormRelatorioAlunosPorPacote::FormShow()
     lblCaption->setText(windowTitle());
     FEntity->listarGrid(DataSource1);
     Controles::larguras(DBGrid1, DataSource1);
+    Controles::chaves(DBGrid1,
+        {QStringLiteral("ID"), QStringLiteral("NOME_ALUNO"), QStringLiteral("SITUACAO_MATRICULA"),
+            QStringLiteral("TURMA")});
     FEntity->listarPacotes(DataSourcePacotes);
     Controles::larguras(DBGridPacotes, DataSourcePacotes);
     SearchBox1->setFocus();

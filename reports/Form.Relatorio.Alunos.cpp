@@ -34,6 +34,7 @@ const RegistroRelatorio kAlunos{
     .escolhido = 1, // every search choice starts on an item
     .modelo = "alunos",
     .conjunto = "frxDB_Alunos",
+    .chaves = {"ID", "NOME", "TELEFONE", "CELULAR", "WHATSAPP", "EMAIL"},
     .filtros =
         {
             {.grupo = "Seleção por marketing",
@@ -61,6 +62,7 @@ const RegistroRelatorio kSemMatriculas{
     .escolhido = 1,
     .modelo = "alunos_sem_matriculas",
     .conjunto = "frxDB_AlunosSemMatriculas",
+    .chaves = {"ID", "NOME", "CPF", "TELEFONE", "CELULAR", "WHATSAPP"},
     .filtros = {{.controles = {{.tipo = T::Botao, .nome = "sbTodos", .texto = "Todos os alunos sem matrículas"}},
         .gatilho = "sbTodos",
         .selecionar =
@@ -82,6 +84,7 @@ const RegistroRelatorio kResponsaveis{
     .escolhido = 1,
     .modelo = "relatorio_responsaveis",
     .conjunto = "frxDB_RelResponaveis",
+    .chaves = {"ID", "NOME", "NOME_ALUNO", "TELEFONE", "CELULAR", "WHATSAPP", "EMAIL"},
     .primeiraLinhaAoOrdenar = true,
 };
 } // namespace

@@ -36,6 +36,7 @@ const RegistroRelatorio kAlunos{
     .consulta = [] { return TEntityRelatorioAniversariantes::New(); },
     .modelo = "alunos_aniversariantes",
     .conjunto = "frxDB_AlunosAniversariantes",
+    .chaves = {"ID", "NOME", "DATA_NASCIMENTO", "TELEFONE_ALUNO", "CELULAR_ALUNO", "WHATSAPP_ALUNO"},
     .filtros =
         {
             {.grupo = "Pesquisar por mês",
@@ -81,6 +82,7 @@ const RegistroRelatorio kFuncionarios{
     .consulta = [] { return TEntityRelatorioFuncionariosAniversariantes::New(); },
     .modelo = "relatorio_funcionarios_aniversariantes",
     .conjunto = "frxDB_RelFuncionarioAniversariantes",
+    .chaves = {"NOME", "TELEFONE", "CELULAR", "WHATSAPP", "EMAIL"},
     .filtros = {{.grupo = "Mês de aniversário",
         .controles = {listaMeses("cbMes"), {.tipo = T::Botao, .nome = "sbPesquisar", .texto = "Pesquisar"}},
         .gatilho = "sbPesquisar",
@@ -98,6 +100,7 @@ const RegistroRelatorio kProfessores{
     .consulta = [] { return TEntityRelatorioProfAniversariantes::New(); },
     .modelo = "professores_aniversariantes",
     .conjunto = "frxDB_ProfessoresAniversariantes",
+    .chaves = {"ID", "NOME", "DATA_NASCIMENTO", "TELEFONE", "CELULAR", "WHATSAPP"},
     .filtros = {{.grupo = "Selecione o mês de aniversario",
         .controles = {{.tipo = T::Botao, .nome = "sbPesquisar", .texto = "Pesquisar"}},
         .gatilho = "sbPesquisar",

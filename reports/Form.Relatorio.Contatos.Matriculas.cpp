@@ -14,6 +14,7 @@ const RegistroRelatorio kContatos{
     .escolhido = 1,
     .modelo = "relatorio_contatos_alunos_turma",
     .conjunto = "frxDB_RelContatosAlunosTurma",
+    .chaves = {"MATRICULAS", "NOME", "TELEFONE_ALUNO", "CELULAR_ALUNO", "WHATSAPP_ALUNO", "EMAIL_ALUNO", "TURMA"},
     .filtros = {{.grupo = "Turma",
         .controles = {{.tipo = T::Botao, .nome = "sbFiltrar", .texto = "Filtrar pesquisa"}},
         .gatilho = "sbFiltrar",

@@ -24,6 +24,7 @@ const RegistroRelatorio kProdutos{
     .escolhido = 1,
     .modelo = "relatorio_produtos",
     .conjunto = "frxDB_RelatorioProdutos",
+    .chaves = {"ID", "PRODUTO", "VALOR_VENDA", "QUANTIDADE_ATUAL", "QUANTIDADE_MINIMA"},
     .filtros =
         {
             {.naPesquisa = true,
@@ -55,6 +56,7 @@ const RegistroRelatorio kEntradas{
     .escolhido = 2,
     .modelo = "relatorio_entrada_produtos",
     .conjunto = "frxDB_RelEntradasProdutos",
+    .chaves = {"ID", "PRODUTO", "DATA", "QUANTIDADE", "VALOR_UN", "VALOR_TOTAL_ENTREGA"},
     .filtros = {{.grupo = "Pesquisar entre data de entrada",
         .controles = periodo("MaskEdit1", "MaskEdit2", "SpeedButton1"),
         .gatilho = "SpeedButton1",
@@ -77,6 +79,7 @@ const RegistroRelatorio kSaidas{
     .escolhido = 2,
     .modelo = "relatorio_saida_produtos",
     .conjunto = "frxDB_RelatorioSaidaProdutos",
+    .chaves = {"ID", "PRODUTO", "DATA", "QUANTIDADE", "VALOR_TOTAL", "MOTIVO"},
     .filtros = {{.grupo = "Pesquisar entre data de saídas",
         .controles = periodo("MaskEdit1", "MaskEdit2", "SpeedButton1"),
         .gatilho = "SpeedButton1",
@@ -99,6 +102,7 @@ const RegistroRelatorio kVendasEstornadas{
     .escolhido = 1,
     .modelo = "relatorio_vendas_estornadas",
     .conjunto = "frxDB_RelVendasEstornadas",
+    .chaves = {"ID", "NOME_CLIENTE", "ID_VENDA", "VALOR", "DATA", "MOTIVO"},
     .filtros = {{.grupo = "Pesquisar entre datas de estorno",
         .controles = periodo("MaskEdit1", "MaskEdit2", "SpeedButton1"),
         .gatilho = "SpeedButton1",
@@ -122,6 +126,7 @@ const RegistroRelatorio kPedidosCompra{
     .escolhido = 2,
     .modelo = "relatorio_pedido_compra",
     .conjunto = "frxDB_RelPeidoCompra",
+    .chaves = {"ID", "NOME_ALUNO", "VALOR_PRATICADO", "DATA_PEDIDO", "APROVADO", "ENTREGUE"},
     .filtros =
         {
             {.grupo = "Informe as data de pesquisa",

@@ -35,6 +35,7 @@ const RegistroRelatorio kCanceladas{
     .marcaPesquisa = "personalizada",
     .modelo = "relatorio_mensalidades_canceladas",
     .conjunto = "frxDB_MensalidadesCanceladas",
+    .chaves = {"ID", "NOME", "ID_PARCELA", "VALOR_PARCELA", "DATA_VENCIMENTO", "PGTO"},
     .filtros = {{.grupo = "Pesquisar entre data de vencimento",
         .controles = periodo("edtDataInicial", "edtDataFinal", "sbPesquisarData"),
         .gatilho = "sbPesquisarData",
@@ -58,6 +59,7 @@ const RegistroRelatorio kPorResponsavel{
     .marcaPesquisa = "personalizada",
     .modelo = "mensalidade_responsavel",
     .conjunto = "frxDB_MensalidadesResponsavel",
+    .chaves = {"ID", "NOME_ALUNO", "VALOR_PARCELA", "DATA_VENCIMENTO", "RESPONSAVEL", "CPF"},
     .filtros = {{.grupo = "Pesquisa entre data de vencimento",
         .controles = periodo("edtDataInicial", "edtDataFinal", "sbPesquisarData"),
         .gatilho = "sbPesquisarData",
@@ -84,6 +86,7 @@ const RegistroRelatorio kRenegociacoes{
     .escolhido = 3,
     .modelo = "relatorio_historico_regociacoes",
     .conjunto = "frxDB_HistoricoRenegociacoes",
+    .chaves = {"ID", "NOME", "MATRICULAS", "VALOR_TOTAL_ANTERIOR", "VALOR_TOTAL_ATUAL", "DATA"},
 };
 
 const RegistroRelatorio kSaidaValores{
@@ -94,6 +97,7 @@ const RegistroRelatorio kSaidaValores{
     .escolhido = 1,
     .modelo = "relatorio_saida_valores",
     .conjunto = "frxDB_RelatorioSaidaValroes",
+    .chaves = {"ID", "VALOR", "MOTIVO", "DATA", "HORA"},
     .filtros = {{.grupo = "Pesquisar entre datas",
         .controles = periodo("MaskEdit1", "MaskEdit2", "SpeedButton1"),
         .gatilho = "SpeedButton1",
@@ -119,6 +123,7 @@ const RegistroRelatorio kContasAPagar{
     .escolhido = 1,
     .modelo = "relatorio_contas_a_pagar",
     .conjunto = "frxDB_RelatoiroContasApagar",
+    .chaves = {"ID", "CONTA", "VALOR_TOTAL", "VENCIMENTO", "SITUACAO", "DATA_PAGAMENTO"},
     .filtros =
         {
             {.grupo = "Pesquisar entre datas",
@@ -174,6 +179,7 @@ const RegistroRelatorio kControleCaixa{
     .escolhido = 1,
     .modelo = "relatorio_controle_caixa",
     .conjunto = "frxDB_RelatorioControleCaixa",
+    .chaves = {"ID", "DATA_ABERTURA", "VALOR_CAIXA", "SITUACAO", "VALOR_CAIXA_ENCERRAMENTO"},
     .filtros =
         {
             {.grupo = "Pesquisar entre datas",

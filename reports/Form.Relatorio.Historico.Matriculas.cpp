@@ -10,6 +10,7 @@ const RegistroRelatorio kHistorico{
     .escolhido = 1,
     .modelo = "relatorio_historico_matricula",
     .conjunto = "frxDB_HistoricoMatriculas",
+    .chaves = {"ID", "NOME_ALUNO", "PACOTE", "TIPO_MATRICULA", "DATA_MATRICULA", "SITAUCAO_MATRICULA"},
 };
 } // namespace
 

@@ -56,6 +56,7 @@ const RegistroRelatorio kLista{
         {"Pacote", "PACOTE"}},
     .modelo = "relatorio_dados_matriculas_alunos",
     .conjunto = "frxDB_Matriculas",
+    .chaves = {"ID", "NOME_ALUNO", "PACOTE", "DATA_MATRICULA", "SITAUCAO_MATRICULA"},
 };
 
 QComboBox *lista(QWidget *pai, const QString &nome, const QStringList &itens)

@@ -16,6 +16,7 @@ const RegistroRelatorio kMes{
     .consulta = [] { return TEntityRelatorioMatriculaMes::New(); },
     .modelo = "relatorio_matricula_mes",
     .conjunto = "frxDB_RelMatriculaMes",
+    .chaves = {"ID", "NOME_ALUNO", "PACOTE", "TIPO_MATRICULA", "DATA_MATRICULA", "SITAUCAO_MATRICULA"},
     .filtros = {{.controles = {{.tipo = T::Lista,
                                    .nome = "cbMes",
                                    .texto = "Mês",

@@ -67,6 +67,8 @@ void TFormRelatorioMatriculasPorFuncionarios::FormShow()
     cbPesquisar->setCurrentIndex(FMes.toInt() - 1);
     edtAno->setText(FAno);
     Controles::larguras(DBGrid1, DataSource1);
+    Controles::chaves(
+        DBGrid1, {QStringLiteral("FUNCIONARIO"), QStringLiteral("QTDE"), QStringLiteral("MES"), QStringLiteral("ANO")});
 }
 
 void TFormRelatorioMatriculasPorFuncionarios::SpeedButton1Click()

@@ -15,6 +15,7 @@ const RegistroRelatorio kMatriculas{
     .pesquisa = {{"Matricula", "ID"}, {"Código", "ID_ALUNO"}, {"Nome", "NOME_ALUNO"}},
     .modelo = "relatorio_matricula",
     .conjunto = "frxDB_RelMatriculas",
+    .chaves = {"ID", "NOME_ALUNO", "PACOTE", "TIPO_MATRICULA", "DATA_MATRICULA", "SITAUCAO_MATRICULA"},
     .filtros =
         {
             {.grupo = "Carnê entregue?",

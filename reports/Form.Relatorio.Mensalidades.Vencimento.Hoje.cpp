@@ -8,6 +8,7 @@ const RegistroRelatorio kVencimentoHoje{
     .consulta = [] { return TEntityRelatorioMensalidadesAtrasadas::New(); },
     .modelo = "relatorio_menalidades_vencimento_data_atual",
     .conjunto = "frxDB_MensalidadesVencimentoHoje",
+    .chaves = {"ID", "NOME_ALUNO", "VALOR_PARCELA", "DATA_VENCIMENTO", "SITUACAO"},
     .preselecao =
         [](TFormRelatorioQuadro &j) {
             j.consultaComo<iRelatorioMensalidadesAtrasadas>().selecionarMenalidadesAtrasadaHoje();

@@ -50,6 +50,7 @@ const RegistroRelatorio kMensalidades{
     .marcaPesquisa = "personalizada",
     .modelo = "relatorio_mensalidades",
     .conjunto = "frxDB_RelMensalidades",
+    .chaves = {"ID", "NOME_ALUNO", "VALOR_PARCELA", "DATA_VENCIMENTO", "SITUACAO", "VALOR_PAGO", "DATA_PAGAMENTO"},
     .filtros = {{.grupo = "Filtro",
         .controles = {{.tipo = T::Botao, .nome = "sbFiltrar", .texto = "Filtrar"}},
         .gatilho = "sbFiltrar",

@@ -16,6 +16,7 @@ const RegistroRelatorio kParcelas{
     .escolhido = 3,
     .modelo = "relatorio_parcelas_vendas",
     .conjunto = "frxDB_ParcelasVendas",
+    .chaves = {"ID", "NOME_CLIENTE", "VALOR_PARCELA", "DATA_VENCIMENTO", "SITUACAO", "DATA_PAGAMENTO"},
     .filtros =
         {
             {.grupo = "Slecionar apenas: ",

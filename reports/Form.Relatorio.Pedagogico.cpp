@@ -34,6 +34,7 @@ const RegistroRelatorio kFrequencia{
     .escolhido = 1,
     .modelo = "relatorio_frequencias",
     .conjunto = "frxDB_RelFrequencia",
+    .chaves = {"ID_MATRICULA", "NOME_ALUNO", "DATA_FREQUENCIA", "SITUACAO", "HORARIO_ENTRADA", "HORARIO_SAIDA"},
     .filtros =
         {
             {.grupo = "Pesquisar por data de lançamento",
@@ -88,6 +89,7 @@ const RegistroRelatorio kReposicoes{
     .pesquisa = kPesquisaAluno,
     .modelo = "relatorio_reposicoes",
     .conjunto = "frxDB_RelReposicoes",
+    .chaves = {"ID_MATRICULA", "NOME_ALUNO", "DATA_REPOSICAO", "HORARIO_REPOISCAO", "TURMA", "SITUACAO"},
     .filtros = {{.grupo = "Pesquisar entre datas",
         .controles = {{.tipo = T::Lista,
                           .nome = "cbPesquisarData",
@@ -121,6 +123,7 @@ const RegistroRelatorio kHistoricoTurmas{
     .escolhido = 2,
     .modelo = "historico_alunos_turmas",
     .conjunto = "frxDBDataset1",
+    .chaves = {"ID_MATRICULA", "NOME_ALUNO", "TURMA", "DIA", "HORARIO", "DATA_REMOCAO"},
     .filtros = {{.grupo = "Pesquisa entre data de remoção",
         .controles = periodo("edtDataInicial", "edtDataFinal", "sbPesquisarData"),
         .gatilho = "sbPesquisarData",

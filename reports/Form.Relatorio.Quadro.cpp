@@ -123,6 +123,8 @@ TFormRelatorioQuadro::TFormRelatorioQuadro(const RegistroRelatorio &registro, QW
     conectar(sbexportar, &QPushButton::clicked, this, &TFormRelatorioQuadro::sbexportarClick);
     conectar(sbImprimir, &QPushButton::clicked, this, &TFormRelatorioQuadro::sbImprimirClick);
     Controles::larguras(DBGrid1, DataSource1);
+    if (!registro.chaves.isEmpty())
+        Controles::chaves(DBGrid1, registro.chaves);
 }
 
 TFormRelatorioQuadro::~TFormRelatorioQuadro() { DataSource1->setDataSet(nullptr); }

@@ -63,6 +63,7 @@ const RegistroRelatorio kRecados{
     .escolhido = 2,
     .modelo = "relatorio_recados",
     .conjunto = "frxDB_RelatorioRecados",
+    .chaves = {"ID", "NOME_ALUNO", "RECADO", "DATA", "DATA_AVISO"},
     .filtros =
         {
             {.grupo = "Visto",

@@ -10,6 +10,7 @@ const RegistroRelatorio kTipo{
     .consulta = [] { return TEntityRelatorioTipoMatriculas::New(); },
     .modelo = "tipo_matricula",
     .conjunto = "frxDB_RelTipoMatricula",
+    .chaves = {"ID", "NOME_ALUNO", "PACOTE", "TIPO_MATRICULA", "DATA_MATRICULA", "SITAUCAO_MATRICULA"},
     .filtros =
         {
             {.grupo = "Pesquisar por Tipo de Matrícula",

@@ -51,6 +51,7 @@ RegistroRelatorio registro(const Janela &d)
         .consulta = [&vista] { return TEntityRelatorioTotaisMes::New(vista); },
         .modelo = d.modelo,
         .conjunto = d.conjunto,
+        .chaves = {"MES", "ANO", "QUANTIDADE"},
         .filtros =
             {
                 {.grupo = "Pesquisar por mês",

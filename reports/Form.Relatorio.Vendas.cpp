@@ -31,6 +31,7 @@ const RegistroRelatorio kVendas{
     .escolhido = 0,
     .modelo = "relatorio_vendas",
     .conjunto = "frxDB_RelatorioVendas",
+    .chaves = {"ID", "ALUNO_CLIENTE", "DATA_VENDA", "HORA_VENDA", "VALOR_TOTAL_VENDA", "FORMA_PAGAMENTO", "SITUACAO"},
     .filtros =
         {{.naPesquisa = true,
              .controles = {{.tipo = T::Data, .nome = "MaskEdit1", .texto = "Data inicial"},

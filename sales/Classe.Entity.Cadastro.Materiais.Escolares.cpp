@@ -14,11 +14,13 @@ const Colunas::Vista &TClasseEntityCadastroMateriais::vista()
             .largura = largura ? std::optional<int>(largura) : std::nullopt,
             .visivel = true};
     };
-    static const Colunas::Vista v = Colunas::Vista::completa(QStringLiteral("materiaisEscolares"),
-        QStringLiteral("MATERIAIS_ESCOLARES"),
-        {item("ID", "Código"), item("PRODUTO", "Produto", 40), item("QUANTIDADE", "Quantidade"),
-            item("VALOR_CUSTO", "Valor de custo"), item("VALOR_VENDA", "Valor de venda"),
-            item("OBS", "Observação", 40)});
+    static const Colunas::Vista v =
+        Colunas::Vista::completa(QStringLiteral("materiaisEscolares"), QStringLiteral("MATERIAIS_ESCOLARES"),
+            {item("ID", "Código"), item("PRODUTO", "Produto", 40), item("QUANTIDADE", "Quantidade"),
+                item("VALOR_CUSTO", "Valor de custo"), item("VALOR_VENDA", "Valor de venda"),
+                item("OBS", "Observação", 40)})
+            .comChaves({QStringLiteral("ID"), QStringLiteral("PRODUTO"), QStringLiteral("QUANTIDADE"),
+                QStringLiteral("VALOR_VENDA")});
     return v;
 }
 

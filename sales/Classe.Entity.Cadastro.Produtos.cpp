@@ -75,7 +75,10 @@ const Colunas::Tabela &TClasseEntityCadastroProdutos::colunas()
                 Colunas::Coluna c = texto("OBS", 500, "Observação", 50);
                 return c;
             }(),
-        });
+        },
+        // a product is looked up for its price and its stock
+        {QStringLiteral("ID"), QStringLiteral("PRODUTO"), QStringLiteral("VALOR_VENDA"),
+            QStringLiteral("QUANTIDADE_ATUAL"), QStringLiteral("QUANTIDADE_MINIMA")});
     return tabela;
 }
 

@@ -52,7 +52,9 @@ const Colunas::Tabela &TClasseEntityEntradaProdutos::colunas()
                 .rotulo = QStringLiteral("Funcionário"),
                 .visivel = false},
             coluna("OBS", FieldType::String, "Observação", 500, 50),
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("PRODUTO"), QStringLiteral("DATA"), QStringLiteral("QUANTIDADE"),
+            QStringLiteral("VALOR_TOTAL_ENTREGA")});
     return tabela;
 }
 

@@ -72,7 +72,9 @@ const Colunas::Tabela &TEntityParcelaVenda::colunas()
             coluna("OBS", T, "Observação", 500, 50),
             coluna("DATA_VENCIMENTO", D, "Vencimento"),
             coluna("DATA_PAGAMENTO", D, "Data de pagamento"),
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("NOME_CLIENTE"), QStringLiteral("VALOR_PARCELA"),
+            QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("SITUACAO"), QStringLiteral("VALOR_TOTAL_PAGAMENTO")});
     return tabela;
 }
 

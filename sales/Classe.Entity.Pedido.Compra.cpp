@@ -87,7 +87,9 @@ const Colunas::Tabela &TClasseEntityPedidoCompra::colunas()
             coluna("OBS", FieldType::String, "OBS", 500, 50),
             coluna("DATA_ENTREGA", FieldType::Date, "Data de entrega"),
             coluna("HORA_ENTREGA", FieldType::Time, "Horário de entrega"),
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("NOME_ALUNO"), QStringLiteral("VALOR_PRATICADO"),
+            QStringLiteral("DATA_PEDIDO"), QStringLiteral("APROVADO"), QStringLiteral("ENTREGUE")});
     return tabela;
 }
 
@@ -95,12 +97,15 @@ const Colunas::Vista &TClasseEntityPedidoCompra::vista()
 {
     // The list: whose order it is and where it stands first, then the money.
     auto item = [](const char *coluna) { return Colunas::Vista::Item{.coluna = QString::fromLatin1(coluna)}; };
-    static const Colunas::Vista v(QStringLiteral("pedidosCompras"), colunas(),
-        {item("ID"), item("ID_ALUNO"), item("NOME_ALUNO"), item("ID_MATRICULA"), item("APROVADO"), item("ENTREGUE"),
-            item("VALOR_ORCAMENTO"), item("VALOR_PRATICADO"), item("PARCELADO"), item("QTDE_PARCELA"),
-            item("DATA_VENCIMENTO"), item("VALOR_PARCELA"), item("DATA_PEDIDO"), item("HORA_PEDIDO"),
-            item("FUNCIONARIO_RESP_PEDIDO"), item("FUNCIONARIO_RESP_ENTREGA"), item("OBS"), item("DATA_ENTREGA"),
-            item("HORA_ENTREGA")});
+    static const Colunas::Vista v =
+        Colunas::Vista(QStringLiteral("pedidosCompras"), colunas(),
+            {item("ID"), item("ID_ALUNO"), item("NOME_ALUNO"), item("ID_MATRICULA"), item("APROVADO"), item("ENTREGUE"),
+                item("VALOR_ORCAMENTO"), item("VALOR_PRATICADO"), item("PARCELADO"), item("QTDE_PARCELA"),
+                item("DATA_VENCIMENTO"), item("VALOR_PARCELA"), item("DATA_PEDIDO"), item("HORA_PEDIDO"),
+                item("FUNCIONARIO_RESP_PEDIDO"), item("FUNCIONARIO_RESP_ENTREGA"), item("OBS"), item("DATA_ENTREGA"),
+                item("HORA_ENTREGA")})
+            .comChaves({QStringLiteral("ID"), QStringLiteral("NOME_ALUNO"), QStringLiteral("VALOR_PRATICADO"),
+                QStringLiteral("DATA_PEDIDO"), QStringLiteral("APROVADO"), QStringLiteral("ENTREGUE")});
     return v;
 }
 

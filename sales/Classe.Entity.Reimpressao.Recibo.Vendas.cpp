@@ -11,23 +11,26 @@
 
 const Colunas::Vista &TEntityReimpressaoReciboVendas::colunas()
 {
-    static const Colunas::Vista vista(QStringLiteral("reimpressaoReciboVendas"), QStringLiteral("VENDAS_PRODUTOS"),
-        {
-            {.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Cód. da Venda")},
-            {.coluna = QStringLiteral("ID_CLIENTE_ALUNO"), .rotulo = QStringLiteral("Cód. Aluno")},
-            {.coluna = QStringLiteral("ALUNO_CLIENTE"), .rotulo = QStringLiteral("Cliente / Aluno"), .largura = 30},
-            {.coluna = QStringLiteral("CPF"), .rotulo = QStringLiteral("CPF"), .largura = 15},
-            {.coluna = QStringLiteral("DATA_VENDA"), .rotulo = QStringLiteral("Data da venda")},
-            {.coluna = QStringLiteral("HORA_VENDA"), .rotulo = QStringLiteral("Hora da venda")},
-            {.coluna = QStringLiteral("VALOR_VENDA"), .rotulo = QStringLiteral("Valor da venda")},
-            {.coluna = QStringLiteral("DESCONTO"), .rotulo = QStringLiteral("Desconto")},
-            {.coluna = QStringLiteral("ACRESCIMO"), .rotulo = QStringLiteral("Acréscimo")},
-            {.coluna = QStringLiteral("VALOR_TOTAL_VENDA"), .rotulo = QStringLiteral("Valor total da venda")},
-            {.coluna = QStringLiteral("QUANTIDADE_PARCELAS"), .rotulo = QStringLiteral("Qtde. Parcelas")},
-            {.coluna = QStringLiteral("FORMA_PAGAMENTO"), .rotulo = QStringLiteral("Formas de pagamento")},
-            {.coluna = QStringLiteral("SITUACAO"), .rotulo = QStringLiteral("Situação")},
-            {.coluna = QStringLiteral("OBS"), .rotulo = QStringLiteral("Observação"), .largura = 50},
-        });
+    static const Colunas::Vista vista =
+        Colunas::Vista(QStringLiteral("reimpressaoReciboVendas"), QStringLiteral("VENDAS_PRODUTOS"),
+            {
+                {.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Cód. da Venda")},
+                {.coluna = QStringLiteral("ID_CLIENTE_ALUNO"), .rotulo = QStringLiteral("Cód. Aluno")},
+                {.coluna = QStringLiteral("ALUNO_CLIENTE"), .rotulo = QStringLiteral("Cliente / Aluno"), .largura = 30},
+                {.coluna = QStringLiteral("CPF"), .rotulo = QStringLiteral("CPF"), .largura = 15},
+                {.coluna = QStringLiteral("DATA_VENDA"), .rotulo = QStringLiteral("Data da venda")},
+                {.coluna = QStringLiteral("HORA_VENDA"), .rotulo = QStringLiteral("Hora da venda")},
+                {.coluna = QStringLiteral("VALOR_VENDA"), .rotulo = QStringLiteral("Valor da venda")},
+                {.coluna = QStringLiteral("DESCONTO"), .rotulo = QStringLiteral("Desconto")},
+                {.coluna = QStringLiteral("ACRESCIMO"), .rotulo = QStringLiteral("Acréscimo")},
+                {.coluna = QStringLiteral("VALOR_TOTAL_VENDA"), .rotulo = QStringLiteral("Valor total da venda")},
+                {.coluna = QStringLiteral("QUANTIDADE_PARCELAS"), .rotulo = QStringLiteral("Qtde. Parcelas")},
+                {.coluna = QStringLiteral("FORMA_PAGAMENTO"), .rotulo = QStringLiteral("Formas de pagamento")},
+                {.coluna = QStringLiteral("SITUACAO"), .rotulo = QStringLiteral("Situação")},
+                {.coluna = QStringLiteral("OBS"), .rotulo = QStringLiteral("Observação"), .largura = 50},
+            })
+            .comChaves({QStringLiteral("ID"), QStringLiteral("ALUNO_CLIENTE"), QStringLiteral("DATA_VENDA"),
+                QStringLiteral("VALOR_TOTAL_VENDA"), QStringLiteral("SITUACAO")});
     return vista;
 }
 

@@ -55,7 +55,9 @@ const Colunas::Tabela &TClasseEntitySaidaProdutos::colunas()
                 c.campo = QStringLiteral("Observação");
                 return c;
             }(),
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("PRODUTO"), QStringLiteral("DATA"), QStringLiteral("QUANTIDADE"),
+            QStringLiteral("VALOR_TOTAL"), QStringLiteral("MOTIVO")});
     return tabela;
 }
 

@@ -43,7 +43,8 @@ const Colunas::Tabela &TClasseEntityVendasEstornadas::colunas()
             coluna("OBS", T, "Observação", 500, 50),
             coluna("DATA", FieldType::Date, "Data"),
             coluna("HORA", FieldType::Time, "Hora"),
-        });
+        },
+        {QStringLiteral("ID_VENDA"), QStringLiteral("VALOR"), QStringLiteral("DATA"), QStringLiteral("MOTIVO")});
     return tabela;
 }
 

@@ -140,6 +140,8 @@ TFormVenda::TFormVenda(QWidget *parent) : TFormModeloBase(parent)
     GridModel::bindSelection(DBGrid1, FDataSource);
     FDataSource->setDataSet(FItens);
     Controles::larguras(DBGrid1, FDataSource);
+    Controles::chaves(
+        DBGrid1, {PRODUTO, QStringLiteral("VALOR_UNITARIO"), QStringLiteral("QUANTIDADE"), QStringLiteral("TOTAL")});
     // The product's name is what the operator reads back: it takes the room
     // the amounts leave, so a long name shows whole.
     for (int c = 0; c < FDataSource->columnCount(); ++c)

@@ -45,7 +45,8 @@ const Colunas::Tabela &TClasseEntityCadastroEmpresa::colunas()
             texto("RESPONSAVEL", 150, "Responsável", 40),
             {.nome = QStringLiteral("LOGO"), .tipo = FieldType::Blob, .visivel = false},
             texto("OBS", 500, "Observação", 40),
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("NOME_FANTASIA"), QStringLiteral("CNPJ")});
     return tabela;
 }
 

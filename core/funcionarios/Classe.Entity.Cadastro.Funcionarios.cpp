@@ -57,7 +57,9 @@ const Colunas::Tabela &TClasseEntityCadastroFuncinarios::colunas()
             coluna("DATA_ADMISSAO", D, 0, "Data de admissão"),
             coluna("DATA_DEMISSAO", D, 0, "Data de demissão"),
             coluna("FOTO", FieldType::Blob, 0, "Foto"),
-        });
+        },
+        {QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("TELEFONE"), QStringLiteral("CELULAR"),
+            QStringLiteral("WHATSAPP"), QStringLiteral("EMAIL")});
     return tabela;
 }
 

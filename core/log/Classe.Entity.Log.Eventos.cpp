@@ -36,7 +36,9 @@ const Colunas::Tabela &TClasseEntityLogEventos::colunas()
                 .tamanho = 1000,
                 .rotulo = QStringLiteral("Operação"),
                 .largura = 100},
-        });
+        },
+        {QStringLiteral("DATA"), QStringLiteral("HORA"), QStringLiteral("NOME_FUNCIONARIO"),
+            QStringLiteral("OPERACAO")});
     return tabela;
 }
 

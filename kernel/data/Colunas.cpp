@@ -24,14 +24,31 @@ namespace {
 
 bool Coluna::texto() const { return tipo == FieldType::String || tipo == FieldType::Memo; }
 
-Tabela::Tabela(QString nome, QList<Coluna> colunas) : m_nome(std::move(nome)), m_colunas(std::move(colunas))
+namespace {
+    // Key columns by field name, as datasets name them.
+    QStringList nomesDeCampo(QStringList nomes)
+    {
+        for (QString &n : nomes)
+            n = n.toUpper();
+        return nomes;
+    }
+    void marcar(DataSet &ds, const QStringList &chaves)
+    {
+        for (int i = 0; i < ds.fieldCount(); ++i)
+            ds.field(i).setDisplayKey(int(chaves.indexOf(ds.field(i).fieldName())));
+    }
+} // namespace
+
+Tabela::Tabela(QString nome, QList<Coluna> colunas, QStringList chaves)
+    : m_nome(std::move(nome)), m_colunas(std::move(colunas)), m_chaves(nomesDeCampo(std::move(chaves)))
 {
     for (int i = 0; i < m_colunas.size(); ++i)
         m_indice.insert(m_colunas.at(i).nome, i);
     descricoesVivas().append(this);
 }
 
-Tabela::Tabela(const Tabela &outra) : m_nome(outra.m_nome), m_colunas(outra.m_colunas), m_indice(outra.m_indice)
+Tabela::Tabela(const Tabela &outra)
+    : m_nome(outra.m_nome), m_colunas(outra.m_colunas), m_indice(outra.m_indice), m_chaves(outra.m_chaves)
 {
     descricoesVivas().append(this);
 }
@@ -66,6 +83,7 @@ void Tabela::rotular(DataSet &ds) const
             f->setDisplayFormat(c.formato);
         f->setVisible(c.visivel);
     }
+    marcar(ds, m_chaves);
 }
 
 void Tabela::escrever(DataSet &ds, const QString &coluna, const QVariant &valor) const
@@ -108,9 +126,23 @@ Vista::Vista(const Vista &outra)
       m_nomeTabela(outra.m_nomeTabela),
       m_tabela(outra.m_tabela),
       m_itens(outra.m_itens),
-      m_completa(outra.m_completa)
+      m_completa(outra.m_completa),
+      m_chaves(outra.m_chaves)
 {
     vistasVivas().append(this);
+}
+
+Vista Vista::comChaves(QStringList chaves) const
+{
+    Vista v(*this);
+    v.m_chaves = nomesDeCampo(std::move(chaves));
+    return v;
+}
+
+void Vista::marcarChaves(DataSet &ds) const
+{
+    // a complete view states only its changes: its table's keys are its own
+    marcar(ds, m_chaves.isEmpty() && m_completa ? tabela().chaves() : m_chaves);
 }
 
 Vista::~Vista() { vistasVivas().removeOne(this); }
@@ -209,6 +241,7 @@ void Vista::rotular(DataSet &ds) const
         f.setVisible(c.visivel);
         f.setDisplayPosition(*p);
     }
+    marcarChaves(ds);
 }
 
 namespace {
@@ -383,6 +416,10 @@ QStringList conferir()
     for (auto it = descricoes.constBegin(); it != descricoes.constEnd(); ++it)
         if (it.value() > 1)
             faltas << QStringLiteral("%1: described %2 times").arg(it.key()).arg(it.value());
+    for (const Tabela *t : descricoesVivas())
+        for (const QString &c : t->chaves())
+            if (!t->procurar(c) || !t->procurar(c)->visivel)
+                faltas << QStringLiteral("%1: key column %2 is not shown").arg(t->nome(), c);
     for (const Vista *v : vistasVivas()) {
         if (!v->descrita()) {
             faltas << QStringLiteral("view %1: no description of %2").arg(v->nome(), v->nomeTabela());
@@ -390,6 +427,9 @@ QStringList conferir()
         }
         for (const QString &c : v->faltantes())
             faltas << QStringLiteral("view %1: %2 has no column %3").arg(v->nome(), v->nomeTabela(), c);
+        for (const QString &c : v->chaves())
+            if (!v->coluna(c) || !v->coluna(c)->visivel)
+                faltas << QStringLiteral("view %1: key column %2 is not shown").arg(v->nome(), c);
     }
     return faltas;
 }

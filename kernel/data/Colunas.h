@@ -51,7 +51,10 @@ struct Coluna
 class Tabela
 {
 public:
-    Tabela(QString nome, QList<Coluna> colunas);
+    // `chaves`: the key columns of the grid that lists the table as it is
+    // described (a register's own grid), as a view states them (see
+    // Vista::comChaves).
+    Tabela(QString nome, QList<Coluna> colunas, QStringList chaves = {});
     Tabela(const Tabela &outra);
     Tabela &operator=(const Tabela &) = delete;
     ~Tabela();
@@ -63,8 +66,10 @@ public:
     // it fails the first time that code runs.
     const Coluna &operator[](const QString &coluna) const;
 
+    const QStringList &chaves() const { return m_chaves; }
+
     // Labels, widths, formats and visibility of the dataset's fields that
-    // are columns of this table.
+    // are columns of this table, and its grid's key columns.
     void rotular(DataSet &ds) const;
     // Writes one column of the row being inserted or edited (see escrever).
     void escrever(DataSet &ds, const QString &coluna, const QVariant &valor) const;
@@ -75,6 +80,7 @@ private:
     QString m_nome;
     QList<Coluna> m_colunas;
     QHash<QString, int> m_indice;
+    QStringList m_chaves;
 };
 
 // How one grid or report shows a table: which of its columns, in which
@@ -105,6 +111,13 @@ public:
     Vista(const Vista &outra);
     Vista &operator=(const Vista &) = delete;
     ~Vista();
+    // The same view with its grid's key columns, the ones its window exists
+    // to show: identity (code, name), then its figures and dates. A grid
+    // shows them first, whole, in this order, and the other columns after
+    // them (Controles::larguras). The dataset keeps the view's order, and so
+    // does an export.
+    Vista comChaves(QStringList chaves) const;
+    const QStringList &chaves() const { return m_chaves; }
 
     const QString &nome() const { return m_nome; }
     const QString &nomeTabela() const { return m_nomeTabela; }
@@ -125,8 +138,12 @@ public:
     // Columns the view names that its table lacks (a fault of the program).
     QStringList faltantes() const;
 
-    // Labels, widths, formats, visibility and order of the dataset's fields.
+    // Labels, widths, formats, visibility and order of the dataset's fields,
+    // and which of them are its grid's key columns.
     void rotular(DataSet &ds) const;
+    // Marks the dataset's key columns (Field::displayKey) as the view states
+    // them; the others are no key.
+    void marcarChaves(DataSet &ds) const;
 
 private:
     Vista(QString nome, QString nomeTabela, const Tabela *tabela, QList<Item> itens, bool completa);
@@ -135,6 +152,7 @@ private:
     mutable const Tabela *m_tabela;
     QList<Item> m_itens;
     bool m_completa;
+    QStringList m_chaves;
 };
 
 // Writes a value into its column of the row being inserted or edited, as the

@@ -298,6 +298,7 @@ void DataSet::defineFields(const QVector<std::tuple<QString, FieldType, int>> &d
             field->setDisplayFormat(was.displayFormat());
             if (was.m_position >= 0)
                 field->setDisplayPosition(was.m_position);
+            field->setDisplayKey(was.m_key);
         }
         m_fieldIndex.insert(name.toUpper(), i);
         m_fields.push_back(std::move(field));

@@ -38,6 +38,12 @@ public:
     // ties keep the dataset's order).
     int displayPosition() const { return m_position < 0 ? m_index : m_position; }
     void setDisplayPosition(int position) { m_position = position; }
+    // The field's place among the grid's key columns, the ones its window
+    // exists to show (0 first; -1: not a key column). A grid shows them
+    // first, whole, in this order, and its other columns after them; the
+    // dataset's own order, which an export follows, stays as it is.
+    int displayKey() const { return m_key; }
+    void setDisplayKey(int rank) { m_key = rank; }
     // Display formats: "R$ ###,##0.00" and "###,##0.00" for money, date
     // patterns with dd/mm/yyyy and hh:nn:ss. Empty uses the type's default.
     QString displayFormat() const { return m_format; }
@@ -84,6 +90,7 @@ private:
     int m_width = 0;
     bool m_visible = true;
     int m_position = -1;
+    int m_key = -1;
     QString m_format;
 };
 

@@ -9,6 +9,7 @@
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -84,9 +85,10 @@ QString amostra(FieldType tipo)
     }
 }
 
-// Code, name and status, the columns a reader looks for first. The name of
-// the employee who recorded a row is not what the row is about: it comes
-// after them, so a sale shows its customer, not its cashier, beside its code.
+// Code, name and status, the columns a reader looks for first where a grid
+// states no key columns of its own. The name of the employee who recorded a
+// row is not what the row is about: it comes after them, so a sale shows its
+// customer, not its cashier, beside its code.
 int chave(const QString &coluna)
 {
     if (coluna == QLatin1String("ID"))
@@ -116,6 +118,161 @@ int Controles::larguraTexto(const QFontMetrics &letra, const QString &texto)
     return letra.horizontalAdvance(texto) + 2 * letra.averageCharWidth() + 4;
 }
 
+namespace {
+const char *const kChaves = "brvChaves";
+const char *const kLarguras = "brvLarguras";
+const char *const kMedidas = "brvMedidasChaves";
+
+void encaixar(QTableView *grade);
+
+// The key columns' field names: the grid's list, else the fields' ranks,
+// else the code, name and status the grid has.
+QStringList colunasChave(const QTableView *grade, const GridModel *modelo)
+{
+    const QStringList daGrade = grade->property(kChaves).toStringList();
+    if (!daGrade.isEmpty())
+        return daGrade;
+    const DataSet *ds = modelo ? modelo->dataSet() : nullptr;
+    if (!ds)
+        return {};
+    QList<QPair<int, QString>> declaradas, presumidas;
+    for (int c = 0; c < modelo->columnCount(); ++c) {
+        const Field &f = ds->field(modelo->fieldIndex(c));
+        if (f.displayKey() >= 0)
+            declaradas << qMakePair(f.displayKey(), f.fieldName());
+        const int k = chave(f.fieldName());
+        if (k >= 0)
+            presumidas << qMakePair(k, f.fieldName());
+    }
+    QList<QPair<int, QString>> &lista = declaradas.isEmpty() ? presumidas : declaradas;
+    std::stable_sort(lista.begin(), lista.end(), [](auto a, auto b) { return a.first < b.first; });
+    QStringList nomes;
+    for (const auto &p : lista)
+        nomes << p.second;
+    return nomes;
+}
+
+void ajustar(QTableView *grade, GridModel *modelo)
+{
+    DataSet *ds = modelo->dataSet();
+    if (!ds)
+        return;
+    const QFontMetrics letra = grade->fontMetrics();
+    QHeaderView *cabecalho = grade->horizontalHeader();
+    const QStringList chaves = colunasChave(grade, modelo);
+    QHash<QString, int> colunaDoCampo;
+    QVariantList medidas; // per key column: column, what it holds, the width asked
+    for (int c = 0; c < modelo->columnCount(); ++c) {
+        const Field &f = ds->field(modelo->fieldIndex(c));
+        colunaDoCampo.insert(f.fieldName(), c);
+        const QString texto = amostra(f.dataType());
+        const int largura = f.displayWidth();
+        if (largura > 0)
+            grade->setColumnWidth(c, Controles::larguraCaracteres(letra, largura));
+        else if (texto.isEmpty())
+            grade->resizeColumnToContents(c);
+        else
+            grade->setColumnWidth(c, Controles::larguraTexto(letra, texto));
+        // a key column is never cut, whatever its rows hold
+        if (chaves.contains(f.fieldName())) {
+            const int pedida = grade->columnWidth(c);
+            if (!texto.isEmpty())
+                grade->setColumnWidth(c, Controles::larguraTexto(letra, texto));
+            grade->resizeColumnToContents(c);
+            int justa = grade->columnWidth(c);
+            if (!texto.isEmpty())
+                justa = std::max(justa, Controles::larguraTexto(letra, texto));
+            justa = std::max({justa, Controles::larguraTexto(cabecalho->fontMetrics(), f.displayLabel()),
+                cabecalho->sectionSizeHint(c)});
+            grade->setColumnWidth(c, std::max(justa, pedida));
+            medidas << QVariant(QVariantList{c, justa, std::max(justa, pedida)});
+        }
+        // never narrower than its caption
+        const int rotulo = std::max(
+            Controles::larguraTexto(cabecalho->fontMetrics(), f.displayLabel()), cabecalho->sectionSizeHint(c));
+        if (grade->columnWidth(c) < rotulo)
+            grade->setColumnWidth(c, rotulo);
+    }
+    // The key columns first, in their order; the others after them in the
+    // model's order, which is the dataset's (an export's) order.
+    int lugar = 0;
+    for (const QString &nome : chaves) {
+        const auto c = colunaDoCampo.constFind(nome);
+        if (c == colunaDoCampo.constEnd())
+            continue;
+        cabecalho->moveSection(cabecalho->visualIndex(*c), lugar++);
+    }
+    for (int c = 0; c < modelo->columnCount(); ++c)
+        if (!chaves.contains(ds->field(modelo->fieldIndex(c)).fieldName()))
+            cabecalho->moveSection(cabecalho->visualIndex(c), lugar++);
+    grade->setProperty(kMedidas, medidas);
+    encaixar(grade);
+}
+
+// The key columns in the grid's width: each takes the width its column
+// asks for where they all fit, else gives back what it asks beyond what it
+// holds, the widest surplus first, until they fit (never less than what it
+// holds). Done again whenever the grid is resized.
+void encaixar(QTableView *grade)
+{
+    const QVariantList medidas = grade->property(kMedidas).toList();
+    if (medidas.isEmpty())
+        return;
+    struct Medida
+    {
+        int coluna, justa, pedida;
+    };
+    QList<Medida> m;
+    int total = 0;
+    for (const QVariant &v : medidas) {
+        const QVariantList l = v.toList();
+        m.append({l.at(0).toInt(), l.at(1).toInt(), l.at(2).toInt()});
+        total += m.last().pedida;
+    }
+    int sobra = total - grade->viewport()->width();
+    QList<int> larguras;
+    for (const Medida &x : m)
+        larguras << x.pedida;
+    while (sobra > 0) {
+        // the column with the most to give back gives it, down to the next
+        int maior = -1;
+        for (int i = 0; i < m.size(); ++i)
+            if (larguras.at(i) > m.at(i).justa
+                && (maior < 0 || larguras.at(i) - m.at(i).justa > larguras.at(maior) - m.at(maior).justa))
+                maior = i;
+        if (maior < 0)
+            break;
+        const int dar = std::min(sobra, larguras.at(maior) - m.at(maior).justa);
+        larguras[maior] -= dar;
+        sobra -= dar;
+    }
+    for (int i = 0; i < m.size(); ++i)
+        if (m.at(i).coluna < grade->horizontalHeader()->count() && grade->columnWidth(m.at(i).coluna) != larguras.at(i))
+            grade->setColumnWidth(m.at(i).coluna, larguras.at(i));
+}
+
+// Fits the key columns again when the grid's width changes.
+class Encaixe : public QObject
+{
+public:
+    explicit Encaixe(QTableView *grade) : QObject(grade), m_grade(grade)
+    {
+        grade->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize)
+            encaixar(m_grade);
+        return false;
+    }
+
+private:
+    QTableView *m_grade;
+};
+} // namespace
+
 void Controles::larguras(QTableView *grade, GridModel *modelo)
 {
     // One line per row: no wrapping, the row as high as a line of the font,
@@ -127,40 +284,36 @@ void Controles::larguras(QTableView *grade, GridModel *modelo)
     grade->horizontalHeader()->setStretchLastSection(false);
     grade->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grade->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    auto aplicar = [grade, modelo] {
-        DataSet *ds = modelo->dataSet();
-        if (!ds)
-            return;
-        const QFontMetrics letra = grade->fontMetrics();
-        QHeaderView *cabecalho = grade->horizontalHeader();
-        QList<QPair<int, int>> chaves; // (kind of key, column)
-        for (int c = 0; c < modelo->columnCount(); ++c) {
-            const Field &f = ds->field(modelo->fieldIndex(c));
-            const int largura = f.displayWidth();
-            if (largura > 0) {
-                grade->setColumnWidth(c, larguraCaracteres(letra, largura));
-            } else {
-                const QString texto = amostra(f.dataType());
-                if (texto.isEmpty())
-                    grade->resizeColumnToContents(c);
-                else
-                    grade->setColumnWidth(c, larguraTexto(letra, texto));
-            }
-            // never narrower than its caption
-            const int rotulo = larguraTexto(cabecalho->fontMetrics(), f.displayLabel());
-            if (grade->columnWidth(c) < rotulo)
-                grade->setColumnWidth(c, rotulo);
-            const int k = chave(f.fieldName());
-            if (k >= 0)
-                chaves << qMakePair(k, c);
-        }
-        // The key columns first, in the order code, name, status.
-        std::stable_sort(chaves.begin(), chaves.end(), [](auto a, auto b) { return a.first < b.first; });
-        for (int i = 0; i < chaves.size(); ++i)
-            cabecalho->moveSection(cabecalho->visualIndex(chaves.at(i).second), i);
-    };
-    QObject::connect(modelo, &QAbstractItemModel::modelReset, grade, aplicar);
-    aplicar();
+    if (!grade->property(kLarguras).toBool())
+        new Encaixe(grade);
+    grade->setProperty(kLarguras, true);
+    QObject::connect(modelo, &QAbstractItemModel::modelReset, grade, [grade, modelo] { ajustar(grade, modelo); });
+    ajustar(grade, modelo);
+}
+
+void Controles::chaves(QTableView *grade, const QStringList &colunas)
+{
+    grade->setProperty(kChaves, colunas);
+    auto *modelo = qobject_cast<GridModel *>(grade->model());
+    if (modelo && grade->property(kLarguras).toBool())
+        ajustar(grade, modelo);
+}
+
+QStringList Controles::chaves(const QTableView *grade)
+{
+    return colunasChave(grade, qobject_cast<const GridModel *>(grade->model()));
+}
+
+bool Controles::chavesDeclaradas(const QTableView *grade)
+{
+    if (!grade->property(kChaves).toStringList().isEmpty())
+        return true;
+    const auto *modelo = qobject_cast<const GridModel *>(grade->model());
+    const DataSet *ds = modelo ? modelo->dataSet() : nullptr;
+    for (int c = 0; ds && c < modelo->columnCount(); ++c)
+        if (ds->field(modelo->fieldIndex(c)).displayKey() >= 0)
+            return true;
+    return false;
 }
 
 namespace {

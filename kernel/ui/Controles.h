@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class GridModel;
 class QFontMetrics;
@@ -27,8 +28,25 @@ QLineEdit *mascarado(QWidget *pai, const QString &mascara);
 // they usually hold (money, dates and codes by their shape, text by its
 // contents), never narrower than their caption. Rows are one line high
 // without wrapping, a grid wider than its window scrolls sideways, and
-// the key columns (code, name, status) come first.
+// the key columns come first, none cut (as wide as their column asks, or
+// as their caption and what they hold; giving back what they ask beyond
+// that when they would not fit the grid): the grid's own list (chaves
+// below), else the
+// fields' (Field::displayKey, from the view that labels them), else code,
+// name and status. Only the header's order changes: the model's columns,
+// and so what an export writes, keep the dataset's order.
 void larguras(QTableView *grade, GridModel *modelo);
+// The grid's key columns, by field name, in the order it shows them first:
+// identity (code, name), then the figures and dates its window exists to
+// show. They take the place of the fields' own; applied at once when the
+// grid already has rows, and at each filling after.
+void chaves(QTableView *grade, const QStringList &colunas);
+// The field names of the grid's key columns as it shows them (see
+// larguras), in order.
+QStringList chaves(const QTableView *grade);
+// Whether the grid's key columns are stated (its own list or its fields'),
+// rather than taken as code, name and status.
+bool chavesDeclaradas(const QTableView *grade);
 // The width of that many characters of the font, as a column given a width
 // in characters takes it (room for as many capital letters).
 int larguraCaracteres(const QFontMetrics &letra, int caracteres);

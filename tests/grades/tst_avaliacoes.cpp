@@ -325,9 +325,11 @@ private slots:
         QCOMPARE(w->edtPacote->text(), QStringLiteral("INGLÊS KIDS"));
         digitar(w->edtAvaliacao, QStringLiteral("PROVA 1"));
         // Three modules, closed at once: the first by key, over the title.
-        QStringList listados;
+        QStringList listados, cabecalhos;
         QVERIFY(escolherCurso([&](TFormModulosAvaliacoesAluno &j) {
             QCOMPARE(j.lblTitulo->text(), QStringLiteral("Modulos / Cursos do alunos"));
+            for (int c = 0; c < j.DataSource1->columnCount(); ++c)
+                cabecalhos << j.DataSource1->headerData(c, Qt::Horizontal).toString();
             for (int r = 0; r < j.DataSource1->rowCount(); ++r)
                 for (int c = 0; c < j.DataSource1->columnCount(); ++c)
                     if (j.DataSource1->headerData(c, Qt::Horizontal).toString() == QLatin1String("Modulo / Curso"))
@@ -336,6 +338,9 @@ private slots:
         }));
         QCOMPARE(listados,
             (QStringList{QStringLiteral("CONVERSAÇÃO"), QStringLiteral("ESCRITA"), QStringLiteral("GRAMÁTICA")}));
+        // Only the enrolment and the module, by their captions: no column's
+        // name ("ID_MODULO") among them.
+        QCOMPARE(cabecalhos, (QStringList{QStringLiteral("Matrícula"), QStringLiteral("Modulo / Curso")}));
         QCOMPARE(w->edtCurso->text(), QStringLiteral("CONVERSAÇÃO"));
         QCOMPARE(w->edtAvaliacao->text(), QStringLiteral("CONVERSAÇÃO"));
         // A double click hands back the row clicked.

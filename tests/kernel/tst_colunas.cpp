@@ -2,6 +2,7 @@
 // windows take from them: grid labels and the length of their edits.
 #include "Aplicacao.h"
 #include "Classe.Controle.Caixa.h"
+#include "Classe.Entity.Cadastro.h"
 #include "Classe.Entity.Cadastro.Dias.h"
 #include "Classe.Entity.Cadastro.Empresa.h"
 #include "Classe.Entity.Log.Eventos.h"
@@ -16,7 +17,9 @@
 #include "Form.Log.Eventos.h"
 #include "GridModel.h"
 #include "TestSupport.h"
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -323,6 +326,136 @@ private slots:
         QCOMPARE(grade.horizontalHeader()->visualIndex(5), 1); // NOME
         QCOMPARE(grade.horizontalHeader()->visualIndex(4), 2); // SITUACAO
         QCOMPARE(grade.horizontalHeader()->visualIndex(1), 3); // who recorded it, after them
+    }
+
+    // A grid whose view states its key columns shows them first, in that
+    // order, each as wide as what it holds (a name wider than the width its
+    // column asks for is not cut), the others after them in the view's
+    // order; the dataset keeps the view's order, so the CSV export writes
+    // the view's columns in their order. The grid's own list overrides the
+    // view's. A key column its view does not show is named by the check.
+    void keyColumnsComeFirstWholeAndTheExportKeepsTheViewsOrder()
+    {
+        const FieldType I = FieldType::Integer, T = FieldType::String;
+        TestDatabase::exec(QStringLiteral("create table CHAVES (ID integer, NOME varchar(100), OBS varchar(200), "
+                                          "VALOR numeric(18,4), VENCE date)"));
+        TestDatabase::exec(QStringLiteral("insert into CHAVES values (7, 'MARIA APARECIDA DOS SANTOS OLIVEIRA', "
+                                          "'uma observação', 1234.56, '2026-03-05')"));
+        const Colunas::Tabela tabela(QStringLiteral("CHAVES"),
+            {col("ID", I), col("NOME", T, 100), col("OBS", T, 200), col("VALOR", FieldType::Money),
+                col("VENCE", FieldType::Date)});
+        const Colunas::Vista vista =
+            Colunas::Vista(QStringLiteral("chaves"), tabela,
+                {{.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Código")},
+                    {.coluna = QStringLiteral("NOME"), .rotulo = QStringLiteral("Nome"), .largura = 10},
+                    {.coluna = QStringLiteral("OBS"), .rotulo = QStringLiteral("Observação"), .largura = 40},
+                    {.coluna = QStringLiteral("VALOR"), .rotulo = QStringLiteral("Valor")},
+                    {.coluna = QStringLiteral("VENCE"), .rotulo = QStringLiteral("Vencimento")}})
+                .comChaves({QStringLiteral("nome"), QStringLiteral("VENCE"), QStringLiteral("VALOR")});
+        SqlDataSet ds;
+        ds.setSQL(QStringLiteral("select * from CHAVES"));
+        ds.open();
+        vista.rotular(ds);
+        GridModel modelo(&ds);
+        QTableView grade;
+        grade.setModel(&modelo);
+        grade.resize(900, 200);
+        Controles::larguras(&grade, &modelo);
+        grade.show();
+        QHeaderView *h = grade.horizontalHeader();
+        auto primeiras = [&] {
+            QStringList l;
+            for (int v = 0; v < h->count(); ++v)
+                l << modelo.headerData(h->logicalIndex(v), Qt::Horizontal).toString();
+            return l;
+        };
+        QCOMPARE(primeiras(),
+            (QStringList{QStringLiteral("Nome"), QStringLiteral("Vencimento"), QStringLiteral("Valor"),
+                QStringLiteral("Código"), QStringLiteral("Observação")}));
+        QCOMPARE(Controles::chaves(&grade),
+            (QStringList{QStringLiteral("NOME"), QStringLiteral("VENCE"), QStringLiteral("VALOR")}));
+        QVERIFY(grade.sizeHintForIndex(modelo.index(0, 1)).width() <= grade.columnWidth(1));
+        QVERIFY(grade.columnWidth(1) > Controles::larguraCaracteres(grade.fontMetrics(), 10));
+
+        // the model, and so the export, in the view's order
+        QStringList campos;
+        for (int c = 0; c < modelo.columnCount(); ++c)
+            campos << ds.field(modelo.fieldIndex(c)).fieldName();
+        QCOMPARE(campos,
+            (QStringList{QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("OBS"), QStringLiteral("VALOR"),
+                QStringLiteral("VENCE")}));
+        QTemporaryDir pasta;
+        ScriptedDialogs dialogs;
+        dialogs.files.enqueue(pasta.filePath(QStringLiteral("chaves.csv")));
+        Cadastro::exportarCsv(ds);
+        QFile csv(pasta.filePath(QStringLiteral("chaves.csv")));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLocal8Bit(csv.readLine()).trimmed(),
+            QStringLiteral("Código;Nome;Observação;Valor;Vencimento;"));
+
+        // the grid's own list takes the place of the view's
+        Controles::chaves(&grade, {QStringLiteral("VALOR"), QStringLiteral("ID")});
+        QCOMPARE(primeiras().mid(0, 2), (QStringList{QStringLiteral("Valor"), QStringLiteral("Código")}));
+        QCOMPARE(primeiras().mid(2),
+            (QStringList{QStringLiteral("Nome"), QStringLiteral("Observação"), QStringLiteral("Vencimento")}));
+
+        QVERIFY(Colunas::conferir().isEmpty());
+        {
+            const Colunas::Vista errada = Colunas::Vista(QStringLiteral("chavesErradas"), tabela,
+                {{.coluna = QStringLiteral(
+                      "ID")}}).comChaves({QStringLiteral("ID"), QStringLiteral("NOME")});
+            const Colunas::Tabela outra(QStringLiteral("CHAVES_OUTRA"), {col("ID", I)}, {QStringLiteral("NOMES")});
+            QCOMPARE(Colunas::conferir(),
+                (QStringList{QStringLiteral("CHAVES_OUTRA: key column NOMES is not shown"),
+                    QStringLiteral("view chavesErradas: key column NOME is not shown")}));
+        }
+    }
+
+    // Key columns take the width their column asks for where they fit the
+    // grid; in a narrower grid they give back what they ask beyond what they
+    // hold, never less, and take it again when the grid widens.
+    void keyColumnsGiveBackTheirWidthToFitTheGrid()
+    {
+        const FieldType I = FieldType::Integer, T = FieldType::String;
+        TestDatabase::exec(QStringLiteral("create table ENCAIXE (ID integer, NOME varchar(100), CIDADE varchar(100))"));
+        TestDatabase::exec(QStringLiteral("insert into ENCAIXE values (1, 'ANA LIMA', 'SANTOS')"));
+        const Colunas::Tabela tabela(QStringLiteral("ENCAIXE"),
+            {{.nome = QStringLiteral("ID"), .tipo = I, .rotulo = QStringLiteral("Código")},
+                {.nome = QStringLiteral("NOME"),
+                    .tipo = T,
+                    .tamanho = 100,
+                    .rotulo = QStringLiteral("Nome"),
+                    .largura = 40},
+                {.nome = QStringLiteral("CIDADE"),
+                    .tipo = T,
+                    .tamanho = 100,
+                    .rotulo = QStringLiteral("Cidade"),
+                    .largura = 30}},
+            {QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("CIDADE")});
+        SqlDataSet ds;
+        ds.setSQL(QStringLiteral("select * from ENCAIXE"));
+        ds.open();
+        tabela.rotular(ds);
+        GridModel modelo(&ds);
+        QTableView grade;
+        grade.setModel(&modelo);
+        grade.resize(1200, 200);
+        Controles::larguras(&grade, &modelo);
+        grade.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grade));
+        const QFontMetrics letra = grade.fontMetrics();
+        QTRY_COMPARE(grade.columnWidth(1), Controles::larguraCaracteres(letra, 40));
+        QCOMPARE(grade.columnWidth(2), Controles::larguraCaracteres(letra, 30));
+
+        grade.resize(400, 200);
+        auto soma = [&] { return grade.columnWidth(0) + grade.columnWidth(1) + grade.columnWidth(2); };
+        QTRY_VERIFY(soma() <= grade.viewport()->width());
+        for (int c = 0; c < 3; ++c)
+            QVERIFY2(grade.sizeHintForIndex(modelo.index(0, c)).width() <= grade.columnWidth(c),
+                qPrintable(modelo.index(0, c).data().toString()));
+
+        grade.resize(1200, 200);
+        QTRY_COMPARE(grade.columnWidth(1), Controles::larguraCaracteres(letra, 40));
     }
 
     // The comparison itself: each kind of drift is named by its column, and
