@@ -13,6 +13,7 @@
 #include "Form.Relatorio.Mensalidades.Vencimento.Hoje.h"
 #include "Form.Relatorio.Tipo.Matriculas.h"
 #include "Registro.Subsistemas.h"
+#include "Segundo.Plano.h"
 #include <QApplication>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -77,5 +78,9 @@ int main(int argc, char **argv)
         c.abrir(); // warm the page cache
         std::printf("%-48s first screen %8.2f ms\n", c.nome, Bench::medianMs(runs, c.abrir));
     }
+    // The totals the windows asked for may still be counting: the worker is
+    // stopped (its count cancelled) before the database and the application
+    // go.
+    SegundoPlano::encerrar();
     return 0;
 }

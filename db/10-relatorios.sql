@@ -108,7 +108,7 @@ SELECT A.ID, M.ID, M.TIPO_MATRICULA, A.NOME, A.CPF, A.RG, A.TELEFONE, A.CELULAR,
   JOIN CADASTRO_ALUNO A ON A.ID = M.ID_ALUNO
   LEFT JOIN TURMAS T ON T.ID = MT.ID_TURMA
   LEFT JOIN RESPONSAVEL_ALUNO R
-    ON R.ID = (SELECT MIN(R2.ID) FROM RESPONSAVEL_ALUNO R2 WHERE R2.ID_ALUNO = A.ID);
+    ON R.ID = (SELECT MIN(R2.ID + 0) FROM RESPONSAVEL_ALUNO R2 WHERE R2.ID_ALUNO = A.ID);
 
 -- The students with their contacts, one row per enrolment, with the birth
 -- date and the enrolment's status (the birthday lists).
@@ -121,7 +121,7 @@ SELECT A.ID, M.ID, A.NOME, A.DATA_NASCIMENTO, A.CPF, A.RG, A.TELEFONE, A.CELULAR
   FROM MATRICULA M
   JOIN CADASTRO_ALUNO A ON A.ID = M.ID_ALUNO
   LEFT JOIN RESPONSAVEL_ALUNO R
-    ON R.ID = (SELECT MIN(R2.ID) FROM RESPONSAVEL_ALUNO R2 WHERE R2.ID_ALUNO = A.ID);
+    ON R.ID = (SELECT MIN(R2.ID + 0) FROM RESPONSAVEL_ALUNO R2 WHERE R2.ID_ALUNO = A.ID);
 
 -- The staff and teacher birthday lists ask for the month alone: these
 -- indexes hold the month of each birth date, so a month's list reads its

@@ -331,7 +331,7 @@ void TFormRelatorioQuadro::atualizarTotalAoFundo()
     // The answer comes back through the application object, which outlives
     // every window; the weak pointer tells whether this window still waits.
     QPointer<TFormRelatorioQuadro> janela(this);
-    SegundoPlano::enfileirar(QStringLiteral("TFormRelatorioQuadro"), QStringLiteral("Totais: ") + windowTitle(),
+    SegundoPlano::lerAoFundo(QStringLiteral("TFormRelatorioQuadro"), QStringLiteral("Totais: ") + windowTitle(),
         [janela, contagem, sql = ds.sql(), parametros = ds.params(), coluna = QString::fromLatin1(m_registro.soma)] {
             const auto devolver = [janela, contagem](std::optional<std::pair<qint64, Money>> r) {
                 QMetaObject::invokeMethod(

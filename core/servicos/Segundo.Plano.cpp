@@ -16,6 +16,7 @@ struct Escrita
     QString origem;
     QString operacao;
     std::function<void()> executar;
+    bool leitura = false; // dropped or cancelled at the program's end
 };
 
 // Times a write is run when another desk's change stands in its way.
@@ -46,6 +47,12 @@ public:
             if (!m_thread.joinable())
                 return;
             m_encerrar = true;
+            // Reads not started are no one's any more; the one running is
+            // stopped by the engine, so the end does not wait for a count
+            // over years of rows.
+            std::erase_if(m_fila, [](const Escrita &e) { return e.leitura; });
+            if (m_lendo)
+                Fb::cancelar(m_anexo);
         }
         m_temTrabalho.notify_one();
         m_thread.join();
@@ -68,7 +75,14 @@ private:
                 m_fila.pop_front();
                 m_ocupado = true;
             }
-            executar(escrita);
+            executar(escrita, [this, &escrita](unsigned int anexo) {
+                std::lock_guard lock(m_mutex);
+                m_anexo = anexo;
+                m_lendo = anexo && escrita.leitura;
+                // Asked to end between taking the read and attaching.
+                if (m_lendo && m_encerrar)
+                    Fb::cancelar(anexo);
+            });
             bool vazia;
             {
                 std::lock_guard lock(m_mutex);
@@ -86,17 +100,29 @@ private:
         }
     }
 
-    static void executar(const Escrita &escrita)
+    void executar(const Escrita &escrita, const std::function<void(unsigned int)> &anexado)
     {
+        struct Desanexar
+        {
+            const std::function<void(unsigned int)> &f;
+            ~Desanexar() { f(0); }
+        } desanexar{anexado};
         for (int tentativa = 1;; ++tentativa) {
             try {
                 Database::Transaction transacao;
+                anexado(*Database::connection().handle());
                 escrita.executar();
                 transacao.commit();
                 return;
             } catch (const EDatabaseError &e) {
                 if (Fb::conflito(e) && tentativa < kTentativas)
                     continue;
+                // A read cancelled because the program ends is no error.
+                if (escrita.leitura && Fb::cancelada(e)) {
+                    std::lock_guard lock(m_mutex);
+                    if (m_encerrar)
+                        return;
+                }
                 TException::instance().RegistrarErro(escrita.origem, escrita.operacao, e);
                 return;
             } catch (const std::exception &e) {
@@ -116,6 +142,8 @@ private:
     std::deque<Escrita> m_fila;
     bool m_ocupado = false;
     bool m_encerrar = false;
+    bool m_lendo = false; // a read is running on m_anexo
+    unsigned int m_anexo = 0; // the worker's attachment while it runs a task
     std::thread m_thread;
 };
 
@@ -135,6 +163,12 @@ void SegundoPlano::enfileirar(const QString &origem, const QString &operacao, st
     // worker.
     TException::instance();
     trabalhador().enfileirar({origem, operacao, std::move(escrita)});
+}
+
+void SegundoPlano::lerAoFundo(const QString &origem, const QString &operacao, std::function<void()> leitura)
+{
+    TException::instance();
+    trabalhador().enfileirar({origem, operacao, std::move(leitura), true});
 }
 
 void SegundoPlano::aguardar() { trabalhador().aguardar(); }

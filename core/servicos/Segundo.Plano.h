@@ -17,11 +17,18 @@ namespace SegundoPlano {
 // Hands a write over and returns at once; the worker starts on first use.
 // `origem` and `operacao` name the write in the error log.
 void enfileirar(const QString &origem, const QString &operacao, std::function<void()> escrita);
+// Hands over a read whose answer a window shows once it is ready (a
+// report's totals): run in turn like a write, but nothing waits for it at
+// the program's end, where a read not started is dropped and one running is
+// cancelled through the engine.
+void lerAoFundo(const QString &origem, const QString &operacao, std::function<void()> leitura);
 // Waits until every write handed over so far has ended.
 void aguardar();
-// Lets the writes still waiting finish, then ends the worker and its
-// connection. The program calls it once its windows are gone; a write
-// handed over later starts the worker again.
+// Lets the writes still waiting finish, drops the reads not started and
+// cancels the one running, then ends the worker and its connection. The
+// program calls it once its windows are gone and before the error log, the
+// connections and the application object go; a write handed over later
+// starts the worker again.
 void encerrar();
 
 } // namespace SegundoPlano

@@ -734,6 +734,19 @@ qint64 Fb::Comando::linhasAfetadas()
     return total;
 }
 
+// ---------------------------------------------------------------- cancelar
+
+void Fb::cancelar(unsigned int handle) noexcept
+{
+    if (!handle)
+        return;
+    ISC_STATUS_ARRAY status;
+    isc_db_handle h = handle;
+    fb_cancel_operation(status, &h, fb_cancel_raise);
+}
+
+bool Fb::cancelada(const EDatabaseError &erro) { return erro.hasCode(isc_cancelled); }
+
 // ---------------------------------------------------------------- criarBanco
 
 void Fb::criarBanco(const Parametros &p, int tamanhoPagina)

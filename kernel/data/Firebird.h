@@ -164,6 +164,14 @@ void criarBanco(const Parametros &p, int tamanhoPagina = 16384);
 // ":variable" references belong to the engine.
 void executarImediato(Transacao &transacao, const QString &sql);
 
+// Asks the engine to stop what the attachment is running now, from any
+// thread: the running statement then fails with the engine's "cancelled"
+// error (see cancelada). The attachment stays usable.
+// The attachment is named by its handle (Anexo::handle): a handle that
+// is gone meanwhile is refused by the client library, harmlessly.
+void cancelar(unsigned int handle) noexcept;
+bool cancelada(const EDatabaseError &erro);
+
 // A backup through the services manager of the engine that serves the
 // database: "service_mgr" of the embedded engine in this process when the
 // host is empty, of the server on that host otherwise (which then reads the

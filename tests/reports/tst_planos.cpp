@@ -375,6 +375,26 @@ private slots:
     // a fifth does not, one grown by more does again, and the full run after
     // the backup computes them whatever the growth. Each run that computed
     // anything leaves its line in the log.
+    // No view walks a primary key in order to answer a subquery (the
+    // optimizer's choice for MIN(ID) ... WHERE <indexed column> = ? when no
+    // statistics were ever computed): read for every row of the view, such
+    // a walk costs the whole table each time.
+    void noViewWalksAKeyInOrderInsideASubquery()
+    {
+        const QStringList visoes = TestDatabase::linhas(QStringLiteral(
+            "select trim(RDB$RELATION_NAME) from RDB$RELATIONS where RDB$VIEW_BLR is not null "
+            "and coalesce(RDB$SYSTEM_FLAG, 0) = 0 order by 1"));
+        QVERIFY(!visoes.isEmpty());
+        static const QRegularExpression passeioOrdenado(QStringLiteral("ORDER RDB\\$PRIMARY\\d+ INDEX \\("));
+        QStringList ruins;
+        for (const QString &v : visoes) {
+            const QString p = plano(QStringLiteral("select * from ") + v, {});
+            if (passeioOrdenado.match(p).hasMatch())
+                ruins << v + QStringLiteral(": ") + p;
+        }
+        QVERIFY2(ruins.isEmpty(), qPrintable(ruins.join(QLatin1Char('\n'))));
+    }
+
     void theStatisticsAreKeptInTheBackground()
     {
         const QString pk = chave();
