@@ -9,10 +9,10 @@
 #include "Aplicacao.h"
 #include "AppPaths.h"
 #include "Atualizacao.Banco.h"
-#include "Classe.Config.BackUp.h"
 #include "Classe.Configurar.Conexao.h"
 #include "Clock.h"
 #include "Dialogs.h"
+#include "Fila.BackUp.h"
 #include "Encerramento.h"
 #include "Errors.h"
 #include "Form.Restauracao.Banco.h"
@@ -62,14 +62,7 @@ int main(int argc, char **argv)
             Msg::error(texto);
         return 1;
     }
-    try {
-        TClasseConfigBackUp config;
-        pasta = config.retornarLocalBackUp();
-    } catch (const std::exception &) {
-        // No backup settings on this machine: the installation's folder.
-    }
-    if (pasta.trimmed().isEmpty())
-        pasta = AppPaths::file(QStringLiteral("backup"));
+    pasta = FilaBackUp::pastaConfigurada();
 
     int codigo = 0;
     if (semJanela) {

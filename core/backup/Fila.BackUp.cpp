@@ -1,4 +1,6 @@
 #include "Fila.BackUp.h"
+#include "Classe.Config.BackUp.h"
+#include "AppPaths.h"
 #include "Errors.h"
 #include "Firebird.h"
 #include <QDir>
@@ -220,3 +222,15 @@ std::shared_ptr<const TarefaBackUp> FilaBackUp::enfileirar(
 void FilaBackUp::aguardar() { TrabalhadorBackUp::instancia().aguardar(); }
 
 void FilaBackUp::encerrar() { TrabalhadorBackUp::instancia().parar(); }
+
+QString FilaBackUp::pastaConfigurada()
+{
+    QString pasta;
+    try {
+        TClasseConfigBackUp config;
+        pasta = config.retornarLocalBackUp();
+    } catch (const std::exception &) {
+        // No backup settings on this machine: the installation's folder.
+    }
+    return pasta.trimmed().isEmpty() ? AppPaths::file(QStringLiteral("backup")) : pasta;
+}

@@ -51,6 +51,10 @@ namespace FilaBackUp {
 // when that name is taken.
 QString nomeArquivo(const QString &pasta, const QDateTime &momento);
 
+// The folder backups go to when none is asked for: the backup settings'
+// (config.db), else the installation's "backup".
+QString pastaConfigurada();
+
 // Whether a backup through that host writes its file on this machine (the
 // embedded engine, or a server on this machine): only then can this program
 // create the folder and see the files already in it.

@@ -1,6 +1,5 @@
 #include "Atualizacao.Banco.h"
 #include "AppPaths.h"
-#include "Classe.Config.BackUp.h"
 #include "Clock.h"
 #include "Dialogs.h"
 #include "Errors.h"
@@ -78,24 +77,6 @@ bool ehDoSistema(const Esquema::Catalogo &banco, const Esquema::Catalogo &ref)
 Fb::Parametros parametros(const Database::Params &params)
 {
     return Fb::Parametros{params.host, params.database, params.user, params.password, params.port};
-}
-
-// The folder the backup before an upgrade goes to: the one given, else the
-// backup settings', else the installation's "backup".
-QString pastaDaCopia(const QString &pastaBackup)
-{
-    QString pasta = pastaBackup;
-    if (pasta.isEmpty()) {
-        try {
-            TClasseConfigBackUp config;
-            pasta = config.retornarLocalBackUp();
-        } catch (const std::exception &) {
-            // No backup settings on this machine: the default folder.
-        }
-    }
-    if (pasta.trimmed().isEmpty())
-        pasta = AppPaths::file(QStringLiteral("backup"));
-    return pasta;
 }
 
 // The backup before an upgrade, through the same queue and services backup
@@ -258,7 +239,7 @@ AtualizacaoBanco::Resultado AtualizacaoBanco::conferir(
                        .arg(outras.join(QStringLiteral(", "))));
         return Resultado::Recusado;
     }
-    const QString pasta = pastaDaCopia(pastaBackup);
+    const QString pasta = pastaBackup.isEmpty() ? FilaBackUp::pastaConfigurada() : pastaBackup;
     const QDateTime momento = Clock::now();
     Msg::info(QStringLiteral("AVISO! O banco de dados %1 está %2 e esta versão do programa usa a versão %3. Ele será "
                              "atualizado agora, sem perder nenhum dado. Antes, será feita a cópia de segurança %4.")

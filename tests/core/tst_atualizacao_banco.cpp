@@ -5,6 +5,7 @@
 // and left as it was.
 #include "Aplicacao.h"
 #include "Atualizacao.Banco.h"
+#include "Banco.Teste.h"
 #include "Database.h"
 #include "Esquema.h"
 #include "Errors.h"
@@ -20,16 +21,9 @@
 
 namespace {
 
-Database::Params parametros(const QString &arquivo)
-{
-    Database::Params p;
-    p.database = arquivo;
-    p.user = QStringLiteral("SYSDBA");
-    p.password = QStringLiteral("masterkey");
-    return p;
-}
+using BancoTeste::fb;
+using BancoTeste::parametros;
 
-Fb::Parametros fb(const QString &arquivo) { return Fb::Parametros{QString(), arquivo, QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), 3050}; }
 
 // The reference schema and steps the build puts beside the program.
 QString pastaEsquema() { return QStringLiteral(BRENVALDOR_BINARY_DIR "/bin/db"); }

@@ -6,6 +6,7 @@
 #include "Aplicacao.h"
 #include "AppPaths.h"
 #include "Atualizacao.Banco.h"
+#include "Banco.Teste.h"
 #include "Clock.h"
 #include "Database.h"
 #include "Errors.h"
@@ -27,19 +28,9 @@
 
 namespace {
 
-Database::Params parametros(const QString &arquivo)
-{
-    Database::Params p;
-    p.database = arquivo;
-    p.user = QStringLiteral("SYSDBA");
-    p.password = QStringLiteral("masterkey");
-    return p;
-}
+using BancoTeste::fb;
+using BancoTeste::parametros;
 
-Fb::Parametros fb(const QString &arquivo)
-{
-    return Fb::Parametros{QString(), arquivo, QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), 3050};
-}
 
 QString valor(const QString &banco, const QString &sql)
 {
