@@ -96,7 +96,10 @@ TformPrincialQuentara::TformPrincialQuentara(QWidget *parent) : QMainWindow(pare
     m_menu = new TMenuPrincipal(meio, [this](const QString &rota) { abrirTela(rota); });
     spPrincipal = m_menu;
     conectar(m_menu->Sobre, &QPushButton::clicked, this,
-        [this] { TFactory::New()->criarForm()->showForm(new TformSobre(this)); });
+        [this] {
+            pnlLocalizarAluno->hide();
+            TFactory::New()->criarForm()->showForm(new TformSobre(this));
+        });
     conectar(m_menu->Sair, &QPushButton::clicked, this, [] { Aplicacao::terminate(); });
     meioLayout->addWidget(spPrincipal);
     m_corpo = new QWidget(meio);
@@ -256,6 +259,9 @@ void TformPrincialQuentara::visualizarAluno()
     auto rotas = TFactory::New()->Routes();
     if (!ds.active() || ds.isEmpty() || !rotas->cadastroMatriculasConstruida())
         return; // nothing chosen, or the student window is not built yet
+    // The student is chosen: the list goes, so it is not left over the
+    // dashboard behind the student window (the box keeps the text searched).
+    pnlLocalizarAluno->hide();
     rotas->cadastroMatriculas(ds.fieldByName(Tab::MATRICULA::ID).asInteger(),
         ds.fieldByName(Tab::V_ALUNO_MATR_RESP3::MATRICULA).asInteger(),
         ds.fieldByName(Tab::MATRICULA::NOME_ALUNO).asString());
@@ -287,6 +293,8 @@ void TformPrincialQuentara::abrirTela(const QString &rota)
     if (!registro || !registro->construida())
         return;
     const Tela tela = *registro;
+    // Another window opens: the search list is done with.
+    pnlLocalizarAluno->hide();
     verificarCaixa(rota);
     if (tela.abertura == Abertura::Rota)
         TFactory::New()->Routes()->abrir(rota);

@@ -349,6 +349,55 @@ private slots:
         }
     }
 
+    // The search list is for choosing: once a student is chosen, or another
+    // window opens from a menu or a tile, it is gone, not left open over the
+    // dashboard behind (and after) that window.
+    void quickSearchListClosesWhenAWindowOpens()
+    {
+        TestProgramDir programa(m_banco);
+        ScriptedDialogs dialogs;
+        TformPrincialQuentara principal;
+        QVERIFY(TestSupport::entrarNaPrincipal(principal));
+        const QString nome =
+            SqlDataSet::scalar(QStringLiteral("select first 1 NOME from CADASTRO_ALUNO order by ID")).toString();
+        // Closes the window that opens; notes whether the list was in sight then.
+        QStringList listaAoAbrir;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (auto *j = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                listaAoAbrir << (principal.pnlLocalizarAluno->isVisible() ? QStringLiteral("lista à vista")
+                                                                           : QStringLiteral("lista fechada"));
+                j->done(QDialog::Rejected);
+            }
+        });
+        vigia.start(10);
+        auto pesquisar = [&] {
+            principal.SearchBox1->setText(nome.left(4));
+            QTest::keyClick(principal.SearchBox1, Qt::Key_Return);
+            QVERIFY(principal.pnlLocalizarAluno->isVisible());
+            QVERIFY(principal.DBGrid1->model()->rowCount() >= 1);
+        };
+        pesquisar();
+        principal.DBGrid1->selectRow(0);
+        principal.findChild<QPushButton *>(QStringLiteral("btnVisualizarAluno"))->click();
+        QCOMPARE(listaAoAbrir, QStringList{QStringLiteral("lista fechada")});
+        QVERIFY(!principal.pnlLocalizarAluno->isVisible());
+        // A menu entry and a shortcut tile.
+        pesquisar();
+        principal.entrada(QStringLiteral("Cadastros"), QStringLiteral("Dias de aula"))->click();
+        pesquisar();
+        QPushButton *grade = nullptr;
+        for (QPushButton *b : principal.findChildren<QPushButton *>())
+            if (b->objectName().startsWith(QLatin1String("Panel")) && b->text() == QStringLiteral("Grade de horários"))
+                grade = b;
+        QVERIFY(grade);
+        grade->click();
+        vigia.stop();
+        QCOMPARE(listaAoAbrir.size(), 3);
+        QCOMPARE(listaAoAbrir.count(QStringLiteral("lista fechada")), 3);
+        QVERIFY(!principal.pnlLocalizarAluno->isVisible());
+    }
+
     void quickSearchTakesWhatItsColumnHolds()
     {
         TestProgramDir programa(m_banco);
