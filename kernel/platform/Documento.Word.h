@@ -37,4 +37,9 @@ QByteArray substituir(const QByteArray &xml, const QList<Troca> &trocas);
 // when the template is no .docx or the copy cannot be written.
 void preencher(const QString &modelo, const QString &destino, const QList<Troca> &trocas);
 
+// Opens a filled document with the desktop's program for it. When no
+// program takes it, the document is still written: an information box says
+// so, with its path, and its folder is opened, so the user can find it.
+void abrir(const QString &documento);
+
 } // namespace DocumentoWord
