@@ -106,6 +106,14 @@ TformPrincialQuentara::TformPrincialQuentara(QWidget *parent) : QMainWindow(pare
     m_corpo->setObjectName(QStringLiteral("pnlCorpo"));
     montarCorpo(m_corpo);
     meioLayout->addWidget(m_corpo, 1);
+    // An open category panel covers the body's left edge: the counters move
+    // right of it, so none hides under the panel (the shortcut row below is
+    // right-aligned and keeps its place).
+    conectar(m_menu, &TMenuPrincipal::larguraOcupada, this,
+        [this, margens = StackPanel1->layout()->contentsMargins()](int largura) {
+            StackPanel1->layout()->setContentsMargins(
+                margens.left() + largura, margens.top(), margens.right(), margens.bottom());
+        });
     layout->addWidget(meio, 1);
 
     pnlFooter = MenuTelas::fundo(centro, QStringLiteral("pnlFooter"), QColor(74, 74, 74));
@@ -432,7 +440,7 @@ void TformPrincialQuentara::montarCorpo(QWidget *corpo)
     auto tile = [](QWidget *pai, QLayout *linha, const QString &painelNome, const QString &rotuloNome,
                     const QString &texto, const QColor &cor) {
         QWidget *p = MenuTelas::fundo(pai, painelNome, cor);
-        p->setMinimumSize(190, 70);
+        p->setMinimumSize(140, 70); // six fit beside an open panel at 1280 px
         auto *l = new QVBoxLayout(p);
         QLabel *r = rotulo(p, rotuloNome, texto);
         r->setWordWrap(true);

@@ -16,6 +16,8 @@
 #include "Registro.Telas.h"
 #include "TestSupport.h"
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
@@ -187,6 +189,63 @@ private slots:
         clicar(QStringLiteral("Cadastros"));
         QVERIFY(abertos().isEmpty());
         QVERIFY(dialogs.shown.isEmpty()); // closing by a second click says nothing
+    }
+
+    // Every category panel fits the window at 1366 × 768 and 1280 × 720 or
+    // scrolls with its bar in sight, its last entry reachable; the window
+    // keeps its size and the counters move out from under the open panel.
+    void categoryPanelsFitOrScrollBesideTheCounters_data()
+    {
+        QTest::addColumn<QSize>("tamanho");
+        QTest::newRow("1366 x 768") << QSize(1366, 768);
+        QTest::newRow("1280 x 720") << QSize(1280, 720);
+    }
+    void categoryPanelsFitOrScrollBesideTheCounters()
+    {
+        QFETCH(QSize, tamanho);
+        TestProgramDir programa(m_banco);
+        ScriptedDialogs dialogs;
+        TformPrincialQuentara principal;
+        QVERIFY(TestSupport::entrarNaPrincipal(principal));
+        principal.showNormal();
+        principal.setGeometry(QRect(QPoint(0, 0), tamanho));
+        QTRY_COMPARE(principal.size(), tamanho);
+        QStringList categorias;
+        for (const Tela &t : RegistroTelas::telas())
+            if (!t.menu.categoria.isEmpty() && !categorias.contains(t.menu.categoria))
+                categorias << t.menu.categoria;
+        QVERIFY(categorias.contains(QStringLiteral("Relatórios")));
+        for (const QString &c : categorias) {
+            principal.findChild<QPushButton *>(c)->click();
+            QWidget *painel = principal.painel(c);
+            QVERIFY(painel && painel->isVisible());
+            QCoreApplication::processEvents();
+            const QRect noJanela(painel->mapTo(&principal, QPoint(0, 0)), painel->size());
+            QVERIFY2(QRect(QPoint(0, 0), tamanho).contains(noJanela), qPrintable(c));
+            QCOMPARE(principal.size(), tamanho);
+            // The counters start right of the panel.
+            QVERIFY2(principal.pnlStatusMensalidade->mapTo(&principal, QPoint(0, 0)).x() >= noJanela.right(),
+                qPrintable(c));
+            auto *rolagem = painel->findChild<QScrollArea *>();
+            QVERIFY(rolagem);
+            const bool maisAlto = rolagem->widget()->sizeHint().height() > rolagem->viewport()->height();
+            QCOMPARE(rolagem->verticalScrollBar()->isVisible(), maisAlto);
+            // The last entry, scrolled to, is wholly inside the panel.
+            QPushButton *ultima = nullptr;
+            for (QPushButton *b : rolagem->widget()->findChildren<QPushButton *>())
+                if (b->isEnabled())
+                    ultima = b;
+            QVERIFY(ultima);
+            rolagem->ensureWidgetVisible(ultima);
+            QCoreApplication::processEvents();
+            const QRect entrada(ultima->mapTo(painel, QPoint(0, 0)), ultima->size());
+            QVERIFY2(painel->rect().contains(entrada), qPrintable(c + QLatin1Char(' ') + ultima->text()));
+            try {
+                principal.findChild<QPushButton *>(c)->click();
+            } catch (const EAbort &) {
+                // closing the open panel ends the click silently
+            }
+        }
     }
 
     void cashGuards_data()
