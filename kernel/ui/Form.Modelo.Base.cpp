@@ -119,14 +119,25 @@ QSize TFormModeloBase::tamanhoSemRolagem() const
     return QSize(std::max(minimo.width(), corpo.width()), minimo.height() - area.height() + corpo.height());
 }
 
+void TFormModeloBase::setVisible(bool visible)
+{
+    if (visible && !m_posicionada && !isVisible()) {
+        m_posicionada = true;
+        ensurePolished();
+        if (layout())
+            layout()->activate();
+        // The designed size, grown to show the whole body, capped to the screen.
+        Tela::encaixar(this, size().expandedTo(tamanhoSemRolagem()));
+    }
+    QDialog::setVisible(visible);
+}
+
 void TFormModeloBase::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (m_mostrada)
         return;
     m_mostrada = true;
-    // The designed size, grown to show the whole body, capped to the screen.
-    Tela::encaixar(this, size().expandedTo(tamanhoSemRolagem()));
     Sinais::executar(this, [this] { FormShow(); });
     Controles::nomear(this);
     // Once the window manager has framed and placed it, the whole window
