@@ -138,6 +138,9 @@ void TFormModeloBase::showEvent(QShowEvent *event)
     if (m_mostrada)
         return;
     m_mostrada = true;
+    // Again now that it exists: the frame the platform reports may differ
+    // from the one assumed before.
+    Tela::encaixar(this, size().expandedTo(tamanhoSemRolagem()));
     Sinais::executar(this, [this] { FormShow(); });
     Controles::nomear(this);
     // Once the window manager has framed and placed it, the whole window
