@@ -44,6 +44,8 @@ public:
 private:
     const bool *m_ativa;
 };
+const QString kEscolha = QStringLiteral(
+    "Selecione a sala e o dia de aula e clique em \"Pesquisar\" para ver a grade de horários.");
 } // namespace
 
 TFormGradeHorarios::TFormGradeHorarios(QWidget *parent) : TFormModeloBase(parent)
@@ -65,6 +67,10 @@ TFormGradeHorarios::TFormGradeHorarios(QWidget *parent) : TFormModeloBase(parent
     topo->addWidget(cbDias, 1);
     topo->addWidget(SpeedButton1);
     layout->addLayout(topo);
+    lblOrientacao = new QLabel(kEscolha, corpo());
+    lblOrientacao->setObjectName(QStringLiteral("lblOrientacao"));
+    lblOrientacao->setWordWrap(true);
+    layout->addWidget(lblOrientacao);
     StringGrid1 = new QTableWidget(corpo());
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->horizontalHeader()->hide();
@@ -107,6 +113,8 @@ void TFormGradeHorarios::FormShow()
         .getComponenteParaPopular(cbDias);
     cbSalas->setCurrentIndex(-1);
     cbDias->setCurrentIndex(-1);
+    lblOrientacao->setText(kEscolha);
+    lblOrientacao->show();
     lblCaption->setText(windowTitle());
 }
 
@@ -127,6 +135,12 @@ void TFormGradeHorarios::SpeedButton1Click()
     FEntityGrade->limparGrid(StringGrid1);
     FEntityGrade->selecionarSala(cbSalas->currentText(), StringGrid1);
     FEntityGrade->selecionarDias(cbDias->currentText(), StringGrid1);
+    // Column 0 holds the seats: a grid of one column has no class.
+    const bool vazia = StringGrid1->columnCount() <= 1;
+    lblOrientacao->setText(vazia ? QStringLiteral("Nenhuma turma na sala %1 no dia %2.")
+                                       .arg(cbSalas->currentText(), cbDias->currentText())
+                                 : QString());
+    lblOrientacao->setVisible(vazia);
 }
 
 void TFormGradeHorarios::imprimirGrade(QTableWidget *grid, const QString &titulo)

@@ -3,6 +3,7 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
 class QMenu;
 class QAction;
 class QPushButton;
@@ -21,6 +22,8 @@ public:
     QComboBox *cbSalas, *cbDias;
     QPushButton *SpeedButton1;
     QTableWidget *StringGrid1;
+    // Says what to choose before the first grid, and when a grid has no class.
+    QLabel *lblOrientacao;
     QMenu *PopupMenu1;
     QAction *Imprimir1;
 

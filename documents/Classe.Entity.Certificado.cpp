@@ -242,9 +242,6 @@ QString TClasseEntityCertificado::emitirCertificado(const QString &arquivo)
             {u"<DATA_INICIO>"_s, data("DATA_INICIO")}, {u"<DATA_TERMINO>"_s, data("DATA_TERMINO")},
             {u"<NUMERO_CERTIFICADO>"_s, texto("NUMERO_CERTIFICADO")}, {u"<NOME_FANTASIA>"_s, FNomeFantasia},
             {u"<CNPJ>"_s, FCnpj}});
-    if (!Shell::instance().open(destino)) {
-        Msg::error(u"Microsoft Word não encontrato."_s);
-        Abort();
-    }
+    DocumentoWord::abrir(destino);
     return destino;
 }

@@ -98,9 +98,6 @@ iCadastroGerarContrado &TClasseContratoAlunos::gerarContratoWord(const QString &
     if (existia)
         FDestino2 = destino;
     DocumentoWord::preencher(modelo, destino, trocasWord());
-    if (!Shell::instance().open(destino)) {
-        Msg::error(u"Microsoft Word não encontrato."_s);
-        Abort();
-    }
+    DocumentoWord::abrir(destino);
     return *this;
 }

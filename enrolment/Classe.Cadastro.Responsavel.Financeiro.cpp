@@ -37,6 +37,9 @@ iResponsavelFinanceiro &TEntityResponsavelFinanceiro::getMATRICULA(QLineEdit *va
 
 iResponsavelFinanceiro &TEntityResponsavelFinanceiro::getNUMERO(QLineEdit *value)
 {
+    // Not every address has a house number: an empty box is saved without one.
+    if (Cadastro::texto(value).trimmed().isEmpty())
+        return definir(QStringLiteral("NUMERO"), QVariant());
     return definir(QStringLiteral("NUMERO"), Responsaveis::inteiro(value));
 }
 

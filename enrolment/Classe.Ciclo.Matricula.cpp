@@ -130,3 +130,11 @@ QTime CicloMatricula::hora(QLineEdit *edit, const QString &mensagem)
         Recusa::erro(mensagem, edit);
     return valor;
 }
+
+bool CicloMatricula::confirmarFinalizacao(const QLineEdit *matricula)
+{
+    const int id = numero(matricula);
+    if (id == 0)
+        return true;
+    return Msg::ask(QStringLiteral("Deseja realmente finalizar a matrícula Nº %1?").arg(id));
+}

@@ -33,6 +33,10 @@ void salvarHistorico(int aluno, int matricula, const QString &tipo);
 void removerTurmas(int matricula);
 // Every instalment of the enrolment in state `de` passes to `para`.
 void trocarParcelas(int matricula, const QString &de, const QString &para, const QString &falha);
+// Finalising takes the enrolment out of its classes at once: the user says
+// yes first, before the operation opens. An edit with no enrolment asks
+// nothing (the operation refuses it with its own message).
+bool confirmarFinalizacao(const QLineEdit *matricula);
 // The reminder once a reactivation is kept: its classes were not restored.
 void lembrarDiasDeAula();
 

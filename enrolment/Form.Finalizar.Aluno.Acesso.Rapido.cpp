@@ -1,6 +1,8 @@
 #include "Form.Finalizar.Aluno.Acesso.Rapido.h"
 #include "Edit.Data.h"
 #include "Classe.Entity.Finalizar.Matricula.h"
+#include "Classe.Ciclo.Matricula.h"
+#include "Errors.h"
 #include "Colunas.Banco.h"
 #include "Interface.Cadastro.Matricula.h"
 #include <QLineEdit>
@@ -35,6 +37,9 @@ void TFormFinalizarAluno::FormShow()
 
 void TFormFinalizarAluno::salvar()
 {
+    // Outside any operation: "Não" leaves the dialog open, nothing written.
+    if (!CicloMatricula::confirmarFinalizacao(edtMatricula))
+        Abort();
     OperacoesMatricula::PedidoMudanca p = pedido(OperacoesMatricula::Mudanca::Finalizar);
     p.obs = edtObservacao->text();
     OperacoesMatricula::mudar(p);

@@ -1,5 +1,6 @@
 #include "Form.Matricula.Finalizar.h"
 #include "Classe.Entity.Finalizar.Matricula.h"
+#include "Classe.Ciclo.Matricula.h"
 #include "Colunas.Banco.h"
 #include "DataSet.h"
 #include <QComboBox>
@@ -76,4 +77,13 @@ void TFormMatriculaFinalizar::gravarRegistro()
 {
     // Editar is hidden: every save is a new finalisation.
     mostrarGravado(*FEntityFinalizar, OperacoesMatricula::mudar(pedido(OperacoesMatricula::Mudanca::Finalizar)));
+}
+
+void TFormMatriculaFinalizar::sbSalvarClick()
+{
+    // Asked before the save's operation opens: a "Não" keeps the window as it
+    // was, still inserting.
+    if (!CicloMatricula::confirmarFinalizacao(edtMatricula))
+        return;
+    TFormCicloMatricula::sbSalvarClick();
 }

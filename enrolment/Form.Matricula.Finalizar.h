@@ -20,6 +20,7 @@ protected:
     void FormShow() override;
     void preencherCampos() override;
     void gravarRegistro() override;
+    void sbSalvarClick() override;
 
 private:
     std::shared_ptr<iFinalizarAluno> FEntityFinalizar;

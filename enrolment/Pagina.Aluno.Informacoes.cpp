@@ -524,8 +524,17 @@ void TPaginaInformacoes::reutilizarDadosResponsavel(GrupoInformacao &g)
         Recusa::erro(QStringLiteral("ERRO! Não há nenhum responsável listado"));
     }
     DataSet &r = *responsavel;
-    g.verificar(contexto().aluno());
-    g.entidade->opInserir();
+    // After "Novo" the new row is already there, checked: it is filled, not
+    // started again (a second start would post the empty row). A row being
+    // edited is left as it was, and a new one is started.
+    DataSet &linha = g.entidade->dados();
+    if (linha.state() == DataSet::State::Edit)
+        g.entidade->opCancelar();
+    const bool jaInserindo = linha.state() == DataSet::State::Insert;
+    if (!jaInserindo) {
+        g.verificar(contexto().aluno());
+        g.entidade->opInserir();
+    }
     limpar(g.campos);
     for (const char *coluna : {"NOME", "CPF", "RG", "ORGAO_EXPEDIDOR", "PARENTESCO", "TELEFONE", "CELULAR", "WHATSAPP",
              "EMAIL", "CEP", "ENDERECO", "BAIRRO", "NUMERO", "COMPLEMENTO", "CIDADE", "OBS"})
@@ -533,7 +542,8 @@ void TPaginaInformacoes::reutilizarDadosResponsavel(GrupoInformacao &g)
     escolher(escolhaDe(g, QStringLiteral("UF")), r.fieldByName(QStringLiteral("ESTATO")).asString());
     g.controle(QStringLiteral("novo"));
     definirLegenda(g.legendaNovo);
-    registrarEvento(g.logNovo);
+    if (!jaInserindo) // "Novo" logged it
+        registrarEvento(g.logNovo);
     travar(g.pagina, false);
 }
 

@@ -1,6 +1,7 @@
 // The instalments page ("Mensalidades") of the student window: what the
 // shown enrolment owes, paid, reversed, added, edited, deleted and printed
 // as a booklet, within the signed-in employee's rights and the cash status.
+#include "Avisos.h"
 #include "Classe.Controle.Botoes.Form.Alunos.h"
 #include "Sessao.h"
 #include "Classe.Criar.Janela.h"
@@ -16,6 +17,7 @@
 #include "Factory.h"
 #include "Form.Modelo.Base.h"
 #include "Pagina.Aluno.Parcelas.h"
+#include "Avisos.h"
 #include "GridModel.h"
 #include "Interface.Carne.Mensalidades.h"
 #include "Interface.Controle.Caixa.h"
@@ -172,6 +174,15 @@ TPaginaParcelas::TPaginaParcelas(QWidget *pai, TContextoAlunoMatricula &contexto
     conectar(DBGridParcela->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex &atual) { linhaDaGrade(atual.row()); });
     conectar(&contextoAluno, &ContextoAluno::matriculaMudou, this, [this] { listarParcelas(); });
+    // The payment is committed before its receipt is offered: the list
+    // behind the receipt shows the instalment paid from then on.
+    conectar(&Avisos::instancia(), &Avisos::mensalidadesMudaram, this, [this](int matricula) {
+        if (!m_pagando || matricula != contexto().matricula())
+            return;
+        FEntityParcelas->atualizar();
+        FEntityParcelas->listarGrid(ds_Parcelas);
+        ocultarMatriculaParcelas();
+    });
 }
 
 void TPaginaParcelas::ocultarMatriculaParcelas()
@@ -260,7 +271,15 @@ void TPaginaParcelas::sbParcelaQuitarClick()
         ? contexto().matriculaMostrada()->fieldByName(Tab::MATRICULA::PACOTE).asString()
         : QString();
     // A refusal inside the route (right, cash) ends here: nothing to refresh.
-    TFactory::New()->Routes()->form_QuitarMensalidadeAcessoRapido(parcela, pacote);
+    {
+        m_pagando = true;
+        struct Fim
+        {
+            bool &b;
+            ~Fim() { b = false; }
+        } fim{m_pagando};
+        TFactory::New()->Routes()->form_QuitarMensalidadeAcessoRapido(parcela, pacote);
+    }
     FEntityParcelas->cancelar();
     FEntityParcelas->atualizar();
     FEntityParcelas->listarGrid(ds_Parcelas);

@@ -45,4 +45,7 @@ private:
     QMenu *PopupMenuParcelas;
     QAction *AdicionarParcelas1, *Editarparcelas1;
     std::shared_ptr<iCadastroMatriculaParcelas> FEntityParcelas;
+    // While the payment window opened from here is up: its payment's notice
+    // reads the list again at once, before the receipt is offered.
+    bool m_pagando = false;
 };

@@ -29,11 +29,13 @@ TFormEncerramentoDoCaixa::TFormEncerramentoDoCaixa(QWidget *parent) : TFormModel
 
     auto *form = new QFormLayout(corpo());
     auto figura = [this](const QString &nome) { return CaixaUi::campoMoeda(corpo(), nome, true); };
+    edtAbertura = figura(QStringLiteral("edtAbertura"));
     edtMensalidades = figura(QStringLiteral("edtMensalidades"));
     edtVendas = figura(QStringLiteral("edtVendas"));
     edtSaidas = figura(QStringLiteral("edtSaidas"));
     edtContas = figura(QStringLiteral("edtContas"));
     edtTotalCaixa = figura(QStringLiteral("edtTotalCaixa"));
+    form->addRow(QStringLiteral("Abertura do caixa"), edtAbertura);
     form->addRow(QStringLiteral("Mensalidades"), edtMensalidades);
     form->addRow(QStringLiteral("vendas"), edtVendas);
     form->addRow(QStringLiteral("Saídas"), edtSaidas);
@@ -80,6 +82,7 @@ void TFormEncerramentoDoCaixa::calcularValores()
     FTotalVenda = FEntityCaixa->somarVendas();
     FTotalSaida = FEntityCaixa->somarSaidas();
     FTotalContasPagar = FEntityCaixa->somarContas();
+    edtAbertura->setValor(FTotalCaixa);
     edtMensalidades->setValor(FTotalMenalidade);
     edtVendas->setValor(FTotalVenda);
     edtSaidas->setValor(FTotalSaida);

@@ -20,6 +20,8 @@ public:
     TEditMoeda *edtVendas;
     TEditMoeda *edtSaidas;
     TEditMoeda *edtContas;
+    // The desk's opening figure, its own line: the total adds up on screen.
+    TEditMoeda *edtAbertura;
     TEditMoeda *edtTotalCaixa;
     QPushButton *sbOperacaoCaixa; // "Encerrar Caixa" when a desk can be closed
     QPushButton *sbCancelar;

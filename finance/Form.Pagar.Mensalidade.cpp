@@ -2,6 +2,7 @@
 #include "Colunas.Banco.h"
 #include "Operacoes.Mensalidades.h"
 #include "Sessao.h"
+#include "Avisos.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
 #include "Classe.Nivel.Acesso.Funcionarios.h"
@@ -133,6 +134,14 @@ TFormPagarMensalidade::TFormPagarMensalidade(QWidget *parent) : TFormModeloBase(
     conectar(sbCancelar, &QPushButton::clicked, this, [this] { FEntity->cancelar(); });
 
     FEntity = TClasseEntityMensalidadeMatriculas::New();
+    // The payment is committed before its receipt is offered: the list
+    // behind the receipt shows the instalment paid from then on.
+    conectar(&Avisos::instancia(), &Avisos::mensalidadesMudaram, this, [this](int) {
+        if (!m_pagando)
+            return;
+        FEntity->atualizar();
+        FEntity->listarGrid(DataSource1);
+    });
 }
 
 TFormPagarMensalidade::~TFormPagarMensalidade() { DataSource1->setDataSet(nullptr); }
@@ -213,7 +222,15 @@ void TFormPagarMensalidade::sbQuitarClick()
         .sqlPesquisaEstatica();
     const QString pacote =
         matricula->dados().isEmpty() ? QString() : matricula->dados().fieldByName(Tab::INTERESSADOS::PACOTE).asString();
-    TFactory::New()->Routes()->form_QuitarMensalidadeAcessoRapido(parcela, pacote);
+    {
+        m_pagando = true;
+        struct Fim
+        {
+            bool &b;
+            ~Fim() { b = false; }
+        } fim{m_pagando};
+        TFactory::New()->Routes()->form_QuitarMensalidadeAcessoRapido(parcela, pacote);
+    }
     FEntity->atualizar();
     FEntity->listarGrid(DataSource1);
     botoes(false, false, false);

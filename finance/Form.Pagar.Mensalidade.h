@@ -43,4 +43,7 @@ private:
     void botoes(bool quitar, bool estornar, bool cancelar);
 
     std::shared_ptr<iCadastroMatriculaParcelas> FEntity;
+    // While the payment window opened from here is up: its payment's notice
+    // reads the list again at once, before the receipt is offered.
+    bool m_pagando = false;
 };

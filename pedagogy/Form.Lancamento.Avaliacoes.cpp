@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -54,6 +55,7 @@ TformLancamentoDeAvaliacoes::TformLancamentoDeAvaliacoes(QWidget *parent) : TFor
         adicionarCampo(QStringLiteral("Avaliação"), QStringLiteral("edtAvaliacao"), coluna("AVALIACAO"), true);
     edtNota = adicionarCampo(QStringLiteral("Nota"), QStringLiteral("edtNota"));
     edtNota->installEventFilter(this);
+    edtAvaliacao->installEventFilter(this);
     edtDataAvaliacao = new TEditData;
     edtDataAvaliacao->setObjectName(QStringLiteral("edtDataAvaliacao"));
     edtDataAvaliacao->setCalendarPopup(true);
@@ -308,6 +310,12 @@ bool TformLancamentoDeAvaliacoes::eventFilter(QObject *watched, QEvent *event)
             Sinais::executar(
                 this, [this, &ds] { lerHistorico(ds.fieldByName(Tab::AVALIACOES::MATRICULA).asInteger()); });
     }
+    // The evaluation starts as the course's name: entering the box selects
+    // it, so what is typed replaces it (a click would otherwise put the
+    // cursor in it and the typing would be added to the name). Deferred: a
+    // click places the cursor after the focus arrives.
+    if (watched == edtAvaliacao && event->type() == QEvent::FocusIn && !edtAvaliacao->isReadOnly())
+        QTimer::singleShot(0, edtAvaliacao, [e = edtAvaliacao] { e->selectAll(); });
     if (watched == edtNota) {
         const bool enter = event->type() == QEvent::KeyPress
             && (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return

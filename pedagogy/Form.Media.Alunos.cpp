@@ -16,11 +16,13 @@
 #include <QComboBox>
 #include <QHash>
 #include <array>
+#include <limits>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,8 +61,10 @@ TFormMediaAluno::TFormMediaAluno(QWidget *parent) : TFormModeloBase(parent)
 
     // The student.
     auto *topo = new QHBoxLayout;
+    // An enrolment number typed and Enter finds its student, as "Selecionar
+    // aluno" does.
     edtMatricula = campo(corpo(), "edtMatricula");
-    edtMatricula->setReadOnly(true);
+    edtMatricula->setValidator(new QIntValidator(1, std::numeric_limits<int>::max(), edtMatricula));
     edtMatricula->setMaximumWidth(120);
     edtAluno = campo(corpo(), "edtAluno");
     edtAluno->setReadOnly(true);
@@ -171,6 +175,8 @@ TFormMediaAluno::TFormMediaAluno(QWidget *parent) : TFormModeloBase(parent)
     dsEmpresa = new GridModel(nullptr, this);
 
     conectar(sbSelecionarAluno, &QPushButton::clicked, this, [this] { selecionarAluno(); });
+    conectar(edtMatricula, &QLineEdit::returnPressed, this, [this] { pesquisarMatricula(); });
+
     conectar(sbPesquisarAvaliacoes, &QPushButton::clicked, this, [this] { pesquisarAvaliacoes(); });
     conectar(sbCalcular, &QPushButton::clicked, this, [this] { calcularMedia(); });
     conectar(sbGravar, &QPushButton::clicked, this, [this] { gravar(); });
@@ -211,7 +217,9 @@ bool TFormMediaAluno::edicaoPendente() const { return sbGravar->isEnabled(); }
 void TFormMediaAluno::FormShow()
 {
     TFormModeloBase::FormShow();
-    FEntityMedia->listarGrid(DataSource1);
+    // Empty until a student is chosen: no other student's average in sight.
+    FEntityMedia->getCampo(QStringLiteral("MATRICULA")).getValor(QStringLiteral("0")).sqlPesquisaEstatica().listarGrid(
+        DataSource1);
     FEntityMedia->selecionarBimestre(cbBimestre);
     FEntityMedia->listarAvaliacoes(dsAvaliacoes);
     FEntityEmpresa->listarGrid(dsEmpresa);
@@ -281,21 +289,52 @@ void TFormMediaAluno::selecionarAluno()
         janela.prepararTabelaAlunos(QStringLiteral("Código"), QStringLiteral("Nome do aluno"), QStringLiteral("CPF"),
             QStringLiteral("Matricula"), QStringLiteral("CADASTRO_ALUNO"));
         janela.exec();
-        // The enrolment's status is not asked: averages of any enrolment.
         if (janela.retornarCdigo() != 0) {
-            FCodAluno = janela.retornarCdigo();
-            FMatricula = janela.retornarMatricula();
-            Faluno = janela.retornarNome();
-            edtMatricula->setText(QString::number(FMatricula));
-            edtAluno->setText(Faluno);
-            FEntityMedia->selecionarModulos(dsModulos, FMatricula);
-            FEntityMedia->getCampo(QStringLiteral("MATRICULA"))
-                .getValor(QString::number(FMatricula))
-                .sqlPesquisaEstatica()
-                .listarGrid(DataSource1);
-            preencherCampos();
+            mostrarMatricula(janela.retornarCdigo(), janela.retornarMatricula(), janela.retornarNome());
+            return;
         }
     }
+    FEntityMedia->selecionarAvaliacoes(0, QString(), 0).listarAvaliacoes(dsAvaliacoes);
+}
+
+void TFormMediaAluno::pesquisarMatricula()
+{
+    const QString texto = edtMatricula->text().trimmed();
+    if (texto.isEmpty())
+        Recusa::aviso(QStringLiteral("ERRO! Informe o número da matrícula"), edtMatricula);
+    SqlDataSet ds;
+    ds.setSQL(QStringLiteral("select ID_ALUNO, NOME_ALUNO from MATRICULA where ID = :ID"));
+    ds.setParam(QStringLiteral("ID"), texto.toInt());
+    ds.open();
+    if (ds.isEmpty()) {
+        edtMatricula->selectAll();
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Nenhuma matrícula encontrada com o número %1").arg(texto), edtMatricula);
+    }
+    const int aluno = ds.fieldByName(Tab::MATRICULA::ID_ALUNO).asInteger();
+    const QString nome = ds.fieldByName(Tab::MATRICULA::NOME_ALUNO).asString();
+    ds.close();
+    DataSet &medias = FEntityMedia->dados();
+    if (medias.state() != DataSet::State::Browse) {
+        FEntityMedia->cancelar();
+        estado(QStringLiteral("cancelar"));
+    }
+    mostrarMatricula(aluno, texto.toInt(), nome);
+}
+
+void TFormMediaAluno::mostrarMatricula(int aluno, int matricula, const QString &nome)
+{
+    // The enrolment's status is not asked: averages of any enrolment.
+    FCodAluno = aluno;
+    FMatricula = matricula;
+    Faluno = nome;
+    edtMatricula->setText(QString::number(FMatricula));
+    edtAluno->setText(Faluno);
+    FEntityMedia->selecionarModulos(dsModulos, FMatricula);
+    FEntityMedia->getCampo(QStringLiteral("MATRICULA"))
+        .getValor(QString::number(FMatricula))
+        .sqlPesquisaEstatica()
+        .listarGrid(DataSource1);
+    preencherCampos();
     FEntityMedia->selecionarAvaliacoes(0, QString(), 0).listarAvaliacoes(dsAvaliacoes);
 }
 
@@ -365,6 +404,10 @@ void TFormMediaAluno::calcularMedia()
 
 void TFormMediaAluno::gravar()
 {
+    // A number typed without Enter is no choice: the average is the shown
+    // student's enrolment's.
+    if (FMatricula != 0)
+        edtMatricula->setText(QString::number(FMatricula));
     DataSet &ds = FEntityMedia->dados();
     const int curso = cursoDaMedia();
     {

@@ -59,6 +59,10 @@ protected:
 private:
     void preencherCampos();
     void selecionarAluno();
+    // The enrolment number typed in "Matrícula" and Enter: its student.
+    void pesquisarMatricula();
+    // The student and enrolment chosen: their modules and averages.
+    void mostrarMatricula(int aluno, int matricula, const QString &nome);
     void clicarModulo();
     void pesquisarAvaliacoes();
     void calcularMedia();

@@ -225,11 +225,8 @@ iCompromissos &TClasseEntityCompromissos::gravar()
             FUltimoIdGravado = ds.fieldByName(QStringLiteral("ID")).asInteger();
             data = data.addMonths(1);
         }
-        const int linhas = FQtde_periodo;
-        Database::Transaction::afterCommit([linhas] {
-            for (int i = 0; i < linhas; ++i)
-                Msg::plain(QStringLiteral("Operação realizada com sucesso!"));
-        });
+        // One box for the whole series: the months were written as one.
+        Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Operação realizada com sucesso!")); });
         transacao.commit();
     } catch (const Exception &e) {
         Cadastro::relatarFalha(FTextoFalhaGravar, e);

@@ -127,6 +127,16 @@ TFormCadastroCompromissos::TFormCadastroCompromissos(QWidget *parent)
         selecionarMes();
         recarregar();
     });
+    // The month arrows (and the month and year lists) show another page: its
+    // appointments are read, so the days marked are the page's, as a click
+    // on one of its days would show them.
+    conectar(MonthCalendar1, &QCalendarWidget::currentPageChanged, this, [this](int ano, int mes) {
+        if (!FClientDataSet->active())
+            return; // not shown yet: the show reads the year
+        const DiaAgenda d = DiaAgenda::de(QDate(ano, mes, 1));
+        FCompromissos->selecionarCompromissoMesAno(d.mes, d.ano).listarGrid(DataSource_Compromissos);
+        recarregar();
+    });
     conectar(MonthCalendar1, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &p) { PopupCalendario->popup(MonthCalendar1->mapToGlobal(p)); });
     conectar(DBGrid1, &QWidget::customContextMenuRequested, this,

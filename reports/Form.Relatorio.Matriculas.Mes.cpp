@@ -52,3 +52,12 @@ const RegistroRelatorio kMes{
 const RegistroRelatorio &TFormRelatorioMatriculasMes::definicao() { return kMes; }
 
 TFormRelatorioMatriculasMes::TFormRelatorioMatriculasMes(QWidget *parent) : TFormRelatorioQuadro(kMes, parent) { }
+
+void TFormRelatorioMatriculasMes::FormShow()
+{
+    // The boxes show this month and year: the grid lists that month, not
+    // every enrolment under a month it does not hold.
+    const QDate hoje = Clock::today();
+    consultaComo<iRelatorioMatriculasMes>().selecionarPorMes(QDate(hoje.year(), hoje.month(), 1));
+    TFormRelatorioQuadro::FormShow();
+}

@@ -4,7 +4,8 @@
 class QComboBox;
 class QPushButton;
 
-// "Matrículas realizadas por mês": the enrolments of one month of one year.
+// "Matrículas realizadas por mês": the enrolments of one month of one year,
+// the current month's when it opens, as its month and year boxes say.
 class TFormRelatorioMatriculasMes : public TFormRelatorioQuadro
 {
     Q_OBJECT
@@ -15,4 +16,7 @@ public:
     QComboBox *cbMes = controle<QComboBox>("cbMes");
     QLineEdit *edtAno = controle<QLineEdit>("edtAno");
     QPushButton *SpeedButton1 = controle<QPushButton>("SpeedButton1");
+
+protected:
+    void FormShow() override;
 };

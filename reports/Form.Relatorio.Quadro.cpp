@@ -299,8 +299,12 @@ void TFormRelatorioQuadro::FormShow()
                 caixa->setText(c.aoMostrar());
         }
     listar();
+    // The footer counts the rows shown from the first screen on: over a
+    // large selection on the background worker, otherwise at once.
     if (m_registro.totaisAoMostrar)
         atualizarTotalAoFundo();
+    else
+        atualizarTotal();
 }
 
 void TFormRelatorioQuadro::listar() { m_consulta->opListarGrid(DataSource1); }

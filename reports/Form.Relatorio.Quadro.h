@@ -26,7 +26,7 @@ public:
     ~TFormRelatorioQuadro() override;
 
     QLabel *Label1 = nullptr; // "Total de registros:"
-    QLabel *lblTotalRegistros = nullptr; // the count ("0" until the first selection)
+    QLabel *lblTotalRegistros = nullptr; // the count of the rows the grid shows
     QLabel *Label2 = nullptr; // "Total: "
     QLabel *lblTotal = nullptr; // the sum ("R$ 0,00" when nothing was found)
     QMenu *PopupMenu1 = nullptr;

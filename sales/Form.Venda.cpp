@@ -1,6 +1,7 @@
 #include "Form.Venda.h"
 #include "Classe.Localizar.Cliente.Venda.h"
 #include "Classe.Localizar.Produtos.Venda.h"
+#include "Colunas.Banco.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "Edit.Moeda.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -186,6 +188,11 @@ TFormVenda::TFormVenda(QWidget *parent) : TFormModeloBase(parent)
         if (FCodigoProduto != 0)
             calcularTotal();
     });
+    // Enter in the quantity adds the line, as "Adicionar item" does.
+    conectar(edtQuantidade, &QLineEdit::returnPressed, this, [this] {
+        if (FCodigoProduto != 0)
+            adicionarItem();
+    });
     conectar(sbAdicionar, &QPushButton::clicked, this, [this] { adicionarItem(); });
     conectar(sbExcluir, &QPushButton::clicked, this, [this] { excluirItem(); });
     conectar(sbFinalizar, &QPushButton::clicked, this, [this] { finalizarVenda(); });
@@ -267,6 +274,15 @@ bool TFormVenda::edicaoPendente() const
     return !FItens->isEmpty();
 }
 
+QString TFormVenda::cpfDigitado(const QString &texto)
+{
+    static const QRegularExpression onzeDigitos(QStringLiteral("^(\\d{3})(\\d{3})(\\d{3})(\\d{2})$"));
+    const QRegularExpressionMatch m = onzeDigitos.match(texto);
+    if (!m.hasMatch())
+        return texto;
+    return QStringLiteral("%1.%2.%3-%4").arg(m.captured(1), m.captured(2), m.captured(3), m.captured(4));
+}
+
 void TFormVenda::pesquisarCliente()
 {
     const QString texto = SearchBox1->text().trimmed();
@@ -282,10 +298,34 @@ void TFormVenda::pesquisarCliente()
         SearchBox2->setFocus();
         return;
     }
-    FEntityLocalizarCliente->getCampo(QStringLiteral("CPF")).getValor(texto).pesquisar();
+    // The school keeps a CPF as "000.000.000-00": eleven digits typed alone
+    // are that CPF.
+    const QString cpf = cpfDigitado(texto);
+    FEntityLocalizarCliente->getCampo(QStringLiteral("CPF")).getValor(cpf).pesquisar();
     FCodigoAluno = FEntityLocalizarCliente->retornarCodigo();
     FNome = FEntityLocalizarCliente->retornarNome();
     FCPF = FEntityLocalizarCliente->retornarCPF();
+    if (FCodigoAluno == 0) {
+        // Not a student's: a guardian's, who buys as a customer of her own
+        // (no student code, as a customer typed in the lookup).
+        SqlDataSet responsavel;
+        responsavel.setSQL(QStringLiteral("select first 1 NOME, CPF from RESPONSAVEL_ALUNO where CPF = :CPF order by ID"));
+        responsavel.setParam(QStringLiteral("CPF"), cpf);
+        responsavel.open();
+        if (!responsavel.isEmpty()) {
+            FNome = responsavel.fieldByName(Tab::RESPONSAVEL_ALUNO::NOME).asString();
+            FCPF = responsavel.fieldByName(Tab::RESPONSAVEL_ALUNO::CPF).asString();
+        }
+        responsavel.close();
+    }
+    if (FNome.isEmpty()) {
+        FCPF.clear();
+        FCodigoAluno = 0;
+        lblCliente->setText(QStringLiteral("Cliente:"));
+        SearchBox1->selectAll();
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Nenhum aluno ou responsável encontrado com o CPF %1.").arg(texto),
+            SearchBox1);
+    }
     SearchBox1->setText(FCPF);
     lblCliente->setText(QStringLiteral("Cliente: ") + FNome);
     lblStatusVenda->setText(QStringLiteral("Venda em andamento"));

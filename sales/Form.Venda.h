@@ -46,6 +46,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Eleven digits typed alone, written as the school keeps a CPF.
+    static QString cpfDigitado(const QString &texto);
     void pesquisarCliente();
     void pesquisarProduto();
     // The lookup windows, shown modally.

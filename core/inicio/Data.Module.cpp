@@ -74,7 +74,58 @@ void TDataModule1::iniciarFenwarel()
     Shell::instance().startProgram(AppPaths::resource(QStringLiteral("fenwarel")));
 }
 
-QString TDataModule1::esperarServidor(const Database::Params &params)
+namespace {
+// The engine's codes of the failures a desk meets when it connects.
+namespace Falha {
+    constexpr qint64 bad_db_format = 335544323;
+    constexpr qint64 io_error = 335544344;
+    constexpr qint64 unavailable = 335544375;
+    constexpr qint64 wrong_ods = 335544379;
+    constexpr qint64 login = 335544472;
+    constexpr qint64 network_error = 335544721;
+    constexpr qint64 net_connect_err = 335544722;
+    constexpr qint64 io_open_err = 335544734;
+    constexpr qint64 instance_conflict = 335544984;
+} // namespace Falha
+
+// What a known failure means for the person at the desk, in her words; the
+// engine's own text follows as the detail (the one a technician asks for).
+// An unknown failure is said with the engine's text alone.
+} // namespace
+
+QString TDataModule1::explicarFalha(const EDatabaseError &e, const Database::Params &params)
+{
+    const QString banco = params.database;
+    const QString servidor = params.host.isEmpty() ? QStringLiteral("deste computador") : params.host;
+    QString explicacao;
+    if (e.hasCode(Falha::instance_conflict)
+        || (e.hasCode(Falha::io_error) && e.message().contains(QLatin1String("\"lock\""))))
+        explicacao = QStringLiteral("O arquivo do banco de dados %1 está em uso por outro programa (outro servidor "
+                                    "Firebird ou outro programa que o abre diretamente). Feche esse programa ou "
+                                    "configure a conexão pelo servidor no Fenwarel.")
+                         .arg(banco);
+    else if (e.hasCode(Falha::bad_db_format) || e.hasCode(Falha::wrong_ods))
+        explicacao = QStringLiteral("O arquivo %1 não é um banco de dados que este servidor possa abrir. Confira o "
+                                    "arquivo informado no Fenwarel.")
+                         .arg(banco);
+    else if (e.hasCode(Falha::login))
+        explicacao = QStringLiteral("O servidor %1 recusou o usuário ou a senha do banco de dados. Confira a conta "
+                                    "informada na instalação.")
+                         .arg(servidor);
+    else if (e.hasCode(Falha::network_error) || e.hasCode(Falha::net_connect_err) || e.hasCode(Falha::unavailable))
+        explicacao = QStringLiteral("O servidor %1 não responde. Confira se ele está ligado, se o Firebird está em "
+                                    "execução nele e se a rede está funcionando.")
+                         .arg(servidor);
+    else if (e.hasCode(Falha::io_open_err) || e.hasCode(Falha::io_error))
+        explicacao = QStringLiteral("O arquivo do banco de dados %1 não foi encontrado ou não pode ser aberto. "
+                                    "Confira o arquivo informado no Fenwarel.")
+                         .arg(banco);
+    if (explicacao.isEmpty())
+        return e.message();
+    return explicacao + QStringLiteral("\n\nDetalhe: ") + e.message();
+}
+
+QString TDataModule1::esperarServidor(const Database::Params &params, QList<qint64> &codigos)
 {
     // The client library gives up on a server that accepts the connection
     // and says nothing only after its time-out; the waiting happens on a
@@ -82,11 +133,14 @@ QString TDataModule1::esperarServidor(const Database::Params &params)
     // keeps the splash painting.
     QString erro;
     bool semResposta = false;
-    QThread *tentativa = QThread::create([&erro, &semResposta, params] {
+    QThread *tentativa = QThread::create([&erro, &semResposta, &codigos, params] {
         QElapsedTimer relogio;
         relogio.start();
         try {
             Fb::Anexo anexo(Fb::Parametros{params.host, params.database, params.user, params.password, params.port});
+        } catch (const EDatabaseError &e) {
+            erro = e.message();
+            codigos = e.codes();
         } catch (const Exception &e) {
             erro = e.message();
         } catch (const std::exception &e) {
@@ -102,6 +156,8 @@ QString TDataModule1::esperarServidor(const Database::Params &params)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     tentativa->wait();
     delete tentativa;
+    if (semResposta)
+        codigos.clear(); // said here, in full: no other explanation
     if (semResposta)
         return QStringLiteral("O servidor %1 não respondeu em %2 segundos (%3).")
             .arg(params.host)
@@ -150,11 +206,14 @@ bool TDataModule1::DataModuleCreate()
         Database::closeThreadConnection();
         Database::configure(params);
         if (!params.host.isEmpty()) {
-            const QString erro = esperarServidor(params);
+            QList<qint64> codigos;
+            const QString erro = esperarServidor(params, codigos);
             if (!erro.isEmpty())
-                throw EDatabaseError(erro);
+                throw EDatabaseError(erro, codigos);
         }
         Database::open();
+    } catch (const EDatabaseError &e) {
+        return falhar(explicarFalha(e, params));
     } catch (const Exception &e) {
         return falhar(e.message());
     }

@@ -1,7 +1,9 @@
 #pragma once
 #include "Sessao.h"
+#include <QList>
 #include <memory>
 
+class EDatabaseError;
 class QString;
 class TClasseConfigurarConexao;
 namespace Database {
@@ -22,11 +24,18 @@ public:
 
     TClasseConfigurarConexao *entityConexao() const { return FEntityConexao.get(); }
 
+    // A failed connection as the desk reads it: what a known engine failure
+    // means (the file in use by another program, not a database, the server
+    // not answering, the account refused), with the engine's text below as
+    // the detail; any other failure in the engine's text alone.
+    static QString explicarFalha(const EDatabaseError &e, const Database::Params &params);
+
 private:
     void iniciarFenwarel();
     // Waits for the server to answer a throwaway attachment, keeping the
-    // event loop running; returns the failure's text, empty when it answered.
-    static QString esperarServidor(const Database::Params &params);
+    // event loop running; returns the failure's text, empty when it
+    // answered, and the engine's codes of it.
+    static QString esperarServidor(const Database::Params &params, QList<qint64> &codigos);
     std::unique_ptr<TClasseConfigurarConexao> FEntityConexao;
 };
 

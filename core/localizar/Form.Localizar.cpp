@@ -234,14 +234,24 @@ void TFormLocalizarRegistro::prepararTabelaResponsavel(const QString &item1_Cb, 
     prepararTabelaInteressados(item1_Cb, item2_Cb, item3_cb, tabela_pesquisa, value);
 }
 
+void TFormLocalizarRegistro::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        ensurePolished();
+        if (layout())
+            layout()->activate();
+        if (QScreen *s = screen())
+            move(s->availableGeometry().center() - rect().center());
+    }
+    QDialog::setVisible(visible);
+}
+
 void TFormLocalizarRegistro::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
     Controles::nomear(this);
-    if (QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
     // A failed first listing is reported; the window still opens, without a list.
     Sinais::executar(this, [this] { FormShow(); });
 }

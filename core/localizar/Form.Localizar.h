@@ -26,6 +26,9 @@ class TFormLocalizarRegistro : public QDialog
 public:
     explicit TFormLocalizarRegistro(QWidget *parent = nullptr);
     ~TFormLocalizarRegistro() override;
+    // Centred on the screen before its native window is made, so it is made
+    // where it stays (a screen reader's bridge reads the place then).
+    void setVisible(bool visible) override;
 
     // --- preparing (call exactly one): appends the captions, in order, to
     // the field chooser and keeps the table key (compared exactly).

@@ -96,13 +96,24 @@ TformPrincialQuentara::TformPrincialQuentara(QWidget *parent) : QMainWindow(pare
     m_menu = new TMenuPrincipal(meio, [this](const QString &rota) { abrirTela(rota); });
     spPrincipal = m_menu;
     conectar(m_menu->Sobre, &QPushButton::clicked, this,
-        [this] { TFactory::New()->criarForm()->showForm(new TformSobre(this)); });
+        [this] {
+            pnlLocalizarAluno->hide();
+            TFactory::New()->criarForm()->showForm(new TformSobre(this));
+        });
     conectar(m_menu->Sair, &QPushButton::clicked, this, [] { Aplicacao::terminate(); });
     meioLayout->addWidget(spPrincipal);
     m_corpo = new QWidget(meio);
     m_corpo->setObjectName(QStringLiteral("pnlCorpo"));
     montarCorpo(m_corpo);
     meioLayout->addWidget(m_corpo, 1);
+    // An open category panel covers the body's left edge: the counters move
+    // right of it, so none hides under the panel (the shortcut row below is
+    // right-aligned and keeps its place).
+    conectar(m_menu, &TMenuPrincipal::larguraOcupada, this,
+        [this, margens = StackPanel1->layout()->contentsMargins()](int largura) {
+            StackPanel1->layout()->setContentsMargins(
+                margens.left() + largura, margens.top(), margens.right(), margens.bottom());
+        });
     layout->addWidget(meio, 1);
 
     pnlFooter = MenuTelas::fundo(centro, QStringLiteral("pnlFooter"), QColor(74, 74, 74));
@@ -256,6 +267,9 @@ void TformPrincialQuentara::visualizarAluno()
     auto rotas = TFactory::New()->Routes();
     if (!ds.active() || ds.isEmpty() || !rotas->cadastroMatriculasConstruida())
         return; // nothing chosen, or the student window is not built yet
+    // The student is chosen: the list goes, so it is not left over the
+    // dashboard behind the student window (the box keeps the text searched).
+    pnlLocalizarAluno->hide();
     rotas->cadastroMatriculas(ds.fieldByName(Tab::MATRICULA::ID).asInteger(),
         ds.fieldByName(Tab::V_ALUNO_MATR_RESP3::MATRICULA).asInteger(),
         ds.fieldByName(Tab::MATRICULA::NOME_ALUNO).asString());
@@ -287,6 +301,8 @@ void TformPrincialQuentara::abrirTela(const QString &rota)
     if (!registro || !registro->construida())
         return;
     const Tela tela = *registro;
+    // Another window opens: the search list is done with.
+    pnlLocalizarAluno->hide();
     verificarCaixa(rota);
     if (tela.abertura == Abertura::Rota)
         TFactory::New()->Routes()->abrir(rota);
@@ -424,7 +440,7 @@ void TformPrincialQuentara::montarCorpo(QWidget *corpo)
     auto tile = [](QWidget *pai, QLayout *linha, const QString &painelNome, const QString &rotuloNome,
                     const QString &texto, const QColor &cor) {
         QWidget *p = MenuTelas::fundo(pai, painelNome, cor);
-        p->setMinimumSize(190, 70);
+        p->setMinimumSize(140, 70); // six fit beside an open panel at 1280 px
         auto *l = new QVBoxLayout(p);
         QLabel *r = rotulo(p, rotuloNome, texto);
         r->setWordWrap(true);

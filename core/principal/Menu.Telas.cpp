@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -182,6 +183,12 @@ QWidget *TMenuPrincipal::montarPainel(
     rolagem->setFrameShape(QFrame::NoFrame);
     rolagem->setWidgetResizable(true);
     rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The panel's dark background would hide the style's bar: a light one.
+    rolagem->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: #4a4a4a; width: 12px; margin: 0; }"
+                       "QScrollBar::handle:vertical { background: #c8c8c8; min-height: 32px; border-radius: 5px; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
     QWidget *conteudo = MenuTelas::fundo(rolagem, QString(), cor);
     auto *coluna = new QVBoxLayout(conteudo);
     coluna->setContentsMargins(4, 4, 4, 4);
@@ -236,6 +243,7 @@ void TMenuPrincipal::abrirPainel(QWidget *painel)
 {
     if (!painel->isHidden()) {
         painel->hide();
+        emit larguraOcupada(0);
         Abort();
     }
     if (splitView && !splitView->isHidden())
@@ -244,6 +252,7 @@ void TMenuPrincipal::abrirPainel(QWidget *painel)
     posicionarPaineis();
     painel->show();
     painel->raise();
+    emit larguraOcupada(painel->width());
 }
 
 void TMenuPrincipal::posicionarPaineis()

@@ -51,8 +51,9 @@ void verificarCaixa(const QString &rota, iControleCaixa &caixa);
 // A panel lists the category's entries by group and order, a separator line
 // between two groups; each entry is named "act_" + route and carries its
 // caption in the property "legenda". The panels float beside the bar over
-// the rest of its parent, as tall as the parent (scrolling when their
-// column is taller), so opening one never resizes the window.
+// the rest of its parent, as tall as the parent (scrolling, with a bar in
+// sight, when their column is taller), so opening one never resizes the
+// window; the parent is told the width it covers.
 class TMenuPrincipal : public QWidget
 {
     Q_OBJECT
@@ -67,6 +68,11 @@ public:
     QPushButton *entrada(const QString &categoria, const QString &legenda) const;
     // One panel at a time: a click on the open one closes it (silent abort).
     void abrirPainel(QWidget *painel);
+
+signals:
+    // The width the open panel takes over the parent's left edge (0: none
+    // open), so the parent keeps what it shows out from under it.
+    void larguraOcupada(int largura);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,6 +1,9 @@
 #include "Dialogs.h"
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -22,6 +25,54 @@ QString appTitle()
 // Qt's own file dialog: it speaks the program's language, where the
 // desktop's dialog would follow the machine's.
 constexpr QFileDialog::Options kOpcoes = QFileDialog::DontUseNativeDialog;
+
+// The file list's size, kind and date columns as the program writes them.
+// Qt's file model formats them with the machine's locale (under LANG=C:
+// "24 Dec 2026", "Folder"), not with the default locale the program sets.
+class ArquivosEmPortugues final : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &indice, int papel) const override
+    {
+        const auto *arquivos = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (papel != Qt::DisplayRole || !arquivos || !indice.isValid())
+            return QIdentityProxyModel::data(indice, papel);
+        const QModelIndex origem = mapToSource(indice);
+        const QLocale local;
+        switch (indice.column()) {
+        case 1: // size
+            return arquivos->isDir(origem) ? QString() : local.formattedDataSize(arquivos->size(origem), 2, QLocale::DataSizeTraditionalFormat);
+        case 2: { // kind
+            if (arquivos->isDir(origem))
+                return QStringLiteral("Pasta");
+            const QString sufixo = arquivos->fileInfo(origem).suffix();
+            return sufixo.isEmpty() ? QStringLiteral("Arquivo") : QStringLiteral("Arquivo %1").arg(sufixo);
+        }
+        case 3: // date modified
+            return local.toString(arquivos->lastModified(origem), QStringLiteral("dd/MM/yyyy HH:mm"));
+        default:
+            return QIdentityProxyModel::data(indice, papel);
+        }
+    }
+};
+
+QString escolherArquivo(
+    QFileDialog::AcceptMode modo, const QString &caption, const QString &filter, const QString &inicial)
+{
+    // As QFileDialog::getOpenFileName/getSaveFileName, with the list above.
+    QFileDialog dialogo(owner(), caption, inicial, filter);
+    dialogo.setOptions(kOpcoes);
+    dialogo.setAcceptMode(modo);
+    dialogo.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialogo.setProxyModel(new ArquivosEmPortugues(&dialogo));
+    if (!inicial.isEmpty() && modo == QFileDialog::AcceptSave)
+        dialogo.selectFile(inicial);
+    if (dialogo.exec() != QDialog::Accepted)
+        return QString();
+    return dialogo.selectedFiles().value(0);
+}
 
 class WidgetDialogs final : public Dialogs
 {
@@ -59,12 +110,12 @@ public:
 
     QString openFileName(const QString &caption, const QString &filter) override
     {
-        return QFileDialog::getOpenFileName(owner(), caption, QString(), filter, nullptr, kOpcoes);
+        return escolherArquivo(QFileDialog::AcceptOpen, caption, filter, QString());
     }
 
     QString saveFileName(const QString &caption, const QString &filter, const QString &suggestedName) override
     {
-        return QFileDialog::getSaveFileName(owner(), caption, suggestedName, filter, nullptr, kOpcoes);
+        return escolherArquivo(QFileDialog::AcceptSave, caption, filter, suggestedName);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "Documento.Word.h"
+#include "Dialogs.h"
 #include "Errors.h"
+#include "Shell.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -433,4 +435,16 @@ void DocumentoWord::preencher(const QString &modelo, const QString &destino, con
     if (std::rename(caminho.constData(), QFile::encodeName(alvo.absoluteFilePath()).constData()) != 0)
         throw Exception(naoGravou(destino));
     temporario.setAutoRemove(false);
+}
+
+void DocumentoWord::abrir(const QString &documento)
+{
+    if (Shell::instance().open(documento))
+        return;
+    const QString pasta = QFileInfo(documento).absolutePath();
+    const bool pastaAberta = Shell::instance().open(pasta);
+    Msg::info(QStringLiteral("O documento foi salvo em %1\n\nNenhum programa deste computador abriu o arquivo. %2")
+                  .arg(QDir::toNativeSeparators(documento),
+                      pastaAberta ? QStringLiteral("A pasta do documento foi aberta.")
+                                  : QStringLiteral("Abra-o pela pasta %1.").arg(QDir::toNativeSeparators(pasta))));
 }

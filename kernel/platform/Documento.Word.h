@@ -41,4 +41,9 @@ QByteArray substituir(const QByteArray &xml, const QList<Troca> &trocas);
 // the document (a ".." step, a leading "/" or "\", a drive letter).
 void preencher(const QString &modelo, const QString &destino, const QList<Troca> &trocas);
 
+// Opens a filled document with the desktop's program for it. When no
+// program takes it, the document is still written: an information box says
+// so, with its path, and its folder is opened, so the user can find it.
+void abrir(const QString &documento);
+
 } // namespace DocumentoWord

@@ -119,13 +119,27 @@ QSize TFormModeloBase::tamanhoSemRolagem() const
     return QSize(std::max(minimo.width(), corpo.width()), minimo.height() - area.height() + corpo.height());
 }
 
+void TFormModeloBase::setVisible(bool visible)
+{
+    if (visible && !m_posicionada && !isVisible()) {
+        m_posicionada = true;
+        ensurePolished();
+        if (layout())
+            layout()->activate();
+        // The designed size, grown to show the whole body, capped to the screen.
+        Tela::encaixar(this, size().expandedTo(tamanhoSemRolagem()));
+    }
+    QDialog::setVisible(visible);
+}
+
 void TFormModeloBase::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (m_mostrada)
         return;
     m_mostrada = true;
-    // The designed size, grown to show the whole body, capped to the screen.
+    // Again now that it exists: the frame the platform reports may differ
+    // from the one assumed before.
     Tela::encaixar(this, size().expandedTo(tamanhoSemRolagem()));
     Sinais::executar(this, [this] { FormShow(); });
     Controles::nomear(this);

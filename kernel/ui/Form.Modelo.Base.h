@@ -21,6 +21,11 @@ class TFormModeloBase : public QDialog
 public:
     explicit TFormModeloBase(QWidget *parent = nullptr);
 
+    // The first show places the window before its native window is made, so
+    // it is made where it stays: what reads its place at that moment (a
+    // screen reader's bridge) is told the real one, not 0,0.
+    void setVisible(bool visible) override;
+
     QWidget *Panel1; // title panel (hidden as designed)
     QLabel *lblCaption;
     QLabel *Image_Titulo; // drag area
@@ -58,5 +63,6 @@ private:
     QWidget *m_corpo;
     QHBoxLayout *m_botoes;
     bool m_mostrada = false;
+    bool m_posicionada = false;
     bool m_ativada = false;
 };

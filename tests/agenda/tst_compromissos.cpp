@@ -113,7 +113,8 @@ private slots:
         }
         c->getIntervalorInsercaoCompromissis(fim).gravar();
         QCOMPARE(linhas(), esperado);
-        QCOMPARE(dialogs.texts(), QStringList(esperado.size(), QStringLiteral("Operação realizada com sucesso!")));
+        // However many months, one success box.
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!")});
         QCOMPARE(contar(QStringLiteral("select count(*) from AGENDA_COMPROMISSOS where COMPROMISSOS = 'REUNIÃO' "
                                        "and HORA = '14:30:00' and REALIZADO = 'Nao' and ALARME = ''")),
             esperado.size());

@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -190,6 +191,49 @@ private slots:
         // As painted on the month shown (March 2024).
         QCOMPARE(corPintada(*j.MonthCalendar1, QStringLiteral("9")), QColor(0, 128, 0));
         QCOMPARE(corPintada(*j.MonthCalendar1, QStringLiteral("10")), QColor(255, 96, 55));
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    // The marks follow the page shown: a click on a day narrows the list to
+    // its month, and the month arrows then show the next page's pending
+    // days (of the next year too), and those of the page come back.
+    void marcasSeguemAsSetas()
+    {
+        inserir(QStringLiteral("MARCO"), QStringLiteral("09"), QStringLiteral("03"), QStringLiteral("2024"));
+        inserir(QStringLiteral("ABRIL"), QStringLiteral("16"), QStringLiteral("04"), QStringLiteral("2024"));
+        inserir(QStringLiteral("JANEIRO"), QStringLiteral("15"), QStringLiteral("01"), QStringLiteral("2025"));
+        Clock::pin(QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
+        ScriptedDialogs dialogs;
+        TFormCadastroCompromissos j;
+        mostrar(j);
+        TCalendarioAgenda &c = *j.MonthCalendar1;
+        auto *vista = c.findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+        QVERIFY(vista);
+        // A click on the 20th: March's appointments only.
+        QAbstractItemModel *m = vista->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int col = 0; col < m->columnCount(); ++col)
+                if (m->index(r, col).data().toString() == QLatin1String("20") && r > 1)
+                    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {},
+                        vista->visualRect(m->index(r, col)).center());
+        QCOMPARE(c.selectedDate(), QDate(2024, 3, 20));
+        QCOMPARE(c.fundoDoDia(QDate(2024, 3, 9)), QColor(0, 128, 0));
+        QCOMPARE(c.fundoDoDia(QDate(2024, 4, 16)), QColor());
+        auto *proximo = c.findChild<QToolButton *>(QStringLiteral("qt_calendar_nextmonth"));
+        auto *anterior = c.findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth"));
+        QVERIFY(proximo && anterior);
+        QTest::mouseClick(proximo, Qt::LeftButton);
+        QCOMPARE(c.monthShown(), 4);
+        QCOMPARE(c.fundoDoDia(QDate(2024, 4, 16)), QColor(0, 128, 0));
+        QCOMPARE(corPintada(c, QStringLiteral("16")), QColor(0, 128, 0));
+        for (int i = 0; i < 9; ++i)
+            QTest::mouseClick(proximo, Qt::LeftButton);
+        QCOMPARE(c.yearShown(), 2025);
+        QCOMPARE(c.fundoDoDia(QDate(2025, 1, 15)), QColor(0, 128, 0));
+        for (int i = 0; i < 10; ++i)
+            QTest::mouseClick(anterior, Qt::LeftButton);
+        QCOMPARE(c.monthShown(), 3);
+        QCOMPARE(c.fundoDoDia(QDate(2024, 3, 9)), QColor(0, 128, 0));
         QVERIFY(dialogs.shown.isEmpty());
     }
 

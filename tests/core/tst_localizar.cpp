@@ -12,8 +12,10 @@
 #include "Errors.h"
 #include "Firebird.h"
 #include "Form.Localizar.h"
+#include "Form.Selecionar.Tipo.Impressao.Mensalidades.h"
 #include "GridModel.h"
 #include "TestSupport.h"
+#include <QAccessible>
 #include <QBuffer>
 #include <QComboBox>
 #include <QImage>
@@ -24,6 +26,31 @@
 #include <QTableView>
 #include <QTest>
 #include <memory>
+
+namespace {
+// Where a window's native window was made (what a screen reader's bridge is
+// told first) and where the window stands once shown.
+class LugarAoCriar : public QObject
+{
+public:
+    explicit LugarAoCriar(QWidget *janela) : m_janela(janela) { janela->installEventFilter(this); }
+    QPoint aoCriar;
+    bool criada = false;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == m_janela && e->type() == QEvent::WinIdChange && !criada) {
+            criada = true;
+            aoCriar = m_janela->geometry().topLeft();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_janela;
+};
+} // namespace
 
 namespace {
 
@@ -316,6 +343,31 @@ private slots:
         QTest::newRow("nothing found") << "Dia"
                                        << "xyz" << QStringList{};
     }
+    // The borderless dialogs are made where they stay, centred: a screen
+    // reader reads their real place, not 0,0.
+    void borderlessDialogsReportWhereTheyAre()
+    {
+        TestProgramDir programa; // the receipt's printer settings
+        ScriptedDialogs dialogs;
+        TFormLocalizarRegistro localizar;
+        localizar.prepararTabela(QStringLiteral("Código"), QStringLiteral("Dia"), QStringLiteral("DIAS"));
+        TFormSelecionarTipoImpressaoMensalidade recibo;
+        for (QDialog *janela : std::initializer_list<QDialog *>{&localizar, &recibo}) {
+            LugarAoCriar lugar(janela);
+            janela->show();
+            QVERIFY(QTest::qWaitForWindowExposed(janela));
+            const QRect area = janela->screen()->availableGeometry();
+            QVERIFY2(lugar.criada, qPrintable(janela->windowTitle()));
+            QCOMPARE(lugar.aoCriar, janela->geometry().topLeft());
+            QVERIFY2(qAbs(janela->geometry().center().x() - area.center().x()) <= 2, qPrintable(janela->windowTitle()));
+            QVERIFY(janela->geometry().topLeft() != QPoint(0, 0));
+            QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(janela);
+            QVERIFY(acessivel);
+            QCOMPARE(acessivel->rect().topLeft(), janela->geometry().topLeft());
+            janela->close();
+        }
+    }
+
     void searchesMatchTheUpperCasedPrefix()
     {
         QFETCH(QString, legenda);

@@ -13,7 +13,13 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include "Edit.Data.h"
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include "Dialogs.h"
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -232,6 +238,50 @@ private slots:
         QCOMPARE(emIngles(textos), QStringList());
         QVERIFY2(textos.filter(QStringLiteral("Salvar")).size() > 0, qPrintable(textos.join(QLatin1Char('\n'))));
         QVERIFY2(textos.filter(QStringLiteral("Cancelar")).size() > 0, qPrintable(textos.join(QLatin1Char('\n'))));
+    }
+
+    // The file list itself: a folder's kind, a file's size and the dates
+    // follow the program's language, not the machine's (Qt's file model
+    // would write "Folder" and "24 Dec 2026" under LANG=C).
+    void theFileListSpeaksPortuguese()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("relatorios")));
+        QFile arquivo(dir.filePath(QStringLiteral("alunos.csv")));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(QByteArray(2048, 'x'));
+        arquivo.close();
+        QStringList linhas;
+        QTimer::singleShot(0, [&] {
+            auto *dialogo = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialogo)
+                return;
+            auto *vista = dialogo->findChild<QTreeView *>(QStringLiteral("treeView"));
+            if (vista) {
+                QAbstractItemModel *m = vista->model();
+                (void)QTest::qWaitFor([&] { return m->rowCount(vista->rootIndex()) >= 2; }, 10000);
+                for (int r = 0; r < m->rowCount(vista->rootIndex()); ++r) {
+                    QStringList celulas;
+                    for (int c = 0; c < 4; ++c)
+                        celulas << m->index(r, c, vista->rootIndex()).data().toString();
+                    linhas << celulas.join(QLatin1Char('|'));
+                }
+            }
+            dialogo->reject();
+        });
+        Dialogs::instance().saveFileName(QStringLiteral("Exportar"), QStringLiteral("Arquivos CSV (*.csv)"),
+            dir.filePath(QStringLiteral("novo.csv")));
+        linhas.sort();
+        QCOMPARE(linhas.size(), 2);
+        QCOMPARE(emIngles(linhas), QStringList());
+        static const QRegularExpression data(QStringLiteral("^\\d{2}/\\d{2}/\\d{4} \\d{2}:\\d{2}$"));
+        const QStringList pasta = linhas.at(1).split(QLatin1Char('|'));
+        const QStringList csv = linhas.at(0).split(QLatin1Char('|'));
+        QCOMPARE(pasta.mid(0, 3), (QStringList{QStringLiteral("relatorios"), QString(), QStringLiteral("Pasta")}));
+        QCOMPARE(csv.mid(0, 3),
+            (QStringList{QStringLiteral("alunos.csv"), QStringLiteral("2,00 kB"), QStringLiteral("Arquivo csv")}));
+        QVERIFY2(data.match(pasta.at(3)).hasMatch(), qPrintable(pasta.at(3)));
+        QCOMPARE(csv.at(3), QFileInfo(arquivo).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
     }
 
     void theCalendarPopUpIsPortuguese()

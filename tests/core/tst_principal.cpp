@@ -16,6 +16,8 @@
 #include "Registro.Telas.h"
 #include "TestSupport.h"
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
@@ -189,6 +191,63 @@ private slots:
         QVERIFY(dialogs.shown.isEmpty()); // closing by a second click says nothing
     }
 
+    // Every category panel fits the window at 1366 × 768 and 1280 × 720 or
+    // scrolls with its bar in sight, its last entry reachable; the window
+    // keeps its size and the counters move out from under the open panel.
+    void categoryPanelsFitOrScrollBesideTheCounters_data()
+    {
+        QTest::addColumn<QSize>("tamanho");
+        QTest::newRow("1366 x 768") << QSize(1366, 768);
+        QTest::newRow("1280 x 720") << QSize(1280, 720);
+    }
+    void categoryPanelsFitOrScrollBesideTheCounters()
+    {
+        QFETCH(QSize, tamanho);
+        TestProgramDir programa(m_banco);
+        ScriptedDialogs dialogs;
+        TformPrincialQuentara principal;
+        QVERIFY(TestSupport::entrarNaPrincipal(principal));
+        principal.showNormal();
+        principal.setGeometry(QRect(QPoint(0, 0), tamanho));
+        QTRY_COMPARE(principal.size(), tamanho);
+        QStringList categorias;
+        for (const Tela &t : RegistroTelas::telas())
+            if (!t.menu.categoria.isEmpty() && !categorias.contains(t.menu.categoria))
+                categorias << t.menu.categoria;
+        QVERIFY(categorias.contains(QStringLiteral("Relatórios")));
+        for (const QString &c : categorias) {
+            principal.findChild<QPushButton *>(c)->click();
+            QWidget *painel = principal.painel(c);
+            QVERIFY(painel && painel->isVisible());
+            QCoreApplication::processEvents();
+            const QRect noJanela(painel->mapTo(&principal, QPoint(0, 0)), painel->size());
+            QVERIFY2(QRect(QPoint(0, 0), tamanho).contains(noJanela), qPrintable(c));
+            QCOMPARE(principal.size(), tamanho);
+            // The counters start right of the panel.
+            QVERIFY2(principal.pnlStatusMensalidade->mapTo(&principal, QPoint(0, 0)).x() >= noJanela.right(),
+                qPrintable(c));
+            auto *rolagem = painel->findChild<QScrollArea *>();
+            QVERIFY(rolagem);
+            const bool maisAlto = rolagem->widget()->sizeHint().height() > rolagem->viewport()->height();
+            QCOMPARE(rolagem->verticalScrollBar()->isVisible(), maisAlto);
+            // The last entry, scrolled to, is wholly inside the panel.
+            QPushButton *ultima = nullptr;
+            for (QPushButton *b : rolagem->widget()->findChildren<QPushButton *>())
+                if (b->isEnabled())
+                    ultima = b;
+            QVERIFY(ultima);
+            rolagem->ensureWidgetVisible(ultima);
+            QCoreApplication::processEvents();
+            const QRect entrada(ultima->mapTo(painel, QPoint(0, 0)), ultima->size());
+            QVERIFY2(painel->rect().contains(entrada), qPrintable(c + QLatin1Char(' ') + ultima->text()));
+            try {
+                principal.findChild<QPushButton *>(c)->click();
+            } catch (const EAbort &) {
+                // closing the open panel ends the click silently
+            }
+        }
+    }
+
     void cashGuards_data()
     {
         QTest::addColumn<QString>("rota");
@@ -347,6 +406,55 @@ private slots:
             QCOMPARE(dialogs.lastText(), QString::fromUtf8(c.recusa));
             QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Warning);
         }
+    }
+
+    // The search list is for choosing: once a student is chosen, or another
+    // window opens from a menu or a tile, it is gone, not left open over the
+    // dashboard behind (and after) that window.
+    void quickSearchListClosesWhenAWindowOpens()
+    {
+        TestProgramDir programa(m_banco);
+        ScriptedDialogs dialogs;
+        TformPrincialQuentara principal;
+        QVERIFY(TestSupport::entrarNaPrincipal(principal));
+        const QString nome =
+            SqlDataSet::scalar(QStringLiteral("select first 1 NOME from CADASTRO_ALUNO order by ID")).toString();
+        // Closes the window that opens; notes whether the list was in sight then.
+        QStringList listaAoAbrir;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (auto *j = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                listaAoAbrir << (principal.pnlLocalizarAluno->isVisible() ? QStringLiteral("lista à vista")
+                                                                           : QStringLiteral("lista fechada"));
+                j->done(QDialog::Rejected);
+            }
+        });
+        vigia.start(10);
+        auto pesquisar = [&] {
+            principal.SearchBox1->setText(nome.left(4));
+            QTest::keyClick(principal.SearchBox1, Qt::Key_Return);
+            QVERIFY(principal.pnlLocalizarAluno->isVisible());
+            QVERIFY(principal.DBGrid1->model()->rowCount() >= 1);
+        };
+        pesquisar();
+        principal.DBGrid1->selectRow(0);
+        principal.findChild<QPushButton *>(QStringLiteral("btnVisualizarAluno"))->click();
+        QCOMPARE(listaAoAbrir, QStringList{QStringLiteral("lista fechada")});
+        QVERIFY(!principal.pnlLocalizarAluno->isVisible());
+        // A menu entry and a shortcut tile.
+        pesquisar();
+        principal.entrada(QStringLiteral("Cadastros"), QStringLiteral("Dias de aula"))->click();
+        pesquisar();
+        QPushButton *grade = nullptr;
+        for (QPushButton *b : principal.findChildren<QPushButton *>())
+            if (b->objectName().startsWith(QLatin1String("Panel")) && b->text() == QStringLiteral("Grade de horários"))
+                grade = b;
+        QVERIFY(grade);
+        grade->click();
+        vigia.stop();
+        QCOMPARE(listaAoAbrir.size(), 3);
+        QCOMPARE(listaAoAbrir.count(QStringLiteral("lista fechada")), 3);
+        QVERIFY(!principal.pnlLocalizarAluno->isVisible());
     }
 
     void quickSearchTakesWhatItsColumnHolds()

@@ -187,20 +187,28 @@ private slots:
     {
         QTest::addColumn<QString>("banco");
         QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("explicacao"); // what the box says first, in Portuguese
         QTest::newRow("missing file") << "/tmp/nao-existe/BASE.FDB"
-                                      << "";
+                                      << ""
+                                      << "O arquivo do banco de dados /tmp/nao-existe/BASE.FDB não foi encontrado ou "
+                                         "não pode ser aberto.";
         QTest::newRow("not a database") << "CONFIG"
-                                        << "";
+                                        << ""
+                                        << "O arquivo CONFIG não é um banco de dados que este servidor possa abrir.";
         QTest::newRow("host that does not answer") << "/tmp/x.fdb"
-                                                   << "192.0.2.1";
+                                                   << "192.0.2.1"
+                                                   << "O servidor 192.0.2.1 não respond";
     }
     void failedConnectionStartsFenwarelAndEnds()
     {
         QFETCH(QString, banco);
         QFETCH(QString, host);
+        QFETCH(QString, explicacao);
         TestProgramDir programa;
-        if (banco == QLatin1String("CONFIG"))
+        if (banco == QLatin1String("CONFIG")) {
             banco = programa.file(QStringLiteral("Config/config.db"));
+            explicacao.replace(QStringLiteral("CONFIG"), banco);
+        }
         sqlConfig(programa.file(QStringLiteral("Config/config.db")),
             QStringLiteral("update fenwarel set local_bd = '%1', host = '%2'").arg(banco, host));
         ScriptedDialogs dialogs;
@@ -209,10 +217,55 @@ private slots:
         QVERIFY(!Inicializacao::preparar(inicio));
         QVERIFY(!inicio.principal);
         QCOMPARE(dialogs.shown.size(), 1);
-        QVERIFY2(dialogs.lastText().startsWith(kFalhaConexao), qPrintable(dialogs.lastText()));
+        QVERIFY2(dialogs.lastText().startsWith(kFalhaConexao + explicacao), qPrintable(dialogs.lastText()));
         QVERIFY(dialogs.lastText().size() > 70); // the driver's reason follows
         QCOMPARE(shell.started, QStringList{programa.file(QStringLiteral("fenwarel"))});
         QVERIFY(Aplicacao::terminated());
+    }
+
+    // Each known failure is explained in Portuguese, the engine's text kept
+    // below as the detail; an unknown one keeps the engine's text alone.
+    void connectionFailuresAreExplained_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QList<qint64>>("codigos");
+        QTest::addColumn<QString>("explicacao");
+        const QString banco = QStringLiteral("/srv/escola/BASE.FDB");
+        QTest::newRow("in use by another engine")
+            << QStringLiteral("I/O error during \"lock\" operation for file \"%1\"\n-Database already opened with "
+                              "engine instance, incompatible with current")
+                   .arg(banco)
+            << QList<qint64>{335544344, 335544984}
+            << QStringLiteral("O arquivo do banco de dados %1 está em uso por outro programa").arg(banco);
+        QTest::newRow("not a database") << QStringLiteral("file %1 is not a valid database").arg(banco)
+                                        << QList<qint64>{335544323}
+                                        << QStringLiteral("O arquivo %1 não é um banco de dados").arg(banco);
+        QTest::newRow("server does not answer")
+            << QStringLiteral("Unable to complete network request to host \"escola\".\n-Failed to establish a "
+                              "connection.")
+            << QList<qint64>{335544721, 335544722}
+            << QStringLiteral("O servidor escola não responde.");
+        QTest::newRow("wrong account") << QStringLiteral("Your user name and password are not defined. Ask your "
+                                                         "database administrator to set up a Firebird login.")
+                                       << QList<qint64>{335544472}
+                                       << QStringLiteral("O servidor escola recusou o usuário ou a senha");
+        QTest::newRow("unknown") << QStringLiteral("something else") << QList<qint64>{335544000}
+                                 << QStringLiteral("something else");
+    }
+    void connectionFailuresAreExplained()
+    {
+        QFETCH(QString, motor);
+        QFETCH(QList<qint64>, codigos);
+        QFETCH(QString, explicacao);
+        Database::Params params;
+        params.host = QStringLiteral("escola");
+        params.database = QStringLiteral("/srv/escola/BASE.FDB");
+        const QString texto = TDataModule1::explicarFalha(EDatabaseError(motor, codigos), params);
+        QVERIFY2(texto.startsWith(explicacao), qPrintable(texto));
+        if (explicacao != motor)
+            QVERIFY2(texto.endsWith(QStringLiteral("\n\nDetalhe: ") + motor), qPrintable(texto));
+        else
+            QCOMPARE(texto, motor);
     }
 
     void aServerThatSaysNothingIsGivenUpInTimeWhileTheLoopRuns()

@@ -8,6 +8,7 @@
 #include "Form.Grade.Horarios.h"
 #include "Sessao.h"
 #include "TestSupport.h"
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
@@ -123,6 +124,12 @@ private slots:
         TFormGradeHorarios janela;
         mostrar(janela);
         QVERIFY(janela.width() <= 1366 && janela.height() <= 768);
+        // Before any grid, the empty window says what to choose.
+        auto *orientacao = janela.findChild<QLabel *>(QStringLiteral("lblOrientacao"));
+        QVERIFY(orientacao);
+        QVERIFY(orientacao->isVisible());
+        QCOMPARE(orientacao->text(),
+            QStringLiteral("Selecione a sala e o dia de aula e clique em \"Pesquisar\" para ver a grade de horários."));
         // First a bigger grid: nothing of it may stay.
         janela.cbSalas->setCurrentIndex(janela.cbSalas->findText(QStringLiteral("GRANDE")));
         janela.cbDias->setCurrentIndex(janela.cbDias->findText(QStringLiteral("SEG")));
@@ -138,6 +145,10 @@ private slots:
             topo << (janela.StringGrid1->item(0, c) ? janela.StringGrid1->item(0, c)->text() : QString());
         QCOMPARE(topo, cabecalho);
         QCOMPARE(coluna(janela.StringGrid1, 0), assentos);
+        // A grid without classes says so; one with classes shows them alone.
+        QCOMPARE(orientacao->isVisible(), primeira.isEmpty());
+        if (primeira.isEmpty())
+            QCOMPARE(orientacao->text(), QStringLiteral("Nenhuma turma na sala %1 no dia %2.").arg(sala, dia));
         if (!primeira.isEmpty()) {
             QCOMPARE(coluna(janela.StringGrid1, 1), primeira);
             QCOMPARE(janela.StringGrid1->columnWidth(1), 350);

@@ -12,6 +12,7 @@
 #include "TestSupport.h"
 #include "TextoDocx.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -243,6 +244,43 @@ private slots:
             qPrintable(texto));
         QVERIFY2(texto.contains(u"Certificado número "_s + numero), qPrintable(texto));
         QVERIFY2(!texto.contains(u'<'), qPrintable(texto));
+    }
+
+    // No program takes the .docx: the certificate is still written, and the
+    // box says so, with its path (not that a word processor is missing); its
+    // folder is opened, or, when even that fails, named in the box.
+    void emitirSemProgramaParaODocumento_data()
+    {
+        QTest::addColumn<bool>("abrePasta");
+        QTest::newRow("the folder opens") << true;
+        QTest::newRow("not even the folder") << false;
+    }
+    void emitirSemProgramaParaODocumento()
+    {
+        QFETCH(bool, abrePasta);
+        class SoPastas : public RecordingShell
+        {
+        public:
+            bool pastas = true;
+            bool open(const QString &f) override
+            {
+                opened << f;
+                return pastas && QFileInfo(f).isDir();
+            }
+        };
+        ScriptedDialogs dialogos;
+        SoPastas shell;
+        shell.pastas = abrePasta;
+        auto c = TClasseEntityCertificado::New();
+        const QString arquivo = c->emitirCertificado(u"Certificado.docx"_s);
+        QVERIFY(QFileInfo::exists(arquivo));
+        const QString pasta = AppPaths::file(u"Certificados"_s);
+        QCOMPARE(shell.opened, (QStringList{arquivo, pasta}));
+        const QString fim = abrePasta ? u"A pasta do documento foi aberta."_s
+                                      : u"Abra-o pela pasta "_s + QDir::toNativeSeparators(pasta) + u"."_s;
+        QCOMPARE(dialogos.texts(),
+            QStringList{u"O documento foi salvo em "_s + QDir::toNativeSeparators(arquivo)
+                + u"\n\nNenhum programa deste computador abriu o arquivo. "_s + fim});
     }
 
     // An issue with an empty list: the numeric tags "0", the texts empty,

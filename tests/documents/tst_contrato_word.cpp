@@ -199,14 +199,19 @@ private slots:
             QVERIFY(shell.opened.isEmpty());
         }
         {
-            // no word processor: the message, and the file stays written
+            // no program at all: the document is written, the box says so
+            // and where, and names its folder, which would not open either
             ShellSemProcessador shell;
-            try {
-                c.gerarContratoWord(u"Modelo contrato.docx"_s);
-                QFAIL("went on without a word processor");
-            } catch (const EAbort &) { }
-            QCOMPARE(dialogos.texts(), QStringList{u"Microsoft Word não encontrato."_s});
-            QVERIFY(QFileInfo::exists(AppPaths::file(u"Contratos alunos/Contrato 77.docx"_s)));
+            c.gerarContratoWord(u"Modelo contrato.docx"_s);
+            const QString documento = AppPaths::file(u"Contratos alunos/Contrato 77.docx"_s);
+            const QString pasta = AppPaths::file(u"Contratos alunos"_s);
+            QVERIFY(QFileInfo::exists(documento));
+            QCOMPARE(shell.opened, (QStringList{documento, pasta}));
+            QCOMPARE(dialogos.texts(),
+                QStringList{u"O documento foi salvo em "_s + QDir::toNativeSeparators(documento)
+                    + u"\n\nNenhum programa deste computador abriu o arquivo. Abra-o pela pasta "_s
+                    + QDir::toNativeSeparators(pasta) + u"."_s});
+            QCOMPARE(dialogos.shown.first().kind, Dialogs::Kind::Information);
         }
     }
 

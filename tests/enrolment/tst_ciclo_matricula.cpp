@@ -194,6 +194,8 @@ std::unique_ptr<TFormCicloAcessoRapido> dialogo(const QString &operacao, int m)
     return d;
 }
 
+QString perguntaFinalizar(int m) { return QStringLiteral("Deseja realmente finalizar a matrícula Nº %1?").arg(m); }
+
 QString sucessoDe(const QString &operacao)
 {
     if (operacao == QLatin1String("trancar"))
@@ -344,8 +346,11 @@ private slots:
         localizarAluno(*j, QStringLiteral("ALUNO 40"));
         if (j->SpeedButton4)
             escolherMotivo(j->SpeedButton4);
+        const bool finalizar = operacao == QLatin1String("finalizar");
+        if (finalizar)
+            dialogs.answers << true; // F3 asks as the button does
         QTest::keyClick(j.get(), Qt::Key_F3);
-        QCOMPARE(dialogs.texts().value(0), sucessoDe(operacao));
+        QCOMPARE(dialogs.texts().value(finalizar ? 1 : 0), sucessoDe(operacao));
         const int id = valor(QStringLiteral("select max(ID) from %1").arg(tabela)).toInt();
         const QVariantHash gravada = TestDatabase::linha(tabela, id);
         const QString depois = situacao(40);
@@ -380,7 +385,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&j));
         localizarAluno(j, QStringLiteral("ALUNO 30"));
         j.edtObservacao->setText(QStringLiteral("NOTA; \"A\""));
+        dialogs.answers << true;
         j.sbSalvar->click();
+        QCOMPARE(dialogs.texts().first(), perguntaFinalizar(30));
         QCOMPARE(situacao(30), QStringLiteral("Finalizada"));
         QCOMPARE(parcelas(30), (QStringList{QStringLiteral("Sim"), QStringLiteral("Nao")}));
         QCOMPARE(coluna(QStringLiteral("select TIPO from HISTORICO_ALUNOS_TURMAS")),
@@ -436,7 +443,7 @@ private slots:
         ScriptedDialogs dialogs;
         for (const bool primeira : {true, false}) {
             dialogs.clear();
-            dialogs.answers << true;
+            dialogs.answers << true << true;
             QString situacaoMostrada;
             QVERIFY(comJanela<TFormFinalizarAluno>(
                 [] { Servicos::criar<iCadastroMatriculaParcelas>()->verificarUltimaParcelaQuitada(35); },
@@ -446,11 +453,54 @@ private slots:
                     d.sbSalvar->click();
                 }));
             QCOMPARE(situacaoMostrada, primeira ? QStringLiteral("ATIVA") : QStringLiteral("Finalizada"));
-            QCOMPARE(
-                dialogs.texts().mid(1), QStringList{primeira ? sucessoDe(QStringLiteral("finalizar")) : kNaoAtiva});
+            QCOMPARE(dialogs.texts().mid(1),
+                (QStringList{perguntaFinalizar(35), primeira ? sucessoDe(QStringLiteral("finalizar")) : kNaoAtiva}));
             QCOMPARE(situacao(35), QStringLiteral("Finalizada"));
             QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULAS_FINALIZADOS")), 1);
             QCOMPARE(contar(QStringLiteral("select count(*) from HISTORICO_ALUNOS_TURMAS")), 2);
+        }
+    }
+
+    // Finalising takes the student out of her classes: both windows ask
+    // first (the scripted dialogs fail a question inside a transaction), and "Não" leaves everything as it
+    // was (the window still inserting, the dialog still open); "Sim" then
+    // finalises from the same window.
+    void finaliseAsksFirst()
+    {
+        matricula(32, QStringLiteral("ATIVA"), 2, {QStringLiteral("Nao")});
+        ScriptedDialogs dialogs;
+        {
+            TFormMatriculaFinalizar j;
+            j.show();
+            QVERIFY(QTest::qWaitForWindowActive(&j));
+            localizarAluno(j, QStringLiteral("ALUNO 32"));
+            dialogs.answers << false;
+            j.sbSalvar->click();
+            QCOMPARE(dialogs.texts(), QStringList{perguntaFinalizar(32)});
+            QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Question);
+            QCOMPARE(situacao(32), QStringLiteral("ATIVA"));
+            QCOMPARE(turmas(32), 2);
+            QCOMPARE(linhasCiclo(), 0);
+            QVERIFY(j.sbSalvar->isEnabled());
+            QCOMPARE(j.edtMatricula->text(), QStringLiteral("32"));
+        }
+        dialogs.clear();
+        {
+            TFormFinalizarAluno d;
+            d.selecionarAluno(32);
+            d.show();
+            dialogs.answers << false;
+            d.sbSalvar->click();
+            QCOMPARE(dialogs.texts(), QStringList{perguntaFinalizar(32)});
+            QVERIFY(d.isVisible());
+            QCOMPARE(situacao(32), QStringLiteral("ATIVA"));
+            QCOMPARE(turmas(32), 2);
+            dialogs.clear();
+            dialogs.answers << true;
+            d.sbSalvar->click();
+            QCOMPARE(dialogs.texts(), (QStringList{perguntaFinalizar(32), sucessoDe(QStringLiteral("finalizar"))}));
+            QCOMPARE(situacao(32), QStringLiteral("Finalizada"));
+            QCOMPARE(turmas(32), 0);
         }
     }
 
@@ -499,7 +549,14 @@ private slots:
         d->show();
         if (d->SpeedButton4)
             escolherMotivo(d->SpeedButton4);
+        const bool finalizar = operacao == QLatin1String("finalizar");
+        if (finalizar)
+            dialogs.answers << true;
         d->sbSalvar->click();
+        if (finalizar) {
+            QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Question);
+            QCOMPARE(dialogs.shown.takeFirst().text, perguntaFinalizar(50));
+        }
         if (recusa.isEmpty()) {
             QCOMPARE(dialogs.texts().first(), sucessoDe(operacao));
             QVERIFY(situacao(50) != status);
@@ -527,8 +584,9 @@ private slots:
             d.show();
             QCOMPARE(d.edtSituacao->text(), QStringLiteral("ATIVA"));
             outra.executar(QStringLiteral("update MATRICULA set SITAUCAO_MATRICULA = 'Cancelada' where ID = 60"));
+            dialogs.answers << true;
             d.sbSalvar->click();
-            QCOMPARE(dialogs.texts(), QStringList{kNaoAtiva});
+            QCOMPARE(dialogs.texts(), (QStringList{perguntaFinalizar(60), kNaoAtiva}));
             QCOMPARE(linhasCiclo(), 0);
             QCOMPARE(turmas(60), 2);
         }
@@ -792,8 +850,11 @@ private slots:
         d->show();
         if (d->SpeedButton4)
             escolherMotivo(d->SpeedButton4);
+        const bool finalizar = operacao == QLatin1String("finalizar");
+        if (finalizar)
+            dialogs.answers << true;
         d->sbSalvar->click();
-        QCOMPARE(dialogs.texts().first(), sucessoDe(operacao));
+        QCOMPARE(dialogs.texts().value(finalizar ? 1 : 0), sucessoDe(operacao));
         auto j = janela(operacao);
         j->show();
         QVERIFY(QTest::qWaitForWindowActive(j.get()));

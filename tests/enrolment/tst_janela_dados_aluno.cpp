@@ -877,6 +877,43 @@ private slots:
         QVERIFY(filho<QPushButton>("sbSalvarResponsavel")->isEnabled());
     }
 
+    // The guardian just saved on the guardian page is the one reused as the
+    // financial guardian; her house number left empty is no refusal, on the
+    // guardian page nor on the financial one.
+    void responsavelRecemGravadoReutilizado()
+    {
+        TestDatabase::exec(QStringLiteral("delete from RESPONSAVEL_ALUNO"));
+        abrir(1, 10, QStringLiteral("ANA SOUZA"));
+        clicar(filho<QPushButton>("pnlMenuResponsavel"));
+        clicar(filho<QPushButton>("sbNovoResponsavel"));
+        filho<QLineEdit>("edtResponsavelNome")->setText(QStringLiteral("JOANA MÃE"));
+        filho<QLineEdit>("edtParentesco")->setText(QStringLiteral("MÃE"));
+        filho<QLineEdit>("edtResponsavelDataNascimento")->setText(QStringLiteral("10/10/1970"));
+        filho<QLineEdit>("edtResponsavelCPF")->setText(QStringLiteral("529.982.247-25"));
+        edit("edtResponsavelNumero")->setText(QStringLiteral("12"));
+        ScriptedDialogs d;
+        clicar(filho<QPushButton>("sbSalvarResponsavel"));
+        QCOMPARE(d.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!!!")});
+        QCOMPARE(linhas(QStringLiteral("select NOME, NUMERO from RESPONSAVEL_ALUNO")),
+            QStringList{QStringLiteral("JOANA MÃE|12")});
+        d.clear();
+        informacao(0);
+        // "Novo" first, then the reuse: the empty new row is filled, not
+        // written.
+        clicar("sbNovoRespFinanceiro");
+        clicar("SpeedButton39");
+        QVERIFY2(d.shown.isEmpty(), qPrintable(d.texts().join(QLatin1Char('/'))));
+        QCOMPARE(edit("edtRespFinanceiroNome")->text(), QStringLiteral("JOANA MÃE"));
+        QCOMPARE(edit("edtRespFinanceiroCPF")->text(), QStringLiteral("529.982.247-25"));
+        QCOMPARE(edit("edtRespFinanceiroNumero")->text(), QStringLiteral("12"));
+        // No house number: saved without one.
+        edit("edtRespFinanceiroNumero")->clear();
+        clicar("sbSalvarRespFinanceiro");
+        QCOMPARE(d.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!!!")});
+        QCOMPARE(linhas(QStringLiteral("select NOME, CPF, coalesce(NUMERO, -1) from RESPONSAVEL_FINANCEIRO")),
+            QStringList{QStringLiteral("JOANA MÃE|529.982.247-25|-1")});
+    }
+
     void informacoesAdicionais()
     {
         // No enrolment shown: refused.

@@ -392,11 +392,24 @@ private slots:
         QTest::newRow("number 12a") << "numero"
                                     << "12a"
                                     << "" << -1 << false;
-        QTest::newRow("no number") << "numero"
-                                   << ""
-                                   << "" << -1 << false;
     }
     void theFinancialGuardianRefuses() { recusa(QStringLiteral("financeiro")); }
+
+    // Not every address has a house number: the financial guardian is saved
+    // without one, and the row holds none.
+    void theFinancialGuardianNeedsNoHouseNumber()
+    {
+        const Registro r = registroDe(QStringLiteral("financeiro"));
+        ScriptedDialogs dialogs;
+        Aba aba;
+        aba.numero->clear();
+        auto e = r.criar();
+        e->opInserir();
+        r.salvar(*e, aba);
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!!!")});
+        QCOMPARE(contar(r.tabela), 1);
+        QVERIFY(ultimo(r.tabela).value("NUMERO").isNull());
+    }
 
     void thePedagogicalGuardianRefuses_data()
     {

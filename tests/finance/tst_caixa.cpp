@@ -853,6 +853,9 @@ private slots:
         janela.show();
         QCOMPARE(janela.lblCaption->text(), QStringLiteral("Encerramento do caixa (O CAIXA ESTA ABERTO)"));
         QCOMPARE(janela.sbOperacaoCaixa->text(), QStringLiteral("Encerrar Caixa"));
+        // The opening figure is a line of its own: the lines add up to the total.
+        QCOMPARE(janela.edtAbertura->text(), QStringLiteral("10,00"));
+        QCOMPARE(janela.edtAbertura->focusPolicy(), Qt::NoFocus);
         QCOMPARE(janela.edtMensalidades->text(), QStringLiteral("5,50"));
         QCOMPARE(janela.edtVendas->text(), QStringLiteral("2,25"));
         QCOMPARE(janela.edtSaidas->text(), QStringLiteral("20,00"));

@@ -866,9 +866,14 @@ private slots:
         clicarLinha(j.DBGrid1, linhaDe(j.DBGrid1, 901));
         QVERIFY(j.sbQuitar->isEnabled() && !j.sbEstornar->isEnabled() && j.sbCancelar->isEnabled());
 
-        QString legenda, pacote, juros;
-        AoAbrir<TFormSelecionarTipoImpressaoMensalidade> recibo([&pacote](TFormSelecionarTipoImpressaoMensalidade *r) {
+        QString legenda, pacote, juros, situacaoAoImprimir;
+        AoAbrir<TFormSelecionarTipoImpressaoMensalidade> recibo([&](TFormSelecionarTipoImpressaoMensalidade *r) {
             pacote = r->FDataSource_DadosImpressao->dataSet()->fieldByName(QStringLiteral("pacote")).asString();
+            // The list behind the receipt already shows the payment.
+            situacaoAoImprimir = j.DBGrid1->model()
+                                     ->index(linhaDe(j.DBGrid1, 901), titulos(j.DBGrid1).indexOf(QStringLiteral("Situação")))
+                                     .data()
+                                     .toString();
             r->rbImpressoraTermica->setChecked(true);
             r->btnImprimir->click();
         });
@@ -889,6 +894,7 @@ private slots:
         QCOMPARE(legenda, QStringLiteral("Quitar Mensalidade -> PRONTO PARA QUITAR A MENSALIDADE**"));
         QCOMPARE(juros, QStringLiteral("3,00"));
         QCOMPARE(pacote, QStringLiteral("INGLÊS KIDS"));
+        QCOMPARE(situacaoAoImprimir, QStringLiteral("Sim"));
         const QString cupom = QString::fromLatin1([&] {
             QFile f(m_programa->file(QStringLiteral("cupom.txt")));
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

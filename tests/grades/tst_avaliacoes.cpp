@@ -374,6 +374,26 @@ private slots:
             d.lastText().contains(QStringLiteral("'12a' não é um valor inteiro válido")), qPrintable(d.lastText()));
     }
 
+    // The evaluation's title starts as the course's name: entering the box,
+    // by a click or by Tab, selects it, so the title typed replaces it.
+    void avaliacaoSelecionadaAoEntrar()
+    {
+        abrir();
+        ScriptedDialogs d;
+        clicar(w->sbNovo);
+        escolherAluno(QStringLiteral("ANA"));
+        QVERIFY(escolherCurso());
+        QCOMPARE(w->edtAvaliacao->text(), QStringLiteral("CONVERSAÇÃO"));
+        QTest::mouseClick(w->edtAvaliacao, Qt::LeftButton, {}, QPoint(5, w->edtAvaliacao->height() / 2));
+        QTRY_COMPARE(w->edtAvaliacao->selectedText(), QStringLiteral("CONVERSAÇÃO"));
+        QTest::keyClicks(w->edtAvaliacao, QStringLiteral("PROVA 1"));
+        QCOMPARE(w->edtAvaliacao->text(), QStringLiteral("PROVA 1"));
+        // Back in it from another box: selected again.
+        w->edtNota->setFocus();
+        QTest::mouseClick(w->edtAvaliacao, Qt::LeftButton);
+        QTRY_COMPARE(w->edtAvaliacao->selectedText(), QStringLiteral("PROVA 1"));
+    }
+
     // An edit restamps the employee; a delete asks, and both are logged.
     void editarEExcluir()
     {

@@ -431,6 +431,41 @@ private slots:
 
     // Editing keeps the module, deleting asks first; both are logged, and the
     // list and the print show the final average.
+    // The window opens on no student: no average, no figure in the boxes.
+    // An enrolment number and Enter shows its student, modules and
+    // averages; a number no enrolment has is said so and stays in the box
+    // to be corrected.
+    void abreVazioEEnterPesquisa()
+    {
+        TestDatabase::exec(QStringLiteral(
+            "insert into MEDIA_ALUNO (ID, ID_ALUNO, MATRICULA, NOME_ALUNO, ID_CURSO, CURSO, BIMESTRE, MEDIA, "
+            "RECUPERACAO, SEGUNDA_CHANCE, MEDIA_FINAL, SITUACAO, OBS) values (7, 5, 50, 'ELISA MOTA', 9, 'EXCEL', "
+            "'2º BIMESTRE', 8, 0, 0, 8.25, 'Aprovado', '')"));
+        abrir();
+        ScriptedDialogs d;
+        QCOMPARE(w->DataSource1->rowCount(), 0);
+        for (QLineEdit *e : {w->edtMatricula, w->edtAluno, w->edtBimestre, w->edtProfessor})
+            QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName() + QLatin1Char(' ') + e->text()));
+        QCOMPARE(w->edtSituacao->currentText(), QString());
+        digitar(w->edtMatricula, QStringLiteral("10"));
+        QTest::keyClick(w->edtMatricula, Qt::Key_Return);
+        QCOMPARE(w->edtMatricula->text(), QStringLiteral("10"));
+        QCOMPARE(w->edtAluno->text(), QStringLiteral("ANA SOUZA"));
+        QCOMPARE(w->dsModulos->rowCount(), 3);
+        QCOMPARE(w->DataSource1->rowCount(), 0);
+        digitar(w->edtMatricula, QStringLiteral("50"));
+        QTest::keyClick(w->edtMatricula, Qt::Key_Return);
+        QCOMPARE(w->edtAluno->text(), QStringLiteral("ELISA MOTA"));
+        QCOMPARE(w->DataSource1->rowCount(), 1);
+        QCOMPARE(w->edtMediaFinal->text(), QStringLiteral("8,25"));
+        QVERIFY(d.shown.isEmpty());
+        digitar(w->edtMatricula, QStringLiteral("999"));
+        QTest::keyClick(w->edtMatricula, Qt::Key_Return);
+        QCOMPARE(d.texts(), QStringList{QStringLiteral("ATENÇÃO! Nenhuma matrícula encontrada com o número 999")});
+        QCOMPARE(w->edtMatricula->text(), QStringLiteral("999"));
+        QCOMPARE(w->edtAluno->text(), QStringLiteral("ELISA MOTA"));
+    }
+
     void editarExcluirEImprimir()
     {
         notas(5, QStringLiteral("CONVERSAÇÃO"), kBimestre1, {"6", "9"});
@@ -441,7 +476,11 @@ private slots:
         TestProgramDir programa;
         abrir();
         ScriptedDialogs d;
-        QCOMPARE(w->DataSource1->rowCount(), 1); // every stored average at first
+        // Nothing at first; ELISA's enrolment typed and Enter: her average.
+        QCOMPARE(w->DataSource1->rowCount(), 0);
+        digitar(w->edtMatricula, QStringLiteral("50"));
+        QTest::keyClick(w->edtMatricula, Qt::Key_Return);
+        QCOMPARE(w->DataSource1->rowCount(), 1);
         QTemporaryDir pasta;
         const QString pdf = TestSupport::imprimirEmPdf(w->SpeedButton2, d, pasta.filePath(QStringLiteral("m.pdf")));
         for (const char *t : {"Media das avaliações do aluno", "Modulo / Pacote", "ELISA MOTA", "EXCEL", "2º BIMESTRE",

@@ -9,6 +9,8 @@
 #include "FieldType.h"
 #include "Form.Relatorio.Quadro.h"
 #include "GridModel.h"
+#include "Registro.Telas.h"
+#include "Segundo.Plano.h"
 #include "TestSupport.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +116,43 @@ private slots:
         QVERIFY(Relatorios::conferir(kPeriodo).isEmpty());
     }
 
+    // Every report window the menu opens, on the demo school: its footer's
+    // "Total de registros" is the number of rows its grid shows, from the
+    // first screen on.
+    void theFooterCountsTheRowsShown_data()
+    {
+        QTest::addColumn<QString>("rota");
+        // The windows read the school's data and the program's settings when made.
+        TestProgramDir programa(TestDatabase::fresh(true));
+        for (const Tela &t : RegistroTelas::telas()) {
+            if (!t.construida() || t.menu.categoria.isEmpty())
+                continue;
+            std::unique_ptr<QDialog> janela(t.criar({}));
+            auto *quadro = qobject_cast<TFormRelatorioQuadro *>(janela.get());
+            if (quadro && quadro->lblTotalRegistros)
+                QTest::newRow(qPrintable(t.rota)) << t.rota;
+        }
+    }
+    void theFooterCountsTheRowsShown()
+    {
+        QFETCH(QString, rota);
+        TestProgramDir programa(TestDatabase::fresh(true));
+        ScriptedDialogs dialogs;
+        const Tela *t = RegistroTelas::tela(rota);
+        QVERIFY(t);
+        std::unique_ptr<QDialog> janela(t->criar({}));
+        auto *quadro = qobject_cast<TFormRelatorioQuadro *>(janela.get());
+        QVERIFY(quadro);
+        quadro->show();
+        QVERIFY(QTest::qWaitForWindowExposed(quadro));
+        SegundoPlano::aguardar();
+        QCoreApplication::processEvents();
+        QAbstractItemModel *m = quadro->DBGrid1->model();
+        while (m->canFetchMore({}))
+            m->fetchMore({});
+        QCOMPARE(quadro->lblTotalRegistros->text(), QString::number(m->rowCount()));
+    }
+
     // Records that disagree with the database: each fault named with the
     // record and the column.
     void aFaultyRecordIsNamed_data()
@@ -178,7 +217,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(j));
         QCOMPARE(j->windowTitle(), QStringLiteral("Matrículas no período"));
         QCOMPARE(ids(j->DBGrid1), (QStringList{"1", "2", "3"}));
-        QCOMPARE(j->lblTotalRegistros->text(), QStringLiteral("0"));
+        QCOMPARE(j->lblTotalRegistros->text(), QStringLiteral("3")); // counted from the first screen on
         j->controle<QLineEdit>("edtDe")->setText(QStringLiteral("01/02/2025"));
         j->controle<QLineEdit>("edtAte")->setText(QStringLiteral("10/03/2025"));
         QTest::mouseClick(j->controle<QPushButton>("sbPeriodo"), Qt::LeftButton);

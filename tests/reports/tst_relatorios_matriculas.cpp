@@ -224,8 +224,9 @@ private slots:
         mostrar(j);
         QCOMPARE(j.windowTitle(), QStringLiteral("Relatório de matrículas"));
         QCOMPARE(j.cbPesquisar->currentText(), QStringLiteral("Matricula"));
-        QCOMPARE(j.lblTotalRegistros->text(), QStringLiteral("0"));
+        // The footer counts the rows shown from the first screen on.
         QCOMPARE(coluna(j.DBGrid1, QStringLiteral("Matrícula")).size(), 9);
+        QCOMPARE(j.lblTotalRegistros->text(), QStringLiteral("9"));
         pesquisar(j, item, texto);
         QCOMPARE(ordenadas(coluna(j.DBGrid1, QStringLiteral("Matrícula"))), esperadas);
         QCOMPARE(j.lblTotalRegistros->text(), QString::number(esperadas.size()));
@@ -321,7 +322,8 @@ private slots:
         QTest::mouseClick(j.sbPesquisarData, Qt::LeftButton);
         QCOMPARE(ordenadas(coluna(j.DBGrid1, QStringLiteral("Matrícula"))), esperadas);
         QCOMPARE(dialogs.texts(), aviso.isEmpty() ? QStringList{} : QStringList{aviso});
-        QCOMPARE(j.lblTotalRegistros->text(), aviso.isEmpty() ? QString::number(esperadas.size()) : "0");
+        // A refused search keeps the rows, and the footer still counts them.
+        QCOMPARE(j.lblTotalRegistros->text(), QString::number(esperadas.size()));
     }
 
     // List everything: asked first; No changes nothing.
@@ -449,9 +451,9 @@ private slots:
         QVERIFY(mes.contains(QStringLiteral("ANA COSTA")) && !mes.contains(QStringLiteral("LUCAS PINTO")));
     }
 
-    // The month report: this month and year at show, every enrolment
-    // listed; February of a leap year holds its 29th; a month or year that
-    // makes no date is refused.
+    // The month report: this month and year at show, and the grid lists
+    // that month's enrolments, as the boxes say; February of a leap year
+    // holds its 29th; a month or year that makes no date is refused.
     void monthlyEnrolments()
     {
         ScriptedDialogs dialogs;
@@ -462,7 +464,17 @@ private slots:
         QVERIFY(j.SearchBox1->isHidden());
         QCOMPARE(j.cbMes->currentText(), QStringLiteral("Março"));
         QCOMPARE(j.edtAno->text(), QStringLiteral("2025"));
-        QCOMPARE(coluna(j.DBGrid1, QStringLiteral("Matrícula")).size(), 9);
+        QStringList marco;
+        SqlDataSet doMes;
+        doMes.setSQL(
+            QStringLiteral("select ID from MATRICULA where DATA_MATRICULA between '2025-03-01' and '2025-03-31'"));
+        doMes.open();
+        for (doMes.first(); !doMes.eof(); doMes.next())
+            marco << doMes.field(0).asString();
+        doMes.close();
+        QVERIFY(!marco.isEmpty());
+        QVERIFY(marco.size() < 9); // the other months' enrolments are there too
+        QCOMPARE(ordenadas(coluna(j.DBGrid1, QStringLiteral("Matrícula"))), ordenadas(marco));
         j.cbMes->setCurrentText(QStringLiteral("Fevereiro"));
         j.edtAno->setText(QStringLiteral("2024"));
         QTest::mouseClick(j.SpeedButton1, Qt::LeftButton);
@@ -511,7 +523,7 @@ private slots:
             (QStringList{"Relatório de matrículas", "Matrículas realizadas por mês", "Histórico de matrículas",
                 "Relatório Tipos de Matrículas"}));
         QCOMPARE(hoje, (QStringList{"12", "1200"}));
-        QCOMPARE(total, QStringLiteral("0"));
+        QCOMPARE(total, QStringLiteral("2")); // the footer counts the rows shown
         QVERIFY(dialogs.shown.isEmpty());
 
         entrar(QStringLiteral("NAO"));
@@ -545,8 +557,8 @@ private slots:
         QCOMPARE(j.windowTitle(), QStringLiteral("Relatório Tipos de Matrículas"));
         QVERIFY(j.cbPesquisar->isHidden() && j.SearchBox1->isHidden());
         QCOMPARE(j.lblTotalRegistros->objectName(), QStringLiteral("lblTotalDeRegistros"));
-        QCOMPARE(j.lblTotalRegistros->text(), QStringLiteral("0"));
         QCOMPARE(coluna(j.DBGrid1, QStringLiteral("Matrícula")).size(), 9);
+        QCOMPARE(j.lblTotalRegistros->text(), QStringLiteral("9"));
         for (QComboBox *c : {j.cbPesquisarTipo, j.cbTipo}) {
             QCOMPARE(c->currentText(), QString());
             QStringList itens;

@@ -86,14 +86,17 @@ private slots:
         TestDatabase::exec(
             QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME, CPF) values (12, 'ANA SOUZA', '123.456.789-09')"));
         TestDatabase::exec(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO) values (30, 12)"));
+        TestDatabase::exec(QStringLiteral("insert into RESPONSAVEL_ALUNO (ID, NOME, ID_ALUNO, CPF) "
+                                          "values (3, 'CARLA SOUZA', 12, '987.654.321-00')"));
         TestDatabase::exec(
             QStringLiteral("insert into FORMAS_PAGAMENTOS (ID, FORMA_PAGAMENTO) values (1, 'DINHEIRO')"));
         abrirCaixa(HOJE);
     }
     void cleanup() { Clock::pin(QDateTime()); }
 
-    // The customer box: a CPF's start finds the student, "AA" is nobody,
-    // "aa" is searched as a CPF, an empty box is refused.
+    // The customer box: a CPF's start finds the student, eleven digits are
+    // a whole CPF, a guardian's CPF finds the guardian, "AA" is nobody, a CPF
+    // nobody has is said so, an empty box is refused.
     void customer_data()
     {
         QTest::addColumn<QString>("digitado");
@@ -101,7 +104,16 @@ private slots:
         QTest::newRow("a CPF's start") << "123.4"
                                        << QStringList{"Cliente: ANA SOUZA", "Venda em andamento", "123.456.789-09", ""};
         QTest::newRow("AA: nobody") << "AA" << QStringList{"Cliente: Não informado", "Venda", "", ""};
-        QTest::newRow("aa: a CPF search") << "aa" << QStringList{"Cliente: ", "Venda em andamento", "", ""};
+        const QString nenhum = QStringLiteral("ATENÇÃO! Nenhum aluno ou responsável encontrado com o CPF %1.");
+        QTest::newRow("aa: a CPF search, none found")
+            << "aa" << QStringList{"Cliente:", "Venda em andamento", "aa", nenhum.arg(QStringLiteral("aa"))};
+        QTest::newRow("a CPF nobody has") << "111.222.333-44"
+                                          << QStringList{"Cliente:", "Venda em andamento", "111.222.333-44",
+                                                 nenhum.arg(QStringLiteral("111.222.333-44"))};
+        QTest::newRow("eleven digits: the student's CPF")
+            << "12345678909" << QStringList{"Cliente: ANA SOUZA", "Venda em andamento", "123.456.789-09", ""};
+        QTest::newRow("a guardian's CPF")
+            << "98765432100" << QStringList{"Cliente: CARLA SOUZA", "Venda em andamento", "987.654.321-00", ""};
         QTest::newRow("empty box") << ""
                                    << QStringList{"Cliente:", "Venda em andamento", "",
                                           "ERRO! Informe um valor para a pesquisa"};
@@ -118,6 +130,24 @@ private slots:
         QCOMPARE(
             (QStringList{v.lblCliente->text(), v.lblStatusVenda->text(), v.SearchBox1->text(), dialogs.lastText()}),
             esperado);
+    }
+
+    // Enter in the quantity adds the line, as "Adicionar item" does, and
+    // the barcode box is ready for the next product.
+    void enterInTheQuantityAddsTheLine()
+    {
+        ScriptedDialogs dialogs;
+        TFormVenda v;
+        v.show();
+        digitar(v.SearchBox2, QStringLiteral("789100"));
+        QTest::keyClick(v.SearchBox2, Qt::Key_Return);
+        digitar(v.edtQuantidade, QStringLiteral("2"));
+        QTest::keyClick(v.edtQuantidade, Qt::Key_Return);
+        QCOMPARE(lista(v), QStringList{"CANETA|3,00|2|6,00"});
+        QCOMPARE(contadores(v), (QStringList{"1", "2", "R$ 6,00"}));
+        QCOMPARE(v.focusWidget(), v.SearchBox2);
+        QVERIFY(v.SearchBox2->text().isEmpty());
+        QVERIFY(dialogs.shown.isEmpty());
     }
 
     // Lines: a product added twice is one row; the stock checks; "Excluir
