@@ -200,8 +200,10 @@ private slots:
                    QStringLiteral("PLAN (MENSALIDADES INDEX (MENSALIDADES_VENCIMENTO))")};
 
         // The overdue fees by guardian reach the unpaid fees through their
-        // index, then the student and the one guardian by their keys, also
-        // when searched by a guardian's column or by a period.
+        // index, then the student and the one guardian by their keys (the
+        // guardian's id found through the student's guardians' index, never
+        // by walking their key), also when searched by a guardian's column
+        // or by a period.
         QTest::newRow("overdue fees by guardian: open, guardian search, period")
             << Trabalho([] {
                    auto r = TEntityRelMensalidadesAtrasadasResp::New();
@@ -210,7 +212,7 @@ private slots:
                    r->sqlPesquisaersonalizadaData();
                })
             << QStringList(3,
-                   QStringLiteral("PLAN (REL_MENSALIDADES_CONTATO R2 ORDER PKR INDEX (RESPONSAVEL_ALUNO_ID_ALUNO)) "
+                   QStringLiteral("PLAN (REL_MENSALIDADES_CONTATO R2 INDEX (RESPONSAVEL_ALUNO_ID_ALUNO)) "
                                   "PLAN JOIN (JOIN (REL_MENSALIDADES_CONTATO M INDEX (MENSALIDADES_SITUACAO_VENC), "
                                   "REL_MENSALIDADES_CONTATO A INDEX (PKA)), REL_MENSALIDADES_CONTATO R INDEX (PKR))"));
     }

@@ -112,6 +112,7 @@ private slots:
     {
         Pedido p = parcelada();
         p.parcelas = 360;
+        p.valorParcela = OperacoesVendas::dividirParcelas(p.totalAPagar, p.parcelas).first();
         p.primeiroVencimento = HOJE.addYears(10);
         ScriptedDialogs dialogs;
         QCOMPARE(desfecho(dialogs, [&] { OperacoesVendas::finalizar(p); }), QString());
