@@ -10,6 +10,7 @@
 #include "Firebird.h"
 #include "InstallationSettings.h"
 #include "Shell.h"
+#include "Verificacao.Banco.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -153,6 +154,9 @@ bool TDataModule1::DataModuleCreate()
             if (!erro.isEmpty())
                 throw EDatabaseError(erro);
         }
+        // Before the program's own connection: the check validates and
+        // mends on an attachment of its own.
+        VerificacaoBanco::aoIniciar(params);
         Database::open();
     } catch (const Exception &e) {
         return falhar(e.message());

@@ -769,16 +769,22 @@ QString Fb::nomeServico(const QString &host)
     return host.isEmpty() ? QStringLiteral("service_mgr") : host + QStringLiteral(":service_mgr");
 }
 
-void Fb::copiarBanco(const Copia &copia, const std::function<void(const QString &linha)> &linha)
+namespace {
+
+// Starts a services manager action on the engine that serves the database
+// and hands each line it writes to linha until it has none left; the
+// service's failure comes back in the status of the query that finds it.
+void executarServico(const QString &host, const QString &user, const QString &password, const QByteArray &pedido,
+    const std::function<void(const QString &linha)> &linha)
 {
     QByteArray spb;
     spb.append(char(isc_spb_version));
     spb.append(char(isc_spb_current_version));
-    adicionar(spb, isc_spb_user_name, copia.user.toUtf8());
-    adicionar(spb, isc_spb_password, copia.password.toUtf8());
-    if (!copia.host.isEmpty())
-        adicionarInteiro(spb, isc_spb_connect_timeout, kEsperaConexao);
-    const QByteArray servico = nomeServico(copia.host).toUtf8();
+    adicionar(spb, isc_spb_user_name, user.toUtf8());
+    adicionar(spb, isc_spb_password, password.toUtf8());
+    if (!host.isEmpty())
+        adicionarInteiro(spb, isc_spb_connect_timeout, Fb::kEsperaConexao);
+    const QByteArray servico = Fb::nomeServico(host).toUtf8();
     ISC_STATUS_ARRAY status;
     AnexoServico anexo;
     if (isc_service_attach(status, (unsigned short)servico.size(), servico.constData(), &anexo.handle,
@@ -786,17 +792,9 @@ void Fb::copiarBanco(const Copia &copia, const std::function<void(const QString 
         anexo.handle = 0;
         falhar(status);
     }
-
-    QByteArray pedido;
-    pedido.append(char(isc_action_svc_backup));
-    adicionarServico(pedido, isc_spb_dbname, copia.database.toUtf8());
-    adicionarServico(pedido, isc_spb_bkp_file, copia.arquivo.toUtf8());
-    pedido.append(char(isc_spb_verbose));
     if (isc_service_start(status, &anexo.handle, nullptr, (unsigned short)pedido.size(), pedido.constData()))
         falhar(status);
 
-    // The service's output, a line at a time, until it has none left; its
-    // failure comes back in the status of the query that finds it.
     const char item = isc_info_svc_line;
     std::vector<char> resposta(16384);
     for (;;) {
@@ -814,4 +812,26 @@ void Fb::copiarBanco(const Copia &copia, const std::function<void(const QString 
         if (linha)
             linha(QString::fromUtf8(p, tamanho).trimmed());
     }
+}
+
+} // namespace
+
+void Fb::copiarBanco(const Copia &copia, const std::function<void(const QString &linha)> &linha)
+{
+    QByteArray pedido;
+    pedido.append(char(isc_action_svc_backup));
+    adicionarServico(pedido, isc_spb_dbname, copia.database.toUtf8());
+    adicionarServico(pedido, isc_spb_bkp_file, copia.arquivo.toUtf8());
+    pedido.append(char(isc_spb_verbose));
+    executarServico(copia.host, copia.user, copia.password, pedido, linha);
+}
+
+QStringList Fb::validarBanco(const Parametros &p)
+{
+    QByteArray pedido;
+    pedido.append(char(isc_action_svc_validate));
+    adicionarServico(pedido, isc_spb_dbname, p.database.toUtf8());
+    QStringList linhas;
+    executarServico(p.host, p.user, p.password, pedido, [&linhas](const QString &linha) { linhas << linha; });
+    return linhas;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "FieldType.h"
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantHash>
 #include <QVector>
@@ -172,6 +173,12 @@ struct Copia
     QString arquivo; // the backup file to write
 };
 void copiarBanco(const Copia &copia, const std::function<void(const QString &linha)> &linha = {});
+// The engine's own validation of a database (the services manager's online
+// validation: every table's pages, records and indexes, while other
+// attachments may stay open), through the same engine as a backup. Returns
+// the lines it writes, which name each table and index it walks and each
+// error it finds under them; throws EDatabaseError when it cannot run.
+QStringList validarBanco(const Parametros &p);
 // The services manager's name for a host ("service_mgr", "host:service_mgr").
 QString nomeServico(const QString &host);
 
