@@ -142,6 +142,24 @@ VerificacaoBanco::Analise VerificacaoBanco::analisar(const QStringList &linhas)
     return analise;
 }
 
+void VerificacaoBanco::reconstruir(
+    const Database::Params &params, const QStringList &indices, QStringList &reconstruidos, QStringList &naoReconstruidos)
+{
+    Fb::Anexo anexo(parametros(params));
+    for (const QString &indice : indices) {
+        QVector<QVariant> restricao;
+        executar(anexo, QStringLiteral("select count(*) from RDB$RELATION_CONSTRAINTS where RDB$INDEX_NAME = :nome"),
+            {{QStringLiteral("nome"), indice}}, &restricao);
+        if (restricao.value(0).toInt() > 0) {
+            naoReconstruidos << indice;
+            continue;
+        }
+        executar(anexo, QStringLiteral("alter index %1 inactive").arg(nomeSql(indice)));
+        executar(anexo, QStringLiteral("alter index %1 active").arg(nomeSql(indice)));
+        reconstruidos << indice;
+    }
+}
+
 VerificacaoBanco::Resultado VerificacaoBanco::verificar(const Database::Params &params)
 {
     const Fb::Parametros p = parametros(params);
@@ -163,25 +181,9 @@ VerificacaoBanco::Resultado VerificacaoBanco::verificar(const Database::Params &
     if (resultado.final.indices.isEmpty())
         return resultado;
 
-    // An index still in error has lost an entry: deactivating it and
-    // activating it again builds it anew from the table. The index of a
-    // primary key, unique key or foreign key cannot be deactivated.
-    {
-        Fb::Anexo anexo(p);
-        for (const QString &indiceComErro : std::as_const(resultado.final.indices)) {
-            QVector<QVariant> restricao;
-            executar(anexo,
-                QStringLiteral("select count(*) from RDB$RELATION_CONSTRAINTS where RDB$INDEX_NAME = :nome"),
-                {{QStringLiteral("nome"), indiceComErro}}, &restricao);
-            if (restricao.value(0).toInt() > 0) {
-                resultado.naoReconstruidos << indiceComErro;
-                continue;
-            }
-            executar(anexo, QStringLiteral("alter index %1 inactive").arg(nomeSql(indiceComErro)));
-            executar(anexo, QStringLiteral("alter index %1 active").arg(nomeSql(indiceComErro)));
-            resultado.reconstruidos << indiceComErro;
-        }
-    }
+    // An index still in error has lost an entry: building it anew from the
+    // table mends it.
+    reconstruir(params, resultado.final.indices, resultado.reconstruidos, resultado.naoReconstruidos);
     resultado.final = analisar(Fb::validarBanco(p));
     return resultado;
 }

@@ -40,6 +40,13 @@ struct Resultado
     QStringList naoReconstruidos; // indexes of a constraint, which cannot be rebuilt here
     Analise final;
 };
+// Rebuilds each index named from its table on an attachment of its own
+// (deactivated and activated again, each step committed); the index of a
+// primary key, unique key or foreign key cannot be deactivated and goes to
+// naoReconstruidos instead.
+void reconstruir(const Database::Params &params, const QStringList &indices, QStringList &reconstruidos,
+    QStringList &naoReconstruidos);
+
 // Validates the database on an attachment of its own (nothing else of this
 // program may have it open); errors left after a full read of the tables
 // named are mended by rebuilding the indexes named, and it validates again.

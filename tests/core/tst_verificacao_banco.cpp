@@ -5,6 +5,7 @@
 #include "Aplicacao.h"
 #include "Data.Module.h"
 #include "Database.h"
+#include "Firebird.h"
 #include "Inicializacao.h"
 #include "TestSupport.h"
 #include "Verificacao.Banco.h"
@@ -142,6 +143,60 @@ private slots:
         }
         QVERIFY(!QFile::exists(VerificacaoBanco::arquivoMarca()));
         QVERIFY(!VerificacaoBanco::encerramentoIrregular(banco));
+    }
+
+    // An index in error is built anew from its table; one that serves a key
+    // cannot be deactivated and is named instead, left as it was.
+    void reconstruir_data()
+    {
+        QTest::addColumn<QString>("consultaNome"); // gives the index's name
+        QTest::addColumn<bool>("reconstruido");
+        QTest::newRow("plain index") << QStringLiteral("select 'MENSALIDADES_NOME_ALUNO' from RDB$DATABASE") << true;
+        QTest::newRow("unique index of no constraint")
+            << QStringLiteral("select 'DISCIPLINAS_PROFESSOR_MODULO' from RDB$DATABASE") << true;
+        QTest::newRow("primary key") << QStringLiteral("select trim(RDB$INDEX_NAME) from RDB$RELATION_CONSTRAINTS "
+                                                       "where RDB$RELATION_NAME = 'MENSALIDADES' and "
+                                                       "RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'")
+                                     << false;
+        QTest::newRow("unique key") << QStringLiteral("select 'UQ_FUNCIONARIOS_USUARIO' from RDB$DATABASE") << false;
+        QTest::newRow("foreign key") << QStringLiteral("select first 1 trim(RDB$INDEX_NAME) from "
+                                                       "RDB$RELATION_CONSTRAINTS where RDB$CONSTRAINT_TYPE = "
+                                                       "'FOREIGN KEY' order by RDB$CONSTRAINT_NAME")
+                                     << false;
+    }
+    void reconstruir()
+    {
+        QFETCH(QString, consultaNome);
+        QFETCH(bool, reconstruido);
+        TestDatabase::fresh();
+        const QString indice = TestDatabase::linhas(consultaNome).value(0);
+        QVERIFY(!indice.isEmpty());
+        TestDatabase::exec(QStringLiteral("insert into MENSALIDADES (ID, ID_ALUNO, NOME_ALUNO, SITUACAO) "
+                                          "values (1, 7, 'MARIA DA SILVA', 'Nao')"));
+        TestDatabase::exec(QStringLiteral("insert into MENSALIDADES (ID, ID_ALUNO, NOME_ALUNO, SITUACAO) "
+                                          "values (2, 8, 'MARIANA SOUZA', 'Nao')"));
+        const Database::Params params = Database::params();
+        Database::closeThreadConnection();
+
+        QStringList feitos, recusados;
+        VerificacaoBanco::reconstruir(params, {indice}, feitos, recusados);
+        QCOMPARE(feitos, reconstruido ? QStringList{indice} : QStringList{});
+        QCOMPARE(recusados, reconstruido ? QStringList{} : QStringList{indice});
+
+        // Active afterwards either way, and the name index finds every row.
+        Database::open();
+        QCOMPARE(TestDatabase::linhas(QStringLiteral("select coalesce(RDB$INDEX_INACTIVE, 0) from RDB$INDICES "
+                                                     "where RDB$INDEX_NAME = '%1'")
+                                          .arg(indice)),
+            QStringList{QStringLiteral("0")});
+        QCOMPARE(TestDatabase::linhas(QStringLiteral("select ID from MENSALIDADES where NOME_ALUNO starting with "
+                                                     "'MARIA' plan (MENSALIDADES index (MENSALIDADES_NOME_ALUNO)) "
+                                                     "order by ID")),
+            (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        Database::closeThreadConnection();
+        QVERIFY(VerificacaoBanco::analisar(Fb::validarBanco(
+                    {params.host, params.database, params.user, params.password, params.port}))
+                    .limpo());
     }
 
     // The program's start on an embedded database: a stale marker is said
