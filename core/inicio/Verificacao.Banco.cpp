@@ -199,11 +199,14 @@ void VerificacaoBanco::aoIniciar(const Database::Params &params)
             if (!r.inicial.limpo())
                 TException::instance().RegistrarErro(origem, titulo,
                     Exception(QStringLiteral("Encerramento irregular: a verificação do banco de dados %1 encontrou "
-                                             "erros nas tabelas %2 (índices %3); índices reconstruídos: %4.")
+                                             "erros nas tabelas %2 (índices %3); índices reconstruídos: %4; "
+                                             "ao final: %5.")
                                   .arg(params.database, r.inicial.tabelas.join(QStringLiteral(", ")),
                                       r.inicial.indices.join(QStringLiteral(", ")),
                                       r.reconstruidos.isEmpty() ? QStringLiteral("nenhum")
-                                                                : r.reconstruidos.join(QStringLiteral(", ")))));
+                                                                : r.reconstruidos.join(QStringLiteral(", ")),
+                                      r.final.limpo() ? QStringLiteral("sem erros")
+                                                      : QStringLiteral("ainda com erros"))));
             if (!r.final.limpo()) {
                 QString texto = QStringLiteral("ERRO! O banco de dados ainda apresenta erros após a verificação, nas "
                                                "tabelas: %1.")
