@@ -63,7 +63,8 @@ QString nomeSql(const QString &nome)
 Fb::Parametros parametros(const Database::Params &p) { return {p.host, p.database, p.user, p.password, p.port}; }
 
 // A statement in a transaction of its own, committed.
-void executar(Fb::Anexo &anexo, const QString &sql, const QVariantHash &valores = {}, QVector<QVariant> *linha = nullptr)
+void executar(
+    Fb::Anexo &anexo, const QString &sql, const QVariantHash &valores = {}, QVector<QVariant> *linha = nullptr)
 {
     Fb::Transacao t(anexo, Fb::Modo::Escrita);
     {
@@ -142,8 +143,8 @@ VerificacaoBanco::Analise VerificacaoBanco::analisar(const QStringList &linhas)
     return analise;
 }
 
-void VerificacaoBanco::reconstruir(
-    const Database::Params &params, const QStringList &indices, QStringList &reconstruidos, QStringList &naoReconstruidos)
+void VerificacaoBanco::reconstruir(const Database::Params &params, const QStringList &indices,
+    QStringList &reconstruidos, QStringList &naoReconstruidos)
 {
     Fb::Anexo anexo(parametros(params));
     for (const QString &indice : indices) {
@@ -198,15 +199,15 @@ void VerificacaoBanco::aoIniciar(const Database::Params &params)
             const Resultado r = verificar(params);
             if (!r.inicial.limpo())
                 TException::instance().RegistrarErro(origem, titulo,
-                    Exception(QStringLiteral("Encerramento irregular: a verificação do banco de dados %1 encontrou "
-                                             "erros nas tabelas %2 (índices %3); índices reconstruídos: %4; "
-                                             "ao final: %5.")
-                                  .arg(params.database, r.inicial.tabelas.join(QStringLiteral(", ")),
-                                      r.inicial.indices.join(QStringLiteral(", ")),
-                                      r.reconstruidos.isEmpty() ? QStringLiteral("nenhum")
-                                                                : r.reconstruidos.join(QStringLiteral(", ")),
-                                      r.final.limpo() ? QStringLiteral("sem erros")
-                                                      : QStringLiteral("ainda com erros"))));
+                    Exception(
+                        QStringLiteral("Encerramento irregular: a verificação do banco de dados %1 encontrou "
+                                       "erros nas tabelas %2 (índices %3); índices reconstruídos: %4; "
+                                       "ao final: %5.")
+                            .arg(params.database, r.inicial.tabelas.join(QStringLiteral(", ")),
+                                r.inicial.indices.join(QStringLiteral(", ")),
+                                r.reconstruidos.isEmpty() ? QStringLiteral("nenhum")
+                                                          : r.reconstruidos.join(QStringLiteral(", ")),
+                                r.final.limpo() ? QStringLiteral("sem erros") : QStringLiteral("ainda com erros"))));
             if (!r.final.limpo()) {
                 QString texto = QStringLiteral("ERRO! O banco de dados ainda apresenta erros após a verificação, nas "
                                                "tabelas: %1.")

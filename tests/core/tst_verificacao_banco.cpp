@@ -62,39 +62,42 @@ private slots:
                 QStringLiteral("19:59:12.80 Relation 168 (MENSALIDADES) is ok"),
                 QStringLiteral("19:59:12.80 Validation finished")})
                                << QStringList{} << QStringList{};
-        QTest::newRow("index errors under their table") << (cabeca
-            + QStringList{QStringLiteral("19:59:12.80 Relation 128 (CADASTRO_FUNCIONARIOS)"),
-                QStringLiteral("19:59:12.80 Index 1 (RDB$PRIMARY1)"),
-                QStringLiteral("19:59:12.80 Relation 128 (CADASTRO_FUNCIONARIOS) is ok"),
-                QStringLiteral("19:59:16.70 Relation 168 (MENSALIDADES)"),
-                QStringLiteral("19:59:16.70 Index 1 (RDB$PRIMARY34)"),
-                QStringLiteral("19:59:16.70 Error: Index 1 is corrupt {missing entries for record 3}"),
-                QStringLiteral("19:59:16.70 Index 2 (MENSALIDADES_SITUACAO_VENC)"),
-                QStringLiteral("19:59:16.70 Index 7 (MENSALIDADES_NOME_ALUNO)"),
-                QStringLiteral("19:59:16.70 Error: Index 7 is corrupt {missing entries for record 3}"),
-                QStringLiteral("19:59:16.70 Error: Index 7 is corrupt {missing entries for record 4}"),
-                QStringLiteral("19:59:16.70 Relation 168 (MENSALIDADES) : 3 ERRORS found")})
+        QTest::newRow("index errors under their table")
+            << (cabeca
+                   + QStringList{QStringLiteral("19:59:12.80 Relation 128 (CADASTRO_FUNCIONARIOS)"),
+                       QStringLiteral("19:59:12.80 Index 1 (RDB$PRIMARY1)"),
+                       QStringLiteral("19:59:12.80 Relation 128 (CADASTRO_FUNCIONARIOS) is ok"),
+                       QStringLiteral("19:59:16.70 Relation 168 (MENSALIDADES)"),
+                       QStringLiteral("19:59:16.70 Index 1 (RDB$PRIMARY34)"),
+                       QStringLiteral("19:59:16.70 Error: Index 1 is corrupt {missing entries for record 3}"),
+                       QStringLiteral("19:59:16.70 Index 2 (MENSALIDADES_SITUACAO_VENC)"),
+                       QStringLiteral("19:59:16.70 Index 7 (MENSALIDADES_NOME_ALUNO)"),
+                       QStringLiteral("19:59:16.70 Error: Index 7 is corrupt {missing entries for record 3}"),
+                       QStringLiteral("19:59:16.70 Error: Index 7 is corrupt {missing entries for record 4}"),
+                       QStringLiteral("19:59:16.70 Relation 168 (MENSALIDADES) : 3 ERRORS found")})
             << QStringList{QStringLiteral("MENSALIDADES")}
             << QStringList{QStringLiteral("RDB$PRIMARY34"), QStringLiteral("MENSALIDADES_NOME_ALUNO")};
         // Index numbers start again in each table: "Index 2" is the one of
         // the table the error is written under.
-        QTest::newRow("two tables, same index number") << QStringList{QStringLiteral("Relation 130 (DIAS)"),
-            QStringLiteral("Index 2 (DIAS_DIAS)"), QStringLiteral("Relation 130 (DIAS) is ok"),
-            QStringLiteral("Relation 177 (RENEGOCIACAO_MENSALIDADES)"),
-            QStringLiteral("Index 2 (RENEGOCIACAO_MENS_MATRICULA)"),
-            QStringLiteral("Error: Index 2 is corrupt {missing entries for record 9}"),
-            QStringLiteral("Relation 177 (RENEGOCIACAO_MENSALIDADES) : 1 ERRORS found"),
-            QStringLiteral("Relation 178 (SALA)"), QStringLiteral("Index 2 (DESC_SALA)"),
-            QStringLiteral("Error: Index 2 is corrupt {missing entries for record 1}")}
+        QTest::newRow("two tables, same index number")
+            << QStringList{QStringLiteral("Relation 130 (DIAS)"), QStringLiteral("Index 2 (DIAS_DIAS)"),
+                   QStringLiteral("Relation 130 (DIAS) is ok"),
+                   QStringLiteral("Relation 177 (RENEGOCIACAO_MENSALIDADES)"),
+                   QStringLiteral("Index 2 (RENEGOCIACAO_MENS_MATRICULA)"),
+                   QStringLiteral("Error: Index 2 is corrupt {missing entries for record 9}"),
+                   QStringLiteral("Relation 177 (RENEGOCIACAO_MENSALIDADES) : 1 ERRORS found"),
+                   QStringLiteral("Relation 178 (SALA)"), QStringLiteral("Index 2 (DESC_SALA)"),
+                   QStringLiteral("Error: Index 2 is corrupt {missing entries for record 1}")}
             << QStringList{QStringLiteral("RENEGOCIACAO_MENSALIDADES"), QStringLiteral("SALA")}
             << QStringList{QStringLiteral("RENEGOCIACAO_MENS_MATRICULA"), QStringLiteral("DESC_SALA")};
-        QTest::newRow("record error, no index") << QStringList{QStringLiteral("Relation 168 (MENSALIDADES)"),
-            QStringLiteral("Index 1 (RDB$PRIMARY34)"),
-            QStringLiteral("Error: Record 12 is wrong length in table MENSALIDADES (168)"),
-            QStringLiteral("Relation 168 (MENSALIDADES) : 1 ERRORS found")}
-                                                << QStringList{QStringLiteral("MENSALIDADES")} << QStringList{};
-        QTest::newRow("only the summary line") << QStringList{QStringLiteral("Relation 168 (MENSALIDADES) : 2 ERRORS found")}
-                                               << QStringList{QStringLiteral("MENSALIDADES")} << QStringList{};
+        QTest::newRow("record error, no index")
+            << QStringList{QStringLiteral("Relation 168 (MENSALIDADES)"), QStringLiteral("Index 1 (RDB$PRIMARY34)"),
+                   QStringLiteral("Error: Record 12 is wrong length in table MENSALIDADES (168)"),
+                   QStringLiteral("Relation 168 (MENSALIDADES) : 1 ERRORS found")}
+            << QStringList{QStringLiteral("MENSALIDADES")} << QStringList{};
+        QTest::newRow("only the summary line")
+            << QStringList{QStringLiteral("Relation 168 (MENSALIDADES) : 2 ERRORS found")}
+            << QStringList{QStringLiteral("MENSALIDADES")} << QStringList{};
         QTest::newRow("nothing") << QStringList{} << QStringList{} << QStringList{};
     }
     void analisar()
@@ -194,8 +197,8 @@ private slots:
                                                      "order by ID")),
             (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
         Database::closeThreadConnection();
-        QVERIFY(VerificacaoBanco::analisar(Fb::validarBanco(
-                    {params.host, params.database, params.user, params.password, params.port}))
+        QVERIFY(VerificacaoBanco::analisar(
+            Fb::validarBanco({params.host, params.database, params.user, params.password, params.port}))
                     .limpo());
     }
 

@@ -97,8 +97,9 @@ QString validar(const QString &gfix, const Database::Params &params)
     for (int vez = 0; vez < 50; ++vez) {
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(gfix, {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"), params.user,
-                          QStringLiteral("-password"), params.password, alvo});
+        p.start(gfix,
+            {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"), params.user,
+                QStringLiteral("-password"), params.password, alvo});
         if (!p.waitForFinished(60000))
             return QStringLiteral("gfix did not finish");
         const QString saida = QString::fromLocal8Bit(p.readAll()).trimmed();
@@ -170,21 +171,23 @@ void conferirIndices(const QString &tabela)
     const QStringList indices = TestDatabase::linhas(QStringLiteral(
         "select trim(RDB$INDEX_NAME), coalesce(RDB$INDEX_TYPE, 0) from RDB$INDICES where RDB$RELATION_NAME = '%1' "
         "and coalesce(RDB$INDEX_INACTIVE, 0) = 0 and RDB$EXPRESSION_BLR is null order by 1")
-                                              .arg(tabela));
+                                                         .arg(tabela));
     QVERIFY(!indices.isEmpty());
     for (const QString &indice : indices) {
         const QString nome = indice.section(QLatin1Char('|'), 0, 0);
         const bool descendente = indice.section(QLatin1Char('|'), 1, 1) == QLatin1String("1");
-        QStringList segmentos = TestDatabase::linhas(QStringLiteral(
-            "select trim(RDB$FIELD_NAME) from RDB$INDEX_SEGMENTS where RDB$INDEX_NAME = '%1' order by RDB$FIELD_POSITION")
-                                                         .arg(nome));
+        QStringList segmentos =
+            TestDatabase::linhas(QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$INDEX_SEGMENTS where "
+                                                "RDB$INDEX_NAME = '%1' order by RDB$FIELD_POSITION")
+                                     .arg(nome));
         for (QString &segmento : segmentos)
             segmento += descendente ? QStringLiteral(" desc") : QString();
         const int peloIndice = TestDatabase::linhas(QStringLiteral("select ID from %1 plan (%1 order %2) order by %3")
                                                         .arg(tabela, nome, segmentos.join(QStringLiteral(", "))))
                                    .size();
-        QVERIFY2(peloIndice == total, qPrintable(QStringLiteral("%1: %2 rows through the index, %3 in the table")
-                                                     .arg(nome).arg(peloIndice).arg(total)));
+        QVERIFY2(peloIndice == total,
+            qPrintable(
+                QStringLiteral("%1: %2 rows through the index, %3 in the table").arg(nome).arg(peloIndice).arg(total)));
     }
 }
 
@@ -266,8 +269,8 @@ private slots:
             Database::open();
             conferirIndices(QStringLiteral("MENSALIDADES"));
             conferirIndices(QStringLiteral("RENEGOCIACAO_MENSALIDADES"));
-            QCOMPARE(TestDatabase::linhas(QStringLiteral(
-                         "select count(*) from MENSALIDADES where NOME_ALUNO starting with 'MARIA DA'")),
+            QCOMPARE(TestDatabase::linhas(
+                         QStringLiteral("select count(*) from MENSALIDADES where NOME_ALUNO starting with 'MARIA DA'")),
                 TestDatabase::linhas(QStringLiteral(
                     "select count(*) from MENSALIDADES where NOME_ALUNO || '' starting with 'MARIA DA'")));
             Database::closeThreadConnection();
