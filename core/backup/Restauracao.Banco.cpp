@@ -2,6 +2,7 @@
 #include "Atualizacao.Banco.h"
 #include "Errors.h"
 #include "Fila.BackUp.h"
+#include "Verificacao.Banco.h"
 #include "Firebird.h"
 #include <QDir>
 #include <QFile>
@@ -101,11 +102,10 @@ QString RestauracaoBanco::restaurar(const Pedido &pedido, const std::function<vo
 
     avisar(QStringLiteral("Validando o banco de dados restaurado"));
     try {
-        const QStringList linhas = Fb::validarBanco(Fb::Copia{p.host, p.user, p.password, novo, QString()});
-        static const QRegularExpression erros(QStringLiteral("errors?\\b.*[1-9]"), QRegularExpression::CaseInsensitiveOption);
-        for (const QString &l : linhas)
-            if (erros.match(l).hasMatch())
-                throw Exception(l);
+        const VerificacaoBanco::Analise analise = VerificacaoBanco::analisar(Fb::validarBanco(parametros(p, novo)));
+        if (!analise.limpo())
+            throw Exception(QStringLiteral("a validação achou erros em %1")
+                                .arg((analise.tabelas + analise.indices).join(QStringLiteral(", "))));
         Fb::Anexo restaurado(parametros(p, novo));
         const int versao = AtualizacaoBanco::versaoDoBanco(restaurado);
         if (versao > pedido.versaoPrograma)

@@ -11,6 +11,7 @@
 #include "Firebird.h"
 #include "InstallationSettings.h"
 #include "Shell.h"
+#include "Verificacao.Banco.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -211,6 +212,9 @@ bool TDataModule1::DataModuleCreate()
             if (!erro.isEmpty())
                 throw EDatabaseError(erro, codigos);
         }
+        // Before the program's own connection: the check validates and
+        // mends on an attachment of its own.
+        VerificacaoBanco::aoIniciar(params);
         Database::open();
     } catch (const EDatabaseError &e) {
         return falhar(explicarFalha(e, params));

@@ -6,6 +6,7 @@
 #include "Form.Principal.Quentara.h"
 #include "Form.Splash.h"
 #include "Segundo.Plano.h"
+#include "Verificacao.Banco.h"
 #include "UClasse.CapturarErro.h"
 #include <QApplication>
 
@@ -20,6 +21,9 @@ Inicializacao::Programa::~Programa()
     SegundoPlano::encerrar();
     modulo.reset();
     Database::closeAll();
+    // Every way out of the program passes here: the database was let go
+    // normally, and the next start need not check it.
+    VerificacaoBanco::desmarcar();
 }
 
 bool Inicializacao::preparar(Programa &programa)

@@ -904,13 +904,12 @@ void Fb::restaurarBanco(const Copia &copia, const std::function<void(const QStri
                 : QStringLiteral("a restauração não chegou ao fim (%1)").arg(ultima));
 }
 
-QStringList Fb::validarBanco(const Copia &copia)
+QStringList Fb::validarBanco(const Parametros &p)
 {
     QByteArray pedido;
-    pedido.append(char(isc_action_svc_repair));
-    adicionarServico(pedido, isc_spb_dbname, copia.database.toUtf8());
-    adicionarOpcoes(pedido, isc_spb_options, isc_spb_rpr_validate_db | isc_spb_rpr_full);
+    pedido.append(char(isc_action_svc_validate));
+    adicionarServico(pedido, isc_spb_dbname, p.database.toUtf8());
     QStringList linhas;
-    rodarServico(copia.host, copia.user, copia.password, pedido, [&linhas](const QString &l) { linhas << l; });
+    rodarServico(p.host, p.user, p.password, pedido, [&linhas](const QString &linha) { linhas << linha; });
     return linhas;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "FieldType.h"
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantHash>
 #include <QVector>
@@ -193,10 +194,12 @@ void copiarBanco(const Copia &copia, const std::function<void(const QString &lin
 // copia.database, through the same services manager; a file already there
 // is not written over.
 void restaurarBanco(const Copia &copia, const std::function<void(const QString &linha)> &linha = {});
-// The services manager's full validation of copia.database (no one else may
-// have it open): the lines it wrote, which name the errors it found; empty
-// for a sound database.
-QStringList validarBanco(const Copia &copia);
+// The engine's own validation of a database (the services manager's online
+// validation: every table's pages, records and indexes, while other
+// attachments may stay open), through the same engine as a backup. Returns
+// the lines it writes, which name each table and index it walks and each
+// error it finds under them; throws EDatabaseError when it cannot run.
+QStringList validarBanco(const Parametros &p);
 // The services manager's name for a host ("service_mgr", "host:service_mgr").
 QString nomeServico(const QString &host);
 
