@@ -29,6 +29,7 @@
 #include "Interfaces.h"
 #include "Servicos.h"
 #include "Sinais.h"
+#include <QScopedValueRollback>
 #include <QAction>
 #include <QColor>
 #include <QDialog>
@@ -272,12 +273,7 @@ void TPaginaParcelas::sbParcelaQuitarClick()
         : QString();
     // A refusal inside the route (right, cash) ends here: nothing to refresh.
     {
-        m_pagando = true;
-        struct Fim
-        {
-            bool &b;
-            ~Fim() { b = false; }
-        } fim{m_pagando};
+        const QScopedValueRollback pagando(m_pagando, true);
         TFactory::New()->Routes()->form_QuitarMensalidadeAcessoRapido(parcela, pacote);
     }
     FEntityParcelas->cancelar();

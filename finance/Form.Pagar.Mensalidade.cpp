@@ -17,6 +17,7 @@
 #include "Interfaces.Routes.h"
 #include "Servicos.h"
 #include "Sinais.h"
+#include <QScopedValueRollback>
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -223,12 +224,7 @@ void TFormPagarMensalidade::sbQuitarClick()
     const QString pacote =
         matricula->dados().isEmpty() ? QString() : matricula->dados().fieldByName(Tab::INTERESSADOS::PACOTE).asString();
     {
-        m_pagando = true;
-        struct Fim
-        {
-            bool &b;
-            ~Fim() { b = false; }
-        } fim{m_pagando};
+        const QScopedValueRollback pagando(m_pagando, true);
         TFactory::New()->Routes()->form_QuitarMensalidadeAcessoRapido(parcela, pacote);
     }
     FEntity->atualizar();

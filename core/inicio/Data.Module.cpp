@@ -76,19 +76,6 @@ void TDataModule1::iniciarFenwarel()
 }
 
 namespace {
-// The engine's codes of the failures a desk meets when it connects.
-namespace Falha {
-    constexpr qint64 bad_db_format = 335544323;
-    constexpr qint64 io_error = 335544344;
-    constexpr qint64 unavailable = 335544375;
-    constexpr qint64 wrong_ods = 335544379;
-    constexpr qint64 login = 335544472;
-    constexpr qint64 network_error = 335544721;
-    constexpr qint64 net_connect_err = 335544722;
-    constexpr qint64 io_open_err = 335544734;
-    constexpr qint64 instance_conflict = 335544984;
-} // namespace Falha
-
 // What a known failure means for the person at the desk, in her words; the
 // engine's own text follows as the detail (the one a technician asks for).
 // An unknown failure is said with the engine's text alone.
@@ -99,25 +86,25 @@ QString TDataModule1::explicarFalha(const EDatabaseError &e, const Database::Par
     const QString banco = params.database;
     const QString servidor = params.host.isEmpty() ? QStringLiteral("deste computador") : params.host;
     QString explicacao;
-    if (e.hasCode(Falha::instance_conflict)
-        || (e.hasCode(Falha::io_error) && e.message().contains(QLatin1String("\"lock\""))))
+    if (e.hasCode(Fb::Codigo::instance_conflict)
+        || (e.hasCode(Fb::Codigo::io_error) && e.message().contains(QLatin1String("\"lock\""))))
         explicacao = QStringLiteral("O arquivo do banco de dados %1 está em uso por outro programa (outro servidor "
                                     "Firebird ou outro programa que o abre diretamente). Feche esse programa ou "
                                     "configure a conexão pelo servidor no Fenwarel.")
                          .arg(banco);
-    else if (e.hasCode(Falha::bad_db_format) || e.hasCode(Falha::wrong_ods))
+    else if (e.hasCode(Fb::Codigo::bad_db_format) || e.hasCode(Fb::Codigo::wrong_ods))
         explicacao = QStringLiteral("O arquivo %1 não é um banco de dados que este servidor possa abrir. Confira o "
                                     "arquivo informado no Fenwarel.")
                          .arg(banco);
-    else if (e.hasCode(Falha::login))
+    else if (e.hasCode(Fb::Codigo::login))
         explicacao = QStringLiteral("O servidor %1 recusou o usuário ou a senha do banco de dados. Confira a conta "
                                     "informada na instalação.")
                          .arg(servidor);
-    else if (e.hasCode(Falha::network_error) || e.hasCode(Falha::net_connect_err) || e.hasCode(Falha::unavailable))
+    else if (e.hasCode(Fb::Codigo::network_error) || e.hasCode(Fb::Codigo::net_connect_err) || e.hasCode(Fb::Codigo::unavailable))
         explicacao = QStringLiteral("O servidor %1 não responde. Confira se ele está ligado, se o Firebird está em "
                                     "execução nele e se a rede está funcionando.")
                          .arg(servidor);
-    else if (e.hasCode(Falha::io_open_err) || e.hasCode(Falha::io_error))
+    else if (e.hasCode(Fb::Codigo::io_open_err) || e.hasCode(Fb::Codigo::io_error))
         explicacao = QStringLiteral("O arquivo do banco de dados %1 não foi encontrado ou não pode ser aberto. "
                                     "Confira o arquivo informado no Fenwarel.")
                          .arg(banco);

@@ -32,6 +32,17 @@ namespace Codigo {
     // update erased record", met when another desk's delete commits while
     // this desk waits to change the row.
     constexpr qint64 random = 335544382;
+    // What a desk meets when it connects: a file that is no database, a file
+    // in use or missing, a wrong account, a server that does not answer.
+    constexpr qint64 bad_db_format = 335544323;
+    constexpr qint64 io_error = 335544344;
+    constexpr qint64 unavailable = 335544375;
+    constexpr qint64 wrong_ods = 335544379;
+    constexpr qint64 login = 335544472;
+    constexpr qint64 network_error = 335544721;
+    constexpr qint64 net_connect_err = 335544722;
+    constexpr qint64 io_open_err = 335544734;
+    constexpr qint64 instance_conflict = 335544984;
 } // namespace Codigo
 
 // True when the error says the attachment itself is gone (network failure,
