@@ -525,6 +525,14 @@ iCadastroGerarContrado &TClasseContratoAlunos::guardar(const QString &nome, cons
     return *this;
 }
 
+iCadastroGerarContrado &TClasseContratoAlunos::definir(const char *setter, const QVariant &valor)
+{
+    const TagsContrato::Tag *linha = TagsContrato::doSetter(QLatin1String(setter));
+    if (!linha)
+        throw Exception(u"ERRO! O valor de "_s + QLatin1String(setter) + u" não consta da tabela do contrato"_s);
+    return guardar(linha->valor, valor);
+}
+
 bool TClasseContratoAlunos::verificarContrato(int matricula)
 {
     FInserir = false;
@@ -686,70 +694,70 @@ iCadastroGerarContrado &TClasseContratoAlunos::getNUMERO_CONTRATO(const QString 
 {
     if (valor.trimmed().isEmpty())
         recusar(u"ERRO! Informe o número de contrato do aluno"_s);
-    return guardar(u"NUMERO_CONTRATO"_s, valor);
+    return definir(__func__, valor);
 }
 
 iCadastroGerarContrado &TClasseContratoAlunos::getID_ALUNO(int valor)
 {
     if (valor == 0)
         recusar(u"ERRO! Informe o código do aluno"_s);
-    return guardar(u"ID_ALUNO"_s, valor);
+    return definir(__func__, valor);
 }
 
 iCadastroGerarContrado &TClasseContratoAlunos::getNOME_ALUNO(const QString &valor)
 {
     if (valor.trimmed().isEmpty())
         recusar(u"ERRO! Informe o nome do aluno"_s);
-    return guardar(u"NOME_ALUNO"_s, valor);
+    return definir(__func__, valor);
 }
 
 iCadastroGerarContrado &TClasseContratoAlunos::getID_MATRICULA(int valor)
 {
     if (valor == 0)
         recusar(u"ERRO! Informe a matricula do aluno"_s);
-    return guardar(u"ID_MATRICULA"_s, valor);
+    return definir(__func__, valor);
 }
 
 iCadastroGerarContrado &TClasseContratoAlunos::getPACOTE_ESCOLHIDO(const QString &valor)
 {
     if (valor.trimmed().isEmpty())
         recusar(u"ERRO! Informe Pacote inserido na matricula do aluno"_s);
-    return guardar(u"PACOTE_ESCOLHIDO"_s, valor);
+    return definir(__func__, valor);
 }
 
 iCadastroGerarContrado &TClasseContratoAlunos::getDATA_NASCIMENTO_RESPONSAVEL(const QDate &valor)
 {
-    return guardar(u"DATA_NASCIMENTO_RESPONSAVEL"_s, valor.isValid() ? valor.toString(kFormatoData) : QString());
+    return definir(__func__, valor.isValid() ? valor.toString(kFormatoData) : QString());
 }
 
 iCadastroGerarContrado &TClasseContratoAlunos::getDATA_CADASTRO_RESPONSAVEL(const QDate &valor)
 {
-    return guardar(u"DATA_CADASTRO_RESPONSAVEL"_s, valor.isValid() ? valor.toString(kFormatoData) : QString());
+    return definir(__func__, valor.isValid() ? valor.toString(kFormatoData) : QString());
 }
 
 iCadastroGerarContrado &TClasseContratoAlunos::getVALOR_TOTAL_PACOTE_EXTENSO(Money valor)
 {
-    return guardar(u"VALOR_TOTAL_PACOTE_EXTENSO"_s, FEntityValorPorExtenso->ValorPorExtenso(valor));
+    return definir(__func__, FEntityValorPorExtenso->ValorPorExtenso(valor));
 }
 
 iCadastroGerarContrado &TClasseContratoAlunos::getVALOR_PACOTE_DESCONTO_EXTENSO(Money valor)
 {
-    return guardar(u"VALOR_PACOTE_DESCONTO_EXTENSO"_s, FEntityValorPorExtenso->ValorPorExtenso(valor));
+    return definir(__func__, FEntityValorPorExtenso->ValorPorExtenso(valor));
 }
 
 iCadastroGerarContrado &TClasseContratoAlunos::getVALOR_PARCELA_EXTENSO(Money valor)
 {
-    return guardar(u"VALOR_PARCELA_EXTENSO"_s, FEntityValorPorExtenso->ValorPorExtenso(valor));
+    return definir(__func__, FEntityValorPorExtenso->ValorPorExtenso(valor));
 }
 
 iCadastroGerarContrado &TClasseContratoAlunos::getVALOR_PARCELA_DESCONTO_EXTENSO(Money valor)
 {
-    return guardar(u"VALOR_PARCELA_DESCONTO_EXTENSO"_s, FEntityValorPorExtenso->ValorPorExtenso(valor));
+    return definir(__func__, FEntityValorPorExtenso->ValorPorExtenso(valor));
 }
 
 iCadastroGerarContrado &TClasseContratoAlunos::getQUANTIDADE_PARCELAS_EXTENSO(int valor)
 {
-    return guardar(u"QUANTIDADE_PARCELAS_EXTENSO"_s, FEntityValorPorExtenso->valorPorExtensoSimples(double(valor)));
+    return definir(__func__, FEntityValorPorExtenso->valorPorExtensoSimples(double(valor)));
 }
 
 namespace {
@@ -765,23 +773,23 @@ QDate dataDoTexto(const QString &texto)
 
 iCadastroGerarContrado &TClasseContratoAlunos::getDATA_INICIO_EXTENSO(const QString &valor)
 {
-    return guardar(u"DATA_INICIO_EXTENSO"_s, FEntityDataPorExtenso->dataPorExtenso(dataDoTexto(valor)));
+    return definir(__func__, FEntityDataPorExtenso->dataPorExtenso(dataDoTexto(valor)));
 }
 
 iCadastroGerarContrado &TClasseContratoAlunos::getDATA_TEMINO_EXTENSO(const QString &valor)
 {
-    return guardar(u"DATA_TEMINO_EXTENSO"_s, FEntityDataPorExtenso->dataPorExtenso(dataDoTexto(valor)));
+    return definir(__func__, FEntityDataPorExtenso->dataPorExtenso(dataDoTexto(valor)));
 }
 
 iCadastroGerarContrado &TClasseContratoAlunos::getVENCIMENTO_A_PARTIR(const QDate &valor)
 {
     guardar(u"Dia_Vencimento"_s, valor.isValid() ? valor.toString(u"dd"_s) : QString());
-    return guardar(u"VENCIMENTO_A_PARTIR"_s, valor);
+    return definir(__func__, valor);
 }
 
 iCadastroGerarContrado &TClasseContratoAlunos::getVENCIMENTO_A_PARTIR_EXTENSO(const QString &valor)
 {
-    return guardar(u"VENCIMENTO_A_PARTIR_EXTENSO"_s, FEntityDataPorExtenso->dataPorExtenso(dataDoTexto(valor)));
+    return definir(__func__, FEntityDataPorExtenso->dataPorExtenso(dataDoTexto(valor)));
 }
 
 iCadastroGerarContrado &TClasseContratoAlunos::getDURACAO_MEDIA_CURSO_EXTENSO(const QString &valor)
@@ -790,7 +798,7 @@ iCadastroGerarContrado &TClasseContratoAlunos::getDURACAO_MEDIA_CURSO_EXTENSO(co
     const double d = QLocale().toDouble(valor.trimmed(), &ok);
     if (!ok)
         throw Exception(u"'"_s + valor + u"' não é um número válido"_s);
-    return guardar(u"DURACAO_MEDIA_CURSO_EXTENSO"_s, FEntityValorPorExtenso->valorPorExtensoSimples(d));
+    return definir(__func__, FEntityValorPorExtenso->valorPorExtensoSimples(d));
 }
 
 // The enrolment fee and its due date only report an unreadable text; the
@@ -801,9 +809,9 @@ iCadastroGerarContrado &TClasseContratoAlunos::getVALOR_MATRICULA(const QString 
     const Money m = Money::fromString(valor.trimmed(), &ok);
     if (!ok) {
         Msg::error(u"ERRO! Valor para a matricula invalido"_s);
-        return guardar(u"VALOR_MATRICULA"_s, QVariant::fromValue(Money()));
+        return definir(__func__, QVariant::fromValue(Money()));
     }
-    return guardar(u"VALOR_MATRICULA"_s, QVariant::fromValue(m));
+    return definir(__func__, QVariant::fromValue(m));
 }
 
 iCadastroGerarContrado &TClasseContratoAlunos::getVALOR_MATRICULA_EXTENSO(const QString &valor)
@@ -812,7 +820,7 @@ iCadastroGerarContrado &TClasseContratoAlunos::getVALOR_MATRICULA_EXTENSO(const 
     const Money m = Money::fromString(valor.trimmed(), &ok);
     if (!ok)
         throw Exception(u"'"_s + valor + u"' não é um valor válido"_s);
-    return guardar(u"VALOR_MATRICULA_EXTENSO"_s, FEntityValorPorExtenso->ValorPorExtenso(m));
+    return definir(__func__, FEntityValorPorExtenso->ValorPorExtenso(m));
 }
 
 iCadastroGerarContrado &TClasseContratoAlunos::getVENCIMENTO_MATRICULA(const QString &valor)
@@ -821,14 +829,14 @@ iCadastroGerarContrado &TClasseContratoAlunos::getVENCIMENTO_MATRICULA(const QSt
     if (!d.isValid()) {
         Msg::error(u"ERRO! Data de vencimento da matricula não foi informada. "_s + u"'"_s + valor
             + u"' não é uma data válida"_s);
-        return guardar(u"VENCIMENTO_MATRICULA"_s, QDate());
+        return definir(__func__, QDate());
     }
-    return guardar(u"VENCIMENTO_MATRICULA"_s, d);
+    return definir(__func__, d);
 }
 
 iCadastroGerarContrado &TClasseContratoAlunos::getVENCIMENTO_MATRICULA_EXTENSO(const QString &valor)
 {
-    return guardar(u"VENCIMENTO_MATRICULA_EXTENSO"_s, FEntityDataPorExtenso->dataPorExtenso(dataDoTexto(valor)));
+    return definir(__func__, FEntityDataPorExtenso->dataPorExtenso(dataDoTexto(valor)));
 }
 
 iCadastroGerarContrado &TClasseContratoAlunos::getVALOR_MATERIAIS(Money valor)
@@ -836,12 +844,12 @@ iCadastroGerarContrado &TClasseContratoAlunos::getVALOR_MATERIAIS(Money valor)
     // the shortest decimal text, without symbol or grouping ("1234,5")
     QLocale local;
     local.setNumberOptions(QLocale::OmitGroupSeparator);
-    return guardar(u"VALOR_MATERIAIS"_s, local.toString(valor.toDouble(), 'g', 15));
+    return definir(__func__, local.toString(valor.toDouble(), 'g', 15));
 }
 
 iCadastroGerarContrado &TClasseContratoAlunos::getQUANTIDADE_MATERIAIS(int valor)
 {
-    return guardar(u"QUANTIDADE_MATERIAIS"_s, QString::number(valor));
+    return definir(__func__, QString::number(valor));
 }
 
 iCadastroGerarContrado &TClasseContratoAlunos::getNUMERO_EMPRESA(const QString &valor)
@@ -850,487 +858,142 @@ iCadastroGerarContrado &TClasseContratoAlunos::getNUMERO_EMPRESA(const QString &
     const int n = valor.trimmed().toInt(&ok);
     if (!ok)
         throw Exception(u"'"_s + valor + u"' não é um número inteiro válido"_s);
-    return guardar(u"NUMERO_EMPRESA"_s, n);
+    return definir(__func__, n);
 }
 
-// Values held as given.
+// Values held as given, under their row's name.
 
-iCadastroGerarContrado &TClasseContratoAlunos::getID(int valor) { return guardar(u"ID"_s, valor); }
-iCadastroGerarContrado &TClasseContratoAlunos::getDATA_NASCIMENTO(const QDate &valor)
-{
-    return guardar(u"DATA_NASCIMENTO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getDATA_CADASTRO(const QDate &valor)
-{
-    return guardar(u"DATA_CADASTRO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getDATA_MATRICULA(const QDate &valor)
-{
-    return guardar(u"DATA_MATRICULA"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCPF(const QString &valor) { return guardar(u"CPF"_s, valor); }
-iCadastroGerarContrado &TClasseContratoAlunos::getRG(const QString &valor) { return guardar(u"RG"_s, valor); }
-iCadastroGerarContrado &TClasseContratoAlunos::getORGAO_EXPEDIDOR(const QString &valor)
-{
-    return guardar(u"ORGAO_EXPEDIDOR"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getNACIONALIDADE_ALUNO(const QString &valor)
-{
-    return guardar(u"NACIONALIDADE_ALUNO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getENDERECO(const QString &valor)
-{
-    return guardar(u"ENDERECO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getBAIRRO(const QString &valor) { return guardar(u"BAIRRO"_s, valor); }
-iCadastroGerarContrado &TClasseContratoAlunos::getNUMERO(int valor) { return guardar(u"NUMERO"_s, valor); }
-iCadastroGerarContrado &TClasseContratoAlunos::getCOMPLEMENTO(const QString &valor)
-{
-    return guardar(u"COMPLEMENTO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCEP(const QString &valor) { return guardar(u"CEP"_s, valor); }
-iCadastroGerarContrado &TClasseContratoAlunos::getCIDADE(const QString &valor) { return guardar(u"CIDADE"_s, valor); }
-iCadastroGerarContrado &TClasseContratoAlunos::getESTADO(const QString &valor) { return guardar(u"ESTADO"_s, valor); }
-iCadastroGerarContrado &TClasseContratoAlunos::getTELEFONE(const QString &valor)
-{
-    return guardar(u"TELEFONE"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCELULAR(const QString &valor) { return guardar(u"CELULAR"_s, valor); }
-iCadastroGerarContrado &TClasseContratoAlunos::getWHATSAPP(const QString &valor)
-{
-    return guardar(u"WHATSAPP"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getEMAIL(const QString &valor) { return guardar(u"EMAIL"_s, valor); }
-iCadastroGerarContrado &TClasseContratoAlunos::getTIPO_MARKETING(const QString &valor)
-{
-    return guardar(u"TIPO_MARKETING"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getNOME_MAE(const QString &valor)
-{
-    return guardar(u"NOME_MAE"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getNOME_PAI(const QString &valor)
-{
-    return guardar(u"NOME_PAI"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getNOME_RESPONSAVEL(const QString &valor)
-{
-    return guardar(u"NOME_RESPONSAVEL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCPF_RESPONSAVEL(const QString &valor)
-{
-    return guardar(u"CPF_RESPONSAVEL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getRG_RESPONSAVEL(const QString &valor)
-{
-    return guardar(u"RG_RESPONSAVEL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getORGAO_EXPEDIDOR_RESPONSAVEL(const QString &valor)
-{
-    return guardar(u"ORGAO_EXPEDIDOR_RESPONSAVEL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getNACIONALIDADE_RESPONSAVEL(const QString &valor)
-{
-    return guardar(u"NACIONALIDADE_RESPONSAVEL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getENDERECO_RESPONSAVEL(const QString &valor)
-{
-    return guardar(u"ENDERECO_RESPONSAVEL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getBAIRRO_RESPONSAVEL(const QString &valor)
-{
-    return guardar(u"BAIRRO_RESPONSAVEL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getNUMERO_RESPONSAVEL(int valor)
-{
-    return guardar(u"NUMERO_RESPONSAVEL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCOMPLEMENTO_RESPONSAVEL(const QString &valor)
-{
-    return guardar(u"COMPLEMENTO_RESPONSAVEL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCEP_RESPONSAVEL(const QString &valor)
-{
-    return guardar(u"CEP_RESPONSAVEL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCIDADE_RESPONSAVEL(const QString &valor)
-{
-    return guardar(u"CIDADE_RESPONSAVEL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getESTADO_RESPONSAVEL(const QString &valor)
-{
-    return guardar(u"ESTADO_RESPONSAVEL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getTELEFONE_RESPONSAVEL(const QString &valor)
-{
-    return guardar(u"TELEFONE_RESPONSAVEL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCELULAR_RESPONSAVEL(const QString &valor)
-{
-    return guardar(u"CELULAR_RESPONSAVEL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getWHATSAPP_RESPONSAVEL(const QString &valor)
-{
-    return guardar(u"WHATSAPP_RESPONSAVEL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getEMAIL_RESPONSAVEL(const QString &valor)
-{
-    return guardar(u"EMAIL_RESPONSAVEL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getVALOR_TOTAL_PACOTE(Money valor)
-{
-    return guardar(u"VALOR_TOTAL_PACOTE"_s, QVariant::fromValue(valor));
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getVALOR_PACOTE_DESCONTO(Money valor)
-{
-    return guardar(u"VALOR_PACOTE_DESCONTO"_s, QVariant::fromValue(valor));
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getVALOR_PARCELA(Money valor)
-{
-    return guardar(u"VALOR_PARCELA"_s, QVariant::fromValue(valor));
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getVALOR_PARCELA_DESCONTO(Money valor)
-{
-    return guardar(u"VALOR_PARCELA_DESCONTO"_s, QVariant::fromValue(valor));
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getQUANTIDADE_PARCELAS(int valor)
-{
-    return guardar(u"QUANTIDADE_PARCELAS"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getDATA_INICIO(const QDate &valor)
-{
-    return guardar(u"DATA_INICIO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getDATA_TEMINO(const QDate &valor)
-{
-    return guardar(u"DATA_TEMINO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getDURACAO_MEDIA_CURSO(double valor)
-{
-    return guardar(u"DURACAO_MEDIA_CURSO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getPARENTESCO_RESPONSAVEL(const QString &valor)
-{
-    return guardar(u"PARENTESCO_RESPONSAVEL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getESTADO_CIVIL_RESPONSAVEL(const QString &valor)
-{
-    return guardar(u"ESTADO_CIVIL_RESPONSAVEL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getPROFISSAO_RESPONSAVEL(const QString &valor)
-{
-    return guardar(u"PROFISSAO_RESPONSAVEL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getDIAS_AULAS(const QString &valor)
-{
-    return guardar(u"DIAS_AULAS"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getHORARIOS_AULAS(const QString &valor)
-{
-    return guardar(u"HORARIOS_AULAS"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getSALA(const QString &valor) { return guardar(u"SALA"_s, valor); }
-iCadastroGerarContrado &TClasseContratoAlunos::getTURMA(const QString &valor) { return guardar(u"TURMA"_s, valor); }
-iCadastroGerarContrado &TClasseContratoAlunos::getMODULOS(const QString &valor) { return guardar(u"MODULOS"_s, valor); }
-iCadastroGerarContrado &TClasseContratoAlunos::getMATERIAIS(const QString &valor)
-{
-    return guardar(u"MATERIAIS"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getSITUACAO_MATRICULA(const QString &valor)
-{
-    return guardar(u"SITUACAO_MATRICULA"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getID_CONSULTOR(int valor) { return guardar(u"ID_CONSULTOR"_s, valor); }
-iCadastroGerarContrado &TClasseContratoAlunos::getCONSULTOR(const QString &valor)
-{
-    return guardar(u"CONSULTOR"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getID_FUNCIONARIO(int valor)
-{
-    return guardar(u"ID_FUNCIONARIO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getNOME_FUNCIONARIO(const QString &valor)
-{
-    return guardar(u"NOME_FUNCIONARIO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getOBS(const QString &valor) { return guardar(u"OBS"_s, valor); }
-iCadastroGerarContrado &TClasseContratoAlunos::getDIA_HORARIO(const QString &valor)
-{
-    return guardar(u"DIA_HORARIO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getDIA_HORARIO_TURMA(const QString &valor)
-{
-    return guardar(u"DIA_HORARIO_TURMA"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getDIA_HORARIO_TURMA_SALA(const QString &valor)
-{
-    return guardar(u"DIA_HORARIO_TURMA_SALA"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getQTDEDIASAULAS(int valor)
-{
-    return guardar(u"QtdeDiasAulas"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getQTDEHORASAULAS(int valor)
-{
-    return guardar(u"QtdeHorasAulas"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getNOME_FANTASIA(const QString &valor)
-{
-    return guardar(u"NOME_FANTASIA"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getRAZAO_SOCIAL(const QString &valor)
-{
-    return guardar(u"RAZAO_SOCIAL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCNPJ(const QString &valor) { return guardar(u"CNPJ"_s, valor); }
-iCadastroGerarContrado &TClasseContratoAlunos::getINSCRICAO_ESTADUAL(const QString &valor)
-{
-    return guardar(u"INSCRICAO_ESTADUAL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getDATA_ABERTURA(const QString &valor)
-{
-    return guardar(u"DATA_ABERTURA"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getSOCIOS(const QString &valor) { return guardar(u"SOCIOS"_s, valor); }
-iCadastroGerarContrado &TClasseContratoAlunos::getENDERECO_EMPRESA(const QString &valor)
-{
-    return guardar(u"ENDERECO_EMPRESA"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getBAIRRO_EMPRESA(const QString &valor)
-{
-    return guardar(u"BAIRRO_EMPRESA"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCOMPLEMENTO_EMPRESA(const QString &valor)
-{
-    return guardar(u"COMPLEMENTO_EMPRESA"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCEP_EMPRESA(const QString &valor)
-{
-    return guardar(u"CEP_EMPRESA"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCIDADE_EMPRESA(const QString &valor)
-{
-    return guardar(u"CIDADE_EMPRESA"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getESTADO_EMPRESA(const QString &valor)
-{
-    return guardar(u"ESTADO_EMPRESA"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getTELEFONE_EMPRESA(const QString &valor)
-{
-    return guardar(u"TELEFONE_EMPRESA"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCELULAR_EMPRESA(const QString &valor)
-{
-    return guardar(u"CELULAR_EMPRESA"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getWHATSAPP_EMPRESA(const QString &valor)
-{
-    return guardar(u"WHATSAPP_EMPRESA"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getEMAIL_EMPRESA(const QString &valor)
-{
-    return guardar(u"EMAIL_EMPRESA"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getPROFISSAO(const QString &valor)
-{
-    return guardar(u"PROFISSAO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getESTADO_CIVIL(const QString &valor)
-{
-    return guardar(u"ESTADO_CIVIL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getALERGIAS(const QString &valor)
-{
-    return guardar(u"ALERGIAS"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getFOBIAS(const QString &valor) { return guardar(u"FOBIAS"_s, valor); }
-iCadastroGerarContrado &TClasseContratoAlunos::getProfissaoAluno(const QString &valor)
-{
-    return guardar(u"PROFISSAO_ALUNO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getRgMaeAluno(const QString &valor)
-{
-    return guardar(u"RGMAE"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCpfMaeAluno(const QString &valor)
-{
-    return guardar(u"CPFMAE"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getRgPaiAluno(const QString &valor)
-{
-    return guardar(u"RGPAI"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCpfPaiAluno(const QString &valor)
-{
-    return guardar(u"CPFPAI"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCFP_PAI(const QString &valor) { return guardar(u"CPFPAI"_s, valor); }
-iCadastroGerarContrado &TClasseContratoAlunos::getNOME_RESP_FINANCEIRO(const QString &valor)
-{
-    return guardar(u"NOME_RESP_FINANCEIRO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCPF_RESP_FINANCEIRO(const QString &valor)
-{
-    return guardar(u"CPF_RESP_FINANCEIRO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getRG_RESP_FINANCEIRO(const QString &valor)
-{
-    return guardar(u"RG_RESP_FINANCEIRO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getORGAO_EXPEDIDOR_RESP_FINANCEIRO(const QString &valor)
-{
-    return guardar(u"ORGAO_EXPEDIDOR_RESP_FINANCEIRO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getPARENTESCO_RESP_FINANCEIRO(const QString &valor)
-{
-    return guardar(u"PARENTESCO_RESP_FINANCEIRO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getENDERECO_RESP_FINANCEIRO(const QString &valor)
-{
-    return guardar(u"ENDERECO_RESP_FINANCEIRO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getBAIRRO_RESP_FINANCEIRO(const QString &valor)
-{
-    return guardar(u"BAIRRO_RESP_FINANCEIRO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getNUMERO_RESP_FINANCEIRO(const QString &valor)
-{
-    return guardar(u"NUMERO_RESP_FINANCEIRO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCOMPLEMENTO_RESP_FINANCEIRO(const QString &valor)
-{
-    return guardar(u"COMPLEMENTO_RESP_FINANCEIRO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCEP_RESP_FINANCEIRO(const QString &valor)
-{
-    return guardar(u"CEP_RESP_FINANCEIRO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCIDADE_RESP_FINANCEIRO(const QString &valor)
-{
-    return guardar(u"CIDADE_RESP_FINANCEIRO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getUF_RESP_FINANCEIRO(const QString &valor)
-{
-    return guardar(u"UF_RESP_FINANCEIRO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getEMAIL_RESP_FINANCEIRO(const QString &valor)
-{
-    return guardar(u"EMAIL_RESP_FINANCEIRO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getTELEFONE_RESP_FINANCEIRO(const QString &valor)
-{
-    return guardar(u"TELEFONE_RESP_FINANCEIRO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCELULAR_RESP_FINANCEIRO(const QString &valor)
-{
-    return guardar(u"CELULAR_RESP_FINANCEIRO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getWHATSAPP_RESP_FINANCEIRO(const QString &valor)
-{
-    return guardar(u"WHATSAPP_RESP_FINANCEIRO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getNOME_RESP_PEDAGOGICO(const QString &valor)
-{
-    return guardar(u"NOME_RESP_PEDAGOGICO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCPF_RESP_PEDAGOGICO(const QString &valor)
-{
-    return guardar(u"CPF_RESP_PEDAGOGICO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getRG_RESP_PEDAGOGICO(const QString &valor)
-{
-    return guardar(u"RG_RESP_PEDAGOGICO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getORGAO_EXPEDIDOR_RESP_PEDAGOGICO(const QString &valor)
-{
-    return guardar(u"ORGAO_EXPEDIDOR_RESP_PEDAGOGICO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getPARENTESCO_RESP_PEDAGOGICO(const QString &valor)
-{
-    return guardar(u"PARENTESCO_RESP_PEDAGOGICO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getENDERECO_RESP_PEDAGOGICO(const QString &valor)
-{
-    return guardar(u"ENDERECO_RESP_PEDAGOGICO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getBAIRRO_RESP_PEDAGOGICO(const QString &valor)
-{
-    return guardar(u"BAIRRO_RESP_PEDAGOGICO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getNUMERO_RESP_PEDAGOGICO(const QString &valor)
-{
-    return guardar(u"NUMERO_RESP_PEDAGOGICO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCOMPLEMENTO_RESP_PEDAGOGICO(const QString &valor)
-{
-    return guardar(u"COMPLEMENTO_RESP_PEDAGOGICO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCEP_RESP_PEDAGOGICO(const QString &valor)
-{
-    return guardar(u"CEP_RESP_PEDAGOGICO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCIDADE_RESP_PEDAGOGICO(const QString &valor)
-{
-    return guardar(u"CIDADE_RESP_PEDAGOGICO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getUF_RESP_PEDAGOGICO(const QString &valor)
-{
-    return guardar(u"UF_RESP_PEDAGOGICO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getEMAIL_RESP_PEDAGOGICO(const QString &valor)
-{
-    return guardar(u"EMAIL_RESP_PEDAGOGICO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getTELEFONE_RESP_PEDAGOGICO(const QString &valor)
-{
-    return guardar(u"TELEFONE_RESP_PEDAGOGICO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCELULAR_RESP_PEDAGOGICO(const QString &valor)
-{
-    return guardar(u"CELULAR_RESP_PEDAGOGICO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getWHATSAPP_RESP_PEDAGOGICO(const QString &valor)
-{
-    return guardar(u"WHATSAPP_RESP_PEDAGOGICO"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getNOME_CONTATO_ADICIONAL(const QString &valor)
-{
-    return guardar(u"NOME_CONTATO_ADICIONAL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getPARENTESCO_CONTATO_ADICIONAL(const QString &valor)
-{
-    return guardar(u"PARENTESCO_CONTATO_ADICIONAL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getEMAIL_CONTATO_ADICIONAL(const QString &valor)
-{
-    return guardar(u"EMAIL_CONTATO_ADICIONAL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getTELEFONE_CONTATO_ADICIONAL(const QString &valor)
-{
-    return guardar(u"TELEFONE_CONTATO_ADICIONAL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getCELULAR_CONTATO_ADICIONAL(const QString &valor)
-{
-    return guardar(u"CELULAR_CONTATO_ADICIONAL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getWHATSAPP_CONTATO_ADICIONAL(const QString &valor)
-{
-    return guardar(u"WHATSAPP_CONTATO_ADICIONAL"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getALIMENTAR_RESTRICOES_MEDICAS(const QString &valor)
-{
-    return guardar(u"ALIMENTAR_RESTRICOES_MEDICAS"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getFISICA_RESTRICOES_MEDICAS(const QString &valor)
-{
-    return guardar(u"FISICA_RESTRICOES_MEDICAS"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getMENTAL_RESTRICOES_MEDICAS(const QString &valor)
-{
-    return guardar(u"MENTAL_RESTRICOES_MEDICAS"_s, valor);
-}
-iCadastroGerarContrado &TClasseContratoAlunos::getOUTROS_RESTRICOES_MEDICAS(const QString &valor)
-{
-    return guardar(u"OUTROS_RESTRICOES_MEDICAS"_s, valor);
-}
+iCadastroGerarContrado &TClasseContratoAlunos::getID(int valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getDATA_NASCIMENTO(const QDate &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getDATA_CADASTRO(const QDate &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getDATA_MATRICULA(const QDate &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCPF(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getRG(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getORGAO_EXPEDIDOR(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getNACIONALIDADE_ALUNO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getENDERECO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getBAIRRO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getNUMERO(int valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCOMPLEMENTO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCEP(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCIDADE(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getESTADO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getTELEFONE(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCELULAR(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getWHATSAPP(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getEMAIL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getTIPO_MARKETING(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getNOME_MAE(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getNOME_PAI(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getNOME_RESPONSAVEL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCPF_RESPONSAVEL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getRG_RESPONSAVEL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getORGAO_EXPEDIDOR_RESPONSAVEL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getNACIONALIDADE_RESPONSAVEL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getENDERECO_RESPONSAVEL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getBAIRRO_RESPONSAVEL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getNUMERO_RESPONSAVEL(int valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCOMPLEMENTO_RESPONSAVEL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCEP_RESPONSAVEL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCIDADE_RESPONSAVEL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getESTADO_RESPONSAVEL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getTELEFONE_RESPONSAVEL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCELULAR_RESPONSAVEL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getWHATSAPP_RESPONSAVEL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getEMAIL_RESPONSAVEL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getVALOR_TOTAL_PACOTE(Money valor) { return definir(__func__, QVariant::fromValue(valor)); }
+iCadastroGerarContrado &TClasseContratoAlunos::getVALOR_PACOTE_DESCONTO(Money valor) { return definir(__func__, QVariant::fromValue(valor)); }
+iCadastroGerarContrado &TClasseContratoAlunos::getVALOR_PARCELA(Money valor) { return definir(__func__, QVariant::fromValue(valor)); }
+iCadastroGerarContrado &TClasseContratoAlunos::getVALOR_PARCELA_DESCONTO(Money valor) { return definir(__func__, QVariant::fromValue(valor)); }
+iCadastroGerarContrado &TClasseContratoAlunos::getQUANTIDADE_PARCELAS(int valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getDATA_INICIO(const QDate &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getDATA_TEMINO(const QDate &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getDURACAO_MEDIA_CURSO(double valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getPARENTESCO_RESPONSAVEL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getESTADO_CIVIL_RESPONSAVEL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getPROFISSAO_RESPONSAVEL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getDIAS_AULAS(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getHORARIOS_AULAS(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getSALA(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getTURMA(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getMODULOS(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getMATERIAIS(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getSITUACAO_MATRICULA(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getID_CONSULTOR(int valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCONSULTOR(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getID_FUNCIONARIO(int valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getNOME_FUNCIONARIO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getOBS(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getDIA_HORARIO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getDIA_HORARIO_TURMA(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getDIA_HORARIO_TURMA_SALA(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getQTDEDIASAULAS(int valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getQTDEHORASAULAS(int valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getNOME_FANTASIA(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getRAZAO_SOCIAL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCNPJ(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getINSCRICAO_ESTADUAL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getDATA_ABERTURA(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getSOCIOS(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getENDERECO_EMPRESA(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getBAIRRO_EMPRESA(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCOMPLEMENTO_EMPRESA(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCEP_EMPRESA(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCIDADE_EMPRESA(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getESTADO_EMPRESA(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getTELEFONE_EMPRESA(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCELULAR_EMPRESA(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getWHATSAPP_EMPRESA(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getEMAIL_EMPRESA(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getPROFISSAO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getESTADO_CIVIL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getALERGIAS(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getFOBIAS(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getProfissaoAluno(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getRgMaeAluno(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCpfMaeAluno(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getRgPaiAluno(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCpfPaiAluno(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCFP_PAI(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getNOME_RESP_FINANCEIRO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCPF_RESP_FINANCEIRO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getRG_RESP_FINANCEIRO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getORGAO_EXPEDIDOR_RESP_FINANCEIRO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getPARENTESCO_RESP_FINANCEIRO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getENDERECO_RESP_FINANCEIRO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getBAIRRO_RESP_FINANCEIRO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getNUMERO_RESP_FINANCEIRO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCOMPLEMENTO_RESP_FINANCEIRO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCEP_RESP_FINANCEIRO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCIDADE_RESP_FINANCEIRO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getUF_RESP_FINANCEIRO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getEMAIL_RESP_FINANCEIRO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getTELEFONE_RESP_FINANCEIRO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCELULAR_RESP_FINANCEIRO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getWHATSAPP_RESP_FINANCEIRO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getNOME_RESP_PEDAGOGICO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCPF_RESP_PEDAGOGICO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getRG_RESP_PEDAGOGICO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getORGAO_EXPEDIDOR_RESP_PEDAGOGICO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getPARENTESCO_RESP_PEDAGOGICO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getENDERECO_RESP_PEDAGOGICO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getBAIRRO_RESP_PEDAGOGICO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getNUMERO_RESP_PEDAGOGICO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCOMPLEMENTO_RESP_PEDAGOGICO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCEP_RESP_PEDAGOGICO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCIDADE_RESP_PEDAGOGICO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getUF_RESP_PEDAGOGICO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getEMAIL_RESP_PEDAGOGICO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getTELEFONE_RESP_PEDAGOGICO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCELULAR_RESP_PEDAGOGICO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getWHATSAPP_RESP_PEDAGOGICO(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getNOME_CONTATO_ADICIONAL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getPARENTESCO_CONTATO_ADICIONAL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getEMAIL_CONTATO_ADICIONAL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getTELEFONE_CONTATO_ADICIONAL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getCELULAR_CONTATO_ADICIONAL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getWHATSAPP_CONTATO_ADICIONAL(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getALIMENTAR_RESTRICOES_MEDICAS(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getFISICA_RESTRICOES_MEDICAS(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getMENTAL_RESTRICOES_MEDICAS(const QString &valor) { return definir(__func__, valor); }
+iCadastroGerarContrado &TClasseContratoAlunos::getOUTROS_RESTRICOES_MEDICAS(const QString &valor) { return definir(__func__, valor); }

@@ -33,6 +33,9 @@ public:
     // Keeps a value by its name, as it is: the document generation's
     // setters, which check nothing, store through it.
     iCadastroGerarContrado &guardar(const QString &nome, const QVariant &valor);
+    // Keeps a setter's value under the name its row in the table of contract
+    // values gives (TagsContrato::doSetter): every setter stores through it.
+    iCadastroGerarContrado &definir(const char *setter, const QVariant &valor);
 
     // The word-processor contract: what it searches and writes, in its order.
     QList<DocumentoWord::Troca> trocasWord() const;

@@ -408,6 +408,7 @@ private:
         Leitores
     };
     DataSet &ler(Leitor leitor, const QString &sql, int id);
+    iGerarDocumento &definir(const char *setter, const QVariant &valor);
 
     std::shared_ptr<iModelosDocumentos> FModelos;
     std::unique_ptr<SqlDataSet> FLeituras[Leitores];

@@ -24,7 +24,8 @@ public:
     QLineEdit *edtPesquisar;
     QPushButton *btnPesquisar;
 
-    // The list's lines as the window opens ("" between groups).
+    // The list's lines as the window opens ("" between groups), from the
+    // meanings in the table of contract values.
     static const QStringList &linhas();
 
 private:

@@ -1,9 +1,12 @@
 #pragma once
 // The values of a contract and the tags a contract template or a document
-// model is written with, in one list: each value's tag, its name, how it is
+// model is written with, in one table: each value's tag, its name, how it is
 // written (its kind), what the word-processor generation searches instead,
-// the DADOS_CONTRATOS column that keeps it and the setter that gives it.
-// Generation replaces the tags in this order.
+// the DADOS_CONTRATOS column that keeps it, the setter that gives it and its
+// meaning in the tag list window. The contract entity's setters keep a value
+// under the name of their row, the rich-text and word-processor generations
+// write each row's value in its kind, and the tag list window lists the rows
+// that have a meaning. Generation replaces the tags in this order.
 #include <QList>
 #include <QString>
 
@@ -29,10 +32,18 @@ struct Tag
     QString processador; // as the word processor searches it; empty: not replaced there
     QString coluna; // the DADOS_CONTRATOS column that keeps the value; empty: not kept
     QString setter; // the entity's member that sets the value; empty: set by no one
+    QString descricao; // its meaning in the tag list window; empty: not listed
+    bool grupo = false; // the tag list window leaves a blank line before it
+    QString seta = QStringLiteral(" -> "); // between the tag and its meaning in the list
 };
 
-// Every value in tag order, the values without a tag last.
+// Every value in tag order (a value without a tag among them changes no
+// replacement order).
 const QList<Tag> &valores();
+
+// The row of the setter of that name (the first, where a setter gives two
+// values); null when no row names it.
+const Tag *doSetter(const QString &setter);
 
 // Every tag in replacement order (the values that have one).
 const QList<Tag> &todas();

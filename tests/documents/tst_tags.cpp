@@ -4,6 +4,8 @@
 #include "Aplicacao.h"
 #include "Tags.Contrato.h"
 #include "TestSupport.h"
+#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -82,6 +84,40 @@ private slots:
         QCOMPARE(t->valor, valor);
         QCOMPARE(int(t->escrita), escrita);
         QCOMPARE(t->processador, processador);
+    }
+
+    // A setter that keeps its value by its own name (definir(__func__, ...))
+    // finds its row only if the table names it: a setter added or renamed
+    // without its row would refuse at its first call, which few paths reach.
+    void settersNaTabela_data()
+    {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<int>("minimo");
+        QTest::newRow("contrato") << "documents/Classe.Entity.Contratos.Alunos.cpp" << 140;
+        QTest::newRow("documento") << "documents/Classe.Gerar.Documento.cpp" << 130;
+    }
+    void settersNaTabela()
+    {
+        QFETCH(QString, arquivo);
+        QFETCH(int, minimo);
+        QFile f(QStringLiteral(BRENVALDOR_SOURCE_DIR "/") + arquivo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString fonte = QString::fromUtf8(f.readAll());
+        // each use of definir(__func__ belongs to the last member defined before it
+        static const QRegularExpression marca(QStringLiteral(R"(::(get\w+)\(|definir\(__func__)"));
+        QString membro;
+        QSet<QString> vistos;
+        for (auto it = marca.globalMatch(fonte); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (!m.captured(1).isEmpty()) {
+                membro = m.captured(1);
+                continue;
+            }
+            QVERIFY2(TagsContrato::doSetter(membro), qPrintable(membro));
+            vistos.insert(membro);
+        }
+        QVERIFY2(vistos.size() >= minimo, qPrintable(QString::number(vistos.size())));
+        QVERIFY(!TagsContrato::doSetter(QStringLiteral("getNADA")));
     }
 };
 
