@@ -263,99 +263,16 @@ void TFormGerarDocumento::carregarDadosDocumento()
         .getVENCIMENTO_MATRICULA(dataTexto(val(m, "DATA_VENCIMENTO_MATRICULA")))
         .getVENCIMENTO_MATRICULA_EXTENSO(dataTexto(val(m, "DATA_VENCIMENTO_MATRICULA")))
         .getQTDEDIASAULAS(val(m, "QTDE_DIAS_SEMANA").toInt())
-        .getQTDEHORASAULAS(val(m, "QTDE_HORAS_SEMANA").toInt())
-        .getDATA_NASCIMENTO(val(aluno, "DATA_NASCIMENTO").toDate())
-        .getDATA_CADASTRO(val(aluno, "DATA_CADASTRO").toDate())
-        .getCPF(txt(aluno, "CPF"))
-        .getRG(txt(aluno, "RG"))
-        .getORGAO_EXPEDIDOR(txt(aluno, "ORGAO_EXPEDIDOR"))
-        .getENDERECO(txt(aluno, "ENDERECO"))
-        .getBAIRRO(txt(aluno, "BAIRRO"))
-        .getNUMERO(val(aluno, "NUMERO").toInt())
-        .getCOMPLEMENTO(txt(aluno, "COMPLEMENTO"))
-        .getCEP(txt(aluno, "CEP"))
-        .getCIDADE(txt(aluno, "CIDADE"))
-        .getESTADO(txt(aluno, "ESTADO"))
-        .getTELEFONE(txt(aluno, "TELEFONE"))
-        .getCELULAR(txt(aluno, "CELULAR"))
-        .getWHATSAPP(txt(aluno, "WHATSAPP"))
-        .getEMAIL(txt(aluno, "EMAIL"))
-        .getNOME_MAE(txt(aluno, "NOME_MAE"))
-        .getNOME_PAI(txt(aluno, "NOME_PAI"))
-        .getALERGIAS(txt(aluno, "ALERGIAS"))
-        .getFOBIAS(txt(aluno, "FOBIAS"))
-        .getESTADO_CIVIL(txt(aluno, "ESTADO_CIVIL"))
-        .getTIPO_MARKETING(txt(aluno, "MARKETING"))
-        .getNACIONALIDADE_ALUNO(txt(aluno, "NACIONALIDADE"))
-        .getPROFISSAO(txt(aluno, "PROFISSAO"))
-        .getProfissaoAluno(txt(aluno, "PROFISSAO"))
-        .getRgMaeAluno(txt(aluno, "RG_MAE"))
-        .getCpfMaeAluno(txt(aluno, "CPF_MAE"))
-        .getRgPaiAluno(txt(aluno, "RG_PAI"))
-        .getCpfPaiAluno(txt(aluno, "CPF_PAI"))
-        .getNOME_RESPONSAVEL(txt(resp, "NOME"))
-        .getDATA_NASCIMENTO_RESPONSAVEL(val(resp, "DATA_NASCIMENTO").toDate())
-        .getDATA_CADASTRO_RESPONSAVEL(val(resp, "DATA_CADASTRO").toDate())
-        .getCPF_RESPONSAVEL(txt(resp, "CPF"))
-        .getRG_RESPONSAVEL(txt(resp, "RG"))
-        .getORGAO_EXPEDIDOR_RESPONSAVEL(txt(resp, "ORGAO_EXPEDIDOR"))
-        .getENDERECO_RESPONSAVEL(txt(resp, "ENDERECO"))
-        .getBAIRRO_RESPONSAVEL(txt(resp, "BAIRRO"))
-        .getNUMERO_RESPONSAVEL(val(resp, "NUMERO").toInt())
-        .getCOMPLEMENTO_RESPONSAVEL(txt(resp, "COMPLEMENTO"))
-        .getCEP_RESPONSAVEL(txt(resp, "CEP"))
-        .getCIDADE_RESPONSAVEL(txt(resp, "CIDADE"))
-        .getTELEFONE_RESPONSAVEL(txt(resp, "TELEFONE"))
-        .getCELULAR_RESPONSAVEL(txt(resp, "CELULAR"))
-        .getWHATSAPP_RESPONSAVEL(txt(resp, "WHATSAPP"))
-        .getEMAIL_RESPONSAVEL(txt(resp, "EMAIL"))
-        .getNACIONALIDADE_RESPONSAVEL(txt(resp, "NACIONALIDADE"))
-        .getPROFISSAO_RESPONSAVEL(txt(resp, "PROFISSAO"))
-        .getESTADO_CIVIL_RESPONSAVEL(txt(resp, "ESTADO_CIVIL"))
-        .getESTADO_RESPONSAVEL(txt(resp, "ESTATO"));
+        .getQTDEHORASAULAS(val(m, "QTDE_HORAS_SEMANA").toInt());
+    ValoresDocumento::preencherAluno(d, aluno);
+    ValoresDocumento::preencherResponsavel(d, resp);
     ValoresDocumento::preencherTurmas(
         d, ValoresDocumento::turmas(turmasLinhas), ValoresDocumento::modulos(modulosLinhas));
     d.getMATERIAIS(materiais).getVALOR_MATERIAIS(totalMateriais).getQUANTIDADE_MATERIAIS(quantidadeMateriais);
     ValoresDocumento::preencherEmpresa(d, empresa);
     // the financial guardian, then the pedagogical one; a missing row gives
     // empty texts and the number 0
-    for (const bool f : {true, false}) {
-        const QVariantHash &g = f ? fin : ped;
-        const QString numero = QString::number(val(g, "NUMERO").toInt());
-        if (f)
-            d.getNOME_RESP_FINANCEIRO(txt(g, "NOME"))
-                .getCPF_RESP_FINANCEIRO(txt(g, "CPF"))
-                .getRG_RESP_FINANCEIRO(txt(g, "RG"))
-                .getORGAO_EXPEDIDOR_RESP_FINANCEIRO(txt(g, "ORGAO_EXPEDIDOR"))
-                .getPARENTESCO_RESP_FINANCEIRO(txt(g, "PARENTESCO"))
-                .getENDERECO_RESP_FINANCEIRO(txt(g, "ENDERECO"))
-                .getBAIRRO_RESP_FINANCEIRO(txt(g, "BAIRRO"))
-                .getNUMERO_RESP_FINANCEIRO(numero)
-                .getCOMPLEMENTO_RESP_FINANCEIRO(txt(g, "COMPLEMENTO"))
-                .getCEP_RESP_FINANCEIRO(txt(g, "CEP"))
-                .getCIDADE_RESP_FINANCEIRO(txt(g, "CIDADE"))
-                .getUF_RESP_FINANCEIRO(txt(g, "UF"))
-                .getEMAIL_RESP_FINANCEIRO(txt(g, "EMAIL"))
-                .getTELEFONE_RESP_FINANCEIRO(txt(g, "TELEFONE"))
-                .getCELULAR_RESP_FINANCEIRO(txt(g, "CELULAR"))
-                .getWHATSAPP_RESP_FINANCEIRO(txt(g, "WHATSAPP"));
-        else
-            d.getNOME_RESP_PEDAGOGICO(txt(g, "NOME"))
-                .getCPF_RESP_PEDAGOGICO(txt(g, "CPF"))
-                .getRG_RESP_PEDAGOGICO(txt(g, "RG"))
-                .getORGAO_EXPEDIDOR_RESP_PEDAGOGICO(txt(g, "ORGAO_EXPEDIDOR"))
-                .getPARENTESCO_RESP_PEDAGOGICO(txt(g, "PARENTESCO"))
-                .getENDERECO_RESP_PEDAGOGICO(txt(g, "ENDERECO"))
-                .getBAIRRO_RESP_PEDAGOGICO(txt(g, "BAIRRO"))
-                .getNUMERO_RESP_PEDAGOGICO(numero)
-                .getCOMPLEMENTO_RESP_PEDAGOGICO(txt(g, "COMPLEMENTO"))
-                .getCEP_RESP_PEDAGOGICO(txt(g, "CEP"))
-                .getCIDADE_RESP_PEDAGOGICO(txt(g, "CIDADE"))
-                .getUF_RESP_PEDAGOGICO(txt(g, "UF"))
-                .getEMAIL_RESP_PEDAGOGICO(txt(g, "EMAIL"))
-                .getTELEFONE_RESP_PEDAGOGICO(txt(g, "TELEFONE"))
-                .getCELULAR_RESP_PEDAGOGICO(txt(g, "CELULAR"))
-                .getWHATSAPP_RESP_PEDAGOGICO(txt(g, "WHATSAPP"));
-    }
+    const auto numero = [&](const QVariantHash &g) { return QString::number(val(g, "NUMERO").toInt()); };
+    ValoresDocumento::preencherResponsaveis(d, fin, numero(fin), ped, numero(ped));
     ValoresDocumento::preencherContatoERestricoes(d, contato, restricoes);
 }

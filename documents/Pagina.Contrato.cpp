@@ -254,57 +254,10 @@ void TPaginaContrato::preencherDadosContrato()
         .getID_ALUNO(m.value(u"ID_ALUNO"_s).toInt())
         .getNOME_ALUNO(txt(m, "NOME_ALUNO"))
         .getID_MATRICULA(m.value(u"ID"_s).toInt())
-        .getDATA_NASCIMENTO(aluno.value(u"DATA_NASCIMENTO"_s).toDate())
-        .getDATA_CADASTRO(aluno.value(u"DATA_CADASTRO"_s).toDate())
-        .getDATA_MATRICULA(m.value(u"DATA_MATRICULA"_s).toDate())
-        .getCPF(txt(aluno, "CPF"))
-        .getRG(txt(aluno, "RG"))
-        .getORGAO_EXPEDIDOR(txt(aluno, "ORGAO_EXPEDIDOR"))
-        .getNACIONALIDADE_ALUNO(txt(aluno, "NACIONALIDADE"))
-        .getENDERECO(txt(aluno, "ENDERECO"))
-        .getBAIRRO(txt(aluno, "BAIRRO"))
-        .getNUMERO(aluno.value(u"NUMERO"_s).toInt())
-        .getCOMPLEMENTO(txt(aluno, "COMPLEMENTO"))
-        .getCEP(txt(aluno, "CEP"))
-        .getCIDADE(txt(aluno, "CIDADE"))
-        .getESTADO(txt(aluno, "ESTADO"))
-        .getTELEFONE(txt(aluno, "TELEFONE"))
-        .getCELULAR(txt(aluno, "CELULAR"))
-        .getWHATSAPP(txt(aluno, "WHATSAPP"))
-        .getEMAIL(txt(aluno, "EMAIL"))
-        .getTIPO_MARKETING(txt(aluno, "MARKETING"))
-        .getNOME_MAE(txt(aluno, "NOME_MAE"))
-        .getNOME_PAI(txt(aluno, "NOME_PAI"))
-        .getPROFISSAO(txt(aluno, "PROFISSAO"))
-        .getProfissaoAluno(txt(aluno, "PROFISSAO"))
-        .getESTADO_CIVIL(txt(aluno, "ESTADO_CIVIL"))
-        .getALERGIAS(txt(aluno, "ALERGIAS"))
-        .getFOBIAS(txt(aluno, "FOBIAS"))
-        .getRgMaeAluno(txt(aluno, "RG_MAE"))
-        .getCpfMaeAluno(txt(aluno, "CPF_MAE"))
-        .getRgPaiAluno(txt(aluno, "RG_PAI"))
-        .getCpfPaiAluno(txt(aluno, "CPF_PAI"))
-        .getNOME_RESPONSAVEL(txt(resp, "NOME"))
-        .getDATA_NASCIMENTO_RESPONSAVEL(resp.value(u"DATA_NASCIMENTO"_s).toDate())
-        .getDATA_CADASTRO_RESPONSAVEL(resp.value(u"DATA_CADASTRO"_s).toDate())
-        .getCPF_RESPONSAVEL(txt(resp, "CPF"))
-        .getRG_RESPONSAVEL(txt(resp, "RG"))
-        .getORGAO_EXPEDIDOR_RESPONSAVEL(txt(resp, "ORGAO_EXPEDIDOR"))
-        .getNACIONALIDADE_RESPONSAVEL(txt(resp, "NACIONALIDADE"))
-        .getENDERECO_RESPONSAVEL(txt(resp, "ENDERECO"))
-        .getBAIRRO_RESPONSAVEL(txt(resp, "BAIRRO"))
-        .getNUMERO_RESPONSAVEL(resp.value(u"NUMERO"_s).toInt())
-        .getCOMPLEMENTO_RESPONSAVEL(txt(resp, "COMPLEMENTO"))
-        .getCEP_RESPONSAVEL(txt(resp, "CEP"))
-        .getCIDADE_RESPONSAVEL(txt(resp, "CIDADE"))
-        .getESTADO_RESPONSAVEL(txt(resp, "ESTATO"))
-        .getTELEFONE_RESPONSAVEL(txt(resp, "TELEFONE"))
-        .getCELULAR_RESPONSAVEL(txt(resp, "CELULAR"))
-        .getWHATSAPP_RESPONSAVEL(txt(resp, "WHATSAPP"))
-        .getEMAIL_RESPONSAVEL(txt(resp, "EMAIL"))
-        .getPROFISSAO_RESPONSAVEL(txt(resp, "PROFISSAO"))
-        .getESTADO_CIVIL_RESPONSAVEL(txt(resp, "ESTADO_CIVIL"))
-        .getPARENTESCO_RESPONSAVEL(txt(resp, "PARENTESCO"))
+        .getDATA_MATRICULA(m.value(u"DATA_MATRICULA"_s).toDate());
+    ValoresDocumento::preencherAluno(c, aluno);
+    ValoresDocumento::preencherResponsavel(c, resp);
+    c.getPARENTESCO_RESPONSAVEL(txt(resp, "PARENTESCO"))
         .getPACOTE_ESCOLHIDO(txt(m, "PACOTE"))
         .getVALOR_TOTAL_PACOTE(dinheiro(m.value(u"VALOR_TOTAL_PACOTE"_s)))
         .getVALOR_TOTAL_PACOTE_EXTENSO(dinheiro(m.value(u"VALOR_TOTAL_PACOTE"_s)))
@@ -346,28 +299,7 @@ void TPaginaContrato::preencherDadosContrato()
     if (!valorMatricula.isEmpty())
         c.getVALOR_MATRICULA_EXTENSO(valorMatricula);
     // the financial guardian, then the pedagogical one
-    for (const bool f : {true, false}) {
-        const QVariantHash &g = f ? fin : ped;
-        (f ? c.getNOME_RESP_FINANCEIRO(txt(g, "NOME")) : c.getNOME_RESP_PEDAGOGICO(txt(g, "NOME")));
-        (f ? c.getCPF_RESP_FINANCEIRO(txt(g, "CPF")) : c.getCPF_RESP_PEDAGOGICO(txt(g, "CPF")));
-        (f ? c.getRG_RESP_FINANCEIRO(txt(g, "RG")) : c.getRG_RESP_PEDAGOGICO(txt(g, "RG")));
-        (f ? c.getORGAO_EXPEDIDOR_RESP_FINANCEIRO(txt(g, "ORGAO_EXPEDIDOR"))
-           : c.getORGAO_EXPEDIDOR_RESP_PEDAGOGICO(txt(g, "ORGAO_EXPEDIDOR")));
-        (f ? c.getPARENTESCO_RESP_FINANCEIRO(txt(g, "PARENTESCO"))
-           : c.getPARENTESCO_RESP_PEDAGOGICO(txt(g, "PARENTESCO")));
-        (f ? c.getENDERECO_RESP_FINANCEIRO(txt(g, "ENDERECO")) : c.getENDERECO_RESP_PEDAGOGICO(txt(g, "ENDERECO")));
-        (f ? c.getBAIRRO_RESP_FINANCEIRO(txt(g, "BAIRRO")) : c.getBAIRRO_RESP_PEDAGOGICO(txt(g, "BAIRRO")));
-        (f ? c.getNUMERO_RESP_FINANCEIRO(txt(g, "NUMERO")) : c.getNUMERO_RESP_PEDAGOGICO(txt(g, "NUMERO")));
-        (f ? c.getCOMPLEMENTO_RESP_FINANCEIRO(txt(g, "COMPLEMENTO"))
-           : c.getCOMPLEMENTO_RESP_PEDAGOGICO(txt(g, "COMPLEMENTO")));
-        (f ? c.getCEP_RESP_FINANCEIRO(txt(g, "CEP")) : c.getCEP_RESP_PEDAGOGICO(txt(g, "CEP")));
-        (f ? c.getCIDADE_RESP_FINANCEIRO(txt(g, "CIDADE")) : c.getCIDADE_RESP_PEDAGOGICO(txt(g, "CIDADE")));
-        (f ? c.getUF_RESP_FINANCEIRO(txt(g, "UF")) : c.getUF_RESP_PEDAGOGICO(txt(g, "UF")));
-        (f ? c.getEMAIL_RESP_FINANCEIRO(txt(g, "EMAIL")) : c.getEMAIL_RESP_PEDAGOGICO(txt(g, "EMAIL")));
-        (f ? c.getTELEFONE_RESP_FINANCEIRO(txt(g, "TELEFONE")) : c.getTELEFONE_RESP_PEDAGOGICO(txt(g, "TELEFONE")));
-        (f ? c.getCELULAR_RESP_FINANCEIRO(txt(g, "CELULAR")) : c.getCELULAR_RESP_PEDAGOGICO(txt(g, "CELULAR")));
-        (f ? c.getWHATSAPP_RESP_FINANCEIRO(txt(g, "WHATSAPP")) : c.getWHATSAPP_RESP_PEDAGOGICO(txt(g, "WHATSAPP")));
-    }
+    ValoresDocumento::preencherResponsaveis(c, fin, txt(fin, "NUMERO"), ped, txt(ped, "NUMERO"));
     ValoresDocumento::preencherContatoERestricoes(c, contato, restricoes);
 }
 

@@ -39,6 +39,107 @@ template <class Valores> void preencherTurmas(Valores &v, const Turmas &t, const
         .getDIA_HORARIO_TURMA_SALA(t.diaHorarioTurmaSala);
 }
 
+// The student's row (CADASTRO_ALUNO); no row: empty texts, the number 0, no dates.
+template <class Valores> void preencherAluno(Valores &v, const QVariantHash &aluno)
+{
+    v.getDATA_NASCIMENTO(aluno.value(QStringLiteral("DATA_NASCIMENTO")).toDate())
+        .getDATA_CADASTRO(aluno.value(QStringLiteral("DATA_CADASTRO")).toDate())
+        .getCPF(texto(aluno, "CPF"))
+        .getRG(texto(aluno, "RG"))
+        .getORGAO_EXPEDIDOR(texto(aluno, "ORGAO_EXPEDIDOR"))
+        .getNACIONALIDADE_ALUNO(texto(aluno, "NACIONALIDADE"))
+        .getENDERECO(texto(aluno, "ENDERECO"))
+        .getBAIRRO(texto(aluno, "BAIRRO"))
+        .getNUMERO(aluno.value(QStringLiteral("NUMERO")).toInt())
+        .getCOMPLEMENTO(texto(aluno, "COMPLEMENTO"))
+        .getCEP(texto(aluno, "CEP"))
+        .getCIDADE(texto(aluno, "CIDADE"))
+        .getESTADO(texto(aluno, "ESTADO"))
+        .getTELEFONE(texto(aluno, "TELEFONE"))
+        .getCELULAR(texto(aluno, "CELULAR"))
+        .getWHATSAPP(texto(aluno, "WHATSAPP"))
+        .getEMAIL(texto(aluno, "EMAIL"))
+        .getTIPO_MARKETING(texto(aluno, "MARKETING"))
+        .getNOME_MAE(texto(aluno, "NOME_MAE"))
+        .getNOME_PAI(texto(aluno, "NOME_PAI"))
+        .getPROFISSAO(texto(aluno, "PROFISSAO"))
+        .getProfissaoAluno(texto(aluno, "PROFISSAO"))
+        .getESTADO_CIVIL(texto(aluno, "ESTADO_CIVIL"))
+        .getALERGIAS(texto(aluno, "ALERGIAS"))
+        .getFOBIAS(texto(aluno, "FOBIAS"))
+        .getRgMaeAluno(texto(aluno, "RG_MAE"))
+        .getCpfMaeAluno(texto(aluno, "CPF_MAE"))
+        .getRgPaiAluno(texto(aluno, "RG_PAI"))
+        .getCpfPaiAluno(texto(aluno, "CPF_PAI"));
+}
+
+// The student's guardian (RESPONSAVEL_ALUNO); its state is read from the
+// column the table spells ESTATO.
+template <class Valores> void preencherResponsavel(Valores &v, const QVariantHash &resp)
+{
+    v.getNOME_RESPONSAVEL(texto(resp, "NOME"))
+        .getDATA_NASCIMENTO_RESPONSAVEL(resp.value(QStringLiteral("DATA_NASCIMENTO")).toDate())
+        .getDATA_CADASTRO_RESPONSAVEL(resp.value(QStringLiteral("DATA_CADASTRO")).toDate())
+        .getCPF_RESPONSAVEL(texto(resp, "CPF"))
+        .getRG_RESPONSAVEL(texto(resp, "RG"))
+        .getORGAO_EXPEDIDOR_RESPONSAVEL(texto(resp, "ORGAO_EXPEDIDOR"))
+        .getNACIONALIDADE_RESPONSAVEL(texto(resp, "NACIONALIDADE"))
+        .getENDERECO_RESPONSAVEL(texto(resp, "ENDERECO"))
+        .getBAIRRO_RESPONSAVEL(texto(resp, "BAIRRO"))
+        .getNUMERO_RESPONSAVEL(resp.value(QStringLiteral("NUMERO")).toInt())
+        .getCOMPLEMENTO_RESPONSAVEL(texto(resp, "COMPLEMENTO"))
+        .getCEP_RESPONSAVEL(texto(resp, "CEP"))
+        .getCIDADE_RESPONSAVEL(texto(resp, "CIDADE"))
+        .getESTADO_RESPONSAVEL(texto(resp, "ESTATO"))
+        .getTELEFONE_RESPONSAVEL(texto(resp, "TELEFONE"))
+        .getCELULAR_RESPONSAVEL(texto(resp, "CELULAR"))
+        .getWHATSAPP_RESPONSAVEL(texto(resp, "WHATSAPP"))
+        .getEMAIL_RESPONSAVEL(texto(resp, "EMAIL"))
+        .getPROFISSAO_RESPONSAVEL(texto(resp, "PROFISSAO"))
+        .getESTADO_CIVIL_RESPONSAVEL(texto(resp, "ESTADO_CIVIL"));
+}
+
+// The enrolment's financial guardian (RESPONSAVEL_FINANCEIRO) and its
+// pedagogical one (RESPONSAVEL_PEDAGOGICO); their house numbers as each
+// caller writes them.
+template <class Valores>
+void preencherResponsaveis(Valores &v, const QVariantHash &fin, const QString &numeroFin, const QVariantHash &ped,
+    const QString &numeroPed)
+{
+    v.getNOME_RESP_FINANCEIRO(texto(fin, "NOME"))
+        .getCPF_RESP_FINANCEIRO(texto(fin, "CPF"))
+        .getRG_RESP_FINANCEIRO(texto(fin, "RG"))
+        .getORGAO_EXPEDIDOR_RESP_FINANCEIRO(texto(fin, "ORGAO_EXPEDIDOR"))
+        .getPARENTESCO_RESP_FINANCEIRO(texto(fin, "PARENTESCO"))
+        .getENDERECO_RESP_FINANCEIRO(texto(fin, "ENDERECO"))
+        .getBAIRRO_RESP_FINANCEIRO(texto(fin, "BAIRRO"))
+        .getNUMERO_RESP_FINANCEIRO(numeroFin)
+        .getCOMPLEMENTO_RESP_FINANCEIRO(texto(fin, "COMPLEMENTO"))
+        .getCEP_RESP_FINANCEIRO(texto(fin, "CEP"))
+        .getCIDADE_RESP_FINANCEIRO(texto(fin, "CIDADE"))
+        .getUF_RESP_FINANCEIRO(texto(fin, "UF"))
+        .getEMAIL_RESP_FINANCEIRO(texto(fin, "EMAIL"))
+        .getTELEFONE_RESP_FINANCEIRO(texto(fin, "TELEFONE"))
+        .getCELULAR_RESP_FINANCEIRO(texto(fin, "CELULAR"))
+        .getWHATSAPP_RESP_FINANCEIRO(texto(fin, "WHATSAPP"))
+        .getNOME_RESP_PEDAGOGICO(texto(ped, "NOME"))
+        .getCPF_RESP_PEDAGOGICO(texto(ped, "CPF"))
+        .getRG_RESP_PEDAGOGICO(texto(ped, "RG"))
+        .getORGAO_EXPEDIDOR_RESP_PEDAGOGICO(texto(ped, "ORGAO_EXPEDIDOR"))
+        .getPARENTESCO_RESP_PEDAGOGICO(texto(ped, "PARENTESCO"))
+        .getENDERECO_RESP_PEDAGOGICO(texto(ped, "ENDERECO"))
+        .getBAIRRO_RESP_PEDAGOGICO(texto(ped, "BAIRRO"))
+        .getNUMERO_RESP_PEDAGOGICO(numeroPed)
+        .getCOMPLEMENTO_RESP_PEDAGOGICO(texto(ped, "COMPLEMENTO"))
+        .getCEP_RESP_PEDAGOGICO(texto(ped, "CEP"))
+        .getCIDADE_RESP_PEDAGOGICO(texto(ped, "CIDADE"))
+        .getUF_RESP_PEDAGOGICO(texto(ped, "UF"))
+        .getEMAIL_RESP_PEDAGOGICO(texto(ped, "EMAIL"))
+        .getTELEFONE_RESP_PEDAGOGICO(texto(ped, "TELEFONE"))
+        .getCELULAR_RESP_PEDAGOGICO(texto(ped, "CELULAR"))
+        .getWHATSAPP_RESP_PEDAGOGICO(texto(ped, "WHATSAPP"));
+}
+
 // The school's row (DADOS_EMPRESA); no row: empty texts and the number 0.
 template <class Valores> void preencherEmpresa(Valores &v, const QVariantHash &empresa)
 {
