@@ -73,9 +73,7 @@ iCadastroModulos &TClasseEntityCadastroModuloas::getID(QLineEdit *) { return *th
 iCadastroModulos &TClasseEntityCadastroModuloas::getMODULO(QLineEdit *value)
 {
     // Only an empty name is refused; blanks are a name.
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(QStringLiteral("Você precisa informar um nome para o Modulo"), value);
-    return definir(QStringLiteral("MODULO"), Cadastro::texto(value));
+    return exigirTexto(QStringLiteral("MODULO"), value, QStringLiteral("Você precisa informar um nome para o Modulo"));
 }
 
 iCadastroModulos &TClasseEntityCadastroModuloas::duracao(

@@ -53,9 +53,8 @@ iCadastroPacote &TClasseEntityCadastroPacotes::getID(QLineEdit *) { return *this
 
 iCadastroPacote &TClasseEntityCadastroPacotes::getNOME_PACOTE(QLineEdit *value)
 {
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(QStringLiteral("Você precisa informar um nome para este pacote"), value);
-    return definir(QStringLiteral("NOME_PACOTE"), Cadastro::texto(value));
+    return exigirTexto(
+        QStringLiteral("NOME_PACOTE"), value, QStringLiteral("Você precisa informar um nome para este pacote"));
 }
 
 iCadastroPacote &TClasseEntityCadastroPacotes::valor(

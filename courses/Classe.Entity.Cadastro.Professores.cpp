@@ -216,9 +216,7 @@ iCadastroProfessores &TClasseEntityCadastroProfessores::getID(QLineEdit *value)
 
 iCadastroProfessores &TClasseEntityCadastroProfessores::getNOME(QLineEdit *value)
 {
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Informe o nome do(a) Professor(a)"), value);
-    return definir(QStringLiteral("NOME"), Cadastro::texto(value));
+    return exigirTexto(QStringLiteral("NOME"), value, QStringLiteral("ERRO! Informe o nome do(a) Professor(a)"));
 }
 
 iCadastroProfessores &TClasseEntityCadastroProfessores::getDATA_NASCIMENTO(QLineEdit *value)

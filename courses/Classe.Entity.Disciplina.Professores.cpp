@@ -113,9 +113,7 @@ iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::getID_PROFESSOR(con
 
 iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::getPROFESSOR(const QString &value)
 {
-    if (value.isEmpty())
-        Recusa::erro(QStringLiteral("Você deve informar o professor"));
-    return definir(QStringLiteral("PROFESSOR"), value);
+    return exigirTexto(QStringLiteral("PROFESSOR"), value, QStringLiteral("Você deve informar o professor"));
 }
 
 iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::getID_MODULO(const QString &value)
@@ -127,7 +125,6 @@ iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::getID_MODULO(const 
 
 iDisciplinasProfessores &TClasseEntityDisciplinaProfessores::getMODULO(const QString &value)
 {
-    if (value.isEmpty())
-        Recusa::erro(QStringLiteral("Você deve informar a disciplina / modulo para o professor"));
-    return definir(QStringLiteral("MODULO"), value);
+    return exigirTexto(
+        QStringLiteral("MODULO"), value, QStringLiteral("Você deve informar a disciplina / modulo para o professor"));
 }

@@ -71,9 +71,7 @@ I &T::getNOME(QLineEdit *value)
 
 I &T::getID_CURSO(int value)
 {
-    if (value == 0)
-        Recusa::erro(QStringLiteral("ERRO! Informe o código do Cursos/Modulo"));
-    return definir(QStringLiteral("ID_CURSO"), value);
+    return exigirCodigo(QStringLiteral("ID_CURSO"), value, QStringLiteral("ERRO! Informe o código do Cursos/Modulo"));
 }
 
 I &T::getCURSO(QLineEdit *value)
@@ -85,9 +83,7 @@ I &T::getCURSO(QLineEdit *value)
 
 I &T::getID_PACOTE(int value)
 {
-    if (value == 0)
-        Recusa::erro(QStringLiteral("ERRO! Informe o código do pacote"));
-    return definir(QStringLiteral("ID_PACOTE"), value);
+    return exigirCodigo(QStringLiteral("ID_PACOTE"), value, QStringLiteral("ERRO! Informe o código do pacote"));
 }
 
 I &T::getPACOTE(QLineEdit *value)

@@ -65,9 +65,7 @@ I &T::getID_ALUNO(QLineEdit *value)
 
 I &T::getID_ALUNO(int value)
 {
-    if (value == 0)
-        Recusa::erro(QStringLiteral("ERRO! Informe o código do aluno"));
-    return definir(QStringLiteral("ID_ALUNO"), value);
+    return exigirCodigo(QStringLiteral("ID_ALUNO"), value, QStringLiteral("ERRO! Informe o código do aluno"));
 }
 
 I &T::getMATRICULA(QLineEdit *value)
@@ -82,9 +80,7 @@ I &T::getMATRICULA(QLineEdit *value)
 
 I &T::getMATRICULA(int value)
 {
-    if (value == 0)
-        Recusa::erro(QStringLiteral("ERRO! Informe a matrícula do aluno"));
-    return definir(QStringLiteral("MATRICULA"), value);
+    return exigirCodigo(QStringLiteral("MATRICULA"), value, QStringLiteral("ERRO! Informe a matrícula do aluno"));
 }
 
 I &T::getNOME_ALUNO(QLineEdit *value)

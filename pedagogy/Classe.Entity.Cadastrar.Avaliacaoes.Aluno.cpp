@@ -11,14 +11,6 @@
 
 namespace {
 // A whole number typed in an edit (blanks around it ignored).
-bool inteiro(QLineEdit *edit, int *valor)
-{
-    bool ok = false;
-    const int v = Cadastro::texto(edit).trimmed().toInt(&ok);
-    if (ok && valor)
-        *valor = v;
-    return ok;
-}
 QString textoCombo(QComboBox *combo) { return combo ? combo->currentText() : QString(); }
 } // namespace
 
@@ -123,68 +115,49 @@ iAvaliacoesAluno &TClasseEntityAvaliacoesAluno::getID_ALUNO(QLineEdit *value)
 {
     if (Cadastro::texto(value).isEmpty())
         Recusa::erro(QStringLiteral("ERRO! Informe o código do aluno"), value);
-    int id = 0;
-    if (!inteiro(value, &id))
-        Recusa::erro(QStringLiteral("ERRO! Informe o código do aluno valido"), value);
-    return definir(QStringLiteral("ID_ALUNO"), id);
+    return exigirInteiro(QStringLiteral("ID_ALUNO"), value, QStringLiteral("ERRO! Informe o código do aluno valido"));
 }
 
 iAvaliacoesAluno &TClasseEntityAvaliacoesAluno::getID_ALUNO(int value)
 {
-    if (value == 0)
-        Recusa::erro(QStringLiteral("ERRO! Informe o código do aluno"));
-    return definir(QStringLiteral("ID_ALUNO"), value);
+    return exigirCodigo(QStringLiteral("ID_ALUNO"), value, QStringLiteral("ERRO! Informe o código do aluno"));
 }
 
 iAvaliacoesAluno &TClasseEntityAvaliacoesAluno::getMATRICULA(QLineEdit *value)
 {
-    int matricula = 0;
-    if (!inteiro(value, &matricula) || matricula == 0)
-        Recusa::erro(QStringLiteral("ERRO! Informe a matrícula do aluno"), value);
-    return definir(QStringLiteral("MATRICULA"), matricula);
+    return exigirInteiro(
+        QStringLiteral("MATRICULA"), value, QStringLiteral("ERRO! Informe a matrícula do aluno"), true);
 }
 
 iAvaliacoesAluno &TClasseEntityAvaliacoesAluno::getMATRICULA(int value)
 {
-    if (value == 0)
-        Recusa::erro(QStringLiteral("ERRO! Informe a matrícula do aluno"));
-    return definir(QStringLiteral("MATRICULA"), value);
+    return exigirCodigo(QStringLiteral("MATRICULA"), value, QStringLiteral("ERRO! Informe a matrícula do aluno"));
 }
 
 iAvaliacoesAluno &TClasseEntityAvaliacoesAluno::getALUNO(QLineEdit *value)
 {
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Informe o nome do aluno"), value);
-    return definir(QStringLiteral("ALUNO"), Cadastro::texto(value));
+    return exigirTexto(QStringLiteral("ALUNO"), value, QStringLiteral("ERRO! Informe o nome do aluno"));
 }
 
 iAvaliacoesAluno &TClasseEntityAvaliacoesAluno::getID_CURSO(QLineEdit *value)
 {
-    int id = 0;
-    if (!inteiro(value, &id))
-        Recusa::erro(QStringLiteral("ERRO! Informe o código do curso valido"), value);
-    return definir(QStringLiteral("ID_CURSO"), id);
+    return exigirInteiro(QStringLiteral("ID_CURSO"), value, QStringLiteral("ERRO! Informe o código do curso valido"));
 }
 
 iAvaliacoesAluno &TClasseEntityAvaliacoesAluno::getID_CURSO(int value)
 {
-    if (value == 0)
-        Recusa::erro(QStringLiteral("ERRO! Informe o código do curso valido"));
-    return definir(QStringLiteral("ID_CURSO"), value);
+    return exigirCodigo(QStringLiteral("ID_CURSO"), value, QStringLiteral("ERRO! Informe o código do curso valido"));
 }
 
 iAvaliacoesAluno &TClasseEntityAvaliacoesAluno::getCURSO(QLineEdit *value)
 {
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Informe o curso / modulo do aluno"), value);
-    return definir(QStringLiteral("CURSO"), Cadastro::texto(value));
+    return exigirTexto(QStringLiteral("CURSO"), value, QStringLiteral("ERRO! Informe o curso / modulo do aluno"));
 }
 
 iAvaliacoesAluno &TClasseEntityAvaliacoesAluno::getAVALIACAO(QLineEdit *value)
 {
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Informe um título para a avaliação do aluno "), value);
-    return definir(QStringLiteral("AVALIACAO"), Cadastro::texto(value));
+    return exigirTexto(
+        QStringLiteral("AVALIACAO"), value, QStringLiteral("ERRO! Informe um título para a avaliação do aluno "));
 }
 
 iAvaliacoesAluno &TClasseEntityAvaliacoesAluno::getNOTA(QLineEdit *value)
@@ -215,10 +188,8 @@ iAvaliacoesAluno &TClasseEntityAvaliacoesAluno::getHORA_AVALIACAO(QLineEdit *val
 
 iAvaliacoesAluno &TClasseEntityAvaliacoesAluno::getID_PROFESSOR(QLineEdit *value)
 {
-    int id = 0;
-    if (!inteiro(value, &id))
-        Recusa::erro(QStringLiteral("ERRO! Informe um código para o Professor valido"), value);
-    return definir(QStringLiteral("ID_PROFESSOR"), id);
+    return exigirInteiro(
+        QStringLiteral("ID_PROFESSOR"), value, QStringLiteral("ERRO! Informe um código para o Professor valido"));
 }
 
 iAvaliacoesAluno &TClasseEntityAvaliacoesAluno::getID_PROFESSOR(int value)
@@ -241,10 +212,8 @@ iAvaliacoesAluno &TClasseEntityAvaliacoesAluno::getBIMESTRE(QComboBox *value)
 
 iAvaliacoesAluno &TClasseEntityAvaliacoesAluno::getID_PACOTE(QLineEdit *value)
 {
-    int id = 0;
-    if (!inteiro(value, &id))
-        Recusa::erro(QStringLiteral("ERRO! Informe um codigo valido para o pacote"), value);
-    return definir(QStringLiteral("ID_PACOTE"), id);
+    return exigirInteiro(
+        QStringLiteral("ID_PACOTE"), value, QStringLiteral("ERRO! Informe um codigo valido para o pacote"));
 }
 
 iAvaliacoesAluno &TClasseEntityAvaliacoesAluno::getID_PACOTE(int value)

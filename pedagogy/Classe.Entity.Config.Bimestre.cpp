@@ -28,7 +28,6 @@ iConfigurarBimestre &TClasseEntityConfigBimestre::getID(int) { return *this; }
 
 iConfigurarBimestre &TClasseEntityConfigBimestre::getBIMESTRE(QLineEdit *value)
 {
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Informe um valor para o campo Bimestre"), value);
-    return definir(QStringLiteral("BIMESTRE"), Cadastro::texto(value));
+    return exigirTexto(
+        QStringLiteral("BIMESTRE"), value, QStringLiteral("ERRO! Informe um valor para o campo Bimestre"));
 }

@@ -13,8 +13,6 @@ const QString kMarcada = QStringLiteral("Marcada");
 const QString kSemVaga =
     QStringLiteral("ATENÇÃO! Não há vagas o suficiente para incluir a reposição. Selecione outra turma");
 
-int inteiro(const QString &texto, bool &ok) { return texto.trimmed().toInt(&ok); }
-
 // A time not typed matches no booking (it is no midnight).
 QVariant horaParametro(const QTime &h) { return h.isValid() ? QVariant(h) : QVariant(); }
 
@@ -91,48 +89,34 @@ auto TClasseEntityReposicao::getID_ALUNO(QLineEdit *value) -> I &
 {
     if (Cadastro::texto(value).trimmed().isEmpty())
         Recusa::erro(QStringLiteral("ERRO! Informe o código do aluno"), value);
-    bool ok = false;
-    const int id = inteiro(Cadastro::texto(value), ok);
-    if (!ok)
-        Recusa::erro(QStringLiteral("ERRO! Informe o código valido para o campo Código do aluno"), value);
-    return definir(QStringLiteral("ID_ALUNO"), id);
+    return exigirInteiro(QStringLiteral("ID_ALUNO"), value,
+        QStringLiteral("ERRO! Informe o código valido para o campo Código do aluno"));
 }
 
 auto TClasseEntityReposicao::getID_ALUNO(int value) -> I &
 {
-    if (value == 0)
-        Recusa::erro(QStringLiteral("ERRO! Informe o Código do aluno"));
-    return definir(QStringLiteral("ID_ALUNO"), value);
+    return exigirCodigo(QStringLiteral("ID_ALUNO"), value, QStringLiteral("ERRO! Informe o Código do aluno"));
 }
 
 auto TClasseEntityReposicao::getNOME_ALUNO(QLineEdit *value) -> I &
 {
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Infome o nome do aluno"), value);
-    return definir(QStringLiteral("NOME_ALUNO"), Cadastro::texto(value));
+    return exigirTexto(QStringLiteral("NOME_ALUNO"), value, QStringLiteral("ERRO! Infome o nome do aluno"));
 }
 
 auto TClasseEntityReposicao::getNOME_ALUNO(const QString &value) -> I &
 {
-    if (value.isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Infome o nome do aluno"));
-    return definir(QStringLiteral("NOME_ALUNO"), value);
+    return exigirTexto(QStringLiteral("NOME_ALUNO"), value, QStringLiteral("ERRO! Infome o nome do aluno"));
 }
 
 auto TClasseEntityReposicao::getID_MATRICULA(QLineEdit *value) -> I &
 {
-    bool ok = false;
-    const int id = inteiro(Cadastro::texto(value), ok);
-    if (!ok)
-        Recusa::erro(QStringLiteral("ERRO! Informe uma Matrícula valida para o aluno"), value);
-    return definir(QStringLiteral("ID_MATRICULA"), id);
+    return exigirInteiro(
+        QStringLiteral("ID_MATRICULA"), value, QStringLiteral("ERRO! Informe uma Matrícula valida para o aluno"));
 }
 
 auto TClasseEntityReposicao::getID_MATRICULA(int value) -> I &
 {
-    if (value == 0)
-        Recusa::erro(QStringLiteral("ERRO! Informe a Matrícula do aluno"));
-    return definir(QStringLiteral("ID_MATRICULA"), value);
+    return exigirCodigo(QStringLiteral("ID_MATRICULA"), value, QStringLiteral("ERRO! Informe a Matrícula do aluno"));
 }
 
 auto TClasseEntityReposicao::getDATA_REPOSICAO(const QDate &value) -> I &
@@ -165,11 +149,8 @@ auto TClasseEntityReposicao::getHORARIO_REPOISCAO(QLineEdit *value) -> I &
 
 auto TClasseEntityReposicao::getID_TURMA(QLineEdit *value) -> I &
 {
-    bool ok = false;
-    const int id = inteiro(Cadastro::texto(value), ok);
-    if (!ok)
-        Recusa::erro(QStringLiteral("ERRO! Informe um código valido para a Turma"), value);
-    return definir(QStringLiteral("ID_TURMA"), id);
+    return exigirInteiro(
+        QStringLiteral("ID_TURMA"), value, QStringLiteral("ERRO! Informe um código valido para a Turma"));
 }
 
 auto TClasseEntityReposicao::getID_TURMA(int value) -> I & { return definir(QStringLiteral("ID_TURMA"), value); }

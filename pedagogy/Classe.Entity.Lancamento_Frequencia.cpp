@@ -52,7 +52,6 @@ const Colunas::Vista &vistaAlunos()
     return v;
 }
 
-int inteiro(const QString &texto, bool &ok) { return texto.trimmed().toInt(&ok); }
 } // namespace
 
 const Colunas::Tabela &TClasseEntityLancamentoFrequencia::colunas()
@@ -130,48 +129,32 @@ auto TClasseEntityLancamentoFrequencia::getID(int value) -> I &
 
 auto TClasseEntityLancamentoFrequencia::getID_ALUNO(QLineEdit *value) -> I &
 {
-    bool ok = false;
-    const int id = inteiro(Cadastro::texto(value), ok);
-    if (!ok)
-        Recusa::erro(kSemAluno, value);
-    return definir(QStringLiteral("ID_ALUNO"), id);
+    return exigirInteiro(QStringLiteral("ID_ALUNO"), value, kSemAluno);
 }
 
 auto TClasseEntityLancamentoFrequencia::getID_ALUNO(int value) -> I &
 {
-    if (value == 0)
-        Recusa::erro(kSemAluno);
-    return definir(QStringLiteral("ID_ALUNO"), value);
+    return exigirCodigo(QStringLiteral("ID_ALUNO"), value, kSemAluno);
 }
 
 auto TClasseEntityLancamentoFrequencia::getNOME_ALUNO(QLineEdit *value) -> I &
 {
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Informe o nome do aluno"), value);
-    return definir(QStringLiteral("NOME_ALUNO"), Cadastro::texto(value));
+    return exigirTexto(QStringLiteral("NOME_ALUNO"), value, QStringLiteral("ERRO! Informe o nome do aluno"));
 }
 
 auto TClasseEntityLancamentoFrequencia::getNOME_ALUNO(const QString &value) -> I &
 {
-    if (value.isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Informe o nome do aluno"));
-    return definir(QStringLiteral("NOME_ALUNO"), value);
+    return exigirTexto(QStringLiteral("NOME_ALUNO"), value, QStringLiteral("ERRO! Informe o nome do aluno"));
 }
 
 auto TClasseEntityLancamentoFrequencia::getID_MATRICULA(QLineEdit *value) -> I &
 {
-    bool ok = false;
-    const int id = inteiro(Cadastro::texto(value), ok);
-    if (!ok)
-        Recusa::erro(kSemMatricula, value);
-    return definir(QStringLiteral("ID_MATRICULA"), id);
+    return exigirInteiro(QStringLiteral("ID_MATRICULA"), value, kSemMatricula);
 }
 
 auto TClasseEntityLancamentoFrequencia::getID_MATRICULA(int value) -> I &
 {
-    if (value == 0)
-        Recusa::erro(kSemMatricula);
-    return definir(QStringLiteral("ID_MATRICULA"), value);
+    return exigirCodigo(QStringLiteral("ID_MATRICULA"), value, kSemMatricula);
 }
 
 auto TClasseEntityLancamentoFrequencia::getDATA_FREQUENCIA(QLineEdit *value) -> I &

@@ -9,17 +9,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace {
-bool inteiro(QLineEdit *edit, int *valor)
-{
-    bool ok = false;
-    const int v = Cadastro::texto(edit).trimmed().toInt(&ok);
-    if (ok && valor)
-        *valor = v;
-    return ok;
-}
-} // namespace
-
 const Colunas::Tabela &TClasseEntityMediaAluno::colunas()
 {
     using FT = FieldType;
@@ -122,69 +111,48 @@ iMediaAlunos &TClasseEntityMediaAluno::getID_ALUNO(QLineEdit *value)
 {
     if (Cadastro::texto(value).trimmed().isEmpty())
         Recusa::erro(QStringLiteral("ERRO! Informe um aluno para as médias"), value);
-    int id = 0;
-    if (!inteiro(value, &id))
-        Recusa::erro(QStringLiteral("ERRO! Informe um código do aluno valido"), value);
-    return definir(QStringLiteral("ID_ALUNO"), id);
+    return exigirInteiro(QStringLiteral("ID_ALUNO"), value, QStringLiteral("ERRO! Informe um código do aluno valido"));
 }
 
 iMediaAlunos &TClasseEntityMediaAluno::getID_ALUNO(int value)
 {
-    if (value == 0)
-        Recusa::erro(QStringLiteral("ERRO! Informe  o aluno para a média"));
-    return definir(QStringLiteral("ID_ALUNO"), value);
+    return exigirCodigo(QStringLiteral("ID_ALUNO"), value, QStringLiteral("ERRO! Informe  o aluno para a média"));
 }
 
 iMediaAlunos &TClasseEntityMediaAluno::getMATRICULA(QLineEdit *value)
 {
-    int matricula = 0;
-    if (!inteiro(value, &matricula))
-        Recusa::erro(QStringLiteral("ERRO! Informe a matrícula do aluno"), value);
-    return definir(QStringLiteral("MATRICULA"), matricula);
+    return exigirInteiro(QStringLiteral("MATRICULA"), value, QStringLiteral("ERRO! Informe a matrícula do aluno"));
 }
 
 iMediaAlunos &TClasseEntityMediaAluno::getNOME_ALUNO(QLineEdit *value)
 {
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Informe o Nome do aluno"), value);
-    return definir(QStringLiteral("NOME_ALUNO"), Cadastro::texto(value));
+    return exigirTexto(QStringLiteral("NOME_ALUNO"), value, QStringLiteral("ERRO! Informe o Nome do aluno"));
 }
 
 iMediaAlunos &TClasseEntityMediaAluno::getID_CURSO(QLineEdit *value)
 {
-    int id = 0;
-    if (!inteiro(value, &id))
-        Recusa::erro(QStringLiteral("ERRO! Informe o código do curso"), value);
-    return definir(QStringLiteral("ID_CURSO"), id);
+    return exigirInteiro(QStringLiteral("ID_CURSO"), value, QStringLiteral("ERRO! Informe o código do curso"));
 }
 
 iMediaAlunos &TClasseEntityMediaAluno::getID_CURSO(int value)
 {
-    if (value == 0)
-        Recusa::erro(QStringLiteral("ERRO! Informe o cursos"));
-    return definir(QStringLiteral("ID_CURSO"), value);
+    return exigirCodigo(QStringLiteral("ID_CURSO"), value, QStringLiteral("ERRO! Informe o cursos"));
 }
 
 iMediaAlunos &TClasseEntityMediaAluno::getCURSO(QLineEdit *value)
 {
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Informe o Curso / Modulo do aluno"), value);
-    return definir(QStringLiteral("CURSO"), Cadastro::texto(value));
+    return exigirTexto(QStringLiteral("CURSO"), value, QStringLiteral("ERRO! Informe o Curso / Modulo do aluno"));
 }
 
 iMediaAlunos &TClasseEntityMediaAluno::getCURSO(const QString &value)
 {
-    if (value.isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Informe o Curso / Modulo do aluno"));
-    return definir(QStringLiteral("CURSO"), value);
+    return exigirTexto(QStringLiteral("CURSO"), value, QStringLiteral("ERRO! Informe o Curso / Modulo do aluno"));
 }
 
 iMediaAlunos &TClasseEntityMediaAluno::getID_PACOTE(QLineEdit *value)
 {
-    int id = 0;
-    if (!inteiro(value, &id))
-        Recusa::erro(QStringLiteral("ERRO! Informe um código do pacote valido"), value);
-    return definir(QStringLiteral("ID_PACOTE"), id);
+    return exigirInteiro(
+        QStringLiteral("ID_PACOTE"), value, QStringLiteral("ERRO! Informe um código do pacote valido"));
 }
 
 iMediaAlunos &TClasseEntityMediaAluno::getID_PACOTE(int value) { return definir(QStringLiteral("ID_PACOTE"), value); }
@@ -201,9 +169,7 @@ iMediaAlunos &TClasseEntityMediaAluno::getPACOTE(const QString &value)
 
 iMediaAlunos &TClasseEntityMediaAluno::getBIMESTRE(QLineEdit *value)
 {
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Informe o Bimstre do aluno"), value);
-    return definir(QStringLiteral("BIMESTRE"), Cadastro::texto(value));
+    return exigirTexto(QStringLiteral("BIMESTRE"), value, QStringLiteral("ERRO! Informe o Bimstre do aluno"));
 }
 
 iMediaAlunos &TClasseEntityMediaAluno::nota(QLineEdit *value, const QString &coluna, const QString &mensagem)
@@ -259,10 +225,8 @@ iMediaAlunos &TClasseEntityMediaAluno::getSITUACAO(QComboBox *value)
 
 iMediaAlunos &TClasseEntityMediaAluno::getID_PROFESSOR(QLineEdit *value)
 {
-    int id = 0;
-    if (!inteiro(value, &id))
-        Recusa::erro(QStringLiteral("ERRO! Informe um código para o professor valido"), value);
-    return definir(QStringLiteral("ID_PROFESSOR"), id);
+    return exigirInteiro(
+        QStringLiteral("ID_PROFESSOR"), value, QStringLiteral("ERRO! Informe um código para o professor valido"));
 }
 
 iMediaAlunos &TClasseEntityMediaAluno::getID_PROFESSOR(int value)

@@ -1,5 +1,6 @@
 #include "Classe.Entity.Agenda.Feriados.h"
 #include "FieldType.h"
+#include "Interface.Compromissos.h"
 #include "Recusa.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -61,13 +62,7 @@ std::shared_ptr<iFeriados> TClasseEntityAgendaFeriados::New()
 
 QDate TClasseEntityAgendaFeriados::dataDaLinha(const QString &dia, const QString &mes, const QString &ano)
 {
-    const QDate exata(ano.toInt(), mes.toInt(), dia.toInt());
-    if (exata.isValid())
-        return exata;
-    const QDate primeiro(ano.toInt(), mes.toInt(), 1);
-    if (!primeiro.isValid() || dia.toInt() < 1)
-        return {};
-    return QDate(primeiro.year(), primeiro.month(), primeiro.daysInMonth());
+    return DiaAgenda{dia, mes, ano}.data();
 }
 
 iFeriados &TClasseEntityAgendaFeriados::gravar()

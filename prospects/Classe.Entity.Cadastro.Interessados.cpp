@@ -245,7 +245,6 @@ iCadastroInteressados &TClasseEntityCadastroInteressados::getID_MARKETING(int va
 
 iCadastroInteressados &TClasseEntityCadastroInteressados::getID_SITUACAO(int value)
 {
-    if (value == 0)
-        Recusa::erro(QStringLiteral("ERRO! Informe um valor para o campo Situação"));
-    return definir(QStringLiteral("ID_SITUACAO"), value);
+    return exigirCodigo(
+        QStringLiteral("ID_SITUACAO"), value, QStringLiteral("ERRO! Informe um valor para o campo Situação"));
 }

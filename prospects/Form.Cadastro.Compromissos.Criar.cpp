@@ -1,4 +1,5 @@
 #include "Form.Cadastro.Compromissos.Criar.h"
+#include "Datas.h"
 #include "Classe.Entity.Cadastro.Compromissos.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
@@ -38,14 +39,7 @@ QLineEdit *campo(QWidget *pai, const QString &nome, int caracteres)
 QString doisDigitos(const QString &texto) { return texto.size() == 1 ? QLatin1Char('0') + texto : texto; }
 } // namespace
 
-const QStringList &TFormCriarCompromissos::meses()
-{
-    static const QStringList lista{QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"),
-        QStringLiteral("Abril"), QStringLiteral("Maio"), QStringLiteral("Junho"), QStringLiteral("Julho"),
-        QStringLiteral("Agosto"), QStringLiteral("Setembro"), QStringLiteral("Outubro"), QStringLiteral("Novembro"),
-        QStringLiteral("Dezembro")};
-    return lista;
-}
+const QStringList &TFormCriarCompromissos::meses() { return Datas::meses(); }
 
 TFormCriarCompromissos::TFormCriarCompromissos(std::shared_ptr<iCompromissos> compromissos, QWidget *parent)
     : TFormModeloBase(parent), FCompromissos(std::move(compromissos))

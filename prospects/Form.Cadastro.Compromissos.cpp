@@ -1,6 +1,5 @@
 #include "Form.Cadastro.Compromissos.h"
 #include "Calendario.Agenda.h"
-#include "Classe.Criar.Janela.h"
 #include "Classe.Entity.Cadastro.Compromissos.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
@@ -12,109 +11,50 @@
 #include "GridModel.h"
 #include "Sinais.h"
 #include <QAction>
-#include <QHBoxLayout>
 #include <QMenu>
-#include <QPushButton>
-#include <QTableView>
-#include <QVBoxLayout>
-
-namespace {
-// The list's own fields.
-namespace Lista {
-    const QString ID = QStringLiteral("ID");
-    const QString COMPROMISSO = QStringLiteral("COMPROMISSO");
-    const QString DATA = QStringLiteral("DATA");
-    const QString HORA = QStringLiteral("HORA");
-    const QString REALIZADO = QStringLiteral("REALIZADO");
-} // namespace Lista
-
-QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    return b;
-}
-
-// The date a row is listed under. A row may carry a day its month lacks
-// (a monthly repetition keeps the typed day: 31/04, 30/02): it is listed
-// under that month's last day.
-QDate dataDaLinha(const QString &dia, const QString &mes, const QString &ano)
-{
-    const QDate exata(ano.toInt(), mes.toInt(), dia.toInt());
-    if (exata.isValid())
-        return exata;
-    const QDate primeiro(ano.toInt(), mes.toInt(), 1);
-    if (!primeiro.isValid() || dia.toInt() < 1)
-        return {};
-    return QDate(primeiro.year(), primeiro.month(), primeiro.daysInMonth());
-}
-} // namespace
 
 TFormCadastroCompromissos::TFormCadastroCompromissos(QWidget *parent)
-    : TFormModeloBase(parent), FCompromissos(TClasseEntityCompromissos::New())
+    : TFormCalendarioMarcado(
+        {.botoes = {QStringLiteral("Novo compromisso"), QStringLiteral("Editar Compromisso"),
+             QStringLiteral("Excluir compromisso"), QStringLiteral("Consultar compromisso")},
+            .calendario = {QStringLiteral("Novo compromisso"), QStringLiteral("Editar compromisso"),
+                QStringLiteral("Excluir compromisso"), QStringLiteral("Consultar")},
+            .lista = {QStringLiteral("Editar compromisso"), QStringLiteral("Excluir compromisso"),
+                QStringLiteral("Consultar")}},
+        {{.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .visivel = false},
+            {.nome = QStringLiteral("COMPROMISSO"),
+                .tipo = FieldType::String,
+                .tamanho = 100,
+                .rotulo = QStringLiteral("Compromisso"),
+                .largura = 30},
+            {.nome = QStringLiteral("DATA"), .tipo = FieldType::Date, .rotulo = QStringLiteral("Data")},
+            {.nome = QStringLiteral("HORA"), .tipo = FieldType::Time, .rotulo = QStringLiteral("Hora")},
+            {.nome = QStringLiteral("REALIZADO"),
+                .tipo = FieldType::String,
+                .tamanho = 10,
+                .rotulo = QStringLiteral("Realizado")}},
+        parent),
+      FCompromissos(TClasseEntityCompromissos::New())
 {
     setObjectName(QStringLiteral("FormCadastroCompromissos"));
     setWindowTitle(QStringLiteral("Compromissos"));
     resize(1100, 560);
 
-    auto *layout = new QHBoxLayout(corpo());
-    MonthCalendar1 = new TCalendarioAgenda(corpo());
-    MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
-    MonthCalendar1->setSelectedDate(Clock::today());
-    MonthCalendar1->setMinimumSize(420, 320);
-    MonthCalendar1->setContextMenuPolicy(Qt::CustomContextMenu);
-    DBGrid1 = criarGrade(corpo(), QStringLiteral("DBGrid1"));
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    layout->addWidget(MonthCalendar1, 2);
-    layout->addWidget(DBGrid1, 3);
-
-    sbNovo = botao(Panel2, QStringLiteral("sbNovo"), QStringLiteral("Novo compromisso"));
-    sbEditar = botao(Panel2, QStringLiteral("sbEditar"), QStringLiteral("Editar Compromisso"));
-    sbExcluir = botao(Panel2, QStringLiteral("sbExcluir"), QStringLiteral("Excluir compromisso"));
-    sbConsultar = botao(Panel2, QStringLiteral("sbConsultar"), QStringLiteral("Consultar compromisso"));
-    for (QPushButton *b : {sbNovo, sbEditar, sbExcluir, sbConsultar})
-        layoutBotoes()->addWidget(b);
-    layoutBotoes()->addStretch();
-
-    PopupCalendario = new QMenu(this);
-    PopupCalendario->setObjectName(QStringLiteral("PopupCalendario"));
-    acNovoCalendario = PopupCalendario->addAction(QStringLiteral("Novo compromisso"));
-    acEditarCalendario = PopupCalendario->addAction(QStringLiteral("Editar compromisso"));
-    acExcluirCalendario = PopupCalendario->addAction(QStringLiteral("Excluir compromisso"));
-    acConsultarCalendario = PopupCalendario->addAction(QStringLiteral("Consultar"));
-    PopupLista = new QMenu(this);
-    PopupLista->setObjectName(QStringLiteral("PopupLista"));
-    acNovoLista = PopupLista->addAction(QStringLiteral("Novo compromisso"));
-    acEditarLista = PopupLista->addAction(QStringLiteral("Editar compromisso"));
-    acExcluirLista = PopupLista->addAction(QStringLiteral("Excluir compromisso"));
-    acConsultarLista = PopupLista->addAction(QStringLiteral("Consultar"));
+    // The list's menu also makes an appointment and shows the year or the
+    // month.
+    acNovoLista = new QAction(QStringLiteral("Novo compromisso"), PopupLista);
+    PopupLista->insertAction(acEditarLista, acNovoLista);
     acVerAno = PopupLista->addAction(QStringLiteral("Ver compromissos do ano"));
     acVerMes = PopupLista->addAction(QStringLiteral("Ver todos os compromissos do mês"));
 
-    DataSource_Compromissos = new GridModel(nullptr, this);
-    FClientDataSet = new MemDataSet(this);
-    FDataSource = new GridModel(nullptr, this);
-    DBGrid1->setModel(FDataSource);
-    GridModel::bindSelection(DBGrid1, FDataSource);
-
-    for (auto [b, a] : {std::pair{sbNovo, acNovoCalendario}, std::pair{sbEditar, acEditarCalendario},
-             std::pair{sbExcluir, acExcluirCalendario}, std::pair{sbConsultar, acConsultarCalendario}}) {
-        void (TFormCadastroCompromissos::*comando)() = nullptr;
-        if (b == sbNovo)
-            comando = &TFormCadastroCompromissos::novoCompromisso;
-        else if (b == sbEditar)
-            comando = &TFormCadastroCompromissos::editarCompromissoSelecionado;
-        else if (b == sbExcluir)
-            comando = &TFormCadastroCompromissos::excluirCompromissoSelecionado;
-        else
-            comando = &TFormCadastroCompromissos::consultarCompromissosMes;
-        conectar(b, &QPushButton::clicked, this, comando);
-        conectar(a, &QAction::triggered, this, comando);
-    }
+    ligarComandos({.novo = [this] { novoCompromisso(); },
+        .editar = [this] { editarCompromissoSelecionado(); },
+        .excluir = [this] { excluirCompromissoSelecionado(); },
+        .consultar = [this] { consultarCompromissosMes(); },
+        .editarDaLista = [this] { editarDaLista(); },
+        .excluirDaLista = [this] { excluirDaLista(); },
+        .consultarDaLista = [this] { consultarDaLista(); }});
     conectar(acNovoLista, &QAction::triggered, this, &TFormCadastroCompromissos::novoCompromisso);
-    conectar(acEditarLista, &QAction::triggered, this, &TFormCadastroCompromissos::editarDaLista);
-    conectar(acExcluirLista, &QAction::triggered, this, &TFormCadastroCompromissos::excluirDaLista);
-    conectar(acConsultarLista, &QAction::triggered, this, &TFormCadastroCompromissos::consultarDaLista);
     conectar(acVerAno, &QAction::triggered, this, [this] {
         selecionarAno();
         recarregar();
@@ -131,23 +71,15 @@ TFormCadastroCompromissos::TFormCadastroCompromissos(QWidget *parent)
     // appointments are read, so the days marked are the page's, as a click
     // on one of its days would show them.
     conectar(MonthCalendar1, &QCalendarWidget::currentPageChanged, this, [this](int ano, int mes) {
-        if (!FClientDataSet->active())
+        if (!lista().active())
             return; // not shown yet: the show reads the year
         const DiaAgenda d = DiaAgenda::de(QDate(ano, mes, 1));
-        FCompromissos->selecionarCompromissoMesAno(d.mes, d.ano).listarGrid(DataSource_Compromissos);
+        FCompromissos->selecionarCompromissoMesAno(d.mes, d.ano).listarGrid(modeloEntidade());
         recarregar();
     });
-    conectar(MonthCalendar1, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint &p) { PopupCalendario->popup(MonthCalendar1->mapToGlobal(p)); });
-    conectar(DBGrid1, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint &p) { PopupLista->popup(DBGrid1->viewport()->mapToGlobal(p)); });
 }
 
-TFormCadastroCompromissos::~TFormCadastroCompromissos()
-{
-    FDataSource->setDataSet(nullptr);
-    DataSource_Compromissos->setDataSet(nullptr);
-}
+TFormCadastroCompromissos::~TFormCadastroCompromissos() = default;
 
 void TFormCadastroCompromissos::FormShow()
 {
@@ -156,95 +88,58 @@ void TFormCadastroCompromissos::FormShow()
     FCompromissos->getCampo(QStringLiteral("ANO"))
         .getValor(Clock::today().toString(QStringLiteral("yyyy")))
         .sqlPesquisaEstatica()
-        .listarGrid(DataSource_Compromissos);
-    criarCamposListaCompromissos();
-    FDataSource->setDataSet(FClientDataSet);
-    carregarCompromissosMes();
-    Controles::larguras(DBGrid1, FDataSource);
+        .listarGrid(modeloEntidade());
+    criarLista();
+    recarregar();
+    Controles::larguras(DBGrid1, modeloLista());
     Controles::chaves(DBGrid1,
         {QStringLiteral("COMPROMISSO"), QStringLiteral("DATA"), QStringLiteral("HORA"), QStringLiteral("REALIZADO")});
 }
 
-void TFormCadastroCompromissos::criarCamposListaCompromissos()
-{
-    // Defined afresh each time the window shows.
-    FDataSource->setDataSet(nullptr);
-    delete FClientDataSet;
-    FClientDataSet = new MemDataSet(this);
-    FClientDataSet->addField(Lista::ID, FieldType::Integer);
-    FClientDataSet->addField(Lista::COMPROMISSO, FieldType::String, 100);
-    FClientDataSet->addField(Lista::DATA, FieldType::Date);
-    FClientDataSet->addField(Lista::HORA, FieldType::Time);
-    FClientDataSet->addField(Lista::REALIZADO, FieldType::String, 10);
-    FClientDataSet->createDataSet();
-    FClientDataSet->fieldByName(Lista::ID).setVisible(false);
-    FClientDataSet->fieldByName(Lista::COMPROMISSO).setDisplayLabel(QStringLiteral("Compromisso"));
-    FClientDataSet->fieldByName(Lista::COMPROMISSO).setDisplayWidth(30);
-    FClientDataSet->fieldByName(Lista::DATA).setDisplayLabel(QStringLiteral("Data"));
-    FClientDataSet->fieldByName(Lista::HORA).setDisplayLabel(QStringLiteral("Hora"));
-    FClientDataSet->fieldByName(Lista::REALIZADO).setDisplayLabel(QStringLiteral("Realizado"));
-}
-
-void TFormCadastroCompromissos::carregarCompromissosMes()
-{
-    FLista.clear();
-    SqlDataSet &ds = FCompromissos->dados();
-    for (ds.first(); !ds.eof(); ds.next()) {
-        const QDate dia = dataDaLinha(ds.fieldByName(QStringLiteral("DIA")).asString(),
-            ds.fieldByName(QStringLiteral("MES")).asString(), ds.fieldByName(QStringLiteral("ANO")).asString());
-        const QString realizado = ds.fieldByName(QStringLiteral("REALIZADO")).asString();
-        FClientDataSet->append();
-        FClientDataSet->fieldByName(Lista::ID).setAsInteger(ds.fieldByName(QStringLiteral("ID")).asInteger());
-        FClientDataSet->fieldByName(Lista::COMPROMISSO)
-            .setAsString(ds.fieldByName(QStringLiteral("COMPROMISSOS")).asString());
-        FClientDataSet->fieldByName(Lista::DATA).setAsDate(dia);
-        FClientDataSet->fieldByName(Lista::HORA).setAsTime(ds.fieldByName(QStringLiteral("HORA")).asTime());
-        FClientDataSet->fieldByName(Lista::REALIZADO).setAsString(realizado);
-        FClientDataSet->post();
-        if (realizado == QLatin1String("Nao") && dia.isValid())
-            FLista.insert(dia);
-    }
-    ds.first();
-    FClientDataSet->first();
-    MonthCalendar1->setPendentes(FLista);
-}
-
 void TFormCadastroCompromissos::recarregar()
 {
-    FClientDataSet->emptyDataSet();
-    carregarCompromissosMes();
-}
-
-QString TFormCadastroCompromissos::dataDoCalendario() const
-{
-    return MonthCalendar1->selectedDate().toString(QStringLiteral("dd/MM/yyyy"));
+    // The days still holding a pending appointment are marked.
+    carregarLista(FCompromissos->dados(), [](const SqlDataSet &ds, MemDataSet &lista) {
+        const QDate dia = DiaAgenda{ds.fieldByName(QStringLiteral("DIA")).asString(),
+            ds.fieldByName(QStringLiteral("MES")).asString(), ds.fieldByName(QStringLiteral("ANO")).asString()}
+                              .data();
+        const QString realizado = ds.fieldByName(QStringLiteral("REALIZADO")).asString();
+        lista.fieldByName(QStringLiteral("ID")).setAsInteger(ds.fieldByName(QStringLiteral("ID")).asInteger());
+        lista.fieldByName(QStringLiteral("COMPROMISSO"))
+            .setAsString(ds.fieldByName(QStringLiteral("COMPROMISSOS")).asString());
+        lista.fieldByName(QStringLiteral("DATA")).setAsDate(dia);
+        lista.fieldByName(QStringLiteral("HORA")).setAsTime(ds.fieldByName(QStringLiteral("HORA")).asTime());
+        lista.fieldByName(QStringLiteral("REALIZADO")).setAsString(realizado);
+        return realizado == QLatin1String("Nao") ? dia : QDate();
+    });
 }
 
 void TFormCadastroCompromissos::selecionarDia()
 {
-    FCompromissos->selecionarDia(DiaAgenda::de(MonthCalendar1->selectedDate())).listarGrid(DataSource_Compromissos);
+    FCompromissos->selecionarDia(DiaAgenda::de(MonthCalendar1->selectedDate())).listarGrid(modeloEntidade());
 }
 
 void TFormCadastroCompromissos::selecionarMes()
 {
     const DiaAgenda d = DiaAgenda::de(MonthCalendar1->selectedDate());
-    FCompromissos->selecionarCompromissoMesAno(d.mes, d.ano).listarGrid(DataSource_Compromissos);
+    FCompromissos->selecionarCompromissoMesAno(d.mes, d.ano).listarGrid(modeloEntidade());
 }
 
 void TFormCadastroCompromissos::selecionarAno()
 {
     FCompromissos->selecionarCompromissoMesAno(DiaAgenda::de(MonthCalendar1->selectedDate()).ano)
-        .listarGrid(DataSource_Compromissos);
+        .listarGrid(modeloEntidade());
 }
 
 bool TFormCadastroCompromissos::selecionarPorId()
 {
-    if (!FClientDataSet->active() || FClientDataSet->isEmpty())
+    const int id = idDaLista();
+    if (id == 0)
         return false;
     FCompromissos->getCampo(QStringLiteral("ID"))
-        .getValor(QString::number(FClientDataSet->fieldByName(Lista::ID).asInteger()))
+        .getValor(QString::number(id))
         .sqlPesquisaEstatica()
-        .listarGrid(DataSource_Compromissos);
+        .listarGrid(modeloEntidade());
     return !FCompromissos->dados().isEmpty();
 }
 
@@ -261,17 +156,11 @@ void TFormCadastroCompromissos::mostrarDialogo(bool comData)
     if (comData)
         dialogo->getData(MonthCalendar1->selectedDate());
     // Whatever the dialog did, the object leaves no pending insert or edit.
-    struct Encerrar
-    {
-        iCompromissos &c;
-        ~Encerrar()
-        {
-            const DataSet::State s = c.dados().state();
-            if (s == DataSet::State::Insert || s == DataSet::State::Edit)
-                c.cancelar();
-        }
-    } encerrar{*FCompromissos};
-    TFactory::New()->criarForm()->showForm(dialogo);
+    mostrarSobre(dialogo, [this] {
+        const DataSet::State st = FCompromissos->dados().state();
+        if (st == DataSet::State::Insert || st == DataSet::State::Edit)
+            FCompromissos->cancelar();
+    });
 }
 
 void TFormCadastroCompromissos::novoCompromisso()

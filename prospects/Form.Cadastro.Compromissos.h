@@ -1,16 +1,7 @@
 #pragma once
-#include "Form.Modelo.Base.h"
-#include <QDate>
-#include <QSet>
+#include "Form.Calendario.Marcado.h"
 #include <memory>
 
-class GridModel;
-class MemDataSet;
-class QAction;
-class QMenu;
-class QPushButton;
-class QTableView;
-class TCalendarioAgenda;
 class iCompromissos;
 
 // "Compromissos": the staff's agenda on a month calendar, the days that
@@ -18,37 +9,20 @@ class iCompromissos;
 // appointments loaded (a year, a month). Appointments are created, edited
 // and consulted in TFormCriarCompromissos, which works on this window's own
 // appointments object.
-class TFormCadastroCompromissos : public TFormModeloBase
+class TFormCadastroCompromissos : public TFormCalendarioMarcado
 {
     Q_OBJECT
 public:
     explicit TFormCadastroCompromissos(QWidget *parent = nullptr);
     ~TFormCadastroCompromissos() override;
 
-    TCalendarioAgenda *MonthCalendar1;
-    QTableView *DBGrid1;
-    QPushButton *sbNovo;
-    QPushButton *sbEditar;
-    QPushButton *sbExcluir;
-    QPushButton *sbConsultar;
-    // The calendar's pop-up menu.
-    QMenu *PopupCalendario;
-    QAction *acNovoCalendario;
-    QAction *acEditarCalendario;
-    QAction *acExcluirCalendario;
-    QAction *acConsultarCalendario;
-    // The list's pop-up menu.
-    QMenu *PopupLista;
+    // The list's pop-up menu, beyond editing, deleting and consulting.
     QAction *acNovoLista;
-    QAction *acEditarLista;
-    QAction *acExcluirLista;
-    QAction *acConsultarLista;
     QAction *acVerAno;
     QAction *acVerMes;
 
-    // The list as loaded (ID, COMPROMISSO, DATA, HORA, REALIZADO).
-    MemDataSet &lista() const { return *FClientDataSet; }
-    const QSet<QDate> &diasPendentes() const { return FLista; }
+    // The list as loaded (ID, COMPROMISSO, DATA, HORA, REALIZADO) is lista().
+    const QSet<QDate> &diasPendentes() const { return diasMarcados(); }
     iCompromissos &compromissos() const { return *FCompromissos; }
 
     void novoCompromisso();
@@ -60,8 +34,6 @@ protected:
     void FormShow() override;
 
 private:
-    void criarCamposListaCompromissos();
-    void carregarCompromissosMes();
     void recarregar();
     void selecionarDia();
     void selecionarMes();
@@ -73,11 +45,6 @@ private:
     void excluirDaLista();
     void consultarDaLista();
     void registrarEvento(const QString &texto) const;
-    QString dataDoCalendario() const;
 
     std::shared_ptr<iCompromissos> FCompromissos;
-    GridModel *DataSource_Compromissos;
-    MemDataSet *FClientDataSet;
-    GridModel *FDataSource;
-    QSet<QDate> FLista;
 };

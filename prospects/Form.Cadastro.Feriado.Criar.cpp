@@ -1,4 +1,5 @@
 #include "Form.Cadastro.Feriado.Criar.h"
+#include "Datas.h"
 #include "Classe.Entity.Agenda.Feriados.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Colunas.h"
@@ -20,14 +21,6 @@ const QString kTitulo = QStringLiteral("Cadastrar / Editar Feriado");
 // Day and month are stored in two digits.
 QString doisDigitos(const QString &texto) { return texto.size() == 1 ? QLatin1Char('0') + texto : texto; }
 
-const QStringList &meses()
-{
-    static const QStringList lista{QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"),
-        QStringLiteral("Abril"), QStringLiteral("Maio"), QStringLiteral("Junho"), QStringLiteral("Julho"),
-        QStringLiteral("Agosto"), QStringLiteral("Setembro"), QStringLiteral("Outubro"), QStringLiteral("Novembro"),
-        QStringLiteral("Dezembro")};
-    return lista;
-}
 } // namespace
 
 TFormCadastrarEditarFeriado::TFormCadastrarEditarFeriado(std::shared_ptr<iFeriados> feriados, QWidget *parent)
@@ -51,7 +44,7 @@ TFormCadastrarEditarFeriado::TFormCadastrarEditarFeriado(std::shared_ptr<iFeriad
     edtDia->setRange(1, 31);
     edtMes = new QComboBox(corpo());
     edtMes->setObjectName(QStringLiteral("edtMes"));
-    edtMes->addItems(meses());
+    edtMes->addItems(Datas::meses());
     edtAno = new QSpinBox(corpo());
     edtAno->setObjectName(QStringLiteral("edtAno"));
     edtAno->setRange(1900, 9999);

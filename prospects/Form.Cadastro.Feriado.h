@@ -1,16 +1,7 @@
 #pragma once
-#include "Form.Modelo.Base.h"
-#include <QDate>
-#include <QSet>
+#include "Form.Calendario.Marcado.h"
 #include <memory>
 
-class GridModel;
-class MemDataSet;
-class QAction;
-class QMenu;
-class QPushButton;
-class QTableView;
-class TCalendarioAgenda;
 class iFeriados;
 
 // "Feriados": the school's holidays on a month calendar, their days green,
@@ -18,34 +9,15 @@ class iFeriados;
 // holiday is created, edited and consulted in TFormCadastrarEditarFeriado,
 // which works on this window's own holidays object. A click on the calendar
 // only chooses the day.
-class TformCadastroFeriados : public TFormModeloBase
+class TformCadastroFeriados : public TFormCalendarioMarcado
 {
     Q_OBJECT
 public:
     explicit TformCadastroFeriados(QWidget *parent = nullptr);
     ~TformCadastroFeriados() override;
 
-    TCalendarioAgenda *MonthCalendar1;
-    QTableView *DBGrid1;
-    QPushButton *sbNovo;
-    QPushButton *sbEditar;
-    QPushButton *sbExcluir;
-    QPushButton *sbConsultar;
-    // The calendar's pop-up menu.
-    QMenu *PopupCalendario;
-    QAction *acNovoCalendario;
-    QAction *acEditarCalendario;
-    QAction *acExcluirCalendario;
-    QAction *acConsultarCalendario;
-    // The list's pop-up menu: each acts on the list's current row.
-    QMenu *PopupLista;
-    QAction *acEditarLista;
-    QAction *acExcluirLista;
-    QAction *acConsultarLista;
-
-    // The list as loaded (ID, FERIADO, DATA, TIPO).
-    MemDataSet &lista() const { return *FClientDataSet; }
-    const QSet<QDate> &datasFeriados() const { return FListaDatasFeriados; }
+    // The list as loaded (ID, FERIADO, DATA, TIPO) is lista().
+    const QSet<QDate> &datasFeriados() const { return diasMarcados(); }
     iFeriados &feriados() const { return *FFeriados; }
 
     void novoFeriado();
@@ -60,8 +32,6 @@ protected:
     void FormShow() override;
 
 private:
-    void criarCamposListaFeriados();
-    void carregarFeriados();
     void recarregar();
     void selecionarAno();
     // The holidays of the calendar's date; false when it has none.
@@ -70,11 +40,6 @@ private:
     bool selecionarPorId();
     // The dialog over the object's state; `dia` is the date it shows.
     void mostrarDialogo(const QDate &dia, bool comInformacoes);
-    QString dataDoCalendario() const;
 
     std::shared_ptr<iFeriados> FFeriados;
-    GridModel *DataSource_Feriados;
-    MemDataSet *FClientDataSet;
-    GridModel *FDataSource;
-    QSet<QDate> FListaDatasFeriados;
 };

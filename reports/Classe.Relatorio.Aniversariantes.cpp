@@ -1,4 +1,5 @@
 #include "Classe.Relatorio.Aniversariantes.h"
+#include "Datas.h"
 #include "Clock.h"
 
 namespace {
@@ -42,14 +43,7 @@ QString sqlFuncionarios()
 }
 } // namespace
 
-const QStringList &Aniversarios::meses()
-{
-    static const QStringList m{QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"),
-        QStringLiteral("Abril"), QStringLiteral("Maio"), QStringLiteral("Junho"), QStringLiteral("Julho"),
-        QStringLiteral("Agosto"), QStringLiteral("Setembro"), QStringLiteral("Outubro"), QStringLiteral("Novembro"),
-        QStringLiteral("Dezembro")};
-    return m;
-}
+const QStringList &Aniversarios::meses() { return Datas::meses(); }
 
 // --- students
 

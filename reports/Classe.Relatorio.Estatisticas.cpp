@@ -1,4 +1,5 @@
 #include "Classe.Relatorio.Estatisticas.h"
+#include "Datas.h"
 #include "DataSet.h"
 #include <QLabel>
 #include <memory>
@@ -74,14 +75,7 @@ QList<const Colunas::Tabela *> Estatisticas::tabelas()
     return l;
 }
 
-const QStringList &Estatisticas::meses()
-{
-    static const QStringList m{QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"),
-        QStringLiteral("Abril"), QStringLiteral("Maio"), QStringLiteral("Junho"), QStringLiteral("Julho"),
-        QStringLiteral("Agosto"), QStringLiteral("Setembro"), QStringLiteral("Outubro"), QStringLiteral("Novembro"),
-        QStringLiteral("Dezembro")};
-    return m;
-}
+const QStringList &Estatisticas::meses() { return Datas::meses(); }
 
 // --- the month views
 

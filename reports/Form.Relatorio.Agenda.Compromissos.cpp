@@ -1,4 +1,5 @@
 #include "Form.Relatorio.Agenda.Compromissos.h"
+#include "Datas.h"
 #include "Classe.Relatorio.h"
 #include "Clock.h"
 #include "Colunas.h"
@@ -11,9 +12,6 @@
 
 namespace {
 using T = ControleFiltro::Tipo;
-const QStringList kMeses{"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho", "Agosto", "Setembro",
-    "Outubro", "Novembro", "Dezembro"};
-
 // The report's rows are the agenda's appointments object, which the agenda
 // lends through Servicos; this gives the frame what it asks of a query class.
 class TConsultaCompromissos final : public iOperacoesRelatorio
@@ -103,8 +101,8 @@ const RegistroRelatorio kCompromissos{
                     {.tipo = T::Lista,
                         .nome = "edtMes",
                         .texto = "Mês",
-                        .itens = kMeses,
-                        .aoMostrar = [] { return kMeses.at(Clock::today().month() - 1); }},
+                        .itens = Datas::meses(),
+                        .aoMostrar = [] { return Datas::meses().at(Clock::today().month() - 1); }},
                     {.tipo = T::Texto,
                         .nome = "edtAno",
                         .texto = "Ano",
@@ -115,7 +113,7 @@ const RegistroRelatorio kCompromissos{
                 .selecionar =
                     [](TFormRelatorioQuadro &j) {
                         // A text that is no number is compared as it is, and finds nothing.
-                        const QString mes = doisDigitos(QString::number(kMeses.indexOf(j.valor("edtMes")) + 1));
+                        const QString mes = doisDigitos(QString::number(Datas::meses().indexOf(j.valor("edtMes")) + 1));
                         compromissos(j).selecionarCompromissoMesAno(
                             doisDigitos(j.valor("edtDia")), mes, j.valor("edtAno"));
                         return true;

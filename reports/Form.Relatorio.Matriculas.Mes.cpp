@@ -1,4 +1,5 @@
 #include "Form.Relatorio.Matriculas.Mes.h"
+#include "Datas.h"
 #include "Classe.Relatorio.Matriculas.Mes.h"
 #include "Clock.h"
 #include "Recusa.h"
@@ -7,9 +8,6 @@
 
 namespace {
 using T = ControleFiltro::Tipo;
-const QStringList kMeses{"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho", "Agosto", "Setembro",
-    "Outubro", "Novembro", "Dezembro"};
-
 const RegistroRelatorio kMes{
     .nome = "FormRelatorioMatriculasMes",
     .titulo = "Matrículas realizadas por mês",
@@ -20,8 +18,8 @@ const RegistroRelatorio kMes{
     .filtros = {{.controles = {{.tipo = T::Lista,
                                    .nome = "cbMes",
                                    .texto = "Mês",
-                                   .itens = kMeses,
-                                   .aoMostrar = [] { return kMeses.at(Clock::today().month() - 1); }},
+                                   .itens = Datas::meses(),
+                                   .aoMostrar = [] { return Datas::meses().at(Clock::today().month() - 1); }},
                      {.tipo = T::Texto,
                          .nome = "edtAno",
                          .texto = "Ano",
@@ -33,7 +31,7 @@ const RegistroRelatorio kMes{
         .selecionar =
             [](TFormRelatorioQuadro &j) {
                 // A typed month that is none of the twelve is no month.
-                const int mes = kMeses.indexOf(j.valor("cbMes"));
+                const int mes = Datas::meses().indexOf(j.valor("cbMes"));
                 if (mes < 0)
                     Recusa::erro(
                         QStringLiteral("ERRO! Informe o mês que deseja buscar"), j.controle<QComboBox>("cbMes"));

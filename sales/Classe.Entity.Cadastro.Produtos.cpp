@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Produtos.h"
+#include "Movimento.Estoque.h"
 #include "Clock.h"
 #include "Datas.h"
 #include "Edit.Moeda.h"
@@ -62,15 +63,8 @@ const Colunas::Tabela &TClasseEntityCadastroProdutos::colunas()
             texto("VENDER_COM_EST_BAIXO", 3, "Vender sem estoque"),
             // The grid cannot show a picture.
             {.nome = QStringLiteral("FOTO"), .tipo = FieldType::Blob, .visivel = false},
-            {.nome = QStringLiteral("ID_FUNCIONARIO"),
-                .tipo = FieldType::Integer,
-                .rotulo = QStringLiteral("Cód. Funcionário"),
-                .visivel = false},
-            {.nome = QStringLiteral("NOME_FUNCIONARIO"),
-                .tipo = FieldType::String,
-                .tamanho = 100,
-                .rotulo = QStringLiteral("Funcionário"),
-                .visivel = false},
+            MovimentoEstoque::colunasDoFuncionario()[0],
+            MovimentoEstoque::colunasDoFuncionario()[1],
             [&] {
                 Colunas::Coluna c = texto("OBS", 500, "Observação", 50);
                 return c;

@@ -4,33 +4,14 @@
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
 #include "Estoque.Produtos.h"
+#include "Movimento.Estoque.h"
 #include "FieldType.h"
-#include "Limites.h"
 #include "Recusa.h"
 #include <QLineEdit>
 
-namespace {
-
-// An amount typed in a currency edit; refused when it is none or below zero.
-Money valorDigitado(TEditMoeda *controle, const QString &mensagem)
-{
-    Money valor;
-    if (!controle || !TEditMoeda::lerValor(controle->text(), &valor) || controle->valor() < Money())
-        Recusa::erro(mensagem, controle);
-    return controle->valor();
-}
-
-} // namespace
-
 const Colunas::Tabela &TClasseEntityEntradaProdutos::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
+    using MovimentoEstoque::coluna;
     static const Colunas::Tabela tabela(QStringLiteral("ENTRADAS_PRODUTOS"),
         {
             coluna("ID", FieldType::Integer, "Cód. Entrada"),
@@ -42,15 +23,8 @@ const Colunas::Tabela &TClasseEntityEntradaProdutos::colunas()
             coluna("VALOR_TOTAL_ENTREGA", FieldType::Money, "Valor total"),
             coluna("VALOR_UN", FieldType::Money, "Valor unitário"),
             coluna("QUANTIDADE", FieldType::Integer, "Quantidade"),
-            {.nome = QStringLiteral("ID_FUNCIONARIO"),
-                .tipo = FieldType::Integer,
-                .rotulo = QStringLiteral("Cód. Funcionário"),
-                .visivel = false},
-            {.nome = QStringLiteral("NOME_FUNCIONARIO"),
-                .tipo = FieldType::String,
-                .tamanho = 100,
-                .rotulo = QStringLiteral("Funcionário"),
-                .visivel = false},
+            MovimentoEstoque::colunasDoFuncionario()[0],
+            MovimentoEstoque::colunasDoFuncionario()[1],
             coluna("OBS", FieldType::String, "Observação", 500, 50),
         },
         {QStringLiteral("ID"), QStringLiteral("PRODUTO"), QStringLiteral("DATA"), QStringLiteral("QUANTIDADE"),
@@ -76,26 +50,18 @@ iEntradaProdutos &TClasseEntityEntradaProdutos::getID(int value)
 
 iEntradaProdutos &TClasseEntityEntradaProdutos::getID_PRODUTO(int value)
 {
-    if (value == 0)
-        Recusa::erro(QStringLiteral("ERRO! Informe o Código do Produto"));
-    return definir(QStringLiteral("ID_PRODUTO"), value);
+    return definir(QStringLiteral("ID_PRODUTO"), MovimentoEstoque::idProduto(value));
 }
 
 iEntradaProdutos &TClasseEntityEntradaProdutos::getPRODUTO(QLineEdit *value)
 {
-    if (Cadastro::texto(value).trimmed().isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Informe o Produto"), value);
-    return definir(QStringLiteral("PRODUTO"), Cadastro::texto(value));
+    return definir(QStringLiteral("PRODUTO"), MovimentoEstoque::produto(value));
 }
 
 iEntradaProdutos &TClasseEntityEntradaProdutos::getDATA(QLineEdit *value)
 {
-    if (Cadastro::vazio(value))
-        return definir(QStringLiteral("DATA"), Clock::today());
-    const QDate data = Datas::deTexto(Cadastro::texto(value));
-    if (!data.isValid())
-        Recusa::erro(QStringLiteral("ERRO! Informe um data valida"), value);
-    return definir(QStringLiteral("DATA"), data);
+    return definir(
+        QStringLiteral("DATA"), MovimentoEstoque::data(value, QStringLiteral("ERRO! Informe um data valida")));
 }
 
 iEntradaProdutos &TClasseEntityEntradaProdutos::getHORA(QLineEdit *value)
@@ -115,28 +81,20 @@ iEntradaProdutos &TClasseEntityEntradaProdutos::getVALOR_TOTAL(TEditMoeda *value
 {
     return definir(QStringLiteral("VALOR_TOTAL_ENTREGA"),
         QVariant::fromValue(
-            valorDigitado(value, QStringLiteral("ERRO! Informe um valor valido para o campo Valor Total"))));
+            MovimentoEstoque::valor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Valor Total"))));
 }
 
 iEntradaProdutos &TClasseEntityEntradaProdutos::getVALOR_UN(TEditMoeda *value)
 {
     return definir(QStringLiteral("VALOR_UN"),
-        QVariant::fromValue(
-            valorDigitado(value, QStringLiteral("ERRO! Informe um valor valido para o campo Valor Unitário"))));
+        QVariant::fromValue(MovimentoEstoque::valor(
+            value, QStringLiteral("ERRO! Informe um valor valido para o campo Valor Unitário"))));
 }
 
 iEntradaProdutos &TClasseEntityEntradaProdutos::getQUANTIDADE(QLineEdit *value)
 {
-    bool ok = false;
-    const int quantidade = Cadastro::texto(value).trimmed().toInt(&ok);
-    // An entry brings goods in: a count of none or below it is no entry.
-    if (!ok || quantidade < 1)
-        Recusa::erro(QStringLiteral("ERRO! Informe uma Quantidade valida"), value);
-    if (quantidade > Limites::kMaximoQuantidade)
-        Recusa::erro(Limites::acimaDoMaximo(
-                         QStringLiteral("Quantidade"), Limites::kMaximoQuantidade, QStringLiteral("unidades")),
-            value);
-    return definir(QStringLiteral("QUANTIDADE"), quantidade);
+    return definir(QStringLiteral("QUANTIDADE"),
+        MovimentoEstoque::quantidade(value, QStringLiteral("ERRO! Informe uma Quantidade valida")));
 }
 
 iEntradaProdutos &TClasseEntityEntradaProdutos::getOBS(QLineEdit *value)

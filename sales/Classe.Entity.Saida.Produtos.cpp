@@ -3,33 +3,14 @@
 #include "Datas.h"
 #include "Edit.Moeda.h"
 #include "Estoque.Produtos.h"
+#include "Movimento.Estoque.h"
 #include "FieldType.h"
-#include "Limites.h"
 #include "Recusa.h"
 #include <QLineEdit>
 
-namespace {
-
-// An amount typed in a currency edit; refused when it is none or below zero.
-Money valorDigitado(TEditMoeda *controle, const QString &mensagem)
-{
-    Money valor;
-    if (!controle || !TEditMoeda::lerValor(controle->text(), &valor) || controle->valor() < Money())
-        Recusa::erro(mensagem, controle);
-    return controle->valor();
-}
-
-} // namespace
-
 const Colunas::Tabela &TClasseEntitySaidaProdutos::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
+    using MovimentoEstoque::coluna;
     static const Colunas::Tabela tabela(QStringLiteral("SAIDA_PRODUTOS"),
         {
             coluna("ID", FieldType::Integer, "Cód. Saída"),
@@ -41,15 +22,8 @@ const Colunas::Tabela &TClasseEntitySaidaProdutos::colunas()
             coluna("VALOR_UNITARIO", FieldType::Money, "Valor unitário"),
             coluna("QUANTIDADE", FieldType::Integer, "Quantidade"),
             coluna("VALOR_TOTAL", FieldType::Money, "Valor total"),
-            {.nome = QStringLiteral("ID_FUNCIONARIO"),
-                .tipo = FieldType::Integer,
-                .rotulo = QStringLiteral("Cód. Funcionário"),
-                .visivel = false},
-            {.nome = QStringLiteral("NOME_FUNCIONARIO"),
-                .tipo = FieldType::String,
-                .tamanho = 100,
-                .rotulo = QStringLiteral("Funcionário"),
-                .visivel = false},
+            MovimentoEstoque::colunasDoFuncionario()[0],
+            MovimentoEstoque::colunasDoFuncionario()[1],
             [&] {
                 Colunas::Coluna c = coluna("OBS", FieldType::String, "OBS", 500, 50);
                 c.campo = QStringLiteral("Observação");
@@ -76,26 +50,18 @@ iSaidaProdutos &TClasseEntitySaidaProdutos::getID(int value)
 
 iSaidaProdutos &TClasseEntitySaidaProdutos::getID_PRODUTO(int value)
 {
-    if (value == 0)
-        Recusa::erro(QStringLiteral("ERRO! Informe o Código do Produto"));
-    return definir(QStringLiteral("ID_PRODUTO"), value);
+    return definir(QStringLiteral("ID_PRODUTO"), MovimentoEstoque::idProduto(value));
 }
 
 iSaidaProdutos &TClasseEntitySaidaProdutos::getPRODUTO(QLineEdit *value)
 {
-    if (Cadastro::texto(value).trimmed().isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Informe o Produto"), value);
-    return definir(QStringLiteral("PRODUTO"), Cadastro::texto(value));
+    return definir(QStringLiteral("PRODUTO"), MovimentoEstoque::produto(value));
 }
 
 iSaidaProdutos &TClasseEntitySaidaProdutos::getDATA(QLineEdit *value)
 {
-    if (Cadastro::vazio(value))
-        return definir(QStringLiteral("DATA"), Clock::today());
-    const QDate data = Datas::deTexto(Cadastro::texto(value));
-    if (!data.isValid())
-        Recusa::erro(QStringLiteral("ERRO! Informe um data Valida"), value);
-    return definir(QStringLiteral("DATA"), data);
+    return definir(
+        QStringLiteral("DATA"), MovimentoEstoque::data(value, QStringLiteral("ERRO! Informe um data Valida")));
 }
 
 iSaidaProdutos &TClasseEntitySaidaProdutos::getHORA(QLineEdit *value)
@@ -118,29 +84,21 @@ iSaidaProdutos &TClasseEntitySaidaProdutos::getMOTIVO(QLineEdit *value)
 iSaidaProdutos &TClasseEntitySaidaProdutos::getVALOR_UNITARIO(TEditMoeda *value)
 {
     return definir(QStringLiteral("VALOR_UNITARIO"),
-        QVariant::fromValue(
-            valorDigitado(value, QStringLiteral("ERRO! Informe um valor valido para o campo Valor Unitário"))));
+        QVariant::fromValue(MovimentoEstoque::valor(
+            value, QStringLiteral("ERRO! Informe um valor valido para o campo Valor Unitário"))));
 }
 
 iSaidaProdutos &TClasseEntitySaidaProdutos::getQUANTIDADE(QLineEdit *value)
 {
-    bool ok = false;
-    const int quantidade = Cadastro::texto(value).trimmed().toInt(&ok);
-    // An exit takes goods out: a count of none or below it is no exit.
-    if (!ok || quantidade < 1)
-        Recusa::erro(QStringLiteral("ERRO! Informe a Quantidade Produtos"), value);
-    if (quantidade > Limites::kMaximoQuantidade)
-        Recusa::erro(Limites::acimaDoMaximo(
-                         QStringLiteral("Quantidade"), Limites::kMaximoQuantidade, QStringLiteral("unidades")),
-            value);
-    return definir(QStringLiteral("QUANTIDADE"), quantidade);
+    return definir(QStringLiteral("QUANTIDADE"),
+        MovimentoEstoque::quantidade(value, QStringLiteral("ERRO! Informe a Quantidade Produtos")));
 }
 
 iSaidaProdutos &TClasseEntitySaidaProdutos::getVALOR_TOTAL(TEditMoeda *value)
 {
     return definir(QStringLiteral("VALOR_TOTAL"),
         QVariant::fromValue(
-            valorDigitado(value, QStringLiteral("ERRO! Informe um valor valido para o campo Valor Total"))));
+            MovimentoEstoque::valor(value, QStringLiteral("ERRO! Informe um valor valido para o campo Valor Total"))));
 }
 
 iSaidaProdutos &TClasseEntitySaidaProdutos::getOBS(QLineEdit *value)

@@ -1,11 +1,8 @@
 #include "Form.Saida.Produtos.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Entity.Saida.Produtos.h"
-#include "Clock.h"
 #include "Colunas.Banco.h"
-#include "Controles.h"
 #include "DataSet.h"
-#include "Datas.h"
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
 #include "Errors.h"
@@ -13,73 +10,37 @@
 #include "Form.Localizar.Produtos.h"
 #include "Recusa.h"
 #include "Sinais.h"
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 } // namespace
 
-TFormSaidaProdutos::TFormSaidaProdutos(QWidget *parent) : TFormModeloBaseCadastros(parent)
+TFormSaidaProdutos::TFormSaidaProdutos(QWidget *parent)
+    : TFormMovimentoProdutos(MovimentoProdutos{.tabela = TClasseEntitySaidaProdutos::colunas(),
+                                 .rotuloCodigo = QStringLiteral("Código da saída"),
+                                 .objetoCodigo = QStringLiteral("edtCodigoSaida"),
+                                 .rotuloHora = QStringLiteral("Hora"),
+                                 .objetoHora = QStringLiteral("edtHora"),
+                                 .rotuloTexto = QStringLiteral("Motivo"),
+                                 .objetoTexto = QStringLiteral("edtMotivo"),
+                                 .colunaTexto = QStringLiteral("MOTIVO"),
+                                 .rotuloTotal = QStringLiteral("Valor total"),
+                                 .objetoTotal = QStringLiteral("edtValorTotal"),
+                                 .colunaUnitario = QStringLiteral("VALOR_UNITARIO"),
+                                 .colunaTotal = QStringLiteral("VALOR_TOTAL"),
+                                 .textoNovo = QStringLiteral("Nova saída")},
+        parent),
+      edtCodigoSaida(FCodigo),
+      edtHora(FHora),
+      edtMotivo(FTexto),
+      edtValorTotal(FTotal)
 {
     setObjectName(QStringLiteral("FormSaidaProdutos"));
     setWindowTitle(QStringLiteral("Saída de produtos"));
-    resize(900, 560);
-    const Colunas::Tabela &tabela = TClasseEntitySaidaProdutos::colunas();
-
-    edtCodigoSaida = adicionarCampo(QStringLiteral("Código da saída"), QStringLiteral("edtCodigoSaida"));
-    somenteLeitura(edtCodigoSaida);
-    edtCodigoSaida->setFocusPolicy(Qt::ClickFocus);
-    // The product comes from the lookup, with its code.
-    edtProduto = new QLineEdit;
-    edtProduto->setObjectName(QStringLiteral("edtProduto"));
-    Colunas::limitar(edtProduto, tabela[QStringLiteral("PRODUTO")]);
-    somenteLeitura(edtProduto);
-    sbPesquisarProduto = Controles::botao(nullptr, QStringLiteral("sbPesquisarProduto"), QStringLiteral("Buscar"));
-    sbPesquisarProduto->setToolTip(QStringLiteral("Localizar o produto"));
-    sbPesquisarProduto->setFocusPolicy(Qt::NoFocus);
-    auto *produto = new QWidget;
-    auto *linha = new QHBoxLayout(produto);
-    linha->setContentsMargins(0, 0, 0, 0);
-    linha->addWidget(edtProduto, 1);
-    linha->addWidget(sbPesquisarProduto);
-    adicionarControle(QStringLiteral("Produto"), produto);
-    edtData = Controles::mascarado(nullptr, QStringLiteral("00/00/0000"));
-    edtData->setObjectName(QStringLiteral("edtData"));
-    adicionarControle(QStringLiteral("Data"), edtData);
-    edtHora = Controles::mascarado(nullptr, QStringLiteral("00:00:00"));
-    edtHora->setObjectName(QStringLiteral("edtHora"));
-    adicionarControle(QStringLiteral("Hora"), edtHora);
-    edtMotivo =
-        adicionarCampo(QStringLiteral("Motivo"), QStringLiteral("edtMotivo"), tabela[QStringLiteral("MOTIVO")], true);
-    edtValorUnitario = new TEditMoeda;
-    edtValorUnitario->setObjectName(QStringLiteral("edtValorUnitario"));
-    adicionarControle(QStringLiteral("Valor unitário"), edtValorUnitario);
-    edtQuantidade = adicionarCampo(QStringLiteral("Quantidade"), QStringLiteral("edtQuantidade"));
-    edtQuantidade->setValidator(new QIntValidator(0, 999999999, edtQuantidade));
-    edtValorTotal = new TEditMoeda;
-    edtValorTotal->setObjectName(QStringLiteral("edtValorTotal"));
-    adicionarControle(QStringLiteral("Valor total"), edtValorTotal);
-    edtObservacao = adicionarCampo(
-        QStringLiteral("Observação"), QStringLiteral("edtObservacao"), tabela[QStringLiteral("OBS")], true);
-
-    sbNovo->setText(QStringLiteral("Nova saída"));
-    // An exit is never edited (its stock was taken when it was saved; a
-    // second save would take it again): no Editar, and so no F4.
-    sbEditar->hide();
-    definirPesquisa({{QStringLiteral("Código da saída"), QStringLiteral("ID")},
-        {QStringLiteral("Código do produto"), QStringLiteral("ID_PRODUTO")},
-        {QStringLiteral("Produto"), QStringLiteral("PRODUTO")}});
-    cbPesquisar->setCurrentIndex(2);
     definirImpressao(QStringLiteral("saidas"), QStringLiteral("frxDB_Saidas"));
-
-    conectar(sbPesquisarProduto, &QPushButton::clicked, this, &TFormSaidaProdutos::pesquisarProduto);
     conectar(edtQuantidade, &QLineEdit::returnPressed, this, &TFormSaidaProdutos::conferirQuantidade);
-    edtQuantidade->installEventFilter(this);
 
     FEntitySaida = TClasseEntitySaidaProdutos::New();
     vincularEntidade(FEntitySaida.get());
@@ -87,51 +48,9 @@ TFormSaidaProdutos::TFormSaidaProdutos(QWidget *parent) : TFormModeloBaseCadastr
 
 TFormSaidaProdutos::~TFormSaidaProdutos() = default;
 
-void TFormSaidaProdutos::FormShow()
+void TFormSaidaProdutos::produtoLocalizado(const TFormLocalizarProdutos &localizar)
 {
-    TFormModeloBaseCadastros::FormShow();
-    preencherCampos();
-}
-
-void TFormSaidaProdutos::preencherCampos()
-{
-    DataSet &ds = FEntitySaida->dados();
-    // While inserting: the new, empty row.
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
-    auto campo = [&ds, linha](const char *coluna) -> Field * {
-        Field *f = linha ? &ds.fieldByName(QLatin1String(coluna)) : nullptr;
-        return f && !f->isNull() ? f : nullptr;
-    };
-    auto texto = [&campo](const char *coluna) {
-        Field *f = campo(coluna);
-        return f ? f->asString() : QString();
-    };
-    edtCodigoSaida->setText(texto("ID"));
-    edtProduto->setText(texto("PRODUTO"));
-    edtMotivo->setText(texto("MOTIVO"));
-    edtValorUnitario->setValor(campo("VALOR_UNITARIO") ? campo("VALOR_UNITARIO")->asMoney() : Money());
-    edtQuantidade->setText(texto("QUANTIDADE"));
-    edtValorTotal->setValor(campo("VALOR_TOTAL") ? campo("VALOR_TOTAL")->asMoney() : Money());
-    edtObservacao->setText(texto("OBS"));
-    FCodProduto = campo("ID_PRODUTO") ? campo("ID_PRODUTO")->asInteger() : 0;
-    // A row without a date leaves its date and time boxes empty.
-    const QDate dia = campo("DATA") ? campo("DATA")->asDate() : QDate();
-    edtData->setText(Datas::paraTexto(dia));
-    const QTime hora = campo("HORA") ? campo("HORA")->asTime() : QTime();
-    edtHora->setText(dia.isValid() && hora.isValid() ? hora.toString(QStringLiteral("HH:mm:ss")) : QString());
-}
-
-void TFormSaidaProdutos::pesquisarProduto()
-{
-    if (sbNovo->isEnabled())
-        return;
-    TFormLocalizarProdutos localizar(this);
-    localizar.exec();
-    if (localizar.retornarCodigo() == 0)
-        return;
-    FCodProduto = localizar.retornarCodigo();
     FQuantidadeEstoque = localizar.retornarQuantidadeEstoque();
-    edtProduto->setText(localizar.retonarProduto());
     edtValorUnitario->setValor(localizar.retornarValorTotal());
     edtQuantidade->setText(QStringLiteral("1"));
     edtValorTotal->setValor(localizar.retornarValorTotal());
@@ -159,11 +78,7 @@ void TFormSaidaProdutos::conferirQuantidade()
 
 void TFormSaidaProdutos::sbNovoClick()
 {
-    TFormModeloBaseCadastros::sbNovoClick();
-    edtProduto->setFocus();
-    edtData->setText(Datas::paraTexto(Clock::today()));
-    edtHora->setText(Clock::time().toString(QStringLiteral("HH:mm:ss")));
-    registrarEvento(QStringLiteral("Preparando para lançar uma nova saída de produtos"));
+    prepararNovo(QStringLiteral("Preparando para lançar uma nova saída de produtos"));
 }
 
 void TFormSaidaProdutos::gravarRegistro()
@@ -201,11 +116,4 @@ void TFormSaidaProdutos::sbExcluirClick()
         + ds.fieldByName(Tab::SAIDA_PRODUTOS::PRODUTO).asString();
     // The stock stays as it is: an exit deleted gives nothing back.
     excluirRegistro([&] { registrarEvento(QStringLiteral("Excluiu os dados da saida do produto: ") + produto); });
-}
-
-bool TFormSaidaProdutos::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == edtQuantidade && event->type() == QEvent::FocusOut)
-        Sinais::executar(this, [this] { conferirQuantidade(); });
-    return TFormModeloBaseCadastros::eventFilter(watched, event);
 }

@@ -23,6 +23,20 @@ struct DiaAgenda
         return {data.toString(QStringLiteral("dd")), data.toString(QStringLiteral("MM")),
             data.toString(QStringLiteral("yyyy"))};
     }
+
+    // The date the row is shown under. A row may carry a day its month
+    // lacks (a monthly repetition keeps the typed day: 31/04, 30/02): it is
+    // shown under that month's last day. Invalid when no month holds it.
+    QDate data() const
+    {
+        const QDate exata(ano.toInt(), mes.toInt(), dia.toInt());
+        if (exata.isValid())
+            return exata;
+        const QDate primeiro(ano.toInt(), mes.toInt(), 1);
+        if (!primeiro.isValid() || dia.toInt() < 1)
+            return {};
+        return QDate(primeiro.year(), primeiro.month(), primeiro.daysInMonth());
+    }
 };
 
 // A setter that refuses its value shows its message (focusing the control,

@@ -1,4 +1,5 @@
 #include "UClasse.Data.Por.Extenso.h"
+#include "Datas.h"
 #include "Clock.h"
 #include "Errors.h"
 #include "UClasse.Valor.Por.Extenso.h"
@@ -6,11 +7,6 @@
 #include <array>
 
 namespace {
-
-const std::array<QString, 12> Meses{QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"),
-    QStringLiteral("Abril"), QStringLiteral("Maio"), QStringLiteral("Junho"), QStringLiteral("Julho"),
-    QStringLiteral("Agosto"), QStringLiteral("Setembro"), QStringLiteral("Outubro"), QStringLiteral("Novembro"),
-    QStringLiteral("Dezembro")};
 
 // Reads a date typed the Brazilian way: "5/3/2024", "05/03/24", "05/03"
 // (this year), optionally followed by a time "10:30" or "10:30:15".
@@ -56,7 +52,8 @@ struct DataEscrita
 DataEscrita escrever(iObterValorPorExtenso &extenso, const QDate &data)
 {
     const QString texto = data.toString(QStringLiteral("dd/MM/yyyy"));
-    return {extenso.valorPorExtensoSimples(dia(texto).toDouble()), Meses[mes(texto).toInt() - 1], ano(texto)};
+    return {extenso.valorPorExtensoSimples(dia(texto).toDouble()), Datas::meses().value(mes(texto).toInt() - 1),
+        ano(texto)};
 }
 
 QString dataTexto(const QDate &data) { return data.toString(QStringLiteral("ddMMyyyy")); }

@@ -265,10 +265,7 @@ public:
         sqlPesquisa();
     }
     void opExportar() override { exportar(); }
-    const Colunas::Coluna *opColuna(const QString &campo) const override
-    {
-        return FColunas.procurar(campo.toUpper());
-    }
+    const Colunas::Coluna *opColuna(const QString &campo) const override { return FColunas.procurar(campo.toUpper()); }
 
 protected:
     // Opens the table newest first (or in stored order) and holds the query.
@@ -303,6 +300,15 @@ protected:
     I &definir(const QString &coluna, const QVariant &valor);
     // A value every save starts from (a new row with nothing typed).
     I &definirPadrao(const QString &coluna, const QVariant &valor);
+    // A value the column requires, refused with the entity's own text (the
+    // control, when there is one, takes the focus): an empty text (kept as
+    // typed otherwise: the entities that refuse blanks say so themselves), a
+    // code of 0, a control whose text is no whole number (or, with semZero,
+    // is 0).
+    I &exigirTexto(const QString &coluna, QLineEdit *controle, const QString &mensagem);
+    I &exigirTexto(const QString &coluna, const QString &valor, const QString &mensagem);
+    I &exigirCodigo(const QString &coluna, int valor, const QString &mensagem);
+    I &exigirInteiro(const QString &coluna, QLineEdit *controle, const QString &mensagem, bool semZero = false);
     // Drops a column's value: the save leaves the column as stored.
     I &descartar(const QString &coluna);
     // Back to the defaults: what gravar does once a save has ended. An

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "GridModel.h"
+#include "Recusa.h"
 #include <QLineEdit>
 
 template <class I> I &TEntidadeCadastro<I>::getCampo(QLineEdit *campo)
@@ -144,6 +145,41 @@ template <class I> I &TEntidadeCadastro<I>::definirPadrao(const QString &coluna,
     FPadroes.insert(nome, valor);
     FValores.insert(nome, valor);
     return self();
+}
+
+template <class I>
+I &TEntidadeCadastro<I>::exigirTexto(const QString &coluna, QLineEdit *controle, const QString &mensagem)
+{
+    const QString texto = Cadastro::texto(controle);
+    if (texto.isEmpty())
+        Recusa::erro(mensagem, controle);
+    return definir(coluna, texto);
+}
+
+template <class I>
+I &TEntidadeCadastro<I>::exigirTexto(const QString &coluna, const QString &valor, const QString &mensagem)
+{
+    if (valor.isEmpty())
+        Recusa::erro(mensagem);
+    return definir(coluna, valor);
+}
+
+template <class I> I &TEntidadeCadastro<I>::exigirCodigo(const QString &coluna, int valor, const QString &mensagem)
+{
+    if (valor == 0)
+        Recusa::erro(mensagem);
+    return definir(coluna, valor);
+}
+
+template <class I>
+I &TEntidadeCadastro<I>::exigirInteiro(
+    const QString &coluna, QLineEdit *controle, const QString &mensagem, bool semZero)
+{
+    bool ok = false;
+    const int valor = Cadastro::texto(controle).trimmed().toInt(&ok);
+    if (!ok || (semZero && valor == 0))
+        Recusa::erro(mensagem, controle);
+    return definir(coluna, valor);
 }
 
 template <class I> I &TEntidadeCadastro<I>::descartar(const QString &coluna)

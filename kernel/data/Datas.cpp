@@ -46,3 +46,12 @@ bool Datas::plausivel(const QDate &data)
     const QDate hoje = Clock::today();
     return data.isValid() && data >= hoje.addYears(-10) && data <= hoje.addYears(10);
 }
+
+const QStringList &Datas::meses()
+{
+    static const QStringList nomes{QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"),
+        QStringLiteral("Abril"), QStringLiteral("Maio"), QStringLiteral("Junho"), QStringLiteral("Julho"),
+        QStringLiteral("Agosto"), QStringLiteral("Setembro"), QStringLiteral("Outubro"), QStringLiteral("Novembro"),
+        QStringLiteral("Dezembro")};
+    return nomes;
+}

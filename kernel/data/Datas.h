@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 // Dates as Brazilian users type and read them (day/month/year).
@@ -17,4 +18,6 @@ QTime horaDeTexto(const QString &texto);
 // lesson or a make-up beyond that is a typing slip ("2999" for "2025"), not
 // a date the school means. An invalid date is not plausible either.
 bool plausivel(const QDate &data);
+// The months' names, January first, as the screens and reports show them.
+const QStringList &meses();
 } // namespace Datas
