@@ -79,7 +79,10 @@ iPesquisarAlunos &TEntityPesquisarAluno::sqlPesquiar()
     FQuery->executeSQL(QStringLiteral("SELECT FIRST 100 * FROM ") + tabela().nome() + QStringLiteral(" WHERE ")
             + TclasseQuery::identificador(FCampo)
             + QStringLiteral(" LIKE CAST(:V AS VARCHAR(%1)) ESCAPE '\\'").arg(Colunas::caracteres(padrao))
-            + (soEstes.isEmpty() ? QString() : QStringLiteral(" AND ") + soEstes) + QStringLiteral(" ORDER BY ID DESC"),
+            // The few candidates are reached by their key and sorted: walking
+            // the key in order would pass every student on the way.
+            + (soEstes.isEmpty() ? QStringLiteral(" ORDER BY ID DESC")
+                                 : QStringLiteral(" AND ") + soEstes + QStringLiteral(" ORDER BY ID + 0 DESC")),
         {{QStringLiteral("V"), padrao}});
     return *this;
 }

@@ -43,7 +43,7 @@ std::optional<QList<int>> candidatos(Origem origem, const QString &texto)
     // one read of the index per piece, each stopping early.
     QStringList contagens;
     for (qsizetype i = 0; i < lista.size(); ++i)
-        contagens << QStringLiteral("(SELECT COUNT(*) FROM (SELECT FIRST %1 1 FROM PEDACOS_NOMES "
+        contagens << QStringLiteral("(SELECT COUNT(*) FROM (SELECT FIRST %1 1 AS U FROM PEDACOS_NOMES "
                                     "WHERE ORIGEM = :o AND PEDACO = :p%2))")
                          .arg(kMaximoCandidatos + 1)
                          .arg(i);
@@ -75,8 +75,11 @@ std::optional<QList<int>> candidatos(Origem origem, const QString &texto)
                       .arg(ordem.first());
     for (qsizetype k = 1; k < ordem.size(); ++k)
         sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM PEDACOS_NOMES Q WHERE Q.ORIGEM = :o "
-                              "AND Q.PEDACO = :p%1 AND Q.ID_LINHA = P.ID_LINHA)")
+                              "AND Q.PEDACO = :p%1 AND Q.ID_LINHA = P.ID_LINHA "
+                              "PLAN (Q INDEX (PEDACOS_NOMES_PEDACO)))")
                    .arg(ordem.at(k));
+    // Each other piece is one look-up of the whole key (piece and row);
+    // left alone, the engine would rather read every piece of the row.
     QList<int> ids;
     Fb::Comando c(t, sql, parametros);
     c.executar();
@@ -87,8 +90,10 @@ std::optional<QList<int>> candidatos(Origem origem, const QString &texto)
 
 QString condicaoIds(const QString &coluna, const QList<int> &ids)
 {
+    // No row: the key is never null, and the engine answers that from the
+    // key's index (a constant false condition would still read the table).
     if (ids.isEmpty())
-        return QStringLiteral("1 = 0");
+        return coluna + QStringLiteral(" IS NULL");
     QStringList textos;
     textos.reserve(ids.size());
     for (const int id : ids)

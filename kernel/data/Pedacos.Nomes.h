@@ -32,7 +32,7 @@ constexpr int kMaximoCandidatos = 1500;
 // names.
 std::optional<QList<int>> candidatos(Origem origem, const QString &texto);
 
-// "ID IN (1, 2, 3)" for a column, or a condition no row meets when there
+// "ID IN (1, 2, 3)" for a key column, or "ID IS NULL" (no row) when there
 // are none. The ids are the database's own integers, never typed text.
 QString condicaoIds(const QString &coluna, const QList<int> &ids);
 
