@@ -76,10 +76,11 @@ std::optional<QList<int>> candidatos(Origem origem, const QString &texto)
     for (qsizetype k = 1; k < ordem.size(); ++k)
         sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM PEDACOS_NOMES Q WHERE Q.ORIGEM = :o "
                               "AND Q.PEDACO = :p%1 AND Q.ID_LINHA = P.ID_LINHA "
-                              "PLAN (Q INDEX (PEDACOS_NOMES_PEDACO)))")
+                              "PLAN (Q INDEX (PEDACOS_NOMES_LINHA)))")
                    .arg(ordem.at(k));
-    // Each other piece is one look-up of the whole key (piece and row);
-    // left alone, the engine would rather read every piece of the row.
+    // Each other piece is one look-up of the row's pieces index, row first:
+    // the piece, compared without case or accents, is a range of keys, and
+    // with the piece first that range would hold every row having it.
     QList<int> ids;
     Fb::Comando c(t, sql, parametros);
     c.executar();

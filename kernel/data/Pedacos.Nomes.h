@@ -23,7 +23,7 @@ QStringList pedacos(const QString &texto);
 // The most rows a search reads by piece: a text whose rarest piece is in
 // more names than this is common enough for the plain search to fill its
 // first screen at once.
-constexpr int kMaximoCandidatos = 1500;
+constexpr int kMaximoCandidatos = 500;
 
 // The ids of the rows (students or guardians) whose name holds every piece
 // of the text, in no order: the only rows that can match it anywhere. None

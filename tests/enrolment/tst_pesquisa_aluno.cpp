@@ -597,8 +597,8 @@ private slots:
             bool porPedacos;
             int linhas;
         };
-        for (const Caso &c : {Caso{"ana", false, 100}, Caso{"ana 1", true, 100}, Caso{"na 1499", true, 1},
-                 Caso{"A 150", true, 2}, Caso{"ana 1501", true, 0}}) {
+        for (const Caso &c : {Caso{"ana", false, 100}, Caso{"ana 1", true, 100}, Caso{"na 499", true, 1},
+                 Caso{"A 15", true, 11}, Caso{"ana 501", true, 0}}) {
             const QString texto = QString::fromLatin1(c.texto);
             bool lidos = false;
             const QStringList achados = pelaPesquisa(QStringLiteral("NOME_ALUNO"), texto, &lidos);
