@@ -7,7 +7,9 @@
 TClasseEntityVisualzarAlunosTurmas::TClasseEntityVisualzarAlunosTurmas()
     : TEntidadeCadastro(TClasseEntityCadastroTurmas::colunas()), FQueryAlunos(TclasseQuery::New())
 {
-    FQueryAlunos->openQueryCrud(QStringLiteral("MATRICULAS_TURMAS"));
+    // Newest first along the key: in stored order the list would start
+    // from the oldest class rows of a table that grows every term.
+    FQueryAlunos->openQuery(QStringLiteral("MATRICULAS_TURMAS"));
 }
 
 std::shared_ptr<iVisualizarTurmasAlunos> TClasseEntityVisualzarAlunosTurmas::New()

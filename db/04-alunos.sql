@@ -143,6 +143,24 @@ CREATE INDEX RESPONSAVEL_ALUNO_ID_ALUNO ON RESPONSAVEL_ALUNO (ID_ALUNO);
 CREATE INDEX RESPONSAVEL_ALUNO_NOME ON RESPONSAVEL_ALUNO (NOME);
 CREATE INDEX RESPONSAVEL_ALUNO_CPF ON RESPONSAVEL_ALUNO (CPF);
 
+-- The three-letter pieces of the students' (ORIGEM 'A') and the guardians'
+-- ('R') names, one row per distinct piece of a row's name, kept by the
+-- triggers of 11-pedacos-nomes.sql. A search for a text anywhere in a name
+-- reads the rows holding every piece of the text through the index instead
+-- of every name. The piece is compared under the names' collation, so
+-- "joã" and "JOA" are the same piece. An equality on a case- and
+-- accent-blind column is a range of the index's keys, so the piece is the
+-- last column of the index that finds one piece of one row.
+-- procedimento: PEDACOS_NOMES -
+CREATE TABLE PEDACOS_NOMES (
+    ID        INTEGER NOT NULL PRIMARY KEY,
+    ORIGEM    CHAR(1) NOT NULL,
+    ID_LINHA  INTEGER NOT NULL,
+    PEDACO    VARCHAR(3) NOT NULL COLLATE UNICODE_CI_AI
+);
+CREATE INDEX PEDACOS_NOMES_PEDACO ON PEDACOS_NOMES (ORIGEM, PEDACO, ID_LINHA);
+CREATE INDEX PEDACOS_NOMES_LINHA ON PEDACOS_NOMES (ORIGEM, ID_LINHA, PEDACO);
+
 -- Messages left for a student, brought up on their reminder day.
 CREATE TABLE RECADOS_ALUNOS (
     ID                  INTEGER NOT NULL PRIMARY KEY,

@@ -15,11 +15,14 @@ CREATE INDEX MATR_TRANCADAS_ANO ON MATRICULAS_TRANCADAS
     COMPUTED BY (CAST(EXTRACT(YEAR FROM DATA_TRANCADO) AS INTEGER));
 
 -- One row per module of an enrolment, with the enrolment's package and status.
+-- "M.ID + 0" keeps the enrolments' key out of the join, so a list newest
+-- first walks the enrolments along their descending index and finds the
+-- modules of each by theirs, instead of sorting every module.
 CREATE VIEW VISUALIZAR_MATRICULAS_MODULOS (ID, ID_ALUNO, NOME_ALUNO, ID_MODULO, MODULO, ID_PACOTE, PACOTES, SITUACAO)
 AS
 SELECT M.ID, M.ID_ALUNO, M.NOME_ALUNO, MM.ID_MODULO, MM.MODULO, M.ID_PACOTE, M.PACOTE, M.SITAUCAO_MATRICULA
 FROM MATRICULA_MODULO MM
-JOIN MATRICULA M ON M.ID = MM.ID_MATRICULA;
+JOIN MATRICULA M ON MM.ID_MATRICULA = M.ID + 0;
 
 -- The enrolments made through a consultant, with the consultant's name.
 CREATE VIEW visualizar_matriculas_consultor (matricula, Data_Matricula, id_consultor, nome_consultor, status_matricula)
@@ -111,7 +114,10 @@ SELECT A.ID, M.ID, M.TIPO_MATRICULA, A.NOME, A.CPF, A.RG, A.TELEFONE, A.CELULAR,
     ON R.ID = (SELECT MIN(R2.ID + 0) FROM RESPONSAVEL_ALUNO R2 WHERE R2.ID_ALUNO = A.ID);
 
 -- The students with their contacts, one row per enrolment, with the birth
--- date and the enrolment's status (the birthday lists).
+-- date and the enrolment's status (the birthday lists). "A.ID + 0" makes the
+-- students the first stream, so a month's birthdays are read through the
+-- month of the birth date (CADASTRO_ALUNO_MES_NASC) and the enrolments of
+-- each through theirs.
 CREATE VIEW VISUALIZAR_CONTATOS_ALUNOS (ID, MATRICULAS, NOME, DATA_NASCIMENTO, CPF, RG, TELEFONE_ALUNO,
                                         CELULAR_ALUNO, WHATSAPP_ALUNO, EMAIL_ALUNO, RESPONSAVEL,
                                         TELEFONE_RESPONSAVEL, CELULAR_RESPONSAVEL, WHATSAPP_RESPONSAVEL,
@@ -119,15 +125,16 @@ CREATE VIEW VISUALIZAR_CONTATOS_ALUNOS (ID, MATRICULAS, NOME, DATA_NASCIMENTO, C
 SELECT A.ID, M.ID, A.NOME, A.DATA_NASCIMENTO, A.CPF, A.RG, A.TELEFONE, A.CELULAR, A.WHATSAPP, A.EMAIL, R.NOME,
        R.TELEFONE, R.CELULAR, R.WHATSAPP, R.EMAIL, M.SITAUCAO_MATRICULA
   FROM MATRICULA M
-  JOIN CADASTRO_ALUNO A ON A.ID = M.ID_ALUNO
+  JOIN CADASTRO_ALUNO A ON A.ID + 0 = M.ID_ALUNO
   LEFT JOIN RESPONSAVEL_ALUNO R
     ON R.ID = (SELECT MIN(R2.ID + 0) FROM RESPONSAVEL_ALUNO R2 WHERE R2.ID_ALUNO = A.ID);
 
--- The staff and teacher birthday lists ask for the month alone: these
+-- The birthday lists ask for the month alone: these
 -- indexes hold the month of each birth date, so a month's list reads its
 -- rows and not the register.
 CREATE INDEX FUNCIONARIOS_MES_NASC ON CADASTRO_FUNCIONARIOS COMPUTED BY (EXTRACT(MONTH FROM DATA_NASCIMENTO));
 CREATE INDEX PROFESSORES_MES_NASC ON CADASTRO_PROFESSORES COMPUTED BY (EXTRACT(MONTH FROM DATA_NASCIMENTO));
+CREATE INDEX CADASTRO_ALUNO_MES_NASC ON CADASTRO_ALUNO COMPUTED BY (EXTRACT(MONTH FROM DATA_NASCIMENTO));
 
 -- The classes enrolments left (cancelled, locked or finalised), with the
 -- student's name; read newest first along the history's key.

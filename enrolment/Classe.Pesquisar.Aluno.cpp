@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "GridModel.h"
+#include "Pedacos.Nomes.h"
 #include "Recusa.h"
 
 const Colunas::Tabela &TEntityPesquisarAluno::tabela()
@@ -70,12 +71,43 @@ iPesquisarAlunos &TEntityPesquisarAluno::sqlPesquiar()
     // the list after a save).
     const QString padrao =
         FValor == QLatin1String("%") ? FValor : TclasseQuery::padraoContem(tabela()[FCampo], FValor);
+    // A name searched by three letters or more: only the students whose
+    // name (or whose guardian's) holds every three-letter piece of the text
+    // can match, and they are found through the pieces' index; the LIKE
+    // still decides, on them alone.
+    const QString soEstes = FValor == QLatin1String("%") ? QString() : alunosCandidatos();
     FQuery->executeSQL(QStringLiteral("SELECT FIRST 100 * FROM ") + tabela().nome() + QStringLiteral(" WHERE ")
             + TclasseQuery::identificador(FCampo)
-            + QStringLiteral(" LIKE CAST(:V AS VARCHAR(%1)) ESCAPE '\\' ORDER BY ID DESC")
-                  .arg(Colunas::caracteres(padrao)),
+            + QStringLiteral(" LIKE CAST(:V AS VARCHAR(%1)) ESCAPE '\\'").arg(Colunas::caracteres(padrao))
+            // The few candidates are reached by their key and sorted: walking
+            // the key in order would pass every student on the way.
+            + (soEstes.isEmpty() ? QStringLiteral(" ORDER BY ID DESC")
+                                 : QStringLiteral(" AND ") + soEstes + QStringLiteral(" ORDER BY ID + 0 DESC")),
         {{QStringLiteral("V"), padrao}});
     return *this;
+}
+
+QString TEntityPesquisarAluno::alunosCandidatos() const
+{
+    const bool aluno = FCampo == QLatin1String("NOME_ALUNO");
+    if (!aluno && FCampo != QLatin1String("NOME_RESPONSAVEL"))
+        return {};
+    const auto ids = PedacosNomes::candidatos(
+        aluno ? PedacosNomes::Origem::Aluno : PedacosNomes::Origem::Responsavel, FValor);
+    if (!ids)
+        return {}; // too short or too common: the plain search, first screen only
+    if (aluno || ids->isEmpty())
+        return PedacosNomes::condicaoIds(QStringLiteral("ID"), *ids);
+    // The guardians' students: the view is read through the students' key.
+    QList<int> alunos;
+    SqlDataSet ds;
+    ds.setSQL(QStringLiteral("SELECT DISTINCT ID_ALUNO FROM RESPONSAVEL_ALUNO WHERE ")
+        + PedacosNomes::condicaoIds(QStringLiteral("ID"), *ids) + QStringLiteral(" AND ID_ALUNO IS NOT NULL"));
+    ds.open();
+    for (ds.first(); !ds.eof(); ds.next())
+        alunos << ds.field(0).asInteger();
+    ds.close();
+    return PedacosNomes::condicaoIds(QStringLiteral("ID"), alunos);
 }
 
 iPesquisarAlunos &TEntityPesquisarAluno::sqlAluno(int aluno, int matricula)

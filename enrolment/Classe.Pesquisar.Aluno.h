@@ -30,6 +30,10 @@ public:
     static const Colunas::Tabela &tabela();
 
 private:
+    // The condition that keeps the name search to the students it can find
+    // ("ID IN (...)"); empty when the search reads the view as it is.
+    QString alunosCandidatos() const;
+
     std::shared_ptr<iQueryFireDac> FQuery;
     QString FCampo;
     QString FValor;

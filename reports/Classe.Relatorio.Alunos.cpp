@@ -73,7 +73,7 @@ const Colunas::Vista &TClasseEntityAlunosSemMatriculas::tabela()
     return t;
 }
 
-TClasseEntityAlunosSemMatriculas::TClasseEntityAlunosSemMatriculas() : TEntityRelatorio(tabela()) { }
+TClasseEntityAlunosSemMatriculas::TClasseEntityAlunosSemMatriculas() : TEntityRelatorio(tabela(), {.recentesPrimeiro = true}) { }
 
 std::shared_ptr<iRelatorioAlunosSemMatriculas> TClasseEntityAlunosSemMatriculas::New()
 {
@@ -119,7 +119,7 @@ const Colunas::Vista &TEntityRelatorioResponsaveis::tabela()
     return t;
 }
 
-TEntityRelatorioResponsaveis::TEntityRelatorioResponsaveis() : TEntityRelatorio(tabela()) { }
+TEntityRelatorioResponsaveis::TEntityRelatorioResponsaveis() : TEntityRelatorio(tabela(), {.recentesPrimeiro = true}) { }
 
 std::shared_ptr<iRelatorioresponsaveis> TEntityRelatorioResponsaveis::New()
 {

@@ -30,7 +30,7 @@ const Colunas::Vista &TEntityRelatorioContatoMatricula::tabela()
     return t;
 }
 
-TEntityRelatorioContatoMatricula::TEntityRelatorioContatoMatricula() : TEntityRelatorio(tabela()) { }
+TEntityRelatorioContatoMatricula::TEntityRelatorioContatoMatricula() : TEntityRelatorio(tabela(), {.recentesPrimeiro = true}) { }
 
 std::shared_ptr<iRelatorioContatosAlunos> TEntityRelatorioContatoMatricula::New()
 {

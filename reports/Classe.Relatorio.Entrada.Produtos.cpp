@@ -22,7 +22,7 @@ const Colunas::Vista &TClasseEntityRelatorioEntradaProdutos::tabela()
 }
 
 TClasseEntityRelatorioEntradaProdutos::TClasseEntityRelatorioEntradaProdutos()
-    : TEntityRelatorio(tabela(), {.mensagensB = true, .datasSemValor = true})
+    : TEntityRelatorio(tabela(), {.mensagensB = true, .datasSemValor = true, .recentesPrimeiro = true})
 { }
 
 std::shared_ptr<IRelatorioEntradasProdutos> TClasseEntityRelatorioEntradaProdutos::New()

@@ -40,7 +40,7 @@ const Colunas::Vista &TEntityRelatorioHistoricoMatriculas::tabela()
     return t;
 }
 
-TEntityRelatorioHistoricoMatriculas::TEntityRelatorioHistoricoMatriculas() : TEntityRelatorio(tabela()) { }
+TEntityRelatorioHistoricoMatriculas::TEntityRelatorioHistoricoMatriculas() : TEntityRelatorio(tabela(), {.recentesPrimeiro = true}) { }
 
 std::shared_ptr<iRelatorioHistoricoMatriculas> TEntityRelatorioHistoricoMatriculas::New()
 {

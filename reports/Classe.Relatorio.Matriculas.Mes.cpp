@@ -2,9 +2,11 @@
 #include "Classe.Relatorio.Matriculas.h"
 
 namespace {
+// The year written as the index on it is (MATRICULA_ANO): the month's
+// enrolments are read from that year's, never from every enrolment.
 const QString kPorMes = QStringLiteral("SELECT * from matricula \n"
-                                       "WHERE EXTRACT(MONTH from DATA_MATRICULA) =:mes \n"
-                                       "AND EXTRACT(year from DATA_MATRICULA) =:ano");
+                                       "WHERE CAST(EXTRACT(YEAR FROM DATA_MATRICULA) AS INTEGER) =:ano \n"
+                                       "AND EXTRACT(MONTH from DATA_MATRICULA) =:mes");
 } // namespace
 
 const Colunas::Vista &TEntityRelatorioMatriculaMes::tabela()
@@ -47,7 +49,7 @@ const Colunas::Vista &TEntityRelatorioMatriculaMes::tabela()
 }
 
 TEntityRelatorioMatriculaMes::TEntityRelatorioMatriculaMes()
-    : TEntityRelatorio(tabela(), OpcoesRelatorio{.datasSemValor = true})
+    : TEntityRelatorio(tabela(), OpcoesRelatorio{.datasSemValor = true, .recentesPrimeiro = true})
 { }
 
 std::shared_ptr<iRelatorioMatriculasMes> TEntityRelatorioMatriculaMes::New()

@@ -69,7 +69,7 @@ const Colunas::Vista &TEntityRelatorioMatriculas::tabela()
     return t;
 }
 
-TEntityRelatorioMatriculas::TEntityRelatorioMatriculas() : TEntityRelatorio(tabela()) { }
+TEntityRelatorioMatriculas::TEntityRelatorioMatriculas() : TEntityRelatorio(tabela(), {.recentesPrimeiro = true}) { }
 
 std::shared_ptr<iRelatorioMatriculas> TEntityRelatorioMatriculas::New()
 {

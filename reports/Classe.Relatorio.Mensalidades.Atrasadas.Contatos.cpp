@@ -26,7 +26,10 @@ const Colunas::Vista &TClasseEntityContatosMensalidadesAtrasada::tabela()
 }
 
 TClasseEntityContatosMensalidadesAtrasada::TClasseEntityContatosMensalidadesAtrasada(Vencimento vencimento)
-    : TEntityRelatorio(tabela(), {.mensagensB = true}),
+    // Nothing is read until the window asks for its fees: the view read
+    // whole, in stored order, would walk every instalment with a
+    // guardian look-up for each row before the window shows.
+    : TEntityRelatorio(tabela(), {.mensagensB = true}, false),
       FComparacao(vencimento == Vencimento::Hoje ? QStringLiteral("=") : QStringLiteral("<")),
       FClientDataSet(std::make_unique<MemDataSet>())
 {

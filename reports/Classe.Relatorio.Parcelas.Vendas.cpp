@@ -50,7 +50,7 @@ const Colunas::Vista &TEntityRelatorioParcelasVendas::tabela()
     return t;
 }
 
-TEntityRelatorioParcelasVendas::TEntityRelatorioParcelasVendas() : TEntityRelatorio(tabela(), {.datasSemValor = true})
+TEntityRelatorioParcelasVendas::TEntityRelatorioParcelasVendas() : TEntityRelatorio(tabela(), {.datasSemValor = true, .recentesPrimeiro = true})
 { }
 
 std::shared_ptr<iRelatorioParcelasVendas> TEntityRelatorioParcelasVendas::New()

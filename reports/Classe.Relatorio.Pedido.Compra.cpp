@@ -38,7 +38,7 @@ const Colunas::Vista &TEntityRelatorioPedidoCompra::tabela()
     return t;
 }
 
-TEntityRelatorioPedidoCompra::TEntityRelatorioPedidoCompra() : TEntityRelatorio(tabela()) { }
+TEntityRelatorioPedidoCompra::TEntityRelatorioPedidoCompra() : TEntityRelatorio(tabela(), {.recentesPrimeiro = true}) { }
 
 std::shared_ptr<iRelatorioPedidoCompra> TEntityRelatorioPedidoCompra::New()
 {

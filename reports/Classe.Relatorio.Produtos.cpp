@@ -35,7 +35,7 @@ const Colunas::Vista &TClasseEntityRelatorioProdutos::tabela()
     return t;
 }
 
-TClasseEntityRelatorioProdutos::TClasseEntityRelatorioProdutos() : TEntityRelatorio(tabela(), {.mensagensB = true}) { }
+TClasseEntityRelatorioProdutos::TClasseEntityRelatorioProdutos() : TEntityRelatorio(tabela(), {.mensagensB = true, .recentesPrimeiro = true}) { }
 
 std::shared_ptr<iRelatorioEstoque> TClasseEntityRelatorioProdutos::New()
 {

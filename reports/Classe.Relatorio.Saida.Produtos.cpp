@@ -22,7 +22,7 @@ const Colunas::Vista &TClasseEntityRelatorioSaidaProdutos::tabela()
 }
 
 TClasseEntityRelatorioSaidaProdutos::TClasseEntityRelatorioSaidaProdutos()
-    : TEntityRelatorio(tabela(), {.mensagensB = true, .datasSemValor = true})
+    : TEntityRelatorio(tabela(), {.mensagensB = true, .datasSemValor = true, .recentesPrimeiro = true})
 { }
 
 std::shared_ptr<iRelatorioSaidaProdutos> TClasseEntityRelatorioSaidaProdutos::New()

@@ -46,7 +46,7 @@ const Colunas::Vista &TEntityRelatorioTipoMatriculas::tabela()
     return t;
 }
 
-TEntityRelatorioTipoMatriculas::TEntityRelatorioTipoMatriculas() : TEntityRelatorio(tabela()) { }
+TEntityRelatorioTipoMatriculas::TEntityRelatorioTipoMatriculas() : TEntityRelatorio(tabela(), {.recentesPrimeiro = true}) { }
 
 std::shared_ptr<iRelatorioTipoMatriculas> TEntityRelatorioTipoMatriculas::New()
 {

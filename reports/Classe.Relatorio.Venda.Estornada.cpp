@@ -35,7 +35,7 @@ const Colunas::Vista &TClasseEntityRelatorioVendasEstornadas::tabela()
 }
 
 TClasseEntityRelatorioVendasEstornadas::TClasseEntityRelatorioVendasEstornadas()
-    : TEntityRelatorio(tabela(), {.mensagensB = true})
+    : TEntityRelatorio(tabela(), {.mensagensB = true, .recentesPrimeiro = true})
 { }
 
 std::shared_ptr<iRelatorioVendasEstornadas> TClasseEntityRelatorioVendasEstornadas::New()

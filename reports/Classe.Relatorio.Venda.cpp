@@ -57,7 +57,7 @@ const Colunas::Vista &TClasseEntityRelatorioVendas::tabelaItens()
 // until the window asks for a sale's items:
 // the whole items table is never read.
 TClasseEntityRelatorioVendas::TClasseEntityRelatorioVendas()
-    : TEntityRelatorio(tabela(), OpcoesRelatorio{.mensagensB = true, .datasSemValor = true}),
+    : TEntityRelatorio(tabela(), OpcoesRelatorio{.mensagensB = true, .datasSemValor = true, .recentesPrimeiro = true}),
       FQueryItensVenda(TclasseQuery::New())
 { }
 

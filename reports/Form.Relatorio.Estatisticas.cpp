@@ -115,7 +115,7 @@ const RegistroRelatorio &RelatoriosEstatisticas::modulos()
     static const RegistroRelatorio r{
         .nome = "FormRelatorioMatriculasModulos",
         .titulo = "Matrículas por Módulos",
-        .consulta = [] { return TEntityRelatorioSimples::New(vistaModulos()); },
+        .consulta = [] { return TEntityRelatorioSimples::New(vistaModulos(), {.recentesPrimeiro = true}); },
         .pesquisa = {{"Cód. Curso / Módulo", "ID_MODULO"}, {"Curso / Módulo", "MODULO"}, {"Matrícula", "ID"},
             {"Cód. Aluno", "ID_ALUNO"}, {"Nome do aluno", "NOME_ALUNO"}},
         .marcaPesquisa = "pesquisa",

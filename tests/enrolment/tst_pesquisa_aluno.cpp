@@ -8,6 +8,9 @@
 #include "Firebird.h"
 #include "Form.Localizar.Aluno.Matricula.h"
 #include "GridModel.h"
+#include "Pedacos.Nomes.h"
+#include "Classe.Query.h"
+#include "Colunas.h"
 #include "TestSupport.h"
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +21,7 @@
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -113,6 +117,48 @@ QString planoDe(DataSet *ds)
     Fb::Transacao t(Database::connection(), Fb::Modo::Leitura);
     Fb::Comando c(t, sql->sql(), sql->params());
     return c.plano();
+}
+
+// Today's search written plainly: every row of the quick search's view whose
+// column holds the text anywhere, as "student|enrolment|guardian", sorted.
+QStringList pelaLike(const QString &campo, const QString &texto)
+{
+    SqlDataSet ds;
+    ds.setSQL(QStringLiteral("SELECT ID, MATRICULA, ID_RESPONSAVEL FROM V_ALUNO_MATR_RESP3 WHERE ") + campo
+        + QStringLiteral(" LIKE :V ESCAPE '\\'"));
+    ds.setParam(QStringLiteral("V"), TclasseQuery::padraoContem(Colunas::maiusculas(texto)));
+    ds.open();
+    QStringList linhas;
+    for (ds.first(); !ds.eof(); ds.next())
+        linhas << ds.field(0).asString() + u'|' + ds.field(1).asString() + u'|' + ds.field(2).asString();
+    linhas.sort();
+    return linhas;
+}
+
+// The quick search's rows the same way, checked newest student first; and
+// whether it reached them by the students' key (the candidates the pieces
+// gave) instead of walking every student newest first.
+QStringList pelaPesquisa(const QString &campo, const QString &texto, bool *porPedacos)
+{
+    auto pesquisa = TEntityPesquisarAluno::New();
+    pesquisa->getCampo(campo).getValor(texto).sqlPesquiar();
+    const QString plano = planoDe(&pesquisa->dados());
+    *porPedacos = !plano.contains(QStringLiteral("ORDER DESC_CADASTRO_ALUNO"));
+    if (*porPedacos && plano.contains(QStringLiteral("NATURAL")))
+        return {plano};
+    DataSet &ds = pesquisa->dados();
+    QStringList linhas;
+    int anteriorId = std::numeric_limits<int>::max();
+    for (ds.first(); !ds.eof(); ds.next()) {
+        const int id = ds.fieldByName(QStringLiteral("ID")).asInteger();
+        if (id > anteriorId)
+            return {QStringLiteral("not newest first")};
+        anteriorId = id;
+        linhas << QString::number(id) + u'|' + ds.fieldByName(QStringLiteral("MATRICULA")).asString() + u'|'
+                + ds.fieldByName(QStringLiteral("ID_RESPONSAVEL")).asString();
+    }
+    linhas.sort();
+    return linhas;
 }
 
 } // namespace
@@ -471,6 +517,101 @@ private slots:
         QCOMPARE(janela.DataSource1->dataSet()->recordCount(), 2);
         const QString planoJanela = planoDe(janela.DataSource1->dataSet());
         QVERIFY2(planoJanela.contains(QStringLiteral("CADASTRO_ALUNO_NOME")), qPrintable(planoJanela));
+    }
+
+    // A text of three letters or more is looked for through the pieces of
+    // the names, and finds exactly what the LIKE over every name finds: in
+    // the students' names and the guardians', whatever the case and
+    // accents typed, with pieces repeated, blanks and signs inside, and
+    // still after names are changed and rows removed. One or two letters
+    // are searched as they always were.
+    void theSearchByPiecesFindsWhatTheLikeFinds_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("porPedacos");
+        for (const char *t : {"joão", "JOAO", "ana", "ANA ANA", "nan", "da s", "d'á", "-cl", "50%", "%_x", "xyz",
+                 "silva ", " da ", "luiza", "JOSÉ", "ze z", "ÁLV"})
+            QTest::newRow(t) << QString::fromUtf8(t) << true;
+        for (const char *t : {"zé", "a", "xy"})
+            QTest::newRow(t) << QString::fromUtf8(t) << false;
+    }
+    void theSearchByPiecesFindsWhatTheLikeFinds()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, porPedacos);
+        QMap<QString, int> ids;
+        for (const char *nome : {"JOÃO DA SILVA", "joao pedro", "ANA ANA ANA", "ANANIAS", "Zé", "LÚCIA D'ÁVILA",
+                 "MARIA-CLARA SOUZA", "ANDRÉ 50%_X", "SILVA", "  DA  "})
+            ids.insert(QString::fromUtf8(nome), aluno(QString::fromUtf8(nome)));
+        matricula(ids.value(QStringLiteral("ANA ANA ANA")));
+        matricula(ids.value(QStringLiteral("ANA ANA ANA")), QStringLiteral("Trancada"));
+        matricula(ids.value(QStringLiteral("SILVA")));
+        responsavel(ids.value(QStringLiteral("Zé")), QStringLiteral("MARIA JOSÉ"));
+        responsavel(ids.value(QStringLiteral("Zé")), QStringLiteral("Ana Luíza"));
+        responsavel(ids.value(QStringLiteral("ANANIAS")), QStringLiteral("JOSÉ DA SILVA"));
+        const auto conferir = [&](const char *quando) {
+            for (const char *campo : {"NOME_ALUNO", "NOME_RESPONSAVEL"}) {
+                bool lidos = false;
+                const QString c = QString::fromLatin1(campo);
+                const QStringList achados = pelaPesquisa(c, texto, &lidos);
+                QVERIFY2(achados == pelaLike(c, texto),
+                    qPrintable(QStringLiteral("%1, %2: %3 / %4")
+                                   .arg(QLatin1String(quando), c, achados.join(u' '), pelaLike(c, texto).join(u' '))));
+                QCOMPARE(lidos, porPedacos);
+            }
+        };
+        conferir("as made");
+        if (QTest::currentTestFailed())
+            return;
+        TestDatabase::exec(QStringLiteral("update CADASTRO_ALUNO set NOME = 'PEDRO ÁLVARES' where NOME = 'JOÃO DA SILVA'"));
+        TestDatabase::exec(QStringLiteral("update CADASTRO_ALUNO set NOME = 'JOSÉ ZÉ' where NOME = 'Zé'"));
+        TestDatabase::exec(QStringLiteral("update CADASTRO_ALUNO set NOME = 'ANA LUIZA' where NOME = 'ANANIAS'"));
+        TestDatabase::exec(QStringLiteral("delete from CADASTRO_ALUNO where NOME = 'joao pedro'"));
+        TestDatabase::exec(QStringLiteral("update RESPONSAVEL_ALUNO set NOME = 'TERESA' where NOME = 'MARIA JOSÉ'"));
+        TestDatabase::exec(QStringLiteral("delete from RESPONSAVEL_ALUNO where NOME = 'JOSÉ DA SILVA'"));
+        conferir("after renames and removals");
+        // Nothing of the old names is left behind: every piece kept is in
+        // its row's name.
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral(
+                     "select count(*) from PEDACOS_NOMES P where not exists (select 1 from CADASTRO_ALUNO A "
+                     "where P.ORIGEM = 'A' and A.ID = P.ID_LINHA and position(P.PEDACO in A.NOME) > 0) "
+                     "and not exists (select 1 from RESPONSAVEL_ALUNO R where P.ORIGEM = 'R' and R.ID = P.ID_LINHA "
+                     "and position(P.PEDACO in R.NOME) > 0)"))
+                     .toInt(),
+            0);
+    }
+
+    // A text whose every piece is in very many names finds the first screen
+    // as it always did (newest first, the first 100); one with a rarer
+    // piece among them is read by its pieces, with the same answer.
+    void aTextInManyNamesIsSearchedAsBefore()
+    {
+        TestDatabase::exec(QStringLiteral(
+            "execute block as declare i integer = 0; begin while (i < %1) do begin "
+            "insert into CADASTRO_ALUNO (ID, NOME) values (next value for GEN_CADASTRO_ALUNO_ID, 'ANA ' || :i); "
+            "i = i + 1; end end")
+                               .arg(PedacosNomes::kMaximoCandidatos + 1));
+        struct Caso
+        {
+            const char *texto;
+            bool porPedacos;
+            int linhas;
+        };
+        for (const Caso &c : {Caso{"ana", false, 100}, Caso{"ana 1", true, 100}, Caso{"na 499", true, 1},
+                 Caso{"A 15", true, 11}, Caso{"ana 501", true, 0}}) {
+            const QString texto = QString::fromLatin1(c.texto);
+            bool lidos = false;
+            const QStringList achados = pelaPesquisa(QStringLiteral("NOME_ALUNO"), texto, &lidos);
+            QCOMPARE(lidos, c.porPedacos);
+            QCOMPARE(achados.size(), c.linhas);
+            QStringList esperados = pelaLike(QStringLiteral("NOME_ALUNO"), texto);
+            // The first screen: the newest 100 of them.
+            std::sort(esperados.begin(), esperados.end(),
+                [](const QString &a, const QString &b) { return a.section(u'|', 0, 0).toInt() > b.section(u'|', 0, 0).toInt(); });
+            esperados = esperados.mid(0, 100);
+            esperados.sort();
+            QCOMPARE(achados, esperados);
+        }
     }
 };
 

@@ -35,10 +35,12 @@
 #include "Form.Pagar.Mensalidade.h"
 #include "GridModel.h"
 #include "Painel.Contadores.h"
+#include "Registro.Telas.h"
 #include "Segundo.Plano.h"
 #include "TestSupport.h"
 #include "UClasse.CapturarErro.h"
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -554,6 +556,78 @@ private slots:
             QVERIFY2(p.contains(QStringLiteral("INDEX (") + indice + QLatin1Char(')')) && !p.contains(QStringLiteral("NATURAL")),
                 qPrintable(sql + QStringLiteral(": ") + p));
         }
+    }
+
+    // What the first screen of every window the menu opens reads: no
+    // statement reads a table in stored order, but for the tables a school
+    // keeps few rows in by their nature, each named here with the reason.
+    // A count of every row a list holds (its footer's total) reads them all
+    // whatever the plan, and is not a first screen's read.
+    void noFirstScreenReadsATableInStoredOrder()
+    {
+        static const QHash<QString, QString> pequenas{
+            {QStringLiteral("RDB$DATABASE"), QStringLiteral("the engine's one row")},
+            {QStringLiteral("DADOS_EMPRESA"), QStringLiteral("the school's own record, one row")},
+            {QStringLiteral("CONFIG_NOTAS"), QStringLiteral("the grading settings, one row")},
+            {QStringLiteral("MARKETING"), QStringLiteral("the ways a student heard of the school, a dozen")},
+            {QStringLiteral("TURMAS"), QStringLiteral("the school's classes, some tens")},
+            {QStringLiteral("MODULOS"), QStringLiteral("the course modules, some tens")},
+            {QStringLiteral("PACOTE"), QStringLiteral("the courses on sale, some tens")},
+            {QStringLiteral("MATERIAIS_ESCOLARES"), QStringLiteral("the kinds of school material, some tens")},
+            {QStringLiteral("CADASTRO_PROFESSORES"), QStringLiteral("the teachers, some tens")},
+            {QStringLiteral("CADASTRO_FUNCIONARIOS"), QStringLiteral("the staff, some tens")},
+            {QStringLiteral("AGENDA_CONTATOS"), QStringLiteral("the school's phone book, listed as recorded")},
+            // Not small: a row per teacher and day worked. The hours window
+            // opens on the monthly totals of every teacher and month, which
+            // no index serves yet; it is read whole.
+            {QStringLiteral("HORAS_TRABALHADAS_PROF"), QStringLiteral("the hours window's totals of every month")},
+        };
+        // The windows read the program's settings when made.
+        TestProgramDir programa(TestDatabase::fresh());
+        static const QRegularExpression natural(QStringLiteral("(?:\\(|, )([A-Z0-9_$ ]+?) NATURAL"));
+        static const QRegularExpression contagem(
+            QStringLiteral("^select count\\(\\*\\) from"), QRegularExpression::CaseInsensitiveOption);
+        QStringList ruins;
+        int janelas = 0;
+        for (const Tela &t : RegistroTelas::telas()) {
+            if (!t.construida() || t.menu.categoria.isEmpty())
+                continue;
+            QList<QPair<QString, QVariantHash>> lidas;
+            const auto anterior = Fb::observarSentencas([&](const QString &sql, const QVariantHash &parametros) {
+                if (sql.trimmed().startsWith(QStringLiteral("select"), Qt::CaseInsensitive)
+                    && !contagem.match(sql.trimmed()).hasMatch())
+                    lidas << qMakePair(sql, parametros);
+            });
+            {
+                ScriptedDialogs dialogs;
+                std::unique_ptr<QDialog> janela(t.criar({}));
+                janela->show();
+                QCoreApplication::processEvents();
+                SegundoPlano::aguardar();
+                QCoreApplication::processEvents();
+            }
+            Fb::observarSentencas(anterior);
+            ++janelas;
+            for (const auto &[sql, parametros] : lidas) {
+                const QString p = plano(sql, parametros);
+                for (const QRegularExpressionMatch &m : natural.globalMatch(p)) {
+                    // A table's own name, or a view's and the table's alias.
+                    const QStringList fonte = m.captured(1).split(QLatin1Char(' '));
+                    const QString tabela = fonte.size() > 1
+                        ? SqlDataSet::scalar(QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$VIEW_RELATIONS "
+                                                            "where RDB$VIEW_NAME = :v and RDB$CONTEXT_NAME = :a"),
+                              {{QStringLiteral("v"), fonte.first()}, {QStringLiteral("a"), fonte.last()}})
+                              .toString()
+                        : fonte.first();
+                    if (!pequenas.contains(tabela))
+                        ruins << t.rota + QStringLiteral(" (") + tabela + QStringLiteral("): ") + p
+                                + QStringLiteral("\n    ") + sql.simplified();
+                }
+            }
+        }
+        QVERIFY(janelas > 40);
+        ruins.removeDuplicates();
+        QVERIFY2(ruins.isEmpty(), qPrintable(ruins.join(QLatin1Char('\n'))));
     }
 };
 

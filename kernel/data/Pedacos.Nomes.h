@@ -1,0 +1,39 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The three-letter pieces of the students' and the guardians' names
+// (PEDACOS_NOMES, kept by the database's triggers). A search for a text
+// anywhere in a name first asks here which rows hold every piece of the
+// text, then checks only those with its own LIKE, so its answer stays what
+// the LIKE alone gives.
+namespace PedacosNomes {
+
+enum class Origem { Aluno, Responsavel };
+
+// The distinct three-letter pieces of a text, in order (each window of
+// three characters, blanks and punctuation included); none for a text of
+// fewer than three characters. Distinct as the database sees them is the
+// table's business: a piece repeated under another case costs one more
+// look-up, never a wrong answer.
+QStringList pedacos(const QString &texto);
+
+// The most rows a search reads by piece: a text whose rarest piece is in
+// more names than this is common enough for the plain search to fill its
+// first screen at once.
+constexpr int kMaximoCandidatos = 500;
+
+// The ids of the rows (students or guardians) whose name holds every piece
+// of the text, in no order: the only rows that can match it anywhere. None
+// (std::nullopt) when the pieces cannot help: a text of fewer than three
+// characters, or one whose rarest piece is in more than kMaximoCandidatos
+// names.
+std::optional<QList<int>> candidatos(Origem origem, const QString &texto);
+
+// "ID IN (1, 2, 3)" for a key column, or "ID IS NULL" (no row) when there
+// are none. The ids are the database's own integers, never typed text.
+QString condicaoIds(const QString &coluna, const QList<int> &ids);
+
+} // namespace PedacosNomes
