@@ -118,12 +118,10 @@ ResumoMensalidades::Total ResumoMensalidades::somar(
             .parcelas = comoDinheiro(l.value(1)),
             .pagos = comoDinheiro(l.value(2))};
     };
-    // Inside an operation the reading sees the operation's own writes.
-    if (Fb::Transacao *escrita = Database::currentWrite())
-        return ler(*escrita);
-    // A snapshot: a fold that commits halfway through the reading moves
-    // figures from the deltas to the summary, which a READ COMMITTED reading
-    // could count twice or not at all.
+    // Always a snapshot of its own, also inside an operation (the background
+    // worker's reads run in one): a fold that commits halfway through a READ
+    // COMMITTED reading moves figures from the deltas to the summary, which
+    // that reading could count twice or not at all.
     Fb::Transacao t(Database::connection(), Fb::Modo::Foto);
     const Total total = ler(t);
     t.commit();

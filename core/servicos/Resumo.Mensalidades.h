@@ -34,7 +34,9 @@ struct Total
 // The instalments whose date is between `de` and `ate` (both included; an
 // invalid date leaves that end open, both invalid take every instalment,
 // also those without the date) and whose SITUACAO equals `situacao` (none:
-// any state). Runs on the calling thread's connection.
+// any state). Runs on the calling thread's connection, in a snapshot
+// transaction of its own: inside an operation it does not see that
+// operation's own uncommitted changes.
 Total somar(Data data, const QDate &de, const QDate &ate, const std::optional<QString> &situacao);
 
 // Moves the deltas into the summary, in a transaction of its own. Only one

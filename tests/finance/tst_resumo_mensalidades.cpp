@@ -13,6 +13,7 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "Database.h"
+#include "Firebird.h"
 #include "Operacoes.Mensalidades.h"
 #include "Painel.Contadores.h"
 #include "Resumo.Mensalidades.h"
@@ -264,35 +265,49 @@ private slots:
 
         // The overdue report's and the fee report's totals, each selection
         // against the scan of its own statement.
-        const auto comparar = [](SqlDataSet &ds, const std::pair<qint64, Money> &lido) {
+        // Each total read without touching the instalments (the statements
+        // it ran name only the summary's tables).
+        const auto semParcelas = [](const std::function<std::pair<qint64, Money>()> &ler) {
+            QStringList lidas;
+            const auto anterior = Fb::observarSentencas(
+                [&lidas](const QString &sql, const QVariantHash &) { lidas << sql; });
+            const auto r = ler();
+            Fb::observarSentencas(anterior);
+            [&] { QVERIFY2(lidas.filter(QStringLiteral("MENSALIDADES")).isEmpty(), qPrintable(lidas.join(u'\n'))); }();
+            return r;
+        };
+        const auto comparar = [&semParcelas](SqlDataSet &ds, const std::function<std::pair<qint64, Money>()> &ler) {
             const auto esperado = varrer(ds.sql(), ds.params(), "VALOR_PARCELA");
-            QCOMPARE(lido, esperado);
-            QCOMPARE(ConsultaRelatorio::totais(ds.sql(), ds.params(), QStringLiteral("VALOR_PARCELA")), esperado);
+            QCOMPARE(semParcelas(ler), esperado);
+            QCOMPARE(semParcelas([&ds] {
+                return ConsultaRelatorio::totais(ds.sql(), ds.params(), QStringLiteral("VALOR_PARCELA"));
+            }),
+                esperado);
         };
         auto atr = TEntityRelatorioMensalidadesAtrasadas::New();
         atr->selecionarMensalidadesAtrasadas();
-        comparar(atr->dados(), atr->totais());
+        comparar(atr->dados(), [&atr] { return atr->totais(); });
         atr->selecionarMenalidadesAtrasadaHoje();
-        comparar(atr->dados(), atr->totais());
+        comparar(atr->dados(), [&atr] { return atr->totais(); });
         atr->getDataInicial(QStringLiteral("01/02/2025")).getDataFinal(QStringLiteral("12/04/2025"));
         atr->sqlPesquisaData();
-        comparar(atr->dados(), atr->totais());
+        comparar(atr->dados(), [&atr] { return atr->totais(); });
 
         auto rel = TEntityRelatorioMensalidades::New();
         const auto totalRel = [&rel] { return ConsultaRelatorio::totais(rel->dados(), QStringLiteral("VALOR_PARCELA")); };
-        comparar(rel->dados(), totalRel()); // the whole list, as the report opens
+        comparar(rel->dados(), totalRel); // the whole list, as the report opens
         for (const char *s : {"Sim", "Nao", "NAO"}) {
             rel->selecionarMatriculas(QString::fromLatin1(s));
-            comparar(rel->dados(), totalRel());
+            comparar(rel->dados(), totalRel);
             rel->getDataInicial(QStringLiteral("01/03/2025")).getDataFinal(QStringLiteral("31/03/2025"));
             for (const char *coluna : {"DATA_VENCIMENTO", "DATA_PAGAMENTO"}) {
                 rel->getCampo(QString::fromLatin1(coluna)).selecionarMensalidadeSituacaoData(QString::fromLatin1(s));
-                comparar(rel->dados(), totalRel());
+                comparar(rel->dados(), totalRel);
             }
         }
         for (const char *coluna : {"DATA_VENCIMENTO", "DATA_PAGAMENTO"}) {
             rel->getCampo(QString::fromLatin1(coluna)).sqlPesquisaData();
-            comparar(rel->dados(), totalRel());
+            comparar(rel->dados(), totalRel);
         }
 
         // The cash flow and the forecast of March.
