@@ -6,6 +6,7 @@
 // database grows.
 #include "Bench.Comum.h"
 #include "DataSet.h"
+#include "Resumo.Mensalidades.h"
 #include <cstdio>
 
 namespace Bench {
@@ -98,6 +99,9 @@ inline bool gerarEscola()
                     .arg(QString::fromLatin1(tabela))
                     .arg(SqlDataSet::scalar(QStringLiteral("select max(ID) from %1").arg(QString::fromLatin1(tabela)))
                              .toLongLong()));
+        // The load's deltas folded, as the background worker does within a
+        // minute of any write.
+        ResumoMensalidades::dobrar();
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return false;

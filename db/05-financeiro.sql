@@ -39,6 +39,48 @@ CREATE INDEX MENSALIDADES_MATRICULA ON MENSALIDADES (ID_MATRICULA, SITUACAO);
 CREATE INDEX MENSALIDADES_ALUNO ON MENSALIDADES (ID_ALUNO);
 CREATE INDEX MENSALIDADES_NOME_ALUNO ON MENSALIDADES (NOME_ALUNO);
 
+-- Counts and sums of the instalments by due date (DIMENSAO 'V', DATA the
+-- due date) and by payment date ('P', DATA the payment date), each with the
+-- state: what the dashboard, the overdue and fee reports, the cash flow and
+-- the forecast total, read without touching the instalments. A trigger on
+-- MENSALIDADES (db/11-resumos.sql) adds, in the writer's own transaction, one
+-- row of MENS_RESUMO_DELTA per group a change leaves (minus) or enters
+-- (plus); no desk ever updates a shared row, so two payments of instalments
+-- due the same day never wait for each other. The background worker folds
+-- the deltas into MENS_RESUMO; a reader sums both in one snapshot, so it is
+-- exact whether they were folded or not.
+-- procedimento: MENS_RESUMO -
+CREATE TABLE MENS_RESUMO (
+    ID            INTEGER NOT NULL PRIMARY KEY,
+    DIMENSAO      CHAR(1) NOT NULL,
+    DATA          DATE,
+    SITUACAO      VARCHAR(20),
+    QUANTIDADE    INTEGER NOT NULL,
+    VALOR_PARCELA NUMERIC(18,4) NOT NULL,
+    VALOR_PAGO    NUMERIC(18,4) NOT NULL
+);
+CREATE UNIQUE INDEX MENS_RESUMO_CHAVE ON MENS_RESUMO (DIMENSAO, SITUACAO, DATA);
+-- procedimento: MENS_RESUMO_DELTA -
+CREATE TABLE MENS_RESUMO_DELTA (
+    ID            INTEGER NOT NULL PRIMARY KEY,
+    DIMENSAO      CHAR(1) NOT NULL,
+    DATA          DATE,
+    SITUACAO      VARCHAR(20),
+    QUANTIDADE    INTEGER NOT NULL,
+    VALOR_PARCELA NUMERIC(18,4) NOT NULL,
+    VALOR_PAGO    NUMERIC(18,4) NOT NULL
+);
+CREATE INDEX MENS_RESUMO_DELTA_CHAVE ON MENS_RESUMO_DELTA (DIMENSAO, SITUACAO, DATA);
+-- One row (ID 1): the fold and the daily check take it WITH LOCK in a
+-- no-wait transaction, so only one desk folds at a time and the others skip;
+-- CONFERIDO_EM is the day the summary was last checked against the rows.
+-- procedimento: MENS_RESUMO_CONTROLE -
+CREATE TABLE MENS_RESUMO_CONTROLE (
+    ID           INTEGER NOT NULL PRIMARY KEY,
+    DOBRADO_EM   TIMESTAMP,
+    CONFERIDO_EM DATE
+);
+
 -- The school's bills; SITUACAO "SIM" paid, "NAO" open.
 CREATE TABLE CONTAS_A_PAGAR (
     ID               INTEGER NOT NULL PRIMARY KEY,

@@ -9,6 +9,7 @@
 #include "Datas.h"
 #include "Dialogs.h"
 #include "GridModel.h"
+#include "Resumo.Mensalidades.h"
 #include <QLineEdit>
 
 namespace {
@@ -316,7 +317,13 @@ iRelatorioFluxoCaixa &TClasseEntityFluxoCaixa::retornarCaixa(GridModel *value)
 
 QString TClasseEntityFluxoCaixa::somarMensalidades()
 {
-    FTotalMensalidade = somar(kMensalidades, kMensalidades.soma);
+    // The fees paid in the period from the fee summaries (by payment date and
+    // state): the rows the list selects, summed without reading them.
+    FTotalMensalidade = (FDataInicial.isValid() && FDataFinal.isValid())
+        ? ResumoMensalidades::somar(ResumoMensalidades::Data::Pagamento, FDataInicial, FDataFinal,
+            QString::fromLatin1(kMensalidades.situacao))
+              .pagos
+        : Money();
     return FTotalMensalidade.toBrl();
 }
 

@@ -8,6 +8,7 @@
 #include "Datas.h"
 #include "Dialogs.h"
 #include "GridModel.h"
+#include "Resumo.Mensalidades.h"
 #include <QLineEdit>
 
 namespace {
@@ -27,15 +28,6 @@ const QString kAtrasadas =
 // its index would only add a bitmap of nearly the whole table).
 const QString kPagas = QStringLiteral(
     " FROM MENSALIDADES WHERE DATA_PAGAMENTO >= :d1 AND DATA_PAGAMENTO <= :d2 AND SITUACAO || '' = 'Sim'");
-
-Money comoDinheiro(const QVariant &v)
-{
-    if (v.isNull())
-        return Money();
-    if (v.metaType() == QMetaType::fromType<Money>())
-        return v.value<Money>();
-    return Money::fromString(v.toString());
-}
 
 } // namespace
 
@@ -223,24 +215,34 @@ iPrevisaoRecebimento &TClasseEntityPrevisaoRecebimento::exportarPagas()
     return *this;
 }
 
-// The totals are summed by the database over the rows the lists select:
-// the lists themselves are read a screen at a time.
+// The totals come from the fee summaries (by due date or payment date, and
+// state): the sums of the rows the lists select, read without the rows. A
+// period bound that is no date selects nothing, as the lists' statements.
+namespace {
+ResumoMensalidades::Total doResumo(ResumoMensalidades::Data data, const QDate &de, const QDate &ate, const char *s)
+{
+    if (!de.isValid() || !ate.isValid())
+        return {};
+    return ResumoMensalidades::somar(data, de, ate, QString::fromLatin1(s));
+}
+} // namespace
+
 Money TClasseEntityPrevisaoRecebimento::totalAReceber()
 {
-    return comoDinheiro(SqlDataSet::scalar(QStringLiteral("SELECT SUM(VALOR_PARCELA)") + kAReceber,
-        {{QStringLiteral("d1"), FDataInicio}, {QStringLiteral("d2"), FDataFim}}));
+    return doResumo(ResumoMensalidades::Data::Vencimento, FDataInicio, FDataFim, "Nao").parcelas;
 }
 
 Money TClasseEntityPrevisaoRecebimento::totalAtrasadas()
 {
-    return comoDinheiro(SqlDataSet::scalar(QStringLiteral("SELECT SUM(VALOR_PARCELA)") + kAtrasadas,
-        {{QStringLiteral("hoje"), FHojeAtrasadas.isValid() ? FHojeAtrasadas : Clock::today()}}));
+    const QDate hoje = FHojeAtrasadas.isValid() ? FHojeAtrasadas : Clock::today();
+    return ResumoMensalidades::somar(ResumoMensalidades::Data::Vencimento, QDate(), hoje.addDays(-1),
+        QStringLiteral("Nao"))
+        .parcelas;
 }
 
 Money TClasseEntityPrevisaoRecebimento::totalPagas()
 {
-    return comoDinheiro(SqlDataSet::scalar(QStringLiteral("SELECT SUM(VALOR_PAGO)") + kPagas,
-        {{QStringLiteral("d1"), FDataInicio}, {QStringLiteral("d2"), FDataFim}}));
+    return doResumo(ResumoMensalidades::Data::Pagamento, FDataInicio, FDataFim, "Sim").pagos;
 }
 
 SqlDataSet &TClasseEntityPrevisaoRecebimento::dadosAReceber() { return FQueryAReceber->TQuery(); }

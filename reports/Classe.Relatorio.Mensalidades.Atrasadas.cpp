@@ -1,7 +1,7 @@
 #include "Classe.Relatorio.Mensalidades.Atrasadas.h"
 #include "Clock.h"
 #include "Errors.h"
-#include "Painel.Contadores.h"
+#include "Resumo.Mensalidades.h"
 
 namespace {
 const QString kNao = QStringLiteral("Nao");
@@ -80,21 +80,20 @@ std::shared_ptr<iRelatorioMensalidadeAtrasada> TEntityRelatorioMensalidadesAtras
     return std::make_shared<TEntityRelatorioMensalidadesAtrasadas>(Contador{});
 }
 
+// The dashboard's counters come from the fee summaries: the same counts as
+// the rows give, at a cost that does not grow with the years of fees.
 QString TEntityRelatorioMensalidadesAtrasadas::exibirQtdemensalidades()
 {
-    const qint64 n = PainelContadores::contar(*FQuery,
-        QStringLiteral("SELECT COUNT(*) FROM ") + FTabela
-            + QStringLiteral(" WHERE DATA_VENCIMENTO <:D AND SITUACAO =:S") + kPlanoAtrasadas,
-        hojeENao());
+    const qint64 n = ResumoMensalidades::somar(
+        ResumoMensalidades::Data::Vencimento, QDate(), Clock::today().addDays(-1), kNao)
+                         .quantidade;
     return QStringLiteral("Há ") + QString::number(n) + QStringLiteral(" mensalidade(s) atrasada(s)");
 }
 
 QString TEntityRelatorioMensalidadesAtrasadas::exibirQtdeMensalidadesDataAtual()
 {
-    const qint64 n = PainelContadores::contar(*FQuery,
-        QStringLiteral("SELECT COUNT(*) FROM ") + FTabela
-            + QStringLiteral(" WHERE DATA_VENCIMENTO =:D AND SITUACAO =:S") + kPlanoAtrasadas,
-        hojeENao());
+    const QDate hoje = Clock::today();
+    const qint64 n = ResumoMensalidades::somar(ResumoMensalidades::Data::Vencimento, hoje, hoje, kNao).quantidade;
     return QStringLiteral("Há ") + QString::number(n) + QStringLiteral(" mensalidade(s) com vencimento  para hoje");
 }
 
@@ -142,6 +141,26 @@ void TEntityRelatorioMensalidadesAtrasadas::opPesquisar(const QString &campo, co
 std::pair<qint64, Money> TEntityRelatorioMensalidadesAtrasadas::totais()
 {
     return ConsultaRelatorio::totais(dados(), QStringLiteral("VALOR_PARCELA"));
+}
+
+std::optional<std::pair<qint64, Money>> TEntityRelatorioMensalidadesAtrasadas::totaisDoResumo(
+    const QString &sql, const QVariantHash &parametros, const QString &coluna)
+{
+    if (coluna.compare(QLatin1String("VALOR_PARCELA"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    const auto s = parametros.value(QStringLiteral("S"));
+    if (sql == kAtrasadas)
+        return ConsultaRelatorio::doResumo(
+            ResumoMensalidades::Data::Vencimento, std::nullopt, parametros.value(QStringLiteral("D")), s, true);
+    if (sql == kHoje) {
+        const QVariant d = parametros.value(QStringLiteral("D"));
+        return ConsultaRelatorio::doResumo(ResumoMensalidades::Data::Vencimento, d, d, s);
+    }
+    if (sql == kPeriodo)
+        return ConsultaRelatorio::doResumo(ResumoMensalidades::Data::Vencimento,
+            parametros.value(QStringLiteral("D1")), parametros.value(QStringLiteral("D2")), s);
+    // A name or number searched is summed on the rows.
+    return std::nullopt;
 }
 
 QStringList TEntityRelatorioMensalidadesAtrasadas::sentencas() const

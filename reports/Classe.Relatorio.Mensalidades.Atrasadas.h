@@ -2,6 +2,7 @@
 #include "Classe.Relatorio.h"
 #include "Interfaces.h"
 #include "Money.h"
+#include <optional>
 #include <utility>
 
 // The overdue-fee report's query class: the dashboard's two counters (the
@@ -45,4 +46,8 @@ public:
     void opPesquisar(const QString &campo, const QString &valor) override;
     std::pair<qint64, Money> totais() override;
     QStringList sentencas() const override;
+    // The totals of one of the class's own overdue selections read from the
+    // fee summaries; none for any other statement (or column summed).
+    static std::optional<std::pair<qint64, Money>> totaisDoResumo(
+        const QString &sql, const QVariantHash &parametros, const QString &coluna);
 };

@@ -1,5 +1,6 @@
 #include "Classe.Relatorio.Mensalidades.h"
 #include "Errors.h"
+#include <QRegularExpression>
 
 namespace {
 // Nearly every fee is paid, so the status alone would collect most of the
@@ -90,4 +91,35 @@ iRelatorioMensalidade &TEntityRelatorioMensalidades::selecionarMatriculas(const 
 QStringList TEntityRelatorioMensalidades::sentencas() const
 {
     return TEntityRelatorio::sentencas() << kSituacao << kVencimentoSituacao << kPagamentoSituacao;
+}
+
+std::optional<std::pair<qint64, Money>> TEntityRelatorioMensalidades::totaisDoResumo(
+    const QString &sql, const QVariantHash &parametros, const QString &coluna)
+{
+    using ResumoMensalidades::Data;
+    if (coluna.compare(QLatin1String("VALOR_PARCELA"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    const auto p = [&](const char *nome) { return parametros.value(QString::fromLatin1(nome)); };
+    // The list opened whole (newest first or in stored order) and a period
+    // of either date column searched alone: the order a statement asks for
+    // changes no total.
+    static const QRegularExpression inteira(
+        QStringLiteral("^select \\* from MENSALIDADES(?: order by id desc)?$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression periodo(
+        QStringLiteral("^select \\* from MENSALIDADES where (DATA_VENCIMENTO|DATA_PAGAMENTO) between :d1 and :d2$"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (inteira.match(sql).hasMatch())
+        return ConsultaRelatorio::doResumo(Data::Vencimento, std::nullopt, std::nullopt, std::nullopt);
+    if (const auto m = periodo.match(sql); m.hasMatch())
+        return ConsultaRelatorio::doResumo(
+            m.captured(1).compare(QLatin1String("DATA_VENCIMENTO"), Qt::CaseInsensitive) == 0 ? Data::Vencimento
+                                                                                               : Data::Pagamento,
+            p("d1"), p("d2"), std::nullopt);
+    if (sql == kSituacao)
+        return ConsultaRelatorio::doResumo(Data::Vencimento, std::nullopt, std::nullopt, p("S"));
+    if (sql == kVencimentoSituacao)
+        return ConsultaRelatorio::doResumo(Data::Vencimento, p("D1"), p("D2"), p("S"));
+    if (sql == kPagamentoSituacao)
+        return ConsultaRelatorio::doResumo(Data::Pagamento, p("D1"), p("D2"), p("S"));
+    return std::nullopt;
 }

@@ -24,4 +24,9 @@ public:
     iRelatorioMensalidade &selecionarMensalidadeSituacaoData(const QString &situacao) override;
     iRelatorioMensalidade &selecionarMatriculas(const QString &situacao) override;
     QStringList sentencas() const override;
+    // The totals of the whole list or of one of the class's selections read
+    // from the fee summaries; none for any other statement (a name, a number,
+    // another date column) or column summed.
+    static std::optional<std::pair<qint64, Money>> totaisDoResumo(
+        const QString &sql, const QVariantHash &parametros, const QString &coluna);
 };

@@ -1,4 +1,6 @@
 #include "Classe.Relatorio.h"
+#include "Classe.Relatorio.Mensalidades.Atrasadas.h"
+#include "Classe.Relatorio.Mensalidades.h"
 #include "Database.h"
 #include "Datas.h"
 #include "Errors.h"
@@ -80,9 +82,31 @@ std::pair<qint64, Money> ConsultaRelatorio::totais(SqlDataSet &ds, const QString
     return totais(ds.sql(), ds.params(), coluna);
 }
 
+std::pair<qint64, Money> ConsultaRelatorio::doResumo(ResumoMensalidades::Data data, const std::optional<QVariant> &de,
+    const std::optional<QVariant> &ate, const std::optional<QVariant> &situacao, bool ateExclusivo)
+{
+    const auto nulo = [](const std::optional<QVariant> &v) {
+        return v && (v->isNull() || (v->metaType() == QMetaType::fromType<QDate>() && !v->toDate().isValid()));
+    };
+    if (nulo(de) || nulo(ate) || (situacao && situacao->isNull()))
+        return {0, Money()};
+    QDate fim = ate ? ate->toDate() : QDate();
+    if (ate && ateExclusivo)
+        fim = fim.addDays(-1);
+    const ResumoMensalidades::Total t = ResumoMensalidades::somar(data, de ? de->toDate() : QDate(), fim,
+        situacao ? std::optional<QString>(situacao->toString()) : std::nullopt);
+    return {t.quantidade, t.parcelas};
+}
+
 std::pair<qint64, Money> ConsultaRelatorio::totais(
     const QString &sql, const QVariantHash &parametros, const QString &coluna)
 {
+    // The fee reports' own selections are answered by the fee summaries:
+    // the same figures, at a cost that does not grow with the years.
+    if (auto r = TEntityRelatorioMensalidadesAtrasadas::totaisDoResumo(sql, parametros, coluna))
+        return *r;
+    if (auto r = TEntityRelatorioMensalidades::totaisDoResumo(sql, parametros, coluna))
+        return *r;
     SqlDataSet soma;
     soma.setSQL(QStringLiteral("select count(*), coalesce(sum(%1), 0) from (").arg(coluna) + sql + QStringLiteral(")"));
     for (auto p = parametros.cbegin(); p != parametros.cend(); ++p)

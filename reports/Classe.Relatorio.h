@@ -9,10 +9,12 @@
 #include "Colunas.h"
 #include "DataSet.h"
 #include "Money.h"
+#include "Resumo.Mensalidades.h"
 #include <QDate>
 #include <QString>
 #include <QVariantHash>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class GridModel;
@@ -127,6 +129,14 @@ std::pair<qint64, Money> totais(SqlDataSet &ds, const QString &coluna);
 // The same for a statement and its parameters, on the calling thread's
 // connection (a background worker's as well as the window's).
 std::pair<qint64, Money> totais(const QString &sql, const QVariantHash &parametros, const QString &coluna);
+// The count and sum of VALOR_PARCELA of the instalments whose date is
+// within the bounds and whose state is the one given, read from the fee
+// summaries: what a statement over MENSALIDADES with those conditions
+// would count. A bound or state left out (nullopt) is no condition; one
+// given as a null value yields nothing, as comparing with NULL does; with
+// `ateExclusivo` the upper bound is "<" instead of "<=".
+std::pair<qint64, Money> doResumo(ResumoMensalidades::Data data, const std::optional<QVariant> &de,
+    const std::optional<QVariant> &ate, const std::optional<QVariant> &situacao, bool ateExclusivo = false);
 // The engine's plan of a statement (prepared, nothing is run).
 QString plano(const QString &sql, const QVariantHash &parametros);
 // The names of the columns a statement yields, as the database prepares it

@@ -26,6 +26,7 @@
 #include "Interfaces.h"
 #include "Menu.Telas.h"
 #include "Painel.Contadores.h"
+#include "Resumo.Mensalidades.h"
 #include "Registro.Telas.h"
 #include "Servicos.h"
 #include "Shell.h"
@@ -616,6 +617,9 @@ void TformPrincialQuentara::FormShow()
     // background, now and every hour (see Timer3Timer).
     EstatisticasIndices::conferir();
     m_desdeEstatisticas.start();
+    m_diaConferenciaResumo = Clock::today();
+    ResumoMensalidades::conferirAoFundoSeDevido(m_diaConferenciaResumo);
+    m_desdeDobra.start();
 }
 
 void TformPrincialQuentara::Timer1Timer()
@@ -635,6 +639,16 @@ void TformPrincialQuentara::Timer3Timer()
     if (m_entrou && m_desdeEstatisticas.isValid() && m_desdeEstatisticas.hasExpired(kIntervaloEstatisticasMs)) {
         EstatisticasIndices::conferir();
         m_desdeEstatisticas.start();
+    }
+    if (m_entrou && m_desdeDobra.isValid()) {
+        if (Clock::today() != m_diaConferenciaResumo) {
+            m_diaConferenciaResumo = Clock::today();
+            ResumoMensalidades::conferirAoFundoSeDevido(m_diaConferenciaResumo);
+            m_desdeDobra.start();
+        } else if (m_desdeDobra.hasExpired(kIntervaloDobraMs)) {
+            ResumoMensalidades::dobrarAoFundo();
+            m_desdeDobra.start();
+        }
     }
     const QList<QTime> devidos = FAgendaBackUp->tick(Clock::now());
     if (!FBackUp)

@@ -1,5 +1,6 @@
 #pragma once
 #include "Classe.Nivel.Acesso.Funcionarios.h"
+#include <QDate>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStringList>
@@ -141,6 +142,12 @@ private:
     // Since the last check of the indexes' statistics; one each hour.
     QElapsedTimer m_desdeEstatisticas;
     static constexpr qint64 kIntervaloEstatisticasMs = 60 * 60 * 1000;
+    // The fee summaries' deltas are folded every minute; the summaries are
+    // checked against the rows once a day (at the first tick of a new day,
+    // or at entry when no desk checked them today).
+    QElapsedTimer m_desdeDobra;
+    QDate m_diaConferenciaResumo;
+    static constexpr qint64 kIntervaloDobraMs = 60 * 1000;
     TAtualizacaoPainel *m_painel = nullptr;
     std::shared_ptr<iConfigImagemLogo> FConfigImg;
     std::shared_ptr<iConfigPanelMensalidades> FConfigPanel;

@@ -160,6 +160,14 @@ Fb::Transacao::Transacao(Anexo &anexo, Modo modo) : m_anexo(&anexo), m_vivo(anex
         tpb.append(char(isc_tpb_read_committed));
         tpb.append(char(isc_tpb_rec_version));
         tpb.append(char(isc_tpb_nowait));
+    } else if (modo == Modo::Foto) {
+        tpb.append(char(isc_tpb_read));
+        tpb.append(char(isc_tpb_concurrency));
+        tpb.append(char(isc_tpb_nowait));
+    } else if (modo == Modo::FotoEscrita) {
+        tpb.append(char(isc_tpb_write));
+        tpb.append(char(isc_tpb_concurrency));
+        tpb.append(char(isc_tpb_nowait));
     } else {
         tpb.append(char(isc_tpb_write));
         tpb.append(char(isc_tpb_read_committed));

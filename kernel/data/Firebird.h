@@ -84,7 +84,14 @@ private:
 
 enum class Modo {
     Leitura, // READ COMMITTED, record version, READ ONLY, no wait
-    Escrita // READ COMMITTED, record version, READ WRITE, waits for locks up to a time-out
+    Escrita, // READ COMMITTED, record version, READ WRITE, waits for locks up to a time-out
+    // SNAPSHOT, READ ONLY: every statement sees the database as it was when
+    // the transaction started (a sum over two tables that another
+    // transaction moves rows between stays whole).
+    Foto,
+    // SNAPSHOT, READ WRITE, no wait: a row another transaction locked, or
+    // changed after this one started, fails at once instead of waiting.
+    FotoEscrita
 };
 
 // Seconds an attachment through a server waits for the server to answer

@@ -59,7 +59,8 @@ QList<QPair<QString, QVariantHash>> sentencas(const std::function<void()> &traba
     QList<QPair<QString, QVariantHash>> lista;
     QStringList vistas;
     const auto anterior = Fb::observarSentencas([&](const QString &sql, const QVariantHash &parametros) {
-        if (!sql.contains(QStringLiteral("MENSALIDADES"), Qt::CaseInsensitive)
+        if ((!sql.contains(QStringLiteral("MENSALIDADES"), Qt::CaseInsensitive)
+                && !sql.contains(QStringLiteral("MENS_RESUMO"), Qt::CaseInsensitive))
             || !sql.trimmed().startsWith(QStringLiteral("select"), Qt::CaseInsensitive) || vistas.contains(sql))
             return;
         vistas << sql;
@@ -164,8 +165,12 @@ private slots:
             << QStringList{recentes,
                    QStringLiteral("PLAN (MENSALIDADES INDEX (MENSALIDADES_NOME_ALUNO, MENSALIDADES_SITUACAO_VENC))")};
 
+        // Counts and totals read the fee summaries through their key, never
+        // the instalments.
+        const QString resumo = QStringLiteral(
+            "PLAN (MENS_RESUMO INDEX (MENS_RESUMO_CHAVE), MENS_RESUMO_DELTA INDEX (MENS_RESUMO_DELTA_CHAVE))");
         QTest::newRow("dashboard counters")
-            << Trabalho([] { PainelContadores::calcular(); }) << QStringList{situacaoVenc, situacaoVenc};
+            << Trabalho([] { PainelContadores::calcular(); }) << QStringList{resumo, resumo};
 
         QTest::newRow("receivables forecast of a month") << Trabalho([] {
             auto p = TClasseEntityPrevisaoRecebimento::New();
@@ -174,14 +179,14 @@ private slots:
             p->totalAReceber();
             p->totalAtrasadas();
             p->totalPagas();
-        }) << QStringList{situacaoVenc, situacaoVenc, pagamento, situacaoVenc, situacaoVenc, pagamento};
+        }) << QStringList{situacaoVenc, situacaoVenc, pagamento, resumo, resumo};
 
         QTest::newRow("cash flow of a month") << Trabalho([] {
             auto f = TClasseEntityFluxoCaixa::New();
             f->getDataInicial(QDate(2025, 3, 1)).getDataFinal(QDate(2025, 3, 31));
             f->retornarMensalidades(nullptr);
             f->somarMensalidades();
-        }) << QStringList{pagamento, pagamento};
+        }) << QStringList{pagamento, resumo};
 
         // The fee report opens newest first; a status alone is checked on
         // the rows along the key (nearly every fee is paid), a status and a
@@ -456,9 +461,10 @@ private slots:
         const QStringList nossas = linhas.filter(QStringLiteral("Estatísticas dos índices recalculadas: "));
         QCOMPARE(nossas.size(), 3);
         QVERIFY2(nossas.at(0).contains(QStringLiteral("MENSALIDADES (400 linhas)")), qPrintable(nossas.at(0)));
-        // Only the table that grew.
-        QVERIFY2(
-            nossas.at(1).endsWith(QStringLiteral("recalculadas: MENSALIDADES (481 linhas)")), qPrintable(nossas.at(1)));
+        // Only the tables that grew: the instalments and the fee summaries'
+        // deltas their inserts added.
+        QVERIFY2(nossas.at(1).endsWith(QStringLiteral("recalculadas: MENSALIDADES (481 linhas), MENS_RESUMO_DELTA (962 linhas)")),
+            qPrintable(nossas.at(1)));
         QVERIFY2(nossas.at(2).contains(QStringLiteral("MENSALIDADES (450 linhas)")), qPrintable(nossas.at(2)));
     }
 
