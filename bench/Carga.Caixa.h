@@ -209,6 +209,9 @@ inline Resultado rodar(int caixas, int segundos, const Escola &escola, const std
                 painel.restart();
             }
             const int sorteio = cem(sorte);
+            const QString tipo = QString::fromUtf8(sorteio < 70 ? "pagamento: " : sorteio < 85 ? "venda: "
+                    : sorteio < 95                ? "matrícula: "
+                                                  : "renegociação: ");
             Caixas::ultimas().clear();
             QElapsedTimer t;
             t.start();
@@ -292,14 +295,12 @@ inline Resultado rodar(int caixas, int segundos, const Escola &escola, const std
                 const double gasto = double(t.nsecsElapsed()) / 1e6;
                 meu.recusasMs.push_back(gasto);
                 for (const QString &texto : Caixas::ultimas()) {
-                    const QString chave = QLatin1String(sorteio < 70 ? "pagamento: " : sorteio < 85 ? "venda: "
-                                                                : sorteio < 95 ? "matrícula: " : "renegociação: ")
-                        + texto;
+                    const QString chave = tipo + texto;
                     meu.piorPorTexto[chave] = std::max(meu.piorPorTexto.value(chave), gasto);
                     if (!meu.recusas.contains(texto))
                         meu.recusas << texto;
-                    if (!emPortugues(texto) && !meu.foraDoPortugues.contains(texto))
-                        meu.foraDoPortugues << texto;
+                    if (!emPortugues(texto) && !meu.foraDoPortugues.contains(tipo + texto))
+                        meu.foraDoPortugues << tipo + texto;
                     if (texto.contains(QLatin1String("deadlock"), Qt::CaseInsensitive))
                         ++meu.deadlocks;
                 }
@@ -307,10 +308,10 @@ inline Resultado rodar(int caixas, int segundos, const Escola &escola, const std
                 if (e.hasCode(Fb::Codigo::deadlock))
                     ++meu.deadlocks;
                 ++meu.outrasFalhas;
-                meu.foraDoPortugues << e.message();
+                meu.foraDoPortugues << tipo + e.message();
             } catch (const Exception &e) {
                 ++meu.outrasFalhas;
-                meu.foraDoPortugues << e.message();
+                meu.foraDoPortugues << tipo + e.message();
             }
         }
         std::lock_guard g(m);
