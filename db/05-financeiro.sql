@@ -150,6 +150,16 @@ CREATE INDEX CONTROLE_CAIXA_ABERTURA ON CONTROLE_CAIXA (DATA_ABERTURA);
 CREATE UNIQUE INDEX UQ_CONTROLE_CAIXA_ABERTO ON CONTROLE_CAIXA
     COMPUTED BY (CASE WHEN SITUACAO = 'aberto' THEN DATA_ABERTURA END);
 
+-- The places an operation that moves money takes on the desk for the length
+-- of its transaction: each such operation holds one of the 64 ids (rows made
+-- on first use), the desk's closing takes all of them. Operations on
+-- different places never wait for each other; a closing waits for every one
+-- already running and runs before every one that starts after it.
+-- procedimento: CONTROLE_CAIXA_VAGAS -
+CREATE TABLE CONTROLE_CAIXA_VAGAS (
+    ID INTEGER NOT NULL PRIMARY KEY
+);
+
 -- The school's fee settings: one row in use (the newest counts). Interest
 -- is a percentage per 30 days late, the fine a fixed amount.
 CREATE TABLE CONFIGURAR_MENSALIDADES (

@@ -19,6 +19,7 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "Datas.h"
+#include "Errors.h"
 #include "Dialogs.h"
 #include "Estoque.Insuficiente.h"
 #include "Factory.h"
@@ -27,6 +28,7 @@
 #include "Limites.h"
 #include "Recusa.h"
 #include "Servicos.h"
+#include <QElapsedTimer>
 #include <algorithm>
 
 namespace {
@@ -227,11 +229,16 @@ QList<OperacoesMatricula::Material> umaLinhaPorProduto(const QList<OperacoesMatr
 // The stock of a material, its row locked until the operation ends: a
 // second desk taking the same material waits, then reads what this one
 // left. A desk that waited for another's change and met it committed reads
-// again. The name is the material's as stored.
+// again, as long as Fb::kEsperaBloqueio seconds allow (many desks enrolling
+// with the same material queue on its row); past them, or on any other
+// desk's lock in the way, the save is refused with the other-workstation
+// message. The name is the material's as stored.
 std::pair<int, QString> travarEstoque(int produto)
 {
     const QVariantHash id{{QStringLiteral("id"), produto}};
-    for (int tentativa = 1;; ++tentativa) {
+    QElapsedTimer espera;
+    espera.start();
+    for (;;) {
         try {
             const int quantidade = SqlDataSet::scalar(
                 QStringLiteral("select coalesce(QUANTIDADE, 0) from MATERIAIS_ESCOLARES where ID = :id with lock"), id)
@@ -241,8 +248,11 @@ std::pair<int, QString> travarEstoque(int produto)
                     .toString()};
         } catch (const EDatabaseError &e) {
             const bool outraMudou = e.hasCode(Fb::Codigo::update_conflict) && !e.hasCode(Fb::Codigo::lock_timeout);
-            if (!outraMudou || tentativa == 3)
-                throw;
+            if (outraMudou && espera.elapsed() < Fb::kEsperaBloqueio * 1000)
+                continue;
+            if (Fb::conflito(e))
+                Recusa::aviso(EConcorrencia().message());
+            throw;
         }
     }
 }
@@ -668,18 +678,24 @@ namespace {
 
 // The class row stays locked until the attach ends: a second desk taking
 // the same class waits, then counts this desk's row. A desk that waited
-// for another's attach and met it committed asks again, and gets it.
+// for another's attach and met it committed asks again, within
+// Fb::kEsperaBloqueio seconds; past them the other-workstation message.
 void travarTurma(int turma)
 {
     const QVariantHash id{{QStringLiteral("id"), turma}};
-    for (int tentativa = 1;; ++tentativa) {
+    QElapsedTimer espera;
+    espera.start();
+    for (;;) {
         try {
             SqlDataSet::scalar(QStringLiteral("select ID from TURMAS where ID = :id with lock"), id);
             return;
         } catch (const EDatabaseError &e) {
             const bool outraMudou = e.hasCode(Fb::Codigo::update_conflict) && !e.hasCode(Fb::Codigo::lock_timeout);
-            if (!outraMudou || tentativa == 3)
-                throw;
+            if (outraMudou && espera.elapsed() < Fb::kEsperaBloqueio * 1000)
+                continue;
+            if (Fb::conflito(e))
+                Recusa::aviso(EConcorrencia().message());
+            throw;
         }
     }
 }

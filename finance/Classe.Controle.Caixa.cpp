@@ -25,12 +25,13 @@ QString caixaJaAberto() { return QStringLiteral("ATENÇÃO! O caixa de hoje já 
 // The factory hands out this cash control wherever this subsystem is linked.
 const bool g_registrado = (TFactory::registrarControleCaixa(&TClasseEntityContrleCaixa::New), true);
 
-// Locks a desk row for the running operation. Another workstation's
-// operation holding it is waited for; once that one has committed, the lock
-// is asked again on the row as it left it (a READ COMMITTED write sees its
-// last committed state), so operations on two desks queue one after the
-// other instead of failing each other. Past Fb::kEsperaBloqueio seconds the
-// operation is refused with the other-workstation message.
+// Locks a desk row for the running operation: only the operations that
+// change the desk itself (closing, reopening) take it, so they run one after
+// the other. Another workstation's lock is waited for by the engine; once
+// that operation has committed, the lock is asked again on the row as it
+// left it (a READ COMMITTED write sees its last committed state). Past
+// Fb::kEsperaBloqueio seconds the operation is refused with the
+// other-workstation message.
 void travarLinha(const QVariant &id)
 {
     QElapsedTimer espera;
@@ -50,6 +51,73 @@ void travarLinha(const QVariant &id)
             throw;
         }
     }
+}
+
+// The places on the desk (CONTROLE_CAIXA_VAGAS). An operation that moves
+// money holds one place until it ends, a closing holds them all: two
+// payments on two workstations take two places and never wait for each
+// other, while a closing waits for every payment already holding a place
+// and every payment that asks for a place after the closing took it waits
+// for the closing to end, then reads the desk closed.
+constexpr int kVagas = 64;
+
+// Whether the running operation of this thread already holds a place (an
+// operation asks the desk more than once: a sale and its instalments).
+thread_local bool t_vagaOcupada = false;
+
+// Takes the place `vaga` (NULL: the next place in turn) for the running
+// operation: the row is made on first use, and an update of it is the lock.
+// Writing the row of a place another operation holds waits for that
+// operation (the engine's own wait, at most Fb::kEsperaBloqueio seconds);
+// when it committed meanwhile, or made the same place first, the place is
+// asked again.
+void ocupar(const QVariant &vaga)
+{
+    QElapsedTimer espera;
+    espera.start();
+    for (;;) {
+        try {
+            // The place in turn is drawn on its own: the engine works the
+            // values of UPDATE OR INSERT out once to match, again to write.
+            const QVariant esta = !vaga.isNull() ? vaga
+                                                 : Database::scalar(QStringLiteral("SELECT MOD(GEN_ID(GEN_CONTROLE_CAIXA_VAGAS_ID, "
+                                                                                   "1), %1) FROM RDB$DATABASE")
+                                                           .arg(kVagas));
+            Database::execute(QStringLiteral("UPDATE OR INSERT INTO CONTROLE_CAIXA_VAGAS (ID) VALUES (:v) MATCHING (ID)"),
+                {{QStringLiteral("v"), esta}});
+            return;
+        } catch (const EDatabaseError &e) {
+            const bool corrida = e.hasCode(Fb::Codigo::update_conflict) || e.hasCode(Fb::Codigo::unique_key_violation)
+                || e.hasCode(Fb::Codigo::no_dup);
+            if (corrida && !e.hasCode(Fb::Codigo::lock_timeout) && espera.elapsed() < Fb::kEsperaBloqueio * 1000)
+                continue;
+            if (Fb::conflito(e) || corrida)
+                Recusa::aviso(EConcorrencia().message());
+            throw;
+        }
+    }
+}
+
+// One place for an operation that moves money, held until it ends.
+void ocuparVaga()
+{
+    if (t_vagaOcupada)
+        return;
+    ocupar(QVariant());
+    t_vagaOcupada = true;
+    Database::Transaction::afterEnd([] { t_vagaOcupada = false; });
+}
+
+// Every place, in order, for a closing: returns once each operation that
+// held one has ended. Operations that ask after the closing took their place
+// wait for the closing (and then find the desk closed); none holds a place
+// and waits for the closing's, so the two never wait on each other.
+void ocuparTodas()
+{
+    for (int vaga = 0; vaga < kVagas; ++vaga)
+        ocupar(vaga);
+    t_vagaOcupada = true;
+    Database::Transaction::afterEnd([] { t_vagaOcupada = false; });
 }
 
 QTime semMilissegundos(const QTime &t) { return t.isValid() ? QTime(t.hour(), t.minute(), t.second()) : t; }
@@ -133,17 +201,32 @@ QString TClasseEntityContrleCaixa::travarStatus()
 {
     if (!Database::Transaction::active())
         throw Exception(QStringLiteral("ERRO! O caixa só é travado dentro de uma operação."));
-    const QVariant atual = Database::scalar(QStringLiteral("SELECT MAX(ID) FROM CONTROLE_CAIXA"));
-    if (!atual.isNull())
-        travarLinha(atual);
-    // Read again now that nobody else can change it.
+    ocuparVaga();
+    // Read after the place is held: a closing that took it first has
+    // committed by now, and this reads the desk as it closed it.
     return statusCaixa();
 }
 
 void TClasseEntityContrleCaixa::exigirAberto(const QString &recusa)
 {
-    if (travarStatus() != StatusCaixa::aberto())
+    // A desk already closed is refused at once, before any wait.
+    if (!Database::Transaction::active())
+        throw Exception(QStringLiteral("ERRO! O caixa só é travado dentro de uma operação."));
+    if (statusCaixa() != StatusCaixa::aberto() || travarStatus() != StatusCaixa::aberto())
         Recusa::aviso(recusa);
+}
+
+QString TClasseEntityContrleCaixa::travarCaixa(bool fechamento)
+{
+    if (!Database::Transaction::active())
+        throw Exception(QStringLiteral("ERRO! O caixa só é travado dentro de uma operação."));
+    const QVariant atual = Database::scalar(QStringLiteral("SELECT MAX(ID) FROM CONTROLE_CAIXA"));
+    if (!atual.isNull())
+        travarLinha(atual);
+    if (fechamento)
+        ocuparTodas();
+    // Read again now that nobody else can change it and no money is moving.
+    return statusCaixa();
 }
 
 Money TClasseEntityContrleCaixa::somar(
@@ -276,7 +359,7 @@ iControleCaixa &TClasseEntityContrleCaixa::encerrarUltimoCaixa()
         // Under the desk's lock, as every closing: what another workstation
         // took in on that desk until now is counted; a desk it has closed
         // meanwhile stays as it closed it.
-        if (travarStatus() == StatusCaixa::naoFoiFechado())
+        if (travarCaixa(true) == StatusCaixa::naoFoiFechado())
             gravarEncerramento(valorEncerramento(FDataUltimoCaixa));
         operacao.commit();
     } catch (const Exception &e) {
@@ -307,7 +390,7 @@ iControleCaixa &TClasseEntityContrleCaixa::encerrarCaixa()
     try {
         Database::Transaction operacao;
         // Payments on other workstations finish first and are counted.
-        travarStatus();
+        travarCaixa(true);
         fecharTravado();
         Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Operação realizada com sucesso!!!")); });
         operacao.commit();

@@ -42,8 +42,15 @@ public:
     iControleCaixa &encerrarCaixa() override;
     iControleCaixa &reaberturaDeCaixa() override;
 
+    // Inside the running operation, for the operations that change the desk
+    // itself: locks the current desk's row (one such operation at a time)
+    // and, for a closing, takes every place on the desk, which waits for
+    // each operation moving money that is still running; then answers the
+    // status as statusCaixa does.
+    QString travarCaixa(bool fechamento);
+
     // Closes the current desk with its day's figures, summed now: the
-    // caller's operation holds the desk's lock (travarStatus).
+    // caller's operation holds the desk (travarCaixa(true)).
     void fecharTravado();
 
 private:

@@ -109,8 +109,9 @@ void TFormSaidaValores::calcularValorEmCaixa()
 
 void TFormSaidaValores::recalcularParaGravar()
 {
-    // Read under the desk's lock, held until the save ends: a closing on
-    // another workstation waits for this outflow, or has closed the desk.
+    // Read once this outflow holds its place on the desk, until the save
+    // ends: a closing on another workstation waits for it, or has closed
+    // the desk.
     FstatusCaixa = FEntityCaixa->travarStatus();
     if (FstatusCaixa == StatusCaixa::aberto()) {
         calcularValorEmCaixa();

@@ -39,8 +39,8 @@ private:
     // Base value of today's desk + fees + sale instalments − (outflows +
     // bills) of today, not clamped; shown in lblTotalCaixa.
     void calcularValorEmCaixa();
-    // The desk's figure as it stands for a save: the current desk's row
-    // locked for the operation, its status read again and, while it is
+    // The desk's figure as it stands for a save: a place on the desk held
+    // for the operation, its status read again and, while it is
     // open, the money computed again from the committed movements.
     void recalcularParaGravar();
 

@@ -42,7 +42,7 @@ void OperacoesCaixa::reabrir()
 {
     auto caixa = std::make_shared<TClasseEntityContrleCaixa>();
     Database::Transaction operacao;
-    if (caixa->travarStatus() != StatusCaixa::fechado())
+    if (caixa->travarCaixa(false) != StatusCaixa::fechado())
         Recusa::aviso(QStringLiteral("ATENÇÃO! O caixa de hoje já foi aberto em outro computador."));
     caixa->reaberturaDeCaixa();
     registrar(QStringLiteral("Reabriu o caixa anterior"));
@@ -54,7 +54,7 @@ void OperacoesCaixa::encerrar()
 {
     auto caixa = std::make_shared<TClasseEntityContrleCaixa>();
     Database::Transaction operacao;
-    const QString status = caixa->travarStatus();
+    const QString status = caixa->travarCaixa(true);
     if (status != StatusCaixa::aberto() && status != StatusCaixa::naoFoiFechado())
         Recusa::erro(QStringLiteral("O caixa já esta fechado"));
     try {

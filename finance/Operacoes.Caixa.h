@@ -3,8 +3,8 @@
 // action. Each refuses a bad value before anything is written, then does the
 // whole action in one operation (the desk row, its stamp, the event-log
 // line) and announces it after the commit (Avisos::caixa). The closing takes
-// the desk's lock before it sums, so a payment on another workstation is
-// either counted or finds the desk closed. Questions ("Deseja encerrar...")
+// every place on the desk before it sums, so a payment on another
+// workstation is either counted or finds the desk closed. Questions ("Deseja encerrar...")
 // are the window's, asked before the call.
 #include "Money.h"
 #include <QDate>

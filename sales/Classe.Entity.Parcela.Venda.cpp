@@ -309,9 +309,9 @@ iParcelaVendas &TEntityParcelaVenda::quitarParcela()
     const Colunas::Tabela &t = colunas();
     try {
         Database::Transaction operacao;
-        // The desk's row first, as every payment takes it: a closing on
-        // another desk counts this payment or runs after it. The desk need
-        // not be open: the list of sale instalments has no cash guard.
+        // A place on the desk first, as every payment takes one: a closing
+        // on another desk counts this payment or runs after it. The desk
+        // need not be open: the list of sale instalments has no cash guard.
         TFactory::New()->controleCaixa()->travarStatus();
         conferirParcela(ds, kAReceber);
         ds.edit();

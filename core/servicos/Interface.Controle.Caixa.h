@@ -30,17 +30,18 @@ public:
     // calls below.
     virtual QString statusCaixa() = 0;
 
-    // Inside the running operation: locks the current desk's row until the
-    // operation ends and answers its status as statusCaixa does, read under
-    // the lock. Every operation that moves money or closes the desk takes
-    // this lock first, so a payment and a closing on two workstations run
-    // one after the other: the closing counts the payment, or the payment
-    // finds the desk closed. Another workstation's lock is waited for
-    // (Fb::kEsperaBloqueio seconds at most, then the operation is refused
-    // with the other-workstation message).
+    // Inside the running operation that moves money: takes a place on the
+    // desk until the operation ends and answers the status as statusCaixa
+    // does, read once the place is held. Operations moving money on several
+    // workstations hold places of their own and never wait for each other;
+    // a closing takes every place, so it waits for the operations already
+    // running and counts them, and an operation that comes after it waits
+    // for it to end and finds the desk closed. A wait lasts at most
+    // Fb::kEsperaBloqueio seconds, then the operation is refused with the
+    // other-workstation message.
     virtual QString travarStatus() = 0;
     // The same, refusing (Recusa::aviso with the text given) unless today's
-    // desk is open.
+    // desk is open; a desk already closed is refused before any wait.
     virtual void exigirAberto(const QString &recusa) = 0;
 
     // Sums of a day's movements (today without an argument), exact to the

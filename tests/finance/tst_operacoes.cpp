@@ -33,6 +33,10 @@ const QString kCaixaFechado =
 const QString kCaixaFechadoEstorno =
     QStringLiteral("ATENÇÃO! Não é possível Cancelar um pagamento enquanto o caixa estiver fechado!");
 const QString kQuitada = QStringLiteral("Mensalidade quitada com sucesso!!!");
+// What a closing holds while it sums: every place on the desk.
+const QString kTodasAsVagas = QStringLiteral(
+    "execute block as declare i integer = 0; begin while (i < 64) do begin "
+    "update or insert into CONTROLE_CAIXA_VAGAS (ID) values (:i) matching (ID); i = i + 1; end end");
 const QString kNenhumaQuitar =
     QStringLiteral("ERRO! Não foi possível quitar a mensalidade selecionada. Nenhuma parcela foi selecionada.");
 
@@ -903,9 +907,10 @@ private slots:
     }
 
     // Two workstations: a closing in flight on the other one (its desk row
-    // locked, not yet committed) makes this payment wait; once it commits,
-    // the payment finds the desk closed and stores nothing. A payment in
-    // flight there makes this closing wait, and the closing counts it.
+    // written and every place on the desk held, not yet committed) makes
+    // this payment wait; once it commits, the payment finds the desk closed
+    // and stores nothing. A payment in flight there (its place held, its
+    // instalment written) makes this closing wait, and the closing counts it.
     void aPaymentAndAClosingOnTwoDesksRunInTurn_data()
     {
         QTest::addColumn<bool>("fechamentoPrimeiro");
@@ -922,9 +927,10 @@ private slots:
         if (fechamentoPrimeiro) {
             outra.segurar(QStringLiteral("update CONTROLE_CAIXA set SITUACAO = 'fechado', VALOR_CAIXA_ENCERRAMENTO = 100 "
                                          "where ID = 1"));
+            outra.segurar(kTodasAsVagas);
         } else {
-            // The other desk's payment: the desk's lock, then the row.
-            outra.segurar(QStringLiteral("update CONTROLE_CAIXA set ID = ID where ID = 1"));
+            // The other desk's payment: a place on the desk, then the row.
+            outra.segurar(QStringLiteral("update or insert into CONTROLE_CAIXA_VAGAS (ID) values (5) matching (ID)"));
             outra.segurar(QStringLiteral("update MENSALIDADES set SITUACAO = 'Sim', VALOR_PAGO = 150, "
                                          "DATA_PAGAMENTO = :d where ID = 902"),
                 {{QStringLiteral("d"), HOJE}});
@@ -955,33 +961,33 @@ private slots:
         }
     }
 
-    // Payments on two desks queue on the desk's lock instead of failing each
-    // other; a lock never let go ends in the clear message after the wait.
-    void paymentsOnTwoDesksQueue()
+    // Payments on two desks do not wait for each other: the other desk's
+    // payment holds its place on the desk and its instalment, this one pays
+    // at once. A closing that never lets the places go ends this payment in
+    // the clear message after the wait.
+    void paymentsOnTwoDesksDoNotWait()
     {
         parcela(901);
         parcela(902);
         ScriptedDialogs dialogs;
         OutraEstacao outra;
-        outra.segurar(QStringLiteral("update CONTROLE_CAIXA set ID = ID where ID = 1"));
+        // A place this desk's next payment does not draw (they go in turn from 1).
+        outra.segurar(QStringLiteral("update or insert into CONTROLE_CAIXA_VAGAS (ID) values (40) matching (ID)"));
         outra.segurar(QStringLiteral("update MENSALIDADES set SITUACAO = 'Sim', VALOR_PAGO = 150, DATA_PAGAMENTO = :d "
                                      "where ID = 902"),
             {{QStringLiteral("d"), HOJE}});
-        std::thread confirma([&outra] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            outra.confirmar();
-        });
         QElapsedTimer relogio;
         relogio.start();
         OperacoesMensalidades::quitar(pagamento(901));
         const qint64 esperou = relogio.elapsed();
-        confirma.join();
-        QVERIFY2(esperou >= 200, qPrintable(QString::number(esperou)));
+        QVERIFY2(esperou < 1000, qPrintable(QString::number(esperou)));
         QCOMPARE(linha(901)[QStringLiteral("SITUACAO")].toString(), QStringLiteral("Sim"));
+        QCOMPARE(TClasseEntityContrleCaixa::New()->somarMensalidades(), R("150"));
+        outra.confirmar();
         QCOMPARE(TClasseEntityContrleCaixa::New()->somarMensalidades(), R("300"));
 
         parcela(903);
-        outra.segurar(QStringLiteral("update CONTROLE_CAIXA set ID = ID where ID = 1"));
+        outra.segurar(kTodasAsVagas);
         QCOMPARE(recusada(dialogs, [] { OperacoesMensalidades::quitar(pagamento(903)); }),
             QStringList{EConcorrencia().message()});
         outra.soltar();

@@ -220,8 +220,8 @@ private slots:
         QVERIFY(janela.sbEstornar->isEnabled());
     }
 
-    // A closing in flight on another desk (its desk row locked, not yet
-    // committed) makes this settlement wait for it, so the closing never
+    // A closing in flight on another desk (its desk row written and every
+    // place on the desk held, not yet committed) makes this settlement wait for it, so the closing never
     // sums the day without a payment made meanwhile; then the payment is
     // stored, the list needing no open desk.
     void settlingWaitsForAClosingInFlight()
@@ -235,6 +235,9 @@ private slots:
         escolher(janela, 3);
         OutraEstacao outra;
         outra.segurar(QStringLiteral("update CONTROLE_CAIXA set SITUACAO = 'fechado' where ID = 1"));
+        outra.segurar(QStringLiteral(
+            "execute block as declare i integer = 0; begin while (i < 64) do begin "
+            "update or insert into CONTROLE_CAIXA_VAGAS (ID) values (:i) matching (ID); i = i + 1; end end"));
         std::thread confirma([&outra] {
             std::this_thread::sleep_for(std::chrono::milliseconds(400));
             outra.confirmar();
