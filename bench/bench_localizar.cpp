@@ -139,8 +139,7 @@ int main(int argc, char **argv)
         const QString texto = QString::number(matricula);
         listar(QStringLiteral("Matricula"), texto);
         std::printf("(enrolment number %d)\n", matricula);
-        report("search by enrolment number",
-            Bench::medianMs(runs, [&] { listar(QStringLiteral("Matricula"), texto); }),
+        report("search by enrolment number", Bench::medianMs(runs, [&] { listar(QStringLiteral("Matricula"), texto); }),
             Bench::medianMs(runs, [&] { matriculaPelaChave(matricula); }));
         std::printf("%-50s plain SQL through the view %8.3f ms (for comparison)\n", "",
             Bench::medianMs(5, [&] { matriculaPelaVisao(matricula); }));
