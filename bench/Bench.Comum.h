@@ -312,7 +312,8 @@ inline int concluir(int codigo = 0)
 {
     const std::vector<Meta> &metas = detalhe::metas();
     int perdidas = 0;
-    std::printf("\n== goals ==\n");
+    std::printf("\n== goals ==\n%-56s %-28s %12s %-6s %10s %7s  %s\n", "measure", "goal", "median", "", "plain SQL",
+        "ratio", "verdict");
     for (const Meta &m : metas) {
         const char *veredito = !m.temMeta() ? "no goal" : m.cumprida() ? "met" : "NOT MET";
         if (m.temMeta() && !m.cumprida())
