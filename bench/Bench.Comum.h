@@ -3,11 +3,13 @@
 // temporary folder, and the median time of repeated runs.
 #include "Database.h"
 #include "Firebird.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtNumeric>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -222,6 +224,124 @@ inline qint64 contar(const QString &sql, const QVariantHash &params = {})
     }
     t.commit();
     return n;
+}
+
+// A bench's goals as data: each measure with its median, the plain SQL's
+// median where the bench measures one, and what it must reach. Printed as
+// the bench ends, appended to the file BRV_BENCH_TABELA names (one line a
+// measure, tab separated, for scripts/bench) and, at the size the goals were
+// set for (kAlunosDasMetas students and more), a missed one makes the bench
+// exit non-zero. On a smaller school the figures mean nothing: it only has
+// to run.
+inline constexpr qint64 kAlunosDasMetas = 50000;
+
+struct Meta
+{
+    QByteArray medida;
+    double mediana = 0; // the program's median, in `unidade`
+    double limite = qQNaN(); // the plain SQL's median of the same rows, when measured
+    double ate = qQNaN(); // goal: mediana < ate
+    double razao = qQNaN(); // goal: mediana / limite <= razao
+    double minimo = qQNaN(); // goal: mediana >= minimo (a rate)
+    QByteArray unidade = "ms";
+    bool plana = false; // must not grow with the data: scripts/bench compares two sizes
+
+    double razaoMedida() const { return qIsNaN(limite) || limite <= 0 ? qQNaN() : mediana / limite; }
+    bool temMeta() const { return !qIsNaN(ate) || !qIsNaN(razao) || !qIsNaN(minimo); }
+    bool cumprida() const
+    {
+        if (!qIsNaN(ate) && !(mediana < ate))
+            return false;
+        if (!qIsNaN(minimo) && !(mediana >= minimo))
+            return false;
+        if (!qIsNaN(razao) && !(razaoMedida() <= razao))
+            return false;
+        return true;
+    }
+    QByteArray objetivo() const
+    {
+        QList<QByteArray> partes;
+        if (!qIsNaN(ate))
+            partes << "< " + QByteArray::number(ate, 'g', 6) + ' ' + unidade;
+        if (!qIsNaN(minimo))
+            partes << ">= " + QByteArray::number(minimo, 'g', 6) + ' ' + unidade;
+        if (!qIsNaN(razao))
+            partes << "ratio <= " + QByteArray::number(razao, 'f', 2);
+        return partes.isEmpty() ? QByteArray("-") : partes.join(", ");
+    }
+};
+
+namespace detalhe {
+inline std::vector<Meta> &metas()
+{
+    static std::vector<Meta> m;
+    return m;
+}
+
+inline QByteArray valor(double v) { return qIsNaN(v) ? QByteArray("-") : QByteArray::number(v, 'f', 2); }
+} // namespace detalhe
+
+// Notes a measure and its goals, and prints it at once.
+inline void registrar(const Meta &m)
+{
+    detalhe::metas().push_back(m);
+    std::printf("  [%s] %s %s (goal %s, plain SQL %s, ratio %s)\n",
+        !m.temMeta() ? "no goal" : m.cumprida() ? "met" : "NOT MET", m.medida.constData(),
+        (detalhe::valor(m.mediana) + ' ' + m.unidade).constData(), m.objetivo().constData(),
+        detalhe::valor(m.limite).constData(), detalhe::valor(m.razaoMedida()).constData());
+    std::fflush(stdout);
+}
+
+// A timed measure: under `ateMs`, and at most `razao` times the plain SQL
+// when one is given.
+inline void meta(const QByteArray &medida, double ms, double ateMs, double limiteMs = qQNaN(), double razao = qQNaN())
+{
+    Meta m;
+    m.medida = medida;
+    m.mediana = ms;
+    m.ate = ateMs > 0 ? ateMs : qQNaN();
+    m.limite = limiteMs;
+    m.razao = razao;
+    registrar(m);
+}
+
+// The bench's exit code: `codigo` (a failed check) unless that is 0; then 1
+// when a goal was missed on a school of the size the goals were set for.
+// Prints every measure first, and appends them to BRV_BENCH_TABELA.
+inline int concluir(int codigo = 0)
+{
+    const std::vector<Meta> &metas = detalhe::metas();
+    int perdidas = 0;
+    std::printf("\n== goals ==\n%-56s %-28s %12s %-6s %10s %7s  %s\n", "measure", "goal", "median", "", "plain SQL",
+        "ratio", "verdict");
+    for (const Meta &m : metas) {
+        const char *veredito = !m.temMeta() ? "no goal" : m.cumprida() ? "met" : "NOT MET";
+        if (m.temMeta() && !m.cumprida())
+            ++perdidas;
+        std::printf("%-56s %-28s %12s %-6s %10s %7s  %s\n", m.medida.constData(), m.objetivo().constData(),
+            detalhe::valor(m.mediana).constData(), m.unidade.constData(), detalhe::valor(m.limite).constData(),
+            detalhe::valor(m.razaoMedida()).constData(), veredito);
+    }
+    const QString arquivo = qEnvironmentVariable("BRV_BENCH_TABELA");
+    if (!arquivo.isEmpty()) {
+        QFile f(arquivo);
+        if (f.open(QIODevice::Append | QIODevice::Text)) {
+            const QByteArray programa = QCoreApplication::applicationName().toUtf8();
+            for (const Meta &m : metas)
+                f.write(programa + '\t' + m.medida + '\t' + m.objetivo() + '\t' + detalhe::valor(m.mediana) + '\t'
+                    + m.unidade + '\t' + detalhe::valor(m.limite) + '\t' + detalhe::valor(m.razaoMedida()) + '\t'
+                    + (!m.temMeta() ? "no goal" : m.cumprida() ? "met" : "NOT MET") + '\t'
+                    + QByteArray::number(escala().alunos) + '\t' + (m.plana ? "flat" : "") + '\n');
+        }
+    }
+    const bool julgada = escala().alunos >= kAlunosDasMetas;
+    std::printf("%d of %d goals missed%s\n", perdidas, int(std::count_if(metas.begin(), metas.end(),
+                                                           [](const Meta &m) { return m.temMeta(); })),
+        julgada ? "" : " (a school smaller than the goals were set for: not judged)");
+    std::fflush(stdout);
+    if (codigo != 0)
+        return codigo;
+    return julgada && perdidas > 0 ? 1 : 0;
 }
 
 } // namespace Bench

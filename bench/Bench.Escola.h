@@ -286,3 +286,92 @@ inline bool gerarLoja()
 }
 
 } // namespace Bench
+
+namespace Bench {
+
+// Classes of forty: each student's first enrolment in one of them (class t
+// takes students t, t + n, t + 2n...: every class's rows spread over the
+// table, as they come with the years), one module per such enrolment, and
+// four marks in each of two bimesters (400 000 marks for the default
+// school); the grade settings of a school that divides the sum by four.
+// Loaded after gerarEscola.
+inline const char *const GERAR_TURMAS = R"(
+execute block as
+  declare i integer = 1;
+  declare t integer;
+  declare b integer;
+  declare k integer;
+  declare a integer = 1;
+  declare nome varchar(100);
+begin
+  insert into CONFIG_NOTAS (ID, MEDIA_APROVACAO, SOMAR, DIVIDIR_POR, OBS) values (1, 7, 'Nao', 4, '');
+  insert into BIMESTRE (ID, BIMESTRE) values (1, '1º BIMESTRE');
+  insert into BIMESTRE (ID, BIMESTRE) values (2, '2º BIMESTRE');
+  insert into CADASTRO_PROFESSORES (ID, NOME) values (1, 'HELENA DUARTE');
+  insert into DIAS (ID, DIAS) values (1, 'SEGUNDA E QUARTA');
+  insert into HORARIOS_AULAS (ID, HORARIOS) values (1, '19:00:00 - 21:00:00');
+  insert into SALA (ID, SALA, VAGAS) values (1, 'SALA 1', 40);
+  while (i <= {TURMAS}) do
+  begin
+    insert into TURMAS (ID, ID_DIAS, DIAS, ID_HORARIO, HORARIOS, ID_SALA, SALA, TURNO, NOME_TURMA, ATIVA,
+                        ID_PROFESSOR, PROFESSOR)
+      values (:i, 1, 'SEGUNDA E QUARTA', 1, '19:00:00 - 21:00:00', 1, 'SALA 1', 'Noturno', 'TURMA ' || :i, 'Sim', 1,
+              'HELENA DUARTE');
+    i = i + 1;
+  end
+  i = 1;
+  while (i <= {ALUNOS}) do
+  begin
+    t = 1 + mod(i - 1, {TURMAS});
+    select NOME from CADASTRO_ALUNO where ID = :i into :nome;
+    insert into MATRICULAS_TURMAS (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, ID_DIA, DIAS, ID_HORARIO, HORARIOS, ID_SALA,
+                                   SALA, ID_TURMA, TURMA)
+      values (:i, :i, :nome, 2 * :i - 1, 1, 'SEGUNDA E QUARTA', 1, '19:00:00 - 21:00:00', 1, 'SALA 1', :t,
+              'TURMA ' || :t);
+    insert into MATRICULA_MODULO (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, ID_MODULO, MODULO)
+      values (:i, :i, :nome, 2 * :i - 1, 1, 'CONVERSAÇÃO');
+    b = 1;
+    while (b <= 2) do
+    begin
+      k = 1;
+      while (k <= 4) do
+      begin
+        insert into AVALIACOES (ID, ID_ALUNO, MATRICULA, ALUNO, ID_CURSO, CURSO, AVALIACAO, NOTA, DATA_AVALIACAO,
+                                ID_PROFESSOR, PROFESSOR, BIMESTRE, ID_PACOTE, PACOTE, SITUACAO)
+          values (:a, :i, 2 * :i - 1, :nome, 1, 'CONVERSAÇÃO', 'PROVA ' || :k, 4 + mod(:i * 7 + :k * 3 + :b, 7),
+                  dateadd(-mod(:a, 300) day to current_date), 1, 'HELENA DUARTE', :b || 'º BIMESTRE', 1,
+                  'INGLÊS COMPLETO', '');
+        a = a + 1;
+        k = k + 1;
+      end
+      b = b + 1;
+    end
+    i = i + 1;
+  end
+end)";
+
+inline qint64 turmas() { return std::max<qint64>(1, escala().alunos / 40); }
+
+// Loads the classes, modules and marks and moves the sequences past the
+// ids used; false (with the reason on stderr) when it fails.
+inline bool gerarTurmas()
+{
+    try {
+        executar(sql(QString::fromUtf8(GERAR_TURMAS)).replace(QStringLiteral("{TURMAS}"), QString::number(turmas())));
+        for (const char *tabela : {"TURMAS", "MATRICULAS_TURMAS", "MATRICULA_MODULO", "AVALIACOES"})
+            executar(
+                QStringLiteral("alter sequence GEN_%1_ID restart with %2")
+                    .arg(QString::fromLatin1(tabela))
+                    .arg(SqlDataSet::scalar(QStringLiteral("select max(ID) from %1").arg(QString::fromLatin1(tabela)))
+                             .toLongLong()));
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return false;
+    }
+    std::printf("classes: %s of about 40 students, %s marks\n", numero(turmas()).constData(),
+        numero(8 * escala().alunos).constData());
+    std::fflush(stdout);
+    return true;
+}
+
+} // namespace Bench

@@ -111,5 +111,9 @@ int main(int argc, char **argv)
     std::printf("one search by name:                %8.1f ms (goal < 200 ms)\n", pesquisar);
     std::printf("one search without accents (joao): %8.1f ms (goal < 200 ms), %d rows listed\n", semAcento, achados);
     std::printf("  plan of the search: %s\n", qPrintable(planoBusca));
-    return 0;
+    Bench::meta("Alunos: open to the search page", abrir, 1000);
+    Bench::meta("Alunos: open on a student, every page", abrirAluno, 150);
+    Bench::meta("Alunos: one search by name", pesquisar, 200);
+    Bench::meta("Alunos: one search without accents (joao)", semAcento, 200);
+    return Bench::concluir();
 }

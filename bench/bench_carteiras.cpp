@@ -19,6 +19,7 @@ const int kTela = 50; // rows of a first screenful
 void report(const char *what, double busca, double plano)
 {
     std::printf("%-46s picker %8.3f ms   plain %8.3f ms   (goal < 300 ms)\n", what, busca, plano);
+    Bench::meta(QByteArray("card picker: ") + what, busca, 300, plano);
 }
 
 void listar(const QString &texto)
@@ -87,5 +88,6 @@ int main(int argc, char **argv)
         CartoesAlunos::adicionar(*cartoes, aluno, foto, empresa, entidade->configuracoes(), QDate());
     });
     std::printf("%-46s %8.3f ms\n", "one card added (its photo read)", cartao);
-    return 0;
+    Bench::meta("card picker: one card added (its photo read)", cartao, 0);
+    return Bench::concluir();
 }

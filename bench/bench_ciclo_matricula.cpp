@@ -442,8 +442,18 @@ int main(int argc, char **argv)
         mediana(porOperacao) / mediana(nosso));
     std::printf(
         "  locked %lld enrolments, %lld history rows, %lld instalments cancelled\n", trancadas, historico, canceladas);
+    Bench::meta("enrolment lock chain, one operation", mediana(nosso), 100, mediana(cru), 1.5);
+    Bench::meta("enrolment lock, the windows' operation", mediana(porOperacao), 100);
+    {
+        Bench::Meta razao;
+        razao.medida = "enrolment lock: operation / lock chain";
+        razao.mediana = mediana(porOperacao) / mediana(nosso);
+        razao.unidade = "x";
+        razao.ate = 1.05;
+        Bench::registrar(razao);
+    }
     if (trancadas != 3 * vezes + 3)
-        return 1;
+        return Bench::concluir(1);
 
     // New enrolments: the operation beside the plain statements.
     Bench::executar(
@@ -459,7 +469,7 @@ int main(int argc, char **argv)
         OperacoesMatricula::gravar(pedido()); // a running server's cache
     } catch (const EAbort &) {
         std::fprintf(stderr, "the enrolment save was refused\n");
-        return 1;
+        return Bench::concluir(1);
     }
     matriculaPlana();
     PaginaAntiga antiga;
@@ -489,5 +499,14 @@ int main(int argc, char **argv)
     std::printf("  operation / former save                    %8.2f    (goal <= 1.05)\n",
         mediana(operacao) / mediana(anterior));
     std::printf("  saved %lld enrolments, %lld instalments\n", novas, parcelas);
-    return novas == 3 * vezes + 3 && parcelas == 13 * novas ? 0 : 1;
+    Bench::meta("new enrolment saved (12 instalments and the fee)", mediana(operacao), 0, mediana(plana));
+    {
+        Bench::Meta razao;
+        razao.medida = "new enrolment saved: operation / former save";
+        razao.mediana = mediana(operacao) / mediana(anterior);
+        razao.unidade = "x";
+        razao.ate = 1.05;
+        Bench::registrar(razao);
+    }
+    return Bench::concluir(novas == 3 * vezes + 3 && parcelas == 13 * novas ? 0 : 1);
 }

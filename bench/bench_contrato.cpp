@@ -75,5 +75,6 @@ int main(int argc, char **argv)
         restantes = editor.toPlainText().count(QStringLiteral("<NOME_ALUNO>"), Qt::CaseInsensitive);
     });
     std::printf("%-40s %9.1f ms  (goal < 1000 ms)\n", "one contract generated", ms);
-    return restantes == 0 ? 0 : 1;
+    Bench::meta("one contract generated", ms, 1000);
+    return Bench::concluir(restantes == 0 ? 0 : 1);
 }

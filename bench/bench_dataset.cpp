@@ -26,7 +26,10 @@ void report(const char *what, double dataset, double raw, double goal = 1.5)
 {
     std::printf("%-52s dataset %8.3f ms   raw %8.3f ms   ratio %5.2f (goal <= %.1f)\n", what, dataset, raw,
         dataset / raw, goal);
+    Bench::meta(QByteArray("data set: ") + what, dataset, 0, raw, goal);
 }
+
+double megabytes(qint64 bytes) { return double(bytes) / 1048576.0; }
 
 // A plain select: its own read transaction, the first `rows` rows read.
 void rawSelect(const QString &sql, int rows, const QVariantHash &params = {})
@@ -123,7 +126,8 @@ int main(int argc, char **argv)
                             : QStringLiteral("select * from DIAS order by DIAS desc"),
             50);
     });
-    report(qPrintable(QStringLiteral("header-click sort of %1 rows, first screenful").arg(rows)), sortDs, sortRaw);
+    std::printf("(%d rows)\n", rows);
+    report("header-click sort of every row, first screenful", sortDs, sortRaw);
 
     // Scrolling: from the top of the open register down to row 100 000, then
     // one screenful read there.
@@ -136,7 +140,8 @@ int main(int argc, char **argv)
     });
     const double scrollRaw =
         Bench::medianMs(5, [&] { rawSelect(QStringLiteral("select * from DIAS order by id desc"), meio + 30); });
-    report(qPrintable(QStringLiteral("scroll to row %1 and read a screenful").arg(meio)), scrollDs, scrollRaw);
+    std::printf("(row %d)\n", meio);
+    report("scroll to the middle row and read a screenful", scrollDs, scrollRaw);
     SqlDataSet &aberto = q->TQuery();
     aberto.setRecNo(meio);
     const double screenful = Bench::medianMs(runs, [&] {
@@ -145,6 +150,7 @@ int main(int argc, char **argv)
     });
     std::printf("%-52s dataset %8.3f ms   (goal < 100 ms)\n",
         qPrintable(QStringLiteral("next screenful past row %1").arg(meio)), screenful);
+    Bench::meta("data set: next screenful past the middle row", screenful, 100);
 
     // "Último": the last screenful read from the end of the list, beside the
     // plain select in reverse order and the fetch of every row it replaced.
@@ -169,7 +175,13 @@ int main(int argc, char **argv)
             rawSelect(QStringLiteral("select * from DIAS order by id rows 1 to 50"), 50);
         });
         report("open, then \"Último\": the last screenful", ultimoDs, ultimoRaw);
-        std::printf("%-52s resident memory %+.1f MB (goal < +50 MB)\n", "", double(depois - antes) / 1048576.0);
+        std::printf("%-52s resident memory %+.1f MB (goal < +50 MB)\n", "", megabytes(depois - antes));
+        Bench::Meta m;
+        m.medida = "data set: \"Último\", resident memory growth";
+        m.mediana = megabytes(depois - antes);
+        m.unidade = "MB";
+        m.ate = 50;
+        Bench::registrar(m);
         const double tudo = Bench::medianMs(3, [&] {
             q->openQuery(QStringLiteral("DIAS"));
             q->TQuery().fetchAll();
@@ -262,8 +274,9 @@ int main(int argc, char **argv)
         std::sort(tempos.begin(), tempos.end());
         std::printf("%-52s dataset %8.3f ms   (goal < 200 ms; %s)\n", "reconnect after a dropped attachment",
             tempos[tempos.size() / 2], p.host.isEmpty() ? "embedded engine" : "through the server");
+        Bench::meta("data set: reconnect after a dropped attachment", tempos[tempos.size() / 2], 200);
     }
     q.reset();
     Database::closeThreadConnection();
-    return 0;
+    return Bench::concluir();
 }

@@ -178,5 +178,8 @@ int main(int argc, char **argv)
     std::printf("%-52s %9.1f ms  (goal < 1000 ms)\n", "model + readers + generation (Gerar documento)", gerar);
     std::printf("tags left in the generated text: %lld; the ten classes, modules and materials %s\n",
         static_cast<long long>(restantes), listas ? "written" : "MISSING");
-    return restantes == 0 && listas ? 0 : 1;
+    Bench::meta("document: model put in the editor", carga, 0);
+    Bench::meta("document: the readers of one enrolment", leitores, 0);
+    Bench::meta("document: model + readers + generation", gerar, 1000);
+    return Bench::concluir(restantes == 0 && listas ? 0 : 1);
 }

@@ -21,6 +21,7 @@ namespace {
 void report(const char *what, double ours, double raw)
 {
     std::printf("%-46s program %8.2f ms   plain SQL %8.2f ms   ratio %5.2f\n", what, ours, raw, ours / raw);
+    Bench::meta(what, ours, 300, raw, 1.5);
 }
 
 void totaisPlanos()
@@ -91,5 +92,5 @@ int main(int argc, char **argv)
     report("Matrículas por funcionários (a month)",
         Bench::medianMs(runs, [&] { funcionarios->ordenarPesquisar(m, ano, nullptr); }),
         Bench::medianMs(runs, [&] { funcionariosPlano(m, ano); }));
-    return 0;
+    return Bench::concluir();
 }

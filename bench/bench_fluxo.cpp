@@ -17,9 +17,20 @@ namespace {
 
 const int kTela = 40; // rows of a first screen
 
-void report(const char *what, double ours, double raw)
+// The phase being measured, named in each measure.
+const char *fase = "";
+
+// No time goal of their own here (the month's first screens have theirs in
+// bench_planos); a month's totals must not grow with the years.
+void report(const char *what, double ours, double raw, bool plana = false)
 {
     std::printf("%-46s program %8.2f ms   plain SQL %8.2f ms   ratio %5.2f\n", what, ours, raw, ours / raw);
+    Bench::Meta m;
+    m.medida = QByteArray(what) + " (" + fase + ')';
+    m.mediana = ours;
+    m.limite = raw;
+    m.plana = plana;
+    Bench::registrar(m);
 }
 
 // The school's enrolments (100 000 at the default size), each of ten monthly instalments over the last six years and
@@ -179,14 +190,15 @@ int main(int argc, char **argv)
         previsaoPlana(mes, fimMes); // warm the page cache for both sides
         report("forecast of the month (3 screens + totals)",
             Bench::medianMs(runs, [&] { previsaoPrograma(mes, fimMes); }),
-            Bench::medianMs(runs, [&] { previsaoPlana(mes, fimMes); }));
+            Bench::medianMs(runs, [&] { previsaoPlana(mes, fimMes); }), true);
         report("cash flow of a month", Bench::medianMs(runs, [&] { fluxoPrograma(mesPassado, mes.addDays(-1)); }),
-            Bench::medianMs(runs, [&] { fluxoPlano(mesPassado, mes.addDays(-1)); }));
+            Bench::medianMs(runs, [&] { fluxoPlano(mesPassado, mes.addDays(-1)); }), true);
         report("cash flow of a year", Bench::medianMs(runs, [&] { fluxoPrograma(ano, hoje); }),
             Bench::medianMs(runs, [&] { fluxoPlano(ano, hoje); }));
         std::fflush(stdout);
     };
     std::printf("-- index statistics never computed (a database grown from empty)\n");
+    fase = "no statistics";
     medir();
     {
         QStringList indices;
@@ -201,6 +213,7 @@ int main(int argc, char **argv)
             Bench::executar(QStringLiteral("set statistics index %1").arg(i));
     }
     std::printf("-- index statistics computed\n");
+    fase = "statistics";
     medir();
-    return 0;
+    return Bench::concluir();
 }

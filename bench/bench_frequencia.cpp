@@ -21,6 +21,7 @@ void report(const char *what, double programa, double cru, double meta)
 {
     std::printf("%-45s program %8.3f ms   raw %8.3f ms   ratio %5.2f (goal < %.0f ms%s)\n", what, programa, cru,
         programa / cru, meta, meta >= 200 ? ", ratio <= 1.5" : "");
+    Bench::meta(QByteArray("Frequência: ") + what, programa, meta, cru, meta >= 200 ? 1.5 : qQNaN());
 }
 } // namespace
 
@@ -61,5 +62,5 @@ int main(int argc, char **argv)
     });
     report("one student's marks (click)", aluno, alunoCru, 50);
     std::printf("plan: %s\n", qPrintable(Bench::plano(entidade->dados().sql(), {{QStringLiteral("m"), matricula}})));
-    return 0;
+    return Bench::concluir();
 }

@@ -21,9 +21,10 @@ namespace {
 const int kTela = 50; // rows of a first screenful
 const int kMatriculas = int(Bench::escala().matriculas());
 
-void report(const char *what, double janela, double raw, const char *meta)
+void report(const char *what, double janela, double raw, const char *meta, double ateMs = 0, double razao = qQNaN())
 {
     std::printf("%-50s %8.3f ms   raw %8.3f ms   ratio %5.2f %s\n", what, janela, raw, janela / raw, meta);
+    Bench::meta(QByteArray("Lista de matrículas: ") + what, janela, ateMs, raw, razao);
 }
 
 void lerTela(DataSet &ds)
@@ -93,7 +94,7 @@ int main(int argc, char **argv)
     primeiraTelaConsulta();
     primeiraTelaPlana();
     report("first screen of \"Lista de matrículas\" (query)", Bench::medianMs(runs, primeiraTelaConsulta),
-        Bench::medianMs(runs, primeiraTelaPlana), "(goal <= 1.5)");
+        Bench::medianMs(runs, primeiraTelaPlana), "(goal <= 1.5)", 0, 1.5);
     const double janela = Bench::medianMs(runs, [] {
         TFormRelatorioListaMatriculas j;
         j.show();
@@ -101,6 +102,7 @@ int main(int argc, char **argv)
         j.paginas->grade(0)->repaint();
     });
     std::printf("%-50s %8.3f ms   (created, shown, grid painted)\n", "first screen of the window itself", janela);
+    Bench::meta("Lista de matrículas: first screen of the window itself", janela, 0);
 
     TFormRelatorioListaMatriculas j;
     j.show();
@@ -115,9 +117,9 @@ int main(int argc, char **argv)
         QApplication::processEvents();
     });
     const double plano = Bench::medianMs(runs, [alunos] { detalhesPlanos(alunos / 2, kMatriculas / 2); });
-    report("detail refresh of a click on an enrolment", clique, plano, "(goal < 100 ms)");
+    report("detail refresh of a click on an enrolment", clique, plano, "(goal < 100 ms)", 100);
     report("the record sheet's query class made (7 sources)",
         Bench::medianMs(runs, [] { (void)TEntityRelatorioFichaCadastrAlunos::New(); }), plano,
         "(no table read: beside one refresh)");
-    return 0;
+    return Bench::concluir();
 }

@@ -24,6 +24,7 @@ void report(const char *what, double lookup, double raw)
 {
     std::printf("%-50s lookup %8.3f ms   raw %8.3f ms   ratio %5.2f (goal <= 1.5; < 100 ms)\n", what, lookup, raw,
         lookup / raw);
+    Bench::meta(QByteArray("student lookup: ") + what, lookup, 100, raw, 1.5);
 }
 
 // The lookup as the window drives it: a new object, then the search.
@@ -137,8 +138,8 @@ int main(int argc, char **argv)
         const int matricula = int(Bench::escala().matriculas() * 54321 / 100000);
         const QString texto = QString::number(matricula);
         listar(QStringLiteral("Matricula"), texto);
-        report(qPrintable(QStringLiteral("search by enrolment number (%1)").arg(matricula)),
-            Bench::medianMs(runs, [&] { listar(QStringLiteral("Matricula"), texto); }),
+        std::printf("(enrolment number %d)\n", matricula);
+        report("search by enrolment number", Bench::medianMs(runs, [&] { listar(QStringLiteral("Matricula"), texto); }),
             Bench::medianMs(runs, [&] { matriculaPelaChave(matricula); }));
         std::printf("%-50s plain SQL through the view %8.3f ms (for comparison)\n", "",
             Bench::medianMs(5, [&] { matriculaPelaVisao(matricula); }));
@@ -159,6 +160,7 @@ int main(int argc, char **argv)
         j.DBGrid1->repaint();
     });
     std::printf("%-50s window %8.3f ms   (goal < 100 ms)\n", "show the student lookup window", janela);
+    Bench::meta("student lookup: show the window", janela, 100);
     TFormLocalizarRegistro j;
     j.prepararTabelaAlunos(QStringLiteral("Código"), QStringLiteral("Nome do aluno"), QStringLiteral("CPF"),
         QStringLiteral("Matricula"), QStringLiteral("CADASTRO_ALUNO"));
@@ -170,5 +172,6 @@ int main(int argc, char **argv)
         j.DBGrid1->repaint();
     });
     std::printf("%-50s window %8.3f ms   (goal < 100 ms)\n", "search by name in the open window", busca);
-    return 0;
+    Bench::meta("student lookup: search by name in the open window", busca, 100);
+    return Bench::concluir();
 }

@@ -26,6 +26,7 @@ const QString kPlano = QStringLiteral(" PLAN (MENSALIDADES INDEX (MENSALIDADES_S
 void report(const char *what, double janela, double raw)
 {
     std::printf("%-52s window %8.2f ms   plain SQL %8.2f ms   ratio %5.2f\n", what, janela, raw, janela / raw);
+    Bench::meta(what, janela, 300, raw, 1.5);
 }
 
 QVariantHash hoje() { return {{QStringLiteral("D"), Clock::today()}, {QStringLiteral("S"), QStringLiteral("Nao")}}; }
@@ -100,5 +101,5 @@ int main(int argc, char **argv)
     report("\"Nome\" search (mar) with count and total", Bench::medianMs(runs, buscar),
         Bench::medianMs(runs, [] { nomePlano(QStringLiteral("MAR")); }));
     std::printf("   (shown: %s rows, %s)\n", qPrintable(j.lblTotalRegistros->text()), qPrintable(j.lblTotal->text()));
-    return 0;
+    return Bench::concluir();
 }

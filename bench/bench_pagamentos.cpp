@@ -41,6 +41,7 @@ void report(const char *what, int linhas, double ours, double raw)
 {
     std::printf(
         "%-44s %6d rows   program %8.2f ms   plain SQL %8.2f ms   ratio %5.2f\n", what, linhas, ours, raw, ours / raw);
+    Bench::meta(QByteArray("Quitar uma mensalidade: ") + what, ours, 0, raw);
 }
 
 // The window as the user opens it: made, shown, its first screen drawn.
@@ -231,7 +232,14 @@ int main(int argc, char **argv)
         const QString reverso = QStringLiteral("select * from MENSALIDADES where SITUACAO || '' = 'Sim' order by ID desc");
         report("\"Último\" on the list", lista.DBGrid1->model()->rowCount(), tempos[tempos.size() / 2],
             Bench::medianMs(runs, [&] { plano(reverso); }));
-        std::printf("%-44s resident memory %+.1f MB (goal < +50 MB)\n", "", double(residente() - antes) / 1048576.0);
+        const double crescimento = double(residente() - antes) / 1048576.0;
+        std::printf("%-44s resident memory %+.1f MB (goal < +50 MB)\n", "", crescimento);
+        Bench::Meta m;
+        m.medida = "Quitar uma mensalidade: \"Último\", resident memory growth";
+        m.mediana = crescimento;
+        m.unidade = "MB";
+        m.ate = 50;
+        Bench::registrar(m);
     }
 
     TFormPagarMensalidade janela;
@@ -275,7 +283,7 @@ int main(int argc, char **argv)
         const QList<QPair<int, Money>> parcelas = abertas(3 * (runs + 1));
         if (parcelas.size() < 3 * (runs + 1)) {
             std::printf("not enough open instalments to pay\n");
-            return 1;
+            return Bench::concluir(1);
         }
         qsizetype proxima = 0;
         auto seguinte = [&] { return parcelas.at(proxima++); };
@@ -290,6 +298,8 @@ int main(int argc, char **argv)
         std::printf("%-44s operation %8.2f ms   entity alone %8.2f ms   plain SQL %8.2f ms   "
                     "operation/entity %5.2f\n",
             "paying one instalment", operacao, entidade, sql, operacao / entidade);
+        Bench::meta("paying one instalment (operation)", operacao, 0, sql);
+        Bench::meta("paying one instalment (entity alone)", entidade, 0, sql);
         auto caixa = std::make_shared<TClasseEntityContrleCaixa>();
         const double trava = Bench::medianMs(runs, [&] {
             Database::Transaction t;
@@ -297,7 +307,8 @@ int main(int argc, char **argv)
             t.commit();
         });
         std::printf("%-44s %8.2f ms\n", "the desk's locked check alone", trava);
+        Bench::meta("the desk's locked check alone", trava, 0);
         Dialogs::install(nullptr);
     }
-    return 0;
+    return Bench::concluir();
 }

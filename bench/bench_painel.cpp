@@ -27,6 +27,11 @@ void report(const char *what, double ours, double raw)
     std::printf("%-46s program %8.2f ms   plain SQL %8.2f ms   ratio %5.2f\n", what, ours, raw, ours / raw);
 }
 
+// The dashboard refreshes every few seconds on every desk, and the quick
+// search answers as the person types: both must feel instant at any size.
+const double kMetaPainel = 20;
+const double kMetaBusca = 20;
+
 bool run(const QString &sql)
 {
     try {
@@ -78,12 +83,19 @@ int buscaPrograma(iPesquisarAlunos &pesquisa, const QString &texto)
     return n;
 }
 
-void medirPainel(int runs)
+void medirPainel(int runs, const char *fase)
 {
     painelPlano(); // warm the page cache for both sides
     const double painel = Bench::medianMs(runs, [] { (void)PainelContadores::calcular(); });
     const double painelSql = Bench::medianMs(runs, [&] { painelPlano(); });
     report("dashboard refresh (five counts)", painel, painelSql);
+    Bench::Meta m;
+    m.medida = QByteArray("dashboard refresh (five counts, ") + fase + ')';
+    m.mediana = painel;
+    m.limite = painelSql;
+    m.ate = kMetaPainel;
+    m.plana = true;
+    Bench::registrar(m);
 }
 
 void titulo(const char *texto) { std::printf("-- %s\n", texto); }
@@ -116,7 +128,7 @@ int main(int argc, char **argv)
 
     const int runs = 25;
     titulo("index statistics never computed (a database grown from empty); default page cache");
-    medirPainel(9);
+    medirPainel(9, "no statistics");
 
     {
         QStringList indices;
@@ -131,7 +143,7 @@ int main(int argc, char **argv)
             run(QStringLiteral("set statistics index %1").arg(i));
     }
     titulo("index statistics computed; default page cache");
-    medirPainel(runs);
+    medirPainel(runs, "statistics");
 
     // As the main window runs it: on a worker with a connection of its own.
     const double worker = Bench::medianMs(9, [] {
@@ -143,6 +155,12 @@ int main(int argc, char **argv)
     });
     std::printf("%-46s program %8.2f ms   (its connection opened and closed each time)\n",
         "dashboard refresh on a worker thread", worker);
+    {
+        Bench::Meta m;
+        m.medida = "dashboard refresh on a worker thread (connection included)";
+        m.mediana = worker;
+        Bench::registrar(m);
+    }
 
     {
         auto pesquisa = TEntityPesquisarAluno::New();
@@ -160,6 +178,12 @@ int main(int argc, char **argv)
             char rotulo[64];
             std::snprintf(rotulo, sizeof rotulo, "%s, %d rows", c.rotulo, linhas);
             report(rotulo, ours, raw);
+            Bench::Meta m;
+            m.medida = c.rotulo;
+            m.mediana = ours;
+            m.limite = raw;
+            m.ate = kMetaBusca;
+            Bench::registrar(m);
         }
     }
 
@@ -174,8 +198,8 @@ int main(int argc, char **argv)
     if (gfix.waitForFinished(60000) && gfix.exitCode() == 0) {
         Database::open();
         titulo("index statistics computed; page cache of 20 000 pages (gfix -buffers)");
-        medirPainel(runs);
+        medirPainel(runs, "page cache of 20 000");
         Database::closeThreadConnection();
     }
-    return 0;
+    return Bench::concluir();
 }

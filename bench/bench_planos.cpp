@@ -54,7 +54,11 @@ struct Medida
     double meta; // ms; 0: none
     std::function<void()> programa;
     QList<Sql> plano; // the same rows in plain SQL
+    bool plana = false; // must not grow with the data
 };
+
+// The phase being measured, named in each measure.
+const char *fase_ = "";
 
 QString planoDe(const QString &sql, const QVariantHash &params)
 {
@@ -104,12 +108,13 @@ void medir(const Medida &m, std::vector<Resultado> &resultados)
     plano();
     const double ours = Bench::medianMs(kRuns, m.programa);
     const double raw = Bench::medianMs(kRuns, plano);
-    if (m.meta > 0)
-        std::printf("%-46s program %8.2f ms   plain SQL %8.2f ms   ratio %5.2f   goal < %.0f ms %s\n", m.nome, ours,
-            raw, ours / raw, m.meta, ours < m.meta ? "met" : "NOT MET");
-    else
-        std::printf(
-            "%-46s program %8.2f ms   plain SQL %8.2f ms   ratio %5.2f   (no goal)\n", m.nome, ours, raw, ours / raw);
+    Bench::Meta meta;
+    meta.medida = QByteArray(m.nome) + " (" + fase_ + ')';
+    meta.mediana = ours;
+    meta.limite = raw;
+    meta.ate = m.meta > 0 ? m.meta : qQNaN();
+    meta.plana = m.plana;
+    Bench::registrar(meta);
     for (qsizetype i = 0; i < sentencas.size(); ++i)
         std::printf("      program: %s\n               %s\n", qPrintable(sentencas.at(i).simplified()),
             qPrintable(planoDe(sentencas.at(i), valores.at(i))));
@@ -145,9 +150,10 @@ Sql matriculaPelaChave(int matricula)
         params};
 }
 
-std::vector<Resultado> fase(const char *titulo)
+std::vector<Resultado> fase(const char *titulo, const char *curto)
 {
     std::printf("\n== %s ==\n", titulo);
+    fase_ = curto;
     std::vector<Resultado> r;
     const QDate hoje = Clock::today();
     const QDate inicioMes(hoje.year(), hoje.month(), 1);
@@ -240,8 +246,14 @@ std::vector<Resultado> fase(const char *titulo)
                                       "< :D and SITUACAO = :S"),
                 atrasadas, 1, 23);
         });
-        std::printf("%-46s program %8.2f ms   plain SQL %8.2f ms   (no goal: shown after the first screen; %s)\n",
-            "overdue report totals shown (background)", vezes[vezes.size() / 2], plain, qPrintable(contagem));
+        std::printf("      shown: %s\n", qPrintable(contagem));
+        Bench::Meta m;
+        m.medida = QByteArray("overdue report totals shown (background) (") + fase_ + ')';
+        m.mediana = vezes[vezes.size() / 2];
+        m.limite = plain;
+        m.ate = 20;
+        m.plana = true;
+        Bench::registrar(m);
     }
     {
         QVariantHash p = atrasadas;
@@ -294,7 +306,7 @@ std::vector<Resultado> fase(const char *titulo)
     {
         const QString nao = QStringLiteral("Nao");
         const QVariantHash hs{{QStringLiteral("h"), hoje}, {QStringLiteral("s"), nao}};
-        medir({"dashboard refresh (five counters)", 100, [] { (void)PainelContadores::calcular(); },
+        medir({"dashboard refresh (five counters)", 20, [] { (void)PainelContadores::calcular(); },
                   {{QStringLiteral("select count(*) from MENSALIDADES where DATA_VENCIMENTO < :h and SITUACAO = :s"),
                        hs, 1},
                       {QStringLiteral("select count(*) from MENSALIDADES where DATA_VENCIMENTO = :h and SITUACAO = :s"),
@@ -308,14 +320,13 @@ std::vector<Resultado> fase(const char *titulo)
                       {QStringLiteral("select count(*) from MATRICULA where DATA_MATRICULA between :h and :h"),
                           {{QStringLiteral("h"), hoje}}, 1},
                       {QStringLiteral("select count(*) from RECADOS_ALUNOS where DATA_AVISO = :h and VISTO = :s"), hs,
-                          1}}},
+                          1}},
+                  true},
             r);
     }
     {
         auto pesquisa = TEntityPesquisarAluno::New();
-        // No goal: bounded by the contains-match over every student's name,
-        // which no index serves.
-        medir({"quick search \"xyz\" (no match)", 0,
+        medir({"quick search \"xyz\" (no match)", 20,
                   [&pesquisa] {
                       pesquisa->getCampo(QStringLiteral("NOME_ALUNO")).getValor(QStringLiteral("xyz")).sqlPesquiar();
                       primeiraTela(pesquisa->dados());
@@ -351,7 +362,7 @@ int main(int argc, char **argv)
         qPrintable(SqlDataSet::scalar(QStringLiteral("select RDB$STATISTICS from RDB$INDICES "
                                                      "where RDB$INDEX_NAME = 'MENSALIDADES_VENCIMENTO'"))
                        .toString()));
-    const std::vector<Resultado> sem = fase("index statistics never computed");
+    const std::vector<Resultado> sem = fase("index statistics never computed", "no statistics");
     {
         // As the program does it: handed to the background worker.
         QElapsedTimer t;
@@ -367,9 +378,9 @@ int main(int argc, char **argv)
         qPrintable(SqlDataSet::scalar(QStringLiteral("select RDB$STATISTICS from RDB$INDICES "
                                                      "where RDB$INDEX_NAME = 'MENSALIDADES_VENCIMENTO'"))
                        .toString()));
-    const std::vector<Resultado> com = fase("index statistics computed");
+    const std::vector<Resultado> com = fase("index statistics computed", "statistics");
     std::printf("\n== summary (program ms: never computed / computed) ==\n");
     for (size_t i = 0; i < sem.size() && i < com.size(); ++i)
         std::printf("%-46s %8.2f / %8.2f\n", sem[i].nome.toUtf8().constData(), sem[i].programa, com[i].programa);
-    return 0;
+    return Bench::concluir();
 }

@@ -49,6 +49,7 @@ void relatar(const char *what, double programa, double plano)
 {
     std::printf("%-52s program %8.2f ms   plain SQL %8.2f ms   (goal under %.0f ms: %s)\n", what, programa, plano,
         kMeta, programa < kMeta ? "ok" : "OVER");
+    Bench::meta("Pós-venda: " + QByteArray(what).trimmed(), programa, kMeta, plano);
 }
 
 void mostrarPlano(const char *what, const QString &sql, const QVariantHash &params = {})
@@ -281,5 +282,5 @@ int main(int argc, char **argv)
         relatar("  a due-date range (a month)", programaData, planoData);
     }
     Dialogs::install(nullptr);
-    return 0;
+    return Bench::concluir();
 }

@@ -138,5 +138,8 @@ int main(int argc, char **argv)
         *std::max_element(cheia.trabalhador.begin(), cheia.trabalhador.end()));
     std::printf("  rows of room 1 carrying its new name: %lld of %lld\n", reescritas, porSala);
     SegundoPlano::encerrar();
-    return reescritas == porSala ? 0 : 1;
+    Bench::meta("room rename: save returns, no class rows", mediana(vazia.salvar), 100);
+    Bench::meta("room rename: save returns, many class rows", mediana(cheia.salvar), 100);
+    Bench::meta("room rename: background rewrite of the room's rows done", mediana(cheia.trabalhador), 1000);
+    return Bench::concluir(reescritas == porSala ? 0 : 1);
 }

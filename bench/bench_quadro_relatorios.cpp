@@ -51,6 +51,7 @@ int main(int argc, char **argv)
     {
         const char *nome;
         std::function<void()> abrir;
+        double meta = 0; // ms; 0: none
     };
     const QList<Caso> casos{
         {"Relatório de matrículas", [] { primeiraTela<TFormRelatorioMatriculas>(); }},
@@ -66,7 +67,8 @@ int main(int argc, char **argv)
             [] {
                 primeiraTela<TFormRelatorioMensalidadesAtrasadas>(
                     [](TFormRelatorioMensalidadesAtrasadas &j) { j.selecionarMensalidadesHoje(); });
-            }},
+            },
+            50},
         {"Mensalidades com vencimento para hoje",
             [] {
                 primeiraTela<TFormMensalidadesVencimentoHoje>(
@@ -76,11 +78,15 @@ int main(int argc, char **argv)
     const int runs = 15;
     for (const Caso &c : casos) {
         c.abrir(); // warm the page cache
-        std::printf("%-48s first screen %8.2f ms\n", c.nome, Bench::medianMs(runs, c.abrir));
+        const double ms = Bench::medianMs(runs, c.abrir);
+        std::printf("%-48s first screen %8.2f ms\n", c.nome, ms);
+        // The overdue report's first screen has its goal; the others are
+        // figures to hold release after release.
+        Bench::meta(QByteArray("report frame: ") + c.nome, ms, c.meta);
     }
     // The totals the windows asked for may still be counting: the worker is
     // stopped (its count cancelled) before the database and the application
     // go.
     SegundoPlano::encerrar();
-    return 0;
+    return Bench::concluir();
 }

@@ -107,8 +107,14 @@ int main(int argc, char **argv)
     std::printf("  first preview page (laid out on demand):        %8.1f ms\n", primeiraSobDemanda);
     std::printf("  whole PDF:                                      %8.1f ms = %.0f rows/s   (goal >= 5000 rows/s)\n",
         tempoPdf, Linhas / (tempoPdf / 1000.0));
-    const bool ok = primeiraComTotal < 1000 && Linhas / (tempoPdf / 1000.0) >= 5000;
-    std::printf("  %s\n", ok ? "goals met" : "GOALS NOT MET");
+    Bench::meta("report list: first preview page (with page count)", primeiraComTotal, 1000);
+    Bench::meta("report list: first preview page (laid out on demand)", primeiraSobDemanda, 0);
+    Bench::Meta m;
+    m.medida = "report list: whole PDF";
+    m.mediana = Linhas / (tempoPdf / 1000.0);
+    m.unidade = "rows/s";
+    m.minimo = 5000;
+    Bench::registrar(m);
     // A smaller list runs the engine end to end; its rates say nothing.
-    return ok || Linhas < 10000 ? 0 : 1;
+    return Bench::concluir();
 }

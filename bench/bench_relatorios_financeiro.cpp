@@ -1,7 +1,8 @@
 // "Relatório Mensalidades" and "Mensalidades atrasadas por responsável" on
 // a school of 1 000 000 instalments: each window created and shown, its
 // first screen painted and its totals worked out, beside the plain
-// statements of the same rows on the same connection (goal <= 1.5x).
+// statements of the same rows on the same connection (goal <= 1.5x); the
+// first screen under 50 ms and the totals 20 ms after it.
 #include "Bench.Comum.h"
 #include "Bench.Escola.h"
 #include "Clock.h"
@@ -11,10 +12,13 @@
 #include "Registro.Subsistemas.h"
 #include "Segundo.Plano.h"
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -45,18 +49,57 @@ void responsavelPlano()
     totais(sql, p);
 }
 
-template <class Abrir> auto janela(Abrir criar)
+// The window opened `runs` times: the medians of its first screen, of its
+// totals shown after that screen (the background worker's part), and of the
+// whole.
+struct Tempos
 {
-    return [criar] {
+    double tela, totais, tudo;
+};
+
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+template <class Abrir> Tempos janela(int runs, Abrir criar)
+{
+    std::vector<double> tela, totais, tudo;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
         auto j = criar();
         j->show();
         QApplication::processEvents();
         j->DBGrid1->repaint();
+        const double primeira = double(t.nsecsElapsed()) / 1e6;
         // The totals come from the background worker: wait for them, so the
         // figure is the whole of what the window shows.
         SegundoPlano::aguardar();
         QApplication::processEvents();
-    };
+        const double fim = double(t.nsecsElapsed()) / 1e6;
+        tela.push_back(primeira);
+        totais.push_back(fim - primeira);
+        tudo.push_back(fim);
+    }
+    return {mediana(tela), mediana(totais), mediana(tudo)};
+}
+
+// The whole window beside the plain statements, then its parts: a first
+// screen under 50 ms, as every first screen, and totals that follow it
+// within 20 ms at any size.
+void medir(const QByteArray &nome, const Tempos &t, double plano)
+{
+    report(nome.constData(), t.tudo, plano);
+    Bench::meta(nome + ": first screen and totals", t.tudo, 0, plano, 1.5);
+    Bench::meta(nome + ": first screen", t.tela, 50);
+    Bench::Meta m;
+    m.medida = nome + ": totals after the first screen";
+    m.mediana = t.totais;
+    m.ate = 20;
+    m.plana = true;
+    Bench::registrar(m);
 }
 
 } // namespace
@@ -78,17 +121,17 @@ int main(int argc, char **argv)
                                      "SITUACAO = 'Nao'")));
     const int runs = 9;
 
-    auto mensalidades = janela([] { return std::make_unique<TFormRelatorioMensalidades>(); });
-    mensalidades();
+    const auto mensalidades = [] { return std::make_unique<TFormRelatorioMensalidades>(); };
+    janela(1, mensalidades); // warm the page cache
     mensalidadesPlano();
-    report("\"Relatório Mensalidades\": first screen and total", Bench::medianMs(runs, mensalidades),
-        Bench::medianMs(runs, mensalidadesPlano));
+    medir("\"Relatório Mensalidades\"", janela(runs, mensalidades), Bench::medianMs(runs, mensalidadesPlano));
 
-    auto responsavel = janela(
-        [] { return std::make_unique<TFormRelatorioQuadro>(RelatoriosFinanceiro::mensalidadesPorResponsavel()); });
-    responsavel();
+    const auto responsavel = [] {
+        return std::make_unique<TFormRelatorioQuadro>(RelatoriosFinanceiro::mensalidadesPorResponsavel());
+    };
+    janela(1, responsavel);
     responsavelPlano();
-    report("guardian window: overdue fees and two totals", Bench::medianMs(runs, responsavel),
+    medir("guardian window (overdue fees, two totals)", janela(runs, responsavel),
         Bench::medianMs(runs, responsavelPlano));
-    return 0;
+    return Bench::concluir();
 }

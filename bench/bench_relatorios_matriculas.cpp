@@ -28,6 +28,7 @@ const int kMatriculas = int(Bench::escala().matriculas());
 void report(const char *what, double janela, double raw)
 {
     std::printf("%-55s report %8.3f ms   raw %8.3f ms   ratio %5.2f (goal <= 1.5)\n", what, janela, raw, janela / raw);
+    Bench::meta(what, janela, 0, raw, 1.5);
 }
 
 double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
@@ -124,7 +125,7 @@ int main(int argc, char **argv)
         const QString t = QString::fromUtf8(texto);
         pesquisaConsulta(t);
         pesquisaPlana(t.toUpper());
-        report(qPrintable(QStringLiteral("prefix search (%1) with its count (query class)").arg(t)),
+        report(QStringLiteral("prefix search (%1) with its count (query class)").arg(t).toUtf8().constData(),
             Bench::medianMs(runs, [&] { pesquisaConsulta(t); }),
             Bench::medianMs(runs, [&] { pesquisaPlana(t.toUpper()); }));
     }
@@ -166,5 +167,12 @@ int main(int argc, char **argv)
         "relatorio_historico_matricula, %d rows, %d pages\n", historico->dados().fetchedCount(), doc->totalPaginas());
     std::printf("  first preview page:  %8.1f ms   (goal < 1000 ms)\n", primeiraPagina);
     std::printf("  whole PDF:           %8.1f ms = %.0f rows/s   (goal >= 5000 rows/s)\n", tempoPdf, porSegundo);
-    return 0;
+    Bench::meta("enrolment history: first preview page", primeiraPagina, 1000);
+    Bench::Meta m;
+    m.medida = "enrolment history: whole PDF";
+    m.mediana = porSegundo;
+    m.unidade = "rows/s";
+    m.minimo = 5000;
+    Bench::registrar(m);
+    return Bench::concluir();
 }

@@ -44,6 +44,7 @@ public:
 void report(const char *what, double ours, double raw)
 {
     std::printf("%-44s program %8.2f ms   plain SQL %8.2f ms   ratio %5.2f\n", what, ours, raw, ours / raw);
+    Bench::meta(QByteArray("renegotiation: ") + what, ours, 0, raw);
 }
 
 void abrir(TFormRenegociarMensalidade &janela)
@@ -237,5 +238,5 @@ int main(int argc, char **argv)
     std::printf("open instalments after the runs: %lld\n",
         Bench::contar(QStringLiteral("select count(*) from MENSALIDADES where ID_MATRICULA = %1 and SITUACAO = 'Nao'")
                           .arg(kMatricula)));
-    return 0;
+    return Bench::concluir();
 }

@@ -128,5 +128,6 @@ int main(int argc, char **argv)
     std::printf("  seven plain UPDATE statements              %8.3f ms\n", cru);
     std::printf("  ratio                                      %8.2f    (goal <= 1.5)\n", nosso / cru);
     std::printf("  rows carrying the final name: %lld\n", copias);
-    return copias > 0 ? 0 : 1;
+    Bench::meta("renaming a student, seven tables, one operation", nosso, 100, cru, 1.5);
+    return Bench::concluir(copias > 0 ? 0 : 1);
 }

@@ -114,5 +114,11 @@ int main(int argc, char **argv)
     });
     std::printf(
         "%-40s %9.1f ms  (%d characters; goal < 500 ms)\n", "editor opened on it from the database", abrir, caracteres);
-    return caracteres == doc.characterCount() ? 0 : 1;
+    Bench::meta("RTF: read (picture kept as it came)", ler, 0);
+    Bench::meta("RTF: write", escrever, 0);
+    Bench::meta("RTF: read into a hidden editor", noEditor, 0);
+    Bench::meta("RTF: read from the database, editor hidden", doBanco, 0);
+    Bench::meta("RTF: the same with the indents", recuo, 0);
+    Bench::meta("RTF: editor opened on it from the database", abrir, 500);
+    return Bench::concluir(caracteres == doc.characterCount() ? 0 : 1);
 }

@@ -223,6 +223,8 @@ int main(int argc, char **argv)
         std::printf("%-40s program %8.2f ms   plain SQL %8.2f ms   ratio %5.2f (goal <= 1.5, under %.0f ms: %s)\n",
             parcelada ? "finishing a 20-line sale, 12 instalments" : "finishing a 20-line sale, cash", a, b, a / b,
             kMetaVenda, veredito(a / b <= 1.5 && a < kMetaVenda));
+        Bench::meta(parcelada ? "finishing a 20-line sale, 12 instalments" : "finishing a 20-line sale, cash", a,
+            kMetaVenda, b, 1.5);
     }
 
     {
@@ -246,6 +248,7 @@ int main(int argc, char **argv)
         std::printf("%-40s program %8.2f ms   plain SQL %8.2f ms   (goal under %.0f ms: %s)   found %s\n",
             "a barcode search", programa, plano, kMetaBusca, veredito(programa < kMetaBusca),
             qPrintable(venda.lblProduto->text()));
+        Bench::meta("sale: a barcode search", programa, kMetaBusca, plano);
         buscar(venda, venda.SearchBox1, cpf());
         const double programaCpf = Bench::medianMs(runs, [&] { buscar(venda, venda.SearchBox1, cpf()); });
         const double planoCpf = Bench::medianMs(runs, [&] {
@@ -255,7 +258,8 @@ int main(int argc, char **argv)
         std::printf("%-40s program %8.2f ms   plain SQL %8.2f ms   (goal under %.0f ms: %s)   found %s\n",
             "a CPF search", programaCpf, planoCpf, kMetaBusca, veredito(programaCpf < kMetaBusca),
             qPrintable(venda.lblCliente->text()));
+        Bench::meta("sale: a CPF search", programaCpf, kMetaBusca, planoCpf);
     }
     Dialogs::install(nullptr);
-    return 0;
+    return Bench::concluir();
 }
