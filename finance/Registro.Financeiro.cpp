@@ -3,6 +3,7 @@
 #include "Direitos.h"
 #include "Operacoes.Mensalidades.h"
 #include "Classe.Carne.Mensalidades.h"
+#include "Pix.Mensalidade.h"
 #include "Classe.Contas.APagar.h"
 #include "Classe.Contas.Tipo.Saida.h"
 #include "Classe.Controle.Caixa.h"
@@ -167,6 +168,7 @@ void Financeiro::registrar()
     Servicos::registrar<iCadastroConfigurarMensalidades>(&TClasseEntityCadastroConfMensalidade::New);
     Servicos::registrar<iMensagemCarne>(&TClasseMensagemCarne::New);
     Servicos::registrar<iCarneMensalidades>(&TCarneMensalidades::New);
+    Servicos::registrar<iPixMensalidade>(&TPixMensalidade::New);
     Servicos::registrar<iJanelasMensalidades>([] { return std::make_shared<JanelasMensalidades>(); });
     Servicos::registrar<iOperacoesMensalidades>(&OperacoesMensalidades::New);
     Colunas::registrar(TClasseEntityMensalidadeMatriculas::colunas());
