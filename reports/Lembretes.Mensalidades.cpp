@@ -7,6 +7,7 @@
 #include "Factory.h"
 #include "Interface.Mensalidades.h"
 #include "Mensagem.WhatsApp.h"
+#include "Pix.Codigo.h"
 #include "Recusa.h"
 #include "Servicos.h"
 #include "Sessao.h"
@@ -25,7 +26,39 @@ const QString kParcela = QStringLiteral(
     "SITUACAO, WHATSAPP_ALUNO, TELEFONE_ALUNO, CELULAR_ALUNO, ID_RESPONSAVEL, RESPONSAVEL, WHATSAPP_RESPONSAVEL, "
     "TELEFONE_RESPONSAVEL, CELULAR_RESPONSAVEL FROM REL_MENSALIDADES_CONTATO WHERE ID = :ID AND SITUACAO = :S");
 
-QString codigoPix(int, Money) { return {}; }
+// What every code of one sending shares: the school's key, name and city.
+struct Recebedor
+{
+    QString chave, nome, cidade;
+
+    static Recebedor ler(SqlDataSet &config)
+    {
+        Recebedor r;
+        if (config.active() && !config.isEmpty())
+            r.chave = config.fieldByName(QStringLiteral("PIX_PAGAMENTO")).asString().trimmed();
+        SqlDataSet empresa;
+        empresa.setSQL(QStringLiteral("SELECT FIRST 1 NOME_FANTASIA, RAZAO_SOCIAL, CIDADE FROM DADOS_EMPRESA ORDER BY ID"));
+        empresa.open();
+        if (!empresa.isEmpty()) {
+            r.nome = empresa.fieldByName(QStringLiteral("NOME_FANTASIA")).asString().trimmed();
+            if (r.nome.isEmpty())
+                r.nome = empresa.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString().trimmed();
+            r.cidade = empresa.fieldByName(QStringLiteral("CIDADE")).asString().trimmed();
+        }
+        return r;
+    }
+
+    // The instalment's code for the amount; empty while the school has no
+    // valid key, name or city (nothing PIX is offered then).
+    QString codigo(int parcela, Money valor) const
+    {
+        if (Pix::tipoChave(chave) == Pix::TipoChave::Invalida || Pix::textoDoCodigo(nome, 25).isEmpty()
+            || Pix::textoDoCodigo(cidade, 15).isEmpty())
+            return {};
+        return Pix::gerar({.chave = chave, .valor = valor, .nome = nome, .cidade = cidade,
+            .txid = QString::number(parcela)});
+    }
+};
 
 QString telefones(const QString &telefone, const QString &celular)
 {
@@ -77,6 +110,7 @@ QList<Destinatario> LembretesMensalidades::destinatarios(const QList<int> &parce
     const std::shared_ptr<iCadastroConfigurarMensalidades> config = Servicos::criar<iCadastroConfigurarMensalidades>();
     config->abrir();
     const TCalcularEncargosAtraso regra(config->returnJurosAtraso(), config->returMultaAtraso());
+    const Recebedor recebedor = Recebedor::ler(config->dados());
     const QDate hoje = Clock::today();
 
     QList<Destinatario> lista;
@@ -121,7 +155,7 @@ QList<Destinatario> LembretesMensalidades::destinatarios(const QList<int> &parce
         p.valorHoje = regra.calcular(ds.fieldByName(QStringLiteral("VALOR_PARCELA")).asMoney(), p.vencimento,
                                texto(QStringLiteral("SITUACAO")), hoje)
                           .valorAPagar;
-        p.pix = codigoPix(p.id, p.valorHoje);
+        p.pix = recebedor.codigo(p.id, p.valorHoje);
         lista[posicao.value(chave)].parcelas << p;
     }
     return lista;
