@@ -3,6 +3,7 @@
 #include "Recusa.h"
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
+#include "Pix.Codigo.h"
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -84,7 +85,15 @@ iCadastroConfigurarMensalidades &TClasseEntityCadastroConfMensalidade::getMULTA_
 
 iCadastroConfigurarMensalidades &TClasseEntityCadastroConfMensalidade::getPIX_PAGAMENTO(QLineEdit *value)
 {
-    return definir(QStringLiteral("PIX_PAGAMENTO"), Cadastro::texto(value));
+    // Empty: no PIX on the booklets. Otherwise a key a bank accepts, since
+    // every payment code is built from it.
+    const QString chave = Cadastro::texto(value).trimmed();
+    if (!chave.isEmpty() && Pix::tipoChave(chave) == Pix::TipoChave::Invalida)
+        Recusa::erro(QStringLiteral("ERRO! Informe uma chave válida para o campo Chave PIX para pagamento: CPF ou CNPJ "
+                                    "com os dígitos corretos, e-mail, telefone com +55 e DDD, ou chave aleatória "
+                                    "(36 caracteres)"),
+            value);
+    return definir(QStringLiteral("PIX_PAGAMENTO"), chave);
 }
 
 double TClasseEntityCadastroConfMensalidade::returnJurosAtraso()

@@ -22,6 +22,14 @@ using namespace relatorio;
 
 namespace {
 
+// The wrap flags of a text object; `semQuebra` when it does not wrap.
+int quebra(const Objeto &o, int semQuebra)
+{
+    if (!o.quebrar)
+        return semQuebra;
+    return o.quebrarPalavra ? int(Qt::TextWrapAnywhere) : int(Qt::TextWordWrap);
+}
+
 // A device to measure texts on, the same whatever device paints them later.
 QPaintDevice *dispositivoReferencia()
 {
@@ -530,7 +538,7 @@ qreal DocumentoRelatorio::medirTexto(const Objeto &o, const QString &texto) cons
     const QFontMetricsF fm(o.fontePx, dispositivoReferencia());
     const qreal mmParaPx = DpiReferencia / 25.4;
     const qreal largura = std::max<qreal>(1, (o.ret.width() - 2 * o.recuo) * mmParaPx);
-    const int flags = int(o.alinhamento) | (o.quebrar ? Qt::TextWordWrap : 0);
+    const int flags = int(o.alinhamento) | quebra(o, 0);
     const QRectF r = fm.boundingRect(QRectF(0, 0, largura, 1e7), flags, texto);
     return r.height() / mmParaPx + 2 * o.recuo;
 }
@@ -778,7 +786,7 @@ void DocumentoRelatorio::desenharObjeto(
             p.setFont(o.fontePx);
             p.setPen(o.cor);
             const QRectF dentro = r.adjusted(o.recuo * sx, o.recuo * sy, -o.recuo * sx, -o.recuo * sy);
-            p.drawText(dentro, int(o.alinhamento) | (o.quebrar ? Qt::TextWordWrap : Qt::TextSingleLine), texto);
+            p.drawText(dentro, int(o.alinhamento) | quebra(o, Qt::TextSingleLine), texto);
         }
         if (o.bordas) {
             QPen pen(o.corMoldura, std::max<qreal>(0.01, o.espessura * sx));

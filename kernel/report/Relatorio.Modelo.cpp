@@ -554,7 +554,8 @@ namespace {
                 else
                     erro(QStringLiteral("valinhar: topo, meio ou base, não \"%1\"").arg(v.valor));
             } else if (chave == QLatin1String("quebrar") && texto) {
-                o.quebrar = booleano(v);
+                o.quebrarPalavra = v.valor == QLatin1String("qualquer");
+                o.quebrar = o.quebrarPalavra || booleano(v);
             } else if (chave == QLatin1String("esticar") && texto) {
                 o.esticar = booleano(v);
             } else if (chave == QLatin1String("moldura") && texto) {

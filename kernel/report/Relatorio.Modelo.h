@@ -81,6 +81,7 @@ struct Objeto
     QColor corMoldura = Qt::black;
     int alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
     bool quebrar = true;
+    bool quebrarPalavra = false; // a word longer than the line breaks anywhere (codes)
     bool esticar = false;
     int bordas = 0;
     qreal espessura = 0.2; // mm

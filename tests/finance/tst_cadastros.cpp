@@ -160,6 +160,55 @@ private slots:
         QCOMPARE(janela.edtMulta->text(), QStringLiteral("0,00"));
     }
 
+    // The PIX key as the desk types it: one of the kinds a bank accepts is
+    // saved (trimmed, as typed); anything else is refused naming the field,
+    // the window still editing and the saved key unchanged. Empty clears it.
+    void settingsCheckPixKey()
+    {
+        ScriptedDialogs dialogs;
+        TFormConfiguracoesMensalidades janela;
+        mostrar(janela);
+        tecla(&janela, Qt::Key_F2);
+        janela.edtPIX->setText(QStringLiteral("financeiro@escola.com.br"));
+        tecla(&janela, Qt::Key_F3);
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!!!")});
+        const auto salva = [] {
+            return SqlDataSet::scalar(QStringLiteral("select PIX_PAGAMENTO from CONFIGURAR_MENSALIDADES")).toString();
+        };
+        const QString recusa = QStringLiteral(
+            "ERRO! Informe uma chave válida para o campo Chave PIX para pagamento: CPF ou CNPJ com os dígitos "
+            "corretos, e-mail, telefone com +55 e DDD, ou chave aleatória (36 caracteres)");
+        const QList<std::pair<QString, bool>> chaves{{QStringLiteral("123.456.789-09"), true},
+            {QStringLiteral("123.456.789-10"), false}, {QStringLiteral("11.222.333/0001-81"), true},
+            {QStringLiteral("11222333000199"), false}, {QStringLiteral(" tesouraria@escola.org.br "), true},
+            {QStringLiteral("tesouraria@escola"), false}, {QStringLiteral("+55 11 98765-4321"), true},
+            {QStringLiteral("(11) 98765-4321"), false}, {QStringLiteral("+5511"), false},
+            {QStringLiteral("7d9f0c2a-3b4e-4f5a-9c8d-1e2f3a4b5c6d"), true},
+            {QStringLiteral("7d9f0c2a3b4e4f5a9c8d1e2f3a4b5c6d"), false}, {QStringLiteral("pix da escola"), false}};
+        for (const auto &[chave, aceita] : chaves) {
+            dialogs.clear();
+            const QString antes = salva();
+            if (janela.sbEditar->isEnabled())
+                tecla(&janela, Qt::Key_F4);
+            janela.edtPIX->setText(chave);
+            tecla(&janela, Qt::Key_F3);
+            if (aceita) {
+                QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!!!")});
+                QCOMPARE(salva(), chave.trimmed());
+            } else {
+                QCOMPARE(dialogs.texts(), QStringList{recusa});
+                QCOMPARE(botoes(janela), QStringLiteral("01001 Cadastro"));
+                QCOMPARE(salva(), antes);
+            }
+        }
+        dialogs.clear();
+        tecla(&janela, Qt::Key_F4);
+        janela.edtPIX->clear();
+        tecla(&janela, Qt::Key_F3);
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!!!")});
+        QCOMPARE(salva(), QString());
+    }
+
     // The one-row check asks the database: a row another desk made since
     // the window opened counts too.
     void settingsSeeAnotherDesksRow()

@@ -3,11 +3,16 @@
 #include "Aplicacao.h"
 #include "Classe.Carne.Mensalidades.h"
 #include "DataSet.h"
+#include "Errors.h"
+#include "Pix.Codigo.h"
 #include "Form.Cadastro.Mensagem.Carne.h"
 #include "TestSupport.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -39,6 +44,35 @@ void mostrar(QWidget &janela)
     janela.show();
     QVERIFY(QTest::qWaitForWindowExposed(&janela));
     QVERIFY(janela.screen()->availableGeometry().contains(janela.frameGeometry()));
+}
+
+// Every barcode zbarimg reads on the PDF's first page, as "TYPE:data".
+QStringList codigosLidos(const QString &pdf)
+{
+    const QString png = pdf + QStringLiteral("-p");
+    QProcess::execute(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+            QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, png});
+    QProcess p;
+    p.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png + QStringLiteral(".png")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString semEspacos(QString texto) { return texto.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
+// The first page's text in the slips' right-hand column (from 164 mm), where
+// the QR and its code text go, without blanks or line breaks.
+QString colunaPix(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                             QStringLiteral("1"), QStringLiteral("-r"), QStringLiteral("72"),
+                                             QStringLiteral("-x"), QStringLiteral("465"), QStringLiteral("-y"),
+                                             QStringLiteral("0"), QStringLiteral("-W"), QStringLiteral("130"),
+                                             QStringLiteral("-H"), QStringLiteral("842"), pdf, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return semEspacos(QString::fromUtf8(p.readAllStandardOutput()));
 }
 
 } // namespace
@@ -165,8 +199,8 @@ private slots:
             SqlDataSet::execute(QStringLiteral("insert into MENSAGEM_CARNE (ID, MENSAGEM) select ID, 'Evite juros, "
                                                "pague em dia' from SP_GEN_MENSAGEM_CARNE_ID"));
         SqlDataSet::execute(QStringLiteral(
-            "insert into DADOS_EMPRESA (ID, NOME_FANTASIA, CNPJ, TELEFONE, CELULAR) select ID, 'ESCOLA LUMEN', "
-            "'12.345.678/0001-90', '(11) 3333-4444', '(11) 98888-7777' from SP_GEN_DADOS_EMPRESA_ID"));
+            "insert into DADOS_EMPRESA (ID, NOME_FANTASIA, CNPJ, TELEFONE, CELULAR, CIDADE) select ID, 'ESCOLA LUMEN', "
+            "'12.345.678/0001-90', '(11) 3333-4444', '(11) 98888-7777', 'SÃO PAULO' from SP_GEN_DADOS_EMPRESA_ID"));
         SqlDataSet::execute(QStringLiteral(
             "insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, PACOTE) values (7, 3, 'ANA', 'INGLÊS KIDS')"));
         SqlDataSet::execute(QStringLiteral(
@@ -203,6 +237,95 @@ private slots:
         QVERIFY(texto.contains(QStringLiteral("12.345.678/0001-90")));
         // The datasets stay where the caller left them.
         QCOMPARE(parcelas.recNo(), 1);
+    }
+
+    // Each open instalment's slip carries the QR of its own PIX payment
+    // code with its value as due, and the same code as text under it; a
+    // paid one carries none. Without a key, or for the renegotiation, no
+    // PIX is printed; a key without the company's city is refused before
+    // anything prints.
+    void bookletPixPorParcela()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+            QFAIL("zbarimg (Debian package zbar-tools) is needed to read the QR codes back");
+        const QString chave = QStringLiteral("11.222.333/0001-81");
+        configurar(QStringLiteral("2"), 1, chave);
+        SqlDataSet::execute(QStringLiteral("insert into DADOS_EMPRESA (ID, NOME_FANTASIA, RAZAO_SOCIAL, CIDADE) select "
+                                           "ID, '', 'Associação Educacional Conceição Ltda', 'Florianópolis' from "
+                                           "SP_GEN_DADOS_EMPRESA_ID"));
+        SqlDataSet::execute(QStringLiteral(
+            "insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, PACOTE) values (7, 3, 'ANA', 'INGLÊS KIDS')"));
+        // Open and due long ago: the booklet prints the value as due, not
+        // what is owed today with interest and fine.
+        const QList<std::tuple<int, const char *, const char *>> parcelas{
+            {901, "0.01", "Nao"}, {902, "150.00", "Sim"}, {903, "1234.56", "Nao"}, {904, "150.00", "Nao"}};
+        for (const auto &[id, valorParcela, situacao] : parcelas)
+            SqlDataSet::execute(QStringLiteral("insert into MENSALIDADES (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, "
+                                               "QUANTIDADE_PARCELAS, VALOR_PARCELA, NUMERO_PARCELA, DATA_VENCIMENTO, "
+                                               "SITUACAO) values (:id, 3, 'ANA SOUZA', 7, 4, :v, 1, '2020-03-10', :s)"),
+                {{QStringLiteral("id"), id}, {QStringLiteral("v"), QString::fromLatin1(valorParcela)},
+                    {QStringLiteral("s"), QString::fromLatin1(situacao)}});
+        SqlDataSet dsParcelas, empresa, matricula;
+        dsParcelas.setSQL(QStringLiteral("select * from MENSALIDADES where ID_MATRICULA = 7 order by ID"));
+        empresa.setSQL(QStringLiteral("select * from DADOS_EMPRESA order by ID desc"));
+        matricula.setSQL(QStringLiteral("select * from MATRICULA where ID = 7"));
+        TestProgramDir programa;
+        QTemporaryDir pasta;
+        const auto imprimir = [&](const QString &nome, bool comPix) {
+            for (SqlDataSet *d : {&dsParcelas, &empresa, &matricula}) {
+                d->close();
+                d->open();
+            }
+            const QString pdf = pasta.filePath(nome);
+            DadosCarne dados{.parcelas = &dsParcelas, .empresa = &empresa, .matricula = &matricula, .comPix = comPix};
+            TCarneMensalidades::New()->exportarPdf(pdf, dados);
+            return pdf;
+        };
+
+        const QString pdf = imprimir(QStringLiteral("carne.pdf"), true);
+        QStringList esperados;
+        const QString texto = colunaPix(pdf);
+        for (const auto &[id, valorParcela, situacao] : parcelas) {
+            esperados << QStringLiteral("CODE-128:%1").arg(id);
+            if (qstrcmp(situacao, "Sim") == 0)
+                continue;
+            const QString codigo = Pix::gerar({.chave = chave, .valor = Money::fromString(QString::fromLatin1(valorParcela)),
+                .nome = QStringLiteral("ASSOCIACAO EDUCACIONAL CO"), .cidade = QStringLiteral("FLORIANOPOLIS"),
+                .txid = QString::number(id)});
+            esperados << QStringLiteral("QR-Code:") + codigo;
+            QVERIFY2(texto.contains(semEspacos(codigo)), qPrintable(codigo));
+        }
+        QStringList lidos = codigosLidos(pdf);
+        lidos.sort();
+        esperados.sort();
+        QCOMPARE(lidos, esperados);
+        for (const QString &lido : lidos)
+            if (lido.startsWith(QStringLiteral("QR-Code:")))
+                QVERIFY(Pix::ler(lido.mid(8)));
+        QCOMPARE(TestSupport::textoPdf(pdf).count(QStringLiteral("PIX copia e cola")), 3);
+
+        // The renegotiation's booklet, and any booklet without a key: no QR
+        // and no code text, the rest as before.
+        configurar(QStringLiteral("2"), 1);
+        for (const bool comPix : {true, false}) {
+            const QString semPix = imprimir(QStringLiteral("sem-pix-%1.pdf").arg(comPix), comPix);
+            QStringList barras = codigosLidos(semPix);
+            barras.sort();
+            QCOMPARE(barras, (QStringList{"CODE-128:901", "CODE-128:902", "CODE-128:903", "CODE-128:904"}));
+            QVERIFY(!TestSupport::textoPdf(semPix).contains(QStringLiteral("PIX copia e cola")));
+            QVERIFY(TestSupport::textoPdf(semPix).contains(QStringLiteral("Parcela 904")));
+        }
+
+        // A key with no city to put in the code: refused in Portuguese.
+        configurar(QStringLiteral("2"), 1, chave);
+        SqlDataSet::execute(QStringLiteral("update DADOS_EMPRESA set CIDADE = ''"));
+        QString erro;
+        try {
+            imprimir(QStringLiteral("sem-cidade.pdf"), true);
+        } catch (const Exception &e) {
+            erro = e.message();
+        }
+        QCOMPARE(erro, QStringLiteral("ERRO! Informe o nome e a cidade nos dados da empresa para gerar o código PIX."));
     }
 };
 

@@ -21,6 +21,8 @@
 #include "Form.Selecionar.Tipo.Impressao.Mensalidades.h"
 #include "GridModel.h"
 #include "Interfaces.Routes.h"
+#include "Pix.Codigo.h"
+#include "Pix.Mensalidade.h"
 #include "Routes.h"
 #include "Sessao.h"
 #include "TestSupport.h"
@@ -395,6 +397,42 @@ private slots:
         Rotas::registrar(&TRoutes::New);
         Clock::pin({});
         m_programa.reset();
+    }
+
+    // The PIX code for an instalment as of today asks for what the quick
+    // payment window charges for it: its value, plus interest and fine when
+    // late. Without a key there is no code.
+    void pixCodeAsksWhatTheWindowCharges_data()
+    {
+        QTest::addColumn<QDate>("vencimento");
+        QTest::addColumn<Money>("devido");
+        QTest::newRow("vence hoje") << HOJE << R("150.00");
+        QTest::newRow("um dia de atraso") << HOJE.addDays(-1) << R("163.00"); // 150 + 1 x 2% + 10
+        QTest::newRow("65 dias de atraso") << HOJE.addDays(-65) << R("166.00"); // 150 + 2 x 2% + 10
+    }
+    void pixCodeAsksWhatTheWindowCharges()
+    {
+        QFETCH(QDate, vencimento);
+        QFETCH(Money, devido);
+        parcela(901, 44, "Nao", vencimento);
+        QVERIFY(TPixMensalidade().codigoHoje(901).isEmpty());
+        SqlDataSet::execute(QStringLiteral("update CONFIGURAR_MENSALIDADES set PIX_PAGAMENTO = '+55 11 98765-4321'"));
+        SqlDataSet::execute(QStringLiteral("update DADOS_EMPRESA set CIDADE = 'Guarulhos'"));
+        ScriptedDialogs dialogs;
+        const Janela janela(true);
+        QCOMPARE(janela.total()->valor(), devido);
+
+        const TPixMensalidade pix;
+        QVERIFY(pix.ativo());
+        QString erro;
+        const std::optional<Pix::Cobranca> cobranca = Pix::ler(pix.codigoHoje(901), &erro);
+        QVERIFY2(cobranca, qPrintable(erro));
+        QCOMPARE(cobranca->valor, devido);
+        QCOMPARE(cobranca->chave, QStringLiteral("+5511987654321"));
+        QCOMPARE(cobranca->nome, QStringLiteral("ESCOLA AURORA"));
+        QCOMPARE(cobranca->cidade, QStringLiteral("GUARULHOS"));
+        QCOMPARE(cobranca->txid, QStringLiteral("901"));
+        QVERIFY_THROWS_EXCEPTION(Exception, pix.codigoHoje(999));
     }
 
     // What is on screen is what is recorded: the late charges worked out,
