@@ -25,6 +25,8 @@
 #include "Form.Cadastro.Formas.Pagamento.h"
 #include "Form.Cadastro.Mensagem.Carne.h"
 #include "Form.Cadastro.Mensagem.Lembrete.h"
+#include "Interface.Pix.Mensalidades.h"
+#include "Pix.Mensalidade.h"
 #include "Form.Caixa.Abertura.Manual.h"
 #include "Form.Caixa.Fechamento.Manual.h"
 #include "Form.Contas.APagar.h"
@@ -163,6 +165,23 @@ QList<Tela> telas()
 
 } // namespace
 
+namespace {
+// The booklet's code maker, offered to the other subsystems.
+class PixMensalidades final : public iPixMensalidades
+{
+public:
+    bool ativo() const override { return m_pix.ativo(); }
+    Money valorHoje(Money valorParcela, const QDate &vencimento, const QString &situacao) const override
+    {
+        return m_pix.valorHoje(valorParcela, vencimento, situacao);
+    }
+    QString codigo(int parcela, Money valor) const override { return m_pix.codigo(parcela, valor); }
+
+private:
+    TPixMensalidade m_pix;
+};
+} // namespace
+
 void Financeiro::registrar()
 {
     RegistroTelas::registrar(telas());
@@ -175,6 +194,7 @@ void Financeiro::registrar()
     Servicos::registrar<iCarneMensalidades>(&TCarneMensalidades::New);
     Servicos::registrar<iJanelasMensalidades>([] { return std::make_shared<JanelasMensalidades>(); });
     Servicos::registrar<iOperacoesMensalidades>(&OperacoesMensalidades::New);
+    Servicos::registrar<iPixMensalidades>([] { return std::make_shared<PixMensalidades>(); });
     Colunas::registrar(TClasseEntityMensalidadeMatriculas::colunas());
     Colunas::registrar(TEntityReimpressaoReciboMensalidade::colunas());
     Colunas::registrar(TClasseEntityCadastroConfMensalidade::colunas());

@@ -5,13 +5,11 @@
 #include "Direitos.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Factory.h"
-#include "Interface.Mensalidades.h"
+#include "Interface.Pix.Mensalidades.h"
 #include "Mensagem.WhatsApp.h"
-#include "Pix.Codigo.h"
 #include "Recusa.h"
 #include "Servicos.h"
 #include "Sessao.h"
-#include "UClasse.Encargos.Atraso.h"
 #include <QHash>
 
 namespace {
@@ -25,40 +23,6 @@ const QString kParcela = QStringLiteral(
     "SELECT ID, ID_ALUNO, NOME_ALUNO, VALOR_PARCELA, NUMERO_PARCELA, QUANTIDADE_PARCELAS, DATA_VENCIMENTO, "
     "SITUACAO, WHATSAPP_ALUNO, TELEFONE_ALUNO, CELULAR_ALUNO, ID_RESPONSAVEL, RESPONSAVEL, WHATSAPP_RESPONSAVEL, "
     "TELEFONE_RESPONSAVEL, CELULAR_RESPONSAVEL FROM REL_MENSALIDADES_CONTATO WHERE ID = :ID AND SITUACAO = :S");
-
-// What every code of one sending shares: the school's key, name and city.
-struct Recebedor
-{
-    QString chave, nome, cidade;
-
-    static Recebedor ler(SqlDataSet &config)
-    {
-        Recebedor r;
-        if (config.active() && !config.isEmpty())
-            r.chave = config.fieldByName(QStringLiteral("PIX_PAGAMENTO")).asString().trimmed();
-        SqlDataSet empresa;
-        empresa.setSQL(QStringLiteral("SELECT FIRST 1 NOME_FANTASIA, RAZAO_SOCIAL, CIDADE FROM DADOS_EMPRESA ORDER BY ID"));
-        empresa.open();
-        if (!empresa.isEmpty()) {
-            r.nome = empresa.fieldByName(QStringLiteral("NOME_FANTASIA")).asString().trimmed();
-            if (r.nome.isEmpty())
-                r.nome = empresa.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString().trimmed();
-            r.cidade = empresa.fieldByName(QStringLiteral("CIDADE")).asString().trimmed();
-        }
-        return r;
-    }
-
-    // The instalment's code for the amount; empty while the school has no
-    // valid key, name or city (nothing PIX is offered then).
-    QString codigo(int parcela, Money valor) const
-    {
-        if (Pix::tipoChave(chave) == Pix::TipoChave::Invalida || Pix::textoDoCodigo(nome, 25).isEmpty()
-            || Pix::textoDoCodigo(cidade, 15).isEmpty())
-            return {};
-        return Pix::gerar({.chave = chave, .valor = valor, .nome = nome, .cidade = cidade,
-            .txid = QString::number(parcela)});
-    }
-};
 
 QString telefones(const QString &telefone, const QString &celular)
 {
@@ -107,11 +71,8 @@ const Colunas::Tabela &LembretesMensalidades::colunas()
 
 QList<Destinatario> LembretesMensalidades::destinatarios(const QList<int> &parcelas)
 {
-    const std::shared_ptr<iCadastroConfigurarMensalidades> config = Servicos::criar<iCadastroConfigurarMensalidades>();
-    config->abrir();
-    const TCalcularEncargosAtraso regra(config->returnJurosAtraso(), config->returMultaAtraso());
-    const Recebedor recebedor = Recebedor::ler(config->dados());
-    const QDate hoje = Clock::today();
+    // The settings and the company data, read once for the whole sending.
+    const std::shared_ptr<iPixMensalidades> pix = Servicos::criar<iPixMensalidades>();
 
     QList<Destinatario> lista;
     QHash<QString, qsizetype> posicao;
@@ -152,10 +113,9 @@ QList<Destinatario> LembretesMensalidades::destinatarios(const QList<int> &parce
         p.numero = ds.fieldByName(QStringLiteral("NUMERO_PARCELA")).asInteger();
         p.quantidade = ds.fieldByName(QStringLiteral("QUANTIDADE_PARCELAS")).asInteger();
         p.vencimento = ds.fieldByName(QStringLiteral("DATA_VENCIMENTO")).asDate();
-        p.valorHoje = regra.calcular(ds.fieldByName(QStringLiteral("VALOR_PARCELA")).asMoney(), p.vencimento,
-                               texto(QStringLiteral("SITUACAO")), hoje)
-                          .valorAPagar;
-        p.pix = recebedor.codigo(p.id, p.valorHoje);
+        p.valorHoje = pix->valorHoje(
+            ds.fieldByName(QStringLiteral("VALOR_PARCELA")).asMoney(), p.vencimento, texto(QStringLiteral("SITUACAO")));
+        p.pix = pix->codigo(p.id, p.valorHoje);
         lista[posicao.value(chave)].parcelas << p;
     }
     return lista;

@@ -9,6 +9,7 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "Direitos.h"
+#include "Form.Cadastro.Mensagem.Lembrete.h"
 #include "Form.Enviar.Lembretes.h"
 #include "Form.Relatorio.Mensalidades.Atrassadas.h"
 #include "Form.Relatorio.Mensalidades.Responsavel.h"
@@ -439,6 +440,68 @@ private slots:
         QVERIFY(QApplication::clipboard()->text().isEmpty());
         QCOMPARE(dialogs.texts(),
             QStringList{QStringLiteral("ATENÇÃO! Informe a chave PIX na configuração de mensalidades para gerar o código")});
+    }
+
+    // The school's text from its register: "Novo" starts from the
+    // program's own, the saved text is what the guardian receives, "&" and
+    // "#" included (they would end or cut the link were they not encoded).
+    void textoDaEscola()
+    {
+        ScriptedDialogs dialogs;
+        RecordingShell shell;
+        {
+            TFormMensagemLembrete registro;
+            mostrar(registro);
+            QTest::keyClick(&registro, Qt::Key_F2);
+            QCOMPARE(registro.edtMensagem->toPlainText(), MensagemLembrete::padrao());
+            registro.edtMensagem->setPlainText(
+                QStringLiteral("Caro(a) [RESPONSAVEL] & família:[PARCELAS] #[PARCELA] [VALOR];[/PARCELAS] total [TOTAL]"));
+            QTest::keyClick(&registro, Qt::Key_F3);
+            QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Operação realizada com sucesso!!!")});
+        }
+        dialogs.clear();
+        TFormRelatorioMensalidadesAtrasadas j;
+        j.selecionarMensalidadesHoje();
+        mostrar(j);
+        escolher(j, {1, 2});
+        QVERIFY(enviar(*j.lembretes, [](TFormEnviarLembretes &e) { QTest::mouseClick(e.sbAbrirConversa, Qt::LeftButton); }));
+        QCOMPARE(shell.opened.size(), 1);
+        QCOMPARE(texto(shell.opened.first()),
+            QStringLiteral("Caro(a) JOANA DA SILVA & família: #3/12 R$ 1.244,56; #4/12 R$ 166,00; total R$ 1.410,56"));
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    // The text's rules on their own: outside the block an instalment's tag
+    // lists them all (a student's name once); without a PIX key the line of
+    // the code goes, and a line that also holds other tags stays.
+    void composicao_data()
+    {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<bool>("comPix");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("sem bloco") << "[RESPONSAVEL]: [ALUNO], parcelas [PARCELA] de [VENCIMENTO], [VALOR]; [TOTAL]"
+                                   << true
+                                   << "JOANA: ANA e JOÃO, parcelas 3/12, 4/12 e 1/6 de 01/03/2025, 04/01/2025 e "
+                                      "05/03/2025, R$ 10,00, R$ 10,00 e R$ 0,01; R$ 20,01";
+        QTest::newRow("sem chave") << "[PARCELAS]\n[PARCELA]\nPIX: [PIX]\n[/PARCELAS]\nfim" << false
+                                   << "3/12\n4/12\n1/6\nfim";
+        QTest::newRow("com chave") << "[PARCELAS]\nPIX: [PIX]\n[/PARCELAS]" << true << "PIX: c1\nPIX: c2\nPIX: c3";
+        QTest::newRow("linha com outra tag") << "[PARCELAS]\n[PARCELA] [PIX]\n[/PARCELAS]" << false
+                                             << "3/12 \n4/12 \n1/6";
+    }
+    void composicao()
+    {
+        QFETCH(QString, modelo);
+        QFETCH(bool, comPix);
+        QFETCH(QString, mensagem);
+        QList<MensagemLembrete::Parcela> parcelas{
+            {1, QStringLiteral("ANA"), 3, 12, QDate(2025, 3, 1), Money::fromInt(10), QStringLiteral("c1")},
+            {2, QStringLiteral("ANA"), 4, 12, QDate(2025, 1, 4), Money::fromInt(10), QStringLiteral("c2")},
+            {3, QStringLiteral("JOÃO"), 1, 6, QDate(2025, 3, 5), Money::fromUnits(100), QStringLiteral("c3")}};
+        if (!comPix)
+            for (MensagemLembrete::Parcela &p : parcelas)
+                p.pix.clear();
+        QCOMPARE(MensagemLembrete::compor(modelo, QStringLiteral("JOANA"), parcelas), mensagem);
     }
 
 private:
