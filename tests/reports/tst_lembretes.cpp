@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -387,6 +388,9 @@ private slots:
         j.lembretes->cbTodasParcelas->setChecked(true);
         QStringList progresso, semWhatsApp;
         QVERIFY(enviar(*j.lembretes, [&](TFormEnviarLembretes &e) {
+            QVERIFY(e.screen()->availableGeometry().contains(e.frameGeometry()));
+            QCOMPARE(e.edtMensagem->accessibleName(), QStringLiteral("Mensagem"));
+            QCOMPARE(e.grdSemWhatsApp->accessibleName(), QStringLiteral("Sem WhatsApp: ligar"));
             progresso << e.lblProgresso->text();
             QTest::mouseClick(e.sbAbrirConversa, Qt::LeftButton);
             progresso << e.lblProgresso->text();
