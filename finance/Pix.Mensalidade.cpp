@@ -8,6 +8,8 @@
 #include "Pix.Codigo.h"
 #include "UClasse.Encargos.Atraso.h"
 
+std::shared_ptr<iPixMensalidade> TPixMensalidade::New() { return std::make_shared<TPixMensalidade>(); }
+
 TPixMensalidade::TPixMensalidade()
 {
     const std::shared_ptr<iCadastroConfigurarMensalidades> config = TClasseEntityCadastroConfMensalidade::New();

@@ -3,6 +3,7 @@
 #include "Direitos.h"
 #include "Operacoes.Mensalidades.h"
 #include "Classe.Carne.Mensalidades.h"
+#include "Pix.Mensalidade.h"
 #include "Classe.Contas.APagar.h"
 #include "Classe.Contas.Tipo.Saida.h"
 #include "Classe.Controle.Caixa.h"
@@ -25,8 +26,6 @@
 #include "Form.Cadastro.Formas.Pagamento.h"
 #include "Form.Cadastro.Mensagem.Carne.h"
 #include "Form.Cadastro.Mensagem.Lembrete.h"
-#include "Interface.Pix.Mensalidades.h"
-#include "Pix.Mensalidade.h"
 #include "Form.Caixa.Abertura.Manual.h"
 #include "Form.Caixa.Fechamento.Manual.h"
 #include "Form.Contas.APagar.h"
@@ -165,23 +164,6 @@ QList<Tela> telas()
 
 } // namespace
 
-namespace {
-// The booklet's code maker, offered to the other subsystems.
-class PixMensalidades final : public iPixMensalidades
-{
-public:
-    bool ativo() const override { return m_pix.ativo(); }
-    Money valorHoje(Money valorParcela, const QDate &vencimento, const QString &situacao) const override
-    {
-        return m_pix.valorHoje(valorParcela, vencimento, situacao);
-    }
-    QString codigo(int parcela, Money valor) const override { return m_pix.codigo(parcela, valor); }
-
-private:
-    TPixMensalidade m_pix;
-};
-} // namespace
-
 void Financeiro::registrar()
 {
     RegistroTelas::registrar(telas());
@@ -192,9 +174,9 @@ void Financeiro::registrar()
     Servicos::registrar<iCadastroConfigurarMensalidades>(&TClasseEntityCadastroConfMensalidade::New);
     Servicos::registrar<iMensagemCarne>(&TClasseMensagemCarne::New);
     Servicos::registrar<iCarneMensalidades>(&TCarneMensalidades::New);
+    Servicos::registrar<iPixMensalidade>(&TPixMensalidade::New);
     Servicos::registrar<iJanelasMensalidades>([] { return std::make_shared<JanelasMensalidades>(); });
     Servicos::registrar<iOperacoesMensalidades>(&OperacoesMensalidades::New);
-    Servicos::registrar<iPixMensalidades>([] { return std::make_shared<PixMensalidades>(); });
     Colunas::registrar(TClasseEntityMensalidadeMatriculas::colunas());
     Colunas::registrar(TEntityReimpressaoReciboMensalidade::colunas());
     Colunas::registrar(TClasseEntityCadastroConfMensalidade::colunas());

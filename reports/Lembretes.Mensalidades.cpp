@@ -72,7 +72,7 @@ const Colunas::Tabela &LembretesMensalidades::colunas()
 QList<Destinatario> LembretesMensalidades::destinatarios(const QList<int> &parcelas)
 {
     // The settings and the company data, read once for the whole sending.
-    const std::shared_ptr<iPixMensalidades> pix = Servicos::criar<iPixMensalidades>();
+    const std::shared_ptr<iPixMensalidade> pix = Servicos::criar<iPixMensalidade>();
 
     QList<Destinatario> lista;
     QHash<QString, qsizetype> posicao;

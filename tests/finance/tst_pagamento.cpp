@@ -22,7 +22,8 @@
 #include "GridModel.h"
 #include "Interfaces.Routes.h"
 #include "Pix.Codigo.h"
-#include "Pix.Mensalidade.h"
+#include "Interface.Pix.Mensalidades.h"
+#include "Servicos.h"
 #include "Routes.h"
 #include "Sessao.h"
 #include "TestSupport.h"
@@ -415,24 +416,25 @@ private slots:
         QFETCH(QDate, vencimento);
         QFETCH(Money, devido);
         parcela(901, 44, "Nao", vencimento);
-        QVERIFY(TPixMensalidade().codigoHoje(901).isEmpty());
+        QVERIFY(Servicos::criar<iPixMensalidade>()->codigoHoje(901).isEmpty());
         SqlDataSet::execute(QStringLiteral("update CONFIGURAR_MENSALIDADES set PIX_PAGAMENTO = '+55 11 98765-4321'"));
         SqlDataSet::execute(QStringLiteral("update DADOS_EMPRESA set CIDADE = 'Guarulhos'"));
         ScriptedDialogs dialogs;
         const Janela janela(true);
         QCOMPARE(janela.total()->valor(), devido);
 
-        const TPixMensalidade pix;
-        QVERIFY(pix.ativo());
+        // As another subsystem's window asks for it.
+        const std::shared_ptr<iPixMensalidade> pix = Servicos::criar<iPixMensalidade>();
+        QVERIFY(pix->ativo());
         QString erro;
-        const std::optional<Pix::Cobranca> cobranca = Pix::ler(pix.codigoHoje(901), &erro);
+        const std::optional<Pix::Cobranca> cobranca = Pix::ler(pix->codigoHoje(901), &erro);
         QVERIFY2(cobranca, qPrintable(erro));
         QCOMPARE(cobranca->valor, devido);
         QCOMPARE(cobranca->chave, QStringLiteral("+5511987654321"));
         QCOMPARE(cobranca->nome, QStringLiteral("ESCOLA AURORA"));
         QCOMPARE(cobranca->cidade, QStringLiteral("GUARULHOS"));
         QCOMPARE(cobranca->txid, QStringLiteral("901"));
-        QVERIFY_THROWS_EXCEPTION(Exception, pix.codigoHoje(999));
+        QVERIFY_THROWS_EXCEPTION(Exception, pix->codigoHoje(999));
     }
 
     // What is on screen is what is recorded: the late charges worked out,

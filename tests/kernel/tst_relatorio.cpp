@@ -369,6 +369,33 @@ private slots:
         }
     }
 
+    // A word longer than its box (a payment code) stays inside it whole with
+    // quebrar=qualquer: broken across lines, every character on the page.
+    // Word wrap alone leaves it running off the page's edge.
+    void palavraLongaQuebraEmQualquerPonto()
+    {
+        MemDataSet codigos;
+        codigos.addField(QStringLiteral("CODIGO"), FieldType::Memo);
+        codigos.createDataSet();
+        QString palavra;
+        for (int i = 0; i < 160; ++i)
+            palavra += QChar(u'A' + i % 26);
+        palavra += QStringLiteral("FIM");
+        linhaMem(codigos, {palavra});
+        for (const auto &[quebra, inteira] : {std::pair{"qualquer", true}, std::pair{"sim", false}}) {
+            const QString modelo = QStringLiteral("banda dados altura=40 dados=frxDB_Codigos\n"
+                                                  "    texto 150 0 40 40 \"[frxDB_Codigos.CODIGO]\" valinhar=topo "
+                                                  "quebrar=%1\n")
+                                       .arg(QString::fromLatin1(quebra));
+            Relatorio r = Relatorio::doTexto(modelo, QStringLiteral("quebra.rel"));
+            r.vincular(QStringLiteral("frxDB_Codigos"), &codigos);
+            const QString pdf = m_tmp.filePath(QStringLiteral("quebra-%1.pdf").arg(QString::fromLatin1(quebra)));
+            r.exportarPdf(pdf);
+            const QString texto = textoPdf(pdf).remove(QRegularExpression(QStringLiteral("\\s")));
+            QCOMPARE(texto.contains(palavra), inteira);
+        }
+    }
+
     // The booklet: several master bands, a picture from a field, Code 128,
     // EAN-13 and QR codes that a reader decodes back.
     void carneComCodigosImagemEVariasBandas()
