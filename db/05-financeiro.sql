@@ -176,6 +176,29 @@ CREATE TABLE MENSAGEM_CARNE (
     MENSAGEM VARCHAR(255)
 );
 
+-- The reminder sent to guardians of overdue fees (the window keeps a single
+-- row): a text with tags the sending fills per guardian and instalment.
+CREATE TABLE MENSAGEM_LEMBRETE (
+    ID       INTEGER NOT NULL PRIMARY KEY,
+    MENSAGEM VARCHAR(2000)
+);
+
+-- One row per instalment a reminder named: who was reminded, when, by whom
+-- and through which channel. An instalment deleted later keeps its history.
+-- procedimento: LEMBRETES_MENSALIDADES SP_GEN_LEMBRETES_MENS_ID
+CREATE TABLE LEMBRETES_MENSALIDADES (
+    ID               INTEGER NOT NULL PRIMARY KEY,
+    ID_MENSALIDADE   INTEGER NOT NULL,
+    ID_RESPONSAVEL   INTEGER,
+    RESPONSAVEL      VARCHAR(100),
+    DATA_HORA        TIMESTAMP NOT NULL,
+    ID_FUNCIONARIO   INTEGER,
+    NOME_FUNCIONARIO VARCHAR(100),
+    CANAL            VARCHAR(20) NOT NULL,
+    CONTATO          VARCHAR(20)
+);
+CREATE INDEX LEMBRETES_MENS_MENSALIDADE ON LEMBRETES_MENSALIDADES (ID_MENSALIDADE, DATA_HORA);
+
 -- The payment methods offered when money comes in; payments keep the name.
 CREATE TABLE FORMAS_PAGAMENTOS (
     ID              INTEGER NOT NULL PRIMARY KEY,

@@ -11,6 +11,7 @@
 #include "Classe.Entity.Cadastro.Forma.Pagamento.h"
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
 #include "Classe.Entity.Cadastro.Mensagem.Carne.h"
+#include "Classe.Entity.Cadastro.Mensagem.Lembrete.h"
 #include "Classe.Fluxo.Caixa.h"
 #include "Classe.Previsao.Recebimento.h"
 #include "Classe.Saida.Valores.h"
@@ -24,6 +25,7 @@
 #include "Form.Cadastro.Config.Mensalidades.h"
 #include "Form.Cadastro.Formas.Pagamento.h"
 #include "Form.Cadastro.Mensagem.Carne.h"
+#include "Form.Cadastro.Mensagem.Lembrete.h"
 #include "Form.Caixa.Abertura.Manual.h"
 #include "Form.Caixa.Fechamento.Manual.h"
 #include "Form.Contas.APagar.h"
@@ -122,6 +124,10 @@ QList<Tela> telas()
             .coluna = Direito::MENSAGEMCARNE,
             .menu = {"Financeiro", "Mensagem carnê", 1, 5},
             .criar = janela<TFormMensagemCarne>()},
+        {.rota = RotasFinanceiro::mensagemLembrete,
+            .coluna = Direito::FIN_ENVIAR_LEMBRETES,
+            .menu = {"Financeiro", "Mensagem de lembrete", 1, 7},
+            .criar = janela<TFormMensagemLembrete>()},
         {.rota = RotasFinanceiro::quitarMensalidade,
             .coluna = Direito::FIN_QUITAR_MENSALIDADE,
             .caixa = {Dialogs::Kind::Error, "ATENÇÃO! O caixa se encontra fechado. Não é possível quitar mensalidades"},
@@ -176,6 +182,7 @@ void Financeiro::registrar()
     Colunas::registrar(TClasseEntityCadastroConfMensalidade::colunas());
     Colunas::registrar(TClasseEntityCadastroFormaPagamento::colunas());
     Colunas::registrar(TClasseMensagemCarne::colunas());
+    Colunas::registrar(TClasseMensagemLembrete::colunas());
     Colunas::registrar(TClasseEntityContasAPagar::colunas());
     Colunas::registrar(TClasseEntitySaidasValores::colunas());
     Colunas::registrar(TClasseEntityTipoSaida::colunas());

@@ -18,6 +18,7 @@ inline const QString saidaDeValores = QStringLiteral("saidaDeValores");
 inline const QString ajusteMensalidadeResponsavel = QStringLiteral("ajusteMensalidadeResponsavel");
 inline const QString renegociarMensalidade = QStringLiteral("renegociarMensalidade");
 inline const QString mensagemCarne = QStringLiteral("mensagemCarne");
+inline const QString mensagemLembrete = QStringLiteral("mensagemLembrete");
 inline const QString quitarMensalidade = QStringLiteral("quitarMensalidade");
 inline const QString reimpressaoRecidoMensalidade = QStringLiteral("reimpressaoRecidoMensalidade");
 inline const QString lbl_FluxoCaixa = QStringLiteral("lbl_FluxoCaixa");

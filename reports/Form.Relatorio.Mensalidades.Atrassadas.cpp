@@ -2,6 +2,7 @@
 #include "Classe.Relatorio.Mensalidades.Atrasadas.h"
 #include "Clock.h"
 #include "DataSet.h"
+#include "Lembretes.Quadro.h"
 #include <QLineEdit>
 
 namespace {
@@ -66,7 +67,11 @@ const RegistroRelatorio &TFormRelatorioMensalidadesAtrasadas::definicao() { retu
 TFormRelatorioMensalidadesAtrasadas::TFormRelatorioMensalidadesAtrasadas(QWidget *parent)
     : TFormRelatorioMensalidadesQuadro(kAtrasadas, TClasseEntityContatosMensalidadesAtrasada::Vencimento::Atrasadas,
         QStringLiteral("ATENÇÃO! Não é possível quitar parcelas enquanto o caixa estiver fecahdo"), parent)
-{ }
+{
+    lembretes = new TLembretesQuadro(*this);
+    for (QWidget *w : lembretes->controles())
+        adicionarRodape(w);
+}
 
 bool TFormRelatorioMensalidadesAtrasadas::selecionarContatos()
 {

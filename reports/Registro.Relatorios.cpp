@@ -43,6 +43,8 @@
 #include "Classe.Relatorio.Saida.Valores.h"
 #include "Form.Relatorio.Financeiro.h"
 #include "Form.Relatorio.Mensalidades.h"
+#include "Form.Relatorio.Mensalidades.Responsavel.h"
+#include "Lembretes.Mensalidades.h"
 // attendance, make-up classes and class history
 #include "Classe.Relatorio.Frequencia.h"
 #include "Classe.Relatorio.Historico.Alunos.Turmas.h"
@@ -199,7 +201,7 @@ QList<Tela> telas()
         {.rota = RotasRelatorios::rel_MensalidadesAtrasadasPorResponsavel,
             .coluna = Direito::REL_MENSALIDADES_ATRASADAS,
             .menu = {"Relatórios", "Mensalidades Responsável", 1, 3},
-            .criar = quadro(RelatoriosFinanceiro::mensalidadesPorResponsavel())},
+            .criar = janela<TFormRelatorioMensalidadesResponsavel>()},
         {.rota = RotasRelatorios::rel_PacotesMaisVendidos,
             .coluna = Direito::REL_PACOTES_MAIS_VENDIDOS,
             .menu = {"Relatórios", "Pacotes mais vendidos", 4, 1},
@@ -361,6 +363,7 @@ void Relatorios::registrar()
     Colunas::registrar(TEntityRelatorioMensalidadesCanceladas::tabela().tabela());
     Colunas::registrar(TEntityRelMensalidadesAtrasadasResp::tabela());
     Colunas::registrar(TEntityRelMensalidadesAtrasadasResp::tabela().tabela());
+    Colunas::registrar(LembretesMensalidades::colunas());
     Colunas::registrar(TEntityRelatorioRenegociacoes::tabela());
     Colunas::registrar(TEntityRelatorioRenegociacoes::tabela().tabela());
     Colunas::registrar(TEntityRelatorioSaidaValores::tabela());

@@ -9,11 +9,14 @@ QString MensagemWhatsApp::digitos(const QString &numero)
     return QString(numero).remove(naoDigito);
 }
 
-bool MensagemWhatsApp::abrirConversa(const QString &numero)
+bool MensagemWhatsApp::abrirConversa(const QString &numero, const QString &texto)
 {
     const QString d = digitos(numero);
     if (d.isEmpty())
         return false;
-    Shell::instance().open(QUrl(QStringLiteral("whatsapp://send?phone=") + d).toString());
+    QString link = QStringLiteral("whatsapp://send?phone=") + d;
+    if (!texto.isEmpty())
+        link += QStringLiteral("&text=") + QString::fromLatin1(QUrl::toPercentEncoding(texto));
+    Shell::instance().open(QUrl(link).toString(QUrl::FullyEncoded));
     return true;
 }

@@ -8,6 +8,8 @@
 // never through a command line.
 namespace MensagemWhatsApp {
 QString digitos(const QString &numero);
-// True when a conversation was asked of the desktop.
-bool abrirConversa(const QString &numero);
+// True when a conversation was asked of the desktop. A text given is
+// written in the conversation's box, ready to be sent; every character of it
+// travels percent-encoded, so "&" or "#" in it never ends or cuts the link.
+bool abrirConversa(const QString &numero, const QString &texto = {});
 } // namespace MensagemWhatsApp

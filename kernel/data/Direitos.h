@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-// The 121 access rights of table ACESSO_RECURSOS, in the order the writer
+// The 122 access rights of table ACESSO_RECURSOS, in the order the writer
 // assigns them (also the order of their setters), each with the label the
 // access levels window shows it under. "SIM" grants a right; every other
 // text refuses it.
@@ -64,6 +64,7 @@
     X(FIN_REL_CONTAS_A_PAGAR, "Rel. Contas a pagar")                                                                   \
     X(FIN_REL_CONTROLE_CAIXA, "Rel. Controle caixa")                                                                   \
     X(FIN_FLUXO_CAIXA, "Fluxo caixa")                                                                                  \
+    X(FIN_ENVIAR_LEMBRETES, "Enviar lembretes")                                                                        \
     X(EST_CADASTRO_PRODUTO, "Cadastro de produtos")                                                                    \
     X(EST_ENTRADA_PRODUTOS, "Entrada de produtos")                                                                     \
     X(EST_SAIDA_PRODUTOS, "Saída de produtos")                                                                         \

@@ -96,9 +96,9 @@ private slots:
         const auto acesso = TAcessoFuncionario::carregar(admin);
         QVERIFY(acesso.possuiRegistro());
         const QStringList &colunas = TClasseEntityNivelAcessoFuncionarios::colunasDireitos();
-        QCOMPARE(colunas.size(), 121);
+        QCOMPARE(colunas.size(), 122);
         QCOMPARE(colunas.first(), QStringLiteral("CAD_DIAS"));
-        QCOMPARE(colunas.at(98), QStringLiteral("CONF_CONEXAO"));
+        QCOMPARE(colunas.at(99), QStringLiteral("CONF_CONEXAO"));
         QCOMPARE(colunas.last(), QStringLiteral("RELATORIOVENDAS"));
         for (const QString &c : colunas)
             QVERIFY2(acesso.concede(c), qPrintable(c));

@@ -88,6 +88,7 @@ const QList<Direito> &direitos()
         {"FIN_REL_CONTAS_A_PAGAR", "Financeiro", "Rel. Contas a pagar", Visivel},
         {"FIN_REL_CONTROLE_CAIXA", "Financeiro", "Rel. Controle caixa", Visivel},
         {"FIN_FLUXO_CAIXA", "Financeiro", "Fluxo caixa", Visivel},
+        {"FIN_ENVIAR_LEMBRETES", "Financeiro", "Enviar lembretes", Visivel},
         {"EST_CADASTRO_PRODUTO", "Estoque", "Cadastro de produtos", Visivel},
         {"EST_ENTRADA_PRODUTOS", "Estoque", "Entrada de produtos", Visivel},
         {"EST_SAIDA_PRODUTOS", "Estoque", "Saída de produtos", Visivel},
@@ -225,7 +226,7 @@ private slots:
     // sales report has none of its own.
     void everyRightOnItsPageUnderItsLabel()
     {
-        QCOMPARE(direitos().size(), 121);
+        QCOMPARE(direitos().size(), 122);
         TFormNiveisAcessoFuncionarios janela;
         mostrar(janela);
         QCOMPARE(janela.PageControl1->count(), 8);
@@ -253,8 +254,8 @@ private slots:
             QCOMPARE(c->itemText(0), QStringLiteral("SIM"));
             QCOMPARE(c->itemText(1), QStringLiteral("NAO"));
         }
-        QCOMPARE(combos, 120);
-        QCOMPARE(janela.findChildren<QComboBox *>().size(), 121); // and the grant-all choice
+        QCOMPARE(combos, 121);
+        QCOMPARE(janela.findChildren<QComboBox *>().size(), 122); // and the grant-all choice
     }
 
     // The strip of sections selects its page and paints the choice.

@@ -1,0 +1,128 @@
+#include "Lembretes.Quadro.h"
+#include "Classe.Relatorio.h"
+#include "Clock.h"
+#include "Controles.h"
+#include "DataSet.h"
+#include "Dialogs.h"
+#include "Direitos.h"
+#include "Form.Enviar.Lembretes.h"
+#include "Form.Relatorio.Quadro.h"
+#include "GridModel.h"
+#include "Lembretes.Mensalidades.h"
+#include "Recusa.h"
+#include "Sessao.h"
+#include "Sinais.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <algorithm>
+
+TLembretesQuadro::TLembretesQuadro(TFormRelatorioQuadro &janela) : QObject(&janela), m_janela(janela)
+{
+    QWidget *painel = janela.Panel2;
+    sbEnviarLembretes = Controles::botao(painel, QStringLiteral("sbEnviarLembretes"), QStringLiteral("Enviar lembretes"));
+    sbCopiarPix = Controles::botao(painel, QStringLiteral("sbCopiarPix"), QStringLiteral("Copiar código PIX"));
+    cbTodasParcelas = new QCheckBox(QStringLiteral("Todas as parcelas listadas"), painel);
+    cbTodasParcelas->setObjectName(QStringLiteral("cbTodasParcelas"));
+    lblUltimoLembrete = new QLabel(painel);
+    lblUltimoLembrete->setObjectName(QStringLiteral("lblUltimoLembrete"));
+    // Several rows are chosen for one sending.
+    janela.DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    conectar(sbEnviarLembretes, &QPushButton::clicked, this, &TLembretesQuadro::enviar);
+    conectar(sbCopiarPix, &QPushButton::clicked, this, &TLembretesQuadro::copiarPix);
+    conectar(janela.DataSource1, &GridModel::currentRowChanged, this, [this](int) { atualizarUltimoLembrete(); });
+}
+
+QList<QWidget *> TLembretesQuadro::controles() const
+{
+    return {lblUltimoLembrete, cbTodasParcelas, sbEnviarLembretes, sbCopiarPix};
+}
+
+QList<int> TLembretesQuadro::parcelasEscolhidas() const
+{
+    SqlDataSet &ds = m_janela.consulta().dados();
+    if (!ds.active() || ds.isEmpty())
+        return {};
+    const int coluna = ds.fieldByName(QStringLiteral("ID")).index();
+    QList<int> linhas;
+    if (cbTodasParcelas->isChecked()) {
+        // Every row of the listing, also those the grid has not read yet.
+        while (ds.hasEarlierRows())
+            ds.fetchEarlier(500);
+        ds.fetchAll();
+        for (int r = 0; r < ds.fetchedCount(); ++r)
+            linhas << r;
+    } else {
+        QItemSelectionModel *selecao = m_janela.DBGrid1->selectionModel();
+        for (const QModelIndex &i : selecao->selectedRows())
+            linhas << i.row();
+        if (linhas.isEmpty() && m_janela.DBGrid1->currentIndex().isValid())
+            linhas << m_janela.DBGrid1->currentIndex().row();
+        std::sort(linhas.begin(), linhas.end());
+    }
+    QList<int> ids;
+    for (const int r : linhas)
+        if (r < ds.fetchedCount())
+            ids << ds.rowValue(r, coluna).toInt();
+    return ids;
+}
+
+void TLembretesQuadro::atualizarUltimoLembrete()
+{
+    SqlDataSet &ds = m_janela.consulta().dados();
+    const int id = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asInteger() : 0;
+    const QVariant ultimo = id > 0 ? SqlDataSet::scalar(QStringLiteral("SELECT MAX(DATA_HORA) FROM "
+                                                                      "LEMBRETES_MENSALIDADES WHERE ID_MENSALIDADE = :M"),
+                                        {{QStringLiteral("M"), id}})
+                                   : QVariant();
+    lblUltimoLembrete->setText(
+        ultimo.isNull() ? QStringLiteral("Último lembrete: nenhum")
+                        : QStringLiteral("Último lembrete: ") + ultimo.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+}
+
+void TLembretesQuadro::enviar()
+{
+    Sessao::exigir(Direito::FIN_ENVIAR_LEMBRETES, AvisosAcesso::recursoDoSistema);
+    QList<int> ids = parcelasEscolhidas();
+    if (ids.isEmpty())
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Selecione as parcelas para as quais deseja enviar lembretes"),
+            m_janela.DBGrid1);
+    // The same instalment once a day, unless the desk asks again.
+    const QSet<int> hoje = LembretesMensalidades::lembradasHoje(ids);
+    if (!hoje.isEmpty()
+        && !Msg::ask(QStringLiteral("%1 parcela(s) já receberam lembrete hoje. Deseja enviar o lembrete novamente para "
+                                    "elas?")
+                         .arg(hoje.size()))) {
+        ids.removeIf([&hoje](int id) { return hoje.contains(id); });
+        if (ids.isEmpty())
+            Recusa::aviso(QStringLiteral("ATENÇÃO! Todas as parcelas selecionadas já receberam lembrete hoje"));
+    }
+    const QList<LembretesMensalidades::Destinatario> destinatarios = LembretesMensalidades::destinatarios(ids);
+    if (destinatarios.isEmpty())
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Nenhuma das parcelas selecionadas está em aberto"));
+    TFormEnviarLembretes janela(destinatarios, LembretesMensalidades::modelo(), &m_janela);
+    janela.exec();
+    atualizarUltimoLembrete();
+}
+
+void TLembretesQuadro::copiarPix()
+{
+    SqlDataSet &ds = m_janela.consulta().dados();
+    const int id = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asInteger() : 0;
+    if (id <= 0)
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Selecione a parcela"), m_janela.DBGrid1);
+    const QList<LembretesMensalidades::Destinatario> d = LembretesMensalidades::destinatarios({id});
+    if (d.isEmpty() || d.first().parcelas.isEmpty())
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Esta parcela não está em aberto"));
+    const MensagemLembrete::Parcela &p = d.first().parcelas.first();
+    if (p.pix.isEmpty())
+        Recusa::aviso(QStringLiteral("ATENÇÃO! Informe a chave PIX na configuração de mensalidades para gerar o código"));
+    QApplication::clipboard()->setText(p.pix);
+    Msg::info(QStringLiteral("Código PIX da parcela %1 copiado para a área de transferência, com o valor de hoje: %2")
+                  .arg(p.id)
+                  .arg(p.valorHoje.toBrl()));
+}
