@@ -1,3 +1,8 @@
+// The main window: the order it is made in, the screens its menu entries,
+// tiles and counters open, the student quick search and its quick actions,
+// the signed-in employee's rights, and the top bar's mouse and keys. Its
+// parts are built in Form.Principal.Quentara.Montagem.cpp; its start-up,
+// timers and dashboard are in Form.Principal.Quentara.Inicio.cpp.
 #include "Form.Principal.Quentara.h"
 #include "Colunas.Banco.h"
 #include "Sessao.h"
@@ -29,8 +34,6 @@
 
 TformPrincialQuentara *formPrincialQuentara = nullptr;
 
-// The window is built in Form.Principal.Quentara.Montagem.cpp; its start-up,
-// timers and dashboard are in Form.Principal.Quentara.Inicio.cpp.
 TformPrincialQuentara::TformPrincialQuentara(QWidget *parent) : QMainWindow(parent)
 {
     formPrincialQuentara = this;
