@@ -120,9 +120,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The window's parts, built once by the constructor.
     void montarTopo();
+    // The menu bar beside the body; the body is m_corpo.
+    QWidget *montarMeio(QWidget *centro);
     void montarCorpo(QWidget *corpo);
     void montarPesquisa(QWidget *corpo);
+    void montarRodape(QWidget *centro);
+    void montarTemporizadores();
+    // The dashboard's background refresh and this desk's change notices.
+    void ligarPainel();
     void abrirNaPrincipal(const Tela &tela);
     void atualizarMensalidades();
     void FormCreate();
