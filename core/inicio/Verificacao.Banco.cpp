@@ -165,6 +165,15 @@ VerificacaoBanco::Resultado VerificacaoBanco::verificar(const Database::Params &
 {
     const Fb::Parametros p = parametros(params);
     Resultado resultado;
+    // A kill can also leave pages the engine had taken for the killed run's
+    // rows and not yet linked to any table. The full validation of a file
+    // held alone gives them back; the embedded engine at start holds it
+    // alone. What cannot be done so is left to the checks below.
+    if (params.host.isEmpty()) {
+        try {
+            Fb::liberarPaginas(p);
+        } catch (const std::exception &) { }
+    }
     resultado.inicial = analisar(Fb::validarBanco(p));
     resultado.final = resultado.inicial;
     if (resultado.inicial.limpo())

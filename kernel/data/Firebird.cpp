@@ -759,13 +759,16 @@ bool Fb::cancelada(const EDatabaseError &erro) { return erro.hasCode(isc_cancell
 
 void Fb::criarBanco(const Parametros &p, int tamanhoPagina)
 {
-    auto literal = [](QString texto) { return QLatin1Char('\'') + texto.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); };
+    auto literal = [](QString texto) {
+        return QLatin1Char('\'') + texto.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    };
     const QString nome =
         p.host.isEmpty() ? p.database : QStringLiteral("%1/%2:%3").arg(p.host).arg(p.port).arg(p.database);
-    const QByteArray sql = QStringLiteral("CREATE DATABASE %1 USER %2 PASSWORD %3 PAGE_SIZE %4 DEFAULT CHARACTER SET UTF8")
-                               .arg(literal(nome), literal(p.user), literal(p.password))
-                               .arg(tamanhoPagina)
-                               .toUtf8();
+    const QByteArray sql =
+        QStringLiteral("CREATE DATABASE %1 USER %2 PASSWORD %3 PAGE_SIZE %4 DEFAULT CHARACTER SET UTF8")
+            .arg(literal(nome), literal(p.user), literal(p.password))
+            .arg(tamanhoPagina)
+            .toUtf8();
     ISC_STATUS_ARRAY status;
     isc_db_handle banco = 0;
     isc_tr_handle transacao = 0;
@@ -778,8 +781,8 @@ void Fb::executarImediato(Transacao &transacao, const QString &sql)
 {
     const QByteArray texto = sql.toUtf8();
     ISC_STATUS_ARRAY status;
-    if (isc_dsql_execute_immediate(status, transacao.anexo().handle(), transacao.handle(), 0, texto.constData(),
-            kDialeto, nullptr))
+    if (isc_dsql_execute_immediate(
+            status, transacao.anexo().handle(), transacao.handle(), 0, texto.constData(), kDialeto, nullptr))
         falhar(status);
 }
 
@@ -920,4 +923,13 @@ QStringList Fb::validarBanco(const Parametros &p)
     QStringList linhas;
     rodarServico(p.host, p.user, p.password, pedido, [&linhas](const QString &linha) { linhas << linha; });
     return linhas;
+}
+
+void Fb::liberarPaginas(const Parametros &p)
+{
+    QByteArray pedido;
+    pedido.append(char(isc_action_svc_repair));
+    adicionarServico(pedido, isc_spb_dbname, p.database.toUtf8());
+    adicionarOpcoes(pedido, isc_spb_options, isc_spb_rpr_validate_db | isc_spb_rpr_full);
+    rodarServico(p.host, p.user, p.password, pedido, {});
 }

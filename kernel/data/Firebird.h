@@ -218,6 +218,12 @@ void restaurarBanco(const Copia &copia, const std::function<void(const QString &
 // the lines it writes, which name each table and index it walks and each
 // error it finds under them; throws EDatabaseError when it cannot run.
 QStringList validarBanco(const Parametros &p);
+// The engine's full validation of a database it holds alone (no other
+// attachment may be open): besides checking it, this gives back the pages a
+// killed run had taken and never linked to a table, which the validation
+// then reports as warnings. It changes no row. Throws EDatabaseError when it
+// cannot run (the database in use, among others).
+void liberarPaginas(const Parametros &p);
 // The services manager's name for a host ("service_mgr", "host:service_mgr").
 QString nomeServico(const QString &host);
 
