@@ -1,6 +1,8 @@
 #pragma once
 #include "Lista.Periodo.h"
 
+class QLineEdit;
+
 // What came into and went out of the school's cash in a period (both days
 // included): fees and sale instalments received, bills paid, outflows, and
 // the desks opened, each as a list and a total, and the cash total they

@@ -1,6 +1,8 @@
 #pragma once
 #include "Lista.Periodo.h"
 
+class QLineEdit;
+
 // What the school expects to receive from fees in a period, what is
 // overdue and what was received, each list on its own query.
 class iPrevisaoRecebimento

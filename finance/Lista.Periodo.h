@@ -10,13 +10,11 @@
 #include <memory>
 
 class GridModel;
-class QLineEdit;
 class SqlDataSet;
 class iQueryFireDac;
 namespace Colunas {
-class Tabela;
 class Vista;
-} // namespace Colunas
+}
 
 // One list of the report.
 class ListaPeriodo

@@ -1,4 +1,5 @@
 #include "Classe.Relatorio.Ficha.Cadastro.Alunos.h"
+#include "Classe.Relatorio.Matriculas.h"
 #include "Errors.h"
 #include "GridModel.h"
 #include <QRegularExpression>
@@ -158,15 +159,10 @@ const Colunas::Vista &ColunasFicha::alunosDaLista()
 
 const Colunas::Vista &ColunasFicha::matriculas()
 {
+    // The history's line of the enrolment and every figure of it.
     static const Colunas::Vista v = ConsultaRelatorio::comRotulos(QStringLiteral("fichaAlunoMatriculas"),
-        ConsultaRelatorio::fonte(QStringLiteral("MATRICULA")),
-        {
-            {"ID", "Matrícula"},
-            {"ID_ALUNO", "Cód. Aluno"},
-            {"NOME_ALUNO", "Nome do aluno", 40},
-            {"TIPO_MATRICULA", "Tipo da matrícula", 20},
-            {"PACOTE", "Pacote", 30},
-            {"DATA_MATRICULA", "Data de matrícula"},
+        RelatorioMatricula::fonte(),
+        RelatorioMatricula::resumo() + QList<R>{
             {"VALOR_TOTAL_PACOTE", "Valor do pacote"},
             {"VALOR_TOTAL_PACOTE_DESCONTO", "Valor do pacote com desconto"},
             {"VALOR_TOTAL_PARCELADO", "Valor parcelado"},
@@ -180,13 +176,11 @@ const Colunas::Vista &ColunasFicha::matriculas()
             {"DURACAO_MEDIA_CURSO", "Duração do curso"},
             {"QTDE_DIAS_SEMANA", "Qtde dias"},
             {"QTDE_HORAS_SEMANA", "Qtde horas"},
-            {"SITAUCAO_MATRICULA", "Situação"},
             {"CONSULTOR", "Consultor", 40},
             {"NUMERO_CONTRATO", "Número do contrato"},
             {"PEDIDO_CERTIFICADO", "Pedido do certificado"},
             {"NUMERO_CERTIFICADO", "Número do certificado"},
             {"OBS", "Observação", 50},
-            {"CARNE_ENTREGUE", "Carnê entregue?"},
             {.nome = "ID_PACOTE", .oculta = true},
             {.nome = "ID_CONSULTOR", .oculta = true},
             {.nome = "ID_FUNCIONARIO", .oculta = true},
