@@ -1,16 +1,9 @@
 #include "Classe.Fluxo.Caixa.h"
-#include "Classe.Entity.Cadastro.h"
-#include "Classe.Query.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
 #include "Colunas.h"
 #include "Form.Caixa.Comum.h"
 #include "DataSet.h"
-#include "Datas.h"
-#include "Dialogs.h"
-#include "GridModel.h"
-#include "Resumo.Mensalidades.h"
-#include <QLineEdit>
 
 namespace {
 
@@ -218,11 +211,11 @@ Money comoDinheiro(const QVariant &v)
 } // namespace
 
 TClasseEntityFluxoCaixa::TClasseEntityFluxoCaixa()
-    : FQueryMensalidade(TclasseQuery::New()),
-      FQueryVenda(TclasseQuery::New()),
-      FQuerySaida(TclasseQuery::New()),
-      FQueryContas(TclasseQuery::New()),
-      FQueryCaixa(TclasseQuery::New()),
+    : FQueryMensalidade(kMensalidades.colunas),
+      FQueryVenda(kVendas.colunas),
+      FQuerySaida(kSaidas.colunas),
+      FQueryContas(kContas.colunas),
+      FQueryCaixa(kCaixa.colunas),
       FDataInicial(Clock::today()),
       FDataFinal(Clock::today())
 { }
@@ -260,21 +253,18 @@ iRelatorioFluxoCaixa &TClasseEntityFluxoCaixa::getDataFinal(const QDate &value)
 
 QVariantHash TClasseEntityFluxoCaixa::parametros(const Definicao &lista) const
 {
-    QVariantHash params{{QStringLiteral("d1"), FDataInicial}, {QStringLiteral("d2"), FDataFinal}};
+    QVariantHash params = PeriodoFinanceiro::parametros(FDataInicial, FDataFinal);
     if (lista.situacao)
         params.insert(QStringLiteral("s"), QString::fromLatin1(lista.situacao));
     return params;
 }
 
-void TClasseEntityFluxoCaixa::selecionar(iQueryFireDac &query, const Definicao &lista, GridModel *grade)
+void TClasseEntityFluxoCaixa::selecionar(ListaPeriodo &query, const Definicao &lista, GridModel *grade)
 {
     QString sql = QStringLiteral("SELECT *") + filtro(lista);
     if (lista.ordem)
         sql += QStringLiteral(" ORDER BY ") + QString::fromLatin1(lista.ordem);
-    query.executeSQL(sql, parametros(lista));
-    lista.colunas().rotular(query.TQuery());
-    if (grade)
-        grade->setDataSet(&query.TQuery());
+    query.selecionar(sql, parametros(lista), grade);
 }
 
 Money TClasseEntityFluxoCaixa::somar(const Definicao &lista, const char *coluna) const
@@ -287,31 +277,31 @@ Money TClasseEntityFluxoCaixa::somar(const Definicao &lista, const char *coluna)
 
 iRelatorioFluxoCaixa &TClasseEntityFluxoCaixa::retornarMensalidades(GridModel *value)
 {
-    selecionar(*FQueryMensalidade, kMensalidades, value);
+    selecionar(FQueryMensalidade, kMensalidades, value);
     return *this;
 }
 
 iRelatorioFluxoCaixa &TClasseEntityFluxoCaixa::retornarVendas(GridModel *value)
 {
-    selecionar(*FQueryVenda, kVendas, value);
+    selecionar(FQueryVenda, kVendas, value);
     return *this;
 }
 
 iRelatorioFluxoCaixa &TClasseEntityFluxoCaixa::retornarSaidas(GridModel *value)
 {
-    selecionar(*FQuerySaida, kSaidas, value);
+    selecionar(FQuerySaida, kSaidas, value);
     return *this;
 }
 
 iRelatorioFluxoCaixa &TClasseEntityFluxoCaixa::retornarContas(GridModel *value)
 {
-    selecionar(*FQueryContas, kContas, value);
+    selecionar(FQueryContas, kContas, value);
     return *this;
 }
 
 iRelatorioFluxoCaixa &TClasseEntityFluxoCaixa::retornarCaixa(GridModel *value)
 {
-    selecionar(*FQueryCaixa, kCaixa, value);
+    selecionar(FQueryCaixa, kCaixa, value);
     return *this;
 }
 
@@ -319,11 +309,9 @@ QString TClasseEntityFluxoCaixa::somarMensalidades()
 {
     // The fees paid in the period from the fee summaries (by payment date and
     // state): the rows the list selects, summed without reading them.
-    FTotalMensalidade = (FDataInicial.isValid() && FDataFinal.isValid())
-        ? ResumoMensalidades::somar(ResumoMensalidades::Data::Pagamento, FDataInicial, FDataFinal,
-            QString::fromLatin1(kMensalidades.situacao))
-              .pagos
-        : Money();
+    FTotalMensalidade = PeriodoFinanceiro::resumo(ResumoMensalidades::Data::Pagamento, FDataInicial, FDataFinal,
+        QString::fromLatin1(kMensalidades.situacao))
+                            .pagos;
     return FTotalMensalidade.toBrl();
 }
 
@@ -348,7 +336,7 @@ QString TClasseEntityFluxoCaixa::somarContas()
 QString TClasseEntityFluxoCaixa::valorCaixa()
 {
     // The first desk of the list (the earliest of the period); none is 0.
-    SqlDataSet &ds = FQueryCaixa->TQuery();
+    SqlDataSet &ds = FQueryCaixa.dados();
     FTotalCaixa = Money();
     if (ds.active() && !ds.isEmpty()) {
         ds.first();
@@ -359,31 +347,31 @@ QString TClasseEntityFluxoCaixa::valorCaixa()
 
 iRelatorioFluxoCaixa &TClasseEntityFluxoCaixa::exportarMensalidade()
 {
-    Cadastro::exportar(FQueryMensalidade->TQuery());
+    FQueryMensalidade.exportar();
     return *this;
 }
 
 iRelatorioFluxoCaixa &TClasseEntityFluxoCaixa::exportarVenda()
 {
-    Cadastro::exportar(FQueryVenda->TQuery());
+    FQueryVenda.exportar();
     return *this;
 }
 
 iRelatorioFluxoCaixa &TClasseEntityFluxoCaixa::exportarConta()
 {
-    Cadastro::exportar(FQueryContas->TQuery());
+    FQueryContas.exportar();
     return *this;
 }
 
 iRelatorioFluxoCaixa &TClasseEntityFluxoCaixa::expportarSaida()
 {
-    Cadastro::exportar(FQuerySaida->TQuery());
+    FQuerySaida.exportar();
     return *this;
 }
 
 iRelatorioFluxoCaixa &TClasseEntityFluxoCaixa::exportarCaixa()
 {
-    Cadastro::exportar(FQueryCaixa->TQuery());
+    FQueryCaixa.exportar();
     return *this;
 }
 

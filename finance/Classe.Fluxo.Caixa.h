@@ -1,17 +1,7 @@
 #pragma once
-#include "Money.h"
-#include <QDate>
-#include <QString>
-#include <QVariantHash>
-#include <memory>
+#include "Lista.Periodo.h"
 
-class GridModel;
 class QLineEdit;
-class iQueryFireDac;
-namespace Colunas {
-class Tabela;
-class Vista;
-} // namespace Colunas
 
 // What came into and went out of the school's cash in a period (both days
 // included): fees and sale instalments received, bills paid, outflows, and
@@ -91,14 +81,14 @@ public:
 
 private:
     QVariantHash parametros(const Definicao &lista) const;
-    void selecionar(iQueryFireDac &query, const Definicao &lista, GridModel *grade);
+    void selecionar(ListaPeriodo &query, const Definicao &lista, GridModel *grade);
     Money somar(const Definicao &lista, const char *coluna) const;
 
-    std::shared_ptr<iQueryFireDac> FQueryMensalidade;
-    std::shared_ptr<iQueryFireDac> FQueryVenda;
-    std::shared_ptr<iQueryFireDac> FQuerySaida;
-    std::shared_ptr<iQueryFireDac> FQueryContas;
-    std::shared_ptr<iQueryFireDac> FQueryCaixa;
+    ListaPeriodo FQueryMensalidade;
+    ListaPeriodo FQueryVenda;
+    ListaPeriodo FQuerySaida;
+    ListaPeriodo FQueryContas;
+    ListaPeriodo FQueryCaixa;
     Money FTotalMensalidade;
     Money FTotalVenda;
     Money FTotalSaida;

@@ -1,15 +1,8 @@
 #include "Classe.Previsao.Recebimento.h"
-#include "Classe.Entity.Cadastro.h"
-#include "Classe.Query.h"
 #include "Clock.h"
 #include "Colunas.h"
 #include "Form.Caixa.Comum.h"
 #include "DataSet.h"
-#include "Datas.h"
-#include "Dialogs.h"
-#include "GridModel.h"
-#include "Resumo.Mensalidades.h"
-#include <QLineEdit>
 
 namespace {
 
@@ -29,20 +22,28 @@ const QString kAtrasadas =
 const QString kPagas = QStringLiteral(
     " FROM MENSALIDADES WHERE DATA_PAGAMENTO >= :d1 AND DATA_PAGAMENTO <= :d2 AND SITUACAO || '' = 'Sim'");
 
+// What every list shows first, alike: the instalment, whose it is, its
+// value, number and due date.
+QList<Colunas::Vista::Item> parcela()
+{
+    return {
+        {.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Mensalidade")},
+        {.coluna = QStringLiteral("ID_ALUNO"), .rotulo = QStringLiteral("Cód. Aluno")},
+        {.coluna = QStringLiteral("NOME_ALUNO"), .rotulo = QStringLiteral("Nome"), .largura = 30},
+        {.coluna = QStringLiteral("ID_MATRICULA"), .rotulo = QStringLiteral("Matrícula")},
+        {.coluna = QStringLiteral("QUANTIDADE_PARCELAS"), .rotulo = QStringLiteral("Qtde. Parcelas")},
+        {.coluna = QStringLiteral("VALOR_PARCELA"), .rotulo = QStringLiteral("Valor da parcela")},
+        {.coluna = QStringLiteral("NUMERO_PARCELA"), .rotulo = QStringLiteral("Nº da Parcela")},
+        {.coluna = QStringLiteral("DATA_VENCIMENTO"), .rotulo = QStringLiteral("Data de vencimento")},
+    };
+}
+
 } // namespace
 
 const Colunas::Vista &TClasseEntityPrevisaoRecebimento::colunasAbertas()
 {
     static const Colunas::Vista tabela(QStringLiteral("previsaoAbertas"), QStringLiteral("MENSALIDADES"),
-        {
-            {.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Mensalidade")},
-            {.coluna = QStringLiteral("ID_ALUNO"), .rotulo = QStringLiteral("Cód. Aluno")},
-            {.coluna = QStringLiteral("NOME_ALUNO"), .rotulo = QStringLiteral("Nome"), .largura = 30},
-            {.coluna = QStringLiteral("ID_MATRICULA"), .rotulo = QStringLiteral("Matrícula")},
-            {.coluna = QStringLiteral("QUANTIDADE_PARCELAS"), .rotulo = QStringLiteral("Qtde. Parcelas")},
-            {.coluna = QStringLiteral("VALOR_PARCELA"), .rotulo = QStringLiteral("Valor da parcela")},
-            {.coluna = QStringLiteral("NUMERO_PARCELA"), .rotulo = QStringLiteral("Nº da Parcela")},
-            {.coluna = QStringLiteral("DATA_VENCIMENTO"), .rotulo = QStringLiteral("Data de vencimento")},
+        parcela() + QList<Colunas::Vista::Item>{
             {.coluna = QStringLiteral("JUROS"), .rotulo = QStringLiteral("Juros"), .visivel = false},
             {.coluna = QStringLiteral("MULTA"), .rotulo = QStringLiteral("Multa"), .visivel = false},
             {.coluna = QStringLiteral("DESCONTO"), .rotulo = QStringLiteral("Desconto"), .visivel = false},
@@ -77,15 +78,7 @@ const Colunas::Vista &TClasseEntityPrevisaoRecebimento::colunasAbertas()
 const Colunas::Vista &TClasseEntityPrevisaoRecebimento::colunasPagas()
 {
     static const Colunas::Vista tabela(QStringLiteral("previsaoPagas"), QStringLiteral("MENSALIDADES"),
-        {
-            {.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Mensalidade")},
-            {.coluna = QStringLiteral("ID_ALUNO"), .rotulo = QStringLiteral("Cód. Aluno")},
-            {.coluna = QStringLiteral("NOME_ALUNO"), .rotulo = QStringLiteral("Nome"), .largura = 30},
-            {.coluna = QStringLiteral("ID_MATRICULA"), .rotulo = QStringLiteral("Matrícula")},
-            {.coluna = QStringLiteral("QUANTIDADE_PARCELAS"), .rotulo = QStringLiteral("Qtde. Parcelas")},
-            {.coluna = QStringLiteral("VALOR_PARCELA"), .rotulo = QStringLiteral("Valor da parcela")},
-            {.coluna = QStringLiteral("NUMERO_PARCELA"), .rotulo = QStringLiteral("Nº da Parcela")},
-            {.coluna = QStringLiteral("DATA_VENCIMENTO"), .rotulo = QStringLiteral("Data de vencimento")},
+        parcela() + QList<Colunas::Vista::Item>{
             {.coluna = QStringLiteral("JUROS"), .rotulo = QStringLiteral("Juros")},
             {.coluna = QStringLiteral("MULTA"), .rotulo = QStringLiteral("Multa")},
             {.coluna = QStringLiteral("DESCONTO"), .rotulo = QStringLiteral("Desconto")},
@@ -123,9 +116,9 @@ QString TClasseEntityPrevisaoRecebimento::reaisInteiros(Money valor)
 }
 
 TClasseEntityPrevisaoRecebimento::TClasseEntityPrevisaoRecebimento()
-    : FQueryAReceber(TclasseQuery::New()),
-      FQueryAtrasadas(TclasseQuery::New()),
-      FQueryPagas(TclasseQuery::New()),
+    : FQueryAReceber(&colunasAbertas),
+      FQueryAtrasadas(&colunasAbertas),
+      FQueryPagas(&colunasPagas),
       FDataInicio(Clock::today()),
       FDataFim(Clock::today()),
       FTabela(QStringLiteral("MENSALIDADES"))
@@ -164,72 +157,56 @@ iPrevisaoRecebimento &TClasseEntityPrevisaoRecebimento::getDataFim(const QDate &
 
 iPrevisaoRecebimento &TClasseEntityPrevisaoRecebimento::retornarDataSource_Areceber(GridModel *value)
 {
-    colunasAbertas().rotular(FQueryAReceber->TQuery());
-    if (value)
-        value->setDataSet(&FQueryAReceber->TQuery());
+    FQueryAReceber.mostrar(value);
     return *this;
 }
 
 iPrevisaoRecebimento &TClasseEntityPrevisaoRecebimento::selecionarAReceber(GridModel *value)
 {
-    FQueryAReceber->executeSQL(QStringLiteral("SELECT *") + kAReceber,
-        {{QStringLiteral("d1"), FDataInicio}, {QStringLiteral("d2"), FDataFim}});
-    return retornarDataSource_Areceber(value);
+    FQueryAReceber.selecionar(
+        QStringLiteral("SELECT *") + kAReceber, PeriodoFinanceiro::parametros(FDataInicio, FDataFim), value);
+    return *this;
 }
 
 iPrevisaoRecebimento &TClasseEntityPrevisaoRecebimento::selecionarAtrasadas(GridModel *value)
 {
     FHojeAtrasadas = Clock::today();
-    FQueryAtrasadas->executeSQL(QStringLiteral("SELECT *") + kAtrasadas, {{QStringLiteral("hoje"), FHojeAtrasadas}});
-    colunasAbertas().rotular(FQueryAtrasadas->TQuery());
-    if (value)
-        value->setDataSet(&FQueryAtrasadas->TQuery());
+    FQueryAtrasadas.selecionar(
+        QStringLiteral("SELECT *") + kAtrasadas, {{QStringLiteral("hoje"), FHojeAtrasadas}}, value);
     return *this;
 }
 
 iPrevisaoRecebimento &TClasseEntityPrevisaoRecebimento::selecionarPagas(GridModel *value)
 {
-    FQueryPagas->executeSQL(
-        QStringLiteral("SELECT *") + kPagas, {{QStringLiteral("d1"), FDataInicio}, {QStringLiteral("d2"), FDataFim}});
-    colunasPagas().rotular(FQueryPagas->TQuery());
-    if (value)
-        value->setDataSet(&FQueryPagas->TQuery());
+    FQueryPagas.selecionar(
+        QStringLiteral("SELECT *") + kPagas, PeriodoFinanceiro::parametros(FDataInicio, FDataFim), value);
     return *this;
 }
 
 iPrevisaoRecebimento &TClasseEntityPrevisaoRecebimento::exportarAReceber()
 {
-    Cadastro::exportar(FQueryAReceber->TQuery());
+    FQueryAReceber.exportar();
     return *this;
 }
 
 iPrevisaoRecebimento &TClasseEntityPrevisaoRecebimento::exportarAtrasadas()
 {
-    Cadastro::exportar(FQueryAtrasadas->TQuery());
+    FQueryAtrasadas.exportar();
     return *this;
 }
 
 iPrevisaoRecebimento &TClasseEntityPrevisaoRecebimento::exportarPagas()
 {
-    Cadastro::exportar(FQueryPagas->TQuery());
+    FQueryPagas.exportar();
     return *this;
 }
 
 // The totals come from the fee summaries (by due date or payment date, and
-// state): the sums of the rows the lists select, read without the rows. A
-// period bound that is no date selects nothing, as the lists' statements.
-namespace {
-ResumoMensalidades::Total doResumo(ResumoMensalidades::Data data, const QDate &de, const QDate &ate, const char *s)
-{
-    if (!de.isValid() || !ate.isValid())
-        return {};
-    return ResumoMensalidades::somar(data, de, ate, QString::fromLatin1(s));
-}
-} // namespace
-
+// state): the sums of the rows the lists select, read without the rows.
 Money TClasseEntityPrevisaoRecebimento::totalAReceber()
 {
-    return doResumo(ResumoMensalidades::Data::Vencimento, FDataInicio, FDataFim, "Nao").parcelas;
+    return PeriodoFinanceiro::resumo(ResumoMensalidades::Data::Vencimento, FDataInicio, FDataFim, QStringLiteral("Nao"))
+        .parcelas;
 }
 
 Money TClasseEntityPrevisaoRecebimento::totalAtrasadas()
@@ -242,9 +219,10 @@ Money TClasseEntityPrevisaoRecebimento::totalAtrasadas()
 
 Money TClasseEntityPrevisaoRecebimento::totalPagas()
 {
-    return doResumo(ResumoMensalidades::Data::Pagamento, FDataInicio, FDataFim, "Sim").pagos;
+    return PeriodoFinanceiro::resumo(ResumoMensalidades::Data::Pagamento, FDataInicio, FDataFim, QStringLiteral("Sim"))
+        .pagos;
 }
 
-SqlDataSet &TClasseEntityPrevisaoRecebimento::dadosAReceber() { return FQueryAReceber->TQuery(); }
-SqlDataSet &TClasseEntityPrevisaoRecebimento::dadosAtrasadas() { return FQueryAtrasadas->TQuery(); }
-SqlDataSet &TClasseEntityPrevisaoRecebimento::dadosPagas() { return FQueryPagas->TQuery(); }
+SqlDataSet &TClasseEntityPrevisaoRecebimento::dadosAReceber() { return FQueryAReceber.dados(); }
+SqlDataSet &TClasseEntityPrevisaoRecebimento::dadosAtrasadas() { return FQueryAtrasadas.dados(); }
+SqlDataSet &TClasseEntityPrevisaoRecebimento::dadosPagas() { return FQueryPagas.dados(); }

@@ -1,17 +1,7 @@
 #pragma once
-#include "Money.h"
-#include <QDate>
-#include <QString>
-#include <memory>
+#include "Lista.Periodo.h"
 
-class GridModel;
 class QLineEdit;
-class SqlDataSet;
-class iQueryFireDac;
-namespace Colunas {
-class Tabela;
-class Vista;
-} // namespace Colunas
 
 // What the school expects to receive from fees in a period, what is
 // overdue and what was received, each list on its own query.
@@ -79,9 +69,9 @@ public:
     SqlDataSet &dadosPagas() override;
 
 private:
-    std::shared_ptr<iQueryFireDac> FQueryAReceber;
-    std::shared_ptr<iQueryFireDac> FQueryAtrasadas;
-    std::shared_ptr<iQueryFireDac> FQueryPagas;
+    ListaPeriodo FQueryAReceber;
+    ListaPeriodo FQueryAtrasadas;
+    ListaPeriodo FQueryPagas;
     QDate FDataInicio;
     QDate FDataFim;
     QString FTabela;

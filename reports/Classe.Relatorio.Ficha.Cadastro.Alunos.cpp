@@ -1,4 +1,5 @@
 #include "Classe.Relatorio.Ficha.Cadastro.Alunos.h"
+#include "Classe.Relatorio.Matriculas.h"
 #include "Errors.h"
 #include "GridModel.h"
 #include <QRegularExpression>
@@ -27,70 +28,141 @@ void FonteFicha::listar(GridModel *dataSource)
         dataSource->setDataSet(&dados());
 }
 
+PaginasMatricula::PaginasMatricula(const Colunas::Vista &deAlunos, const Colunas::Vista &deResponsaveis, bool abrir)
+    : aluno(deAlunos, QStringLiteral("ID"), abrir),
+      responsaveis(deResponsaveis, QStringLiteral("ID_ALUNO"), abrir),
+      turmas(ColunasFicha::turmas(), QStringLiteral("ID_MATRICULA"), abrir),
+      modulos(ColunasFicha::modulos(), QStringLiteral("ID_MATRICULA"), abrir),
+      materiais(ColunasFicha::materiais(), QStringLiteral("ID_MATRICULA"), abrir)
+{ }
+
 namespace {
 using R = ConsultaRelatorio::Rotulo;
+
+// A column of the student's or the guardians' page as both enrolment
+// readers show it: its label and width on the record sheet, and on the
+// enrolment list where that differs (-1, null: the sheet's).
+struct RotuloPessoa
+{
+    const char *nome;
+    const char *rotulo = "";
+    int largura = 0;
+    int larguraLista = -1;
+    const char *rotuloLista = nullptr;
+    bool oculta = false;
+};
+
+QList<R> naFicha(const QList<RotuloPessoa> &pessoa)
+{
+    QList<R> mapa;
+    for (const RotuloPessoa &p : pessoa)
+        mapa << R{p.nome, p.rotulo, p.largura, p.oculta};
+    return mapa;
 }
+
+QList<R> naLista(const QList<RotuloPessoa> &pessoa)
+{
+    QList<R> mapa;
+    for (const RotuloPessoa &p : pessoa)
+        mapa << R{p.nome, p.rotuloLista ? p.rotuloLista : p.rotulo, p.larguraLista < 0 ? p.largura : p.larguraLista,
+            p.oculta};
+    return mapa;
+}
+
+const QList<RotuloPessoa> kAluno{
+    {"ID", "Código"},
+    {"NOME", "Nome", 40},
+    {"DATA_NASCIMENTO", "Data de nascimento"},
+    {"DATA_CADASTRO", "Data de cadastro"},
+    {"HORA_CADASTRO", "Horário de cadastro"},
+    {"CPF", "CPF"},
+    {"RG", "RG"},
+    {"ORGAO_EXPEDIDOR", "Órgão expedidor"},
+    {"PROFISSAO", "Profissão", 30, 0},
+    {"ESTADO_CIVIL", "Estado civil", 30, 0},
+    {"NACIONALIDADE", "Nacionaliade", 30, 0, "Nacionalidade"},
+    {"ENDERECO", "Endereço", 40, 30},
+    {"BAIRRO", "Bairro", 40, 30},
+    {"NUMERO", "Número"},
+    {"COMPLEMENTO", "Complemento", 30},
+    {"CEP", "CEP"},
+    {"CIDADE", "Cidade", 30},
+    {"ESTADO", "Estado"},
+    {"TELEFONE", "Telefone"},
+    {"CELULAR", "Celular"},
+    {"WHATSAPP", "WhatsApp"},
+    {"EMAIL", "E-Mail", 40, 0, "E-mail"},
+    {"MARKETING", "Marketing", 20, 30},
+    {"NOME_MAE", "Nome da mãe", 40},
+    {"NOME_PAI", "Nome do pai", 40},
+    {"ALERGIAS", "Alergias", 30, 0},
+    {"FOBIAS", "Fobias", 30, 0},
+    {"OBS", "Observação", 50, 0},
+    {"RG_MAE", "RG da mãe"},
+    {"CPF_MAE", "CPF da mãe"},
+    {"RG_PAI", "RG do pai"},
+    {"CPF_PAI", "CPF do pai"},
+    {"OPTANTE_NFE", "Optante NF-e"},
+    {.nome = "ID_MARKETING", .oculta = true},
+    {.nome = "FOTO", .oculta = true},
+    {.nome = "ID_FUNCIONARIO", .oculta = true},
+    {.nome = "NOME_FUNCIONARIO", .oculta = true},
+};
+
+const QList<RotuloPessoa> kResponsavel{
+    {"ID", "Código"},
+    {"NOME", "Nome", 40, 30},
+    {"ID_ALUNO", "Cód. Aluno"},
+    {"NOME_ALUNO", "Nome do aluno", 40, 0},
+    {"DATA_NASCIMENTO", "Data de nascimento"},
+    {"DATA_CADASTRO", "Data de cadastro"},
+    {"HORA_CADASTRO", "Horário do cadastro", 0, -1, "Horário de cadastro"},
+    {"CPF", "CPF"},
+    {"RG", "RG"},
+    {"ORGAO_EXPEDIDOR", "Órgão expedidor", 0, -1, "Órgão Expedidor"},
+    {"NACIONALIDADE", "Nacionalidade", 30, 0},
+    {"PROFISSAO", "Profissão", 30, 0},
+    {"ESTADO_CIVIL", "Estado civil", 30, 0},
+    {"ENDERECO", "Endereço", 30, 20},
+    {"BAIRRO", "Bairro", 30, 20},
+    {"NUMERO", "Número"},
+    {"COMPLEMENTO", "Complemento", 20},
+    {"CEP", "CEP"},
+    {"CIDADE", "Cidade", 30, 20},
+    {"ESTATO", "Estado"},
+    {"TELEFONE", "Telefone"},
+    {"CELULAR", "Celular"},
+    {"WHATSAPP", "WhatsApp"},
+    {"EMAIL", "E-mail", 40, 50},
+    {"OBS", "Observações", 50, -1, "Observação"},
+    {"PARENTESCO", "Parentesco"},
+    {.nome = "FOTO", .oculta = true},
+};
+} // namespace
 
 const Colunas::Vista &ColunasFicha::alunos()
 {
     static const Colunas::Vista v =
-        ConsultaRelatorio::comRotulos(QStringLiteral("fichaAlunoDados"),
-            ConsultaRelatorio::fonte(QStringLiteral("CADASTRO_ALUNO")),
-            {
-                {"ID", "Código"},
-                {"NOME", "Nome", 40},
-                {"DATA_NASCIMENTO", "Data de nascimento"},
-                {"DATA_CADASTRO", "Data de cadastro"},
-                {"HORA_CADASTRO", "Horário de cadastro"},
-                {"CPF", "CPF"},
-                {"RG", "RG"},
-                {"ORGAO_EXPEDIDOR", "Órgão expedidor"},
-                {"PROFISSAO", "Profissão", 30},
-                {"ESTADO_CIVIL", "Estado civil", 30},
-                {"NACIONALIDADE", "Nacionaliade", 30},
-                {"ENDERECO", "Endereço", 40},
-                {"BAIRRO", "Bairro", 40},
-                {"NUMERO", "Número"},
-                {"COMPLEMENTO", "Complemento", 30},
-                {"CEP", "CEP"},
-                {"CIDADE", "Cidade", 30},
-                {"ESTADO", "Estado"},
-                {"TELEFONE", "Telefone"},
-                {"CELULAR", "Celular"},
-                {"WHATSAPP", "WhatsApp"},
-                {"EMAIL", "E-Mail", 40},
-                {"MARKETING", "Marketing", 20},
-                {"NOME_MAE", "Nome da mãe", 40},
-                {"NOME_PAI", "Nome do pai", 40},
-                {"ALERGIAS", "Alergias", 30},
-                {"FOBIAS", "Fobias", 30},
-                {"OBS", "Observação", 50},
-                {"RG_MAE", "RG da mãe"},
-                {"CPF_MAE", "CPF da mãe"},
-                {"RG_PAI", "RG do pai"},
-                {"CPF_PAI", "CPF do pai"},
-                {"OPTANTE_NFE", "Optante NF-e"},
-                {.nome = "ID_MARKETING", .oculta = true},
-                {.nome = "FOTO", .oculta = true},
-                {.nome = "ID_FUNCIONARIO", .oculta = true},
-                {.nome = "NOME_FUNCIONARIO", .oculta = true},
-            })
+        ConsultaRelatorio::comRotulos(
+            QStringLiteral("fichaAlunoDados"), ConsultaRelatorio::fonte(QStringLiteral("CADASTRO_ALUNO")), naFicha(kAluno))
             .comChaves({QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("DATA_NASCIMENTO"),
                 QStringLiteral("CPF"), QStringLiteral("TELEFONE"), QStringLiteral("CELULAR")});
     return v;
 }
 
+const Colunas::Vista &ColunasFicha::alunosDaLista()
+{
+    static const Colunas::Vista v = ConsultaRelatorio::comRotulos(QStringLiteral("listaMatriculasAluno"),
+        ConsultaRelatorio::fonte(QStringLiteral("CADASTRO_ALUNO")), naLista(kAluno));
+    return v;
+}
+
 const Colunas::Vista &ColunasFicha::matriculas()
 {
+    // The history's line of the enrolment and every figure of it.
     static const Colunas::Vista v = ConsultaRelatorio::comRotulos(QStringLiteral("fichaAlunoMatriculas"),
-        ConsultaRelatorio::fonte(QStringLiteral("MATRICULA")),
-        {
-            {"ID", "Matrícula"},
-            {"ID_ALUNO", "Cód. Aluno"},
-            {"NOME_ALUNO", "Nome do aluno", 40},
-            {"TIPO_MATRICULA", "Tipo da matrícula", 20},
-            {"PACOTE", "Pacote", 30},
-            {"DATA_MATRICULA", "Data de matrícula"},
+        RelatorioMatricula::fonte(),
+        RelatorioMatricula::resumo() + QList<R>{
             {"VALOR_TOTAL_PACOTE", "Valor do pacote"},
             {"VALOR_TOTAL_PACOTE_DESCONTO", "Valor do pacote com desconto"},
             {"VALOR_TOTAL_PARCELADO", "Valor parcelado"},
@@ -104,13 +176,11 @@ const Colunas::Vista &ColunasFicha::matriculas()
             {"DURACAO_MEDIA_CURSO", "Duração do curso"},
             {"QTDE_DIAS_SEMANA", "Qtde dias"},
             {"QTDE_HORAS_SEMANA", "Qtde horas"},
-            {"SITAUCAO_MATRICULA", "Situação"},
             {"CONSULTOR", "Consultor", 40},
             {"NUMERO_CONTRATO", "Número do contrato"},
             {"PEDIDO_CERTIFICADO", "Pedido do certificado"},
             {"NUMERO_CERTIFICADO", "Número do certificado"},
             {"OBS", "Observação", 50},
-            {"CARNE_ENTREGUE", "Carnê entregue?"},
             {.nome = "ID_PACOTE", .oculta = true},
             {.nome = "ID_CONSULTOR", .oculta = true},
             {.nome = "ID_FUNCIONARIO", .oculta = true},
@@ -122,36 +192,14 @@ const Colunas::Vista &ColunasFicha::matriculas()
 const Colunas::Vista &ColunasFicha::responsaveis()
 {
     static const Colunas::Vista v = ConsultaRelatorio::comRotulos(QStringLiteral("fichaAlunoResponsaveis"),
-        ConsultaRelatorio::fonte(QStringLiteral("RESPONSAVEL_ALUNO")),
-        {
-            {"ID", "Código"},
-            {"NOME", "Nome", 40},
-            {"ID_ALUNO", "Cód. Aluno"},
-            {"NOME_ALUNO", "Nome do aluno", 40},
-            {"DATA_NASCIMENTO", "Data de nascimento"},
-            {"DATA_CADASTRO", "Data de cadastro"},
-            {"HORA_CADASTRO", "Horário do cadastro"},
-            {"CPF", "CPF"},
-            {"RG", "RG"},
-            {"ORGAO_EXPEDIDOR", "Órgão expedidor"},
-            {"NACIONALIDADE", "Nacionalidade", 30},
-            {"PROFISSAO", "Profissão", 30},
-            {"ESTADO_CIVIL", "Estado civil", 30},
-            {"ENDERECO", "Endereço", 30},
-            {"BAIRRO", "Bairro", 30},
-            {"NUMERO", "Número"},
-            {"COMPLEMENTO", "Complemento", 20},
-            {"CEP", "CEP"},
-            {"CIDADE", "Cidade", 30},
-            {"ESTATO", "Estado"},
-            {"TELEFONE", "Telefone"},
-            {"CELULAR", "Celular"},
-            {"WHATSAPP", "WhatsApp"},
-            {"EMAIL", "E-mail", 40},
-            {"OBS", "Observações", 50},
-            {"PARENTESCO", "Parentesco"},
-            {.nome = "FOTO", .oculta = true},
-        });
+        ConsultaRelatorio::fonte(QStringLiteral("RESPONSAVEL_ALUNO")), naFicha(kResponsavel));
+    return v;
+}
+
+const Colunas::Vista &ColunasFicha::responsaveisDaLista()
+{
+    static const Colunas::Vista v = ConsultaRelatorio::comRotulos(QStringLiteral("listaMatriculasResponsavel"),
+        ConsultaRelatorio::fonte(QStringLiteral("RESPONSAVEL_ALUNO")), naLista(kResponsavel));
     return v;
 }
 
@@ -219,13 +267,13 @@ const Colunas::Vista &ColunasFicha::visao()
 
 TEntityRelatorioFichaCadastrAlunos::TEntityRelatorioFichaCadastrAlunos()
     : TEntityRelatorio(ColunasFicha::visao(), {}, false),
-      FQueryAluno(ColunasFicha::alunos(), QStringLiteral("ID")),
-      FQueryMatricula(ColunasFicha::matriculas(), QStringLiteral("ID_ALUNO")),
-      FQueryResponsaveis(ColunasFicha::responsaveis(), QStringLiteral("ID_ALUNO")),
-      FQueryTurmas(ColunasFicha::turmas(), QStringLiteral("ID_MATRICULA")),
-      FQueryModulos(ColunasFicha::modulos(), QStringLiteral("ID_MATRICULA")),
-      FQueryMateriais(ColunasFicha::materiais(), QStringLiteral("ID_MATRICULA"))
+      FPaginas(ColunasFicha::alunos(), ColunasFicha::responsaveis(), false),
+      FQueryMatricula(ColunasFicha::matriculas(), QStringLiteral("ID_ALUNO"), false)
 {
+    // In the sheet's order of pages.
+    for (FonteFicha *fonte : {&FPaginas.aluno, &FQueryMatricula, &FPaginas.responsaveis, &FPaginas.turmas,
+             &FPaginas.modulos, &FPaginas.materiais})
+        fonte->selecionar(0);
     selecionar(sqlVisao(QStringLiteral("MATRICULAS = :valor"), true, false), {{QStringLiteral("valor"), 0}});
 }
 
@@ -286,7 +334,7 @@ iRelatorioFichaCadastroAluno &TEntityRelatorioFichaCadastrAlunos::listarGrid(Gri
 
 iRelatorioFichaCadastroAluno &TEntityRelatorioFichaCadastrAlunos::selecionarAlunos(int codigo)
 {
-    FQueryAluno.selecionar(codigo);
+    FPaginas.aluno.selecionar(codigo);
     return *this;
 }
 
@@ -298,31 +346,31 @@ iRelatorioFichaCadastroAluno &TEntityRelatorioFichaCadastrAlunos::selecionarMatr
 
 iRelatorioFichaCadastroAluno &TEntityRelatorioFichaCadastrAlunos::selecionarResponsaveis(int codigo)
 {
-    FQueryResponsaveis.selecionar(codigo);
+    FPaginas.responsaveis.selecionar(codigo);
     return *this;
 }
 
 iRelatorioFichaCadastroAluno &TEntityRelatorioFichaCadastrAlunos::selecionarTurmas(int matricula)
 {
-    FQueryTurmas.selecionar(matricula);
+    FPaginas.turmas.selecionar(matricula);
     return *this;
 }
 
 iRelatorioFichaCadastroAluno &TEntityRelatorioFichaCadastrAlunos::selecionarModulos(int matriculas)
 {
-    FQueryModulos.selecionar(matriculas);
+    FPaginas.modulos.selecionar(matriculas);
     return *this;
 }
 
 iRelatorioFichaCadastroAluno &TEntityRelatorioFichaCadastrAlunos::selecionarMateriais(int matricula)
 {
-    FQueryMateriais.selecionar(matricula);
+    FPaginas.materiais.selecionar(matricula);
     return *this;
 }
 
 iRelatorioFichaCadastroAluno &TEntityRelatorioFichaCadastrAlunos::listarAlunos(GridModel *DataSource)
 {
-    FQueryAluno.listar(DataSource);
+    FPaginas.aluno.listar(DataSource);
     return *this;
 }
 
@@ -334,25 +382,25 @@ iRelatorioFichaCadastroAluno &TEntityRelatorioFichaCadastrAlunos::listarMatricul
 
 iRelatorioFichaCadastroAluno &TEntityRelatorioFichaCadastrAlunos::listarResponsaveis(GridModel *DataSource)
 {
-    FQueryResponsaveis.listar(DataSource);
+    FPaginas.responsaveis.listar(DataSource);
     return *this;
 }
 
 iRelatorioFichaCadastroAluno &TEntityRelatorioFichaCadastrAlunos::listaTurmas(GridModel *DataSource)
 {
-    FQueryTurmas.listar(DataSource);
+    FPaginas.turmas.listar(DataSource);
     return *this;
 }
 
 iRelatorioFichaCadastroAluno &TEntityRelatorioFichaCadastrAlunos::listarModulos(GridModel *DataSource)
 {
-    FQueryModulos.listar(DataSource);
+    FPaginas.modulos.listar(DataSource);
     return *this;
 }
 
 iRelatorioFichaCadastroAluno &TEntityRelatorioFichaCadastrAlunos::listarMateriais(GridModel *DataSource)
 {
-    FQueryMateriais.listar(DataSource);
+    FPaginas.materiais.listar(DataSource);
     return *this;
 }
 

@@ -28,6 +28,20 @@ private:
     QString FColuna;
 };
 
+// The pages both enrolment readers show beside an enrolment, each its own
+// source: its student (by CADASTRO_ALUNO.ID), the student's guardians (by
+// RESPONSAVEL_ALUNO.ID_ALUNO), and the enrolment's classes, modules and
+// materials (by ID_MATRICULA), under the reader's maps of the first two.
+struct PaginasMatricula
+{
+    PaginasMatricula(const Colunas::Vista &alunos, const Colunas::Vista &responsaveis, bool abrir);
+    FonteFicha aluno;
+    FonteFicha responsaveis;
+    FonteFicha turmas;
+    FonteFicha modulos;
+    FonteFicha materiais;
+};
+
 // The column maps of the sheet's pages; the enrolment list shows the
 // classes, modules and materials the same way.
 namespace ColunasFicha {
@@ -37,6 +51,10 @@ const Colunas::Vista &responsaveis();
 const Colunas::Vista &turmas();
 const Colunas::Vista &modulos();
 const Colunas::Vista &materiais();
+// The student's and the guardians' pages as the enrolment list shows them:
+// the sheet's columns, some at other widths or spelt otherwise.
+const Colunas::Vista &alunosDaLista();
+const Colunas::Vista &responsaveisDaLista();
 // The student-and-enrolment rows the sheet searches (the view's columns).
 const Colunas::Vista &visao();
 } // namespace ColunasFicha
@@ -100,10 +118,6 @@ public:
     static QString sqlVisao(const QString &condicao, bool naMatricula, bool ordenar);
 
 private:
-    FonteFicha FQueryAluno;
+    PaginasMatricula FPaginas;
     FonteFicha FQueryMatricula;
-    FonteFicha FQueryResponsaveis;
-    FonteFicha FQueryTurmas;
-    FonteFicha FQueryModulos;
-    FonteFicha FQueryMateriais;
 };

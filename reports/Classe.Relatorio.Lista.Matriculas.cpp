@@ -4,134 +4,29 @@
 
 const Colunas::Vista &TEntityRelatorioListaMatricula::tabela()
 {
-    static const Colunas::Vista v =
-        ConsultaRelatorio::comRotulos(QStringLiteral("listaMatriculas"), RelatorioMatricula::fonte(),
-            {
-                {"ID", "Matricula"},
-                {"ID_ALUNO", "Cód. Aluno"},
-                {"NOME_ALUNO", "Nome do aluno", 30},
-                {"ID_PACOTE", "Cód. Pacote"},
-                {"PACOTE", "Pacote", 30},
-                {"DATA_MATRICULA", "Data de matricula"},
-                {"SITAUCAO_MATRICULA", "Situação"},
-                {"CARNE_ENTREGUE", "Carnê entregue?"},
-                {.nome = "TIPO_MATRICULA", .oculta = true},
-                {.nome = "VALOR_TOTAL_PACOTE", .oculta = true},
-                {.nome = "VALOR_TOTAL_PACOTE_DESCONTO", .oculta = true},
-                {.nome = "VALOR_TOTAL_PARCELADO", .oculta = true},
-                {.nome = "VALOR_POR_PARCELA", .oculta = true},
-                {.nome = "QUANTIDADE_PARCELAS", .oculta = true},
-                {.nome = "DATA_INICIO_CURSO", .oculta = true},
-                {.nome = "DATA_TERMINO_CURSO", .oculta = true},
-                {.nome = "VENCIMENTO_A_PARTIR", .oculta = true},
-                {.nome = "DURACAO_MEDIA_CURSO", .oculta = true},
-                {.nome = "ID_CONSULTOR", .oculta = true},
-                {.nome = "CONSULTOR", .oculta = true},
-                {.nome = "NUMERO_CONTRATO", .oculta = true},
-                {.nome = "PEDIDO_CERTIFICADO", .oculta = true},
-                {.nome = "NUMERO_CERTIFICADO", .oculta = true},
-                {.nome = "ID_FUNCIONARIO", .oculta = true},
-                {.nome = "NOME_FUNCIONARIO", .oculta = true},
-                {.nome = "OBS", .oculta = true},
-                {.nome = "QTDE_DIAS_SEMANA", .oculta = true},
-                {.nome = "QTDE_HORAS_SEMANA", .oculta = true},
-                {.nome = "VALOR_MATRICULA", .oculta = true},
-                {.nome = "DATA_VENCIMENTO_MATRICULA", .oculta = true},
-            });
-    return v;
-}
-
-const Colunas::Vista &TEntityRelatorioListaMatricula::alunos()
-{
-    static const Colunas::Vista v = ConsultaRelatorio::comRotulos(QStringLiteral("listaMatriculasAluno"),
-        ConsultaRelatorio::fonte(QStringLiteral("CADASTRO_ALUNO")),
+    static const Colunas::Vista v = RelatorioMatricula::vista(QStringLiteral("listaMatriculas"),
         {
-            {"ID", "Código"},
-            {"NOME", "Nome", 40},
-            {"DATA_NASCIMENTO", "Data de nascimento"},
-            {"DATA_CADASTRO", "Data de cadastro"},
-            {"HORA_CADASTRO", "Horário de cadastro"},
-            {"CPF", "CPF"},
-            {"RG", "RG"},
-            {"ORGAO_EXPEDIDOR", "Órgão expedidor"},
-            {"ENDERECO", "Endereço", 30},
-            {"BAIRRO", "Bairro", 30},
-            {"NUMERO", "Número"},
-            {"COMPLEMENTO", "Complemento", 30},
-            {"CEP", "CEP"},
-            {"CIDADE", "Cidade", 30},
-            {"ESTADO", "Estado"},
-            {"TELEFONE", "Telefone"},
-            {"CELULAR", "Celular"},
-            {"WHATSAPP", "WhatsApp"},
-            {"EMAIL", "E-mail"},
-            {"MARKETING", "Marketing", 30},
-            {"NOME_MAE", "Nome da mãe", 40},
-            {"NOME_PAI", "Nome do pai", 40},
-            {"OBS", "Observação"},
-            {"NACIONALIDADE", "Nacionalidade"},
-            {"RG_MAE", "RG da mãe"},
-            {"CPF_MAE", "CPF da mãe"},
-            {"RG_PAI", "RG do pai"},
-            {"CPF_PAI", "CPF do pai"},
-            {"OPTANTE_NFE", "Optante NF-e"},
-            {"PROFISSAO", "Profissão"},
-            {"ESTADO_CIVIL", "Estado civil"},
-            {"ALERGIAS", "Alergias"},
-            {"FOBIAS", "Fobias"},
-            {.nome = "ID_MARKETING", .oculta = true},
-            {.nome = "ID_FUNCIONARIO", .oculta = true},
-            {.nome = "NOME_FUNCIONARIO", .oculta = true},
-            {.nome = "FOTO", .oculta = true},
-        });
-    return v;
-}
-
-const Colunas::Vista &TEntityRelatorioListaMatricula::responsaveis()
-{
-    static const Colunas::Vista v = ConsultaRelatorio::comRotulos(QStringLiteral("listaMatriculasResponsavel"),
-        ConsultaRelatorio::fonte(QStringLiteral("RESPONSAVEL_ALUNO")),
-        {
-            {"ID", "Código"},
-            {"NOME", "Nome", 30},
+            {"ID", "Matricula"},
             {"ID_ALUNO", "Cód. Aluno"},
-            {"NOME_ALUNO", "Nome do aluno"},
-            {"DATA_NASCIMENTO", "Data de nascimento"},
-            {"DATA_CADASTRO", "Data de cadastro"},
-            {"HORA_CADASTRO", "Horário de cadastro"},
-            {"CPF", "CPF"},
-            {"RG", "RG"},
-            {"ORGAO_EXPEDIDOR", "Órgão Expedidor"},
-            {"ENDERECO", "Endereço", 20},
-            {"BAIRRO", "Bairro", 20},
-            {"NUMERO", "Número"},
-            {"COMPLEMENTO", "Complemento", 20},
-            {"CEP", "CEP"},
-            {"CIDADE", "Cidade", 20},
-            {"ESTATO", "Estado"},
-            {"TELEFONE", "Telefone"},
-            {"CELULAR", "Celular"},
-            {"WHATSAPP", "WhatsApp"},
-            {"EMAIL", "E-mail", 50},
-            {"OBS", "Observação", 50},
-            {"NACIONALIDADE", "Nacionalidade"},
-            {"PROFISSAO", "Profissão"},
-            {"ESTADO_CIVIL", "Estado civil"},
-            {"PARENTESCO", "Parentesco"},
-            {.nome = "FOTO", .oculta = true},
+            {"NOME_ALUNO", "Nome do aluno", 30},
+            {"ID_PACOTE", "Cód. Pacote"},
+            {"PACOTE", "Pacote", 30},
+            {"DATA_MATRICULA", "Data de matricula"},
+            {"SITAUCAO_MATRICULA", "Situação"},
+            {"CARNE_ENTREGUE", "Carnê entregue?"},
         });
     return v;
 }
+
+const Colunas::Vista &TEntityRelatorioListaMatricula::alunos() { return ColunasFicha::alunosDaLista(); }
+
+const Colunas::Vista &TEntityRelatorioListaMatricula::responsaveis() { return ColunasFicha::responsaveisDaLista(); }
 
 TEntityRelatorioListaMatricula::TEntityRelatorioListaMatricula()
     : TEntityRelatorio(tabela(), {.recentesPrimeiro = true}),
       // The details are read when first listed: the enrolments' first screen
       // comes alone.
-      FQueryAluno(alunos(), QStringLiteral("ID"), false),
-      FQueryResponsavel(responsaveis(), QStringLiteral("ID_ALUNO"), false),
-      FQueryTurmas(ColunasFicha::turmas(), QStringLiteral("ID_MATRICULA"), false),
-      FQueryModulos(ColunasFicha::modulos(), QStringLiteral("ID_MATRICULA"), false),
-      FQueryMateriais(ColunasFicha::materiais(), QStringLiteral("ID_MATRICULA"), false)
+      FPaginas(alunos(), responsaveis(), false)
 { }
 
 std::shared_ptr<iRelatorioListaMatriculas> TEntityRelatorioListaMatricula::New()
@@ -169,61 +64,61 @@ iRelatorioListaMatriculas &TEntityRelatorioListaMatricula::pesquisaEntreData(
 
 iRelatorioListaMatriculas &TEntityRelatorioListaMatricula::pesquisarAluno(int value)
 {
-    FQueryAluno.selecionar(value);
+    FPaginas.aluno.selecionar(value);
     return *this;
 }
 
 iRelatorioListaMatriculas &TEntityRelatorioListaMatricula::retornarAluno(GridModel *value)
 {
-    FQueryAluno.listar(value);
+    FPaginas.aluno.listar(value);
     return *this;
 }
 
 iRelatorioListaMatriculas &TEntityRelatorioListaMatricula::pesquisarResponsavel(int value)
 {
-    FQueryResponsavel.selecionar(value);
+    FPaginas.responsaveis.selecionar(value);
     return *this;
 }
 
 iRelatorioListaMatriculas &TEntityRelatorioListaMatricula::retornarResponsavel(GridModel *value)
 {
-    FQueryResponsavel.listar(value);
+    FPaginas.responsaveis.listar(value);
     return *this;
 }
 
 iRelatorioListaMatriculas &TEntityRelatorioListaMatricula::pesquisarTurmas(int value)
 {
-    FQueryTurmas.selecionar(value);
+    FPaginas.turmas.selecionar(value);
     return *this;
 }
 
 iRelatorioListaMatriculas &TEntityRelatorioListaMatricula::retornarTurmas(GridModel *value)
 {
-    FQueryTurmas.listar(value);
+    FPaginas.turmas.listar(value);
     return *this;
 }
 
 iRelatorioListaMatriculas &TEntityRelatorioListaMatricula::pesquisarModulos(int value)
 {
-    FQueryModulos.selecionar(value);
+    FPaginas.modulos.selecionar(value);
     return *this;
 }
 
 iRelatorioListaMatriculas &TEntityRelatorioListaMatricula::retornarModulos(GridModel *value)
 {
-    FQueryModulos.listar(value);
+    FPaginas.modulos.listar(value);
     return *this;
 }
 
 iRelatorioListaMatriculas &TEntityRelatorioListaMatricula::pesquisarMateriais(int value)
 {
-    FQueryMateriais.selecionar(value);
+    FPaginas.materiais.selecionar(value);
     return *this;
 }
 
 iRelatorioListaMatriculas &TEntityRelatorioListaMatricula::retornarMateriais(GridModel *value)
 {
-    FQueryMateriais.listar(value);
+    FPaginas.materiais.listar(value);
     return *this;
 }
 

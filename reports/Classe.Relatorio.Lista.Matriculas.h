@@ -60,9 +60,5 @@ public:
     static QString sqlMatriculas(const QString &condicao);
 
 private:
-    FonteFicha FQueryAluno;
-    FonteFicha FQueryResponsavel;
-    FonteFicha FQueryTurmas;
-    FonteFicha FQueryModulos;
-    FonteFicha FQueryMateriais;
+    PaginasMatricula FPaginas;
 };

@@ -9,40 +9,14 @@ const QString kTipo = QStringLiteral("SELECT * FROM MATRICULA WHERE TIPO_MATRICU
 
 const Colunas::Vista &TEntityRelatorioTipoMatriculas::tabela()
 {
-    static const Colunas::Vista t =
-        ConsultaRelatorio::comRotulos(QStringLiteral("relatorioTipoMatriculas"), RelatorioMatricula::fonte(),
-            {
-                {"ID", "Matrícula"},
-                {"ID_ALUNO", "Cód. Aluno"},
-                {"NOME_ALUNO", "Nome do aluno", 40},
-                {"TIPO_MATRICULA", "Tipo de matricula", 30},
-                {"ID_PACOTE", "Cód. Pacote"},
-                {"PACOTE", "Pacote", 30},
-                {"DATA_MATRICULA", "Data de matrícula"},
-                {.nome = "VALOR_TOTAL_PACOTE", .oculta = true},
-                {.nome = "VALOR_TOTAL_PACOTE_DESCONTO", .oculta = true},
-                {"VALOR_TOTAL_PARCELADO", "Valor do pacote"},
-                {"VALOR_POR_PARCELA", "Valor da parcela"},
-                {"QUANTIDADE_PARCELAS", "QTDE. Parcelas"},
-                {"VALOR_MATRICULA", "Valor da matrícula"},
-                {"DATA_VENCIMENTO_MATRICULA", "Vencimento da matrícula"},
-                {"DATA_INICIO_CURSO", "Início do curso"},
-                {"DATA_TERMINO_CURSO", "Término do curso"},
-                {"VENCIMENTO_A_PARTIR", "Vencimento a partir"},
-                {"DURACAO_MEDIA_CURSO", "Duração média"},
-                {"QTDE_DIAS_SEMANA", "QTDE dias"},
-                {"QTDE_HORAS_SEMANA", "QTDE horas"},
-                {"SITAUCAO_MATRICULA", "Situação da matricula"},
-                {.nome = "ID_CONSULTOR", .oculta = true},
-                {"CONSULTOR", "Consultor", 40},
-                {"NUMERO_CONTRATO", "Número do contrato"},
-                {"PEDIDO_CERTIFICADO", "Pedido de certificado"},
-                {"NUMERO_CERTIFICADO", "Número do certificado"},
-                {.nome = "ID_FUNCIONARIO", .oculta = true},
-                {"NOME_FUNCIONARIO", "Funcionário", 40},
-                {"OBS", "Observação", 50},
-                {"CARNE_ENTREGUE", "Carnê entregue?"},
-            });
+    // The enrolment report's columns, with two captions spelt right and the
+    // contract and certificate numbers at the grid's own width.
+    static const Colunas::Vista t = RelatorioMatricula::vista(QStringLiteral("relatorioTipoMatriculas"),
+        TEntityRelatorioMatriculas::rotulos()
+            << ConsultaRelatorio::Rotulo{"QUANTIDADE_PARCELAS", "QTDE. Parcelas"}
+            << ConsultaRelatorio::Rotulo{"SITAUCAO_MATRICULA", "Situação da matricula"}
+            << ConsultaRelatorio::Rotulo{"NUMERO_CONTRATO", "Número do contrato"}
+            << ConsultaRelatorio::Rotulo{"NUMERO_CERTIFICADO", "Número do certificado"});
     return t;
 }
 
@@ -56,10 +30,9 @@ std::shared_ptr<iRelatorioTipoMatriculas> TEntityRelatorioTipoMatriculas::New()
 iRelatorioTipoMatriculas &TEntityRelatorioTipoMatriculas::selecionarRegistrosData(
     const QString &data1, const QString &data2, const QString &situacao, const QString &tipo)
 {
-    const auto [d1, d2] = RelatorioMatricula::periodo(data1, data2);
-    selecionar(kPeriodoETipo,
-        {{QStringLiteral("D1"), d1}, {QStringLiteral("D2"), d2}, {QStringLiteral("S"), situacao},
-            {QStringLiteral("T"), tipo}});
+    QVariantHash parametros = RelatorioMatricula::parametrosPeriodo(data1, data2, situacao);
+    parametros.insert(QStringLiteral("T"), tipo);
+    selecionar(kPeriodoETipo, parametros);
     return *this;
 }
 

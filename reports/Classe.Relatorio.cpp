@@ -26,11 +26,12 @@ const Colunas::Tabela &ConsultaRelatorio::fonte(const QString &tabela)
 }
 
 Colunas::Vista ConsultaRelatorio::comRotulos(
-    const QString &nome, const Colunas::Tabela &base, const QList<Rotulo> &mapa)
+    const QString &nome, const Colunas::Tabela &base, const QList<Rotulo> &mapa, bool soOsDoMapa)
 {
     QList<Colunas::Vista::Item> itens;
     for (const Colunas::Coluna &c : base.colunas())
-        itens << Colunas::Vista::Item{.coluna = c.nome, .rotulo = c.nome, .visivel = true};
+        itens << (soOsDoMapa ? Colunas::Vista::Item{.coluna = c.nome, .rotulo = c.nome, .largura = 0, .visivel = false}
+                             : Colunas::Vista::Item{.coluna = c.nome, .rotulo = c.nome, .visivel = true});
     for (const Rotulo &r : mapa) {
         const QString coluna = QString::fromLatin1(r.nome);
         auto i =

@@ -115,9 +115,11 @@ struct Rotulo
 const Colunas::Tabela &fonte(const QString &tabela);
 // A report's view of its source: every column of `base` with the label,
 // width and visibility `mapa` gives it; a column the map leaves out keeps
-// its name as label. A map entry that names no column of the base fails at
-// once.
-Colunas::Vista comRotulos(const QString &nome, const Colunas::Tabela &base, const QList<Rotulo> &mapa);
+// its name as label (or, with `soOsDoMapa`, is hidden). A map entry that
+// names no column of the base fails at once; a later entry for a column
+// replaces an earlier one.
+Colunas::Vista comRotulos(
+    const QString &nome, const Colunas::Tabela &base, const QList<Rotulo> &mapa, bool soOsDoMapa = false);
 // Labels, widths and hidden fields of the open dataset; a column of the
 // view the result lacks is a database error naming it.
 void rotular(SqlDataSet &ds, const Colunas::Vista &colunas);

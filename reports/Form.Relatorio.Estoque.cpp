@@ -12,9 +12,7 @@
 namespace {
 using T = ControleFiltro::Tipo;
 
-using PeriodoRelatorio::periodo;
-
-using PeriodoRelatorio::datas;
+using PeriodoRelatorio::filtroPeriodo;
 
 const RegistroRelatorio kProdutos{
     .nome = "FormRelatorioProdutos",
@@ -57,17 +55,8 @@ const RegistroRelatorio kEntradas{
     .modelo = "relatorio_entrada_produtos",
     .conjunto = "frxDB_RelEntradasProdutos",
     .chaves = {"ID", "PRODUTO", "DATA", "QUANTIDADE", "VALOR_UN", "VALOR_TOTAL_ENTREGA"},
-    .filtros = {{.grupo = "Pesquisar entre data de entrada",
-        .controles = periodo("MaskEdit1", "MaskEdit2", "SpeedButton1"),
-        .gatilho = "SpeedButton1",
-        .selecionar =
-            [](TFormRelatorioQuadro &j) {
-                datas<IRelatorioEntradasProdutos>(j, "MaskEdit1", "MaskEdit2")
-                    .getCampo(QStringLiteral("DATA"))
-                    .sqlPesquisaData();
-                return true;
-            },
-        .marca = "data"}},
+    .filtros = {filtroPeriodo<IRelatorioEntradasProdutos>("Pesquisar entre data de entrada", "MaskEdit1", "MaskEdit2", "SpeedButton1",
+        [](IRelatorioEntradasProdutos &c) { c.getCampo(QStringLiteral("DATA")).sqlPesquisaData(); })},
     .primeiraLinhaAoOrdenar = true,
 };
 
@@ -80,17 +69,8 @@ const RegistroRelatorio kSaidas{
     .modelo = "relatorio_saida_produtos",
     .conjunto = "frxDB_RelatorioSaidaProdutos",
     .chaves = {"ID", "PRODUTO", "DATA", "QUANTIDADE", "VALOR_TOTAL", "MOTIVO"},
-    .filtros = {{.grupo = "Pesquisar entre data de saídas",
-        .controles = periodo("MaskEdit1", "MaskEdit2", "SpeedButton1"),
-        .gatilho = "SpeedButton1",
-        .selecionar =
-            [](TFormRelatorioQuadro &j) {
-                datas<iRelatorioSaidaProdutos>(j, "MaskEdit1", "MaskEdit2")
-                    .getCampo(QStringLiteral("DATA"))
-                    .sqlPesquisaData();
-                return true;
-            },
-        .marca = "data"}},
+    .filtros = {filtroPeriodo<iRelatorioSaidaProdutos>("Pesquisar entre data de saídas", "MaskEdit1", "MaskEdit2", "SpeedButton1",
+        [](iRelatorioSaidaProdutos &c) { c.getCampo(QStringLiteral("DATA")).sqlPesquisaData(); })},
 };
 
 const RegistroRelatorio kVendasEstornadas{
@@ -103,18 +83,8 @@ const RegistroRelatorio kVendasEstornadas{
     .modelo = "relatorio_vendas_estornadas",
     .conjunto = "frxDB_RelVendasEstornadas",
     .chaves = {"ID", "NOME_CLIENTE", "ID_VENDA", "VALOR", "DATA", "MOTIVO"},
-    .filtros = {{.grupo = "Pesquisar entre datas de estorno",
-        .controles = periodo("MaskEdit1", "MaskEdit2", "SpeedButton1"),
-        .gatilho = "SpeedButton1",
-        .selecionar =
-            [](TFormRelatorioQuadro &j) {
-                datas<iRelatorioVendasEstornadas>(j, "MaskEdit1", "MaskEdit2")
-                    .getCampo(QStringLiteral("DATA"))
-                    .getValor(QStringLiteral("%"))
-                    .sqlPesquisaData();
-                return true;
-            },
-        .marca = "data"}},
+    .filtros = {filtroPeriodo<iRelatorioVendasEstornadas>("Pesquisar entre datas de estorno", "MaskEdit1", "MaskEdit2", "SpeedButton1",
+        [](iRelatorioVendasEstornadas &c) { c.getCampo(QStringLiteral("DATA")).getValor(QStringLiteral("%")).sqlPesquisaData(); })},
 };
 
 const RegistroRelatorio kPedidosCompra{

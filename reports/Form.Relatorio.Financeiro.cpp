@@ -13,9 +13,9 @@
 namespace {
 using T = ControleFiltro::Tipo;
 
-using PeriodoRelatorio::periodo;
-
 using PeriodoRelatorio::datas;
+using PeriodoRelatorio::filtroPeriodo;
+using PeriodoRelatorio::filtroSituacao;
 
 // The column a date-kind list's text names; empty for a text that is no item.
 QString colunaDe(const QString &texto, const QList<QPair<QString, QString>> &itens)
@@ -36,16 +36,9 @@ const RegistroRelatorio kCanceladas{
     .modelo = "relatorio_mensalidades_canceladas",
     .conjunto = "frxDB_MensalidadesCanceladas",
     .chaves = {"ID", "NOME", "ID_PARCELA", "VALOR_PARCELA", "DATA_VENCIMENTO", "PGTO"},
-    .filtros = {{.grupo = "Pesquisar entre data de vencimento",
-        .controles = periodo("edtDataInicial", "edtDataFinal", "sbPesquisarData"),
-        .gatilho = "sbPesquisarData",
-        .selecionar =
-            [](TFormRelatorioQuadro &j) {
-                datas<iRelatorioMensalidadesMatriculasCanceladas>(j, "edtDataInicial", "edtDataFinal")
-                    .selecionarParcelasData();
-                return true;
-            },
-        .marca = "data"}},
+    .filtros = {filtroPeriodo<iRelatorioMensalidadesMatriculasCanceladas>("Pesquisar entre data de vencimento",
+        "edtDataInicial", "edtDataFinal", "sbPesquisarData",
+        [](iRelatorioMensalidadesMatriculasCanceladas &c) { c.selecionarParcelasData(); })},
     .primeiraLinhaAoOrdenar = true,
 };
 
@@ -60,16 +53,9 @@ const RegistroRelatorio kPorResponsavel{
     .modelo = "mensalidade_responsavel",
     .conjunto = "frxDB_MensalidadesResponsavel",
     .chaves = {"ID", "NOME_ALUNO", "VALOR_PARCELA", "DATA_VENCIMENTO", "RESPONSAVEL", "CPF"},
-    .filtros = {{.grupo = "Pesquisa entre data de vencimento",
-        .controles = periodo("edtDataInicial", "edtDataFinal", "sbPesquisarData"),
-        .gatilho = "sbPesquisarData",
-        .selecionar =
-            [](TFormRelatorioQuadro &j) {
-                datas<iRelMensalidadesAtrasadasPorResponsavel>(j, "edtDataInicial", "edtDataFinal")
-                    .sqlPesquisaersonalizadaData();
-                return true;
-            },
-        .marca = "data"}},
+    .filtros = {filtroPeriodo<iRelMensalidadesAtrasadasPorResponsavel>("Pesquisa entre data de vencimento",
+        "edtDataInicial", "edtDataFinal", "sbPesquisarData",
+        [](iRelMensalidadesAtrasadasPorResponsavel &c) { c.sqlPesquisaersonalizadaData(); })},
     .contagem = "lblQuantidadeParcelas",
     .soma = "VALOR_PARCELA",
     .totaisAoMostrar = true,
@@ -98,17 +84,8 @@ const RegistroRelatorio kSaidaValores{
     .modelo = "relatorio_saida_valores",
     .conjunto = "frxDB_RelatorioSaidaValroes",
     .chaves = {"ID", "VALOR", "MOTIVO", "DATA", "HORA"},
-    .filtros = {{.grupo = "Pesquisar entre datas",
-        .controles = periodo("MaskEdit1", "MaskEdit2", "SpeedButton1"),
-        .gatilho = "SpeedButton1",
-        .selecionar =
-            [](TFormRelatorioQuadro &j) {
-                datas<iRelatorioSaidaValores>(j, "MaskEdit1", "MaskEdit2")
-                    .getCampo(QStringLiteral("DATA"))
-                    .sqlPesquisaData();
-                return true;
-            },
-        .marca = "data"}},
+    .filtros = {filtroPeriodo<iRelatorioSaidaValores>("Pesquisar entre datas", "MaskEdit1", "MaskEdit2",
+        "SpeedButton1", [](iRelatorioSaidaValores &c) { c.getCampo(QStringLiteral("DATA")).sqlPesquisaData(); })},
 };
 
 const QList<QPair<QString, QString>> kDatasContas{{QStringLiteral("Cadastro"), QStringLiteral("DATA_CADASTRO")},
@@ -143,28 +120,16 @@ const RegistroRelatorio kContasAPagar{
                         return true;
                     },
                 .marca = "data"},
-            {.grupo = "Situação",
-                .controles = {{.tipo = T::Lista,
-                    .nome = "cbPesquisarSituacao",
-                    .texto = "Selecione a situação da conta",
-                    .itens = {"Pago", "Não pago"},
-                    .caracteres = 10}},
-                .gatilho = "cbPesquisarSituacao",
-                .selecionar =
-                    [](TFormRelatorioQuadro &j) {
-                        const QString texto = j.valor("cbPesquisarSituacao");
-                        if (texto.isEmpty())
-                            return false;
-                        const QString valor = texto == QLatin1String("Pago") ? QStringLiteral("SIM")
-                            : texto == QStringLiteral("Não pago")            ? QStringLiteral("Nao")
-                                                                             : QString();
-                        j.consultaComo<iRelatorioContasAPagar>()
-                            .getCampo(QStringLiteral("SITUACAO"))
-                            .getValor(valor)
-                            .sqlPesquisa();
-                        return true;
-                    },
-                .marca = "situacao"},
+            filtroSituacao("Situação", "Selecione a situação da conta", {"Pago", "Não pago"}, 10,
+                [](TFormRelatorioQuadro &j, const QString &texto) {
+                    const QString valor = texto == QLatin1String("Pago") ? QStringLiteral("SIM")
+                        : texto == QStringLiteral("Não pago")            ? QStringLiteral("Nao")
+                                                                         : QString();
+                    j.consultaComo<iRelatorioContasAPagar>()
+                        .getCampo(QStringLiteral("SITUACAO"))
+                        .getValor(valor)
+                        .sqlPesquisa();
+                }),
         },
 };
 
@@ -205,25 +170,13 @@ const RegistroRelatorio kControleCaixa{
                         return true;
                     },
                 .marca = "data"},
-            {.grupo = "Situação",
-                .controles = {{.tipo = T::Lista,
-                    .nome = "cbPesquisarSituacao",
-                    .texto = "Situação",
-                    .itens = {"Aberto", "Fechado"},
-                    .caracteres = 10}},
-                .gatilho = "cbPesquisarSituacao",
-                .selecionar =
-                    [](TFormRelatorioQuadro &j) {
-                        const QString texto = j.valor("cbPesquisarSituacao");
-                        if (texto.isEmpty())
-                            return false;
-                        j.consultaComo<iRelatorioControleCaixa>()
-                            .getCampo(QStringLiteral("SITUACAO"))
-                            .getValor(texto)
-                            .sqlPesquisaEstatica();
-                        return true;
-                    },
-                .marca = "situacao"},
+            filtroSituacao("Situação", "Situação", {"Aberto", "Fechado"}, 10,
+                [](TFormRelatorioQuadro &j, const QString &texto) {
+                    j.consultaComo<iRelatorioControleCaixa>()
+                        .getCampo(QStringLiteral("SITUACAO"))
+                        .getValor(texto)
+                        .sqlPesquisaEstatica();
+                }),
         },
 };
 } // namespace

@@ -1,6 +1,7 @@
 #include "Form.Relatorio.Vendas.h"
 #include "Classe.Relatorio.Venda.h"
 #include "Controles.h"
+#include "Periodo.Relatorio.h"
 #include "GridModel.h"
 #include "Relatorio.h"
 #include "Sinais.h"
@@ -48,25 +49,13 @@ const RegistroRelatorio kVendas{
                      return true;
                  },
              .marca = "data"},
-            {.grupo = "Pesquisar por situação",
-                .controles = {{.tipo = T::Lista,
-                    .nome = "cbPesquisarSituacao",
-                    .texto = "Pesquisar por situação",
-                    .itens = {"Pago", "Não pago", "Estornada", "parcelada"},
-                    .caracteres = 12}},
-                .gatilho = "cbPesquisarSituacao",
-                .selecionar =
-                    [](TFormRelatorioQuadro &j) {
-                        const QString texto = j.valor("cbPesquisarSituacao");
-                        if (texto.isEmpty())
-                            return false;
-                        j.consultaComo<iRelatorioVendas>()
-                            .getCampo(QStringLiteral("SITUACAO"))
-                            .getValor1(situacaoGravada(texto))
-                            .sqlPesquisa();
-                        return true;
-                    },
-                .marca = "situacao"}},
+            PeriodoRelatorio::filtroSituacao("Pesquisar por situação", "Pesquisar por situação",
+                {"Pago", "Não pago", "Estornada", "parcelada"}, 12, [](TFormRelatorioQuadro &j, const QString &texto) {
+                    j.consultaComo<iRelatorioVendas>()
+                        .getCampo(QStringLiteral("SITUACAO"))
+                        .getValor1(situacaoGravada(texto))
+                        .sqlPesquisa();
+                })},
     .primeiraLinhaAoOrdenar = true,
 };
 } // namespace

@@ -2,7 +2,12 @@
 // model, the searches (values bound, numbers by their start), the sort
 // toggle, the CSV export and the column map checked against the source.
 #include "Aplicacao.h"
+#include "Classe.Relatorio.Ficha.Cadastro.Alunos.h"
+#include "Classe.Relatorio.Historico.Matriculas.h"
+#include "Classe.Relatorio.Lista.Matriculas.h"
+#include "Classe.Relatorio.Matriculas.Mes.h"
 #include "Classe.Relatorio.Matriculas.h"
+#include "Classe.Relatorio.Tipo.Matriculas.h"
 #include "DataSet.h"
 #include "Errors.h"
 #include "FieldType.h"
@@ -320,6 +325,67 @@ private slots:
         caixa->setText(QStringLiteral("28/02/2025"));
         t.validarData(caixa);
         QCOMPARE(caixa->text(), QStringLiteral("28/02/2025"));
+    }
+
+    // The enrolment readers build their maps from shared ones: a column the
+    // map does not name is hidden, and a later line for a column replaces
+    // an earlier one. Each row is a caption one report gives otherwise than
+    // the report it starts from, read from the grid a window fills.
+    void sharedMapsKeepEachReportsCaptions_data()
+    {
+        QTest::addColumn<int>("vista");
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("rotulo");
+        QTest::addColumn<int>("largura");
+        QTest::addColumn<bool>("visivel");
+        // 0 enrolments, 1 by type, 2 history, 3 month, 4 list, 5 sheet's
+        // student, 6 list's student, 7 sheet's guardians, 8 list's guardians,
+        // 9 sheet's enrolments.
+        QTest::newRow("enrolments: its own misspelling") << 0 << "QUANTIDADE_PARCELAS" << "QTDE. Parceças" << 0 << true;
+        QTest::newRow("by type: spelt right") << 1 << "QUANTIDADE_PARCELAS" << "QTDE. Parcelas" << 0 << true;
+        QTest::newRow("enrolments: contract at 30") << 0 << "NUMERO_CONTRATO" << "Número do contrato" << 30 << true;
+        QTest::newRow("by type: contract at the grid's width")
+            << 1 << "NUMERO_CONTRATO" << "Número do contrato" << 0 << true;
+        QTest::newRow("by type: a hidden one stays hidden")
+            << 1 << "VALOR_TOTAL_PACOTE" << "VALOR_TOTAL_PACOTE" << 0 << false;
+        QTest::newRow("history: the student's code") << 2 << "ID_ALUNO" << "Cód. Aluno" << 0 << true;
+        QTest::newRow("history: a column it does not name") << 2 << "OBS" << "OBS" << 0 << false;
+        QTest::newRow("month: no student's code") << 3 << "ID_ALUNO" << "ID_ALUNO" << 0 << false;
+        QTest::newRow("month: the history's name") << 3 << "NOME_ALUNO" << "Nome do aluno" << 40 << true;
+        QTest::newRow("list: its own caption") << 4 << "ID" << "Matricula" << 0 << true;
+        QTest::newRow("list: a column it does not name") << 4 << "CONSULTOR" << "CONSULTOR" << 0 << false;
+        QTest::newRow("sheet's student") << 5 << "NACIONALIDADE" << "Nacionaliade" << 30 << true;
+        QTest::newRow("list's student") << 6 << "NACIONALIDADE" << "Nacionalidade" << 0 << true;
+        QTest::newRow("list's student: the sheet's width") << 6 << "NOME_MAE" << "Nome da mãe" << 40 << true;
+        QTest::newRow("sheet's guardians") << 7 << "HORA_CADASTRO" << "Horário do cadastro" << 0 << true;
+        QTest::newRow("list's guardians") << 8 << "HORA_CADASTRO" << "Horário de cadastro" << 0 << true;
+        QTest::newRow("list's guardians: hidden alike") << 8 << "FOTO" << "FOTO" << 0 << false;
+        QTest::newRow("sheet's enrolments: the history's line") << 9 << "TIPO_MATRICULA" << "Tipo da matrícula" << 20
+                                                                << true;
+        QTest::newRow("sheet's enrolments: its figures") << 9 << "VALOR_TOTAL_PARCELADO" << "Valor parcelado" << 0
+                                                         << true;
+    }
+    void sharedMapsKeepEachReportsCaptions()
+    {
+        QFETCH(int, vista);
+        QFETCH(QString, coluna);
+        QFETCH(QString, rotulo);
+        QFETCH(int, largura);
+        QFETCH(bool, visivel);
+        const QList<const Colunas::Vista *> vistas{&TEntityRelatorioMatriculas::tabela(),
+            &TEntityRelatorioTipoMatriculas::tabela(), &TEntityRelatorioHistoricoMatriculas::tabela(),
+            &TEntityRelatorioMatriculaMes::tabela(), &TEntityRelatorioListaMatricula::tabela(),
+            &ColunasFicha::alunos(), &TEntityRelatorioListaMatricula::alunos(), &ColunasFicha::responsaveis(),
+            &TEntityRelatorioListaMatricula::responsaveis(), &ColunasFicha::matriculas()};
+        // Read as a window reads them: the labels set on an open dataset.
+        SqlDataSet ds;
+        ds.setSQL(QStringLiteral("select * from %1 where 1 = 0").arg(vistas.at(vista)->nomeTabela()));
+        ds.open();
+        ConsultaRelatorio::rotular(ds, *vistas.at(vista));
+        const Field &f = ds.fieldByName(coluna);
+        QCOMPARE(f.displayLabel(), rotulo);
+        QCOMPARE(f.displayWidth(), largura);
+        QCOMPARE(f.visible(), visivel);
     }
 };
 
