@@ -66,22 +66,10 @@ TFormCadastroProfessores::TFormCadastroProfessores(QWidget *parent) : TFormModel
 
     // Two columns of fields, the photo beside them.
     GradeCampos g;
-    g.colocar(QStringLiteral("Código"), edtCodigo, 0, 0);
-    g.colocar(QStringLiteral("Nome"), edtNome, 1, 0, 2);
-    g.colocar(QStringLiteral("Data de nascimento"), edtDataNascimento, 2, 0);
-    g.colocar(QStringLiteral("Data de cadastro"), edtDataCadastro, 2, 1);
-    g.colocar(QString(), edtCPF, 3, 0, 1, Label5);
-    g.colocar(QStringLiteral("CEP"), GradeCampos::comBotao(edtCEP, sbBuscarCep), 3, 1);
-    g.colocar(QStringLiteral("Endereço"), edtEndereco, 4, 0, 2);
-    g.colocar(QStringLiteral("Bairro"), edtBairro, 5, 0);
-    g.colocar(QStringLiteral("Complemento"), edtComplemento, 5, 1);
-    g.colocar(QStringLiteral("Número"), edtNumero, 6, 0);
-    g.colocar(QStringLiteral("Cidade"), edtCidade, 6, 1);
-    g.colocar(QStringLiteral("Estado"), edtEstado, 7, 0);
-    g.colocar(QStringLiteral("Telefone"), edtTelefone, 7, 1);
-    g.colocar(QStringLiteral("Celular"), edtCelular, 8, 0);
-    g.colocar(QStringLiteral("WhatsApp"), edtWhatsApp, 8, 1);
-    g.colocar(QStringLiteral("E-mail"), edtEmail, 9, 0, 2);
+    const BlocoPessoa::Controles pessoa{edtCodigo, edtNome, edtDataNascimento, edtDataCadastro, edtCPF, Label5, edtCEP,
+        GradeCampos::comBotao(edtCEP, sbBuscarCep), edtEndereco, edtBairro, edtComplemento, edtNumero, edtCidade,
+        edtEstado, edtTelefone, edtCelular, edtWhatsApp, edtEmail};
+    BlocoPessoa::colocar(g, pessoa);
     g.colocar(QStringLiteral("Valor por Hora aula"), edtValorHoraAula, 10, 0);
     g.colocar(QStringLiteral("Valor por aluno(a)"), edtValorPorAluno, 10, 1);
     g.colocar(QStringLiteral("Observação"), edtObservacao, 11, 0, 2);
@@ -96,6 +84,7 @@ TFormCadastroProfessores::TFormCadastroProfessores(QWidget *parent) : TFormModel
     adicionarControle(QString(), pagina);
 
     // The tab key goes through the fields in the register's order.
+    // The state comes after the observation here.
     BlocoPessoa::ordemTab({edtNome, edtDataNascimento, edtDataCadastro, edtCPF, edtCEP, edtEndereco, edtBairro,
         edtComplemento, edtNumero, edtCidade, edtTelefone, edtCelular, edtWhatsApp, edtEmail, edtValorHoraAula,
         edtObservacao, edtEstado, edtValorPorAluno});

@@ -76,30 +76,16 @@ TFormCadastroConsultores::TFormCadastroConsultores(QWidget *parent) : TFormModel
     edtObservacao = edit("edtObservacao", "OBS", true);
 
     GradeCampos g;
-    g.colocar(QStringLiteral("Código"), edtCodigo, 0, 0);
-    g.colocar(QStringLiteral("Nome"), edtNome, 1, 0, 2);
-    g.colocar(QStringLiteral("Data de nascimento"), edtDataNascimento, 2, 0);
-    g.colocar(QStringLiteral("Data de cadastro"), edtDataCadastro, 2, 1);
-    g.colocar(QString(), edtCPF, 3, 0, 1, lblCPF);
-    g.colocar(QStringLiteral("CEP"), GradeCampos::comBotao(edtCEP, sbPesquisarCEP), 3, 1);
-    g.colocar(QStringLiteral("Endereço"), edtEndereco, 4, 0, 2);
-    g.colocar(QStringLiteral("Bairro"), edtBairro, 5, 0);
-    g.colocar(QStringLiteral("Complemento"), edtComplemento, 5, 1);
-    g.colocar(QStringLiteral("Número"), edtNumero, 6, 0);
-    g.colocar(QStringLiteral("Cidade"), edtCidade, 6, 1);
-    g.colocar(QStringLiteral("Estado"), edtEstado, 7, 0);
-    g.colocar(QStringLiteral("Telefone"), edtTelefone, 7, 1);
-    g.colocar(QStringLiteral("Celular"), edtCelular, 8, 0);
-    g.colocar(QStringLiteral("WhatsApp"), edtWhatsApp, 8, 1);
-    g.colocar(QStringLiteral("E-mail"), edtEmail, 9, 0, 2);
+    const BlocoPessoa::Controles pessoa{edtCodigo, edtNome, edtDataNascimento, edtDataCadastro, edtCPF, lblCPF, edtCEP,
+        GradeCampos::comBotao(edtCEP, sbPesquisarCEP), edtEndereco, edtBairro, edtComplemento, edtNumero, edtCidade,
+        edtEstado, edtTelefone, edtCelular, edtWhatsApp, edtEmail};
+    BlocoPessoa::colocar(g, pessoa);
     g.colocar(QStringLiteral("Aplicar comissão"), edtAplicarComissao, 10, 0);
     g.colocar(QStringLiteral("Comissão por venda (%)"), edtComissao, 10, 1);
     g.colocar(QStringLiteral("Observação"), edtObservacao, 11, 0, 2);
     adicionarControle(QString(), g.corpo());
 
-    BlocoPessoa::ordemTab({edtNome, edtDataNascimento, edtDataCadastro, edtCPF, edtCEP, edtEndereco, edtBairro,
-        edtComplemento, edtNumero, edtCidade, edtEstado, edtTelefone, edtCelular, edtWhatsApp, edtEmail,
-        edtAplicarComissao, edtComissao, edtObservacao});
+    BlocoPessoa::ordemTab(pessoa.ordem() << edtAplicarComissao << edtComissao << edtObservacao);
 
     definirPrimeiroCampo(edtNome);
     definirPesquisa({{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Nome"), QStringLiteral("NOME")},

@@ -135,23 +135,11 @@ TFormCadastroFuncionarios::TFormCadastroFuncionarios(QWidget *parent) : TFormMod
 
     // Two columns of fields, the photo beside them.
     GradeCampos g;
-    g.colocar(QStringLiteral("Código"), edtCodigo, 0, 0);
-    g.colocar(QStringLiteral("Nome"), edtNome, 1, 0, 2);
-    g.colocar(QStringLiteral("Data de nascimento"), edtDataNascimento, 2, 0);
-    g.colocar(QStringLiteral("Data de cadastro"), edtDataCadastro, 2, 1);
-    g.colocar(QString(), edtCPF, 3, 0, 1, lblCPF);
+    const BlocoPessoa::Controles pessoa{edtCodigo, edtNome, edtDataNascimento, edtDataCadastro, edtCPF, lblCPF, edtCEP,
+        comBotao(edtCEP, SpeedButton3), edtEndereco, edtBairro, edtComplemento, edtNumero, edtCidade, edtEstado,
+        edtTelefone, edtCelular, edtWhatsApp, edtEmail};
     // The labels of the boxes with a button name the box itself.
-    g.colocar(QStringLiteral("CEP"), comBotao(edtCEP, SpeedButton3), 3, 1)->setBuddy(edtCEP);
-    g.colocar(QStringLiteral("Endereço"), edtEndereco, 4, 0, 2);
-    g.colocar(QStringLiteral("Bairro"), edtBairro, 5, 0);
-    g.colocar(QStringLiteral("Complemento"), edtComplemento, 5, 1);
-    g.colocar(QStringLiteral("Número"), edtNumero, 6, 0);
-    g.colocar(QStringLiteral("Cidade"), edtCidade, 6, 1);
-    g.colocar(QStringLiteral("Estado"), edtEstado, 7, 0);
-    g.colocar(QStringLiteral("Telefone"), edtTelefone, 7, 1);
-    g.colocar(QStringLiteral("Celular"), edtCelular, 8, 0);
-    g.colocar(QStringLiteral("WhatsApp"), edtWhatsApp, 8, 1);
-    g.colocar(QStringLiteral("E-mail"), edtEmail, 9, 0, 2);
+    BlocoPessoa::colocar(g, pessoa)->setBuddy(edtCEP);
     g.colocar(QStringLiteral("Usuário"), edtUsuario, 10, 0);
     g.colocar(QStringLiteral("Ativo"), edtAtivo, 10, 1);
     g.colocar(QStringLiteral("Senha"), comBotao(edtSenha, SpeedButton6), 11, 0)->setBuddy(edtSenha);
@@ -171,9 +159,7 @@ TFormCadastroFuncionarios::TFormCadastroFuncionarios(QWidget *parent) : TFormMod
     adicionarControle(QString(), pagina);
 
     // The tab key goes through the fields in the register's order.
-    BlocoPessoa::ordemTab({edtNome, edtDataNascimento, edtDataCadastro, edtCPF, edtCEP, edtEndereco, edtBairro,
-        edtComplemento, edtNumero, edtCidade, edtEstado, edtTelefone, edtCelular, edtWhatsApp, edtEmail, edtUsuario,
-        edtSenha, edtConfirmarSenha, edtObservacao, edtAtivo});
+    BlocoPessoa::ordemTab(pessoa.ordem() << edtUsuario << edtSenha << edtConfirmarSenha << edtObservacao << edtAtivo);
 
     sbPermissoes = Controles::botao(Panel2, QStringLiteral("sbPermissoes"), QStringLiteral("Permissões"));
     sbPermissoes->setToolTip(QStringLiteral("Define os recursos que o funcionário selecionado pode acessar"));

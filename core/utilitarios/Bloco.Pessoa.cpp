@@ -2,11 +2,39 @@
 #include "Colunas.h"
 #include "ConsultaCep.h"
 #include "Factory.h"
+#include "Grade.Campos.h"
 #include "Leitura.Linha.h"
 #include "UClasse.Validar.Documento.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+
+QList<QWidget *> BlocoPessoa::Controles::ordem() const
+{
+    return {nome, nascimento, cadastro, cpf, cep, endereco, bairro, complemento, numero, cidade, estado, telefone,
+        celular, whatsApp, email};
+}
+
+QLabel *BlocoPessoa::colocar(GradeCampos &g, const Controles &c)
+{
+    g.colocar(QStringLiteral("Código"), c.codigo, 0, 0);
+    g.colocar(QStringLiteral("Nome"), c.nome, 1, 0, 2);
+    g.colocar(QStringLiteral("Data de nascimento"), c.nascimento, 2, 0);
+    g.colocar(QStringLiteral("Data de cadastro"), c.cadastro, 2, 1);
+    g.colocar(QString(), c.cpf, 3, 0, 1, c.rotuloCpf);
+    QLabel *rotuloCep = g.colocar(QStringLiteral("CEP"), c.linhaCep, 3, 1);
+    g.colocar(QStringLiteral("Endereço"), c.endereco, 4, 0, 2);
+    g.colocar(QStringLiteral("Bairro"), c.bairro, 5, 0);
+    g.colocar(QStringLiteral("Complemento"), c.complemento, 5, 1);
+    g.colocar(QStringLiteral("Número"), c.numero, 6, 0);
+    g.colocar(QStringLiteral("Cidade"), c.cidade, 6, 1);
+    g.colocar(QStringLiteral("Estado"), c.estado, 7, 0);
+    g.colocar(QStringLiteral("Telefone"), c.telefone, 7, 1);
+    g.colocar(QStringLiteral("Celular"), c.celular, 8, 0);
+    g.colocar(QStringLiteral("WhatsApp"), c.whatsApp, 8, 1);
+    g.colocar(QStringLiteral("E-mail"), c.email, 9, 0, 2);
+    return rotuloCep;
+}
 
 QLineEdit *BlocoPessoa::campo(const Colunas::Tabela &tabela, const char *nome, const char *coluna, bool maiusculo)
 {

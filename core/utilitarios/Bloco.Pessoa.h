@@ -2,6 +2,7 @@
 #include "Edit.Telefone.h"
 #include <QList>
 
+class GradeCampos;
 class LeituraLinha;
 class QComboBox;
 class QLabel;
@@ -18,6 +19,25 @@ class Tabela;
 // address the postal-code lookup and the current row write. Each window
 // keeps its own named controls and lays them out itself.
 namespace BlocoPessoa {
+// The person's own boxes, in the order the registers show them.
+struct Controles
+{
+    QLineEdit *codigo, *nome, *nascimento, *cadastro, *cpf;
+    QLabel *rotuloCpf; // "CPF", or its verdict
+    QLineEdit *cep;
+    QWidget *linhaCep; // the CEP box with its lookup button
+    QLineEdit *endereco, *bairro, *complemento, *numero, *cidade;
+    QComboBox *estado;
+    QLineEdit *telefone, *celular, *whatsApp, *email;
+    // The tab order through them (the code is never tabbed to).
+    QList<QWidget *> ordem() const;
+};
+// Lays them out in rows 0 to 9 of the two columns: code; name; birth and
+// registration dates; CPF and CEP; street; district and complement; number
+// and city; state and phone; mobile and WhatsApp; e-mail. Returns the CEP's
+// label.
+QLabel *colocar(GradeCampos &g, const Controles &c);
+
 // An edit named `nome`, limited to the column's size (`coluna` null: no
 // limit), typing in upper case when `maiusculo`.
 QLineEdit *campo(const Colunas::Tabela &tabela, const char *nome, const char *coluna, bool maiusculo);
