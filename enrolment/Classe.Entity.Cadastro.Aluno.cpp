@@ -251,7 +251,8 @@ iCadastroAluno &TClasseEntityCadastroAluno::getBAIRRO(QLineEdit *value) { return
 
 iCadastroAluno &TClasseEntityCadastroAluno::getNUMERO(QLineEdit *value)
 {
-    return exigirInteiro(QStringLiteral("NUMERO"), value, QStringLiteral("ERRO! Informe uma valor para o Número valido"));
+    return exigirInteiro(
+        QStringLiteral("NUMERO"), value, QStringLiteral("ERRO! Informe uma valor para o Número valido"));
 }
 
 iCadastroAluno &TClasseEntityCadastroAluno::getCOMPLEMENTO(QLineEdit *value) { return texto("COMPLEMENTO", value); }

@@ -123,8 +123,7 @@ void TFormCadastroConsultores::preencherCampos()
     edtNumero->setText(QString::number(linha.inteiro(Tab::CONSULTORES::NUMERO)));
     BlocoPessoa::mostrarTelefones(linha, edtTelefone, edtCelular, edtWhatsApp);
     edtEmail->setText(linha.texto(Tab::CONSULTORES::EMAIL));
-    edtAplicarComissao->setCurrentIndex(
-        edtAplicarComissao->findText(linha.texto(Tab::CONSULTORES::APLICAR_COMISSAO)));
+    edtAplicarComissao->setCurrentIndex(edtAplicarComissao->findText(linha.texto(Tab::CONSULTORES::APLICAR_COMISSAO)));
     edtComissao->setText(TClasseEntityCadastroConsultores::comissaoEmTexto(
         linha.linha() ? ds.fieldByName(Tab::CONSULTORES::COMISSAO_POR_VENDA).asFloat() : 0.0));
     edtObservacao->setText(linha.texto(Tab::CONSULTORES::OBS));

@@ -81,9 +81,9 @@ TFormCadastroContatos::TFormCadastroContatos(QWidget *parent) : TFormModeloBaseC
     g.colocar(QStringLiteral("Observação"), edtObservacao, 11, 0, 2);
     adicionarControle(QString(), g.corpo());
 
-    BlocoPessoa::ordemTab({edtNome, edtCEP, edtEndereco, edtBairro, edtNumero, edtComplemento, edtCidade,
-        edtEstado, edtTelefone1, edtTelefone2, edtTelefone3, edtCelular1, edtCelular2, edtCelular3, edtWhatsApp,
-        edtEmail, edtObservacao});
+    BlocoPessoa::ordemTab(
+        {edtNome, edtCEP, edtEndereco, edtBairro, edtNumero, edtComplemento, edtCidade, edtEstado, edtTelefone1,
+            edtTelefone2, edtTelefone3, edtCelular1, edtCelular2, edtCelular3, edtWhatsApp, edtEmail, edtObservacao});
 
     definirPrimeiroCampo(edtNome);
     definirPesquisa(

@@ -14,8 +14,7 @@ public:
     // need not carry every column of the record).
     explicit LeituraLinha(DataSet &ds, bool seHouver = false)
         : m_ds(ds), m_linha(ds.active() && !ds.isEmpty()), m_seHouver(seHouver)
-    {
-    }
+    { }
     bool linha() const { return m_linha; }
     QString texto(const QString &coluna) const
     {
