@@ -1,11 +1,11 @@
 #include "Form.Cadastro.Professores.h"
-#include "Edit.Telefone.h"
 #include "Edit.Data.h"
+#include "Bloco.Pessoa.h"
 #include "Classe.Entity.Cadastro.Professores.h"
+#include "Grade.Campos.h"
+#include "Leitura.Linha.h"
 #include "Colunas.Banco.h"
-#include "ConsultaCep.h"
 #include "DataSet.h"
-#include "Datas.h"
 #include "Edit.Moeda.h"
 #include "Factory.h"
 #include "GridModel.h"
@@ -14,10 +14,8 @@
 #include "Sinais.h"
 #include "Caixa.Pesquisa.h"
 #include "UClasse.UF.h"
-#include "UClasse.Validar.Documento.h"
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,102 +29,65 @@ TFormCadastroProfessores::TFormCadastroProfessores(QWidget *parent) : TFormModel
     resize(1000, 620);
     const Colunas::Tabela &tabela = TClasseEntityCadastroProfessores::colunas();
 
-    // Two columns of fields, the photo beside them.
-    auto *pagina = new QWidget;
-    auto *lado = new QHBoxLayout(pagina);
-    lado->setContentsMargins(0, 0, 0, 0);
-    auto *grade = new QGridLayout;
-    lado->addLayout(grade, 1);
-    auto colocar = [pagina, grade](QLabel *rotulo, QWidget *controle, int linha, int coluna, int largura = 1) {
-        rotulo->setParent(pagina);
-        controle->setParent(pagina);
-        rotulo->setBuddy(controle);
-        grade->addWidget(rotulo, linha, coluna * 2);
-        grade->addWidget(controle, linha, coluna * 2 + 1, 1, largura);
-    };
-    auto edit = [&tabela](const char *nome, const char *coluna, bool maiusculo) {
-        auto *e = new QLineEdit;
-        e->setObjectName(QString::fromLatin1(nome));
-        if (coluna)
-            Colunas::limitar(e, tabela[QString::fromLatin1(coluna)]);
-        if (maiusculo)
-            maiusculas(e);
-        return e;
-    };
-    auto rotulo = [](const QString &texto) { return new QLabel(texto); };
-
-    edtCodigo = edit("edtCodigo", nullptr, false);
+    using BlocoPessoa::campo;
+    using BlocoPessoa::telefone;
+    edtCodigo = campo(tabela, "edtCodigo", nullptr, false);
     somenteLeitura(edtCodigo);
     edtCodigo->setFocusPolicy(Qt::ClickFocus);
-    edtNome = edit("edtNome", "NOME", true);
-    edtDataNascimento = edit("edtDataNascimento", nullptr, false);
+    edtNome = campo(tabela, "edtNome", "NOME", true);
+    edtDataNascimento = campo(tabela, "edtDataNascimento", nullptr, false);
     TEditData::preparar(edtDataNascimento);
-    edtDataCadastro = edit("edtDataCadastro", nullptr, false);
+    edtDataCadastro = campo(tabela, "edtDataCadastro", nullptr, false);
     TEditData::preparar(edtDataCadastro);
-    edtCPF = edit("edtCPF", "CPF", false);
-    edtCEP = edit("edtCEP", "CEP", false);
+    edtCPF = campo(tabela, "edtCPF", "CPF", false);
+    edtCEP = campo(tabela, "edtCEP", "CEP", false);
     sbBuscarCep = new QPushButton(QStringLiteral("Buscar CEP"));
     sbBuscarCep->setObjectName(QStringLiteral("sbBuscarCep"));
     sbBuscarCep->setToolTip(QStringLiteral("Buscar o endereço pelo CEP"));
     sbBuscarCep->setFocusPolicy(Qt::NoFocus);
-    auto *cep = new QWidget;
-    auto *cepLinha = new QHBoxLayout(cep);
-    cepLinha->setContentsMargins(0, 0, 0, 0);
-    cepLinha->addWidget(edtCEP, 1);
-    cepLinha->addWidget(sbBuscarCep);
-    edtEndereco = edit("edtEndereco", "ENDERECO", true);
-    edtBairro = edit("edtBairro", "BAIRRO", true);
-    edtComplemento = edit("edtComplemento", "COMPLEMENTO", true);
-    edtNumero = edit("edtNumero", nullptr, false);
-    edtCidade = edit("edtCidade", "CIDADE", true);
-    edtTelefone = new TEditTelefone(TEditTelefone::Tipo::Fixo);
-    edtTelefone->setObjectName(QStringLiteral("edtTelefone"));
-    edtCelular = new TEditTelefone(TEditTelefone::Tipo::Celular);
-    edtCelular->setObjectName(QStringLiteral("edtCelular"));
-    edtWhatsApp = new TEditTelefone(TEditTelefone::Tipo::Celular);
-    edtWhatsApp->setObjectName(QStringLiteral("edtWhatsApp"));
-    edtEmail = edit("edtEmail", "EMAIL", false);
+    edtEndereco = campo(tabela, "edtEndereco", "ENDERECO", true);
+    edtBairro = campo(tabela, "edtBairro", "BAIRRO", true);
+    edtComplemento = campo(tabela, "edtComplemento", "COMPLEMENTO", true);
+    edtNumero = campo(tabela, "edtNumero", nullptr, false);
+    edtCidade = campo(tabela, "edtCidade", "CIDADE", true);
+    edtTelefone = telefone("edtTelefone", TEditTelefone::Tipo::Fixo);
+    edtCelular = telefone("edtCelular", TEditTelefone::Tipo::Celular);
+    edtWhatsApp = telefone("edtWhatsApp", TEditTelefone::Tipo::Celular);
+    edtEmail = campo(tabela, "edtEmail", "EMAIL", false);
     edtValorHoraAula = new TEditMoeda;
     edtValorHoraAula->setObjectName(QStringLiteral("edtValorHoraAula"));
-    edtObservacao = edit("edtObservacao", "OBS", true);
+    edtObservacao = campo(tabela, "edtObservacao", "OBS", true);
     edtEstado = new QComboBox;
     edtEstado->setObjectName(QStringLiteral("edtEstado"));
     edtValorPorAluno = new TEditMoeda;
     edtValorPorAluno->setObjectName(QStringLiteral("edtValorPorAluno"));
-    Label5 = rotulo(QStringLiteral("CPF"));
+    Label5 = new QLabel(QStringLiteral("CPF"));
     Label5->setObjectName(QStringLiteral("Label5"));
 
-    colocar(rotulo(QStringLiteral("Código")), edtCodigo, 0, 0);
-    colocar(rotulo(QStringLiteral("Nome")), edtNome, 1, 0, 3);
-    colocar(rotulo(QStringLiteral("Data de nascimento")), edtDataNascimento, 2, 0);
-    colocar(rotulo(QStringLiteral("Data de cadastro")), edtDataCadastro, 2, 1);
-    colocar(Label5, edtCPF, 3, 0);
-    colocar(rotulo(QStringLiteral("CEP")), cep, 3, 1);
-    colocar(rotulo(QStringLiteral("Endereço")), edtEndereco, 4, 0, 3);
-    colocar(rotulo(QStringLiteral("Bairro")), edtBairro, 5, 0);
-    colocar(rotulo(QStringLiteral("Complemento")), edtComplemento, 5, 1);
-    colocar(rotulo(QStringLiteral("Número")), edtNumero, 6, 0);
-    colocar(rotulo(QStringLiteral("Cidade")), edtCidade, 6, 1);
-    colocar(rotulo(QStringLiteral("Estado")), edtEstado, 7, 0);
-    colocar(rotulo(QStringLiteral("Telefone")), edtTelefone, 7, 1);
-    colocar(rotulo(QStringLiteral("Celular")), edtCelular, 8, 0);
-    colocar(rotulo(QStringLiteral("WhatsApp")), edtWhatsApp, 8, 1);
-    colocar(rotulo(QStringLiteral("E-mail")), edtEmail, 9, 0, 3);
-    colocar(rotulo(QStringLiteral("Valor por Hora aula")), edtValorHoraAula, 10, 0);
-    colocar(rotulo(QStringLiteral("Valor por aluno(a)")), edtValorPorAluno, 10, 1);
-    colocar(rotulo(QStringLiteral("Observação")), edtObservacao, 11, 0, 3);
-    grade->setRowStretch(12, 1);
+    // Two columns of fields, the photo beside them.
+    GradeCampos g;
+    const BlocoPessoa::Controles pessoa{edtCodigo, edtNome, edtDataNascimento, edtDataCadastro, edtCPF, Label5, edtCEP,
+        GradeCampos::comBotao(edtCEP, sbBuscarCep), edtEndereco, edtBairro, edtComplemento, edtNumero, edtCidade,
+        edtEstado, edtTelefone, edtCelular, edtWhatsApp, edtEmail};
+    BlocoPessoa::colocar(g, pessoa);
+    g.colocar(QStringLiteral("Valor por Hora aula"), edtValorHoraAula, 10, 0);
+    g.colocar(QStringLiteral("Valor por aluno(a)"), edtValorPorAluno, 10, 1);
+    g.colocar(QStringLiteral("Observação"), edtObservacao, 11, 0, 2);
+    g.grade()->setRowStretch(12, 1);
+    auto *pagina = new QWidget;
+    auto *lado = new QHBoxLayout(pagina);
+    lado->setContentsMargins(0, 0, 0, 0);
+    lado->addWidget(g.corpo(), 1);
 
     pnlFoto = new TPainelFoto(pagina);
     lado->addWidget(pnlFoto, 0, Qt::AlignTop);
     adicionarControle(QString(), pagina);
 
     // The tab key goes through the fields in the register's order.
-    const QList<QWidget *> ordem{edtNome, edtDataNascimento, edtDataCadastro, edtCPF, edtCEP, edtEndereco, edtBairro,
+    // The state comes after the observation here.
+    BlocoPessoa::ordemTab({edtNome, edtDataNascimento, edtDataCadastro, edtCPF, edtCEP, edtEndereco, edtBairro,
         edtComplemento, edtNumero, edtCidade, edtTelefone, edtCelular, edtWhatsApp, edtEmail, edtValorHoraAula,
-        edtObservacao, edtEstado, edtValorPorAluno};
-    for (int i = 1; i < ordem.size(); ++i)
-        setTabOrder(ordem.at(i - 1), ordem.at(i));
+        edtObservacao, edtEstado, edtValorPorAluno});
 
     definirPrimeiroCampo(edtNome);
     definirPesquisa({{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Nome"), QStringLiteral("NOME")},
@@ -171,48 +132,29 @@ int TFormCadastroProfessores::idAtual() const
 
 void TFormCadastroProfessores::preencherCampos()
 {
-    DataSet &ds = FEntityProfessores->dados();
-    const bool linha = ds.active() && !ds.isEmpty();
-    auto texto = [&ds, linha](const char *coluna) {
-        return linha ? ds.fieldByName(QLatin1String(coluna)).asString() : QString();
-    };
-    auto mostrarData = [&ds, linha](const char *coluna, QLineEdit *edit) {
-        const QDate d = linha ? ds.fieldByName(QLatin1String(coluna)).asDate() : QDate();
-        if (ZeroDate::isNoDate(d))
-            edit->clear();
-        else
-            edit->setText(Datas::paraTexto(d));
-    };
-    auto inteiro = [&ds, linha](const char *coluna) {
-        return linha ? QString::number(ds.fieldByName(QLatin1String(coluna)).asInteger()) : QString();
-    };
-    auto dinheiro = [&ds, linha](const char *coluna) {
-        return linha ? ds.fieldByName(QLatin1String(coluna)).asMoney() : Money();
-    };
-    edtCodigo->setText(inteiro("ID"));
-    edtNome->setText(texto("NOME"));
-    mostrarData("DATA_NASCIMENTO", edtDataNascimento);
-    mostrarData("DATA_CADASTRO", edtDataCadastro);
-    edtCPF->setText(texto("CPF"));
-    edtCEP->setText(texto("CEP"));
-    edtEndereco->setText(texto("ENDERECO"));
-    edtBairro->setText(texto("BAIRRO"));
-    edtComplemento->setText(texto("COMPLEMENTO"));
-    edtNumero->setText(inteiro("NUMERO"));
-    edtCidade->setText(texto("CIDADE"));
-    edtEstado->setCurrentIndex(edtEstado->findText(texto("ESTADO")));
-    edtTelefone->setText(texto("TELEFONE"));
-    edtCelular->setText(texto("CELULAR"));
-    edtWhatsApp->setText(texto("WHATSAPP"));
-    edtEmail->setText(texto("EMAIL"));
-    edtValorHoraAula->setValor(dinheiro("VALOR_POR_HORA_AULA"));
-    edtValorPorAluno->setValor(dinheiro("VALOR_POR_ALUNO"));
-    edtObservacao->setText(texto("OBS"));
+    const LeituraLinha linha(FEntityProfessores->dados());
+    edtCodigo->setText(linha.numero(QStringLiteral("ID")));
+    edtNome->setText(linha.texto(QStringLiteral("NOME")));
+    linha.mostrarData(edtDataNascimento, QStringLiteral("DATA_NASCIMENTO"));
+    linha.mostrarData(edtDataCadastro, QStringLiteral("DATA_CADASTRO"));
+    edtCPF->setText(linha.texto(QStringLiteral("CPF")));
+    endereco().mostrar(linha);
+    edtNumero->setText(linha.numero(QStringLiteral("NUMERO")));
+    BlocoPessoa::mostrarTelefones(linha, edtTelefone, edtCelular, edtWhatsApp);
+    edtEmail->setText(linha.texto(QStringLiteral("EMAIL")));
+    edtValorHoraAula->setValor(linha.dinheiro(QStringLiteral("VALOR_POR_HORA_AULA")));
+    edtValorPorAluno->setValor(linha.dinheiro(QStringLiteral("VALOR_POR_ALUNO")));
+    edtObservacao->setText(linha.texto(QStringLiteral("OBS")));
     // A photo taken or loaded for one teacher is never saved with another.
-    const int id = linha ? ds.fieldByName(Tab::CADASTRO_PROFESSORES::ID).asInteger() : 0;
+    const int id = linha.inteiro(Tab::CADASTRO_PROFESSORES::ID);
     if (id != m_idMostrado)
         pnlFoto->servico().descartar();
     m_idMostrado = id;
+}
+
+EnderecoPessoa TFormCadastroProfessores::endereco() const
+{
+    return {edtCEP, edtEndereco, edtBairro, edtComplemento, edtCidade, edtEstado};
 }
 
 void TFormCadastroProfessores::mostrarFotoDaLinha()
@@ -229,12 +171,7 @@ void TFormCadastroProfessores::cpfNeutro()
 
 void TFormCadastroProfessores::validarCpf()
 {
-    if (TFactory::New()->validarDocumento()->getDocumento(edtCPF->text())) {
-        cpfNeutro();
-        return;
-    }
-    Label5->setText(QStringLiteral("CPF invalido"));
-    Label5->setStyleSheet(QStringLiteral("color: red;"));
+    BlocoPessoa::conferirDocumento(Label5, QStringLiteral("CPF"), edtCPF->text());
 }
 
 void TFormCadastroProfessores::buscarCep()
@@ -242,15 +179,7 @@ void TFormCadastroProfessores::buscarCep()
     // Only while a teacher is being inserted or edited.
     if (sbNovo->isEnabled())
         return;
-    // Each address found is written in turn: the last one stays.
-    for (const EnderecoCep &e : ConsultaCep().buscarEnderecos(edtCEP->text())) {
-        edtCEP->setText(e.cep);
-        edtEndereco->setText(QStringLiteral("Rua ") + e.logradouro);
-        edtComplemento->setText(e.complemento);
-        edtCidade->setText(e.municipio);
-        edtEstado->setCurrentIndex(edtEstado->findText(e.uf));
-        edtBairro->setText(e.bairro);
-    }
+    endereco().buscar();
 }
 
 void TFormCadastroProfessores::sbNovoClick()

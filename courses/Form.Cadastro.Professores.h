@@ -8,6 +8,7 @@ class QPushButton;
 class TEditMoeda;
 class TPainelFoto;
 class iCadastroProfessores;
+struct EnderecoPessoa;
 
 // The teachers register: personal data, address (with the postal-code
 // lookup), phones, pay rates and a photo from the camera or a file.
@@ -46,6 +47,7 @@ private:
     void validarCpf();
     void mostrarFotoDaLinha();
     void cpfNeutro();
+    EnderecoPessoa endereco() const;
     int idAtual() const;
 
     std::shared_ptr<iCadastroProfessores> FEntityProfessores;

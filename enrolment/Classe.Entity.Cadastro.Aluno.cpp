@@ -220,35 +220,19 @@ iCadastroAluno &TClasseEntityCadastroAluno::getNOME(QLineEdit *value)
 
 iCadastroAluno &TClasseEntityCadastroAluno::getDATA_NASCIMENTO(QLineEdit *value)
 {
-    const QDate d = Datas::deTexto(Cadastro::texto(value));
-    if (Cadastro::vazio(value) || !d.isValid())
-        Recusa::erro(QStringLiteral("ERRO! Informe um data de nascimento valida"), value);
-    FDATA_NASCIMENTO = d;
+    FDATA_NASCIMENTO = Cadastro::dataExigida(value, QStringLiteral("ERRO! Informe um data de nascimento valida"));
     return *this;
 }
 
 iCadastroAluno &TClasseEntityCadastroAluno::getDATA_CADASTRO(QLineEdit *value)
 {
-    const QDate d = Datas::deTexto(Cadastro::texto(value));
-    if (Cadastro::vazio(value) || !d.isValid())
-        Recusa::erro(QStringLiteral("ERRO! Informe um data de cadastro valida"), value);
-    FDATA_CADASTRO = d;
+    FDATA_CADASTRO = Cadastro::dataExigida(value, QStringLiteral("ERRO! Informe um data de cadastro valida"));
     return *this;
 }
 
 iCadastroAluno &TClasseEntityCadastroAluno::getHORA_CADASTRO(QLineEdit *value)
 {
-    if (Cadastro::vazio(value)) {
-        FHORA_CADASTRO = Clock::time();
-        return *this;
-    }
-    const QString t = Cadastro::texto(value).trimmed();
-    QTime hora = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
-    if (!hora.isValid())
-        hora = QTime::fromString(t, QStringLiteral("HH:mm"));
-    if (!hora.isValid())
-        Recusa::erro(QStringLiteral("ERRO! Informe um horário de cadastro valido"), value);
-    FHORA_CADASTRO = hora;
+    FHORA_CADASTRO = Cadastro::horaOuAgora(value, QStringLiteral("ERRO! Informe um horário de cadastro valido"));
     return *this;
 }
 
@@ -267,11 +251,8 @@ iCadastroAluno &TClasseEntityCadastroAluno::getBAIRRO(QLineEdit *value) { return
 
 iCadastroAluno &TClasseEntityCadastroAluno::getNUMERO(QLineEdit *value)
 {
-    bool ok = false;
-    const int numero = Cadastro::texto(value).trimmed().toInt(&ok);
-    if (!ok)
-        Recusa::erro(QStringLiteral("ERRO! Informe uma valor para o Número valido"), value);
-    return definir(QStringLiteral("NUMERO"), numero);
+    return exigirInteiro(
+        QStringLiteral("NUMERO"), value, QStringLiteral("ERRO! Informe uma valor para o Número valido"));
 }
 
 iCadastroAluno &TClasseEntityCadastroAluno::getCOMPLEMENTO(QLineEdit *value) { return texto("COMPLEMENTO", value); }

@@ -155,10 +155,7 @@ iCadastroResponsavel &TClasseEntityCadastroResponsavel::getNOME_ALUNO(const QStr
 
 iCadastroResponsavel &TClasseEntityCadastroResponsavel::getDATA_NASCIMENTO(QLineEdit *value)
 {
-    const QDate d = Datas::deTexto(Cadastro::texto(value));
-    if (Cadastro::vazio(value) || !d.isValid())
-        Recusa::erro(QStringLiteral("ERRO! Informe uma data de nascimento valida"), value);
-    FDATA_NASCIMENTO = d;
+    FDATA_NASCIMENTO = Cadastro::dataExigida(value, QStringLiteral("ERRO! Informe uma data de nascimento valida"));
     return *this;
 }
 
@@ -177,17 +174,7 @@ iCadastroResponsavel &TClasseEntityCadastroResponsavel::getDATA_CADASTRO(QLineEd
 
 iCadastroResponsavel &TClasseEntityCadastroResponsavel::getHORA_CADASTRO(QLineEdit *value)
 {
-    if (Cadastro::vazio(value)) {
-        FHORA_CADASTRO = Clock::time();
-        return *this;
-    }
-    const QString t = Cadastro::texto(value).trimmed();
-    QTime hora = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
-    if (!hora.isValid())
-        hora = QTime::fromString(t, QStringLiteral("HH:mm"));
-    if (!hora.isValid())
-        Recusa::erro(QStringLiteral("ERRO! Informe uma horário valido"), value);
-    FHORA_CADASTRO = hora;
+    FHORA_CADASTRO = Cadastro::horaOuAgora(value, QStringLiteral("ERRO! Informe uma horário valido"));
     return *this;
 }
 
@@ -223,11 +210,8 @@ iCadastroResponsavel &TClasseEntityCadastroResponsavel::getBAIRRO(QLineEdit *val
 
 iCadastroResponsavel &TClasseEntityCadastroResponsavel::getNUMERO(QLineEdit *value)
 {
-    bool ok = false;
-    const int numero = Cadastro::texto(value).trimmed().toInt(&ok);
-    if (!ok)
-        Recusa::erro(QStringLiteral("ERRO! Informe um valor para o campo Número valido"), value);
-    return definir(QStringLiteral("NUMERO"), numero);
+    return exigirInteiro(
+        QStringLiteral("NUMERO"), value, QStringLiteral("ERRO! Informe um valor para o campo Número valido"));
 }
 
 iCadastroResponsavel &TClasseEntityCadastroResponsavel::getCOMPLEMENTO(QLineEdit *value)

@@ -10,16 +10,8 @@
 
 const Colunas::Tabela &TClasseEntityCadastroConsultores::colunas()
 {
-    auto texto = [](const char *nome, int tamanho, const char *rotulo, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = FieldType::String,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
-    auto outra = [](const char *nome, FieldType tipo, const char *rotulo) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome), .tipo = tipo, .rotulo = QString::fromUtf8(rotulo)};
-    };
+    using Colunas::outra;
+    using Colunas::texto;
     static const Colunas::Tabela tabela(QStringLiteral("CONSULTORES"),
         {
             outra("ID", FieldType::Integer, "Código"),

@@ -1,19 +1,19 @@
 #include "Form.Cadastro.Consultores.h"
+#include "Bloco.Pessoa.h"
+#include "Grade.Campos.h"
+#include "Leitura.Linha.h"
 #include "Classe.Entity.Cadastro.Consultores.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
-#include "ConsultaCep.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Datas.h"
 #include "Edit.Data.h"
 #include "Edit.Telefone.h"
 #include "Factory.h"
-#include "Grade.Campos.h"
 #include "Sinais.h"
 #include "UClasse.UF.h"
-#include "UClasse.Validar.Documento.h"
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -34,24 +34,14 @@ TFormCadastroConsultores::TFormCadastroConsultores(QWidget *parent) : TFormModel
     const Colunas::Tabela &tabela = TClasseEntityCadastroConsultores::colunas();
 
     auto edit = [&tabela](const char *nome, const char *coluna, bool maiusculo) {
-        auto *e = new QLineEdit;
-        e->setObjectName(QString::fromLatin1(nome));
-        if (coluna)
-            Colunas::limitar(e, tabela[QString::fromLatin1(coluna)]);
-        if (maiusculo)
-            maiusculas(e);
-        return e;
+        return BlocoPessoa::campo(tabela, nome, coluna, maiusculo);
     };
     auto campoData = [](const char *nome) {
         auto *d = new TEditData;
         d->setObjectName(QString::fromLatin1(nome));
         return d;
     };
-    auto telefone = [](const char *nome, TEditTelefone::Tipo tipo) {
-        auto *t = new TEditTelefone(tipo);
-        t->setObjectName(QString::fromLatin1(nome));
-        return t;
-    };
+    using BlocoPessoa::telefone;
 
     edtCodigo = edit("edtCodigo", nullptr, false);
     somenteLeitura(edtCodigo);
@@ -86,32 +76,16 @@ TFormCadastroConsultores::TFormCadastroConsultores(QWidget *parent) : TFormModel
     edtObservacao = edit("edtObservacao", "OBS", true);
 
     GradeCampos g;
-    g.colocar(QStringLiteral("Código"), edtCodigo, 0, 0);
-    g.colocar(QStringLiteral("Nome"), edtNome, 1, 0, 2);
-    g.colocar(QStringLiteral("Data de nascimento"), edtDataNascimento, 2, 0);
-    g.colocar(QStringLiteral("Data de cadastro"), edtDataCadastro, 2, 1);
-    g.colocar(QString(), edtCPF, 3, 0, 1, lblCPF);
-    g.colocar(QStringLiteral("CEP"), GradeCampos::comBotao(edtCEP, sbPesquisarCEP), 3, 1);
-    g.colocar(QStringLiteral("Endereço"), edtEndereco, 4, 0, 2);
-    g.colocar(QStringLiteral("Bairro"), edtBairro, 5, 0);
-    g.colocar(QStringLiteral("Complemento"), edtComplemento, 5, 1);
-    g.colocar(QStringLiteral("Número"), edtNumero, 6, 0);
-    g.colocar(QStringLiteral("Cidade"), edtCidade, 6, 1);
-    g.colocar(QStringLiteral("Estado"), edtEstado, 7, 0);
-    g.colocar(QStringLiteral("Telefone"), edtTelefone, 7, 1);
-    g.colocar(QStringLiteral("Celular"), edtCelular, 8, 0);
-    g.colocar(QStringLiteral("WhatsApp"), edtWhatsApp, 8, 1);
-    g.colocar(QStringLiteral("E-mail"), edtEmail, 9, 0, 2);
+    const BlocoPessoa::Controles pessoa{edtCodigo, edtNome, edtDataNascimento, edtDataCadastro, edtCPF, lblCPF, edtCEP,
+        GradeCampos::comBotao(edtCEP, sbPesquisarCEP), edtEndereco, edtBairro, edtComplemento, edtNumero, edtCidade,
+        edtEstado, edtTelefone, edtCelular, edtWhatsApp, edtEmail};
+    BlocoPessoa::colocar(g, pessoa);
     g.colocar(QStringLiteral("Aplicar comissão"), edtAplicarComissao, 10, 0);
     g.colocar(QStringLiteral("Comissão por venda (%)"), edtComissao, 10, 1);
     g.colocar(QStringLiteral("Observação"), edtObservacao, 11, 0, 2);
     adicionarControle(QString(), g.corpo());
 
-    const QList<QWidget *> ordem{edtNome, edtDataNascimento, edtDataCadastro, edtCPF, edtCEP, edtEndereco, edtBairro,
-        edtComplemento, edtNumero, edtCidade, edtEstado, edtTelefone, edtCelular, edtWhatsApp, edtEmail,
-        edtAplicarComissao, edtComissao, edtObservacao};
-    for (int i = 1; i < ordem.size(); ++i)
-        setTabOrder(ordem.at(i - 1), ordem.at(i));
+    BlocoPessoa::ordemTab(pessoa.ordem() << edtAplicarComissao << edtComissao << edtObservacao);
 
     definirPrimeiroCampo(edtNome);
     definirPesquisa({{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Nome"), QStringLiteral("NOME")},
@@ -139,36 +113,25 @@ void TFormCadastroConsultores::FormShow()
 void TFormCadastroConsultores::preencherCampos()
 {
     DataSet &ds = FEntity->dados();
-    const bool linha = ds.active() && !ds.isEmpty();
-    auto campo = [&ds](const QString &coluna) -> const Field & { return ds.fieldByName(coluna); };
-    auto texto = [&](const QString &coluna) { return linha ? campo(coluna).asString() : QString(); };
-    auto campoData = [&](QLineEdit *e, const QString &coluna) {
-        const QDate d = linha ? campo(coluna).asDate() : QDate();
-        if (ZeroDate::isNoDate(d))
-            e->clear();
-        else
-            e->setText(Datas::paraTexto(d));
-    };
-    edtCodigo->setText(QString::number(linha ? campo(Tab::CONSULTORES::ID).asInteger() : 0));
-    edtNome->setText(texto(Tab::CONSULTORES::NOME));
-    campoData(edtDataNascimento, Tab::CONSULTORES::DATA_NASCIMENTO);
-    campoData(edtDataCadastro, Tab::CONSULTORES::DATA_CADASTRO);
-    edtCPF->setText(texto(Tab::CONSULTORES::CPF));
-    edtCEP->setText(texto(Tab::CONSULTORES::CEP));
-    edtEndereco->setText(texto(Tab::CONSULTORES::ENDERECO));
-    edtBairro->setText(texto(Tab::CONSULTORES::BAIRRO));
-    edtComplemento->setText(texto(Tab::CONSULTORES::COMPLEMENTO));
-    edtNumero->setText(QString::number(linha ? campo(Tab::CONSULTORES::NUMERO).asInteger() : 0));
-    edtCidade->setText(texto(Tab::CONSULTORES::CIDADE));
-    edtEstado->setCurrentIndex(edtEstado->findText(texto(Tab::CONSULTORES::ESTADO)));
-    edtTelefone->setText(texto(Tab::CONSULTORES::TELEFONE));
-    edtCelular->setText(texto(Tab::CONSULTORES::CELULAR));
-    edtWhatsApp->setText(texto(Tab::CONSULTORES::WHATSAPP));
-    edtEmail->setText(texto(Tab::CONSULTORES::EMAIL));
-    edtAplicarComissao->setCurrentIndex(edtAplicarComissao->findText(texto(Tab::CONSULTORES::APLICAR_COMISSAO)));
+    const LeituraLinha linha(ds);
+    edtCodigo->setText(QString::number(linha.inteiro(Tab::CONSULTORES::ID)));
+    edtNome->setText(linha.texto(Tab::CONSULTORES::NOME));
+    linha.mostrarData(edtDataNascimento, Tab::CONSULTORES::DATA_NASCIMENTO);
+    linha.mostrarData(edtDataCadastro, Tab::CONSULTORES::DATA_CADASTRO);
+    edtCPF->setText(linha.texto(Tab::CONSULTORES::CPF));
+    endereco().mostrar(linha);
+    edtNumero->setText(QString::number(linha.inteiro(Tab::CONSULTORES::NUMERO)));
+    BlocoPessoa::mostrarTelefones(linha, edtTelefone, edtCelular, edtWhatsApp);
+    edtEmail->setText(linha.texto(Tab::CONSULTORES::EMAIL));
+    edtAplicarComissao->setCurrentIndex(edtAplicarComissao->findText(linha.texto(Tab::CONSULTORES::APLICAR_COMISSAO)));
     edtComissao->setText(TClasseEntityCadastroConsultores::comissaoEmTexto(
-        linha ? campo(Tab::CONSULTORES::COMISSAO_POR_VENDA).asFloat() : 0.0));
-    edtObservacao->setText(texto(Tab::CONSULTORES::OBS));
+        linha.linha() ? ds.fieldByName(Tab::CONSULTORES::COMISSAO_POR_VENDA).asFloat() : 0.0));
+    edtObservacao->setText(linha.texto(Tab::CONSULTORES::OBS));
+}
+
+EnderecoPessoa TFormCadastroConsultores::endereco() const
+{
+    return {edtCEP, edtEndereco, edtBairro, edtComplemento, edtCidade, edtEstado};
 }
 
 QString TFormCadastroConsultores::codigoENome() const { return edtCodigo->text() + QLatin1Char(' ') + edtNome->text(); }
@@ -238,24 +201,14 @@ void TFormCadastroConsultores::pesquisar()
 
 void TFormCadastroConsultores::validarCpf()
 {
-    const bool valido = TFactory::New()->validarDocumento()->getDocumento(edtCPF->text());
-    lblCPF->setText(valido ? QStringLiteral("CPF") : QStringLiteral("CPF invalido"));
-    lblCPF->setStyleSheet(valido ? QStringLiteral("color: black;") : QStringLiteral("color: red;"));
+    BlocoPessoa::conferirDocumento(lblCPF, QStringLiteral("CPF"), edtCPF->text());
 }
 
 void TFormCadastroConsultores::buscarCep()
 {
     if (sbNovo->isEnabled())
         return;
-    // Each address found is written in turn: the last one stays.
-    for (const EnderecoCep &e : ConsultaCep().buscarEnderecos(edtCEP->text())) {
-        edtCEP->setText(e.cep);
-        edtEndereco->setText(QStringLiteral("Rua ") + e.logradouro);
-        edtComplemento->setText(e.complemento);
-        edtCidade->setText(e.municipio);
-        edtEstado->setCurrentIndex(edtEstado->findText(e.uf));
-        edtBairro->setText(e.bairro);
-    }
+    endereco().buscar();
 }
 
 bool TFormCadastroConsultores::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,7 @@
 #include "Form.Modelo.Cadastros.h"
 #include <memory>
 
+struct EnderecoPessoa;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -40,6 +41,7 @@ protected:
 private:
     void validarCpf();
     QString codigoENome() const;
+    EnderecoPessoa endereco() const;
 
     std::shared_ptr<iCadastroConsultores> FEntity;
 };

@@ -1,13 +1,14 @@
 #include "Form.Cadastro.Contatos.h"
+#include "Bloco.Pessoa.h"
+#include "Grade.Campos.h"
+#include "Leitura.Linha.h"
 #include "Classe.Entity.Cadastro.Contatos.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Colunas.Banco.h"
-#include "ConsultaCep.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Edit.Telefone.h"
 #include "Factory.h"
-#include "Grade.Campos.h"
 #include "Sinais.h"
 #include "UClasse.UF.h"
 #include <QComboBox>
@@ -28,19 +29,9 @@ TFormCadastroContatos::TFormCadastroContatos(QWidget *parent) : TFormModeloBaseC
     const Colunas::Tabela &tabela = TClasseEntityCadastroContatos::colunas();
 
     auto edit = [&tabela](const char *nome, const char *coluna, bool maiusculo) {
-        auto *e = new QLineEdit;
-        e->setObjectName(QString::fromLatin1(nome));
-        if (coluna)
-            Colunas::limitar(e, tabela[QString::fromLatin1(coluna)]);
-        if (maiusculo)
-            maiusculas(e);
-        return e;
+        return BlocoPessoa::campo(tabela, nome, coluna, maiusculo);
     };
-    auto telefone = [](const char *nome, TEditTelefone::Tipo tipo) {
-        auto *t = new TEditTelefone(tipo);
-        t->setObjectName(QString::fromLatin1(nome));
-        return t;
-    };
+    using BlocoPessoa::telefone;
 
     edtCodigo = edit("edtCodigo", nullptr, false);
     somenteLeitura(edtCodigo);
@@ -90,11 +81,9 @@ TFormCadastroContatos::TFormCadastroContatos(QWidget *parent) : TFormModeloBaseC
     g.colocar(QStringLiteral("Observação"), edtObservacao, 11, 0, 2);
     adicionarControle(QString(), g.corpo());
 
-    const QList<QWidget *> ordem{edtNome, edtCEP, edtEndereco, edtBairro, edtNumero, edtComplemento, edtCidade,
-        edtEstado, edtTelefone1, edtTelefone2, edtTelefone3, edtCelular1, edtCelular2, edtCelular3, edtWhatsApp,
-        edtEmail, edtObservacao};
-    for (int i = 1; i < ordem.size(); ++i)
-        setTabOrder(ordem.at(i - 1), ordem.at(i));
+    BlocoPessoa::ordemTab(
+        {edtNome, edtCEP, edtEndereco, edtBairro, edtNumero, edtComplemento, edtCidade, edtEstado, edtTelefone1,
+            edtTelefone2, edtTelefone3, edtCelular1, edtCelular2, edtCelular3, edtWhatsApp, edtEmail, edtObservacao});
 
     definirPrimeiroCampo(edtNome);
     definirPesquisa(
@@ -125,19 +114,12 @@ void TFormCadastroContatos::FormShow()
 
 void TFormCadastroContatos::preencherCampos()
 {
-    DataSet &ds = FEntity->dados();
-    const bool linha = ds.active() && !ds.isEmpty();
-    auto texto = [&](const QString &coluna) { return linha ? ds.fieldByName(coluna).asString() : QString(); };
-    auto inteiro = [&](const QString &coluna) { return linha ? ds.fieldByName(coluna).asInteger() : 0; };
-    edtCodigo->setText(QString::number(inteiro(Tab::AGENDA_CONTATOS::ID)));
+    const LeituraLinha linha(FEntity->dados());
+    auto texto = [&linha](const QString &coluna) { return linha.texto(coluna); };
+    edtCodigo->setText(QString::number(linha.inteiro(Tab::AGENDA_CONTATOS::ID)));
     edtNome->setText(texto(Tab::AGENDA_CONTATOS::NOME));
-    edtCEP->setText(texto(Tab::AGENDA_CONTATOS::CEP));
-    edtEndereco->setText(texto(Tab::AGENDA_CONTATOS::ENDERECO));
-    edtBairro->setText(texto(Tab::AGENDA_CONTATOS::BAIRRO));
-    edtNumero->setText(QString::number(inteiro(Tab::AGENDA_CONTATOS::NUMERO)));
-    edtComplemento->setText(texto(Tab::AGENDA_CONTATOS::COMPLEMENTO));
-    edtCidade->setText(texto(Tab::AGENDA_CONTATOS::CIDADE));
-    edtEstado->setCurrentIndex(edtEstado->findText(texto(Tab::AGENDA_CONTATOS::ESTATO)));
+    endereco().mostrar(linha, Tab::AGENDA_CONTATOS::ESTATO);
+    edtNumero->setText(QString::number(linha.inteiro(Tab::AGENDA_CONTATOS::NUMERO)));
     edtTelefone1->setText(texto(Tab::AGENDA_CONTATOS::TELEFONE1));
     edtTelefone2->setText(texto(Tab::AGENDA_CONTATOS::TELEFONE2));
     edtTelefone3->setText(texto(Tab::AGENDA_CONTATOS::TELEFONE3));
@@ -147,6 +129,11 @@ void TFormCadastroContatos::preencherCampos()
     edtWhatsApp->setText(texto(Tab::AGENDA_CONTATOS::WHATSAPP));
     edtEmail->setText(texto(Tab::AGENDA_CONTATOS::EMAIL));
     edtObservacao->setText(texto(Tab::AGENDA_CONTATOS::OBS));
+}
+
+EnderecoPessoa TFormCadastroContatos::endereco() const
+{
+    return {edtCEP, edtEndereco, edtBairro, edtComplemento, edtCidade, edtEstado};
 }
 
 void TFormCadastroContatos::sbNovoClick()
@@ -199,13 +186,5 @@ void TFormCadastroContatos::buscarCep()
 {
     if (sbNovo->isEnabled())
         return;
-    // Each address found is written in turn: the last one stays.
-    for (const EnderecoCep &e : ConsultaCep().buscarEnderecos(edtCEP->text())) {
-        edtCEP->setText(e.cep);
-        edtEndereco->setText(QStringLiteral("Rua ") + e.logradouro);
-        edtComplemento->setText(e.complemento);
-        edtCidade->setText(e.municipio);
-        edtEstado->setCurrentIndex(edtEstado->findText(e.uf));
-        edtBairro->setText(e.bairro);
-    }
+    endereco().buscar();
 }

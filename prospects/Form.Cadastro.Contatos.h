@@ -2,6 +2,7 @@
 #include "Form.Modelo.Cadastros.h"
 #include <memory>
 
+struct EnderecoPessoa;
 class QComboBox;
 class QPushButton;
 class iCadastroContatos;
@@ -33,5 +34,6 @@ protected:
     void sbExcluirClick() override;
 
 private:
+    EnderecoPessoa endereco() const;
     std::shared_ptr<iCadastroContatos> FEntity;
 };

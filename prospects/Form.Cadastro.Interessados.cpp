@@ -1,8 +1,10 @@
 #include "Form.Cadastro.Interessados.h"
+#include "Bloco.Pessoa.h"
+#include "Grade.Campos.h"
+#include "Leitura.Linha.h"
 #include "Classe.Entity.Cadastro.Interessados.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
-#include "ConsultaCep.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "Database.h"
@@ -17,7 +19,6 @@
 #include "Recusa.h"
 #include "Sinais.h"
 #include "UClasse.UF.h"
-#include "UClasse.Validar.Documento.h"
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
@@ -37,15 +38,7 @@ void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->grav
 // The search choices and the column each searches.
 const char *const ColunasPesquisa[] = {"ID", "NOME", "CPF"};
 
-QWidget *comBotao(QWidget *campo, QPushButton *botao)
-{
-    auto *linha = new QWidget;
-    auto *l = new QHBoxLayout(linha);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(campo, 1);
-    l->addWidget(botao);
-    return linha;
-}
+QWidget *comBotao(QWidget *campo, QPushButton *botao) { return GradeCampos::comBotao(campo, botao); }
 
 } // namespace
 
@@ -57,13 +50,7 @@ TFormCadastroInteressados::TFormCadastroInteressados(QWidget *parent) : TFormMod
     const Colunas::Tabela &tabela = TClasseEntityCadastroInteressados::colunas();
 
     auto edit = [&tabela](const char *nome, const char *coluna, bool maiusculo) {
-        auto *e = new QLineEdit;
-        e->setObjectName(QString::fromLatin1(nome));
-        if (coluna)
-            Colunas::limitar(e, tabela[QString::fromLatin1(coluna)]);
-        if (maiusculo)
-            maiusculas(e);
-        return e;
+        return BlocoPessoa::campo(tabela, nome, coluna, maiusculo);
     };
     auto combo = [](const char *nome, bool editavel) {
         auto *c = new QComboBox;
@@ -84,11 +71,7 @@ TFormCadastroInteressados::TFormCadastroInteressados(QWidget *parent) : TFormMod
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
-    auto telefone = [](const char *nome, TEditTelefone::Tipo tipo) {
-        auto *t = new TEditTelefone(tipo);
-        t->setObjectName(QString::fromLatin1(nome));
-        return t;
-    };
+    using BlocoPessoa::telefone;
 
     // --- page 0
     edtCodigo = edit("edtCodigo", nullptr, false);
@@ -237,13 +220,11 @@ TFormCadastroInteressados::TFormCadastroInteressados(QWidget *parent) : TFormMod
     v1->addWidget(sbVoltar, 0, Qt::AlignRight);
     adicionarControle(QString(), corpo);
 
-    const QList<QWidget *> ordem{edtNome, edtDataNascimento, edtDataCadastro, edtHorarioCadastro, edtCEP, edtEndereco,
+    BlocoPessoa::ordemTab({edtNome, edtDataNascimento, edtDataCadastro, edtHorarioCadastro, edtCEP, edtEndereco,
         edtBairro, edtComplemento, edtNumero, edtCidade, edtEstado, edtCPF, edtRG, edtTelefone, edtCelular, edtWhatsApp,
         edtEmail, edtResponsavel, edtPacote, edtSituacao, edtGrauDeInteresse, edtTurnoPreferencia, edtTurmaInteresse2,
         edtFormaDePagamento, edtQuantidadeParcelas, edtValorOrcamento, edtValorComDesconto, edtValorParcelado,
-        edtObservacao};
-    for (int i = 1; i < ordem.size(); ++i)
-        setTabOrder(ordem.at(i - 1), ordem.at(i));
+        edtObservacao});
 
     definirPrimeiroCampo(edtNome);
     definirPesquisa({{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Nome"), QStringLiteral("NOME")},
@@ -375,18 +356,12 @@ void TFormCadastroInteressados::preencherCampos()
         const QTime hora = linha ? ds.fieldByName(Tab::INTERESSADOS::HORA_CADASTRO).asTime() : QTime();
         edtHorarioCadastro->setText(hora.isValid() ? hora.toString(QStringLiteral("HH:mm:ss")) : QString());
     }
-    edtCEP->setText(texto("CEP"));
-    edtEndereco->setText(texto("ENDERECO"));
-    edtBairro->setText(texto("BAIRRO"));
-    edtComplemento->setText(texto("COMPLEMENTO"));
+    const LeituraLinha leitura(ds);
+    endereco().mostrar(leitura);
     edtNumero->setText(QString::number(inteiro("NUMERO")));
-    edtCidade->setText(texto("CIDADE"));
-    escolher(edtEstado, texto("ESTADO"));
     edtCPF->setText(texto("CPF"));
     edtRG->setText(texto("RG"));
-    edtTelefone->setText(texto("TELEFONE"));
-    edtCelular->setText(texto("CELULAR"));
-    edtWhatsApp->setText(texto("WHATSAPP"));
+    BlocoPessoa::mostrarTelefones(leitura, edtTelefone, edtCelular, edtWhatsApp);
     edtEmail->setText(texto("EMAIL"));
     edtResponsavel->setText(texto("RESPONSAVEL"));
     edtCodPacote->setText(QString::number(inteiro("ID_PACOTE")));
@@ -406,6 +381,11 @@ void TFormCadastroInteressados::preencherCampos()
     FCodPacote = inteiro("ID_PACOTE");
     FCodMarketing = inteiro("ID_MARKETING");
     FCodSituacao = inteiro("ID_SITUACAO");
+}
+
+EnderecoPessoa TFormCadastroInteressados::endereco() const
+{
+    return {edtCEP, edtEndereco, edtBairro, edtComplemento, edtCidade, edtEstado};
 }
 
 QString TFormCadastroInteressados::codigoENome() const
@@ -502,9 +482,7 @@ void TFormCadastroInteressados::pesquisar()
 
 void TFormCadastroInteressados::validarCpf()
 {
-    const bool valido = TFactory::New()->validarDocumento()->getDocumento(edtCPF->text());
-    lblCPF->setText(valido ? QStringLiteral("CPF") : QStringLiteral("CPF invalido"));
-    lblCPF->setStyleSheet(valido ? QStringLiteral("color: black;") : QStringLiteral("color: red;"));
+    BlocoPessoa::conferirDocumento(lblCPF, QStringLiteral("CPF"), edtCPF->text());
 }
 
 void TFormCadastroInteressados::buscarCep()
@@ -512,15 +490,7 @@ void TFormCadastroInteressados::buscarCep()
     // Only while a prospect is being inserted or edited.
     if (sbNovo->isEnabled())
         return;
-    // Each address found is written in turn: the last one stays.
-    for (const EnderecoCep &e : ConsultaCep().buscarEnderecos(edtCEP->text())) {
-        edtCEP->setText(e.cep);
-        edtEndereco->setText(QStringLiteral("Rua ") + e.logradouro);
-        edtComplemento->setText(e.complemento);
-        edtCidade->setText(e.municipio);
-        edtEstado->setCurrentIndex(edtEstado->findText(e.uf));
-        edtBairro->setText(e.bairro);
-    }
+    endereco().buscar();
 }
 
 void TFormCadastroInteressados::enviarWhatsApp()

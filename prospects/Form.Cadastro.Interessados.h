@@ -3,6 +3,7 @@
 #include <QHash>
 #include <memory>
 
+struct EnderecoPessoa;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -56,6 +57,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    EnderecoPessoa endereco() const;
     struct TSituacao
     {
         int codigo = 0;

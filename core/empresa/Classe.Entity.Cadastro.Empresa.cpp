@@ -13,13 +13,7 @@ namespace {
 
 const Colunas::Tabela &TClasseEntityCadastroEmpresa::colunas()
 {
-    auto texto = [](const char *nome, int tamanho, const char *rotulo, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = FieldType::String,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
+    using Colunas::texto;
     static const Colunas::Tabela tabela(QStringLiteral("DADOS_EMPRESA"),
         {
             {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Código")},

@@ -1,4 +1,5 @@
 #include "Form.Cadastro.Empresa.h"
+#include "Bloco.Pessoa.h"
 #include "Edit.Telefone.h"
 #include "Edit.Data.h"
 #include "Colunas.Banco.h"
@@ -11,7 +12,6 @@
 #include "Factory.h"
 #include "Sinais.h"
 #include "UClasse.UF.h"
-#include "UClasse.Validar.Documento.h"
 #include <QBuffer>
 #include <QComboBox>
 #include <QEvent>
@@ -225,9 +225,7 @@ void TFormCadastroEmpresa::mostrarLogoDaLinha()
 
 void TFormCadastroEmpresa::validarCnpj()
 {
-    const bool valido = TFactory::New()->validarDocumento()->getDocumento(edtCNPJ->text());
-    Label4->setText(valido ? QStringLiteral("CNPJ") : QStringLiteral("CNPJ invalido"));
-    Label4->setStyleSheet(valido ? QStringLiteral("color: black;") : QStringLiteral("color: red;"));
+    BlocoPessoa::conferirDocumento(Label4, QStringLiteral("CNPJ"), edtCNPJ->text());
 }
 
 void TFormCadastroEmpresa::buscarCep()
@@ -235,13 +233,10 @@ void TFormCadastroEmpresa::buscarCep()
     // Only while a row is being inserted or edited.
     if (sbNovo->isEnabled())
         return;
-    const EnderecoCep e = ConsultaCep().buscarPorCep(edtCEP->text());
-    edtCEP->setText(e.cep);
-    edtEndereco->setText(QStringLiteral("Rua ") + e.logradouro);
-    edtComplemento->setText(e.complemento);
-    edtCidade->setText(e.municipio);
-    edtEstado->setCurrentText(e.uf);
-    edtBairro->setText(e.bairro);
+    // One address (the service's last, when it gives several). The state is
+    // written as text: one not in the list keeps the state chosen.
+    const EnderecoPessoa endereco{edtCEP, edtEndereco, edtBairro, edtComplemento, edtCidade, edtEstado, true};
+    endereco.mostrar(ConsultaCep().buscarPorCep(edtCEP->text()));
 }
 
 bool TFormCadastroEmpresa::eventFilter(QObject *watched, QEvent *event)

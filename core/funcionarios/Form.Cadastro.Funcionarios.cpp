@@ -1,5 +1,7 @@
 #include "Form.Cadastro.Funcionarios.h"
-#include "Edit.Telefone.h"
+#include "Bloco.Pessoa.h"
+#include "Grade.Campos.h"
+#include "Leitura.Linha.h"
 #include "Edit.Data.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Criar.Janela.h"
@@ -8,7 +10,6 @@
 #include "Classe.Nivel.Acesso.Funcionarios.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
-#include "ConsultaCep.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "Database.h"
@@ -21,10 +22,8 @@
 #include "Sessao.h"
 #include "Sinais.h"
 #include "UClasse.UF.h"
-#include "UClasse.Validar.Documento.h"
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,42 +70,15 @@ TFormCadastroFuncionarios::TFormCadastroFuncionarios(QWidget *parent) : TFormMod
     resize(1000, 620);
     const Colunas::Tabela &tabela = TClasseEntityCadastroFuncinarios::colunas();
 
-    // Two columns of fields, the photo beside them.
-    auto *pagina = new QWidget;
-    auto *lado = new QHBoxLayout(pagina);
-    lado->setContentsMargins(0, 0, 0, 0);
-    auto *grade = new QGridLayout;
-    lado->addLayout(grade, 1);
-    auto colocar = [pagina, grade](QLabel *rotulo, QWidget *controle, int linha, int coluna, int largura = 1) {
-        rotulo->setParent(pagina);
-        controle->setParent(pagina);
-        grade->addWidget(rotulo, linha, coluna * 2);
-        grade->addWidget(controle, linha, coluna * 2 + 1, 1, largura);
-    };
+    using BlocoPessoa::telefone;
     auto edit = [&tabela](const char *nome, const char *coluna, bool maiusculo) {
-        auto *e = new QLineEdit;
-        e->setObjectName(QString::fromLatin1(nome));
-        if (coluna)
-            Colunas::limitar(e, tabela[QString::fromLatin1(coluna)]);
-        if (maiusculo)
-            maiusculas(e);
-        return e;
-    };
-    auto rotulo = [](const QString &texto, QWidget *buddy) {
-        auto *r = new QLabel(texto);
-        r->setBuddy(buddy);
-        return r;
+        return BlocoPessoa::campo(tabela, nome, coluna, maiusculo);
     };
     // An edit with a small button at its right.
     auto comBotao = [](QLineEdit *campo, QPushButton *botao) {
-        auto *w = new QWidget;
-        auto *linha = new QHBoxLayout(w);
-        linha->setContentsMargins(0, 0, 0, 0);
-        linha->addWidget(campo, 1);
-        linha->addWidget(botao);
         botao->setFocusPolicy(Qt::NoFocus);
         botao->setAutoDefault(false);
-        return w;
+        return GradeCampos::comBotao(campo, botao);
     };
 
     edtCodigo = edit("edtCodigo", nullptr, false);
@@ -132,12 +104,9 @@ TFormCadastroFuncionarios::TFormCadastroFuncionarios(QWidget *parent) : TFormMod
     edtEstado->setEditable(true);
     maiusculas(edtEstado->lineEdit());
     Colunas::limitar(edtEstado->lineEdit(), tabela[QStringLiteral("ESTADO")]);
-    edtTelefone = new TEditTelefone(TEditTelefone::Tipo::Fixo);
-    edtTelefone->setObjectName(QStringLiteral("edtTelefone"));
-    edtCelular = new TEditTelefone(TEditTelefone::Tipo::Celular);
-    edtCelular->setObjectName(QStringLiteral("edtCelular"));
-    edtWhatsApp = new TEditTelefone(TEditTelefone::Tipo::Celular);
-    edtWhatsApp->setObjectName(QStringLiteral("edtWhatsApp"));
+    edtTelefone = telefone("edtTelefone", TEditTelefone::Tipo::Fixo);
+    edtCelular = telefone("edtCelular", TEditTelefone::Tipo::Celular);
+    edtWhatsApp = telefone("edtWhatsApp", TEditTelefone::Tipo::Celular);
     edtEmail = edit("edtEmail", "EMAIL", false);
     edtUsuario = edit("edtUsuario", "USUARIO", true);
     // Passwords: digits only, each shown as "*" until its button shows it.
@@ -161,32 +130,27 @@ TFormCadastroFuncionarios::TFormCadastroFuncionarios(QWidget *parent) : TFormMod
     edtAtivo->setObjectName(QStringLiteral("edtAtivo"));
     edtAtivo->addItems({QStringLiteral("SIM"), QStringLiteral("NAO")});
     edtAtivo->setCurrentIndex(0);
-    lblCPF = rotulo(QStringLiteral("CPF"), edtCPF);
+    lblCPF = new QLabel(QStringLiteral("CPF"));
     lblCPF->setObjectName(QStringLiteral("lblCPF"));
 
-    colocar(rotulo(QStringLiteral("Código"), edtCodigo), edtCodigo, 0, 0);
-    colocar(rotulo(QStringLiteral("Nome"), edtNome), edtNome, 1, 0, 3);
-    colocar(rotulo(QStringLiteral("Data de nascimento"), edtDataNascimento), edtDataNascimento, 2, 0);
-    colocar(rotulo(QStringLiteral("Data de cadastro"), edtDataCadastro), edtDataCadastro, 2, 1);
-    colocar(lblCPF, edtCPF, 3, 0);
-    colocar(rotulo(QStringLiteral("CEP"), edtCEP), comBotao(edtCEP, SpeedButton3), 3, 1);
-    colocar(rotulo(QStringLiteral("Endereço"), edtEndereco), edtEndereco, 4, 0, 3);
-    colocar(rotulo(QStringLiteral("Bairro"), edtBairro), edtBairro, 5, 0);
-    colocar(rotulo(QStringLiteral("Complemento"), edtComplemento), edtComplemento, 5, 1);
-    colocar(rotulo(QStringLiteral("Número"), edtNumero), edtNumero, 6, 0);
-    colocar(rotulo(QStringLiteral("Cidade"), edtCidade), edtCidade, 6, 1);
-    colocar(rotulo(QStringLiteral("Estado"), edtEstado), edtEstado, 7, 0);
-    colocar(rotulo(QStringLiteral("Telefone"), edtTelefone), edtTelefone, 7, 1);
-    colocar(rotulo(QStringLiteral("Celular"), edtCelular), edtCelular, 8, 0);
-    colocar(rotulo(QStringLiteral("WhatsApp"), edtWhatsApp), edtWhatsApp, 8, 1);
-    colocar(rotulo(QStringLiteral("E-mail"), edtEmail), edtEmail, 9, 0, 3);
-    colocar(rotulo(QStringLiteral("Usuário"), edtUsuario), edtUsuario, 10, 0);
-    colocar(rotulo(QStringLiteral("Ativo"), edtAtivo), edtAtivo, 10, 1);
-    colocar(rotulo(QStringLiteral("Senha"), edtSenha), comBotao(edtSenha, SpeedButton6), 11, 0);
-    colocar(
-        rotulo(QStringLiteral("Confirmar senha"), edtConfirmarSenha), comBotao(edtConfirmarSenha, SpeedButton8), 11, 1);
-    colocar(rotulo(QStringLiteral("Observação"), edtObservacao), edtObservacao, 12, 0, 3);
-    grade->setRowStretch(13, 1);
+    // Two columns of fields, the photo beside them.
+    GradeCampos g;
+    const BlocoPessoa::Controles pessoa{edtCodigo, edtNome, edtDataNascimento, edtDataCadastro, edtCPF, lblCPF, edtCEP,
+        comBotao(edtCEP, SpeedButton3), edtEndereco, edtBairro, edtComplemento, edtNumero, edtCidade, edtEstado,
+        edtTelefone, edtCelular, edtWhatsApp, edtEmail};
+    // The labels of the boxes with a button name the box itself.
+    BlocoPessoa::colocar(g, pessoa)->setBuddy(edtCEP);
+    g.colocar(QStringLiteral("Usuário"), edtUsuario, 10, 0);
+    g.colocar(QStringLiteral("Ativo"), edtAtivo, 10, 1);
+    g.colocar(QStringLiteral("Senha"), comBotao(edtSenha, SpeedButton6), 11, 0)->setBuddy(edtSenha);
+    g.colocar(QStringLiteral("Confirmar senha"), comBotao(edtConfirmarSenha, SpeedButton8), 11, 1)
+        ->setBuddy(edtConfirmarSenha);
+    g.colocar(QStringLiteral("Observação"), edtObservacao, 12, 0, 2);
+    g.grade()->setRowStretch(13, 1);
+    auto *pagina = new QWidget;
+    auto *lado = new QHBoxLayout(pagina);
+    lado->setContentsMargins(0, 0, 0, 0);
+    lado->addWidget(g.corpo(), 1);
 
     TPainelFoto::Nomes nomes;
     nomes.capturar = QStringLiteral("SpeedButton5");
@@ -195,11 +159,7 @@ TFormCadastroFuncionarios::TFormCadastroFuncionarios(QWidget *parent) : TFormMod
     adicionarControle(QString(), pagina);
 
     // The tab key goes through the fields in the register's order.
-    const QList<QWidget *> ordem{edtNome, edtDataNascimento, edtDataCadastro, edtCPF, edtCEP, edtEndereco, edtBairro,
-        edtComplemento, edtNumero, edtCidade, edtEstado, edtTelefone, edtCelular, edtWhatsApp, edtEmail, edtUsuario,
-        edtSenha, edtConfirmarSenha, edtObservacao, edtAtivo};
-    for (int i = 1; i < ordem.size(); ++i)
-        setTabOrder(ordem.at(i - 1), ordem.at(i));
+    BlocoPessoa::ordemTab(pessoa.ordem() << edtUsuario << edtSenha << edtConfirmarSenha << edtObservacao << edtAtivo);
 
     sbPermissoes = Controles::botao(Panel2, QStringLiteral("sbPermissoes"), QStringLiteral("Permissões"));
     sbPermissoes->setToolTip(QStringLiteral("Define os recursos que o funcionário selecionado pode acessar"));
@@ -243,47 +203,32 @@ void TFormCadastroFuncionarios::FormShow()
 
 void TFormCadastroFuncionarios::preencherCampos()
 {
-    SqlDataSet &ds = FEntityFuncionarios->lista();
-    const bool linha = ds.active() && !ds.isEmpty();
-    auto texto = [&ds, linha](const char *coluna) {
-        const Field *f = linha ? ds.findField(QLatin1String(coluna)) : nullptr;
-        return f ? f->asString() : QString();
-    };
-    auto mostrarData = [&ds, linha](const char *coluna, QLineEdit *edit) {
-        const QDate d = linha ? ds.fieldByName(QLatin1String(coluna)).asDate() : QDate();
-        if (ZeroDate::isNoDate(d))
-            edit->clear();
-        else
-            edit->setText(Datas::paraTexto(d));
-    };
-    auto inteiro = [&ds, linha](const char *coluna) {
-        return linha ? QString::number(ds.fieldByName(QLatin1String(coluna)).asInteger()) : QString();
-    };
-    const int id = linha ? ds.fieldByName(Tab::CADASTRO_FUNCIONARIOS::ID).asInteger() : 0;
-    edtCodigo->setText(inteiro("ID"));
-    edtNome->setText(texto("NOME"));
-    mostrarData("DATA_NASCIMENTO", edtDataNascimento);
-    mostrarData("DATA_CADASTRO", edtDataCadastro);
-    edtCPF->setText(texto("CPF"));
-    edtEndereco->setText(texto("ENDERECO"));
-    edtBairro->setText(texto("BAIRRO"));
-    edtComplemento->setText(texto("COMPLEMENTO"));
-    edtNumero->setText(inteiro("NUMERO")); // an empty number shows 0
-    edtCEP->setText(texto("CEP"));
-    edtCidade->setText(texto("CIDADE"));
-    edtEstado->setCurrentText(texto("ESTADO"));
-    edtTelefone->setText(texto("TELEFONE"));
-    edtCelular->setText(texto("CELULAR"));
-    edtWhatsApp->setText(texto("WHATSAPP"));
-    edtEmail->setText(texto("EMAIL"));
-    edtUsuario->setText(texto("USUARIO"));
-    edtAtivo->setCurrentIndex(edtAtivo->findText(texto("ATIVO")));
-    edtObservacao->setText(texto("OBS"));
+    // A search may list fewer columns than the record: those show empty.
+    const LeituraLinha linha(FEntityFuncionarios->lista(), true);
+    const int id = linha.inteiro(Tab::CADASTRO_FUNCIONARIOS::ID);
+    edtCodigo->setText(linha.numero(QStringLiteral("ID")));
+    edtNome->setText(linha.texto(QStringLiteral("NOME")));
+    linha.mostrarData(edtDataNascimento, QStringLiteral("DATA_NASCIMENTO"));
+    linha.mostrarData(edtDataCadastro, QStringLiteral("DATA_CADASTRO"));
+    edtCPF->setText(linha.texto(QStringLiteral("CPF")));
+    endereco().mostrar(linha);
+    edtNumero->setText(linha.numero(QStringLiteral("NUMERO"))); // an empty number shows 0
+    BlocoPessoa::mostrarTelefones(linha, edtTelefone, edtCelular, edtWhatsApp);
+    edtEmail->setText(linha.texto(QStringLiteral("EMAIL")));
+    edtUsuario->setText(linha.texto(QStringLiteral("USUARIO")));
+    edtAtivo->setCurrentIndex(edtAtivo->findText(linha.texto(QStringLiteral("ATIVO"))));
+    edtObservacao->setText(linha.texto(QStringLiteral("OBS")));
     // The password fields are never filled. A photo taken or loaded for one
     // employee is never saved with another.
     if (id != FuncrionarioSelecionado)
         pnlFoto->servico().descartar();
     FuncrionarioSelecionado = id;
+}
+
+EnderecoPessoa TFormCadastroFuncionarios::endereco() const
+{
+    // The state box is editable: the state is written as text.
+    return {edtCEP, edtEndereco, edtBairro, edtComplemento, edtCidade, edtEstado, true};
 }
 
 void TFormCadastroFuncionarios::DBGrid2CellClick()
@@ -315,14 +260,7 @@ void TFormCadastroFuncionarios::alternarSenha(QLineEdit *campo)
 
 void TFormCadastroFuncionarios::edtCPFExit()
 {
-    // Only a verdict: an invalid CPF does not stop the save.
-    if (TFactory::New()->validarDocumento()->getDocumento(edtCPF->text())) {
-        lblCPF->setText(QStringLiteral("CPF"));
-        lblCPF->setStyleSheet(QStringLiteral("color: black;"));
-        return;
-    }
-    lblCPF->setText(QStringLiteral("CPF invalido"));
-    lblCPF->setStyleSheet(QStringLiteral("color: red;"));
+    BlocoPessoa::conferirDocumento(lblCPF, QStringLiteral("CPF"), edtCPF->text());
 }
 
 void TFormCadastroFuncionarios::SpeedButton3Click()
@@ -330,16 +268,7 @@ void TFormCadastroFuncionarios::SpeedButton3Click()
     // Only while an employee is being inserted or edited.
     if (sbNovo->isEnabled())
         return;
-    // Each address found is written in turn: the last one stays. A CEP the
-    // service does not know, or a service out of reach, changes nothing.
-    for (const EnderecoCep &e : ConsultaCep().buscarEnderecos(edtCEP->text())) {
-        edtCEP->setText(e.cep);
-        edtEndereco->setText(QStringLiteral("Rua ") + e.logradouro);
-        edtComplemento->setText(e.complemento);
-        edtCidade->setText(e.municipio);
-        edtEstado->setCurrentText(e.uf);
-        edtBairro->setText(e.bairro);
-    }
+    endereco().buscar();
 }
 
 void TFormCadastroFuncionarios::sbNovoClick()

@@ -6,6 +6,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class TPainelFoto;
+struct EnderecoPessoa;
 class iCadastroFuncionarios;
 
 // The staff register: personal data, address (with the postal-code
@@ -53,6 +54,7 @@ private:
     void sbPermissoesClick();
     void limparSenhas();
     void alternarSenha(QLineEdit *campo);
+    EnderecoPessoa endereco() const;
 
     std::shared_ptr<iCadastroFuncionarios> FEntityFuncionarios;
     std::unique_ptr<Operacoes> m_operacoes;

@@ -1,4 +1,7 @@
 #include "Classe.Entity.Cadastro.h"
+#include "Clock.h"
+#include "Datas.h"
+#include "Recusa.h"
 #include "Database.h"
 #include "Sessao.h"
 #include "Dialogs.h"
@@ -203,6 +206,27 @@ void Cadastro::falharNoControle(QLineEdit *controle, const QString &mensagem)
 }
 
 QString Cadastro::texto(QLineEdit *controle) { return controle ? controle->text() : QString(); }
+
+QDate Cadastro::dataExigida(QLineEdit *controle, const QString &mensagem)
+{
+    const QDate d = Datas::deTexto(texto(controle));
+    if (vazio(controle) || !d.isValid())
+        Recusa::erro(mensagem, controle);
+    return d;
+}
+
+QTime Cadastro::horaOuAgora(QLineEdit *controle, const QString &mensagem)
+{
+    if (vazio(controle))
+        return Clock::time();
+    const QString t = texto(controle).trimmed();
+    QTime hora = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
+    if (!hora.isValid())
+        hora = QTime::fromString(t, QStringLiteral("HH:mm"));
+    if (!hora.isValid())
+        Recusa::erro(mensagem, controle);
+    return hora;
+}
 
 bool Cadastro::vazio(QLineEdit *controle)
 {

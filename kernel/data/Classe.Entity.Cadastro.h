@@ -9,6 +9,7 @@
 #include "DataSet.h"
 #include "Errors.h"
 #include <QDate>
+#include <QTime>
 #include <QString>
 #include <memory>
 
@@ -125,6 +126,12 @@ void relatarFalha(const QString &prefixo, const Exception &erro);
 [[noreturn]] void falharNoControle(QLineEdit *controle, const QString &mensagem);
 bool vazio(QLineEdit *controle);
 QString texto(QLineEdit *controle);
+// A date the row requires: an empty box, or a text that is no date, is
+// refused with `mensagem` (the box takes the focus).
+QDate dataExigida(QLineEdit *controle, const QString &mensagem);
+// A time of day typed "HH:mm:ss" or "HH:mm"; an empty box is the time now.
+// Any other text is refused with `mensagem`.
+QTime horaOuAgora(QLineEdit *controle, const QString &mensagem);
 } // namespace Cadastro
 
 template <class I> class TEntidadeCadastro : public I

@@ -24,6 +24,20 @@ namespace {
 
 bool Coluna::texto() const { return tipo == FieldType::String || tipo == FieldType::Memo; }
 
+Coluna texto(const char *nome, int tamanho, const char *rotulo, int largura)
+{
+    return Coluna{.nome = QString::fromLatin1(nome),
+        .tipo = FieldType::String,
+        .tamanho = tamanho,
+        .rotulo = QString::fromUtf8(rotulo),
+        .largura = largura};
+}
+
+Coluna outra(const char *nome, FieldType tipo, const char *rotulo)
+{
+    return Coluna{.nome = QString::fromLatin1(nome), .tipo = tipo, .rotulo = QString::fromUtf8(rotulo)};
+}
+
 namespace {
     // Key columns by field name, as datasets name them.
     QStringList nomesDeCampo(QStringList nomes)

@@ -160,6 +160,12 @@ private:
 // never written; a null value empties the column; a text of a column kept
 // in upper case is upper-cased; a text longer than the column holds is
 // refused before it reaches the database.
+// The columns of a table's description as the registers write them: a text
+// of `tamanho` characters with its label and grid width, and a column of
+// another type with its label (names in Latin-1, labels in UTF-8).
+Coluna texto(const char *nome, int tamanho, const char *rotulo, int largura = 0);
+Coluna outra(const char *nome, FieldType tipo, const char *rotulo);
+
 void escrever(DataSet &ds, const Coluna &coluna, const QVariant &valor);
 // Characters as the database counts them in a UTF8 column: code points.
 int caracteres(const QString &texto);

@@ -4,13 +4,14 @@
 #include <QLabel>
 #include <QWidget>
 
-// The Cadastro page of the agenda's registers in two columns of labelled
-// controls, so that a long row fits a small screen.
+// A register's page in two columns of labelled controls, so that a long row
+// fits a small screen (the person registers, the agenda's registers).
 class GradeCampos
 {
 public:
     GradeCampos() : m_corpo(new QWidget), m_grade(new QGridLayout(m_corpo)) { m_grade->setContentsMargins(0, 0, 0, 0); }
     QWidget *corpo() const { return m_corpo; }
+    QGridLayout *grade() const { return m_grade; }
     // The control under its label at (linha, coluna), `largura` columns wide;
     // a label given is used as it is (one whose text changes).
     QLabel *colocar(

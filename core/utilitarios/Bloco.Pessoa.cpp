@@ -1,0 +1,110 @@
+#include "Bloco.Pessoa.h"
+#include "Colunas.h"
+#include "ConsultaCep.h"
+#include "Factory.h"
+#include "Grade.Campos.h"
+#include "Leitura.Linha.h"
+#include "UClasse.Validar.Documento.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+QList<QWidget *> BlocoPessoa::Controles::ordem() const
+{
+    return {nome, nascimento, cadastro, cpf, cep, endereco, bairro, complemento, numero, cidade, estado, telefone,
+        celular, whatsApp, email};
+}
+
+QLabel *BlocoPessoa::colocar(GradeCampos &g, const Controles &c)
+{
+    g.colocar(QStringLiteral("Código"), c.codigo, 0, 0);
+    g.colocar(QStringLiteral("Nome"), c.nome, 1, 0, 2);
+    g.colocar(QStringLiteral("Data de nascimento"), c.nascimento, 2, 0);
+    g.colocar(QStringLiteral("Data de cadastro"), c.cadastro, 2, 1);
+    g.colocar(QString(), c.cpf, 3, 0, 1, c.rotuloCpf);
+    QLabel *rotuloCep = g.colocar(QStringLiteral("CEP"), c.linhaCep, 3, 1);
+    g.colocar(QStringLiteral("Endereço"), c.endereco, 4, 0, 2);
+    g.colocar(QStringLiteral("Bairro"), c.bairro, 5, 0);
+    g.colocar(QStringLiteral("Complemento"), c.complemento, 5, 1);
+    g.colocar(QStringLiteral("Número"), c.numero, 6, 0);
+    g.colocar(QStringLiteral("Cidade"), c.cidade, 6, 1);
+    g.colocar(QStringLiteral("Estado"), c.estado, 7, 0);
+    g.colocar(QStringLiteral("Telefone"), c.telefone, 7, 1);
+    g.colocar(QStringLiteral("Celular"), c.celular, 8, 0);
+    g.colocar(QStringLiteral("WhatsApp"), c.whatsApp, 8, 1);
+    g.colocar(QStringLiteral("E-mail"), c.email, 9, 0, 2);
+    return rotuloCep;
+}
+
+QLineEdit *BlocoPessoa::campo(const Colunas::Tabela &tabela, const char *nome, const char *coluna, bool maiusculo)
+{
+    auto *e = new QLineEdit;
+    e->setObjectName(QString::fromLatin1(nome));
+    if (coluna)
+        Colunas::limitar(e, tabela[QString::fromLatin1(coluna)]);
+    if (maiusculo)
+        Colunas::emMaiusculas(e);
+    return e;
+}
+
+TEditTelefone *BlocoPessoa::telefone(const char *nome, TEditTelefone::Tipo tipo)
+{
+    auto *t = new TEditTelefone(tipo);
+    t->setObjectName(QString::fromLatin1(nome));
+    return t;
+}
+
+void BlocoPessoa::conferirDocumento(QLabel *rotulo, const QString &documento, const QString &numero)
+{
+    const bool valido = TFactory::New()->validarDocumento()->getDocumento(numero);
+    rotulo->setText(valido ? documento : documento + QStringLiteral(" invalido"));
+    rotulo->setStyleSheet(valido ? QStringLiteral("color: black;") : QStringLiteral("color: red;"));
+}
+
+void BlocoPessoa::ordemTab(const QList<QWidget *> &ordem)
+{
+    for (int i = 1; i < ordem.size(); ++i)
+        QWidget::setTabOrder(ordem.at(i - 1), ordem.at(i));
+}
+
+void BlocoPessoa::mostrarTelefones(
+    const LeituraLinha &linha, QLineEdit *telefone, QLineEdit *celular, QLineEdit *whatsApp)
+{
+    telefone->setText(linha.texto(QStringLiteral("TELEFONE")));
+    celular->setText(linha.texto(QStringLiteral("CELULAR")));
+    whatsApp->setText(linha.texto(QStringLiteral("WHATSAPP")));
+}
+
+void EnderecoPessoa::escolherEstado(const QString &uf) const
+{
+    if (estadoPorTexto)
+        estado->setCurrentText(uf);
+    else
+        estado->setCurrentIndex(estado->findText(uf));
+}
+
+void EnderecoPessoa::mostrar(const EnderecoCep &e) const
+{
+    cep->setText(e.cep);
+    endereco->setText(QStringLiteral("Rua ") + e.logradouro);
+    complemento->setText(e.complemento);
+    cidade->setText(e.municipio);
+    escolherEstado(e.uf);
+    bairro->setText(e.bairro);
+}
+
+void EnderecoPessoa::buscar() const
+{
+    for (const EnderecoCep &e : ConsultaCep().buscarEnderecos(cep->text()))
+        mostrar(e);
+}
+
+void EnderecoPessoa::mostrar(const LeituraLinha &linha, const QString &colunaEstado) const
+{
+    cep->setText(linha.texto(QStringLiteral("CEP")));
+    endereco->setText(linha.texto(QStringLiteral("ENDERECO")));
+    bairro->setText(linha.texto(QStringLiteral("BAIRRO")));
+    complemento->setText(linha.texto(QStringLiteral("COMPLEMENTO")));
+    cidade->setText(linha.texto(QStringLiteral("CIDADE")));
+    escolherEstado(linha.texto(colunaEstado));
+}

@@ -1,0 +1,79 @@
+#pragma once
+#include "Edit.Telefone.h"
+#include <QList>
+
+class GradeCampos;
+class LeituraLinha;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+struct EnderecoCep;
+namespace Colunas {
+class Tabela;
+}
+
+// What the person registers share (staff, teachers, consultants, prospects,
+// contacts; the company for its address and phones): the boxes made from
+// the table's columns, the document's verdict beside its box, and the
+// address the postal-code lookup and the current row write. Each window
+// keeps its own named controls and lays them out itself.
+namespace BlocoPessoa {
+// The person's own boxes, in the order the registers show them.
+struct Controles
+{
+    QLineEdit *codigo, *nome, *nascimento, *cadastro, *cpf;
+    QLabel *rotuloCpf; // "CPF", or its verdict
+    QLineEdit *cep;
+    QWidget *linhaCep; // the CEP box with its lookup button
+    QLineEdit *endereco, *bairro, *complemento, *numero, *cidade;
+    QComboBox *estado;
+    QLineEdit *telefone, *celular, *whatsApp, *email;
+    // The tab order through them (the code is never tabbed to).
+    QList<QWidget *> ordem() const;
+};
+// Lays them out in rows 0 to 9 of the two columns: code; name; birth and
+// registration dates; CPF and CEP; street; district and complement; number
+// and city; state and phone; mobile and WhatsApp; e-mail. Returns the CEP's
+// label.
+QLabel *colocar(GradeCampos &g, const Controles &c);
+
+// An edit named `nome`, limited to the column's size (`coluna` null: no
+// limit), typing in upper case when `maiusculo`.
+QLineEdit *campo(const Colunas::Tabela &tabela, const char *nome, const char *coluna, bool maiusculo);
+TEditTelefone *telefone(const char *nome, TEditTelefone::Tipo tipo);
+// The label of a CPF or CNPJ box once the box is left: the document's name
+// in black, or "<documento> invalido" in red. Only a verdict: a save goes on.
+void conferirDocumento(QLabel *rotulo, const QString &documento, const QString &numero);
+// The tab key goes through the controls in this order.
+void ordemTab(const QList<QWidget *> &ordem);
+// The phones' boxes from the row's TELEFONE, CELULAR and WHATSAPP.
+void mostrarTelefones(const LeituraLinha &linha, QLineEdit *telefone, QLineEdit *celular, QLineEdit *whatsApp);
+} // namespace BlocoPessoa
+
+// A register's address boxes.
+struct EnderecoPessoa
+{
+    QLineEdit *cep;
+    QLineEdit *endereco;
+    QLineEdit *bairro;
+    QLineEdit *complemento;
+    QLineEdit *cidade;
+    QComboBox *estado;
+    // The state is written as text (an editable box, or a list that keeps
+    // its choice when the text is none of its states) rather than picked
+    // from the list (a text not in it leaves the box empty).
+    bool estadoPorTexto = false;
+
+    void escolherEstado(const QString &uf) const;
+    // One address of the lookup: the CEP as the service writes it, "Rua "
+    // and the street, the complement, city, state and district.
+    void mostrar(const EnderecoCep &e) const;
+    // Every address the service gives for the CEP typed, each written in
+    // turn: the last one stays. A CEP it does not know, or a service out of
+    // reach, changes nothing.
+    void buscar() const;
+    // The row's CEP, ENDERECO, BAIRRO, COMPLEMENTO, CIDADE and state (its
+    // column named `colunaEstado`). The number is the window's own.
+    void mostrar(const LeituraLinha &linha, const QString &colunaEstado = QStringLiteral("ESTADO")) const;
+};
