@@ -8,13 +8,13 @@ TFormReativaralunoAcessoRapido::TFormReativaralunoAcessoRapido(QWidget *parent)
 {
     setObjectName(QStringLiteral("FormReativaralunoAcessoRapido"));
     setWindowTitle(QStringLiteral("Reativar Aluno Selecionado"));
-    edtNomeAluno = adicionarCampo(QStringLiteral("Nome do aluno"), QStringLiteral("edtNomeAluno"), true);
-    edtCodigoAluno = adicionarCampo(QStringLiteral("Código do aluno"), QStringLiteral("edtCodigoAluno"), true);
-    edtMatricula = adicionarCampo(QStringLiteral("Matricula"), QStringLiteral("edtMatricula"), true);
-    edtData = adicionarCampo(QStringLiteral("Data"), QStringLiteral("edtData"));
-    edtHora = adicionarCampo(QStringLiteral("Hora"), QStringLiteral("edtHora"));
+    const Caixas caixas = criarCaixas(QStringLiteral("Nome do aluno"), false);
+    edtNomeAluno = caixas.nome;
+    edtCodigoAluno = caixas.codigoAluno;
+    edtMatricula = caixas.matricula;
+    edtData = caixas.data;
+    edtHora = caixas.hora;
     edtObservacao = adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"));
-    definirCaixas(edtCodigoAluno, edtMatricula, edtNomeAluno, edtData, edtHora);
     FEntityReativar = TClasseEntityReativarMatricula::New();
     vincularEntidade(FEntityReativar.get());
 }
