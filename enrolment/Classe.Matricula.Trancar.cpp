@@ -81,20 +81,11 @@ auto TClasseEntityTrancarMatricula::getHORA_TRANCADO(QLineEdit *value) -> I &
         hora(value, QStringLiteral("ERRO! Informe um horário valido para o campo Hora")));
 }
 
-auto TClasseEntityTrancarMatricula::getID_MOTIVO(QLineEdit *value) -> I &
-{
-    return definirMotivo(value, kSemMotivo);
-}
+auto TClasseEntityTrancarMatricula::getID_MOTIVO(QLineEdit *value) -> I & { return definirMotivo(value, kSemMotivo); }
 
-auto TClasseEntityTrancarMatricula::getID_MOTIVO(int value) -> I &
-{
-    return definirMotivo(value, kSemMotivo);
-}
+auto TClasseEntityTrancarMatricula::getID_MOTIVO(int value) -> I & { return definirMotivo(value, kSemMotivo); }
 
-auto TClasseEntityTrancarMatricula::getMOTIVO(QLineEdit *value) -> I &
-{
-    return definirTextoMotivo(value, kSemMotivo);
-}
+auto TClasseEntityTrancarMatricula::getMOTIVO(QLineEdit *value) -> I & { return definirTextoMotivo(value, kSemMotivo); }
 
 auto TClasseEntityTrancarMatricula::getPERIODO_PARA_RETORNO(QLineEdit *value) -> I &
 {

@@ -80,15 +80,9 @@ auto TClasseEntityMatriculaCancelar::getHORA_TRANCADO(QLineEdit *value) -> I &
         hora(value, QStringLiteral("ERRO! Informe um horário para o cancelamento valido")));
 }
 
-auto TClasseEntityMatriculaCancelar::getID_MOTIVO(QLineEdit *value) -> I &
-{
-    return definirMotivo(value, kSemMotivo);
-}
+auto TClasseEntityMatriculaCancelar::getID_MOTIVO(QLineEdit *value) -> I & { return definirMotivo(value, kSemMotivo); }
 
-auto TClasseEntityMatriculaCancelar::getID_MOTIVO(int value) -> I &
-{
-    return definirMotivo(value, kSemMotivo);
-}
+auto TClasseEntityMatriculaCancelar::getID_MOTIVO(int value) -> I & { return definirMotivo(value, kSemMotivo); }
 
 auto TClasseEntityMatriculaCancelar::getMOTIVO(QLineEdit *value) -> I &
 {

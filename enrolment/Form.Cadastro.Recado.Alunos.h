@@ -31,6 +31,5 @@ protected:
     void sbExcluirClick() override;
 
 private:
-
     std::shared_ptr<iCadastroRecadoAluno> FEntity;
 };

@@ -27,10 +27,7 @@ QString CicloMatricula::textoHora(const Field &campo)
     return campo.isNull() ? QString() : campo.asTime().toString(QStringLiteral("HH:mm:ss"));
 }
 
-bool CicloMatricula::temLinha(DataSet &ds)
-{
-    return ds.active() && !ds.isEmpty();
-}
+bool CicloMatricula::temLinha(DataSet &ds) { return ds.active() && !ds.isEmpty(); }
 
 QString CicloMatricula::textoLinha(DataSet &ds, const char *coluna)
 {

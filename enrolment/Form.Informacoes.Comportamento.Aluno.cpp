@@ -14,8 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-TFormInformacoesComportamentoAluno::TFormInformacoesComportamentoAluno(QWidget *parent)
-    : TFormNotaAluno(parent)
+TFormInformacoesComportamentoAluno::TFormInformacoesComportamentoAluno(QWidget *parent) : TFormNotaAluno(parent)
 {
     setObjectName(QStringLiteral("FormInformacoesComportamentoAluno"));
     setWindowTitle(QStringLiteral("Informações do comportamento do aluno"));

@@ -30,6 +30,5 @@ protected:
     void sbExcluirClick() override;
 
 private:
-
     std::shared_ptr<iComportamentoaluno> FEntity;
 };

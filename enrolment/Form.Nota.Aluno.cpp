@@ -51,15 +51,9 @@ void TFormNotaAluno::preencherAluno(DataSet &ds)
     edtMatricula->setText(textoLinha(ds, "ID_MATRICULA"));
 }
 
-QString TFormNotaAluno::alunoDaLinha() const
-{
-    return edtCodigoDoAluno->text() + QLatin1Char(' ') + edtAluno->text();
-}
+QString TFormNotaAluno::alunoDaLinha() const { return edtCodigoDoAluno->text() + QLatin1Char(' ') + edtAluno->text(); }
 
-void TFormNotaAluno::registrarEvento(const QString &texto)
-{
-    TFactory::New()->logEventos()->gravarLog(texto);
-}
+void TFormNotaAluno::registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 
 void TFormNotaAluno::FormShow()
 {
