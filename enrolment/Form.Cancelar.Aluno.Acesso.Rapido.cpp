@@ -8,12 +8,7 @@ TFormCancelarMatriculaAcessoRapido::TFormCancelarMatriculaAcessoRapido(QWidget *
 {
     setObjectName(QStringLiteral("FormCancelarMatriculaAcessoRapido"));
     setWindowTitle(QStringLiteral("Cancelar matrícula selecionada"));
-    const Caixas caixas = criarCaixas(QStringLiteral("Aluno"), true);
-    edtNomeAluno = caixas.nome;
-    edtCodigoAluno = caixas.codigoAluno;
-    edtMatricula = caixas.matricula;
-    edtData = caixas.data;
-    edtHora = caixas.hora;
+    criarCaixas(QStringLiteral("Aluno"), true, edtNomeAluno, edtCodigoAluno, edtMatricula, edtData, edtHora);
     criarMotivo();
     edtStatus = new QComboBox;
     edtStatus->setObjectName(QStringLiteral("edtStatus"));

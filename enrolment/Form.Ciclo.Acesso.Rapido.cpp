@@ -30,20 +30,19 @@ TFormCicloAcessoRapido::TFormCicloAcessoRapido(const QString &botao, QWidget *pa
     FEntityLocalizarMatricula = TClasseEntityCadastroMatricula::New();
 }
 
-TFormCicloAcessoRapido::Caixas TFormCicloAcessoRapido::criarCaixas(const QString &rotuloNome, bool mascaras)
+void TFormCicloAcessoRapido::criarCaixas(const QString &rotuloNome, bool mascaras, QLineEdit *&nome,
+    QLineEdit *&codigoAluno, QLineEdit *&matricula, QLineEdit *&caixaData, QLineEdit *&caixaHora)
 {
-    Caixas c;
-    c.nome = adicionarCampo(rotuloNome, QStringLiteral("edtNomeAluno"), true);
-    c.codigoAluno = adicionarCampo(QStringLiteral("Código do aluno"), QStringLiteral("edtCodigoAluno"), true);
-    c.matricula = adicionarCampo(QStringLiteral("Matricula"), QStringLiteral("edtMatricula"), true);
-    c.data = adicionarCampo(QStringLiteral("Data"), QStringLiteral("edtData"));
+    nome = adicionarCampo(rotuloNome, QStringLiteral("edtNomeAluno"), true);
+    codigoAluno = adicionarCampo(QStringLiteral("Código do aluno"), QStringLiteral("edtCodigoAluno"), true);
+    matricula = adicionarCampo(QStringLiteral("Matricula"), QStringLiteral("edtMatricula"), true);
+    caixaData = adicionarCampo(QStringLiteral("Data"), QStringLiteral("edtData"));
     if (mascaras)
-        TEditData::preparar(c.data);
-    c.hora = adicionarCampo(QStringLiteral("Hora"), QStringLiteral("edtHora"));
+        TEditData::preparar(caixaData);
+    caixaHora = adicionarCampo(QStringLiteral("Hora"), QStringLiteral("edtHora"));
     if (mascaras)
-        c.hora->setInputMask(QStringLiteral("00:00:00; "));
-    definirCaixas(c.codigoAluno, c.matricula, c.nome, c.data, c.hora);
-    return c;
+        caixaHora->setInputMask(QStringLiteral("00:00:00; "));
+    definirCaixas(codigoAluno, matricula, nome, caixaData, caixaHora);
 }
 
 void TFormCicloAcessoRapido::criarMotivo()

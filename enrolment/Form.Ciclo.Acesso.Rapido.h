@@ -33,15 +33,8 @@ protected:
     // The student's name, code and enrolment (shown only), then the date and
     // time, in this order, as the boxes the row fills; `mascaras` gives the
     // date its typing and the time its mask.
-    struct Caixas
-    {
-        QLineEdit *nome;
-        QLineEdit *codigoAluno;
-        QLineEdit *matricula;
-        QLineEdit *data;
-        QLineEdit *hora;
-    };
-    Caixas criarCaixas(const QString &rotuloNome, bool mascaras);
+    void criarCaixas(const QString &rotuloNome, bool mascaras, QLineEdit *&nome, QLineEdit *&codigoAluno,
+        QLineEdit *&matricula, QLineEdit *&caixaData, QLineEdit *&caixaHora);
 
     void FormShow() override;
     // The main button (`salvar`): the change as a request to the enrolment

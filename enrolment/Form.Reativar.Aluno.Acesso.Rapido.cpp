@@ -8,12 +8,7 @@ TFormReativaralunoAcessoRapido::TFormReativaralunoAcessoRapido(QWidget *parent)
 {
     setObjectName(QStringLiteral("FormReativaralunoAcessoRapido"));
     setWindowTitle(QStringLiteral("Reativar Aluno Selecionado"));
-    const Caixas caixas = criarCaixas(QStringLiteral("Nome do aluno"), false);
-    edtNomeAluno = caixas.nome;
-    edtCodigoAluno = caixas.codigoAluno;
-    edtMatricula = caixas.matricula;
-    edtData = caixas.data;
-    edtHora = caixas.hora;
+    criarCaixas(QStringLiteral("Nome do aluno"), false, edtNomeAluno, edtCodigoAluno, edtMatricula, edtData, edtHora);
     edtObservacao = adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"));
     FEntityReativar = TClasseEntityReativarMatricula::New();
     vincularEntidade(FEntityReativar.get());

@@ -8,12 +8,7 @@ TFormTrancarMatriculaAcessoRapido::TFormTrancarMatriculaAcessoRapido(QWidget *pa
 {
     setObjectName(QStringLiteral("FormTrancarMatriculaAcessoRapido"));
     setWindowTitle(QStringLiteral("Trancar Matrícula Selecionada"));
-    const Caixas caixas = criarCaixas(QStringLiteral("Aluno"), true);
-    edtNomeAluno = caixas.nome;
-    edtCodigoAluno = caixas.codigoAluno;
-    edtMatricula = caixas.matricula;
-    edtData = caixas.data;
-    edtHora = caixas.hora;
+    criarCaixas(QStringLiteral("Aluno"), true, edtNomeAluno, edtCodigoAluno, edtMatricula, edtData, edtHora);
     criarMotivo();
     edtPeriodoParaRetorno =
         adicionarCampo(QStringLiteral("Período para retorno"), QStringLiteral("edtPeriodoParaRetorno"));
