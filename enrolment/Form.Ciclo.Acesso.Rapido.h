@@ -37,9 +37,9 @@ protected:
         QLineEdit *&matricula, QLineEdit *&caixaData, QLineEdit *&caixaHora);
 
     void FormShow() override;
-    // The main button (`salvar`): the change as a request to the enrolment
-    // operation.
-    // The request with the boxes every dialog has: student, enrolment, date and time.
+    // The main button's `salvar` sends the change to the enrolment operation
+    // as this request: the boxes every dialog has (student, enrolment, date
+    // and time) and the reason.
     OperacoesMatricula::PedidoMudanca pedido(OperacoesMatricula::Mudanca mudanca) const;
 
     int FMatricula = 0;
