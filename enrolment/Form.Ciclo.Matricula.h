@@ -77,6 +77,21 @@ protected:
     // current.
     void mostrarGravado(iOperacoesCadastro &entidade, int id);
 
+    // An edited row of a cancellation or a lock, the row alone (its
+    // enrolment, classes and instalments stay): the student, the enrolment,
+    // the date and time and the reason, in this order, into the entity's
+    // setters; the window adds its own box and the note, then saves.
+    template <class I> I &valoresEditados(I &entidade) const
+    {
+        return entidade.getID_ALUNO(edtCodigoAluno)
+            .getID_MATRICULA(edtMatricula)
+            .getNOME_ALUNO(edtNomeAluno)
+            .getDATA_TRANCADO(edtData)
+            .getHORA_TRANCADO(edtHora)
+            .getID_MOTIVO(FIDMotivo)
+            .getMOTIVO(edtMotivo);
+    }
+
     int FIDMotivo = 0;
 
 private:

@@ -58,16 +58,6 @@ void TFormMatriculaCancelamento::gravarRegistro()
         mostrarGravado(*FEntityCancelarMatricula, OperacoesMatricula::mudar(p));
         return;
     }
-    // The row alone: the enrolment, its classes and instalments stay.
-    FEntityCancelarMatricula->getID_ALUNO(edtCodigoAluno)
-        .getID_MATRICULA(edtMatricula)
-        .getNOME_ALUNO(edtNomeAluno)
-        .getDATA_TRANCADO(edtData)
-        .getHORA_TRANCADO(edtHora)
-        .getID_MOTIVO(FIDMotivo)
-        .getMOTIVO(edtMotivo)
-        .getSTATUS(edtStatus)
-        .getOBS(edtObservacao)
-        .gravar();
+    valoresEditados(*FEntityCancelarMatricula).getSTATUS(edtStatus).getOBS(edtObservacao).gravar();
     registrarEvento(QStringLiteral("Editou os dados do cancelamento da Matrícula do aluno: ") + matriculaDoAluno());
 }

@@ -54,16 +54,6 @@ void TFormMatriculaTrancar::gravarRegistro()
         mostrarGravado(*FEntityTrancar, OperacoesMatricula::mudar(p));
         return;
     }
-    // The row alone: the enrolment, its classes and instalments stay.
-    FEntityTrancar->getID_ALUNO(edtCodigoAluno)
-        .getID_MATRICULA(edtMatricula)
-        .getNOME_ALUNO(edtNomeAluno)
-        .getDATA_TRANCADO(edtData)
-        .getHORA_TRANCADO(edtHora)
-        .getID_MOTIVO(FIDMotivo)
-        .getMOTIVO(edtMotivo)
-        .getPERIODO_PARA_RETORNO(edtPeriodoParaRetorno)
-        .getOBS(edtObservacao)
-        .gravar();
+    valoresEditados(*FEntityTrancar).getPERIODO_PARA_RETORNO(edtPeriodoParaRetorno).getOBS(edtObservacao).gravar();
     registrarEvento(QStringLiteral("Editou os dados da Matrícula trancada: ") + matriculaDoAluno());
 }
