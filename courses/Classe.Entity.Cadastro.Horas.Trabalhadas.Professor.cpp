@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Horas.Trabalhadas.Professor.h"
+#include "Colunas.Montar.h"
 #include "Recusa.h"
 #include "Classe.Entity.Cadastro.Modulos.h"
 #include "Database.h"
@@ -14,15 +15,7 @@ const QString SemProfessor = QStringLiteral("Você precisa informar o professor 
 
 const Colunas::Tabela &TClasseEntityHorasProfessor::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0,
-                      bool visivel = true) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura,
-            .visivel = visivel};
-    };
+    using Colunas::coluna;
     static const Colunas::Tabela tabela(QStringLiteral("HORAS_TRABALHADAS_PROF"),
         {
             coluna("ID", FieldType::Integer, "Código"),

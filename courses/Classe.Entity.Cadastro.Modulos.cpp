@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Modulos.h"
+#include "Colunas.Montar.h"
 #include "Recusa.h"
 #include "Database.h"
 #include "Dialogs.h"
@@ -13,13 +14,7 @@ namespace {
 
 const Colunas::Tabela &TClasseEntityCadastroModuloas::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
+    using Colunas::coluna;
     static const Colunas::Tabela tabela(QStringLiteral("MODULOS"),
         {
             coluna("ID", FieldType::Integer, "Código"),

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Pacotes.h"
+#include "Colunas.Montar.h"
 #include "Colunas.Banco.h"
 #include "Recusa.h"
 #include "Classe.Entity.Cadastro.Modulos.h"
@@ -9,13 +10,7 @@
 
 const Colunas::Tabela &TClasseEntityCadastroPacotes::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
+    using Colunas::coluna;
     static const Colunas::Tabela tabela(QStringLiteral("PACOTE"),
         {
             coluna("ID", FieldType::Integer, "Código"),

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Recado.Aluno.h"
+#include "Colunas.Montar.h"
 #include "Classe.Exibir.Total.Recados.Alunos.h"
 #include "Database.h"
 #include "Datas.h"
@@ -14,13 +15,7 @@ const QString SemAluno = QStringLiteral("ATENÇÃO! Você deve selecionar um alu
 
 const Colunas::Tabela &TClasseEntityCadastroRecadoAluno::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
+    using Colunas::coluna;
     static const Colunas::Tabela tabela(QStringLiteral("RECADOS_ALUNOS"),
         {
             coluna("ID", FieldType::Integer, "Código"),

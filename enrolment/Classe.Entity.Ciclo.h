@@ -58,6 +58,28 @@ protected:
         return this->definir(QStringLiteral("ID_MATRICULA"), id);
     }
 
+    // The student's name as the lookup wrote it, required.
+    I &definirNome(const QString &coluna, QLineEdit *value)
+    {
+        return this->exigirTexto(coluna, value, QStringLiteral("ERRO! Informe o nome do aluno"));
+    }
+    // The reason picked in its lookup, its code and its text each required,
+    // refused with the entity's own words.
+    I &definirMotivo(int id, const QString &semMotivo)
+    {
+        return this->exigirCodigo(QStringLiteral("ID_MOTIVO"), id, semMotivo);
+    }
+    I &definirMotivo(QLineEdit *id, const QString &semMotivo)
+    {
+        return this->definir(QStringLiteral("ID_MOTIVO"), CicloMatricula::inteiro(id, semMotivo, semMotivo));
+    }
+    I &definirTextoMotivo(QLineEdit *motivo, const QString &semMotivo)
+    {
+        return this->exigirTexto(QStringLiteral("MOTIVO"), motivo, semMotivo);
+    }
+    // A text kept as typed, empty allowed.
+    I &definirTexto(const QString &coluna, QLineEdit *value) { return this->definir(coluna, Cadastro::texto(value)); }
+
     int FAluno = 0;
     int FMatricula = 0;
     int FID = 0; // kept, never read

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Comportamento.Aluno.h"
+#include "Colunas.Montar.h"
 #include "Classe.Entity.Cadastro.Recado.Aluno.h"
 #include "Database.h"
 #include "Dialogs.h"
@@ -14,15 +15,7 @@ const QString SemMatricula = QStringLiteral("ERRO! Informe uma matricula para a 
 
 const Colunas::Tabela &TClasseEntityComportamentoAluno::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0,
-                      bool visivel = true) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura,
-            .visivel = visivel};
-    };
+    using Colunas::coluna;
     static const Colunas::Tabela tabela(QStringLiteral("INFORMACOES_COMPORTAMENTO_ALUNO"),
         {
             coluna("ID", FieldType::Integer, "Código"),

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Finalizar.Matricula.h"
+#include "Colunas.Montar.h"
 #include "FieldType.h"
 #include "Interface.Cadastro.Matricula.h"
 #include "Recusa.h"
@@ -11,13 +12,7 @@ const QString kFalha = QStringLiteral("ERRO! Não foi possível salvar as inform
 
 const Colunas::Tabela &TClasseEntityFinalizarMatricula::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
+    using Colunas::coluna;
     static const Colunas::Tabela tabela(QStringLiteral("MATRICULAS_FINALIZADOS"),
         {
             Colunas::Coluna{.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .visivel = false},
@@ -60,9 +55,7 @@ auto TClasseEntityFinalizarMatricula::getID_ALUNO(QLineEdit *value) -> I &
 
 auto TClasseEntityFinalizarMatricula::getNOME_ALUNO(QLineEdit *value) -> I &
 {
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Informe o nome do aluno"), value);
-    return definir(QStringLiteral("NOME_ALUNO"), Cadastro::texto(value));
+    return definirNome(QStringLiteral("NOME_ALUNO"), value);
 }
 
 auto TClasseEntityFinalizarMatricula::getID_MATRICULA(QLineEdit *value) -> I &
@@ -84,7 +77,7 @@ auto TClasseEntityFinalizarMatricula::getHORA_FINALIZACAO(QLineEdit *value) -> I
 
 auto TClasseEntityFinalizarMatricula::getOBS(QLineEdit *value) -> I &
 {
-    return definir(QStringLiteral("OBS"), Cadastro::texto(value));
+    return definirTexto(QStringLiteral("OBS"), value);
 }
 
 auto TClasseEntityFinalizarMatricula::FinalizarMatricula(QLineEdit *matricula) -> I &

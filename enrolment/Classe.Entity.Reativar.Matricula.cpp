@@ -1,4 +1,5 @@
 #include "Classe.Entity.Reativar.Matricula.h"
+#include "Colunas.Montar.h"
 #include "FieldType.h"
 #include "Interface.Cadastro.Matricula.h"
 #include "Interface.Mensalidades.h"
@@ -12,13 +13,7 @@ const QString kFalha = QStringLiteral("ERRO! Não foi possível salvar as inform
 
 const Colunas::Tabela &TClasseEntityReativarMatricula::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
+    using Colunas::coluna;
     static const Colunas::Tabela tabela(QStringLiteral("REATIVAR_ALUNO"),
         {
             Colunas::Coluna{.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .visivel = false},
@@ -66,9 +61,7 @@ auto TClasseEntityReativarMatricula::getID_MATRICULA(QLineEdit *value) -> I &
 
 auto TClasseEntityReativarMatricula::getNOME(QLineEdit *value) -> I &
 {
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Informe o nome do aluno"), value);
-    return definir(QStringLiteral("NOME"), Cadastro::texto(value));
+    return definirNome(QStringLiteral("NOME"), value);
 }
 
 auto TClasseEntityReativarMatricula::getDATA(QLineEdit *value) -> I &
@@ -83,7 +76,7 @@ auto TClasseEntityReativarMatricula::getHORA(QLineEdit *value) -> I &
 
 auto TClasseEntityReativarMatricula::getOBS(QLineEdit *value) -> I &
 {
-    return definir(QStringLiteral("OBS"), Cadastro::texto(value));
+    return definirTexto(QStringLiteral("OBS"), value);
 }
 
 auto TClasseEntityReativarMatricula::ReativarMatricula(QLineEdit *matricula) -> I &

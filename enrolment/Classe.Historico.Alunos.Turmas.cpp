@@ -1,4 +1,5 @@
 #include "Classe.Historico.Alunos.Turmas.h"
+#include "Colunas.Montar.h"
 #include "Clock.h"
 #include "DataSet.h"
 #include "Database.h"
@@ -6,13 +7,7 @@
 
 const Colunas::Tabela &TEntityHIstoricoAlunosTurmas::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
+    using Colunas::coluna;
     static const Colunas::Tabela tabela(QStringLiteral("HISTORICO_ALUNOS_TURMAS"),
         {
             coluna("ID", FieldType::Integer, "Código"),

@@ -1,4 +1,5 @@
 #include "Classe.Matricula.Trancar.h"
+#include "Colunas.Montar.h"
 #include "FieldType.h"
 #include "Interface.Cadastro.Matricula.h"
 #include "Interface.Mensalidades.h"
@@ -13,13 +14,7 @@ const QString kFalha = QStringLiteral("ERRO! Não foi possível salvar as inform
 
 const Colunas::Tabela &TClasseEntityTrancarMatricula::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
+    using Colunas::coluna;
     static const Colunas::Tabela tabela(QStringLiteral("MATRICULAS_TRANCADAS"),
         {
             Colunas::Coluna{.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .visivel = false},
@@ -65,9 +60,7 @@ auto TClasseEntityTrancarMatricula::getID_ALUNO(QLineEdit *value) -> I &
 
 auto TClasseEntityTrancarMatricula::getNOME_ALUNO(QLineEdit *value) -> I &
 {
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Informe o nome do aluno"), value);
-    return definir(QStringLiteral("NOME_ALUNO"), Cadastro::texto(value));
+    return definirNome(QStringLiteral("NOME_ALUNO"), value);
 }
 
 auto TClasseEntityTrancarMatricula::getID_MATRICULA(QLineEdit *value) -> I &
@@ -88,33 +81,20 @@ auto TClasseEntityTrancarMatricula::getHORA_TRANCADO(QLineEdit *value) -> I &
         hora(value, QStringLiteral("ERRO! Informe um horário valido para o campo Hora")));
 }
 
-auto TClasseEntityTrancarMatricula::getID_MOTIVO(QLineEdit *value) -> I &
-{
-    return definir(QStringLiteral("ID_MOTIVO"), inteiro(value, kSemMotivo, kSemMotivo));
-}
+auto TClasseEntityTrancarMatricula::getID_MOTIVO(QLineEdit *value) -> I & { return definirMotivo(value, kSemMotivo); }
 
-auto TClasseEntityTrancarMatricula::getID_MOTIVO(int value) -> I &
-{
-    if (value == 0)
-        Recusa::erro(kSemMotivo);
-    return definir(QStringLiteral("ID_MOTIVO"), value);
-}
+auto TClasseEntityTrancarMatricula::getID_MOTIVO(int value) -> I & { return definirMotivo(value, kSemMotivo); }
 
-auto TClasseEntityTrancarMatricula::getMOTIVO(QLineEdit *value) -> I &
-{
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(kSemMotivo, value);
-    return definir(QStringLiteral("MOTIVO"), Cadastro::texto(value));
-}
+auto TClasseEntityTrancarMatricula::getMOTIVO(QLineEdit *value) -> I & { return definirTextoMotivo(value, kSemMotivo); }
 
 auto TClasseEntityTrancarMatricula::getPERIODO_PARA_RETORNO(QLineEdit *value) -> I &
 {
-    return definir(QStringLiteral("PERIODO_PARA_RETORNO"), Cadastro::texto(value));
+    return definirTexto(QStringLiteral("PERIODO_PARA_RETORNO"), value);
 }
 
 auto TClasseEntityTrancarMatricula::getOBS(QLineEdit *value) -> I &
 {
-    return definir(QStringLiteral("OBS"), Cadastro::texto(value));
+    return definirTexto(QStringLiteral("OBS"), value);
 }
 
 auto TClasseEntityTrancarMatricula::cancelarMatricula(QLineEdit *matricula) -> I &

@@ -1,4 +1,5 @@
 #include "Classe.Matriculas.Cancelar.h"
+#include "Colunas.Montar.h"
 #include "FieldType.h"
 #include "Interface.Cadastro.Matricula.h"
 #include "Interface.Mensalidades.h"
@@ -13,13 +14,7 @@ const QString kSemMotivo = QStringLiteral("ERRO! Informe o motivo do cancelament
 
 const Colunas::Tabela &TClasseEntityMatriculaCancelar::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
+    using Colunas::coluna;
     static const Colunas::Tabela tabela(QStringLiteral("MATRICULAS_CANCELADAS"),
         {
             coluna("ID", FieldType::Integer, "Código"),
@@ -64,9 +59,7 @@ auto TClasseEntityMatriculaCancelar::getID_ALUNO(QLineEdit *value) -> I &
 
 auto TClasseEntityMatriculaCancelar::getNOME_ALUNO(QLineEdit *value) -> I &
 {
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Informe o nome do aluno"), value);
-    return definir(QStringLiteral("NOME_ALUNO"), Cadastro::texto(value));
+    return definirNome(QStringLiteral("NOME_ALUNO"), value);
 }
 
 auto TClasseEntityMatriculaCancelar::getID_MATRICULA(QLineEdit *value) -> I &
@@ -87,23 +80,13 @@ auto TClasseEntityMatriculaCancelar::getHORA_TRANCADO(QLineEdit *value) -> I &
         hora(value, QStringLiteral("ERRO! Informe um horário para o cancelamento valido")));
 }
 
-auto TClasseEntityMatriculaCancelar::getID_MOTIVO(QLineEdit *value) -> I &
-{
-    return definir(QStringLiteral("ID_MOTIVO"), inteiro(value, kSemMotivo, kSemMotivo));
-}
+auto TClasseEntityMatriculaCancelar::getID_MOTIVO(QLineEdit *value) -> I & { return definirMotivo(value, kSemMotivo); }
 
-auto TClasseEntityMatriculaCancelar::getID_MOTIVO(int value) -> I &
-{
-    if (value == 0)
-        Recusa::erro(kSemMotivo);
-    return definir(QStringLiteral("ID_MOTIVO"), value);
-}
+auto TClasseEntityMatriculaCancelar::getID_MOTIVO(int value) -> I & { return definirMotivo(value, kSemMotivo); }
 
 auto TClasseEntityMatriculaCancelar::getMOTIVO(QLineEdit *value) -> I &
 {
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(kSemMotivo, value);
-    return definir(QStringLiteral("MOTIVO"), Cadastro::texto(value));
+    return definirTextoMotivo(value, kSemMotivo);
 }
 
 auto TClasseEntityMatriculaCancelar::getSTATUS(QComboBox *value) -> I &
@@ -116,7 +99,7 @@ auto TClasseEntityMatriculaCancelar::getSTATUS(QComboBox *value) -> I &
 
 auto TClasseEntityMatriculaCancelar::getOBS(QLineEdit *value) -> I &
 {
-    return definir(QStringLiteral("OBS"), Cadastro::texto(value));
+    return definirTexto(QStringLiteral("OBS"), value);
 }
 
 auto TClasseEntityMatriculaCancelar::cancelarMatricula(QLineEdit *matricula, QComboBox *status) -> I &

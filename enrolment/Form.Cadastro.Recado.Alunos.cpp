@@ -16,27 +16,16 @@
 #include <QPushButton>
 
 namespace {
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
-
-const char *const ColunasPesquisa[] = {"ID_ALUNO", "ID_MATRICULA", "NOME_ALUNO"};
-
 // Dates stored as the zero date (30/12/1899) show as empty boxes.
 bool dataVazia(const Field &f) { return f.isNull() || f.asDate() == QDate(1899, 12, 30); }
 } // namespace
 
-TFormCadastroRecadoAlunos::TFormCadastroRecadoAlunos(QWidget *parent) : TFormModeloBaseCadastros(parent)
+TFormCadastroRecadoAlunos::TFormCadastroRecadoAlunos(QWidget *parent) : TFormNotaAluno(parent)
 {
     setObjectName(QStringLiteral("FormCadastroRecadoAlunos"));
     setWindowTitle(QStringLiteral("Recados para o aluno"));
     const Colunas::Tabela &tabela = TClasseEntityCadastroRecadoAluno::colunas();
-    edtCodigoDoAluno = adicionarCampo(QStringLiteral("Código do aluno(a)"), QStringLiteral("edtCodigoDoAluno"));
-    edtAluno =
-        adicionarCampo(QStringLiteral("Aluno(a)"), QStringLiteral("edtAluno"), tabela[QStringLiteral("NOME_ALUNO")]);
-    edtMatricula = adicionarCampo(QStringLiteral("Matricula"), QStringLiteral("edtMatricula"));
-    sbPesquisarAluno = new QPushButton(QStringLiteral("Pesquisar aluno"));
-    sbPesquisarAluno->setObjectName(QStringLiteral("sbPesquisarAluno"));
-    sbPesquisarAluno->setAutoDefault(false);
-    adicionarControle(QString(), sbPesquisarAluno);
+    criarAluno(tabela[QStringLiteral("NOME_ALUNO")]);
     edtRecado = new QPlainTextEdit;
     edtRecado->setObjectName(QStringLiteral("edtRecado"));
     edtRecado->setMaximumHeight(90);
@@ -62,11 +51,8 @@ TFormCadastroRecadoAlunos::TFormCadastroRecadoAlunos(QWidget *parent) : TFormMod
         adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"), tabela[QStringLiteral("OBS")]);
 
     definirPrimeiroCampo(edtAluno);
-    definirPesquisa({{QStringLiteral("Cód. Aluno"), QStringLiteral("ID_ALUNO")},
-        {QStringLiteral("Matricula"), QStringLiteral("ID_MATRICULA")},
-        {QStringLiteral("Aluno"), QStringLiteral("NOME_ALUNO")}});
+    definirPesquisaAluno(QStringLiteral("Cód. Aluno"), QStringLiteral("Aluno"));
     definirImpressao(QStringLiteral("recados"), QStringLiteral("frxDB_Recados"));
-    conectar(sbPesquisarAluno, &QPushButton::clicked, this, [this] { sbPesquisarAlunoClick(); });
 
     FEntity = TClasseEntityCadastroRecadoAluno::New();
     vincularEntidade(FEntity.get());
@@ -74,22 +60,12 @@ TFormCadastroRecadoAlunos::TFormCadastroRecadoAlunos(QWidget *parent) : TFormMod
 
 TFormCadastroRecadoAlunos::~TFormCadastroRecadoAlunos() = default;
 
-void TFormCadastroRecadoAlunos::FormShow()
-{
-    TFormModeloBaseCadastros::FormShow();
-    FEntity->listarGrid(DataSource1);
-}
-
 void TFormCadastroRecadoAlunos::preencherCampos()
 {
     DataSet &ds = FEntity->dados();
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
-    auto texto = [&ds, linha](const char *coluna) {
-        return linha ? ds.fieldByName(QLatin1String(coluna)).asString() : QString();
-    };
-    edtCodigoDoAluno->setText(texto("ID_ALUNO"));
-    edtAluno->setText(texto("NOME_ALUNO"));
-    edtMatricula->setText(texto("ID_MATRICULA"));
+    const bool linha = temLinha(ds);
+    auto texto = [&ds](const char *coluna) { return textoLinha(ds, coluna); };
+    preencherAluno(ds);
     edtRecado->setPlainText(texto("RECADO"));
     edtQuemDeixou->setText(texto("QUEM_DEIXOU_RECADO"));
     // A row with no flag is pending all the same: it shows as "Nao".
@@ -109,14 +85,9 @@ void TFormCadastroRecadoAlunos::preencherCampos()
     }
 }
 
-QString TFormCadastroRecadoAlunos::alunoDoRecado() const
-{
-    return edtCodigoDoAluno->text() + QLatin1Char(' ') + edtAluno->text();
-}
-
 void TFormCadastroRecadoAlunos::sbNovoClick()
 {
-    TFormModeloBaseCadastros::sbNovoClick();
+    TFormNotaAluno::sbNovoClick();
     edtAluno->setFocus();
     edtData->setText(Datas::paraTexto(Clock::today()));
     edtHora->setText(Clock::time().toString(QStringLiteral("HH:mm:ss")));
@@ -125,9 +96,9 @@ void TFormCadastroRecadoAlunos::sbNovoClick()
 
 void TFormCadastroRecadoAlunos::sbEditarClick()
 {
-    TFormModeloBaseCadastros::sbEditarClick();
+    TFormNotaAluno::sbEditarClick();
     edtAluno->setFocus();
-    registrarEvento(QStringLiteral("Preparando para editar os dados do recado para o aluno: ") + alunoDoRecado());
+    registrarEvento(QStringLiteral("Preparando para editar os dados do recado para o aluno: ") + alunoDaLinha());
 }
 
 void TFormCadastroRecadoAlunos::gravarRegistro()
@@ -144,29 +115,11 @@ void TFormCadastroRecadoAlunos::gravarRegistro()
         .getVISTO(edtVisto)
         .getOBS(edtObservacao)
         .gravar();
-    registrarEvento(QStringLiteral("Salvou / Editou os dados do recado para o aluno: ") + alunoDoRecado());
+    registrarEvento(QStringLiteral("Salvou / Editou os dados do recado para o aluno: ") + alunoDaLinha());
 }
 
 void TFormCadastroRecadoAlunos::sbExcluirClick()
 {
-    const QString aluno = alunoDoRecado();
+    const QString aluno = alunoDaLinha();
     excluirRegistro([&] { registrarEvento(QStringLiteral("Excluiu o recado para o aluno: ") + aluno); });
-}
-
-void TFormCadastroRecadoAlunos::pesquisar()
-{
-    if (SearchBox2->text().isEmpty())
-        return;
-    // With no item chosen the column is empty and the query refuses the search.
-    const int item = cbPesquisar->currentIndex();
-    const QString campo = item >= 0 && item < 3 ? QString::fromLatin1(ColunasPesquisa[item]) : QString();
-    FEntity->getCampo(campo).getValor(SearchBox2->text()).sqlPesquisa().listarGrid(DataSource1);
-}
-
-void TFormCadastroRecadoAlunos::sbPesquisarAlunoClick()
-{
-    // Only while inserting or editing.
-    if (sbNovo->isEnabled())
-        return;
-    LocalizarAluno::preencher(this, edtAluno, edtCodigoDoAluno, edtMatricula);
 }

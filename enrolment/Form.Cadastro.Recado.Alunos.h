@@ -1,5 +1,5 @@
 #pragma once
-#include "Form.Modelo.Cadastros.h"
+#include "Form.Nota.Aluno.h"
 #include <memory>
 
 class QComboBox;
@@ -7,17 +7,13 @@ class QPlainTextEdit;
 class iCadastroRecadoAluno;
 
 // Register of the messages left for students ("Recados para o aluno").
-class TFormCadastroRecadoAlunos : public TFormModeloBaseCadastros
+class TFormCadastroRecadoAlunos : public TFormNotaAluno
 {
     Q_OBJECT
 public:
     explicit TFormCadastroRecadoAlunos(QWidget *parent = nullptr);
     ~TFormCadastroRecadoAlunos() override;
 
-    QLineEdit *edtCodigoDoAluno;
-    QLineEdit *edtAluno;
-    QLineEdit *edtMatricula;
-    QPushButton *sbPesquisarAluno;
     QPlainTextEdit *edtRecado;
     QLineEdit *edtQuemDeixou;
     QLineEdit *edtData;
@@ -28,17 +24,12 @@ public:
     QLineEdit *edtObservacao;
 
 protected:
-    void FormShow() override;
     void preencherCampos() override;
     void gravarRegistro() override;
     void sbNovoClick() override;
     void sbEditarClick() override;
     void sbExcluirClick() override;
-    void pesquisar() override;
 
 private:
-    void sbPesquisarAlunoClick();
-    QString alunoDoRecado() const;
-
     std::shared_ptr<iCadastroRecadoAluno> FEntity;
 };

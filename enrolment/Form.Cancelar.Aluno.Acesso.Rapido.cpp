@@ -1,5 +1,4 @@
 #include "Form.Cancelar.Aluno.Acesso.Rapido.h"
-#include "Edit.Data.h"
 #include "Classe.Matriculas.Cancelar.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,20 +8,13 @@ TFormCancelarMatriculaAcessoRapido::TFormCancelarMatriculaAcessoRapido(QWidget *
 {
     setObjectName(QStringLiteral("FormCancelarMatriculaAcessoRapido"));
     setWindowTitle(QStringLiteral("Cancelar matrícula selecionada"));
-    edtNomeAluno = adicionarCampo(QStringLiteral("Aluno"), QStringLiteral("edtNomeAluno"), true);
-    edtCodigoAluno = adicionarCampo(QStringLiteral("Código do aluno"), QStringLiteral("edtCodigoAluno"), true);
-    edtMatricula = adicionarCampo(QStringLiteral("Matricula"), QStringLiteral("edtMatricula"), true);
-    edtData = adicionarCampo(QStringLiteral("Data"), QStringLiteral("edtData"));
-    TEditData::preparar(edtData);
-    edtHora = adicionarCampo(QStringLiteral("Hora"), QStringLiteral("edtHora"));
-    edtHora->setInputMask(QStringLiteral("00:00:00; "));
+    criarCaixas(QStringLiteral("Aluno"), true, edtNomeAluno, edtCodigoAluno, edtMatricula, edtData, edtHora);
     criarMotivo();
     edtStatus = new QComboBox;
     edtStatus->setObjectName(QStringLiteral("edtStatus"));
     edtStatus->addItems({QStringLiteral("Cancelada"), QStringLiteral("Desistente")});
     adicionarControle(QStringLiteral("Status"), edtStatus);
     edtObservacao = adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"));
-    definirCaixas(edtCodigoAluno, edtMatricula, edtNomeAluno, edtData, edtHora);
     FEntityCancelarMatricula = TClasseEntityMatriculaCancelar::New();
     vincularEntidade(FEntityCancelarMatricula.get());
 }

@@ -8,72 +8,41 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "Datas.h"
+#include "Edit.Data.h"
 #include "Factory.h"
 #include "Form.Localizar.h"
 #include "GridModel.h"
 #include "Sinais.h"
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-TFormCicloAcessoRapido::TFormCicloAcessoRapido(const QString &botao, QWidget *parent) : TFormModeloBase(parent)
+TFormCicloAcessoRapido::TFormCicloAcessoRapido(const QString &botao, QWidget *parent) : TFormDialogoRapido(380, parent)
 {
-    // No frame: the title picture drags it, the close picture closes it
-    // as "Voltar" does.
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    resize(620, 380);
-    Panel1->show();
-    SpeedButton1 = Controles::botao(Panel1, QStringLiteral("SpeedButton1"), QStringLiteral("Voltar"));
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    static_cast<QHBoxLayout *>(Panel1->layout())->insertWidget(0, SpeedButton1);
-
-    auto *corpoLayout = new QVBoxLayout(corpo());
-    m_campos = new QGridLayout;
-    corpoLayout->addLayout(m_campos);
-    corpoLayout->addStretch();
-
-    sbSalvar = Controles::botao(Panel2, QStringLiteral("sbSalvar"), botao);
+    criarBotoes(botao);
     sbSalvar->setToolTip(QStringLiteral("Salva as alterações em andamento (F3)"));
-    sbCancelar = Controles::botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
     sbCancelar->setToolTip(QStringLiteral("Cancela a operação em andamento (F6)"));
-    for (QPushButton *b : {sbSalvar, sbCancelar}) {
-        b->setAutoDefault(false);
-        layoutBotoes()->addWidget(b);
-    }
-    layoutBotoes()->addStretch();
 
     DataSource1 = new GridModel(nullptr, this);
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
     DataSource2 = new GridModel(nullptr, this);
     DataSource2->setObjectName(QStringLiteral("DataSource2"));
 
-    conectar(sbSalvar, &QPushButton::clicked, this, [this] { sbSalvarClick(); });
-    conectar(sbCancelar, &QPushButton::clicked, this, [this] { reject(); });
-    conectar(SpeedButton1, &QPushButton::clicked, this, [this] { reject(); });
-
     FEntityLocalizarMatricula = TClasseEntityCadastroMatricula::New();
 }
 
-QLineEdit *TFormCicloAcessoRapido::adicionarCampo(const QString &rotulo, const QString &nome, bool somenteLeitura)
+void TFormCicloAcessoRapido::criarCaixas(const QString &rotuloNome, bool mascaras, QLineEdit *&nome,
+    QLineEdit *&codigoAluno, QLineEdit *&matricula, QLineEdit *&caixaData, QLineEdit *&caixaHora)
 {
-    auto *edit = new QLineEdit;
-    edit->setObjectName(nome);
-    edit->setReadOnly(somenteLeitura);
-    adicionarControle(rotulo, edit);
-    return edit;
-}
-
-void TFormCicloAcessoRapido::adicionarControle(const QString &rotulo, QWidget *controle)
-{
-    const int linha = m_campos->rowCount();
-    controle->setParent(corpo());
-    auto *label = new QLabel(rotulo, corpo());
-    label->setBuddy(controle);
-    m_campos->addWidget(label, linha, 0);
-    m_campos->addWidget(controle, linha, 1);
+    nome = adicionarCampo(rotuloNome, QStringLiteral("edtNomeAluno"), true);
+    codigoAluno = adicionarCampo(QStringLiteral("Código do aluno"), QStringLiteral("edtCodigoAluno"), true);
+    matricula = adicionarCampo(QStringLiteral("Matricula"), QStringLiteral("edtMatricula"), true);
+    caixaData = adicionarCampo(QStringLiteral("Data"), QStringLiteral("edtData"));
+    if (mascaras)
+        TEditData::preparar(caixaData);
+    caixaHora = adicionarCampo(QStringLiteral("Hora"), QStringLiteral("edtHora"));
+    if (mascaras)
+        caixaHora->setInputMask(QStringLiteral("00:00:00; "));
+    definirCaixas(codigoAluno, matricula, nome, caixaData, caixaHora);
 }
 
 void TFormCicloAcessoRapido::criarMotivo()
@@ -116,13 +85,6 @@ void TFormCicloAcessoRapido::FormShow()
     m_hora->setText(Clock::time().toString(QStringLiteral("HH:mm:ss")));
     if (m_entidade)
         m_entidade->opInserir();
-}
-
-void TFormCicloAcessoRapido::sbSalvarClick()
-{
-    // A refusal leaves the dialog open.
-    salvar();
-    accept();
 }
 
 OperacoesMatricula::PedidoMudanca TFormCicloAcessoRapido::pedido(OperacoesMatricula::Mudanca mudanca) const

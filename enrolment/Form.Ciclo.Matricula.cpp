@@ -3,6 +3,7 @@
 #include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Ciclo.Matricula.h"
 #include "Clock.h"
+#include "Colunas.h"
 #include "Database.h"
 #include "DataSet.h"
 #include "Datas.h"
@@ -24,6 +25,13 @@ QString CicloMatricula::textoData(const Field &campo)
 QString CicloMatricula::textoHora(const Field &campo)
 {
     return campo.isNull() ? QString() : campo.asTime().toString(QStringLiteral("HH:mm:ss"));
+}
+
+bool CicloMatricula::temLinha(DataSet &ds) { return ds.active() && !ds.isEmpty(); }
+
+QString CicloMatricula::textoLinha(DataSet &ds, const char *coluna)
+{
+    return temLinha(ds) ? ds.fieldByName(QLatin1String(coluna)).asString() : QString();
 }
 
 TFormCicloMatricula::TFormCicloMatricula(Escolha escolha, const QString &preparando, QWidget *parent)
@@ -58,6 +66,53 @@ void TFormCicloMatricula::criarMotivo()
     SpeedButton4->setAutoDefault(false);
     adicionarControle(QString(), SpeedButton4);
     conectar(SpeedButton4, &QPushButton::clicked, this, [this] { SpeedButton4Click(); });
+}
+
+void TFormCicloMatricula::criarFuncionario(bool maiusculas)
+{
+    edtFuncionario = adicionarCampo(QStringLiteral("Funcionário"), QStringLiteral("edtFuncionario"), maiusculas);
+    somenteLeitura(edtFuncionario);
+}
+
+void TFormCicloMatricula::criarObservacao(const Colunas::Tabela &tabela)
+{
+    edtObservacao =
+        adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"), tabela[QStringLiteral("OBS")]);
+}
+
+void TFormCicloMatricula::definirPesquisaAluno(const QString &rotuloMatricula, const QString &colunaNome)
+{
+    definirPesquisa({{QStringLiteral("Código do aluno"), QStringLiteral("ID_ALUNO")},
+        {rotuloMatricula, QStringLiteral("ID_MATRICULA")}, {QStringLiteral("Nome do aluno"), colunaNome}});
+}
+
+bool TFormCicloMatricula::preencherLinha(DataSet &ds, const char *colunaData, const char *colunaHora)
+{
+    using namespace CicloMatricula;
+    if (ds.state() != DataSet::State::Browse)
+        return false;
+    edtNomeAluno->setText(textoLinha(ds, "NOME_ALUNO"));
+    edtCodigoAluno->setText(textoLinha(ds, "ID_ALUNO"));
+    edtMatricula->setText(textoLinha(ds, "ID_MATRICULA"));
+    if (edtMotivo) {
+        FIDMotivo = temLinha(ds) ? ds.fieldByName(QStringLiteral("ID_MOTIVO")).asInteger() : 0;
+        edtMotivo->setText(textoLinha(ds, "MOTIVO"));
+    }
+    edtFuncionario->setText(textoLinha(ds, "NOME_FUNCIONARIO"));
+    edtObservacao->setText(textoLinha(ds, "OBS"));
+    // A row without a date (or with the zero date) keeps the boxes as they were.
+    if (temLinha(ds) && !textoData(ds.fieldByName(QLatin1String(colunaData))).isEmpty()) {
+        edtData->setText(textoData(ds.fieldByName(QLatin1String(colunaData))));
+        edtHora->setText(textoHora(ds.fieldByName(QLatin1String(colunaHora))));
+    }
+    return true;
+}
+
+void TFormCicloMatricula::prepararEdicao(const QString &texto)
+{
+    TFormModeloBaseCadastros::sbEditarClick();
+    edtNomeAluno->setFocus();
+    registrarEvento(texto + matriculaDoAluno());
 }
 
 QString TFormCicloMatricula::matriculaDoAluno() const

@@ -14,26 +14,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace {
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
-
-const char *const ColunasPesquisa[] = {"ID_ALUNO", "ID_MATRICULA", "NOME_ALUNO"};
-} // namespace
-
-TFormInformacoesComportamentoAluno::TFormInformacoesComportamentoAluno(QWidget *parent)
-    : TFormModeloBaseCadastros(parent)
+TFormInformacoesComportamentoAluno::TFormInformacoesComportamentoAluno(QWidget *parent) : TFormNotaAluno(parent)
 {
     setObjectName(QStringLiteral("FormInformacoesComportamentoAluno"));
     setWindowTitle(QStringLiteral("Informações do comportamento do aluno"));
     const Colunas::Tabela &tabela = TClasseEntityComportamentoAluno::colunas();
-    edtCodigoDoAluno = adicionarCampo(QStringLiteral("Código do aluno(a)"), QStringLiteral("edtCodigoDoAluno"));
-    edtAluno =
-        adicionarCampo(QStringLiteral("Aluno(a)"), QStringLiteral("edtAluno"), tabela[QStringLiteral("NOME_ALUNO")]);
-    edtMatricula = adicionarCampo(QStringLiteral("Matricula"), QStringLiteral("edtMatricula"));
-    sbPesquisarAluno = new QPushButton(QStringLiteral("Pesquisar aluno"));
-    sbPesquisarAluno->setObjectName(QStringLiteral("sbPesquisarAluno"));
-    sbPesquisarAluno->setAutoDefault(false);
-    adicionarControle(QString(), sbPesquisarAluno);
+    criarAluno(tabela[QStringLiteral("NOME_ALUNO")]);
     edtAnotacao = new QPlainTextEdit;
     edtAnotacao->setObjectName(QStringLiteral("edtAnotacao"));
     edtAnotacao->setMaximumHeight(90);
@@ -54,11 +40,8 @@ TFormInformacoesComportamentoAluno::TFormInformacoesComportamentoAluno(QWidget *
         adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"), tabela[QStringLiteral("OBS")]);
 
     definirPrimeiroCampo(edtAluno);
-    definirPesquisa({{QStringLiteral("Código do aluno"), QStringLiteral("ID_ALUNO")},
-        {QStringLiteral("Matricula"), QStringLiteral("ID_MATRICULA")},
-        {QStringLiteral("Nome"), QStringLiteral("NOME_ALUNO")}});
+    definirPesquisaAluno(QStringLiteral("Código do aluno"), QStringLiteral("Nome"));
     definirImpressao(QStringLiteral("comportamento_aluno"), QStringLiteral("frxDB_ComportamentoAluno"));
-    conectar(sbPesquisarAluno, &QPushButton::clicked, this, [this] { sbPesquisarAlunoClick(); });
 
     FEntity = TClasseEntityComportamentoAluno::New();
     vincularEntidade(FEntity.get());
@@ -68,21 +51,16 @@ TFormInformacoesComportamentoAluno::~TFormInformacoesComportamentoAluno() = defa
 
 void TFormInformacoesComportamentoAluno::FormShow()
 {
-    TFormModeloBaseCadastros::FormShow();
-    FEntity->listarGrid(DataSource1);
+    TFormNotaAluno::FormShow();
     edtDataDaAnotacao->setDate(Clock::today());
 }
 
 void TFormInformacoesComportamentoAluno::preencherCampos()
 {
     DataSet &ds = FEntity->dados();
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
-    auto texto = [&ds, linha](const char *coluna) {
-        return linha ? ds.fieldByName(QLatin1String(coluna)).asString() : QString();
-    };
-    edtCodigoDoAluno->setText(texto("ID_ALUNO"));
-    edtAluno->setText(texto("NOME_ALUNO"));
-    edtMatricula->setText(texto("ID_MATRICULA"));
+    const bool linha = temLinha(ds);
+    auto texto = [&ds](const char *coluna) { return textoLinha(ds, coluna); };
+    preencherAluno(ds);
     edtAnotacao->setPlainText(texto("ANOTACAO"));
     edtCodigoFuncionario->setText(texto("ID_FUNCIONARIO"));
     edtNomeDoFuncionario->setText(texto("NOME_FUNCIONARIO"));
@@ -98,14 +76,9 @@ void TFormInformacoesComportamentoAluno::preencherCampos()
     }
 }
 
-QString TFormInformacoesComportamentoAluno::alunoDaAnotacao() const
-{
-    return edtCodigoDoAluno->text() + QLatin1Char(' ') + edtAluno->text();
-}
-
 void TFormInformacoesComportamentoAluno::sbNovoClick()
 {
-    TFormModeloBaseCadastros::sbNovoClick();
+    TFormNotaAluno::sbNovoClick();
     edtAluno->setFocus();
     edtDataDaAnotacao->setDate(Clock::today());
     edtHorarioDaAnotacao->setText(Clock::time().toString(QStringLiteral("HH:mm:ss")));
@@ -114,10 +87,10 @@ void TFormInformacoesComportamentoAluno::sbNovoClick()
 
 void TFormInformacoesComportamentoAluno::sbEditarClick()
 {
-    TFormModeloBaseCadastros::sbEditarClick();
+    TFormNotaAluno::sbEditarClick();
     edtAluno->setFocus();
     registrarEvento(
-        QStringLiteral("Preparando para editar as informações do comportamento do aluno: ") + alunoDaAnotacao());
+        QStringLiteral("Preparando para editar as informações do comportamento do aluno: ") + alunoDaLinha());
 }
 
 void TFormInformacoesComportamentoAluno::gravarRegistro()
@@ -130,30 +103,12 @@ void TFormInformacoesComportamentoAluno::gravarRegistro()
         .getHORA_ANOTACAO(edtHorarioDaAnotacao)
         .getOBS(edtObservacao)
         .gravar();
-    registrarEvento(QStringLiteral("Salvou / Editou as informações do commportamento do aluno: ") + alunoDaAnotacao());
+    registrarEvento(QStringLiteral("Salvou / Editou as informações do commportamento do aluno: ") + alunoDaLinha());
 }
 
 void TFormInformacoesComportamentoAluno::sbExcluirClick()
 {
-    const QString aluno = alunoDaAnotacao();
+    const QString aluno = alunoDaLinha();
     excluirRegistro(
         [&] { registrarEvento(QStringLiteral("Excluiu as informações do comportamento do aluno: ") + aluno); });
-}
-
-void TFormInformacoesComportamentoAluno::pesquisar()
-{
-    if (SearchBox2->text().isEmpty())
-        return;
-    // With no item chosen the column is empty and the query refuses the search.
-    const int item = cbPesquisar->currentIndex();
-    const QString campo = item >= 0 && item < 3 ? QString::fromLatin1(ColunasPesquisa[item]) : QString();
-    FEntity->getCampo(campo).getValor(SearchBox2->text()).sqlPesquisa().listarGrid(DataSource1);
-}
-
-void TFormInformacoesComportamentoAluno::sbPesquisarAlunoClick()
-{
-    // Only while inserting or editing.
-    if (sbNovo->isEnabled())
-        return;
-    LocalizarAluno::preencher(this, edtAluno, edtCodigoDoAluno, edtMatricula);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "Form.Modelo.Cadastros.h"
+#include "Form.Nota.Aluno.h"
 #include <memory>
 
 class TEditData;
@@ -7,17 +7,13 @@ class QPlainTextEdit;
 class iComportamentoaluno;
 
 // Register of the behaviour notes ("Informações do comportamento do aluno").
-class TFormInformacoesComportamentoAluno : public TFormModeloBaseCadastros
+class TFormInformacoesComportamentoAluno : public TFormNotaAluno
 {
     Q_OBJECT
 public:
     explicit TFormInformacoesComportamentoAluno(QWidget *parent = nullptr);
     ~TFormInformacoesComportamentoAluno() override;
 
-    QLineEdit *edtCodigoDoAluno;
-    QLineEdit *edtAluno;
-    QLineEdit *edtMatricula;
-    QPushButton *sbPesquisarAluno;
     QPlainTextEdit *edtAnotacao;
     TEditData *edtDataDaAnotacao;
     QLineEdit *edtHorarioDaAnotacao;
@@ -32,11 +28,7 @@ protected:
     void sbNovoClick() override;
     void sbEditarClick() override;
     void sbExcluirClick() override;
-    void pesquisar() override;
 
 private:
-    void sbPesquisarAlunoClick();
-    QString alunoDaAnotacao() const;
-
     std::shared_ptr<iComportamentoaluno> FEntity;
 };

@@ -24,10 +24,8 @@ TFormMatriculaFinalizar::TFormMatriculaFinalizar(QWidget *parent)
     criarCampos(rotulos);
     edtDataFinalizacao = edtData;
     edtHoraFinalizacao = edtHora;
-    edtFuncionario = adicionarCampo(QStringLiteral("Funcionário"), QStringLiteral("edtFuncionario"), true);
-    somenteLeitura(edtFuncionario);
-    edtObservacao =
-        adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"), tabela[QStringLiteral("OBS")]);
+    criarFuncionario(true);
+    criarObservacao(tabela);
 
     sbSalvar->setText(QStringLiteral("Finalizar"));
     // A finalisation is never edited nor deleted (the enrolment would stay
@@ -35,9 +33,7 @@ TFormMatriculaFinalizar::TFormMatriculaFinalizar(QWidget *parent)
     sbEditar->hide();
     sbExcluir->hide();
     definirPrimeiroCampo(edtNomeAluno);
-    definirPesquisa({{QStringLiteral("Código do aluno"), QStringLiteral("ID_ALUNO")},
-        {QStringLiteral("Matrícula"), QStringLiteral("ID_MATRICULA")},
-        {QStringLiteral("Nome do aluno"), QStringLiteral("NOME_ALUNO")}});
+    definirPesquisaAluno(QStringLiteral("Matrícula"), QStringLiteral("NOME_ALUNO"));
     cbPesquisar->setCurrentIndex(2);
     definirImpressao(QStringLiteral("matriculas_finalizadas"), QStringLiteral("frxDB_MatriculasFinalizadas"));
 
@@ -55,22 +51,8 @@ void TFormMatriculaFinalizar::FormShow()
 
 void TFormMatriculaFinalizar::preencherCampos()
 {
-    DataSet &ds = FEntityFinalizar->dados();
-    if (ds.state() != DataSet::State::Browse)
-        return; // the boxes hold what is being typed
-    const bool linha = ds.active() && !ds.isEmpty();
-    auto texto = [&ds, linha](const char *coluna) {
-        return linha ? ds.fieldByName(QLatin1String(coluna)).asString() : QString();
-    };
-    edtNomeAluno->setText(texto("NOME_ALUNO"));
-    edtCodigoAluno->setText(texto("ID_ALUNO"));
-    edtMatricula->setText(texto("ID_MATRICULA"));
-    edtFuncionario->setText(texto("NOME_FUNCIONARIO"));
-    edtObservacao->setText(texto("OBS"));
-    if (linha && !CicloMatricula::textoData(ds.fieldByName(Tab::MATRICULAS_FINALIZADOS::DATA_FINALIZACA)).isEmpty()) {
-        edtData->setText(CicloMatricula::textoData(ds.fieldByName(Tab::MATRICULAS_FINALIZADOS::DATA_FINALIZACA)));
-        edtHora->setText(CicloMatricula::textoHora(ds.fieldByName(Tab::MATRICULAS_FINALIZADOS::HORA_FINALIZACAO)));
-    }
+    preencherLinha(FEntityFinalizar->dados(), Tab::MATRICULAS_FINALIZADOS::DATA_FINALIZACA,
+        Tab::MATRICULAS_FINALIZADOS::HORA_FINALIZACAO);
 }
 
 void TFormMatriculaFinalizar::gravarRegistro()

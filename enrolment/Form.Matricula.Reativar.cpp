@@ -14,16 +14,11 @@ TFormMatriculaReativar::TFormMatriculaReativar(QWidget *parent)
     const Colunas::Tabela &tabela = TClasseEntityReativarMatricula::colunas();
     Rotulos rotulos;
     rotulos.nome = QStringLiteral("Nome do aluno");
-    rotulos.matricula = QStringLiteral("Matricula");
-    rotulos.data = QStringLiteral("Data");
-    rotulos.hora = QStringLiteral("Hora");
     rotulos.mascaras = false;
     rotulos.maiusculas = true;
     criarCampos(rotulos);
-    edtFuncionario = adicionarCampo(QStringLiteral("Funcionário"), QStringLiteral("edtFuncionario"));
-    somenteLeitura(edtFuncionario);
-    edtObservacao =
-        adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"), tabela[QStringLiteral("OBS")]);
+    criarFuncionario();
+    criarObservacao(tabela);
 
     sbNovo->setText(QStringLiteral("Localizar matrícula"));
     sbSalvar->setText(QStringLiteral("Reativar"));
@@ -32,9 +27,7 @@ TFormMatriculaReativar::TFormMatriculaReativar(QWidget *parent)
     sbEditar->hide();
     sbExcluir->hide();
     definirPrimeiroCampo(edtNomeAluno);
-    definirPesquisa({{QStringLiteral("Código do aluno"), QStringLiteral("ID_ALUNO")},
-        {QStringLiteral("Matricula"), QStringLiteral("ID_MATRICULA")},
-        {QStringLiteral("Nome do aluno"), QStringLiteral("NOME")}});
+    definirPesquisaAluno(QStringLiteral("Matricula"), QStringLiteral("NOME"));
     cbPesquisar->setCurrentIndex(2);
     definirImpressao(QStringLiteral("matriculas_reativadas"), QStringLiteral("frxDB_MatriculasReativadas"));
 

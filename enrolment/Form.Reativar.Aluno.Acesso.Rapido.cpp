@@ -8,13 +8,8 @@ TFormReativaralunoAcessoRapido::TFormReativaralunoAcessoRapido(QWidget *parent)
 {
     setObjectName(QStringLiteral("FormReativaralunoAcessoRapido"));
     setWindowTitle(QStringLiteral("Reativar Aluno Selecionado"));
-    edtNomeAluno = adicionarCampo(QStringLiteral("Nome do aluno"), QStringLiteral("edtNomeAluno"), true);
-    edtCodigoAluno = adicionarCampo(QStringLiteral("Código do aluno"), QStringLiteral("edtCodigoAluno"), true);
-    edtMatricula = adicionarCampo(QStringLiteral("Matricula"), QStringLiteral("edtMatricula"), true);
-    edtData = adicionarCampo(QStringLiteral("Data"), QStringLiteral("edtData"));
-    edtHora = adicionarCampo(QStringLiteral("Hora"), QStringLiteral("edtHora"));
+    criarCaixas(QStringLiteral("Nome do aluno"), false, edtNomeAluno, edtCodigoAluno, edtMatricula, edtData, edtHora);
     edtObservacao = adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"));
-    definirCaixas(edtCodigoAluno, edtMatricula, edtNomeAluno, edtData, edtHora);
     FEntityReativar = TClasseEntityReativarMatricula::New();
     vincularEntidade(FEntityReativar.get());
 }

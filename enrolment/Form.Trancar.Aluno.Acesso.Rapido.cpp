@@ -1,5 +1,4 @@
 #include "Form.Trancar.Aluno.Acesso.Rapido.h"
-#include "Edit.Data.h"
 #include "Colunas.h"
 #include "Classe.Matricula.Trancar.h"
 #include <QLineEdit>
@@ -9,13 +8,7 @@ TFormTrancarMatriculaAcessoRapido::TFormTrancarMatriculaAcessoRapido(QWidget *pa
 {
     setObjectName(QStringLiteral("FormTrancarMatriculaAcessoRapido"));
     setWindowTitle(QStringLiteral("Trancar Matrícula Selecionada"));
-    edtNomeAluno = adicionarCampo(QStringLiteral("Aluno"), QStringLiteral("edtNomeAluno"), true);
-    edtCodigoAluno = adicionarCampo(QStringLiteral("Código do aluno"), QStringLiteral("edtCodigoAluno"), true);
-    edtMatricula = adicionarCampo(QStringLiteral("Matricula"), QStringLiteral("edtMatricula"), true);
-    edtData = adicionarCampo(QStringLiteral("Data"), QStringLiteral("edtData"));
-    TEditData::preparar(edtData);
-    edtHora = adicionarCampo(QStringLiteral("Hora"), QStringLiteral("edtHora"));
-    edtHora->setInputMask(QStringLiteral("00:00:00; "));
+    criarCaixas(QStringLiteral("Aluno"), true, edtNomeAluno, edtCodigoAluno, edtMatricula, edtData, edtHora);
     criarMotivo();
     edtPeriodoParaRetorno =
         adicionarCampo(QStringLiteral("Período para retorno"), QStringLiteral("edtPeriodoParaRetorno"));
@@ -23,7 +16,6 @@ TFormTrancarMatriculaAcessoRapido::TFormTrancarMatriculaAcessoRapido(QWidget *pa
         edtPeriodoParaRetorno, TClasseEntityTrancarMatricula::colunas()[QStringLiteral("PERIODO_PARA_RETORNO")]);
     Colunas::emMaiusculas(edtPeriodoParaRetorno);
     edtObservacao = adicionarCampo(QStringLiteral("Observação"), QStringLiteral("edtObservacao"));
-    definirCaixas(edtCodigoAluno, edtMatricula, edtNomeAluno, edtData, edtHora);
     FEntityTrancar = TClasseEntityTrancarMatricula::New();
     vincularEntidade(FEntityTrancar.get());
 }

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Lancamento.Reposicao.h"
+#include "Colunas.Montar.h"
 #include "Colunas.Banco.h"
 #include "Database.h"
 #include "Datas.h"
@@ -40,15 +41,7 @@ int salaBloqueada(int turma)
 
 const Colunas::Tabela &TClasseEntityReposicao::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0,
-                      bool visivel = true) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura,
-            .visivel = visivel};
-    };
+    using Colunas::coluna;
     static const Colunas::Tabela tabela(QStringLiteral("LANCAMENTO_REPOSICAO"),
         {
             coluna("ID", FieldType::Integer, "Código", 0, 0, false),

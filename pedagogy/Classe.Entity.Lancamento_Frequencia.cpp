@@ -1,4 +1,5 @@
 #include "Classe.Entity.Lancamento_Frequencia.h"
+#include "Colunas.Montar.h"
 #include "Colunas.Banco.h"
 #include "Datas.h"
 #include "GridModel.h"
@@ -56,15 +57,9 @@ const Colunas::Vista &vistaAlunos()
 
 const Colunas::Tabela &TClasseEntityLancamentoFrequencia::colunas()
 {
+    // Hidden unless said otherwise.
     auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0,
-                      bool visivel = false) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura,
-            .visivel = visivel};
-    };
+                      bool visivel = false) { return Colunas::coluna(nome, tipo, rotulo, tamanho, largura, visivel); };
     static const Colunas::Tabela tabela(QStringLiteral("LACAMENTO_FREQUENCIAS"),
         {
             coluna("ID", FieldType::Integer, "Código"),

@@ -233,17 +233,5 @@ void TFormCadastroAspectos::escolherCurso()
 {
     if (edtMatricula->text() == QLatin1String("0"))
         return;
-    bool ok = false;
-    const int matricula = edtMatricula->text().trimmed().toInt(&ok);
-    if (!ok)
-        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(edtMatricula->text()));
-    TFormModulosAvaliacoesAluno janela(this);
-    janela.ValorPesquisa(matricula);
-    janela.exec();
-    if (janela.retornarCodigoCurso() == 0) {
-        Msg::warning(QStringLiteral("ERRO! Selecione o aluno antes de selecionar o curso / Modulo"));
-        return;
-    }
-    FCodCurso = janela.retornarCodigoCurso();
-    edtCurso->setText(janela.retornarCurso());
+    TFormModulosAvaliacoesAluno::escolherCurso(this, edtMatricula, FCodCurso, edtCurso);
 }

@@ -384,20 +384,8 @@ void TformLancamentoDeAvaliacoes::localizarProfessor()
 
 void TformLancamentoDeAvaliacoes::escolherCurso()
 {
-    bool ok = false;
-    const int matricula = edtMatricula->text().trimmed().toInt(&ok);
-    if (!ok)
-        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(edtMatricula->text()));
-    TFormModulosAvaliacoesAluno janela(this);
-    janela.ValorPesquisa(matricula);
-    janela.exec();
-    if (janela.retornarCodigoCurso() == 0) {
-        Msg::warning(QStringLiteral("ERRO! Selecione o aluno antes de selecionar o curso / Modulo"));
-        return;
-    }
-    FCodCurso = janela.retornarCodigoCurso();
-    edtCurso->setText(janela.retornarCurso());
-    edtAvaliacao->setText(edtCurso->text());
+    if (TFormModulosAvaliacoesAluno::escolherCurso(this, edtMatricula, FCodCurso, edtCurso))
+        edtAvaliacao->setText(edtCurso->text());
 }
 
 void TformLancamentoDeAvaliacoes::repetirDados()

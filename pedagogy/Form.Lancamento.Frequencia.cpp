@@ -68,12 +68,7 @@ QLineEdit *hora(QWidget *pai, const char *nome)
 
 QTableView *grade(QWidget *pai, const char *nome, GridModel *modelo, QObject *filtro)
 {
-    QTableView *g = TFormModeloBase::criarGrade(pai, QString::fromLatin1(nome));
-    g->setModel(modelo);
-    Controles::larguras(g, modelo);
-    GridModel::bindSelection(g, modelo);
-    g->viewport()->installEventFilter(filtro);
-    return g;
+    return Controles::grade(pai, QString::fromLatin1(nome), modelo, filtro);
 }
 } // namespace
 

@@ -36,12 +36,7 @@ const QString kStatus = QStringLiteral("Médias");
 
 QTableView *grade(QWidget *pai, const char *nome, GridModel *modelo, QObject *filtro)
 {
-    QTableView *g = TFormModeloBase::criarGrade(pai, QString::fromLatin1(nome));
-    g->setModel(modelo);
-    Controles::larguras(g, modelo);
-    GridModel::bindSelection(g, modelo);
-    g->viewport()->installEventFilter(filtro);
-    return g;
+    return Controles::grade(pai, QString::fromLatin1(nome), modelo, filtro);
 }
 
 QLineEdit *campo(QWidget *pai, const char *nome)

@@ -3,6 +3,8 @@
 #include "Colunas.h"
 #include "Controles.h"
 #include "DataSet.h"
+#include "Dialogs.h"
+#include "Errors.h"
 #include "Form.Modelo.Base.h"
 #include "GridModel.h"
 #include "Interface.Matriculas.Modulos.h"
@@ -12,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
@@ -126,4 +129,22 @@ bool TFormModulosAvaliacoesAluno::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool TFormModulosAvaliacoesAluno::escolherCurso(QWidget *pai, QLineEdit *matricula, int &codigo, QLineEdit *curso)
+{
+    bool ok = false;
+    const int numero = matricula->text().trimmed().toInt(&ok);
+    if (!ok)
+        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(matricula->text()));
+    TFormModulosAvaliacoesAluno janela(pai);
+    janela.ValorPesquisa(numero);
+    janela.exec();
+    if (janela.retornarCodigoCurso() == 0) {
+        Msg::warning(QStringLiteral("ERRO! Selecione o aluno antes de selecionar o curso / Modulo"));
+        return false;
+    }
+    codigo = janela.retornarCodigoCurso();
+    curso->setText(janela.retornarCurso());
+    return true;
 }

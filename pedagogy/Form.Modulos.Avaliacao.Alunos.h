@@ -8,6 +8,7 @@ class Vista;
 class GridModel;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableView;
 class iCadastrarMatriculasModulos;
@@ -28,6 +29,11 @@ public:
     QString retornarCurso() const;
     // How the list shows an enrolment's modules.
     static const Colunas::Vista &vista();
+    // The module picked, in this dialog, for the enrolment typed in
+    // `matricula` (a text that is no whole number is refused): its code into
+    // `codigo`, its name into `curso`. False, after the warning, when the
+    // enrolment has none; `codigo` and `curso` then stay as they were.
+    static bool escolherCurso(QWidget *pai, QLineEdit *matricula, int &codigo, QLineEdit *curso);
 
     QFrame *pnlTitulo;
     QLabel *lblTitulo;

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Itens.Venda.h"
+#include "Colunas.Montar.h"
 #include "Edit.Moeda.h"
 #include "FieldType.h"
 #include "Recusa.h"
@@ -11,13 +12,7 @@ const QString kQuantidade = QStringLiteral("ERRO! Informe um quantidade valida d
 
 const Colunas::Tabela &TClasseEntityItensVenda::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
+    using Colunas::coluna;
     const FieldType T = FieldType::String, I = FieldType::Integer, M = FieldType::Money;
     static const Colunas::Tabela tabela(QStringLiteral("ITENS_VENDAS"),
         {

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Parcela.Venda.h"
+#include "Colunas.Montar.h"
 #include "Avisos.h"
 #include "Colunas.Banco.h"
 #include "Database.h"
@@ -38,13 +39,7 @@ QVariant comoData(const QDate &d) { return ZeroDate::isNoDate(d) ? QVariant() : 
 
 const Colunas::Tabela &TEntityParcelaVenda::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
+    using Colunas::coluna;
     auto oculta = [](Colunas::Coluna c) {
         c.visivel = false;
         return c;

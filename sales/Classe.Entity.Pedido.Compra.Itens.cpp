@@ -1,4 +1,5 @@
 #include "Classe.Entity.Pedido.Compra.Itens.h"
+#include "Colunas.Montar.h"
 #include "Colunas.Banco.h"
 #include "Database.h"
 #include "Edit.Moeda.h"
@@ -27,13 +28,7 @@ bool lerInteiro(const QString &texto, int *valor)
 
 const Colunas::Tabela &TClasseEntityPedidoCompraItens::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
+    using Colunas::coluna;
     auto oculta = [](Colunas::Coluna c) {
         c.visivel = false;
         return c;

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Vendas.h"
+#include "Colunas.Montar.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
 #include "Database.h"
@@ -32,13 +33,7 @@ bool inteiro(const QString &texto, int *valor)
 
 const Colunas::Tabela &TClasseEntityVendas::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, const char *rotulo, int tamanho = 0, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
+    using Colunas::coluna;
     auto oculta = [](Colunas::Coluna c) {
         c.visivel = false;
         return c;

@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "Edit.Data.h"
 #include "Edit.Telefone.h"
+#include "Form.Modelo.Base.h"
 #include "GridModel.h"
 #include "Sinais.h"
 #include <QAbstractButton>
@@ -515,4 +516,14 @@ void Controles::nomear(QWidget *janela)
         if (!nome.isEmpty())
             w->setAccessibleName(nome);
     }
+}
+
+QTableView *Controles::grade(QWidget *pai, const QString &nome, GridModel *modelo, QObject *filtro)
+{
+    QTableView *g = TFormModeloBase::criarGrade(pai, nome);
+    g->setModel(modelo);
+    larguras(g, modelo);
+    GridModel::bindSelection(g, modelo);
+    g->viewport()->installEventFilter(filtro);
+    return g;
 }

@@ -36,6 +36,10 @@ QLineEdit *mascarado(QWidget *pai, const QString &mascara);
 // name and status. Only the header's order changes: the model's columns,
 // and so what an export writes, keep the dataset's order.
 void larguras(QTableView *grade, GridModel *modelo);
+// A read-only grid (TFormModeloBase::criarGrade) showing the model, its
+// columns sized as larguras does, the model's current row following the
+// grid's selection, and the filter watching its clicks.
+QTableView *grade(QWidget *pai, const QString &nome, GridModel *modelo, QObject *filtro);
 // The grid's key columns, by field name, in the order it shows them first:
 // identity (code, name), then the figures and dates its window exists to
 // show. They take the place of the fields' own; applied at once when the

@@ -374,6 +374,89 @@ private slots:
         QCOMPARE(log(), logAntes);
     }
 
+    // A listed row shows in every box of the window that wrote it: the
+    // student, the enrolment, the reason, the employee, the note, the date
+    // and time, and the window's own box; Editar and Salvar keep the reason
+    // the row holds. A search that finds nothing empties the row's boxes.
+    void listedRowFillsTheBoxes_data()
+    {
+        QTest::addColumn<QString>("operacao");
+        QTest::addColumn<QString>("insercao");
+        QTest::addColumn<QString>("proprio");
+        QTest::addColumn<QString>("valorProprio");
+        const QString comum = QStringLiteral("ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, %1, ID_FUNCIONARIO, "
+                                             "NOME_FUNCIONARIO, OBS) values (1, 120, 'ALUNO 20', 20, %2, 50, "
+                                             "'MARIA', 'NOTA A')");
+        QTest::newRow("cancelar") << QStringLiteral("cancelar")
+                                  << QStringLiteral("insert into MATRICULAS_CANCELADAS (")
+                + comum.arg(QStringLiteral("DATA_TRANCADO, HORA_TRANCADO, ID_MOTIVO, MOTIVO, STATUS"),
+                    QStringLiteral("'2025-03-05', '14:20:00', 7, 'MUDANÇA', 'Desistente'"))
+                                  << QStringLiteral("edtStatus") << QStringLiteral("Desistente");
+        QTest::newRow("trancar") << QStringLiteral("trancar")
+                                 << QStringLiteral("insert into MATRICULAS_TRANCADAS (")
+                + comum.arg(QStringLiteral("DATA_TRANCADO, HORA_TRANCADO, ID_MOTIVO, MOTIVO, PERIODO_PARA_RETORNO"),
+                    QStringLiteral("'2025-03-05', '14:20:00', 7, 'MUDANÇA', 'JULHO'"))
+                                 << QStringLiteral("edtPeriodoParaRetorno") << QStringLiteral("JULHO");
+        QTest::newRow("finalizar") << QStringLiteral("finalizar")
+                                   << QStringLiteral("insert into MATRICULAS_FINALIZADOS (")
+                + comum.arg(
+                    QStringLiteral("DATA_FINALIZACA, HORA_FINALIZACAO"), QStringLiteral("'2025-03-05', '14:20:00'"))
+                                   << QString() << QString();
+    }
+    void listedRowFillsTheBoxes()
+    {
+        QFETCH(QString, operacao);
+        QFETCH(QString, insercao);
+        QFETCH(QString, proprio);
+        QFETCH(QString, valorProprio);
+        matricula(20, QStringLiteral("Desistente"), 0, {});
+        SqlDataSet::execute(insercao);
+        ScriptedDialogs dialogs;
+        auto j = janela(operacao);
+        j->show();
+        QVERIFY(QTest::qWaitForWindowActive(j.get()));
+        auto textoProprio = [&j, &proprio]() -> QString {
+            if (proprio.isEmpty())
+                return QString();
+            if (auto *caixa = j->findChild<QComboBox *>(proprio))
+                return caixa->currentText();
+            auto *edit = j->findChild<QLineEdit *>(proprio);
+            return edit ? edit->text() : QString();
+        };
+        const QList<std::pair<QLineEdit *, QString>> esperados{{j->edtNomeAluno, QStringLiteral("ALUNO 20")},
+            {j->edtCodigoAluno, QStringLiteral("120")}, {j->edtMatricula, QStringLiteral("20")},
+            {j->edtFuncionario, QStringLiteral("MARIA")}, {j->edtObservacao, QStringLiteral("NOTA A")},
+            {j->edtData, QStringLiteral("05/03/2025")}, {j->edtHora, QStringLiteral("14:20:00")}};
+        for (const auto &[caixa, texto] : esperados)
+            QCOMPARE(caixa->text(), texto);
+        if (j->edtMotivo)
+            QCOMPARE(j->edtMotivo->text(), QStringLiteral("MUDANÇA"));
+        QCOMPARE(textoProprio(), valorProprio);
+
+        if (j->sbEditar->isVisibleTo(j.get())) {
+            QTest::mouseClick(j->DBGrid2->viewport(), Qt::LeftButton, {},
+                j->DBGrid2->visualRect(j->DBGrid2->model()->index(0, 1)).center());
+            j->sbEditar->click();
+            j->sbSalvar->click();
+            QCOMPARE(dialogs.texts(), QStringList{sucessoDe(operacao)});
+            const QString tabela = operacao == QLatin1String("cancelar") ? QStringLiteral("MATRICULAS_CANCELADAS")
+                                                                         : QStringLiteral("MATRICULAS_TRANCADAS");
+            QCOMPARE(TestDatabase::linha(tabela, 1).value(QStringLiteral("ID_MOTIVO")).toInt(), 7);
+        }
+
+        j->cbPesquisar->setCurrentIndex(2);
+        j->SearchBox2->setText(QStringLiteral("NINGUEM"));
+        QTest::keyClick(j->SearchBox2, Qt::Key_Return);
+        QCOMPARE(j->DBGrid2->model()->rowCount(), 0);
+        for (QLineEdit *caixa :
+            {j->edtNomeAluno, j->edtCodigoAluno, j->edtMatricula, j->edtFuncionario, j->edtObservacao})
+            QVERIFY2(caixa->text().isEmpty(), qPrintable(caixa->objectName()));
+        if (j->edtMotivo)
+            QVERIFY(j->edtMotivo->text().isEmpty());
+        if (proprio == QLatin1String("edtPeriodoParaRetorno"))
+            QVERIFY(textoProprio().isEmpty());
+    }
+
     // Finalising keeps the instalments as they were; the window then lists,
     // searches and prints the row.
     void finaliseLeavesInstalmentsAndPrints()

@@ -259,6 +259,80 @@ private slots:
         QCOMPARE(n, 3);
     }
 
+    // Both registers search their rows by the student's code, the enrolment
+    // and the name; a row found shows its student in the boxes, and Editar's
+    // log line names that student.
+    void studentSearches_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<QString>("aluno");
+        QTest::addColumn<QString>("matricula");
+        for (const char *janela : {"recados", "comportamento"}) {
+            const QString nome = QString::fromLatin1(janela);
+            QTest::addRow("%s código", janela)
+                << nome << 0 << QStringLiteral("6") << 1 << QStringLiteral("6 ANDRE SOUZA") << QStringLiteral("12");
+            QTest::addRow("%s matrícula", janela)
+                << nome << 1 << QStringLiteral("13") << 1 << QStringLiteral("7 BRUNO REIS") << QStringLiteral("13");
+            QTest::addRow("%s nome", janela) << nome << 2 << QStringLiteral("an") << 2 << QString() << QString();
+            QTest::addRow("%s nenhum", janela) << nome << 2 << QStringLiteral("zz") << 0 << QString() << QString();
+        }
+    }
+    void studentSearches()
+    {
+        QFETCH(QString, janela);
+        QFETCH(int, item);
+        QFETCH(QString, texto);
+        QFETCH(int, linhas);
+        QFETCH(QString, aluno);
+        QFETCH(QString, matricula);
+        const bool recados = janela == QLatin1String("recados");
+        const struct
+        {
+            int codigo, matricula;
+            const char *nome;
+        } alunos[] = {{5, 11, "ANA LIMA"}, {6, 12, "ANDRE SOUZA"}, {7, 13, "BRUNO REIS"}};
+        for (const auto &a : alunos)
+            SqlDataSet::execute(recados
+                    ? QStringLiteral(
+                        "insert into RECADOS_ALUNOS (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, RECADO, VISTO) "
+                        "values (:c, :c, :n, :m, 'X', 'Nao')")
+                    : QStringLiteral("insert into INFORMACOES_COMPORTAMENTO_ALUNO (ID, ID_ALUNO, NOME_ALUNO, "
+                                     "ID_MATRICULA, ANOTACAO) values (:c, :c, :n, :m, 'X')"),
+                {{QStringLiteral("c"), a.codigo}, {QStringLiteral("m"), a.matricula},
+                    {QStringLiteral("n"), QString::fromLatin1(a.nome)}});
+        ScriptedDialogs dialogs;
+        std::unique_ptr<TFormNotaAluno> j;
+        if (recados)
+            j = std::make_unique<TFormCadastroRecadoAlunos>();
+        else
+            j = std::make_unique<TFormInformacoesComportamentoAluno>();
+        j->show();
+        QCOMPARE(j->DBGrid2->model()->rowCount(), 3);
+        j->cbPesquisar->setCurrentIndex(item);
+        j->SearchBox2->setText(texto);
+        QTest::keyClick(j->SearchBox2, Qt::Key_Return);
+        QVERIFY(dialogs.texts().isEmpty());
+        QCOMPARE(j->DBGrid2->model()->rowCount(), linhas);
+        if (linhas == 0) {
+            QVERIFY(j->edtCodigoDoAluno->text().isEmpty() && j->edtAluno->text().isEmpty());
+            return;
+        }
+        if (aluno.isEmpty())
+            return;
+        QCOMPARE(j->edtCodigoDoAluno->text() + QLatin1Char(' ') + j->edtAluno->text(), aluno);
+        QCOMPARE(j->edtMatricula->text(), matricula);
+        clicarLinha(j->DBGrid2, 0);
+        j->sbEditar->click();
+        QCOMPARE(log().value(log().size() - 1),
+            (recados ? QStringLiteral("Preparando para editar os dados do recado para o aluno: ")
+                     : QStringLiteral("Preparando para editar as informações do comportamento do aluno: "))
+                + aluno);
+        j->sbCancelar->click();
+    }
+
     // Browsing, the lookup button opens nothing; a delete refused at the
     // question keeps the row and writes no line, a confirmed one writes it.
     void lookupInertAndDeleteLines()
