@@ -1,4 +1,5 @@
 #include "Colunas.h"
+#include "Colunas.Montar.h"
 #include "DataSet.h"
 #include "Errors.h"
 #include <QLineEdit>
@@ -26,17 +27,10 @@ bool Coluna::texto() const { return tipo == FieldType::String || tipo == FieldTy
 
 Coluna texto(const char *nome, int tamanho, const char *rotulo, int largura)
 {
-    return Coluna{.nome = QString::fromLatin1(nome),
-        .tipo = FieldType::String,
-        .tamanho = tamanho,
-        .rotulo = QString::fromUtf8(rotulo),
-        .largura = largura};
+    return coluna(nome, FieldType::String, rotulo, tamanho, largura);
 }
 
-Coluna outra(const char *nome, FieldType tipo, const char *rotulo)
-{
-    return Coluna{.nome = QString::fromLatin1(nome), .tipo = tipo, .rotulo = QString::fromUtf8(rotulo)};
-}
+Coluna outra(const char *nome, FieldType tipo, const char *rotulo) { return coluna(nome, tipo, rotulo); }
 
 namespace {
     // Key columns by field name, as datasets name them.
