@@ -71,6 +71,7 @@ class TestEscolas : public QObject
     Q_OBJECT
     QTemporaryDir escolas;
     std::vector<std::unique_ptr<QTemporaryDir>> bancos;
+    QString gerada; // what the school of the tree as it is holds
 
     // A bench's start: a new database, then the school. Its origin.
     Bench::Origem comoBench()
@@ -112,11 +113,11 @@ private slots:
         for (const QString &f : guardadas())
             QFile::remove(QDir(escolas.path()).filePath(f));
         QCOMPARE(comoBench(), Bench::Origem::Gerada);
-        const QString gerada = retrato();
+        gerada = retrato();
         QCOMPARE(guardadas().size(), 1);
         QVERIFY(guardadas().first().startsWith(QStringLiteral("escola-40-")));
-        const QString guardada = QDir(escolas.path()).filePath(guardadas().first());
-        const QByteArray antes = hashDoArquivo(guardada);
+        const QString escola = QDir(escolas.path()).filePath(guardadas().first());
+        const QByteArray antes = hashDoArquivo(escola);
 
         QCOMPARE(comoBench(), Bench::Origem::Copiada);
         QCOMPARE(retrato(), gerada);
@@ -125,19 +126,21 @@ private slots:
                                                    "where RDB$INDEX_NAME = 'MENSALIDADES_VENCIMENTO'"))
                      .toDouble(),
             0.0);
-        // What the bench writes stays in its copy.
-        Bench::executar(QStringLiteral("delete from MENSALIDADES where ID <= 100"));
-        Bench::executar(QStringLiteral("set statistics index MENSALIDADES_VENCIMENTO"));
-        Database::closeThreadConnection();
-        QCOMPARE(hashDoArquivo(guardada), antes);
-
-        QCOMPARE(comoBench(), Bench::Origem::Copiada);
-        QCOMPARE(retrato(), gerada);
         // The shop is a step of its own, kept beside the school.
         QVERIFY(Bench::gerarLoja());
         QCOMPARE(Bench::ultimaOrigem(), Bench::Origem::Gerada);
         QCOMPARE(guardadas().size(), 2);
-        QVERIFY(guardadas().contains(QFileInfo(guardada).fileName()));
+        const QStringList lojas = guardadas().filter(QStringLiteral("escola+loja-40-"));
+        QCOMPARE(lojas.size(), 1);
+        const QString loja = QDir(escolas.path()).filePath(lojas.first());
+        const QByteArray lojaAntes = hashDoArquivo(loja);
+        // What the bench writes stays in its copy.
+        Bench::executar(QStringLiteral("delete from MENSALIDADES where ID <= 100"));
+        Bench::executar(QStringLiteral("delete from VENDAS_PRODUTOS where ID <= 10"));
+        Bench::executar(QStringLiteral("set statistics index MENSALIDADES_VENCIMENTO"));
+        Database::closeThreadConnection();
+        QCOMPARE(hashDoArquivo(escola), antes);
+        QCOMPARE(hashDoArquivo(loja), lojaAntes);
     }
 
     void theScriptsDecideWhetherTheKeptSchoolServes_data()
@@ -152,9 +155,12 @@ private slots:
     {
         QFETCH(QByteArray, acrescimo);
         QFETCH(bool, copiada);
-        (void)comoBench(); // the school of the tree as it is, kept
+        // The school of the tree as it is, kept (by the test before).
+        if (gerada.isEmpty() || guardadas().filter(QStringLiteral("escola-40-")).isEmpty()) {
+            (void)comoBench();
+            gerada = retrato();
+        }
         const QStringList antes = guardadas();
-        const QString retratoAntes = retrato();
 
         QTemporaryDir arvore;
         QVERIFY(copiarArvore(arvore.path()));
@@ -165,7 +171,7 @@ private slots:
         }
         qputenv("BRV_BENCH_FONTE", arvore.path().toLocal8Bit());
         QCOMPARE(comoBench() == Bench::Origem::Copiada, copiada);
-        QCOMPARE(retrato(), retratoAntes);
+        QCOMPARE(retrato(), gerada);
         const QStringList escolasDe40 = guardadas().filter(QStringLiteral("escola-40-"));
         // Never two files for one size and one set of steps.
         QCOMPARE(escolasDe40.size(), 1);
