@@ -122,6 +122,34 @@ inline void prepararPasta(QTemporaryDir &dir)
     std::fflush(stdout);
 }
 
+// The source tree whose scripts make the benches' databases: BRV_BENCH_FONTE
+// when set (a copy of the tree), the tree the bench was built from otherwise.
+inline QString fonte()
+{
+    const QString f = qEnvironmentVariable("BRV_BENCH_FONTE");
+    return f.isEmpty() ? QStringLiteral(BRENVALDOR_SOURCE_DIR) : f;
+}
+
+namespace detalhe {
+// What the database this thread's connection points at holds, as a key for
+// the cache of generated schools (Bench.Escola.h): "criado" right after
+// criarBanco, then a hash of that and each generation step run on it.
+// Empty when unknown.
+inline QByteArray &conteudo()
+{
+    static QByteArray c;
+    return c;
+}
+
+// The names of the generation steps run on it since criarBanco, joined by
+// '+' ("escola+loja"): part of the cache file's name.
+inline QByteArray &etapas()
+{
+    static QByteArray e;
+    return e;
+}
+} // namespace detalhe
+
 // Creates the database in `dir` (see prepararPasta) and points this thread's connection at it:
 // the embedded engine, or the Firebird server named by BRV_BENCH_HOST (with
 // the SYSDBA password in BRV_BENCH_PASSWORD) to measure through the network.
@@ -141,10 +169,13 @@ inline bool criarBanco(QTemporaryDir &dir)
     env.insert(QStringLiteral("ISC_PASSWORD"), password);
     create.setProcessEnvironment(env);
     create.setProcessChannelMode(QProcess::ForwardedChannels);
-    create.start(QStringLiteral(BRENVALDOR_SOURCE_DIR "/scripts/create-database"),
+    create.start(fonte() + QStringLiteral("/scripts/create-database"),
         {host.isEmpty() ? path : host + QLatin1Char(':') + path});
     if (!create.waitForFinished(300000) || create.exitCode() != 0)
         return false;
+    // Only a file the embedded engine opens can be swapped for a kept one.
+    detalhe::conteudo() = host.isEmpty() ? QByteArrayLiteral("criado") : QByteArray();
+    detalhe::etapas().clear();
     Database::Params params;
     params.host = host;
     params.database = path;

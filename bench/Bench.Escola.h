@@ -7,9 +7,145 @@
 #include "Bench.Comum.h"
 #include "DataSet.h"
 #include "Resumo.Mensalidades.h"
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <cstdio>
+#include <functional>
 
 namespace Bench {
+
+// Generating a school of 50 000 students takes minutes, and every bench
+// needs one: with BRV_BENCH_ESCOLAS naming a folder (scripts/bench sets it),
+// each generation step's result is kept there as a database file, and a
+// later bench that runs the same steps on the same size starts from a
+// private copy of it instead (the benches write). The file's key covers what
+// decides its rows: the statements that make a new database (every DDL
+// file, the schema's version, the creation script), each step's name and
+// generator text, the school's size, today's date (the generators date
+// their rows from it) and kVersaoEscolas. A file whose key no longer matches
+// is never used: the first run after a change generates again and removes
+// the older file of that size and those steps. The copy is the file as the
+// generation left it: index statistics never computed, the default page
+// cache, as a database grown from empty is. Without BRV_BENCH_ESCOLAS (the
+// test command) every bench generates its own school, as before.
+//
+// Bump kVersaoEscolas when the C++ side of a step changes what it stores.
+inline constexpr int kVersaoEscolas = 1;
+
+enum class Origem { Gerada, Copiada };
+
+namespace detalhe {
+inline Origem &ultimaOrigem()
+{
+    static Origem o = Origem::Gerada;
+    return o;
+}
+
+// A hash of what makes a new database from fonte(): the statements
+// scripts/esquema prints and scripts/create-database itself. Empty when
+// either cannot be read.
+inline QByteArray chaveDoBanco()
+{
+    QProcess esquema;
+    esquema.start(fonte() + QStringLiteral("/scripts/esquema"), {});
+    if (!esquema.waitForFinished(60000) || esquema.exitStatus() != QProcess::NormalExit || esquema.exitCode() != 0)
+        return {};
+    QFile criar(fonte() + QStringLiteral("/scripts/create-database"));
+    if (!criar.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(esquema.readAllStandardOutput());
+    h.addData(QByteArrayView("\n--\n"));
+    h.addData(criar.readAll());
+    return h.result().toHex();
+}
+} // namespace detalhe
+
+// Where the last generation step's rows came from (tests).
+inline Origem ultimaOrigem() { return detalhe::ultimaOrigem(); }
+
+// The folder of kept schools, empty when they are not kept.
+inline QString pastaEscolas() { return qEnvironmentVariable("BRV_BENCH_ESCOLAS"); }
+
+// One generation step on this thread's database: `gerar` loads `texto`'s
+// rows, or, when the cache holds that step's result for what the database
+// holds now, the database file is replaced by a copy of it. A step must
+// follow criarBanco or another step at once: what a bench writes in between
+// is not part of the key. False (with the reason on stderr) on a failure.
+inline bool etapa(const char *nome, const QString &texto, const std::function<bool()> &gerar)
+{
+    QByteArray &atual = detalhe::conteudo();
+    const QString pasta = pastaEscolas();
+    detalhe::ultimaOrigem() = Origem::Gerada;
+    if (pasta.isEmpty() || atual.isEmpty()) {
+        atual.clear();
+        return gerar();
+    }
+    if (atual == "criado") {
+        atual = detalhe::chaveDoBanco();
+        if (atual.isEmpty()) {
+            std::fprintf(stderr, "the creation scripts could not be read: the school is not kept\n");
+            return gerar();
+        }
+    }
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const QByteArray &parte : {atual, QByteArray(nome), texto.toUtf8(), QByteArray::number(escala().alunos),
+             QDate::currentDate().toString(Qt::ISODate).toLatin1(), QByteArray::number(kVersaoEscolas)}) {
+        h.addData(parte);
+        h.addData(QByteArrayView("\n--\n"));
+    }
+    const QByteArray chave = h.result().toHex();
+    QByteArray &feitas = detalhe::etapas();
+    feitas += (feitas.isEmpty() ? "" : "+") + QByteArray(nome);
+    const QString prefixo = QStringLiteral("%1-%2-").arg(QString::fromLatin1(feitas)).arg(escala().alunos);
+    const QDir dir(pasta);
+    const QString arquivo = dir.filePath(prefixo + QString::fromLatin1(chave.left(20)) + QStringLiteral(".fdb"));
+    const QString banco = Database::params().database;
+    QElapsedTimer t;
+    t.start();
+    try {
+        if (QFile::exists(arquivo)) {
+            Database::closeThreadConnection();
+            if (!QFile::remove(banco) || !QFile::copy(arquivo, banco)) {
+                std::fprintf(stderr, "could not copy %s to %s\n", qPrintable(arquivo), qPrintable(banco));
+                return false;
+            }
+            QFile::setPermissions(banco, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            Database::open();
+            atual = chave;
+            detalhe::ultimaOrigem() = Origem::Copiada;
+            std::printf("%s: copied from %s in %.1f s\n", nome, qPrintable(arquivo), double(t.elapsed()) / 1000.0);
+            std::fflush(stdout);
+            return true;
+        }
+        if (!gerar())
+            return false;
+        const double gerada = double(t.elapsed()) / 1000.0;
+        Database::closeThreadConnection();
+        QDir().mkpath(pasta);
+        for (const QString &velho : dir.entryList({prefixo + QStringLiteral("*.fdb")}, QDir::Files))
+            QFile::remove(dir.filePath(velho));
+        const QString parcial = arquivo + QStringLiteral(".parcial-%1").arg(QCoreApplication::applicationPid());
+        QFile::remove(parcial);
+        if (QFile::copy(banco, parcial) && QFile::rename(parcial, arquivo))
+            std::printf("%s: generated in %.1f s, kept in %s\n", nome, gerada, qPrintable(arquivo));
+        else {
+            QFile::remove(parcial);
+            std::fprintf(
+                stderr, "%s: generated in %.1f s, could not be kept in %s\n", nome, gerada, qPrintable(arquivo));
+        }
+        std::fflush(stdout);
+        Database::open();
+        atual = chave;
+        return true;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return false;
+    }
+}
 
 // Students with a guardian and two enrolments each; ten monthly instalments
 // per enrolment, enrolled over the last six years. Past instalments are paid
@@ -90,22 +226,27 @@ end)";
 // the ids it used; false (with the reason on stderr) when a statement fails.
 inline bool gerarEscola()
 {
-    try {
-        executar(sql(QString::fromUtf8(GERAR_ESCOLA)));
-        for (const char *tabela : {"CADASTRO_ALUNO", "RESPONSAVEL_ALUNO", "MATRICULA", "MENSALIDADES", "RECADOS_ALUNOS",
-                 "AGENDA_COMPROMISSOS"})
-            executar(
-                QStringLiteral("alter sequence GEN_%1_ID restart with %2")
-                    .arg(QString::fromLatin1(tabela))
-                    .arg(SqlDataSet::scalar(QStringLiteral("select max(ID) from %1").arg(QString::fromLatin1(tabela)))
-                             .toLongLong()));
-        // The load's deltas folded, as the background worker does within a
-        // minute of any write.
-        ResumoMensalidades::dobrar();
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
+    const bool ok = etapa("escola", QString::fromUtf8(GERAR_ESCOLA), [] {
+        try {
+            executar(sql(QString::fromUtf8(GERAR_ESCOLA)));
+            for (const char *tabela : {"CADASTRO_ALUNO", "RESPONSAVEL_ALUNO", "MATRICULA", "MENSALIDADES",
+                     "RECADOS_ALUNOS", "AGENDA_COMPROMISSOS"})
+                executar(QStringLiteral("alter sequence GEN_%1_ID restart with %2")
+                             .arg(QString::fromLatin1(tabela))
+                             .arg(SqlDataSet::scalar(
+                                 QStringLiteral("select max(ID) from %1").arg(QString::fromLatin1(tabela)))
+                                      .toLongLong()));
+            // The load's deltas folded, as the background worker does within a
+            // minute of any write.
+            ResumoMensalidades::dobrar();
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return false;
+        }
+        return true;
+    });
+    if (!ok)
         return false;
-    }
     const Escala &e = escala();
     std::printf("school: %s students, %s enrolments, %s instalments, %s messages, %s appointments\n",
         numero(e.alunos).constData(), numero(e.matriculas()).constData(), numero(e.mensalidades()).constData(),
@@ -146,14 +287,19 @@ inline qint64 frequencias() { return 20 * escala().alunos; }
 // Loads the marks; false (with the reason on stderr) when it fails.
 inline bool gerarFrequencias()
 {
-    try {
-        executar(sql(QString::fromUtf8(GERAR_FREQUENCIAS))
-                     .replace(QStringLiteral("{FREQUENCIAS}"), QString::number(frequencias())));
-        executar(QStringLiteral("alter sequence GEN_LACAMENTO_FREQUENCIAS_ID restart with %1").arg(frequencias()));
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
+    const bool ok = etapa("frequencias", QString::fromUtf8(GERAR_FREQUENCIAS), [&] {
+        try {
+            executar(sql(QString::fromUtf8(GERAR_FREQUENCIAS))
+                         .replace(QStringLiteral("{FREQUENCIAS}"), QString::number(frequencias())));
+            executar(QStringLiteral("alter sequence GEN_LACAMENTO_FREQUENCIAS_ID restart with %1").arg(frequencias()));
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return false;
+        }
+        return true;
+    });
+    if (!ok)
         return false;
-    }
     std::printf("attendance: %s marks\n", numero(frequencias()).constData());
     std::fflush(stdout);
     return true;
@@ -265,20 +411,25 @@ end)";
 inline bool gerarLoja()
 {
     const Loja l = loja();
-    try {
-        executar(sql(QString::fromUtf8(GERAR_LOJA))
-                     .replace(QStringLiteral("{PRODUTOS}"), QString::number(l.produtos()))
-                     .replace(QStringLiteral("{VENDAS}"), QString::number(l.vendas())));
-        for (const char *tabela : {"PRODUTOS", "VENDAS_PRODUTOS", "ITENS_VENDAS", "PARCELAS_VENDAS"})
-            executar(
-                QStringLiteral("alter sequence GEN_%1_ID restart with %2")
-                    .arg(QString::fromLatin1(tabela))
-                    .arg(SqlDataSet::scalar(QStringLiteral("select max(ID) from %1").arg(QString::fromLatin1(tabela)))
-                             .toLongLong()));
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
+    const bool ok = etapa("loja", QString::fromUtf8(GERAR_LOJA), [&] {
+        try {
+            executar(sql(QString::fromUtf8(GERAR_LOJA))
+                         .replace(QStringLiteral("{PRODUTOS}"), QString::number(l.produtos()))
+                         .replace(QStringLiteral("{VENDAS}"), QString::number(l.vendas())));
+            for (const char *tabela : {"PRODUTOS", "VENDAS_PRODUTOS", "ITENS_VENDAS", "PARCELAS_VENDAS"})
+                executar(QStringLiteral("alter sequence GEN_%1_ID restart with %2")
+                             .arg(QString::fromLatin1(tabela))
+                             .arg(SqlDataSet::scalar(
+                                 QStringLiteral("select max(ID) from %1").arg(QString::fromLatin1(tabela)))
+                                      .toLongLong()));
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return false;
+        }
+        return true;
+    });
+    if (!ok)
         return false;
-    }
     std::printf("shop: %s products, %s sales, %s sale lines, %s sale instalments\n", numero(l.produtos()).constData(),
         numero(l.vendas()).constData(), numero(2 * l.vendas()).constData(), numero(l.parcelas()).constData());
     std::fflush(stdout);
@@ -356,18 +507,24 @@ inline qint64 turmas() { return std::max<qint64>(1, escala().alunos / 40); }
 // ids used; false (with the reason on stderr) when it fails.
 inline bool gerarTurmas()
 {
-    try {
-        executar(sql(QString::fromUtf8(GERAR_TURMAS)).replace(QStringLiteral("{TURMAS}"), QString::number(turmas())));
-        for (const char *tabela : {"TURMAS", "MATRICULAS_TURMAS", "MATRICULA_MODULO", "AVALIACOES"})
+    const bool ok = etapa("turmas", QString::fromUtf8(GERAR_TURMAS), [&] {
+        try {
             executar(
-                QStringLiteral("alter sequence GEN_%1_ID restart with %2")
-                    .arg(QString::fromLatin1(tabela))
-                    .arg(SqlDataSet::scalar(QStringLiteral("select max(ID) from %1").arg(QString::fromLatin1(tabela)))
-                             .toLongLong()));
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
+                sql(QString::fromUtf8(GERAR_TURMAS)).replace(QStringLiteral("{TURMAS}"), QString::number(turmas())));
+            for (const char *tabela : {"TURMAS", "MATRICULAS_TURMAS", "MATRICULA_MODULO", "AVALIACOES"})
+                executar(QStringLiteral("alter sequence GEN_%1_ID restart with %2")
+                             .arg(QString::fromLatin1(tabela))
+                             .arg(SqlDataSet::scalar(
+                                 QStringLiteral("select max(ID) from %1").arg(QString::fromLatin1(tabela)))
+                                      .toLongLong()));
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return false;
+        }
+        return true;
+    });
+    if (!ok)
         return false;
-    }
     std::printf("classes: %s of about 40 students, %s marks\n", numero(turmas()).constData(),
         numero(8 * escala().alunos).constData());
     std::fflush(stdout);

@@ -87,5 +87,35 @@ int main(int argc, char **argv)
     const bool metas = perdidos == 0 && r.deadlocks == 0 && r.foraDoPortugues.isEmpty() && r.outrasFalhas == 0
         && piorRecusa <= 1000.0 && (caixas < 40 || CargaCaixa::percentil(r.pagamentosMs, 0.99) < 300.0);
     std::printf("%s\n", metas ? "goals met" : "GOALS MISSED");
-    return metas ? 0 : 1;
+
+    // The same verdicts in the table scripts/bench prints. What must be zero
+    // is a count under one; the p99 goal holds from 40 desks up.
+    const QByteArray desks = QByteArray::number(caixas) + " desks";
+    const auto zero = [&](const QByteArray &medida, qint64 n, const QByteArray &unidade) {
+        Bench::Meta m;
+        m.medida = "cash desks (" + desks + "): " + medida;
+        m.mediana = double(n);
+        m.ate = 1;
+        m.unidade = unidade;
+        Bench::registrar(m);
+    };
+    Bench::meta("cash desks (" + desks + "): payment p50", CargaCaixa::percentil(r.pagamentosMs, 0.5), 0);
+    Bench::meta("cash desks (" + desks + "): payment p99", CargaCaixa::percentil(r.pagamentosMs, 0.99),
+        caixas >= 40 ? 300 : 0);
+    {
+        Bench::Meta m;
+        m.medida = "cash desks (" + desks + "): payments and sales a minute";
+        m.mediana = double(r.pagamentos + r.vendas) / minutos;
+        m.unidade = "/min";
+        Bench::registrar(m);
+    }
+    zero("payments lost", perdidos, "payments");
+    zero("deadlocks", r.deadlocks, "deadlocks");
+    zero("other failures", r.outrasFalhas, "failures");
+    zero("refusals not in Portuguese", r.foraDoPortugues.size(), "texts");
+    Bench::meta("cash desks (" + desks + "): slowest refusal", piorRecusa, 1000);
+    // A lost payment or a deadlock fails at any size; concluir only judges
+    // the timings on a school of the goals' size.
+    const int codigo = Bench::concluir();
+    return metas ? codigo : 1;
 }
