@@ -323,6 +323,16 @@ iCadastroGerarContrado &TClasseContratoAlunos::definir(const char *setter, const
     return guardar(linha->valor, valor);
 }
 
+iCadastroGerarContrado &TClasseContratoAlunos::preencherDe(const QString &tabela, const QVariantHash &linha)
+{
+    const QList<const TagsContrato::Tag *> &valores = TagsContrato::daTabela(tabela);
+    if (valores.isEmpty())
+        throw Exception(u"ERRO! Nenhum valor do contrato é lido de "_s + tabela);
+    for (const TagsContrato::Tag *t : valores)
+        guardar(t->valor, TagsContrato::lido(*t, linha.value(t->campo)));
+    return *this;
+}
+
 bool TClasseContratoAlunos::verificarContrato(int matricula)
 {
     FInserir = false;

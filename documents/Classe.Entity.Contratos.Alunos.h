@@ -36,6 +36,7 @@ public:
     // Keeps a setter's value under the name its row in the table of contract
     // values gives (TagsContrato::doSetter): every setter stores through it.
     iCadastroGerarContrado &definir(const char *setter, const QVariant &valor);
+    iCadastroGerarContrado &preencherDe(const QString &tabela, const QVariantHash &linha) override;
 
     // The word-processor contract: what it searches and writes, in its order.
     QList<DocumentoWord::Troca> trocasWord() const;
