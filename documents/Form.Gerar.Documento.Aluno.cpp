@@ -240,18 +240,8 @@ void TFormGerarDocumento::carregarDadosDocumento()
         {{TagsContrato::kMatricula, m}, {TagsContrato::kAluno, aluno}, {TagsContrato::kResponsavel, resp},
             {TagsContrato::kFinanceiro, fin}, {TagsContrato::kPedagogico, ped}, {TagsContrato::kContato, contato},
             {TagsContrato::kRestricoes, restricoes}, {TagsContrato::kEmpresa, empresa}});
-    // the values in words and those with a rule of their own
-    d.getVALOR_TOTAL_PACOTE_EXTENSO(dinheiro(val(m, "VALOR_TOTAL_PACOTE")))
-        .getVALOR_PACOTE_DESCONTO_EXTENSO(dinheiro(val(m, "VALOR_TOTAL_PACOTE_DESCONTO")))
-        .getVALOR_PARCELA_EXTENSO(dinheiro(val(m, "VALOR_POR_PARCELA")))
-        .getVALOR_PARCELA_DESCONTO_EXTENSO(dinheiro(val(m, "VALOR_POR_PARCELA")))
-        .getQUANTIDADE_PARCELAS_EXTENSO(val(m, "QUANTIDADE_PARCELAS").toInt())
-        .getVENCIMENTO_A_PARTIR(val(m, "VENCIMENTO_A_PARTIR").toDate())
-        .getDATA_INICIO_EXTENSO(dataTexto(val(m, "DATA_INICIO_CURSO")))
-        .getDATA_TEMINO_EXTENSO(dataTexto(val(m, "DATA_TERMINO_CURSO")))
-        .getVENCIMENTO_A_PARTIR_EXTENSO(dataTexto(val(m, "VENCIMENTO_A_PARTIR")))
-        .getDURACAO_MEDIA_CURSO_EXTENSO(QLocale().toString(val(m, "DURACAO_MEDIA_CURSO").toDouble()))
-        .getVALOR_MATRICULA(decimal(dinheiro(val(m, "VALOR_MATRICULA")).toDouble()))
+    // the values with a rule of their own
+    d.getVALOR_MATRICULA(decimal(dinheiro(val(m, "VALOR_MATRICULA")).toDouble()))
         .getVALOR_MATRICULA_EXTENSO(decimal(dinheiro(val(m, "VALOR_MATRICULA")).toDouble()))
         .getVENCIMENTO_MATRICULA(dataTexto(val(m, "DATA_VENCIMENTO_MATRICULA")))
         .getVENCIMENTO_MATRICULA_EXTENSO(dataTexto(val(m, "DATA_VENCIMENTO_MATRICULA")));

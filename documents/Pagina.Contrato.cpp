@@ -260,18 +260,8 @@ void TPaginaContrato::preencherDadosContrato()
         {{TagsContrato::kMatricula, m}, {TagsContrato::kAluno, aluno}, {TagsContrato::kResponsavel, resp},
             {TagsContrato::kFinanceiro, fin}, {TagsContrato::kPedagogico, ped}, {TagsContrato::kContato, contato},
             {TagsContrato::kRestricoes, restricoes}, {TagsContrato::kEmpresa, empresa}});
-    // the values in words and those with a rule of their own
-    c.getVALOR_TOTAL_PACOTE_EXTENSO(dinheiro(m.value(u"VALOR_TOTAL_PACOTE"_s)))
-        .getVALOR_PACOTE_DESCONTO_EXTENSO(dinheiro(m.value(u"VALOR_TOTAL_PACOTE_DESCONTO"_s)))
-        .getVALOR_PARCELA_EXTENSO(dinheiro(m.value(u"VALOR_POR_PARCELA"_s)))
-        .getVALOR_PARCELA_DESCONTO_EXTENSO(dinheiro(m.value(u"VALOR_POR_PARCELA"_s)))
-        .getQUANTIDADE_PARCELAS_EXTENSO(m.value(u"QUANTIDADE_PARCELAS"_s).toInt())
-        .getDATA_INICIO_EXTENSO(dataTexto(m.value(u"DATA_INICIO_CURSO"_s)))
-        .getDATA_TEMINO_EXTENSO(dataTexto(m.value(u"DATA_TERMINO_CURSO"_s)))
-        .getVENCIMENTO_A_PARTIR(m.value(u"VENCIMENTO_A_PARTIR"_s).toDate())
-        .getVENCIMENTO_A_PARTIR_EXTENSO(dataTexto(m.value(u"VENCIMENTO_A_PARTIR"_s)))
-        .getDURACAO_MEDIA_CURSO_EXTENSO(QLocale().toString(m.value(u"DURACAO_MEDIA_CURSO"_s).toDouble()))
-        .getVALOR_MATRICULA(valorMatricula)
+    // the values with a rule of their own
+    c.getVALOR_MATRICULA(valorMatricula)
         .getVENCIMENTO_MATRICULA(dataTexto(m.value(u"DATA_VENCIMENTO_MATRICULA"_s)))
         .getMATERIAIS(materiais)
         .getVALOR_MATERIAIS(totalMateriais)

@@ -48,6 +48,13 @@ Tag de(const QString &tabela, Tag t, const QString &campo = QString())
     return t;
 }
 
+// Kept in words, made from its column's value.
+Tag emPalavras(TagsContrato::PorExtenso extenso, Tag t)
+{
+    t.extenso = extenso;
+    return t;
+}
+
 // Listed with another mark between the tag and its meaning.
 Tag comSeta(Tag t, const QString &seta)
 {
@@ -60,6 +67,7 @@ Tag comSeta(Tag t, const QString &seta)
 const QList<TagsContrato::Tag> &TagsContrato::valores()
 {
     using E = Escrita;
+    using P = PorExtenso;
     static const QList<Tag> lista{
         proprio(u"NUMERO_CONTRATO"_s, E::Texto, u"Número de série do contrato do aluno"_s),
         proprio(u"NOME_ALUNO"_s, E::Texto, u"Nome completo do aluno"_s),
@@ -107,24 +115,41 @@ const QList<TagsContrato::Tag> &TagsContrato::valores()
         de(kResponsavel, proprio(u"EMAIL_RESPONSAVEL"_s, E::Texto, u"E-mail do responsável"_s), u"EMAIL"_s),
         proprio(u"PACOTE_ESCOLHIDO"_s, E::Texto, u"Pacote escolhido pelo aluno"_s),
         de(kMatricula, proprio(u"VALOR_TOTAL_PACOTE"_s, E::Dinheiro, u"Valor total do pacote em R$"_s)),
-        proprio(u"VALOR_TOTAL_PACOTE_EXTENSO"_s, E::Texto, u"Valor total do pacote por extenso"_s),
+        de(kMatricula, emPalavras(P::Valor, proprio(u"VALOR_TOTAL_PACOTE_EXTENSO"_s, E::Texto, u"Valor total do pacote por extenso"_s)),
+            u"VALOR_TOTAL_PACOTE"_s),
         de(kMatricula, proprio(u"VALOR_PACOTE_DESCONTO"_s, E::Dinheiro, u"Valor total do pacote com desconto em R$"_s), u"VALOR_TOTAL_PACOTE_DESCONTO"_s),
-        proprio(u"VALOR_PACOTE_DESCONTO_EXTENSO"_s, E::Texto, u"Valor total do pacote com desconto por extenso"_s),
+        de(kMatricula,
+            emPalavras(P::Valor,
+                proprio(u"VALOR_PACOTE_DESCONTO_EXTENSO"_s, E::Texto, u"Valor total do pacote com desconto por extenso"_s)),
+            u"VALOR_TOTAL_PACOTE_DESCONTO"_s),
         de(kMatricula, proprio(u"VALOR_PARCELA"_s, E::Dinheiro, u"Valor da parcela em R$"_s), u"VALOR_POR_PARCELA"_s),
-        proprio(u"VALOR_PARCELA_EXTENSO"_s, E::Texto, u"Valor da parcela por extenso"_s),
+        de(kMatricula, emPalavras(P::Valor, proprio(u"VALOR_PARCELA_EXTENSO"_s, E::Texto, u"Valor da parcela por extenso"_s)),
+            u"VALOR_POR_PARCELA"_s),
         de(kMatricula, proprio(u"VALOR_PARCELA_DESCONTO"_s, E::Dinheiro, u"Valor da parcela com desconto em R$"_s), u"VALOR_POR_PARCELA"_s),
-        proprio(u"VALOR_PARCELA_DESCONTO_EXTENSO"_s, E::Texto, u"Valor da parcela com desconto por extenso"_s),
+        de(kMatricula,
+            emPalavras(P::Valor,
+                proprio(u"VALOR_PARCELA_DESCONTO_EXTENSO"_s, E::Texto, u"Valor da parcela com desconto por extenso"_s)),
+            u"VALOR_POR_PARCELA"_s),
         de(kMatricula, proprio(u"QUANTIDADE_PARCELAS"_s, E::Inteiro, u"Quantidade de parcelas"_s)),
-        proprio(u"QUANTIDADE_PARCELAS_EXTENSO"_s, E::Texto, u"Quantidade de parcelas por extenso"_s),
+        de(kMatricula,
+            emPalavras(P::Numero, proprio(u"QUANTIDADE_PARCELAS_EXTENSO"_s, E::Texto, u"Quantidade de parcelas por extenso"_s)),
+            u"QUANTIDADE_PARCELAS"_s),
         de(kMatricula, proprio(u"DATA_INICIO"_s, E::Data, u"Data de início do curso"_s), u"DATA_INICIO_CURSO"_s),
-        proprio(u"DATA_INICIO_EXTENSO"_s, E::Texto, u"Data de início do curso por extenso"_s),
+        de(kMatricula, emPalavras(P::Data, proprio(u"DATA_INICIO_EXTENSO"_s, E::Texto, u"Data de início do curso por extenso"_s)),
+            u"DATA_INICIO_CURSO"_s),
         de(kMatricula, comTag(u"<DATA_TERMINO>"_s, u"DATA_TEMINO"_s, E::Data, u"Data prevista para o término do curso"_s), u"DATA_TERMINO_CURSO"_s),
-        comTag(u"<DATA_TERMINO_EXTENSO>"_s, u"DATA_TEMINO_EXTENSO"_s, E::Texto,
-            u"Data prevista para o término do curso por extenso"_s),
-        proprio(u"VENCIMENTO_A_PARTIR"_s, E::Data, u"Data de vencimento da primeira parcela"_s),
-        proprio(u"VENCIMENTO_A_PARTIR_EXTENSO"_s, E::Texto, u"Data de vencimento da primeira parcela por extenso"_s),
+        de(kMatricula,
+            emPalavras(P::Data, comTag(u"<DATA_TERMINO_EXTENSO>"_s, u"DATA_TEMINO_EXTENSO"_s, E::Texto,
+                                    u"Data prevista para o término do curso por extenso"_s)),
+            u"DATA_TERMINO_CURSO"_s),
+        de(kMatricula, proprio(u"VENCIMENTO_A_PARTIR"_s, E::Data, u"Data de vencimento da primeira parcela"_s)),
+        de(kMatricula,
+            emPalavras(P::Data,
+                proprio(u"VENCIMENTO_A_PARTIR_EXTENSO"_s, E::Texto, u"Data de vencimento da primeira parcela por extenso"_s)),
+            u"VENCIMENTO_A_PARTIR"_s),
         de(kMatricula, proprio(u"DURACAO_MEDIA_CURSO"_s, E::Real, u"Duração média do curso"_s)),
-        proprio(u"DURACAO_MEDIA_CURSO_EXTENSO"_s, E::Texto, u"Duração média do curso por extenso"_s),
+        de(kMatricula, emPalavras(P::Numero, proprio(u"DURACAO_MEDIA_CURSO_EXTENSO"_s, E::Texto, u"Duração média do curso por extenso"_s)),
+            u"DURACAO_MEDIA_CURSO"_s),
         de(kMatricula, proprio(u"SITUACAO_MATRICULA"_s, E::Texto, u"Situação da matrícula"_s), u"SITAUCAO_MATRICULA"_s),
         de(kMatricula, proprio(u"ID_CONSULTOR"_s, E::Inteiro, u"Código do consultor responsável pela matrícula"_s)),
         de(kMatricula, proprio(u"CONSULTOR"_s, E::Texto, u"Nome do consultor responsável pela matrícula"_s)),
@@ -141,8 +166,10 @@ const QList<TagsContrato::Tag> &TagsContrato::valores()
         proprio(u"DIA_HORARIO"_s, E::Texto, u"Dias e horários das aulas numa só frase"_s),
         proprio(u"DIA_HORARIO_TURMA"_s, E::Texto, u"Dias, horários e turmas numa só frase"_s),
         proprio(u"DIA_HORARIO_TURMA_SALA"_s, E::Texto, u"Dias, horários, turmas e salas numa só frase"_s),
-        {u"<DIA_VENCIMENTO>"_s, u"Dia_Vencimento"_s, E::DiaDoVencimento, u"<DIA_VENCIMENTO>"_s, u"DIA_VENCIMENTO"_s,
-            u"getVENCIMENTO_A_PARTIR"_s, u"Dia de vencimento das parcelas"_s},
+        de(kMatricula,
+            {u"<DIA_VENCIMENTO>"_s, u"Dia_Vencimento"_s, E::DiaDoVencimento, u"<DIA_VENCIMENTO>"_s, u"DIA_VENCIMENTO"_s,
+                u"getVENCIMENTO_A_PARTIR"_s, u"Dia de vencimento das parcelas"_s},
+            u"VENCIMENTO_A_PARTIR"_s),
         de(kMatricula, {u"<QTDEDIASAULAS>"_s, u"QtdeDiasAulas"_s, E::Inteiro, u"<QTDEDIASAULAS>"_s, u"QTDEDIASAULAS"_s,
             u"getQTDEDIASAULAS"_s, u"Quantidade de dias em que o aluno frequenta a escola"_s}, u"QTDE_DIAS_SEMANA"_s),
         de(kMatricula, {u"<QTDEHORASAULAS>"_s, u"QtdeHorasAulas"_s, E::Inteiro, u"<QTDEHORASAULAS>"_s, u"QTDEHORASAULAS"_s,
@@ -324,6 +351,10 @@ QVariant TagsContrato::lido(const Tag &valor, const QVariant &coluna)
         return QVariant::fromValue(coluna.value<Money>());
     case Escrita::Real:
         return coluna.toDouble();
+    case Escrita::DiaDoVencimento: {
+        const QDate d = coluna.toDate();
+        return d.isValid() ? d.toString(QStringLiteral("dd")) : QString();
+    }
     default:
         break;
     }

@@ -26,6 +26,16 @@ enum class Escrita {
     Vazio, // always an empty text
 };
 
+// A value kept in words: an amount of money ("cento e um reais ..."), a
+// number ("três") or a date; made from its column's value by the contract
+// entity, as its setter makes it.
+enum class PorExtenso {
+    Nao,
+    Valor,
+    Numero,
+    Data,
+};
+
 struct Tag
 {
     QString tag; // as rich-text generation searches it (ignoring case)
@@ -39,6 +49,7 @@ struct Tag
     QString seta = QStringLiteral(" -> "); // between the tag and its meaning in the list
     QString tabela; // the table of the enrolment's row the value is read from; empty: given by its setter
     QString campo; // that row's column
+    PorExtenso extenso = PorExtenso::Nao; // kept in words, made from the column's value
 };
 
 // The rows the contract page and the document window read for an
@@ -69,8 +80,9 @@ const QList<const Tag *> &daTabela(const QString &tabela);
 
 // The value as it is held, from its column's value in the row (a missing
 // row or column: empty text, 0, no date): a date, a whole number, a decimal
-// or money as the row writes it, and a text as it is, save a date column
-// written as text, which is held as "dd/MM/yyyy" (empty when not given).
+// or money as the row writes it, the due day as "dd", and a text as it is,
+// save a date column written as text, which is held as "dd/MM/yyyy" (empty
+// when not given). Not for a value in words: the entity makes those.
 QVariant lido(const Tag &valor, const QVariant &coluna);
 
 // Replaced by the word processor only: the student's occupation.

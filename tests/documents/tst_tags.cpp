@@ -8,6 +8,7 @@
 #include "Tags.Contrato.h"
 #include "TestSupport.h"
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -159,7 +160,7 @@ private slots:
 
     // A value read from its row is kept as its setter keeps it, so every tag
     // writes the same text either way: dates kept as text, numbers read from
-    // a missing column, money and decimals.
+    // a missing column, money, decimals, the due day and the values in words.
     void lidoComoOSetter()
     {
         using Setter = std::function<void(TClasseContratoAlunos &)>;
@@ -181,13 +182,28 @@ private slots:
                 [](TClasseContratoAlunos &c) { c.getNACIONALIDADE_ALUNO(QStringLiteral("Brasileira")).getNUMERO(0); }},
             {TagsContrato::kMatricula,
                 {{QStringLiteral("VALOR_POR_PARCELA"), QVariant::fromValue(Money::fromString(QStringLiteral("101.5")))},
-                    {QStringLiteral("DURACAO_MEDIA_CURSO"), 1.5}, {QStringLiteral("DATA_TERMINO_CURSO"), d},
-                    {QStringLiteral("QTDE_DIAS_SEMANA"), 3}},
+                    {QStringLiteral("DURACAO_MEDIA_CURSO"), 1.5}, {QStringLiteral("QUANTIDADE_PARCELAS"), 12},
+                    {QStringLiteral("DATA_INICIO_CURSO"), d}, {QStringLiteral("DATA_TERMINO_CURSO"), d.addYears(1)},
+                    {QStringLiteral("VENCIMENTO_A_PARTIR"), d.addDays(6)}, {QStringLiteral("QTDE_DIAS_SEMANA"), 3}},
                 [&](TClasseContratoAlunos &c) {
-                    c.getVALOR_PARCELA(Money::fromString(QStringLiteral("101.5")))
-                        .getVALOR_PARCELA_DESCONTO(Money::fromString(QStringLiteral("101.5")))
+                    const Money parcela = Money::fromString(QStringLiteral("101.5"));
+                    const auto texto = [](const QDate &data) { return data.toString(QStringLiteral("dd/MM/yyyy")); };
+                    c.getVALOR_PARCELA(parcela)
+                        .getVALOR_PARCELA_EXTENSO(parcela)
+                        .getVALOR_PARCELA_DESCONTO(parcela)
+                        .getVALOR_PARCELA_DESCONTO_EXTENSO(parcela)
+                        .getVALOR_TOTAL_PACOTE_EXTENSO(Money())
+                        .getVALOR_PACOTE_DESCONTO_EXTENSO(Money())
                         .getDURACAO_MEDIA_CURSO(1.5)
-                        .getDATA_TEMINO(d)
+                        .getDURACAO_MEDIA_CURSO_EXTENSO(QLocale().toString(1.5))
+                        .getQUANTIDADE_PARCELAS(12)
+                        .getQUANTIDADE_PARCELAS_EXTENSO(12)
+                        .getDATA_INICIO(d)
+                        .getDATA_INICIO_EXTENSO(texto(d))
+                        .getDATA_TEMINO(d.addYears(1))
+                        .getDATA_TEMINO_EXTENSO(texto(d.addYears(1)))
+                        .getVENCIMENTO_A_PARTIR(d.addDays(6))
+                        .getVENCIMENTO_A_PARTIR_EXTENSO(texto(d.addDays(6)))
                         .getQTDEDIASAULAS(3);
                 }},
         };
@@ -202,6 +218,19 @@ private slots:
         }
         TClasseContratoAlunos c;
         QVERIFY_THROWS_EXCEPTION(Exception, c.preencherDe(QStringLiteral("NENHUMA"), {}));
+        // an enrolment without its dates is refused as the setter of a date
+        // in words refuses an empty text
+        const auto erro = [](const std::function<void()> &f) {
+            try {
+                f();
+            } catch (const Exception &e) {
+                return e.message();
+            }
+            return QString();
+        };
+        const QString esperado = erro([&] { c.getDATA_INICIO_EXTENSO(QString()); });
+        QVERIFY(!esperado.isEmpty());
+        QCOMPARE(erro([&] { c.preencherDe(TagsContrato::kMatricula, {}); }), esperado);
     }
 };
 
