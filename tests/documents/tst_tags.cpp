@@ -133,9 +133,9 @@ private slots:
     {
         TestDatabase::fresh();
         int lidos = 0;
-        for (const QString &tabela : {TagsContrato::kMatricula, TagsContrato::kAluno, TagsContrato::kResponsavel,
-                 TagsContrato::kFinanceiro, TagsContrato::kPedagogico, TagsContrato::kContato,
-                 TagsContrato::kRestricoes, TagsContrato::kEmpresa}) {
+        for (const QString &tabela :
+            {TagsContrato::kMatricula, TagsContrato::kAluno, TagsContrato::kResponsavel, TagsContrato::kFinanceiro,
+                TagsContrato::kPedagogico, TagsContrato::kContato, TagsContrato::kRestricoes, TagsContrato::kEmpresa}) {
             SqlDataSet ds;
             ds.setSQL(QStringLiteral("select trim(RDB$FIELD_NAME) as NOME from RDB$RELATION_FIELDS "
                                      "where RDB$RELATION_NAME = :t"));
@@ -148,7 +148,8 @@ private slots:
             const QList<const TagsContrato::Tag *> &valores = TagsContrato::daTabela(tabela);
             QVERIFY2(!valores.isEmpty(), qPrintable(tabela));
             for (const TagsContrato::Tag *t : valores)
-                QVERIFY2(colunas.contains(t->campo), qPrintable(t->valor + QStringLiteral(" <- ") + tabela + u'.' + t->campo));
+                QVERIFY2(colunas.contains(t->campo),
+                    qPrintable(t->valor + QStringLiteral(" <- ") + tabela + u'.' + t->campo));
             lidos += int(valores.size());
         }
         int comFonte = 0;
@@ -173,7 +174,9 @@ private slots:
         const QDate d(2001, 2, 3);
         const QList<Caso> casos{
             {TagsContrato::kResponsavel, {{QStringLiteral("DATA_NASCIMENTO"), d}},
-                [&](TClasseContratoAlunos &c) { c.getDATA_NASCIMENTO_RESPONSAVEL(d).getDATA_CADASTRO_RESPONSAVEL(QDate()); }},
+                [&](TClasseContratoAlunos &c) {
+                    c.getDATA_NASCIMENTO_RESPONSAVEL(d).getDATA_CADASTRO_RESPONSAVEL(QDate());
+                }},
             {TagsContrato::kEmpresa, {{QStringLiteral("DATA_ABERTURA"), d}, {QStringLiteral("NUMERO"), 12}},
                 [&](TClasseContratoAlunos &c) {
                     c.getDATA_ABERTURA(QStringLiteral("03/02/2001")).getNUMERO_EMPRESA(QStringLiteral("12"));
