@@ -359,9 +359,6 @@ QString TClasseContratoAlunos::porExtenso(const TagsContrato::Tag &valor, const 
         return FEntityValorPorExtenso->valorPorExtensoSimples(
             inteiro ? double(coluna.toLongLong()) : local.toDouble(local.toString(coluna.toDouble())));
     }
-    case TagsContrato::PorExtenso::Data:
-        // a date never given is the conversion error of its empty text
-        return FEntityDataPorExtenso->dataPorExtenso(dataDoTexto(coluna.toDate().toString(kFormatoData)));
     case TagsContrato::PorExtenso::Nao:
         break;
     }

@@ -241,7 +241,10 @@ void TFormGerarDocumento::carregarDadosDocumento()
             {TagsContrato::kFinanceiro, fin}, {TagsContrato::kPedagogico, ped}, {TagsContrato::kContato, contato},
             {TagsContrato::kRestricoes, restricoes}, {TagsContrato::kEmpresa, empresa}});
     // the values with a rule of their own
-    d.getVALOR_MATRICULA(decimal(dinheiro(val(m, "VALOR_MATRICULA")).toDouble()))
+    d.getDATA_INICIO_EXTENSO(dataTexto(val(m, "DATA_INICIO_CURSO")))
+        .getDATA_TEMINO_EXTENSO(dataTexto(val(m, "DATA_TERMINO_CURSO")))
+        .getVENCIMENTO_A_PARTIR_EXTENSO(dataTexto(val(m, "VENCIMENTO_A_PARTIR")))
+        .getVALOR_MATRICULA(decimal(dinheiro(val(m, "VALOR_MATRICULA")).toDouble()))
         .getVALOR_MATRICULA_EXTENSO(decimal(dinheiro(val(m, "VALOR_MATRICULA")).toDouble()))
         .getVENCIMENTO_MATRICULA(dataTexto(val(m, "DATA_VENCIMENTO_MATRICULA")))
         .getVENCIMENTO_MATRICULA_EXTENSO(dataTexto(val(m, "DATA_VENCIMENTO_MATRICULA")));

@@ -261,7 +261,10 @@ void TPaginaContrato::preencherDadosContrato()
             {TagsContrato::kFinanceiro, fin}, {TagsContrato::kPedagogico, ped}, {TagsContrato::kContato, contato},
             {TagsContrato::kRestricoes, restricoes}, {TagsContrato::kEmpresa, empresa}});
     // the values with a rule of their own
-    c.getVALOR_MATRICULA(valorMatricula)
+    c.getDATA_INICIO_EXTENSO(dataTexto(m.value(u"DATA_INICIO_CURSO"_s)))
+        .getDATA_TEMINO_EXTENSO(dataTexto(m.value(u"DATA_TERMINO_CURSO"_s)))
+        .getVENCIMENTO_A_PARTIR_EXTENSO(dataTexto(m.value(u"VENCIMENTO_A_PARTIR"_s)))
+        .getVALOR_MATRICULA(valorMatricula)
         .getVENCIMENTO_MATRICULA(dataTexto(m.value(u"DATA_VENCIMENTO_MATRICULA"_s)))
         .getMATERIAIS(materiais)
         .getVALOR_MATERIAIS(totalMateriais)

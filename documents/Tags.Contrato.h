@@ -26,14 +26,15 @@ enum class Escrita {
     Vazio, // always an empty text
 };
 
-// A value kept in words: an amount of money ("cento e um reais ..."), a
-// number ("três") or a date; made from its column's value by the contract
-// entity, as its setter makes it.
+// A value kept in words: an amount of money ("cento e um reais ...") or a
+// number ("três"); made from its column's value by the contract entity, as
+// its setter makes it. The dates in words stay with their setters: the two
+// windows write a date never given differently (the contract page refuses
+// it, the document window writes the old zero date).
 enum class PorExtenso {
     Nao,
     Valor,
     Numero,
-    Data,
 };
 
 struct Tag

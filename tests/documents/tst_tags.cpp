@@ -190,7 +190,6 @@ private slots:
                     {QStringLiteral("VENCIMENTO_A_PARTIR"), d.addDays(6)}, {QStringLiteral("QTDE_DIAS_SEMANA"), 3}},
                 [&](TClasseContratoAlunos &c) {
                     const Money parcela = Money::fromString(QStringLiteral("101.5"));
-                    const auto texto = [](const QDate &data) { return data.toString(QStringLiteral("dd/MM/yyyy")); };
                     c.getVALOR_PARCELA(parcela)
                         .getVALOR_PARCELA_EXTENSO(parcela)
                         .getVALOR_PARCELA_DESCONTO(parcela)
@@ -202,11 +201,8 @@ private slots:
                         .getQUANTIDADE_PARCELAS(12)
                         .getQUANTIDADE_PARCELAS_EXTENSO(12)
                         .getDATA_INICIO(d)
-                        .getDATA_INICIO_EXTENSO(texto(d))
                         .getDATA_TEMINO(d.addYears(1))
-                        .getDATA_TEMINO_EXTENSO(texto(d.addYears(1)))
                         .getVENCIMENTO_A_PARTIR(d.addDays(6))
-                        .getVENCIMENTO_A_PARTIR_EXTENSO(texto(d.addDays(6)))
                         .getQTDEDIASAULAS(3);
                 }},
         };
@@ -221,19 +217,6 @@ private slots:
         }
         TClasseContratoAlunos c;
         QVERIFY_THROWS_EXCEPTION(Exception, c.preencherDe(QStringLiteral("NENHUMA"), {}));
-        // an enrolment without its dates is refused as the setter of a date
-        // in words refuses an empty text
-        const auto erro = [](const std::function<void()> &f) {
-            try {
-                f();
-            } catch (const Exception &e) {
-                return e.message();
-            }
-            return QString();
-        };
-        const QString esperado = erro([&] { c.getDATA_INICIO_EXTENSO(QString()); });
-        QVERIFY(!esperado.isEmpty());
-        QCOMPARE(erro([&] { c.preencherDe(TagsContrato::kMatricula, {}); }), esperado);
     }
 };
 
