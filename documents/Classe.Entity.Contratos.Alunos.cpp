@@ -27,6 +27,15 @@ const QString kFormatoData = u"dd/MM/yyyy"_s;
 
 QDate lerData(const QString &texto) { return QDate::fromString(texto.trimmed(), kFormatoData); }
 
+// A date typed as text, in words; a text that is no date is the conversion error.
+QDate dataDoTexto(const QString &texto)
+{
+    const QDate d = lerData(texto);
+    if (!d.isValid())
+        throw Exception(u"'"_s + texto + u"' não é uma data válida"_s);
+    return d;
+}
+
 [[noreturn]] void recusar(const QString &texto)
 {
     Msg::error(texto);
@@ -323,6 +332,39 @@ iCadastroGerarContrado &TClasseContratoAlunos::definir(const char *setter, const
     return guardar(linha->valor, valor);
 }
 
+iCadastroGerarContrado &TClasseContratoAlunos::preencherDe(const QString &tabela, const QVariantHash &linha)
+{
+    const QList<const TagsContrato::Tag *> &valores = TagsContrato::daTabela(tabela);
+    if (valores.isEmpty())
+        throw Exception(u"ERRO! Nenhum valor do contrato é lido de "_s + tabela);
+    for (const TagsContrato::Tag *t : valores) {
+        const QVariant coluna = linha.value(t->campo);
+        guardar(t->valor,
+            t->extenso == TagsContrato::PorExtenso::Nao ? TagsContrato::lido(*t, coluna) : porExtenso(*t, coluna));
+    }
+    return *this;
+}
+
+QString TClasseContratoAlunos::porExtenso(const TagsContrato::Tag &valor, const QVariant &coluna) const
+{
+    switch (valor.extenso) {
+    case TagsContrato::PorExtenso::Valor:
+        return FEntityValorPorExtenso->ValorPorExtenso(coluna.value<Money>());
+    case TagsContrato::PorExtenso::Numero: {
+        // a whole number as it is; a decimal as the windows have always
+        // handed it to its setter, as text with six significant digits
+        const int tipo = coluna.metaType().id();
+        const bool inteiro = tipo == QMetaType::Int || tipo == QMetaType::LongLong || tipo == QMetaType::Short;
+        const QLocale local;
+        return FEntityValorPorExtenso->valorPorExtensoSimples(
+            inteiro ? double(coluna.toLongLong()) : local.toDouble(local.toString(coluna.toDouble())));
+    }
+    case TagsContrato::PorExtenso::Nao:
+        break;
+    }
+    return coluna.toString();
+}
+
 bool TClasseContratoAlunos::verificarContrato(int matricula)
 {
     FInserir = false;
@@ -550,16 +592,6 @@ iCadastroGerarContrado &TClasseContratoAlunos::getQUANTIDADE_PARCELAS_EXTENSO(in
     return definir(__func__, FEntityValorPorExtenso->valorPorExtensoSimples(double(valor)));
 }
 
-namespace {
-// A date typed as text, in words; a text that is no date is the conversion error.
-QDate dataDoTexto(const QString &texto)
-{
-    const QDate d = lerData(texto);
-    if (!d.isValid())
-        throw Exception(u"'"_s + texto + u"' não é uma data válida"_s);
-    return d;
-}
-} // namespace
 
 iCadastroGerarContrado &TClasseContratoAlunos::getDATA_INICIO_EXTENSO(const QString &valor)
 {

@@ -12,6 +12,9 @@ class iObterDataHoraPorExtenso;
 namespace Colunas {
 class Tabela;
 }
+namespace TagsContrato {
+struct Tag;
+}
 
 // The contract values of one enrolment at a time: the window that owns it
 // fills it again for each contract, so every value a generation shows is the
@@ -36,6 +39,7 @@ public:
     // Keeps a setter's value under the name its row in the table of contract
     // values gives (TagsContrato::doSetter): every setter stores through it.
     iCadastroGerarContrado &definir(const char *setter, const QVariant &valor);
+    iCadastroGerarContrado &preencherDe(const QString &tabela, const QVariantHash &linha) override;
 
     // The word-processor contract: what it searches and writes, in its order.
     QList<DocumentoWord::Troca> trocasWord() const;
@@ -235,6 +239,8 @@ private:
     Registros &registros();
     std::unique_ptr<Registros> FRegistros;
 
+    // A value in words, made from its column's value as its setter makes it.
+    QString porExtenso(const TagsContrato::Tag &valor, const QVariant &coluna) const;
     std::shared_ptr<iObterValorPorExtenso> FEntityValorPorExtenso;
     std::shared_ptr<iObterDataHoraPorExtenso> FEntityDataPorExtenso;
     QHash<QString, QVariant> FValores; // by the value's name

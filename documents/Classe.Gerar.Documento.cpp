@@ -99,6 +99,12 @@ DataSet &TClasseEntityGerarDucumento::localizarRestricoesMedicas(int matricula)
     return ler(Restricoes, u"select * from RESTRICOES_MEDICAS where ID_MATRICULA = :id order by ID"_s, matricula);
 }
 
+iGerarDocumento &TClasseEntityGerarDucumento::preencherDe(const QString &tabela, const QVariantHash &linha)
+{
+    FValores.preencherDe(tabela, linha);
+    return *this;
+}
+
 iGerarDocumento &TClasseEntityGerarDucumento::gerarDocumento(QTextEdit *editor)
 {
     FValores.gerarContrato(editor);

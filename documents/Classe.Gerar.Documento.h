@@ -43,6 +43,10 @@ public:
     virtual DataSet &localizarContatoAdicional(int matricula) = 0;
     virtual DataSet &localizarRestricoesMedicas(int matricula) = 0;
 
+    // Every value read from a row of that table, as the contract reads it
+    // (iCadastroGerarContrado::preencherDe).
+    virtual iGerarDocumento &preencherDe(const QString &tabela, const QVariantHash &linha) = 0;
+
     // The values, in the contract's order. The text setters of the fee, the
     // dates in words, the duration in words and the company number raise on
     // a text that does not convert.
@@ -231,6 +235,7 @@ public:
     DataSet &localizarResponsavelPedagogico(int matricula) override;
     DataSet &localizarContatoAdicional(int matricula) override;
     DataSet &localizarRestricoesMedicas(int matricula) override;
+    iGerarDocumento &preencherDe(const QString &tabela, const QVariantHash &linha) override;
     iGerarDocumento &getNUMERO_CONTRATO(const QString &valor) override;
     iGerarDocumento &getID_ALUNO(int valor) override;
     iGerarDocumento &getNOME_ALUNO(const QString &valor) override;

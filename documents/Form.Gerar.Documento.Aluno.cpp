@@ -13,6 +13,7 @@
 #include "GridModel.h"
 #include "Painel.Texto.Rico.h"
 #include "Sinais.h"
+#include "Tags.Contrato.h"
 #include "Valores.Documento.h"
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -230,49 +231,27 @@ void TFormGerarDocumento::carregarDadosDocumento()
     }
     auto txt = [](const QVariantHash &h, const char *c) { return h.value(QLatin1String(c)).toString(); };
     auto val = [](const QVariantHash &h, const char *c) { return h.value(QLatin1String(c)); };
-    const double duracao = val(m, "DURACAO_MEDIA_CURSO").toDouble();
     d.getNUMERO_CONTRATO(txt(m, "NUMERO_CONTRATO"))
         .getID_ALUNO(val(m, "ID_ALUNO").toInt())
         .getNOME_ALUNO(txt(m, "NOME_ALUNO"))
         .getID_MATRICULA(val(m, "ID").toInt())
-        .getDATA_MATRICULA(val(m, "DATA_MATRICULA").toDate())
-        .getPACOTE_ESCOLHIDO(txt(m, "PACOTE"))
-        .getVALOR_TOTAL_PACOTE(dinheiro(val(m, "VALOR_TOTAL_PACOTE")))
-        .getVALOR_TOTAL_PACOTE_EXTENSO(dinheiro(val(m, "VALOR_TOTAL_PACOTE")))
-        .getVALOR_PACOTE_DESCONTO(dinheiro(val(m, "VALOR_TOTAL_PACOTE_DESCONTO")))
-        .getVALOR_PACOTE_DESCONTO_EXTENSO(dinheiro(val(m, "VALOR_TOTAL_PACOTE_DESCONTO")))
-        .getVALOR_PARCELA(dinheiro(val(m, "VALOR_POR_PARCELA")))
-        .getVALOR_PARCELA_EXTENSO(dinheiro(val(m, "VALOR_POR_PARCELA")))
-        .getVALOR_PARCELA_DESCONTO(dinheiro(val(m, "VALOR_POR_PARCELA")))
-        .getVALOR_PARCELA_DESCONTO_EXTENSO(dinheiro(val(m, "VALOR_POR_PARCELA")))
-        .getQUANTIDADE_PARCELAS(val(m, "QUANTIDADE_PARCELAS").toInt())
-        .getQUANTIDADE_PARCELAS_EXTENSO(val(m, "QUANTIDADE_PARCELAS").toInt())
-        .getDATA_INICIO(val(m, "DATA_INICIO_CURSO").toDate())
-        .getDATA_TEMINO(val(m, "DATA_TERMINO_CURSO").toDate())
-        .getVENCIMENTO_A_PARTIR(val(m, "VENCIMENTO_A_PARTIR").toDate())
-        .getDATA_INICIO_EXTENSO(dataTexto(val(m, "DATA_INICIO_CURSO")))
+        .getPACOTE_ESCOLHIDO(txt(m, "PACOTE"));
+    ValoresDocumento::preencherLinhas(d,
+        {{TagsContrato::kMatricula, m}, {TagsContrato::kAluno, aluno}, {TagsContrato::kResponsavel, resp},
+            {TagsContrato::kFinanceiro, fin}, {TagsContrato::kPedagogico, ped}, {TagsContrato::kContato, contato},
+            {TagsContrato::kRestricoes, restricoes}, {TagsContrato::kEmpresa, empresa}});
+    // the values with a rule of their own
+    d.getDATA_INICIO_EXTENSO(dataTexto(val(m, "DATA_INICIO_CURSO")))
         .getDATA_TEMINO_EXTENSO(dataTexto(val(m, "DATA_TERMINO_CURSO")))
         .getVENCIMENTO_A_PARTIR_EXTENSO(dataTexto(val(m, "VENCIMENTO_A_PARTIR")))
-        .getDURACAO_MEDIA_CURSO(duracao)
-        .getDURACAO_MEDIA_CURSO_EXTENSO(QLocale().toString(duracao))
-        .getSITUACAO_MATRICULA(txt(m, "SITAUCAO_MATRICULA"))
-        .getID_CONSULTOR(val(m, "ID_CONSULTOR").toInt())
-        .getCONSULTOR(txt(m, "CONSULTOR"))
         .getVALOR_MATRICULA(decimal(dinheiro(val(m, "VALOR_MATRICULA")).toDouble()))
         .getVALOR_MATRICULA_EXTENSO(decimal(dinheiro(val(m, "VALOR_MATRICULA")).toDouble()))
         .getVENCIMENTO_MATRICULA(dataTexto(val(m, "DATA_VENCIMENTO_MATRICULA")))
-        .getVENCIMENTO_MATRICULA_EXTENSO(dataTexto(val(m, "DATA_VENCIMENTO_MATRICULA")))
-        .getQTDEDIASAULAS(val(m, "QTDE_DIAS_SEMANA").toInt())
-        .getQTDEHORASAULAS(val(m, "QTDE_HORAS_SEMANA").toInt());
-    ValoresDocumento::preencherAluno(d, aluno);
-    ValoresDocumento::preencherResponsavel(d, resp);
+        .getVENCIMENTO_MATRICULA_EXTENSO(dataTexto(val(m, "DATA_VENCIMENTO_MATRICULA")));
     ValoresDocumento::preencherTurmas(
         d, ValoresDocumento::turmas(turmasLinhas), ValoresDocumento::modulos(modulosLinhas));
     d.getMATERIAIS(materiais).getVALOR_MATERIAIS(totalMateriais).getQUANTIDADE_MATERIAIS(quantidadeMateriais);
-    ValoresDocumento::preencherEmpresa(d, empresa);
-    // the financial guardian, then the pedagogical one; a missing row gives
-    // empty texts and the number 0
+    // the guardians' house numbers: a missing row gives the number 0
     const auto numero = [&](const QVariantHash &g) { return QString::number(val(g, "NUMERO").toInt()); };
-    ValoresDocumento::preencherResponsaveis(d, fin, numero(fin), ped, numero(ped));
-    ValoresDocumento::preencherContatoERestricoes(d, contato, restricoes);
+    d.getNUMERO_RESP_FINANCEIRO(numero(fin)).getNUMERO_RESP_PEDAGOGICO(numero(ped));
 }

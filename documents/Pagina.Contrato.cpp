@@ -12,6 +12,7 @@
 #include "Painel.Texto.Rico.h"
 #include "Servicos.h"
 #include "Sinais.h"
+#include "Tags.Contrato.h"
 #include "Valores.Documento.h"
 #include <QColorDialog>
 #include <QFileInfo>
@@ -254,36 +255,17 @@ void TPaginaContrato::preencherDadosContrato()
         .getID_ALUNO(m.value(u"ID_ALUNO"_s).toInt())
         .getNOME_ALUNO(txt(m, "NOME_ALUNO"))
         .getID_MATRICULA(m.value(u"ID"_s).toInt())
-        .getDATA_MATRICULA(m.value(u"DATA_MATRICULA"_s).toDate());
-    ValoresDocumento::preencherAluno(c, aluno);
-    ValoresDocumento::preencherResponsavel(c, resp);
-    c.getPARENTESCO_RESPONSAVEL(txt(resp, "PARENTESCO"))
-        .getPACOTE_ESCOLHIDO(txt(m, "PACOTE"))
-        .getVALOR_TOTAL_PACOTE(dinheiro(m.value(u"VALOR_TOTAL_PACOTE"_s)))
-        .getVALOR_TOTAL_PACOTE_EXTENSO(dinheiro(m.value(u"VALOR_TOTAL_PACOTE"_s)))
-        .getVALOR_PACOTE_DESCONTO(dinheiro(m.value(u"VALOR_TOTAL_PACOTE_DESCONTO"_s)))
-        .getVALOR_PACOTE_DESCONTO_EXTENSO(dinheiro(m.value(u"VALOR_TOTAL_PACOTE_DESCONTO"_s)))
-        .getVALOR_PARCELA(dinheiro(m.value(u"VALOR_POR_PARCELA"_s)))
-        .getVALOR_PARCELA_EXTENSO(dinheiro(m.value(u"VALOR_POR_PARCELA"_s)))
-        .getVALOR_PARCELA_DESCONTO(dinheiro(m.value(u"VALOR_POR_PARCELA"_s)))
-        .getVALOR_PARCELA_DESCONTO_EXTENSO(dinheiro(m.value(u"VALOR_POR_PARCELA"_s)))
-        .getQUANTIDADE_PARCELAS(m.value(u"QUANTIDADE_PARCELAS"_s).toInt())
-        .getQUANTIDADE_PARCELAS_EXTENSO(m.value(u"QUANTIDADE_PARCELAS"_s).toInt())
-        .getDATA_INICIO(m.value(u"DATA_INICIO_CURSO"_s).toDate())
-        .getDATA_INICIO_EXTENSO(dataTexto(m.value(u"DATA_INICIO_CURSO"_s)))
-        .getDATA_TEMINO(m.value(u"DATA_TERMINO_CURSO"_s).toDate())
+        .getPACOTE_ESCOLHIDO(txt(m, "PACOTE"));
+    ValoresDocumento::preencherLinhas(c,
+        {{TagsContrato::kMatricula, m}, {TagsContrato::kAluno, aluno}, {TagsContrato::kResponsavel, resp},
+            {TagsContrato::kFinanceiro, fin}, {TagsContrato::kPedagogico, ped}, {TagsContrato::kContato, contato},
+            {TagsContrato::kRestricoes, restricoes}, {TagsContrato::kEmpresa, empresa}});
+    // the values with a rule of their own
+    c.getDATA_INICIO_EXTENSO(dataTexto(m.value(u"DATA_INICIO_CURSO"_s)))
         .getDATA_TEMINO_EXTENSO(dataTexto(m.value(u"DATA_TERMINO_CURSO"_s)))
-        .getVENCIMENTO_A_PARTIR(m.value(u"VENCIMENTO_A_PARTIR"_s).toDate())
         .getVENCIMENTO_A_PARTIR_EXTENSO(dataTexto(m.value(u"VENCIMENTO_A_PARTIR"_s)))
-        .getDURACAO_MEDIA_CURSO(m.value(u"DURACAO_MEDIA_CURSO"_s).toDouble())
-        .getDURACAO_MEDIA_CURSO_EXTENSO(QLocale().toString(m.value(u"DURACAO_MEDIA_CURSO"_s).toDouble()))
-        .getSITUACAO_MATRICULA(txt(m, "SITAUCAO_MATRICULA"))
-        .getID_CONSULTOR(m.value(u"ID_CONSULTOR"_s).toInt())
-        .getCONSULTOR(txt(m, "CONSULTOR"))
         .getVALOR_MATRICULA(valorMatricula)
         .getVENCIMENTO_MATRICULA(dataTexto(m.value(u"DATA_VENCIMENTO_MATRICULA"_s)))
-        .getQTDEDIASAULAS(m.value(u"QTDE_DIAS_SEMANA"_s).toInt())
-        .getQTDEHORASAULAS(m.value(u"QTDE_HORAS_SEMANA"_s).toInt())
         .getMATERIAIS(materiais)
         .getVALOR_MATERIAIS(totalMateriais)
         .getQUANTIDADE_MATERIAIS(quantidadeMateriais);
@@ -292,15 +274,13 @@ void TPaginaContrato::preencherDadosContrato()
             u"select DIAS, HORARIOS, TURMA, SALA from MATRICULAS_TURMAS where ID_MATRICULA = :m order by ID"_s, p)),
         ValoresDocumento::modulos(
             linhas(u"select MODULO from MATRICULA_MODULO where ID_MATRICULA = :m order by ID"_s, p)));
-    ValoresDocumento::preencherEmpresa(c, empresa);
     // an enrolment fee without a due date has no date to write in words
     if (m.value(u"DATA_VENCIMENTO_MATRICULA"_s).toDate().isValid())
         c.getVENCIMENTO_MATRICULA_EXTENSO(dataTexto(m.value(u"DATA_VENCIMENTO_MATRICULA"_s)));
     if (!valorMatricula.isEmpty())
         c.getVALOR_MATRICULA_EXTENSO(valorMatricula);
-    // the financial guardian, then the pedagogical one
-    ValoresDocumento::preencherResponsaveis(c, fin, txt(fin, "NUMERO"), ped, txt(ped, "NUMERO"));
-    ValoresDocumento::preencherContatoERestricoes(c, contato, restricoes);
+    // the guardians' house numbers as the enrolment's row holds them
+    c.getNUMERO_RESP_FINANCEIRO(txt(fin, "NUMERO")).getNUMERO_RESP_PEDAGOGICO(txt(ped, "NUMERO"));
 }
 
 void TPaginaContrato::gerarContrato()

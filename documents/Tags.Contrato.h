@@ -2,13 +2,15 @@
 // The values of a contract and the tags a contract template or a document
 // model is written with, in one table: each value's tag, its name, how it is
 // written (its kind), what the word-processor generation searches instead,
-// the DADOS_CONTRATOS column that keeps it, the setter that gives it and its
-// meaning in the tag list window. The contract entity's setters keep a value
+// the DADOS_CONTRATOS column that keeps it, the setter that gives it, the
+// column of the enrolment's reading it comes from and its meaning in the tag
+// list window. The contract entity's setters keep a value
 // under the name of their row, the rich-text and word-processor generations
 // write each row's value in its kind, and the tag list window lists the rows
 // that have a meaning. Generation replaces the tags in this order.
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 namespace TagsContrato {
 
@@ -24,6 +26,17 @@ enum class Escrita {
     Vazio, // always an empty text
 };
 
+// A value kept in words: an amount of money ("cento e um reais ...") or a
+// number ("três"); made from its column's value by the contract entity, as
+// its setter makes it. The dates in words stay with their setters: the two
+// windows write a date never given differently (the contract page refuses
+// it, the document window writes the old zero date).
+enum class PorExtenso {
+    Nao,
+    Valor,
+    Numero,
+};
+
 struct Tag
 {
     QString tag; // as rich-text generation searches it (ignoring case)
@@ -35,7 +48,21 @@ struct Tag
     QString descricao; // its meaning in the tag list window; empty: not listed
     bool grupo = false; // the tag list window leaves a blank line before it
     QString seta = QStringLiteral(" -> "); // between the tag and its meaning in the list
+    QString tabela; // the table of the enrolment's row the value is read from; empty: given by its setter
+    QString campo; // that row's column
+    PorExtenso extenso = PorExtenso::Nao; // kept in words, made from the column's value
 };
+
+// The rows the contract page and the document window read for an
+// enrolment, each giving the values whose source it is.
+inline const QString kMatricula = QStringLiteral("MATRICULA");
+inline const QString kAluno = QStringLiteral("CADASTRO_ALUNO");
+inline const QString kResponsavel = QStringLiteral("RESPONSAVEL_ALUNO");
+inline const QString kFinanceiro = QStringLiteral("RESPONSAVEL_FINANCEIRO");
+inline const QString kPedagogico = QStringLiteral("RESPONSAVEL_PEDAGOGICO");
+inline const QString kContato = QStringLiteral("CONTATO_ADICIONAL");
+inline const QString kRestricoes = QStringLiteral("RESTRICOES_MEDICAS");
+inline const QString kEmpresa = QStringLiteral("DADOS_EMPRESA");
 
 // Every value in tag order (a value without a tag among them changes no
 // replacement order).
@@ -47,6 +74,17 @@ const Tag *doSetter(const QString &setter);
 
 // Every tag in replacement order (the values that have one).
 const QList<Tag> &todas();
+
+// The values read from a row of that table, in table order; empty for a
+// table no value is read from.
+const QList<const Tag *> &daTabela(const QString &tabela);
+
+// The value as it is held, from its column's value in the row (a missing
+// row or column: empty text, 0, no date): a date, a whole number, a decimal
+// or money as the row writes it, the due day as "dd", and a text as it is,
+// save a date column written as text, which is held as "dd/MM/yyyy" (empty
+// when not given). Not for a value in words: the entity makes those.
+QVariant lido(const Tag &valor, const QVariant &coluna);
 
 // Replaced by the word processor only: the student's occupation.
 inline const QString kProfissao = QStringLiteral("<PROFISSAO>");

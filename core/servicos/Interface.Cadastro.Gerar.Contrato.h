@@ -7,6 +7,7 @@
 #include "Money.h"
 #include <QDate>
 #include <QString>
+#include <QVariantHash>
 
 class GridModel;
 class QLineEdit;
@@ -55,6 +56,12 @@ public:
     // Nothing: kept for the callers that chain it.
     virtual iCadastroGerarContrado &exportar() = 0;
     virtual iCadastroGerarContrado &returnClientDataSet() = 0;
+
+    // Every value read from a row of that table (MATRICULA, CADASTRO_ALUNO,
+    // RESPONSAVEL_ALUNO, ...), each from its own column, as its setter would
+    // keep it; the values with a check or a conversion go through their
+    // setters. A table no value is read from raises.
+    virtual iCadastroGerarContrado &preencherDe(const QString &tabela, const QVariantHash &linha) = 0;
 
     // The values, in the order the contract page fills them.
     virtual iCadastroGerarContrado &getID(int valor) = 0;

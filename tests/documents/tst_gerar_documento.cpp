@@ -9,6 +9,7 @@
 #include "Form.Localizar.h"
 #include "Sessao.h"
 #include "TestSupport.h"
+#include "UClasse.Data.Por.Extenso.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -141,6 +142,24 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(gerar(modelo), esperado.contains(u"%1"_s) ? esperado.arg(nome) : esperado);
+    }
+
+    // An enrolment without its course dates: the window writes them, in
+    // figures and in words, as the old zero date, where the contract page
+    // refuses them; the dates in words keep each window's own rule.
+    void datasNuncaDadas()
+    {
+        preparar();
+        if (QTest::currentTestFailed())
+            return;
+        TestDatabase::exec(u"update MATRICULA set DATA_INICIO_CURSO = null, DATA_TERMINO_CURSO = null where ID = "_s
+            + QString::number(matricula));
+        const QDate zero(1899, 12, 30);
+        const QString extenso = TObterDataHoraPorExtenso::New()->dataPorExtenso(zero);
+        QVERIFY(!extenso.isEmpty());
+        const QString figuras = zero.toString(u"dd/MM/yyyy"_s);
+        QCOMPARE(gerar(u"<DATA_INICIO>|<DATA_INICIO_EXTENSO>|<DATA_TERMINO_EXTENSO>"_s),
+            figuras + u'|' + extenso + u'|' + extenso);
     }
 
     // A model clicked in the list is loaded and generated; the log line names
