@@ -25,11 +25,22 @@ QStringList pedacos(const QString &texto);
 // first screen at once.
 constexpr int kMaximoCandidatos = 500;
 
-// The ids of the rows (students or guardians) whose name holds every piece
-// of the text, in no order: the only rows that can match it anywhere. None
+// The most rows of one piece read when every counted piece is in more
+// names than kMaximoCandidatos: past that the plain search is the cheaper.
+constexpr int kMaximoLidos = 5000;
+
+// Whether a piece joins two words: a letter, a blank, a letter ("A D" of
+// "VIEIRA DIAS").
+bool ehJuncao(const QString &pedaco);
+
+// The ids of rows (students or guardians), in no order, among which are
+// all the rows whose name holds the text: those whose name holds every
+// piece of the text, or, when every piece is in many names, those whose
+// name holds the text itself (see emComum in the source). None
 // (std::nullopt) when the pieces cannot help: a text of fewer than three
-// characters, or one whose rarest piece is in more than kMaximoCandidatos
-// names.
+// characters, or one so common that more than kMaximoCandidatos names
+// hold it, or whose rows could not be told apart within kMaximoLidos
+// reads.
 std::optional<QList<int>> candidatos(Origem origem, const QString &texto);
 
 // "ID IN (1, 2, 3)" for a key column, or "ID IS NULL" (no row) when there
