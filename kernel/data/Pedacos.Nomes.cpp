@@ -5,6 +5,7 @@
 #include "Firebird.h"
 #include <QSet>
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace PedacosNomes {
@@ -22,7 +23,8 @@ QString letraDaOrigem(Origem origem) { return origem == Origem::Aluno ? QStringL
 // comes back is only the names that match. The reading stops past
 // kMaximoLidos rows, and more than kMaximoCandidatos matches are too many
 // to list: the plain search then fills its first screen quickly anyway.
-std::optional<QList<int>> emComum(Origem origem, const QString &texto, const QStringList &lista, Fb::Transacao &t)
+std::optional<QList<int>> emComum(
+    Origem origem, const QString &texto, const QStringList &lista, int bastam, Fb::Transacao &t)
 {
     qsizetype guia = lista.size() / 2;
     for (qsizetype i = 0; i < lista.size(); ++i)
@@ -55,6 +57,11 @@ std::optional<QList<int>> emComum(Origem origem, const QString &texto, const QSt
             if (ids.size() > kMaximoCandidatos)
                 return std::nullopt;
         }
+    }
+    // These are the matches themselves: the newest are the ones shown.
+    if (bastam > 0 && ids.size() > bastam) {
+        std::sort(ids.begin(), ids.end(), std::greater<int>());
+        ids.resize(bastam);
     }
     return ids;
 }
@@ -117,7 +124,7 @@ bool ehJuncao(const QString &pedaco)
         && !QChar::isSpace(letras.at(2));
 }
 
-std::optional<QList<int>> candidatos(Origem origem, const QString &texto)
+std::optional<QList<int>> candidatos(Origem origem, const QString &texto, int bastam)
 {
     const QStringList lista = pedacos(texto);
     if (lista.isEmpty())
@@ -160,7 +167,7 @@ std::optional<QList<int>> candidatos(Origem origem, const QString &texto)
     if (menor == 0)
         return QList<int>{};
     if (menor > kMaximoCandidatos)
-        return emComum(origem, texto, lista, t);
+        return emComum(origem, texto, lista, bastam, t);
 
     // The rarest piece's rows, each kept if its name holds every other piece
     // too, the rarer ones asked first so that most rows fail early.

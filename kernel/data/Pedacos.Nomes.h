@@ -20,16 +20,16 @@ enum class Origem { Aluno, Responsavel };
 // look-up, never a wrong answer.
 QStringList pedacos(const QString &texto);
 
-// The most rows a search reads by piece: a text whose rarest piece is in
-// more names than this is common enough for the plain search to fill its
-// first screen at once.
+// How far each piece is counted, and the most candidates a search lists:
+// a text in more names than this is common enough for the plain search to
+// fill its first screen at once.
 constexpr int kMaximoCandidatos = 500;
 
 // The most rows of one piece read when every counted piece is in more
 // names than kMaximoCandidatos: past that the plain search is the cheaper.
 constexpr int kMaximoLidos = 5000;
 
-// Whether a piece joins two words: a letter, a blank, a letter ("A D" of
+// Whether a piece joins two words: a sign, a blank, a sign ("A D" of
 // "VIEIRA DIAS").
 bool ehJuncao(const QString &pedaco);
 
@@ -40,8 +40,10 @@ bool ehJuncao(const QString &pedaco);
 // (std::nullopt) when the pieces cannot help: a text of fewer than three
 // characters, or one so common that more than kMaximoCandidatos names
 // hold it, or whose rows could not be told apart within kMaximoLidos
-// reads.
-std::optional<QList<int>> candidatos(Origem origem, const QString &texto);
+// reads. A caller that shows only the newest `bastam` rows, each row at
+// least one line, newest first, may say so: rows found to hold the text
+// itself are then cut to the newest `bastam` (0 keeps them all).
+std::optional<QList<int>> candidatos(Origem origem, const QString &texto, int bastam = 0);
 
 // "ID IN (1, 2, 3)" for a key column, or "ID IS NULL" (no row) when there
 // are none. The ids are the database's own integers, never typed text.

@@ -212,16 +212,17 @@ QSet<int> idsComOsPedacos(PedacosNomes::Origem origem, const QString &texto)
     return idsDe(sql, params);
 }
 
-// 1 400 students, each word of their names in 700 of them (more than the
-// pieces are counted to), some words together in few: "VIEIRA DIAS" in 28,
-// "COSTA LIMA" in none, "DIAS VIEIRA" in one. Each has a guardian of the
+// 1 600 students, each word of their names in 600 of them or more (more
+// than the pieces are counted to), some words together in fewer:
+// "VIEIRA DIAS" in 200 (more than a first screen), "COSTA LIMA" in none,
+// "DIAS VIEIRA" in one. Each has a guardian of the
 // same name.
 void multidaoDeNomes()
 {
     TestDatabase::exec(QStringLiteral(
         "execute block as declare i integer = 1; declare a integer; declare nome varchar(100); "
-        "begin while (i <= 1400) do begin "
-        "nome = iif(mod(i, 2) = 0, 'ANA', 'JOÃO') || iif(mod(i, 4) < 2, ' VIEIRA ' || iif(mod(i, 100) < 2, "
+        "begin while (i <= 1600) do begin "
+        "nome = iif(mod(i, 2) = 0, 'ANA', 'JOÃO') || iif(mod(i, 4) < 2, ' VIEIRA ' || iif(mod(i, 16) < 2, "
         "'DIAS', 'LIMA'), ' COSTA DIAS'); "
         "insert into CADASTRO_ALUNO (ID, NOME) values (next value for GEN_CADASTRO_ALUNO_ID, :nome) "
         "returning ID into :a; "
