@@ -14,6 +14,11 @@ namespace {
 
 QString letraDaOrigem(Origem origem) { return origem == Origem::Aluno ? QStringLiteral("A") : QStringLiteral("R"); }
 
+// The newest names looked at first, and how many of them holding the text
+// make it common enough for the plain search.
+constexpr int kJanela = 2000;
+constexpr int kDensos = 50;
+
 // Every counted piece is in many names, yet together they may be in few
 // ("VIEIRA" and "DIAS" are each in thousands, "VIEIRA DIAS" in a few
 // hundred). The rows of one piece are read, a piece joining two words when
@@ -35,6 +40,24 @@ std::optional<QList<int>> emComum(
     const QString padrao = TclasseQuery::padraoContem(texto);
     const QString tabela =
         origem == Origem::Aluno ? QStringLiteral("CADASTRO_ALUNO") : QStringLiteral("RESPONSAVEL_ALUNO");
+    // A text held by many of the newest names ("maria clara", "mar") fills
+    // the plain search's first screen within those names, long before a
+    // piece's rows are read: a look at the newest kJanela names decides.
+    {
+        Fb::Comando c(t,
+            QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST %1 1 AS U FROM %2 WHERE ID > (SELECT MAX(ID) - %3 "
+                           "FROM %2) AND NOME LIKE CAST(:v AS VARCHAR(%4)) ESCAPE '\\')")
+                .arg(kDensos)
+                .arg(tabela)
+                .arg(kJanela)
+                .arg(Colunas::caracteres(padrao)),
+            {{QStringLiteral("v"), padrao}});
+        c.executar();
+        QVector<QVariant> contagem;
+        if (c.proxima(contagem) && contagem.at(0).toInt() >= kDensos)
+            return std::nullopt;
+        c.fechar();
+    }
     const QString sql =
         QStringLiteral("SELECT FIRST %1 P.ID_LINHA, IIF(EXISTS (SELECT 1 FROM %2 N WHERE N.ID = P.ID_LINHA "
                        "AND N.NOME LIKE CAST(:v AS VARCHAR(%3)) ESCAPE '\\'), 1, 0) "
@@ -141,7 +164,7 @@ std::optional<QList<int>> candidatos(Origem origem, const QString &texto, int ba
     for (const qsizetype i : contados)
         contagens << QStringLiteral("(SELECT COUNT(*) FROM (SELECT FIRST %1 1 AS U FROM PEDACOS_NOMES "
                                     "WHERE ORIGEM = :o AND PEDACO = :p%2))")
-                         .arg(kMaximoCandidatos + 1)
+                         .arg(kContagem + 1)
                          .arg(i);
     QVector<QVariant> linha;
     QList<qint64> quantos(lista.size(), std::numeric_limits<qint64>::max());
@@ -166,7 +189,7 @@ std::optional<QList<int>> candidatos(Origem origem, const QString &texto, int ba
     const qint64 menor = quantos.at(ordem.first());
     if (menor == 0)
         return QList<int>{};
-    if (menor > kMaximoCandidatos)
+    if (menor > kContagem)
         return emComum(origem, texto, lista, bastam, t);
 
     // The rarest piece's rows, each kept if its name holds every other piece

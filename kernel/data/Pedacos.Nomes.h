@@ -20,14 +20,21 @@ enum class Origem { Aluno, Responsavel };
 // look-up, never a wrong answer.
 QStringList pedacos(const QString &texto);
 
-// How far each piece is counted, and the most candidates a search lists:
-// a text in more names than this is common enough for the plain search to
-// fill its first screen at once.
+// The most candidates a search lists: a text in more names than this is
+// common enough for the plain search to fill its first screen at once.
 constexpr int kMaximoCandidatos = 500;
 
+// How far each counted piece is counted. A piece in no more names than
+// this is read and the other pieces looked up per row; counting further
+// would cost as much as reading a common piece's rows.
+constexpr int kContagem = 100;
+
 // The most rows of one piece read when every counted piece is in more
-// names than kMaximoCandidatos: past that the plain search is the cheaper.
-constexpr int kMaximoLidos = 5000;
+// names than kContagem. Each row read costs about what one name
+// costs the plain search, which reads every name when few match (and stops
+// early when many do, as the reading by piece does past
+// kMaximoCandidatos matches), so the bound is generous.
+constexpr int kMaximoLidos = 20000;
 
 // Whether a piece joins two words: a sign, a blank, a sign ("A D" of
 // "VIEIRA DIAS").

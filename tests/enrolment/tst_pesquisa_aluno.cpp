@@ -212,18 +212,18 @@ QSet<int> idsComOsPedacos(PedacosNomes::Origem origem, const QString &texto)
     return idsDe(sql, params);
 }
 
-// 1 600 students, each word of their names in 600 of them or more (more
+// 2 400 students, each word of their names in 1 000 of them or more (more
 // than the pieces are counted to), some words together in fewer:
-// "VIEIRA DIAS" in 200 (more than a first screen), "COSTA LIMA" in none,
-// "DIAS VIEIRA" in one. Each has a guardian of the
+// "VIEIRA DIAS" in 200 (more than a first screen, and none of them among
+// the newest 2 000 names), "COSTA LIMA" in none, "DIAS VIEIRA" in one. Each has a guardian of the
 // same name.
 void multidaoDeNomes()
 {
     TestDatabase::exec(QStringLiteral(
         "execute block as declare i integer = 1; declare a integer; declare nome varchar(100); "
-        "begin while (i <= 1600) do begin "
-        "nome = iif(mod(i, 2) = 0, 'ANA', 'JOÃO') || iif(mod(i, 4) < 2, ' VIEIRA ' || iif(mod(i, 16) < 2, "
-        "'DIAS', 'LIMA'), ' COSTA DIAS'); "
+        "begin while (i <= 2400) do begin "
+        "nome = trim(iif(mod(i, 2) = 0, 'ANA', 'JOÃO')) || iif(mod(i, 4) < 2, ' VIEIRA ' || "
+        "trim(iif(i <= 400, 'DIAS', 'LIMA')), ' COSTA DIAS'); "
         "insert into CADASTRO_ALUNO (ID, NOME) values (next value for GEN_CADASTRO_ALUNO_ID, :nome) "
         "returning ID into :a; "
         "insert into RESPONSAVEL_ALUNO (ID, ID_ALUNO, NOME) values (next value for GEN_RESPONSAVEL_ALUNO_ID, :a, "
@@ -611,13 +611,14 @@ private slots:
         for (const char *t : {"zé", "a", "xy"})
             QTest::newRow(t) << QString::fromUtf8(t) << false << false;
         // Common words, rare together; the same words but never together;
-        // the other order; accents and case; repeated pieces; a text whose
-        // words are each in the crowd's names and together in too many to
-        // list (the plain search then).
+        // the other order; accents and case; repeated pieces; texts whose
+        // words are together in many of the newest names (the plain search
+        // then fills the first screen at once).
         for (const char *t : {"vieira dias", "VIEIRA DIAS", "costa lima", "ieira dia", "dias vieira", "ana ana",
-                 "ANA VIEIRA DIAS", "joão costa lima", "joao vieira dias", "a vieira l"})
+                 "ANA VIEIRA DIAS", "joão costa lima", "joao vieira dias"})
             QTest::newRow(t) << QString::fromUtf8(t) << true << true;
-        QTest::newRow("a d, too many together") << QStringLiteral("a d") << false << true;
+        for (const char *t : {"a d", "a vieira l", "joão costa"})
+            QTest::newRow(t) << QString::fromUtf8(t) << false << true;
     }
     void theSearchByPiecesFindsWhatTheLikeFinds()
     {
@@ -695,7 +696,9 @@ private slots:
             bool porPedacos;
             int linhas;
         };
-        for (const Caso &c : {Caso{"ana", false, 100}, Caso{"ana 1", true, 100}, Caso{"na 499", true, 1},
+        // "ana 1" is in 111 of these names, all of them among the newest:
+        // the plain search fills its first screen within them.
+        for (const Caso &c : {Caso{"ana", false, 100}, Caso{"ana 1", false, 100}, Caso{"na 499", true, 1},
                  Caso{"A 15", true, 11}, Caso{"ana 501", true, 0}}) {
             const QString texto = QString::fromLatin1(c.texto);
             bool lidos = false;
