@@ -16,8 +16,8 @@ QString letraDaOrigem(Origem origem) { return origem == Origem::Aluno ? QStringL
 
 // The newest names looked at first, and how many of them holding the text
 // make it common enough for the plain search.
-constexpr int kJanela = 2000;
-constexpr int kDensos = 50;
+constexpr int kJanela = 500;
+constexpr int kDensos = 15;
 
 // Every counted piece is in many names, yet together they may be in few
 // ("VIEIRA" and "DIAS" are each in thousands, "VIEIRA DIAS" in a few

@@ -25,9 +25,8 @@ QStringList pedacos(const QString &texto);
 constexpr int kMaximoCandidatos = 500;
 
 // How far each counted piece is counted. A piece in no more names than
-// this is read and the other pieces looked up per row; counting further
-// would cost as much as reading a common piece's rows.
-constexpr int kContagem = 100;
+// this is read and the other pieces looked up per row.
+constexpr int kContagem = 500;
 
 // The most rows of one piece read when every counted piece is in more
 // names than kContagem. Each row read costs about what one name
@@ -46,8 +45,8 @@ bool ehJuncao(const QString &pedaco);
 // name holds the text itself (see emComum in the source). None
 // (std::nullopt) when the pieces cannot help: a text of fewer than three
 // characters, or one so common that more than kMaximoCandidatos names
-// hold it, or whose rows could not be told apart within kMaximoLidos
-// reads. A caller that shows only the newest `bastam` rows, each row at
+// (or many of the newest names) hold it, or whose rows could not be told
+// apart within kMaximoLidos reads. A caller that shows only the newest `bastam` rows, each row at
 // least one line, newest first, may say so: rows found to hold the text
 // itself are then cut to the newest `bastam` (0 keeps them all).
 std::optional<QList<int>> candidatos(Origem origem, const QString &texto, int bastam = 0);

@@ -696,9 +696,7 @@ private slots:
             bool porPedacos;
             int linhas;
         };
-        // "ana 1" is in 111 of these names, all of them among the newest:
-        // the plain search fills its first screen within them.
-        for (const Caso &c : {Caso{"ana", false, 100}, Caso{"ana 1", false, 100}, Caso{"na 499", true, 1},
+        for (const Caso &c : {Caso{"ana", false, 100}, Caso{"ana 1", true, 100}, Caso{"na 499", true, 1},
                  Caso{"A 15", true, 11}, Caso{"ana 501", true, 0}}) {
             const QString texto = QString::fromLatin1(c.texto);
             bool lidos = false;
