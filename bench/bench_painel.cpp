@@ -169,8 +169,16 @@ int main(int argc, char **argv)
             const char *rotulo;
             const char *texto;
         };
+        // Words each in thousands of names, together in few ("vieira dias",
+        // "costa lima") or in none ("ana souza", "joão pereira": the first
+        // name is never beside the last), and the same words in the other
+        // order.
         for (const Caso &c : {Caso{"quick search \"mar\": many matches", "mar"},
-                 Caso{"quick search \"vieira dias\": few", "vieira dias"}, Caso{"quick search \"xyz\": none", "xyz"}}) {
+                 Caso{"quick search \"vieira dias\": few", "vieira dias"},
+                 Caso{"quick search \"costa lima\": few", "costa lima"},
+                 Caso{"quick search \"ana souza\": none", "ana souza"},
+                 Caso{"quick search \"joão pereira\": none", "joão pereira"},
+                 Caso{"quick search \"dias vieira\": none", "dias vieira"}, Caso{"quick search \"xyz\": none", "xyz"}}) {
             const QString texto = QString::fromUtf8(c.texto);
             const int linhas = buscaPrograma(*pesquisa, texto);
             const double ours = Bench::medianMs(runs, [&] { buscaPrograma(*pesquisa, texto); });

@@ -8,6 +8,13 @@
 #include "Pedacos.Nomes.h"
 #include "Recusa.h"
 
+namespace {
+
+// The lines a search shows: its first screen.
+constexpr int kPrimeiraTela = 100;
+
+} // namespace
+
 const Colunas::Tabela &TEntityPesquisarAluno::tabela()
 {
     auto coluna = [](const char *nome, FieldType tipo, int tamanho, const char *rotulo, int largura = 0) {
@@ -76,7 +83,8 @@ iPesquisarAlunos &TEntityPesquisarAluno::sqlPesquiar()
     // can match, and they are found through the pieces' index; the LIKE
     // still decides, on them alone.
     const QString soEstes = FValor == QLatin1String("%") ? QString() : alunosCandidatos();
-    FQuery->executeSQL(QStringLiteral("SELECT FIRST 100 * FROM ") + tabela().nome() + QStringLiteral(" WHERE ")
+    FQuery->executeSQL(QStringLiteral("SELECT FIRST %1 * FROM ").arg(kPrimeiraTela) + tabela().nome()
+            + QStringLiteral(" WHERE ")
             + TclasseQuery::identificador(FCampo)
             + QStringLiteral(" LIKE CAST(:V AS VARCHAR(%1)) ESCAPE '\\'").arg(Colunas::caracteres(padrao))
             // The few candidates are reached by their key and sorted: walking
@@ -92,8 +100,11 @@ QString TEntityPesquisarAluno::alunosCandidatos() const
     const bool aluno = FCampo == QLatin1String("NOME_ALUNO");
     if (!aluno && FCampo != QLatin1String("NOME_RESPONSAVEL"))
         return {};
-    const auto ids = PedacosNomes::candidatos(
-        aluno ? PedacosNomes::Origem::Aluno : PedacosNomes::Origem::Responsavel, FValor);
+    // The view has a line for every student (its joins are outer), so the
+    // newest students holding the text, as many as its lines, fill the
+    // first screen.
+    const auto ids = aluno ? PedacosNomes::candidatos(PedacosNomes::Origem::Aluno, FValor, kPrimeiraTela)
+                           : PedacosNomes::candidatos(PedacosNomes::Origem::Responsavel, FValor);
     if (!ids)
         return {}; // too short or too common: the plain search, first screen only
     if (aluno || ids->isEmpty())

@@ -20,17 +20,36 @@ enum class Origem { Aluno, Responsavel };
 // look-up, never a wrong answer.
 QStringList pedacos(const QString &texto);
 
-// The most rows a search reads by piece: a text whose rarest piece is in
-// more names than this is common enough for the plain search to fill its
-// first screen at once.
+// The most candidates a search lists: a text in more names than this is
+// common enough for the plain search to fill its first screen at once.
 constexpr int kMaximoCandidatos = 500;
 
-// The ids of the rows (students or guardians) whose name holds every piece
-// of the text, in no order: the only rows that can match it anywhere. None
+// How far each counted piece is counted. A piece in no more names than
+// this is read and the other pieces looked up per row.
+constexpr int kContagem = 500;
+
+// The most rows of one piece read when every counted piece is in more
+// names than kContagem. Each row read costs about what one name
+// costs the plain search, which reads every name when few match (and stops
+// early when many do, as the reading by piece does past
+// kMaximoCandidatos matches), so the bound is generous.
+constexpr int kMaximoLidos = 20000;
+
+// Whether a piece joins two words: a sign, a blank, a sign ("A D" of
+// "VIEIRA DIAS").
+bool ehJuncao(const QString &pedaco);
+
+// The ids of rows (students or guardians), in no order, among which are
+// all the rows whose name holds the text: those whose name holds every
+// piece of the text, or, when every piece is in many names, those whose
+// name holds the text itself (see emComum in the source). None
 // (std::nullopt) when the pieces cannot help: a text of fewer than three
-// characters, or one whose rarest piece is in more than kMaximoCandidatos
-// names.
-std::optional<QList<int>> candidatos(Origem origem, const QString &texto);
+// characters, or one so common that more than kMaximoCandidatos names
+// (or many of the newest names) hold it, or whose rows could not be told
+// apart within kMaximoLidos reads. A caller that shows only the newest `bastam` rows, each row at
+// least one line, newest first, may say so: rows found to hold the text
+// itself are then cut to the newest `bastam` (0 keeps them all).
+std::optional<QList<int>> candidatos(Origem origem, const QString &texto, int bastam = 0);
 
 // "ID IN (1, 2, 3)" for a key column, or "ID IS NULL" (no row) when there
 // are none. The ids are the database's own integers, never typed text.

@@ -14,6 +14,7 @@
 #include "TestSupport.h"
 #include <QApplication>
 #include <QComboBox>
+#include <QSet>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,6 +160,77 @@ QStringList pelaPesquisa(const QString &campo, const QString &texto, bool *porPe
     }
     linhas.sort();
     return linhas;
+}
+
+// The first screen of a sorted list of "student|enrolment|guardian" rows:
+// the newest 100 students' rows, sorted again.
+QStringList primeiraTela(QStringList linhas)
+{
+    std::stable_sort(linhas.begin(), linhas.end(),
+        [](const QString &a, const QString &b) { return a.section(u'|', 0, 0).toInt() > b.section(u'|', 0, 0).toInt(); });
+    linhas = linhas.mid(0, 100);
+    linhas.sort();
+    return linhas;
+}
+
+QSet<int> idsDe(const QString &sql, const QVariantHash &params = {})
+{
+    SqlDataSet ds;
+    ds.setSQL(sql);
+    for (auto i = params.begin(); i != params.end(); ++i)
+        ds.setParam(i.key(), i.value());
+    ds.open();
+    QSet<int> ids;
+    for (ds.first(); !ds.eof(); ds.next())
+        ids << ds.field(0).asInteger();
+    return ids;
+}
+
+QString tabelaDe(PedacosNomes::Origem origem)
+{
+    return origem == PedacosNomes::Origem::Aluno ? QStringLiteral("CADASTRO_ALUNO") : QStringLiteral("RESPONSAVEL_ALUNO");
+}
+
+// The rows whose name holds the text, by the plain LIKE.
+QSet<int> idsPelaLike(PedacosNomes::Origem origem, const QString &texto)
+{
+    return idsDe(QStringLiteral("select ID from %1 where NOME like :V escape '\\'").arg(tabelaDe(origem)),
+        {{QStringLiteral("V"), TclasseQuery::padraoContem(Colunas::maiusculas(texto))}});
+}
+
+// The rows whose name holds every three letters of the text, each looked
+// for in the name itself.
+QSet<int> idsComOsPedacos(PedacosNomes::Origem origem, const QString &texto)
+{
+    QString sql = QStringLiteral("select ID from %1 where 1 = 1").arg(tabelaDe(origem));
+    QVariantHash params;
+    const QStringList pedacos = PedacosNomes::pedacos(Colunas::maiusculas(texto));
+    for (qsizetype i = 0; i < pedacos.size(); ++i) {
+        sql += QStringLiteral(" and position(cast(:p%1 as varchar(3)) in NOME) > 0").arg(i);
+        params.insert(QStringLiteral("p%1").arg(i), pedacos.at(i));
+    }
+    return idsDe(sql, params);
+}
+
+// 2 400 students, each word of their names in 1 000 of them or more (more
+// than the pieces are counted to), some words together in fewer:
+// "VIEIRA DIAS" in 200 (more than a first screen, and none of them among
+// the newest 2 000 names), "COSTA LIMA" in none, "DIAS VIEIRA" in one. Each has a guardian of the
+// same name.
+void multidaoDeNomes()
+{
+    TestDatabase::exec(QStringLiteral(
+        "execute block as declare i integer = 1; declare a integer; declare nome varchar(100); "
+        "begin while (i <= 2400) do begin "
+        "nome = trim(iif(mod(i, 2) = 0, 'ANA', 'JOÃO')) || iif(mod(i, 4) < 2, ' VIEIRA ' || "
+        "trim(iif(i <= 400, 'DIAS', 'LIMA')), ' COSTA DIAS'); "
+        "insert into CADASTRO_ALUNO (ID, NOME) values (next value for GEN_CADASTRO_ALUNO_ID, :nome) "
+        "returning ID into :a; "
+        "insert into RESPONSAVEL_ALUNO (ID, ID_ALUNO, NOME) values (next value for GEN_RESPONSAVEL_ALUNO_ID, :a, "
+        ":nome); "
+        "i = i + 1; end "
+        "insert into CADASTRO_ALUNO (ID, NOME) values (next value for GEN_CADASTRO_ALUNO_ID, 'PAULA DIAS VIEIRA'); "
+        "end"));
 }
 
 } // namespace
@@ -529,16 +601,32 @@ private slots:
     {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<bool>("porPedacos");
+        // With the names of a crowd: every piece of the text in more names
+        // than the pieces are counted to, while the words together are in
+        // few names, in none, or in the other order.
+        QTest::addColumn<bool>("multidao");
         for (const char *t : {"joão", "JOAO", "ana", "ANA ANA", "nan", "da s", "d'á", "-cl", "50%", "%_x", "xyz",
                  "silva ", " da ", "luiza", "JOSÉ", "ze z", "ÁLV"})
-            QTest::newRow(t) << QString::fromUtf8(t) << true;
+            QTest::newRow(t) << QString::fromUtf8(t) << true << false;
         for (const char *t : {"zé", "a", "xy"})
-            QTest::newRow(t) << QString::fromUtf8(t) << false;
+            QTest::newRow(t) << QString::fromUtf8(t) << false << false;
+        // Common words, rare together; the same words but never together;
+        // the other order; accents and case; repeated pieces; texts whose
+        // words are together in many of the newest names (the plain search
+        // then fills the first screen at once).
+        for (const char *t : {"vieira dias", "VIEIRA DIAS", "costa lima", "ieira dia", "dias vieira", "ana ana",
+                 "ANA VIEIRA DIAS", "joão costa lima", "joao vieira dias"})
+            QTest::newRow(t) << QString::fromUtf8(t) << true << true;
+        for (const char *t : {"a d", "a vieira l", "joão costa"})
+            QTest::newRow(t) << QString::fromUtf8(t) << false << true;
     }
     void theSearchByPiecesFindsWhatTheLikeFinds()
     {
         QFETCH(QString, texto);
         QFETCH(bool, porPedacos);
+        QFETCH(bool, multidao);
+        if (multidao)
+            multidaoDeNomes();
         QMap<QString, int> ids;
         for (const char *nome : {"JOÃO DA SILVA", "joao pedro", "ANA ANA ANA", "ANANIAS", "Zé", "LÚCIA D'ÁVILA",
                  "MARIA-CLARA SOUZA", "ANDRÉ 50%_X", "SILVA", "  DA  "})
@@ -554,10 +642,21 @@ private slots:
                 bool lidos = false;
                 const QString c = QString::fromLatin1(campo);
                 const QStringList achados = pelaPesquisa(c, texto, &lidos);
-                QVERIFY2(achados == pelaLike(c, texto),
+                const QStringList esperados = primeiraTela(pelaLike(c, texto));
+                QVERIFY2(achados == esperados,
                     qPrintable(QStringLiteral("%1, %2: %3 / %4")
-                                   .arg(QLatin1String(quando), c, achados.join(u' '), pelaLike(c, texto).join(u' '))));
+                                   .arg(QLatin1String(quando), c, achados.join(u' '), esperados.join(u' '))));
                 QCOMPARE(lidos, porPedacos);
+                // The rows handed to the search's own statement: every row
+                // the LIKE finds, and none whose name lacks a piece.
+                const auto origem = c == QLatin1String("NOME_ALUNO") ? PedacosNomes::Origem::Aluno
+                                                                     : PedacosNomes::Origem::Responsavel;
+                if (const auto candidatos = PedacosNomes::candidatos(origem, Colunas::maiusculas(texto))) {
+                    QSet<int> dados(candidatos->begin(), candidatos->end());
+                    const QSet<int> casam = idsPelaLike(origem, texto), cabem = idsComOsPedacos(origem, texto);
+                    QVERIFY2(dados.contains(casam), qPrintable(QStringLiteral("%1, %2: a match left out").arg(QLatin1String(quando), c)));
+                    QVERIFY2(cabem.contains(dados), qPrintable(QStringLiteral("%1, %2: a row lacking a piece").arg(QLatin1String(quando), c)));
+                }
             }
         };
         conferir("as made");
