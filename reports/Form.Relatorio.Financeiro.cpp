@@ -59,7 +59,7 @@ const RegistroRelatorio kPorResponsavel{
     .marcaPesquisa = "personalizada",
     .modelo = "mensalidade_responsavel",
     .conjunto = "frxDB_MensalidadesResponsavel",
-    .chaves = {"ID", "NOME_ALUNO", "VALOR_PARCELA", "DATA_VENCIMENTO", "RESPONSAVEL", "CPF"},
+    .chaves = {"ID", "NOME_ALUNO", "VALOR_PARCELA", "DATA_VENCIMENTO", "RESPONSAVEL", "CPF", "ULTIMO_LEMBRETE"},
     .filtros = {{.grupo = "Pesquisa entre data de vencimento",
         .controles = periodo("edtDataInicial", "edtDataFinal", "sbPesquisarData"),
         .gatilho = "sbPesquisarData",
