@@ -516,6 +516,17 @@ private slots:
         QVERIFY(h->fontMetrics().horizontalAdvance(kUltimoLembrete) + 2 * margem <= largura);
         for (int r = 0; r < g->model()->rowCount(); ++r)
             QVERIFY(g->sizeHintForIndex(g->model()->index(r, coluna)).width() <= largura);
+
+        // Its title sorts by it: the rows never reminded first, then by date.
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+            QPoint(h->sectionViewportPosition(coluna) + largura / 2, h->height() / 2));
+        QList<QDateTime> ordem;
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            ordem << QDateTime::fromString(g->model()->index(r, coluna).data().toString(), QStringLiteral("dd/MM/yyyy HH:mm"));
+        QCOMPARE(ordem.size(), 4);
+        QVERIFY(!ordem.at(0).isValid() && !ordem.at(1).isValid());
+        QCOMPARE(ordem.at(2), QDateTime(kHoje, QTime(9, 30)));
+        QCOMPARE(ordem.at(3), QDateTime(kHoje, QTime(9, 30)));
     }
 
     // "Copiar código PIX": the current row's code for the amount due today,
