@@ -23,9 +23,12 @@ namespace {
 
 const int kTela = 50;
 const QString kPlano = QStringLiteral(" PLAN (M INDEX (MENSALIDADES_SITUACAO_VENC))");
-// The same rows as the window's, with each one's last reminder.
+// The same rows as the window's, with each one's last reminder; counted
+// without it, as the window's count is (the reminder is read for the rows
+// fetched only).
 const QString kLinhas = QStringLiteral("SELECT M.*, (SELECT MAX(L.DATA_HORA) FROM LEMBRETES_MENSALIDADES L "
                                        "WHERE L.ID_MENSALIDADE = M.ID) AS ULTIMO_LEMBRETE FROM MENSALIDADES M ");
+const QString kContadas = QStringLiteral("SELECT * FROM MENSALIDADES M ");
 
 void report(const char *what, double janela, double raw)
 {
@@ -37,9 +40,10 @@ QVariantHash hoje() { return {{QStringLiteral("D"), Clock::today()}, {QStringLit
 
 void abrirPlano()
 {
-    const QString sql = kLinhas + QStringLiteral("WHERE DATA_VENCIMENTO <:D AND SITUACAO =:S") + kPlano;
-    Bench::ler(sql, hoje(), kTela, 24);
-    Bench::ler(QStringLiteral("select count(*), sum(VALOR_PARCELA) from (") + sql + QStringLiteral(")"), hoje(), 1, 2);
+    const QString where = QStringLiteral("WHERE DATA_VENCIMENTO <:D AND SITUACAO =:S") + kPlano;
+    Bench::ler(kLinhas + where, hoje(), kTela, 24);
+    Bench::ler(QStringLiteral("select count(*), sum(VALOR_PARCELA) from (") + kContadas + where + QStringLiteral(")"),
+        hoje(), 1, 2);
 }
 
 void nomePlano(const QString &prefixo)
@@ -47,11 +51,11 @@ void nomePlano(const QString &prefixo)
     QVariantHash p = hoje();
     p.insert(QStringLiteral("valor"), prefixo + QLatin1Char('%'));
     p.insert(QStringLiteral("prefixo"), prefixo);
-    const QString sql = kLinhas
-        + QStringLiteral("WHERE NOME_ALUNO LIKE :valor and NOME_ALUNO starting with :prefixo AND "
-                         "DATA_VENCIMENTO <:D AND SITUACAO =:S");
-    Bench::ler(sql, p, kTela, 24);
-    Bench::ler(QStringLiteral("select count(*), sum(VALOR_PARCELA) from (") + sql + QStringLiteral(")"), p, 1, 2);
+    const QString where = QStringLiteral("WHERE NOME_ALUNO LIKE :valor and NOME_ALUNO starting with :prefixo AND "
+                                         "DATA_VENCIMENTO <:D AND SITUACAO =:S");
+    Bench::ler(kLinhas + where, p, kTela, 24);
+    Bench::ler(QStringLiteral("select count(*), sum(VALOR_PARCELA) from (") + kContadas + where + QStringLiteral(")"),
+        p, 1, 2);
 }
 
 } // namespace
