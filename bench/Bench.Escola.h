@@ -259,6 +259,31 @@ inline bool gerarEscola()
 
 namespace Bench {
 
+// Reminders: every overdue instalment reminded twice, a week apart (the
+// overdue windows show the latest of each row). Loaded after gerarEscola.
+inline bool gerarLembretes()
+{
+    try {
+        for (int dias : {8, 1})
+            executar(QStringLiteral(
+                "insert into LEMBRETES_MENSALIDADES (ID, ID_MENSALIDADE, ID_RESPONSAVEL, RESPONSAVEL, DATA_HORA, CANAL) "
+                "select next value for GEN_LEMBRETES_MENSALIDADES_ID, ID, ID_ALUNO, 'RESPONSÁVEL ' || ID_ALUNO, "
+                "dateadd(-%1 day to current_timestamp), 'WhatsApp' from MENSALIDADES "
+                "where SITUACAO = 'Nao' and DATA_VENCIMENTO < current_date")
+                         .arg(dias));
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return false;
+    }
+    std::printf("reminders: %lld\n", contar(QStringLiteral("select count(*) from LEMBRETES_MENSALIDADES")));
+    std::fflush(stdout);
+    return true;
+}
+
+} // namespace Bench
+
+namespace Bench {
+
 // Attendance: twenty marks per student (ten per enrolment), weekly lesson
 // days going back from today, one in nine absent: 1 000 000 marks for the
 // default school. Loaded after gerarEscola.

@@ -1,7 +1,8 @@
 // "Mensalidades atrasadas" on a school of 1 000 000 instalments: the window
 // as its dashboard route opens it (created, overdue fees preselected,
 // shown, first screen painted, count and total) and a "Nome" search with
-// its totals, each beside the plain statements of the same rows on the
+// its totals, each beside the plain statements of the same rows (each with
+// its last reminder: every overdue instalment was reminded twice) on the
 // same connection (goal <= 1.5x and under 0.3 s).
 #include "Bench.Comum.h"
 #include "Bench.Escola.h"
@@ -21,7 +22,13 @@
 namespace {
 
 const int kTela = 50;
-const QString kPlano = QStringLiteral(" PLAN (MENSALIDADES INDEX (MENSALIDADES_SITUACAO_VENC))");
+const QString kPlano = QStringLiteral(" PLAN (M INDEX (MENSALIDADES_SITUACAO_VENC))");
+// The same rows as the window's, with each one's last reminder; counted
+// without it, as the window's count is (the reminder is read for the rows
+// fetched only).
+const QString kLinhas = QStringLiteral("SELECT M.*, (SELECT MAX(L.DATA_HORA) FROM LEMBRETES_MENSALIDADES L "
+                                       "WHERE L.ID_MENSALIDADE = M.ID) AS ULTIMO_LEMBRETE FROM MENSALIDADES M ");
+const QString kContadas = QStringLiteral("SELECT * FROM MENSALIDADES M ");
 
 void report(const char *what, double janela, double raw)
 {
@@ -33,10 +40,10 @@ QVariantHash hoje() { return {{QStringLiteral("D"), Clock::today()}, {QStringLit
 
 void abrirPlano()
 {
-    const QString sql =
-        QStringLiteral("SELECT * FROM MENSALIDADES WHERE DATA_VENCIMENTO <:D AND SITUACAO =:S") + kPlano;
-    Bench::ler(sql, hoje(), kTela, 23);
-    Bench::ler(QStringLiteral("select count(*), sum(VALOR_PARCELA) from (") + sql + QStringLiteral(")"), hoje(), 1, 2);
+    const QString where = QStringLiteral("WHERE DATA_VENCIMENTO <:D AND SITUACAO =:S") + kPlano;
+    Bench::ler(kLinhas + where, hoje(), kTela, 24);
+    Bench::ler(QStringLiteral("select count(*), sum(VALOR_PARCELA) from (") + kContadas + where + QStringLiteral(")"),
+        hoje(), 1, 2);
 }
 
 void nomePlano(const QString &prefixo)
@@ -44,10 +51,11 @@ void nomePlano(const QString &prefixo)
     QVariantHash p = hoje();
     p.insert(QStringLiteral("valor"), prefixo + QLatin1Char('%'));
     p.insert(QStringLiteral("prefixo"), prefixo);
-    const QString sql = QStringLiteral("SELECT * FROM MENSALIDADES WHERE NOME_ALUNO LIKE :valor and NOME_ALUNO "
-                                       "starting with :prefixo AND DATA_VENCIMENTO <:D AND SITUACAO =:S");
-    Bench::ler(sql, p, kTela, 23);
-    Bench::ler(QStringLiteral("select count(*), sum(VALOR_PARCELA) from (") + sql + QStringLiteral(")"), p, 1, 2);
+    const QString where = QStringLiteral("WHERE NOME_ALUNO LIKE :valor and NOME_ALUNO starting with :prefixo AND "
+                                         "DATA_VENCIMENTO <:D AND SITUACAO =:S");
+    Bench::ler(kLinhas + where, p, kTela, 24);
+    Bench::ler(QStringLiteral("select count(*), sum(VALOR_PARCELA) from (") + kContadas + where + QStringLiteral(")"),
+        p, 1, 2);
 }
 
 } // namespace
@@ -61,7 +69,7 @@ int main(int argc, char **argv)
         return 1;
     Database::open();
     Subsistemas::registrar();
-    if (!Bench::gerarEscola())
+    if (!Bench::gerarEscola() || !Bench::gerarLembretes())
         return 1;
     std::printf("instalments: %lld, overdue: %lld\n",
         Bench::contar(QStringLiteral("select count(*) from MENSALIDADES")),

@@ -42,7 +42,7 @@ int main(int argc, char **argv)
         return 1;
     Database::open();
     Subsistemas::registrar();
-    if (!Bench::gerarEscola())
+    if (!Bench::gerarEscola() || !Bench::gerarLembretes())
         return 1;
     std::printf("enrolments: %lld, instalments: %lld\n", Bench::contar(QStringLiteral("select count(*) from MATRICULA")),
         Bench::contar(QStringLiteral("select count(*) from MENSALIDADES")));

@@ -262,16 +262,36 @@ SELECT MA.ID, MA.ID_ALUNO, MA.NOME_ALUNO, MA.TIPO_MATRICULA, M.ID, M.QUANTIDADE_
 
 -- Each fee with the student's contacts and the guardian who answers for it:
 -- at most one guardian per student (the first one registered, as in
--- REL_MENSALIDADES_CONTATO001), so no count or sum takes a fee twice.
+-- REL_MENSALIDADES_CONTATO001), so no count or sum takes a fee twice; and
+-- when its last reminder was sent (null: never), read through the
+-- reminders' index on (ID_MENSALIDADE, DATA_HORA) for the rows fetched only.
 CREATE VIEW REL_MENSALIDADES_CONTATO (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, QUANTIDADE_PARCELAS, VALOR_PARCELA,
                                       NUMERO_PARCELA, DATA_VENCIMENTO, SITUACAO, TELEFONE_ALUNO, CELULAR_ALUNO,
                                       WHATSAPP_ALUNO, EMAIL_ALUNO, ID_RESPONSAVEL, RESPONSAVEL, CPF,
                                       TELEFONE_RESPONSAVEL, CELULAR_RESPONSAVEL, WHATSAPP_RESPONSAVEL,
-                                      EMAIL_RESPONSAVEL) AS
+                                      EMAIL_RESPONSAVEL, ULTIMO_LEMBRETE) AS
 SELECT M.ID, M.ID_ALUNO, M.NOME_ALUNO, M.ID_MATRICULA, M.QUANTIDADE_PARCELAS, M.VALOR_PARCELA, M.NUMERO_PARCELA,
        M.DATA_VENCIMENTO, M.SITUACAO, A.TELEFONE, A.CELULAR, A.WHATSAPP, A.EMAIL, R.ID, R.NOME, R.CPF, R.TELEFONE,
-       R.CELULAR, R.WHATSAPP, R.EMAIL
+       R.CELULAR, R.WHATSAPP, R.EMAIL,
+       (SELECT MAX(L.DATA_HORA) FROM LEMBRETES_MENSALIDADES L WHERE L.ID_MENSALIDADE = M.ID)
   FROM MENSALIDADES M
   LEFT JOIN CADASTRO_ALUNO A ON A.ID = M.ID_ALUNO
   LEFT JOIN RESPONSAVEL_ALUNO R
     ON R.ID = (SELECT MIN(R2.ID + 0) FROM RESPONSAVEL_ALUNO R2 WHERE R2.ID_ALUNO = M.ID_ALUNO);
+
+-- Every fee with when its last reminder was sent (null: never), as the
+-- overdue-fee window lists them: the fee's own columns, so its statements
+-- reach the fees through the fees' indexes, and the reminder read through
+-- the reminders' index on (ID_MENSALIDADE, DATA_HORA) for the rows fetched
+-- only.
+CREATE VIEW REL_MENSALIDADES_LEMBRETE (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, QUANTIDADE_PARCELAS, VALOR_PARCELA,
+                                       NUMERO_PARCELA, DATA_VENCIMENTO, JUROS, MULTA, DESCONTO, ACRESCIMO,
+                                       MOTIVO_DESCONTO, MOTIVO_ACRESCIMO, VALOR_PAGO, DATA_PAGAMENTO, HORARIO,
+                                       FORMA_PAGAMENTO, PAGAMENTO_FEITO_POR, SITUACAO, ID_FUNCIONARIO,
+                                       NOME_FUNCIONARIO, OBS, ULTIMO_LEMBRETE) AS
+SELECT M.ID, M.ID_ALUNO, M.NOME_ALUNO, M.ID_MATRICULA, M.QUANTIDADE_PARCELAS, M.VALOR_PARCELA, M.NUMERO_PARCELA,
+       M.DATA_VENCIMENTO, M.JUROS, M.MULTA, M.DESCONTO, M.ACRESCIMO, M.MOTIVO_DESCONTO, M.MOTIVO_ACRESCIMO,
+       M.VALOR_PAGO, M.DATA_PAGAMENTO, M.HORARIO, M.FORMA_PAGAMENTO, M.PAGAMENTO_FEITO_POR, M.SITUACAO,
+       M.ID_FUNCIONARIO, M.NOME_FUNCIONARIO, M.OBS,
+       (SELECT MAX(L.DATA_HORA) FROM LEMBRETES_MENSALIDADES L WHERE L.ID_MENSALIDADE = M.ID)
+  FROM MENSALIDADES M;

@@ -44,7 +44,9 @@ const Colunas::Vista &TEntityRelMensalidadesAtrasadasResp::tabela()
             c("SITUACAO", T, 20), c("TELEFONE_ALUNO", T, 20), c("CELULAR_ALUNO", T, 20), c("WHATSAPP_ALUNO", T, 20),
             c("EMAIL_ALUNO", T, 150), c("ID_RESPONSAVEL", I), c("RESPONSAVEL", T, 100), c("CPF", T, 20),
             c("TELEFONE_RESPONSAVEL", T, 20), c("CELULAR_RESPONSAVEL", T, 20), c("WHATSAPP_RESPONSAVEL", T, 20),
-            c("EMAIL_RESPONSAVEL", T, 150)});
+            c("EMAIL_RESPONSAVEL", T, 150),
+            {.nome = QStringLiteral("ULTIMO_LEMBRETE"), .tipo = FieldType::DateTime,
+                .formato = QStringLiteral("dd/mm/yyyy hh:nn")}});
     static const Colunas::Vista t =
         ConsultaRelatorio::comRotulos(QStringLiteral("relatorioMensalidadesResponsavel"), descricao,
             {
@@ -68,6 +70,7 @@ const Colunas::Vista &TEntityRelMensalidadesAtrasadasResp::tabela()
                 {.nome = "CELULAR_RESPONSAVEL", .oculta = true},
                 {.nome = "WHATSAPP_RESPONSAVEL", .oculta = true},
                 {.nome = "EMAIL_RESPONSAVEL", .oculta = true},
+                {"ULTIMO_LEMBRETE", "Último lembrete"},
             });
     return t;
 }

@@ -5,35 +5,48 @@
 
 namespace {
 const QString kNao = QStringLiteral("Nao");
+// The fees with when each was last reminded: the fees' own columns and
+// indexes, the reminder read for the rows fetched only.
+const QString kFonte = QStringLiteral("REL_MENSALIDADES_LEMBRETE");
+
 // Nearly every instalment is due before today, so the due-date index alone
 // would visit most of the table; the (SITUACAO, DATA_VENCIMENTO) index
 // reaches only the unpaid ones. The optimizer picks the wrong one while the
 // indexes' statistics were never computed, which is the case in a database
 // that grew from empty, hence the plan.
-const QString kPlanoAtrasadas = QStringLiteral(" PLAN (MENSALIDADES INDEX (MENSALIDADES_SITUACAO_VENC))");
+const QString kPlanoAtrasadas = QStringLiteral(" PLAN (REL_MENSALIDADES_LEMBRETE M INDEX (MENSALIDADES_SITUACAO_VENC))");
 
 const QString kAtrasadas =
-    QStringLiteral("SELECT * FROM MENSALIDADES WHERE DATA_VENCIMENTO <:D AND SITUACAO =:S") + kPlanoAtrasadas;
+    QStringLiteral("SELECT * FROM REL_MENSALIDADES_LEMBRETE WHERE DATA_VENCIMENTO <:D AND SITUACAO =:S")
+    + kPlanoAtrasadas;
 const QString kHoje =
-    QStringLiteral("SELECT * FROM MENSALIDADES WHERE DATA_VENCIMENTO =:D AND SITUACAO =:S") + kPlanoAtrasadas;
-const QString kPeriodo =
-    QStringLiteral("SELECT * FROM MENSALIDADES WHERE DATA_VENCIMENTO BETWEEN :D1 AND :D2 AND SITUACAO =:S")
+    QStringLiteral("SELECT * FROM REL_MENSALIDADES_LEMBRETE WHERE DATA_VENCIMENTO =:D AND SITUACAO =:S")
+    + kPlanoAtrasadas;
+const QString kPeriodo = QStringLiteral(
+    "SELECT * FROM REL_MENSALIDADES_LEMBRETE WHERE DATA_VENCIMENTO BETWEEN :D1 AND :D2 AND SITUACAO =:S")
     + kPlanoAtrasadas;
 
 // A name search meets the unpaid instalments through both indexes: a common
 // first name alone starts tens of thousands of rows, the unpaid ones alone
 // the whole overdue list. Without statistics the optimizer adds the due-date
 // index to them, which holds every instalment before today.
-const QString kPlanoNome =
-    QStringLiteral(" PLAN (MENSALIDADES INDEX (MENSALIDADES_NOME_ALUNO, MENSALIDADES_SITUACAO_VENC))");
+const QString kPlanoNome = QStringLiteral(
+    " PLAN (REL_MENSALIDADES_LEMBRETE M INDEX (MENSALIDADES_NOME_ALUNO, MENSALIDADES_SITUACAO_VENC))");
 
 QVariantHash hojeENao() { return {{QStringLiteral("D"), Clock::today()}, {QStringLiteral("S"), kNao}}; }
 } // namespace
 
 const Colunas::Vista &TEntityRelatorioMensalidadesAtrasadas::tabela()
 {
+    // The fees' own description, and the date and time of the last reminder.
+    static const Colunas::Tabela fonte = [] {
+        QList<Colunas::Coluna> colunas = ConsultaRelatorio::fonte(QStringLiteral("MENSALIDADES")).colunas();
+        colunas << Colunas::Coluna{.nome = QStringLiteral("ULTIMO_LEMBRETE"), .tipo = FieldType::DateTime,
+            .formato = QStringLiteral("dd/mm/yyyy hh:nn")};
+        return Colunas::Tabela(kFonte, colunas);
+    }();
     static const Colunas::Vista t = ConsultaRelatorio::comRotulos(QStringLiteral("relatorioMensalidadesAtrasadas"),
-        ConsultaRelatorio::fonte(QStringLiteral("MENSALIDADES")),
+        fonte,
         {
             {"ID", "Parcela"},
             {.nome = "ID_ALUNO", .oculta = true},
@@ -58,6 +71,7 @@ const Colunas::Vista &TEntityRelatorioMensalidadesAtrasadas::tabela()
             {.nome = "ID_FUNCIONARIO", .oculta = true},
             {.nome = "NOME_FUNCIONARIO", .oculta = true},
             {.nome = "OBS", .oculta = true},
+            {"ULTIMO_LEMBRETE", "Último lembrete"},
         });
     return t;
 }
@@ -117,7 +131,7 @@ iRelatorioMensalidadesAtrasadas &TEntityRelatorioMensalidadesAtrasadas::sqlPesqu
         throw Exception(QStringLiteral("ERRO! Informe o campo que deseja pesquisar"));
     QVariantHash params = hojeENao();
     const QString condicao = TclasseQuery::condicaoPrefixo(FTabela, FCampo, FValor, params);
-    selecionar(QStringLiteral("SELECT * FROM MENSALIDADES WHERE ") + condicao
+    selecionar(QStringLiteral("SELECT * FROM REL_MENSALIDADES_LEMBRETE WHERE ") + condicao
             + QStringLiteral(" AND DATA_VENCIMENTO <:D AND SITUACAO =:S")
             + (TclasseQuery::identificador(FCampo).compare(QLatin1String("NOME_ALUNO"), Qt::CaseInsensitive) == 0
                     ? kPlanoNome

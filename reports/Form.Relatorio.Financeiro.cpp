@@ -52,7 +52,7 @@ const RegistroRelatorio kPorResponsavel{
     .marcaPesquisa = "personalizada",
     .modelo = "mensalidade_responsavel",
     .conjunto = "frxDB_MensalidadesResponsavel",
-    .chaves = {"ID", "NOME_ALUNO", "VALOR_PARCELA", "DATA_VENCIMENTO", "RESPONSAVEL", "CPF"},
+    .chaves = {"ID", "NOME_ALUNO", "VALOR_PARCELA", "DATA_VENCIMENTO", "RESPONSAVEL", "CPF", "ULTIMO_LEMBRETE"},
     .filtros = {filtroPeriodo<iRelMensalidadesAtrasadasPorResponsavel>("Pesquisa entre data de vencimento",
         "edtDataInicial", "edtDataFinal", "sbPesquisarData",
         [](iRelMensalidadesAtrasadasPorResponsavel &c) { c.sqlPesquisaersonalizadaData(); })},

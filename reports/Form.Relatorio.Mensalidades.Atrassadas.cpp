@@ -22,7 +22,7 @@ const RegistroRelatorio kAtrasadas{
     .marcaPesquisa = "personalizada",
     .modelo = "relatorio_mensalidades_atrasadas",
     .conjunto = "frxDB_MensalidadesAtrasada",
-    .chaves = {"ID", "NOME_ALUNO", "VALOR_PARCELA", "DATA_VENCIMENTO", "SITUACAO"},
+    .chaves = {"ID", "NOME_ALUNO", "VALOR_PARCELA", "DATA_VENCIMENTO", "SITUACAO", "ULTIMO_LEMBRETE"},
     .filtros = {{.grupo = "Pesquisar entre data de vencimento",
         .controles = {{.tipo = T::Data, .nome = "edtDataInicial", .texto = "Data inicial"},
             {.tipo = T::Data, .nome = "edtDataFinal", .texto = "Data final"},

@@ -35,6 +35,7 @@ TLembretesQuadro::TLembretesQuadro(TFormRelatorioQuadro &janela) : QObject(&jane
     conectar(sbEnviarLembretes, &QPushButton::clicked, this, &TLembretesQuadro::enviar);
     conectar(sbCopiarPix, &QPushButton::clicked, this, &TLembretesQuadro::copiarPix);
     conectar(janela.DataSource1, &GridModel::currentRowChanged, this, [this](int) { atualizarUltimoLembrete(); });
+    conectar(janela.DataSource1, &QAbstractItemModel::modelReset, this, [this] { atualizarUltimoLembrete(); });
 }
 
 QList<QWidget *> TLembretesQuadro::controles() const
@@ -74,20 +75,36 @@ QList<int> TLembretesQuadro::parcelasEscolhidas() const
 void TLembretesQuadro::atualizarUltimoLembrete()
 {
     SqlDataSet &ds = m_janela.consulta().dados();
-    const int id = ds.active() && !ds.isEmpty() ? ds.fieldByName(QStringLiteral("ID")).asInteger() : 0;
-    const QVariant ultimo = id > 0 ? SqlDataSet::scalar(QStringLiteral("SELECT MAX(DATA_HORA) FROM "
-                                                                      "LEMBRETES_MENSALIDADES WHERE ID_MENSALIDADE = :M"),
-                                        {{QStringLiteral("M"), id}})
-                                   : QVariant();
-    lblUltimoLembrete->setText(
-        ultimo.isNull() ? QStringLiteral("Último lembrete: nenhum")
-                        : QStringLiteral("Último lembrete: ") + ultimo.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    const Field *ultimo = ds.active() && !ds.isEmpty() ? ds.findField(QStringLiteral("ULTIMO_LEMBRETE")) : nullptr;
+    lblUltimoLembrete->setText(!ultimo || ultimo->isNull()
+            ? QStringLiteral("Último lembrete: nenhum")
+            : QStringLiteral("Último lembrete: ") + ultimo->asDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+}
+
+void TLembretesQuadro::mostrarEnviados(const QList<int> &escolhidas)
+{
+    // The listing read again where it stood, so the rows just reminded show
+    // their new date; the rows chosen stay chosen.
+    SqlDataSet &ds = m_janela.consulta().dados();
+    if (!ds.active())
+        return;
+    ds.refresh();
+    const Field *id = ds.findField(QStringLiteral("ID"));
+    QItemSelectionModel *selecao = m_janela.DBGrid1->selectionModel();
+    if (!id || !selecao || cbTodasParcelas->isChecked())
+        return;
+    QItemSelection linhas;
+    for (int r = 0; r < ds.fetchedCount(); ++r)
+        if (escolhidas.contains(ds.rowValue(r, id->index()).toInt()))
+            linhas.select(m_janela.DBGrid1->model()->index(r, 0), m_janela.DBGrid1->model()->index(r, 0));
+    selecao->select(linhas, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void TLembretesQuadro::enviar()
 {
     Sessao::exigir(Direito::FIN_ENVIAR_LEMBRETES, AvisosAcesso::recursoDoSistema);
-    QList<int> ids = parcelasEscolhidas();
+    const QList<int> escolhidas = parcelasEscolhidas();
+    QList<int> ids = escolhidas;
     if (ids.isEmpty())
         Recusa::aviso(QStringLiteral("ATENÇÃO! Selecione as parcelas para as quais deseja enviar lembretes"),
             m_janela.DBGrid1);
@@ -106,6 +123,8 @@ void TLembretesQuadro::enviar()
         Recusa::aviso(QStringLiteral("ATENÇÃO! Nenhuma das parcelas selecionadas está em aberto"));
     TFormEnviarLembretes janela(destinatarios, LembretesMensalidades::modelo(), &m_janela);
     janela.exec();
+    if (janela.enviados() > 0)
+        mostrarEnviados(escolhidas);
     atualizarUltimoLembrete();
 }
 

@@ -12,7 +12,8 @@ class TFormRelatorioQuadro;
 // per-guardian variant) offer for reminders: "Enviar lembretes" for the
 // selected rows (or every listed row, "Todas as parcelas listadas"), gated
 // by the right to send them; "Copiar código PIX" of the current row with
-// the amount due today; and the date of the current row's last reminder.
+// the amount due today; and the date of the current row's last reminder
+// (the grid's "Último lembrete" column holds it for every row).
 // An instalment reminded today is offered again only when the desk says so.
 class TLembretesQuadro : public QObject
 {
@@ -33,6 +34,8 @@ public:
 
 private:
     void enviar();
+    // After a sending: the listing read again, the chosen rows chosen again.
+    void mostrarEnviados(const QList<int> &escolhidas);
     void copiarPix();
 
     TFormRelatorioQuadro &m_janela;

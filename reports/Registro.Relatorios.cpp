@@ -345,6 +345,7 @@ void Relatorios::registrar()
     RegistroTelas::registrar(telas());
     Servicos::registrar<iRelatorioMensalidadeAtrasada>(&TEntityRelatorioMensalidadesAtrasadas::NewContador);
     Colunas::registrar(TEntityRelatorioMensalidadesAtrasadas::tabela());
+    Colunas::registrar(TEntityRelatorioMensalidadesAtrasadas::tabela().tabela());
     Colunas::registrar(TClasseEntityContatosMensalidadesAtrasada::tabela());
     Colunas::registrar(TClasseEntityContatosMensalidadesAtrasada::tabela().tabela());
     Colunas::registrar(TEntityRelatorioMatriculas::tabela());

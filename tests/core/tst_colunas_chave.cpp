@@ -177,6 +177,14 @@ private slots:
         linha("fee report: the amount and the due date, paid or not", RotasRelatorios::rel_Mensalidades, "DBGrid1",
             {parcela, QStringLiteral("Nome do aluno"), valorParcela, QStringLiteral("Data de vencimento"), situacao,
                 valorPago, QStringLiteral("Data de pagamento")});
+        linha("overdue fees: the amount, the due date and the last reminder", RotasRelatorios::rel_MensalidadesAtrasadas,
+            "DBGrid1",
+            {parcela, QStringLiteral("Aluno"), valorParcela, QStringLiteral("Data de vencimento"), situacao,
+                QStringLiteral("Último lembrete")});
+        linha("overdue fees by guardian: the guardian and the last reminder",
+            RotasRelatorios::rel_MensalidadesAtrasadasPorResponsavel, "DBGrid1",
+            {parcela, QStringLiteral("Aluno"), valorParcela, QStringLiteral("Vencimento"), QStringLiteral("Responsável"),
+                QStringLiteral("CPF Responsável"), QStringLiteral("Último lembrete")});
         linha("sales report: date, time and total", RotasRelatorios::rel_Vendas, "DBGrid1",
             {QStringLiteral("Venda"), QStringLiteral("Cliente / Aluno"), QStringLiteral("Data"), QStringLiteral("Hora"),
                 QStringLiteral("Total da venda")});

@@ -2,8 +2,8 @@
 // the message a guardian receives for two instalments (tags, amounts due
 // today, a PIX code that reads back), the record and its log line kept
 // together, the right, the same instalment not offered twice a day, those
-// without WhatsApp listed apart, the progress and the stop, and the PIX
-// code of a row copied to the clipboard.
+// without WhatsApp listed apart, the progress and the stop, each row's last
+// reminder in the grid, and the PIX code of a row copied to the clipboard.
 #include "Aplicacao.h"
 #include "Classe.Nivel.Acesso.Funcionarios.h"
 #include "Clock.h"
@@ -25,11 +25,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -129,6 +131,32 @@ QString texto(const QString &url)
 }
 
 int lembretes() { return valor(QStringLiteral("select count(*) from LEMBRETES_MENSALIDADES")).toInt(); }
+
+const QString kUltimoLembrete = QStringLiteral("Último lembrete");
+
+// The grid's column of that caption (-1: none).
+int colunaDaGrade(const QTableView &g, const QString &legenda)
+{
+    for (int c = 0; c < g.model()->columnCount(); ++c)
+        if (g.model()->headerData(c, Qt::Horizontal).toString() == legenda)
+            return c;
+    return -1;
+}
+
+// What the grid shows in the "Último lembrete" column, by instalment.
+QMap<int, QString> ultimosNaGrade(TFormRelatorioQuadro &j)
+{
+    QMap<int, QString> vistos;
+    auto *modelo = qobject_cast<GridModel *>(j.DBGrid1->model());
+    const int coluna = colunaDaGrade(*j.DBGrid1, kUltimoLembrete);
+    if (!modelo || coluna < 0)
+        return vistos;
+    DataSet *ds = modelo->dataSet();
+    const int id = ds->fieldByName(QStringLiteral("ID")).index();
+    for (int r = 0; r < modelo->rowCount(); ++r)
+        vistos.insert(ds->rowValue(r, id).toInt(), modelo->index(r, coluna).data().toString());
+    return vistos;
+}
 
 } // namespace
 
@@ -417,6 +445,88 @@ private slots:
         QCOMPARE(d.first().idResponsavel, 0);
         QCOMPARE(d.first().nome, QStringLiteral("LIA COSTA"));
         QVERIFY(d.first().temWhatsApp());
+    }
+
+    // Each overdue window's "Último lembrete" column: the latest reminder of
+    // each row as "dd/MM/yyyy HH:mm", blank for a row never reminded; the
+    // rows just sent show their new date as soon as the sending window
+    // closes, still chosen; the caption and the dates are in sight, whole.
+    void ultimoLembreteNaGrade_data()
+    {
+        QTest::addColumn<bool>("porResponsavel");
+        QTest::newRow("Mensalidades atrasadas") << false;
+        QTest::newRow("por responsável") << true;
+    }
+    void ultimoLembreteNaGrade()
+    {
+        QFETCH(bool, porResponsavel);
+        ScriptedDialogs dialogs;
+        RecordingShell shell;
+        // Instalment 1 was reminded three days ago, in the afternoon.
+        Clock::pin(QDateTime(kHoje.addDays(-3), QTime(16, 45)));
+        LembretesMensalidades::registrar({.idResponsavel = 1, .responsavel = QStringLiteral("JOANA DA SILVA"),
+            .contato = QStringLiteral("(11)98888-7777"), .parcelas = {1}});
+        Clock::pin(QDateTime(kHoje, QTime(9, 30)));
+        std::unique_ptr<TFormRelatorioQuadro> j;
+        TLembretesQuadro *l = nullptr;
+        if (porResponsavel) {
+            auto *r = new TFormRelatorioMensalidadesResponsavel;
+            l = r->lembretes;
+            j.reset(r);
+        } else {
+            auto *a = new TFormRelatorioMensalidadesAtrasadas;
+            a->selecionarMensalidadesHoje();
+            l = a->lembretes;
+            j.reset(a);
+        }
+        mostrar(*j);
+        QCOMPARE(ultimosNaGrade(*j), (QMap<int, QString>{{1, "07/03/2025 16:45"}, {2, ""}, {3, ""}, {4, ""}}));
+
+        // 1 again and 4, whose guardians have WhatsApp: two conversations.
+        escolher(*j, {1, 4});
+        int enviados = 0;
+        QVERIFY(enviar(*l, [&](TFormEnviarLembretes &e) {
+            QTest::mouseClick(e.sbAbrirConversa, Qt::LeftButton);
+            QTest::mouseClick(e.sbAbrirConversa, Qt::LeftButton);
+            enviados = e.enviados();
+        }));
+        QCOMPARE(enviados, 2);
+        QCOMPARE(ultimosNaGrade(*j),
+            (QMap<int, QString>{{1, "10/03/2025 09:30"}, {2, ""}, {3, ""}, {4, "10/03/2025 09:30"}}));
+        QCOMPARE(l->parcelasEscolhidas(), (QList<int>{1, 4}));
+        QVERIFY(dialogs.shown.isEmpty());
+        // The label tells the current row's, as the column does.
+        const QString atual = ultimosNaGrade(*j).value(j->DataSource1->dataSet()->fieldByName(QStringLiteral("ID")).asInteger());
+        QCOMPARE(l->lblUltimoLembrete->text(),
+            QStringLiteral("Último lembrete: ") + (atual.isEmpty() ? QStringLiteral("nenhum") : atual));
+
+        // A key column: in sight without scrolling, caption and dates whole.
+        QTableView *g = j->DBGrid1;
+        const int coluna = colunaDaGrade(*g, kUltimoLembrete);
+        QVERIFY(coluna >= 0);
+        const QHeaderView *h = g->horizontalHeader();
+        const int margem = g->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        const int largura = h->sectionSize(coluna);
+        QVERIFY(h->sectionViewportPosition(coluna) >= 0);
+        QVERIFY2(h->sectionViewportPosition(coluna) + largura <= g->viewport()->width(),
+            qPrintable(QStringLiteral("%1+%2 > %3")
+                           .arg(h->sectionViewportPosition(coluna))
+                           .arg(largura)
+                           .arg(g->viewport()->width())));
+        QVERIFY(h->fontMetrics().horizontalAdvance(kUltimoLembrete) + 2 * margem <= largura);
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            QVERIFY(g->sizeHintForIndex(g->model()->index(r, coluna)).width() <= largura);
+
+        // Its title sorts by it: the rows never reminded first, then by date.
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+            QPoint(h->sectionViewportPosition(coluna) + largura / 2, h->height() / 2));
+        QList<QDateTime> ordem;
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            ordem << QDateTime::fromString(g->model()->index(r, coluna).data().toString(), QStringLiteral("dd/MM/yyyy HH:mm"));
+        QCOMPARE(ordem.size(), 4);
+        QVERIFY(!ordem.at(0).isValid() && !ordem.at(1).isValid());
+        QCOMPARE(ordem.at(2), QDateTime(kHoje, QTime(9, 30)));
+        QCOMPARE(ordem.at(3), QDateTime(kHoje, QTime(9, 30)));
     }
 
     // "Copiar código PIX": the current row's code for the amount due today,

@@ -149,21 +149,31 @@ private slots:
             << QStringList{recentes, QStringLiteral("PLAN (MENSALIDADES ORDER KEY)"), recentes,
                    QStringLiteral("PLAN (MENSALIDADES INDEX (KEY))")};
 
+        // The overdue report reads the fees through their view with the last
+        // reminder: the fees by the same indexes, and each row's reminders
+        // through their index on the instalment (never by walking a key).
+        const QString lembrete =
+            QStringLiteral("PLAN (REL_MENSALIDADES_LEMBRETE L INDEX (LEMBRETES_MENS_MENSALIDADE)) ");
+        const QString atrasadas =
+            lembrete + QStringLiteral("PLAN (REL_MENSALIDADES_LEMBRETE M INDEX (MENSALIDADES_SITUACAO_VENC))");
         QTest::newRow("overdue report: open, due today, period, counters") << Trabalho([] {
             auto r = TEntityRelatorioMensalidadesAtrasadas::New();
             r->selecionarMensalidadesAtrasadas();
             r->selecionarMenalidadesAtrasadaHoje();
             r->getDataInicial(QStringLiteral("01/03/2025")).getDataFinal(QStringLiteral("31/03/2025"));
             r->sqlPesquisaData();
-        }) << QStringList{recentes, situacaoVenc, situacaoVenc, situacaoVenc};
+        }) << QStringList{lembrete + QStringLiteral("PLAN (REL_MENSALIDADES_LEMBRETE M ORDER DESC_MENSALIDADES)"),
+                  atrasadas, atrasadas, atrasadas};
 
         QTest::newRow("overdue report: name search")
             << Trabalho([] {
                    TEntityRelatorioMensalidadesAtrasadas::New()->opPesquisar(
                        QStringLiteral("NOME_ALUNO"), QStringLiteral("MARIA 1"));
                })
-            << QStringList{recentes,
-                   QStringLiteral("PLAN (MENSALIDADES INDEX (MENSALIDADES_NOME_ALUNO, MENSALIDADES_SITUACAO_VENC))")};
+            << QStringList{lembrete + QStringLiteral("PLAN (REL_MENSALIDADES_LEMBRETE M ORDER DESC_MENSALIDADES)"),
+                   lembrete
+                       + QStringLiteral("PLAN (REL_MENSALIDADES_LEMBRETE M INDEX (MENSALIDADES_NOME_ALUNO, "
+                                        "MENSALIDADES_SITUACAO_VENC))")};
 
         // Counts and totals read the fee summaries through their key, never
         // the instalments.
@@ -210,7 +220,8 @@ private slots:
         // index, then the student and the one guardian by their keys (the
         // guardian's id found through the student's guardians' index, never
         // by walking their key), also when searched by a guardian's column
-        // or by a period.
+        // or by a period; each row's last reminder through the reminders'
+        // index on the instalment.
         QTest::newRow("overdue fees by guardian: open, guardian search, period")
             << Trabalho([] {
                    auto r = TEntityRelMensalidadesAtrasadasResp::New();
@@ -220,6 +231,7 @@ private slots:
                })
             << QStringList(3,
                    QStringLiteral("PLAN (REL_MENSALIDADES_CONTATO R2 INDEX (RESPONSAVEL_ALUNO_ID_ALUNO)) "
+                                  "PLAN (REL_MENSALIDADES_CONTATO L INDEX (LEMBRETES_MENS_MENSALIDADE)) "
                                   "PLAN JOIN (JOIN (REL_MENSALIDADES_CONTATO M INDEX (MENSALIDADES_SITUACAO_VENC), "
                                   "REL_MENSALIDADES_CONTATO A INDEX (PKA)), REL_MENSALIDADES_CONTATO R INDEX (PKR))"));
     }
