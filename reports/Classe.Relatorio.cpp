@@ -1,6 +1,7 @@
 #include "Classe.Relatorio.h"
 #include "Classe.Relatorio.Mensalidades.Atrasadas.h"
 #include "Classe.Relatorio.Mensalidades.h"
+#include "Classe.Relatorio.Matriculas.Atrasadas.Responsavel.h"
 #include "Database.h"
 #include "Datas.h"
 #include "Errors.h"
@@ -106,6 +107,8 @@ std::pair<qint64, Money> ConsultaRelatorio::totais(
     if (auto r = TEntityRelatorioMensalidadesAtrasadas::totaisDoResumo(sql, parametros, coluna))
         return *r;
     if (auto r = TEntityRelatorioMensalidades::totaisDoResumo(sql, parametros, coluna))
+        return *r;
+    if (auto r = TEntityRelMensalidadesAtrasadasResp::totaisDoResumo(sql, parametros, coluna))
         return *r;
     SqlDataSet soma;
     soma.setSQL(QStringLiteral("select count(*), coalesce(sum(%1), 0) from (").arg(coluna) + sql + QStringLiteral(")"));
