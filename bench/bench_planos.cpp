@@ -227,33 +227,59 @@ std::vector<Resultado> fase(const char *titulo, const char *curto)
         r);
     SegundoPlano::aguardar();
     {
-        std::vector<double> vezes;
+        // The overdue totals apart from the window around them: from the
+        // first screen listed until the count and the sum are on the window
+        // (whatever carries them there; the event-loop turn that brings
+        // them also paints the new window), the whole opening, and the
+        // reading itself as the window runs it on its statement.
+        std::vector<double> totais, inteira, leitura;
         QString contagem;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < kRuns; ++i) {
             QElapsedTimer t;
             t.start();
             TFormRelatorioMensalidadesAtrasadas j;
             j.selecionarMensalidadesHoje();
             j.show();
-            SegundoPlano::aguardar();
-            QCoreApplication::processEvents();
-            vezes.push_back(double(t.nsecsElapsed()) / 1e6);
+            const qint64 tela = t.nsecsElapsed();
+            while (j.lblTotal->text() == QStringLiteral("...") && t.elapsed() < 60000)
+                QCoreApplication::processEvents();
+            const qint64 fim = t.nsecsElapsed();
+            totais.push_back(double(fim - tela) / 1e6);
+            inteira.push_back(double(fim) / 1e6);
             contagem = j.lblTotalRegistros->text() + QStringLiteral(" fees, ") + j.lblTotal->text();
+            SqlDataSet &ds = j.consulta().dados();
+            QElapsedTimer l;
+            l.start();
+            (void)ConsultaRelatorio::totais(ds.sql(), ds.params(), QStringLiteral("VALOR_PARCELA"));
+            leitura.push_back(double(l.nsecsElapsed()) / 1e6);
+            SegundoPlano::aguardar();
         }
-        std::sort(vezes.begin(), vezes.end());
+        std::sort(leitura.begin(), leitura.end());
+        std::sort(totais.begin(), totais.end());
+        std::sort(inteira.begin(), inteira.end());
         const double plain = Bench::medianMs(5, [&] {
             Bench::ler(QStringLiteral("select count(*), sum(VALOR_PARCELA) from MENSALIDADES where DATA_VENCIMENTO "
                                       "< :D and SITUACAO = :S"),
                 atrasadas, 1, 23);
         });
-        std::printf("      shown: %s\n", qPrintable(contagem));
+        std::printf("      shown: %s; the whole opening with them %.2f ms\n", qPrintable(contagem),
+            inteira[inteira.size() / 2]);
         Bench::Meta m;
-        m.medida = QByteArray("overdue report totals shown (background) (") + fase_ + ')';
-        m.mediana = vezes[vezes.size() / 2];
+        m.medida = QByteArray("overdue report totals shown after the first screen (") + fase_ + ')';
+        m.mediana = totais[totais.size() / 2];
         m.limite = plain;
         m.ate = 20;
         m.plana = true;
         Bench::registrar(m);
+        Bench::meta(QByteArray("overdue report open with its totals (") + fase_ + ')', inteira[inteira.size() / 2],
+            50);
+        Bench::Meta lida;
+        lida.medida = QByteArray("overdue report totals read on the window's statement (") + fase_ + ')';
+        lida.mediana = leitura[leitura.size() / 2];
+        lida.limite = plain;
+        lida.ate = 20;
+        lida.plana = true;
+        Bench::registrar(lida);
     }
     {
         QVariantHash p = atrasadas;

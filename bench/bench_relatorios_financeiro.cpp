@@ -6,6 +6,8 @@
 #include "Bench.Comum.h"
 #include "Bench.Escola.h"
 #include "Clock.h"
+#include "Classe.Relatorio.h"
+#include "DataSet.h"
 #include "Database.h"
 #include "Form.Relatorio.Financeiro.h"
 #include "Form.Relatorio.Mensalidades.h"
@@ -55,6 +57,7 @@ void responsavelPlano()
 struct Tempos
 {
     double tela, totais, tudo;
+    double leitura; // the totals as the window reads them on its statement
 };
 
 double mediana(std::vector<double> v)
@@ -65,7 +68,7 @@ double mediana(std::vector<double> v)
 
 template <class Abrir> Tempos janela(int runs, Abrir criar)
 {
-    std::vector<double> tela, totais, tudo;
+    std::vector<double> tela, totais, tudo, leitura;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
@@ -82,8 +85,15 @@ template <class Abrir> Tempos janela(int runs, Abrir criar)
         tela.push_back(primeira);
         totais.push_back(fim - primeira);
         tudo.push_back(fim);
+        // The totals come in the event-loop turn that paints the first
+        // screen when the fee summaries answer them: timed apart as well.
+        SqlDataSet &ds = j->consulta().dados();
+        QElapsedTimer l;
+        l.start();
+        (void)ConsultaRelatorio::totais(ds.sql(), ds.params(), QStringLiteral("VALOR_PARCELA"));
+        leitura.push_back(double(l.nsecsElapsed()) / 1e6);
     }
-    return {mediana(tela), mediana(totais), mediana(tudo)};
+    return {mediana(tela), mediana(totais), mediana(tudo), mediana(leitura)};
 }
 
 // The whole window beside the plain statements, then its parts: a first
@@ -100,6 +110,12 @@ void medir(const QByteArray &nome, const Tempos &t, double plano)
     m.ate = 20;
     m.plana = true;
     Bench::registrar(m);
+    Bench::Meta lida;
+    lida.medida = nome + ": totals read on the window's statement";
+    lida.mediana = t.leitura;
+    lida.ate = 20;
+    lida.plana = true;
+    Bench::registrar(lida);
 }
 
 } // namespace

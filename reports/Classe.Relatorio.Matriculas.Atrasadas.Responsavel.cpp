@@ -1,6 +1,8 @@
 #include "Classe.Relatorio.Matriculas.Atrasadas.Responsavel.h"
 #include "Clock.h"
 #include "Errors.h"
+#include "Resumo.Mensalidades.h"
+#include <QRegularExpression>
 
 namespace {
 const QString kNao = QStringLiteral("Nao");
@@ -29,6 +31,17 @@ QString plano()
     return QStringLiteral(" PLAN JOIN (JOIN (REL_MENSALIDADES_CONTATO M INDEX (MENSALIDADES_SITUACAO_VENC), "
                           "REL_MENSALIDADES_CONTATO A INDEX (%1)), REL_MENSALIDADES_CONTATO R INDEX (%2))")
         .arg(chave("CADASTRO_ALUNO"), chave("RESPONSAVEL_ALUNO"));
+}
+// Whether `sql` is `base` followed by nothing but the plan above (whatever
+// names the keys have in this database): a plan changes how the rows are
+// reached, never which rows come.
+bool comPlano(const QString &sql, const QString &base)
+{
+    static const QRegularExpression soPlano(QRegularExpression::anchoredPattern(
+        QStringLiteral(" PLAN JOIN \\(JOIN \\(REL_MENSALIDADES_CONTATO M INDEX \\(MENSALIDADES_SITUACAO_VENC\\), "
+                       "REL_MENSALIDADES_CONTATO A INDEX \\([A-Z0-9_$]+\\)\\), "
+                       "REL_MENSALIDADES_CONTATO R INDEX \\([A-Z0-9_$]+\\)\\)")));
+    return sql.startsWith(base) && soPlano.match(QStringView(sql).mid(base.size())).hasMatch();
 }
 } // namespace
 
@@ -114,6 +127,27 @@ iRelMensalidadesAtrasadasPorResponsavel &TEntityRelMensalidadesAtrasadasResp::sq
 void TEntityRelMensalidadesAtrasadasResp::opPesquisar(const QString &campo, const QString &valor)
 {
     getCampo(campo).getValor(valor).sqlPesquisaersonalizada();
+}
+
+// The view holds one row per instalment: the student and the guardian are
+// each joined on a key (the guardian with the lowest ID, or none), so a fee
+// is never doubled by a second guardian nor dropped for having none. Its
+// rows of a due date and state are therefore exactly the instalments of
+// that due date and state, which the fee summaries count and sum.
+std::optional<std::pair<qint64, Money>> TEntityRelMensalidadesAtrasadasResp::totaisDoResumo(
+    const QString &sql, const QVariantHash &parametros, const QString &coluna)
+{
+    if (coluna.compare(QLatin1String("VALOR_PARCELA"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    const QVariant s = parametros.value(QStringLiteral("S"));
+    if (comPlano(sql, kAtrasadas))
+        return ConsultaRelatorio::doResumo(
+            ResumoMensalidades::Data::Vencimento, std::nullopt, parametros.value(QStringLiteral("D")), s, true);
+    if (comPlano(sql, kPeriodo))
+        return ConsultaRelatorio::doResumo(ResumoMensalidades::Data::Vencimento,
+            parametros.value(QStringLiteral("D1")), parametros.value(QStringLiteral("D2")), s);
+    // A guardian, a taxpayer number, a student searched: summed on the rows.
+    return std::nullopt;
 }
 
 QStringList TEntityRelMensalidadesAtrasadasResp::sentencas() const

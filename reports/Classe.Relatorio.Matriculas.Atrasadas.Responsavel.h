@@ -25,4 +25,9 @@ public:
     iRelMensalidadesAtrasadasPorResponsavel &sqlPesquisaersonalizadaData() override;
     void opPesquisar(const QString &campo, const QString &valor) override;
     QStringList sentencas() const override;
+    // The totals of the window's overdue and period selections read from
+    // the fee summaries; none for a search on a column (or another column
+    // summed), which is summed on its rows.
+    static std::optional<std::pair<qint64, Money>> totaisDoResumo(
+        const QString &sql, const QVariantHash &parametros, const QString &coluna);
 };

@@ -1,6 +1,7 @@
 #include "Classe.Relatorio.h"
 #include "Classe.Relatorio.Mensalidades.Atrasadas.h"
 #include "Classe.Relatorio.Mensalidades.h"
+#include "Classe.Relatorio.Matriculas.Atrasadas.Responsavel.h"
 #include "Database.h"
 #include "Datas.h"
 #include "Errors.h"
@@ -83,13 +84,19 @@ std::pair<qint64, Money> ConsultaRelatorio::totais(SqlDataSet &ds, const QString
     return totais(ds.sql(), ds.params(), coluna);
 }
 
+namespace {
+// Set while doResumoResponde asks the fee reports' classes: doResumo then
+// notes the answer would come from the summaries and reads nothing.
+thread_local bool t_soPerguntar = false;
+} // namespace
+
 std::pair<qint64, Money> ConsultaRelatorio::doResumo(ResumoMensalidades::Data data, const std::optional<QVariant> &de,
     const std::optional<QVariant> &ate, const std::optional<QVariant> &situacao, bool ateExclusivo)
 {
     const auto nulo = [](const std::optional<QVariant> &v) {
         return v && (v->isNull() || (v->metaType() == QMetaType::fromType<QDate>() && !v->toDate().isValid()));
     };
-    if (nulo(de) || nulo(ate) || (situacao && situacao->isNull()))
+    if (t_soPerguntar || nulo(de) || nulo(ate) || (situacao && situacao->isNull()))
         return {0, Money()};
     QDate fim = ate ? ate->toDate() : QDate();
     if (ate && ateExclusivo)
@@ -108,6 +115,8 @@ std::pair<qint64, Money> ConsultaRelatorio::totais(
         return *r;
     if (auto r = TEntityRelatorioMensalidades::totaisDoResumo(sql, parametros, coluna))
         return *r;
+    if (auto r = TEntityRelMensalidadesAtrasadasResp::totaisDoResumo(sql, parametros, coluna))
+        return *r;
     SqlDataSet soma;
     soma.setSQL(QStringLiteral("select count(*), coalesce(sum(%1), 0) from (").arg(coluna) + sql + QStringLiteral(")"));
     for (auto p = parametros.cbegin(); p != parametros.cend(); ++p)
@@ -116,6 +125,18 @@ std::pair<qint64, Money> ConsultaRelatorio::totais(
     const std::pair<qint64, Money> r{soma.field(0).asLargeInt(), soma.field(1).asMoney()};
     soma.close();
     return r;
+}
+
+bool ConsultaRelatorio::doResumoResponde(const QString &sql, const QVariantHash &parametros, const QString &coluna)
+{
+    struct Perguntar
+    {
+        Perguntar() { t_soPerguntar = true; }
+        ~Perguntar() { t_soPerguntar = false; }
+    } perguntar;
+    return TEntityRelatorioMensalidadesAtrasadas::totaisDoResumo(sql, parametros, coluna).has_value()
+        || TEntityRelatorioMensalidades::totaisDoResumo(sql, parametros, coluna).has_value()
+        || TEntityRelMensalidadesAtrasadasResp::totaisDoResumo(sql, parametros, coluna).has_value();
 }
 
 QString ConsultaRelatorio::plano(const QString &sql, const QVariantHash &parametros)

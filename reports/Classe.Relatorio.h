@@ -131,6 +131,10 @@ std::pair<qint64, Money> totais(SqlDataSet &ds, const QString &coluna);
 // The same for a statement and its parameters, on the calling thread's
 // connection (a background worker's as well as the window's).
 std::pair<qint64, Money> totais(const QString &sql, const QVariantHash &parametros, const QString &coluna);
+// Whether those totals are read from the fee summaries (a few indexed rows,
+// whatever the years of fees) rather than summed on the rows; nothing is
+// read to tell.
+bool doResumoResponde(const QString &sql, const QVariantHash &parametros, const QString &coluna);
 // The count and sum of VALOR_PARCELA of the instalments whose date is
 // within the bounds and whose state is the one given, read from the fee
 // summaries: what a statement over MENSALIDADES with those conditions

@@ -11,6 +11,7 @@
 #include "GridModel.h"
 #include "Recusa.h"
 #include "Segundo.Plano.h"
+#include "UClasse.CapturarErro.h"
 #include "Relatorio.h"
 #include "Sinais.h"
 #include <QAction>
@@ -332,11 +333,40 @@ void TFormRelatorioQuadro::atualizarTotalAoFundo()
     if (lblTotalRegistros)
         lblTotalRegistros->setText(QStringLiteral("..."));
     lblTotal->setText(QStringLiteral("..."));
+    const QString coluna = QString::fromLatin1(m_registro.soma);
+    if (ConsultaRelatorio::doResumoResponde(ds.sql(), ds.params(), coluna)) {
+        // The fee summaries answer it in a few indexed rows: read on this
+        // thread as soon as the first screen is up, with no worker, no
+        // attachment of its own and no queue between (the worker may be
+        // folding, checking or counting another window's rows). The reading
+        // is exact at that moment; a later count wins, and a window closed
+        // meanwhile is not called.
+        QMetaObject::invokeMethod(
+            this,
+            [this, contagem, sql = ds.sql(), parametros = ds.params(), coluna] {
+                if (m_contagem != contagem)
+                    return;
+                try {
+                    const auto [linhas, soma] = ConsultaRelatorio::totais(sql, parametros, coluna);
+                    mostrarTotais(linhas, soma);
+                } catch (const std::exception &e) {
+                    // As from the worker: the error log has the cause, and no
+                    // figure is better than a wrong one.
+                    TException::instance().RegistrarErro(
+                        QStringLiteral("TFormRelatorioQuadro"), QStringLiteral("Totais: ") + windowTitle(), e);
+                    if (lblTotalRegistros)
+                        lblTotalRegistros->clear();
+                    lblTotal->clear();
+                }
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     // The answer comes back through the application object, which outlives
     // every window; the weak pointer tells whether this window still waits.
     QPointer<TFormRelatorioQuadro> janela(this);
     SegundoPlano::lerAoFundo(QStringLiteral("TFormRelatorioQuadro"), QStringLiteral("Totais: ") + windowTitle(),
-        [janela, contagem, sql = ds.sql(), parametros = ds.params(), coluna = QString::fromLatin1(m_registro.soma)] {
+        [janela, contagem, sql = ds.sql(), parametros = ds.params(), coluna] {
             const auto devolver = [janela, contagem](std::optional<std::pair<qint64, Money>> r) {
                 QMetaObject::invokeMethod(
                     QCoreApplication::instance(),

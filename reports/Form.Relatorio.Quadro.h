@@ -64,7 +64,9 @@ protected:
     // The same, worked out by the background worker while the first screen
     // already shows: a count over years of rows must not hold the window
     // up. The labels read "..." meanwhile; a later count (a search, a
-    // filter) wins over one still on its way.
+    // filter) wins over one still on its way. Totals the fee summaries
+    // answer skip the worker: they are read on the window's thread right
+    // after the first screen.
     void atualizarTotalAoFundo();
     // A widget of the bottom panel, left of Exportar and Imprimir.
     void adicionarRodape(QWidget *widget);

@@ -14,14 +14,20 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "Firebird.h"
+#include "Form.Relatorio.Financeiro.h"
+#include "Form.Relatorio.Quadro.h"
 #include "Operacoes.Mensalidades.h"
 #include "Painel.Contadores.h"
 #include "Resumo.Mensalidades.h"
+#include "Segundo.Plano.h"
 #include "Sessao.h"
 #include "TestSupport.h"
 #include "UClasse.CapturarErro.h"
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace OperacaoMensalidade;
@@ -49,6 +55,23 @@ void parcela(int id, const QVariant &vencimento, const QVariant &valor, const ch
         {{QStringLiteral("id"), id}, {QStringLiteral("valor"), valor}, {QStringLiteral("v"), vencimento},
             {QStringLiteral("s"), QString::fromLatin1(situacao)}, {QStringLiteral("pago"), pago},
             {QStringLiteral("dia"), pagamento}});
+}
+
+// Instalment `id` of another student (none: a row no student owns).
+void parcelaDe(int id, const QVariant &aluno, const QDate &vencimento, const QVariant &valor, const char *situacao)
+{
+    SqlDataSet::execute(QStringLiteral("insert into MENSALIDADES (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, "
+                                       "QUANTIDADE_PARCELAS, VALOR_PARCELA, NUMERO_PARCELA, DATA_VENCIMENTO, SITUACAO) "
+                                       "values (:id, :a, 'OUTRO ALUNO', 45, 10, :valor, 1, :v, :s)"),
+        {{QStringLiteral("id"), id}, {QStringLiteral("a"), aluno}, {QStringLiteral("valor"), valor},
+            {QStringLiteral("v"), vencimento}, {QStringLiteral("s"), QString::fromLatin1(situacao)}});
+}
+
+void responsavel(int id, int aluno, const char *nome)
+{
+    SqlDataSet::execute(
+        QStringLiteral("insert into RESPONSAVEL_ALUNO (ID, NOME, ID_ALUNO, CPF) values (:id, :n, :a, '123.456')"),
+        {{QStringLiteral("id"), id}, {QStringLiteral("n"), QString::fromUtf8(nome)}, {QStringLiteral("a"), aluno}});
 }
 
 // The figures per (dimension, date, state) as the rows give them ...
@@ -329,6 +352,94 @@ private slots:
                         "select sum(VALOR_PARCELA) from MENSALIDADES where DATA_VENCIMENTO < :d and SITUACAO = 'Nao'"),
                 hoje));
         QCOMPARE(previsao->totalPagas(), pagasMarco);
+    }
+
+    // "Mensalidades atrasadas por responsável" counts each instalment once,
+    // under the guardian with the lowest ID or under none: Maria (student 7)
+    // has two guardians, student 8 one, student 9 none, and one row belongs
+    // to no student; there are cancelled, paid, future and undated rows.
+    // After each kind of change the window's two totals, overdue and over a
+    // period, are its view's own count and sum, read from the summary.
+    void theGuardianWindowsTotalsAreItsViewsRows_data()
+    {
+        QTest::addColumn<Trabalho>("mudanca");
+        QTest::newRow("as registered") << Trabalho([] {});
+        QTest::newRow("the first of two guardians removed")
+            << Trabalho([] { SqlDataSet::execute(QStringLiteral("delete from RESPONSAVEL_ALUNO where ID = 20")); });
+        QTest::newRow("a guardian given to the student who had none") << Trabalho([] {
+            responsavel(19, 9, "ÍRIS COSTA");
+            responsavel(23, 9, "OTÁVIO COSTA");
+        });
+        QTest::newRow("a guardian moved to another student") << Trabalho([] {
+            SqlDataSet::execute(QStringLiteral("update RESPONSAVEL_ALUNO set ID_ALUNO = 9 where ID = 22"));
+        });
+        QTest::newRow("payments and a reversal") << Trabalho([] {
+            OperacoesMensalidades::quitar(pagamento(930, "45.5"));
+            OperacoesMensalidades::quitar(pagamento(906, "89.9999"));
+            OperacoesMensalidades::estornar({.idParcela = 904, .origem = Origem::Aluno});
+        });
+        QTest::newRow("cancelled, re-dated and deleted rows") << Trabalho([] {
+            SqlDataSet::execute(QStringLiteral("update MENSALIDADES set SITUACAO = 'CANCELADA' where ID = 920"));
+            SqlDataSet::execute(
+                QStringLiteral("update MENSALIDADES set DATA_VENCIMENTO = '2025-03-20' where ID = 941"));
+            SqlDataSet::execute(QStringLiteral("delete from MENSALIDADES where ID in (940, 906)"));
+        });
+    }
+    void theGuardianWindowsTotalsAreItsViewsRows()
+    {
+        QFETCH(Trabalho, mudanca);
+        ScriptedDialogs dialogs;
+        SqlDataSet::execute(QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (7, 'MARIA DA SILVA')"));
+        SqlDataSet::execute(QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (8, 'PEDRO ALVES')"));
+        SqlDataSet::execute(QStringLiteral("insert into CADASTRO_ALUNO (ID, NOME) values (9, 'LUÍS COSTA')"));
+        responsavel(21, 7, "JOSÉ DA SILVA");
+        responsavel(20, 7, "CARLA DA SILVA");
+        responsavel(22, 8, "ANA ALVES");
+        parcela(906, HOJE.addDays(-40), QVariant::fromValue(R("89.9999")), "Nao");
+        parcelaDe(920, 8, HOJE.addDays(-20), QVariant::fromValue(R("80.08")), "Nao");
+        parcelaDe(921, 8, HOJE.addDays(-20), 80, "CANCELADA");
+        parcelaDe(922, 8, HOJE.addDays(-50), 80, "Sim");
+        QVERIFY(ResumoMensalidades::dobrar()); // part of it folded, as in a running school
+        parcelaDe(930, 9, HOJE.addDays(-1), QVariant::fromValue(R("45.5")), "Nao");
+        parcelaDe(931, 9, HOJE.addDays(10), 45, "Nao");
+        parcelaDe(940, QVariant(), HOJE.addDays(-2), QVariant::fromValue(R("12.3456")), "Nao");
+        parcelaDe(941, 8, HOJE.addDays(-3), QVariant(), "Nao");
+        mudanca();
+        const qsizetype avisos = dialogs.shown.size(); // the operations' own notices
+
+        TFormRelatorioQuadro j(RelatoriosFinanceiro::mensalidadesPorResponsavel());
+        const auto pronta = [] {
+            SegundoPlano::aguardar();
+            QCoreApplication::processEvents();
+        };
+        // The window's totals beside the count and sum over its view, and
+        // those totals, as the window's own statement asks them, read from
+        // the summary alone.
+        const auto conferir = [&](const QString &condicao, const QVariantHash &p) {
+            const auto [n, soma] =
+                varrer(QStringLiteral("select * from REL_MENSALIDADES_CONTATO where ") + condicao, p, "VALOR_PARCELA");
+            QVERIFY(n > 0);
+            QCOMPARE(j.lblTotalRegistros->text(), QString::number(n));
+            QCOMPARE(j.lblTotal->text(), soma.toBrl());
+            SqlDataSet &ds = j.consulta().dados();
+            QStringList lidas;
+            const auto anterior =
+                Fb::observarSentencas([&lidas](const QString &sql, const QVariantHash &) { lidas << sql; });
+            const auto r = ConsultaRelatorio::totais(ds.sql(), ds.params(), QStringLiteral("VALOR_PARCELA"));
+            Fb::observarSentencas(anterior);
+            QVERIFY2(lidas.filter(QStringLiteral("MENSALIDADES")).isEmpty(), qPrintable(lidas.join(u'\n')));
+            QCOMPARE(r, std::make_pair(n, soma));
+        };
+        j.show();
+        pronta();
+        conferir(QStringLiteral("SITUACAO = 'Nao' and DATA_VENCIMENTO < :d"), {{QStringLiteral("d"), HOJE}});
+        j.controle<QLineEdit>("edtDataInicial")->setText(QStringLiteral("01/02/2025"));
+        j.controle<QLineEdit>("edtDataFinal")->setText(QStringLiteral("31/03/2025"));
+        j.controle<QAbstractButton>("sbPesquisarData")->click();
+        pronta();
+        conferir(QStringLiteral("SITUACAO = 'Nao' and DATA_VENCIMENTO between :d1 and :d2"),
+            {{QStringLiteral("d1"), QDate(2025, 2, 1)}, {QStringLiteral("d2"), QDate(2025, 3, 31)}});
+        QCOMPARE(dialogs.shown.size(), avisos);
     }
 
     // A summary that drifted from the rows (a row written while the trigger

@@ -7,7 +7,9 @@
 #include "DataSet.h"
 #include "Errors.h"
 #include "Factory.h"
+#include "Form.Relatorio.Financeiro.h"
 #include "Form.Relatorio.Mensalidades.Atrassadas.h"
+#include "Form.Relatorio.Mensalidades.h"
 #include "Form.Relatorio.Mensalidades.Vencimento.Hoje.h"
 #include "GridModel.h"
 #include "Interfaces.Routes.h"
@@ -28,6 +30,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
 
 namespace {
 
@@ -75,8 +81,8 @@ void caixa(const QString &estado)
         {{QStringLiteral("d"), dia}, {QStringLiteral("s"), situacao}});
 }
 
-// The overdue window's totals come from the background worker once its
-// first screen shows.
+// The overdue window's totals come once its first screen shows (from the
+// background worker when they are summed on the rows).
 void totaisProntos()
 {
     SegundoPlano::aguardar();
@@ -154,7 +160,11 @@ QByteArray ler(const QString &caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no file)");
 }
 
+using AbrirJanela = std::function<std::unique_ptr<TFormRelatorioQuadro>()>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(AbrirJanela)
 
 class TestMensalidadesAtrasadas : public QObject
 {
@@ -315,6 +325,69 @@ private slots:
             j.show();
         }
         totaisProntos();
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    // The fee windows open on selections the fee summaries answer: their
+    // totals are read on the window's own thread right after the first
+    // screen, so they never queue behind the background worker's other
+    // work (a fold, the daily check, another window's count), and they are
+    // the figures the rows give.
+    void summaryTotalsDoNotWaitForTheWorker_data()
+    {
+        QTest::addColumn<AbrirJanela>("abrir");
+        QTest::newRow("Mensalidades atrasadas") << AbrirJanela([] {
+            auto j = std::make_unique<TFormRelatorioMensalidadesAtrasadas>();
+            j->selecionarMensalidadesHoje();
+            return std::unique_ptr<TFormRelatorioQuadro>(std::move(j));
+        });
+        QTest::newRow("Mensalidades atrasadas por responsável") << AbrirJanela([] {
+            return std::make_unique<TFormRelatorioQuadro>(RelatoriosFinanceiro::mensalidadesPorResponsavel());
+        });
+        QTest::newRow("Relatório Mensalidades") << AbrirJanela([] {
+            return std::unique_ptr<TFormRelatorioQuadro>(std::make_unique<TFormRelatorioMensalidades>());
+        });
+    }
+    void summaryTotalsDoNotWaitForTheWorker()
+    {
+        QFETCH(AbrirJanela, abrir);
+        ScriptedDialogs dialogs;
+        mensalidade(7, 30, 9, "JOÃO PAULO", kHoje.addDays(-3), "Nao", 40);
+        // The worker busy until the end of the test (10 s at most).
+        std::promise<void> solta;
+        std::shared_future<void> soltura = solta.get_future().share();
+        auto comecou = std::make_shared<std::promise<void>>();
+        std::future<void> comecar = comecou->get_future();
+        SegundoPlano::enfileirar(QStringLiteral("teste"), QStringLiteral("ocupado"), [soltura, comecou] {
+            comecou->set_value();
+            soltura.wait_for(std::chrono::seconds(10));
+        });
+        comecar.wait();
+        struct Soltar
+        {
+            std::promise<void> &p;
+            ~Soltar()
+            {
+                p.set_value();
+                SegundoPlano::aguardar();
+            }
+        } soltar{solta};
+
+        const std::unique_ptr<TFormRelatorioQuadro> j = abrir();
+        j->show();
+        QTRY_VERIFY_WITH_TIMEOUT(j->lblTotal->text() != QStringLiteral("..."), 3000);
+        SqlDataSet &ds = j->consulta().dados();
+        SqlDataSet soma;
+        soma.setSQL(QStringLiteral("select count(*), coalesce(sum(VALOR_PARCELA), 0) from (") + ds.sql()
+            + QStringLiteral(")"));
+        for (auto p = ds.params().cbegin(); p != ds.params().cend(); ++p)
+            soma.setParam(p.key(), p.value());
+        soma.open();
+        QVERIFY(soma.field(0).asLargeInt() > 0);
+        if (j->lblTotalRegistros) // "Relatório Mensalidades" shows the sum alone
+            QCOMPARE(j->lblTotalRegistros->text(), QString::number(soma.field(0).asLargeInt()));
+        QCOMPARE(j->lblTotal->text(), soma.field(1).asMoney().toBrl());
+        soma.close();
         QVERIFY(dialogs.shown.isEmpty());
     }
 
