@@ -69,8 +69,6 @@ TFormRelatorioMensalidadesAtrasadas::TFormRelatorioMensalidadesAtrasadas(QWidget
         QStringLiteral("ATENÇÃO! Não é possível quitar parcelas enquanto o caixa estiver fecahdo"), parent)
 {
     lembretes = new TLembretesQuadro(*this);
-    for (QWidget *w : lembretes->controles())
-        adicionarRodape(w);
 }
 
 bool TFormRelatorioMensalidadesAtrasadas::selecionarContatos()

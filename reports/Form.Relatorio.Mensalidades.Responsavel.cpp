@@ -6,6 +6,4 @@ TFormRelatorioMensalidadesResponsavel::TFormRelatorioMensalidadesResponsavel(QWi
     : TFormRelatorioQuadro(RelatoriosFinanceiro::mensalidadesPorResponsavel(), parent)
 {
     lembretes = new TLembretesQuadro(*this);
-    for (QWidget *w : lembretes->controles())
-        adicionarRodape(w);
 }

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
@@ -23,24 +24,31 @@
 
 TLembretesQuadro::TLembretesQuadro(TFormRelatorioQuadro &janela) : QObject(&janela), m_janela(janela)
 {
-    QWidget *painel = janela.Panel2;
+    // A row of their own above the window's footer: beside the totals and
+    // the export buttons they left the totals cut on a window 1 057 wide.
+    auto *painel = new QWidget(&janela);
+    painel->setObjectName(QStringLiteral("pnlLembretes"));
+    auto *linha = new QHBoxLayout(painel);
+    linha->setContentsMargins(6, 2, 6, 2);
     sbEnviarLembretes = Controles::botao(painel, QStringLiteral("sbEnviarLembretes"), QStringLiteral("Enviar lembretes"));
     sbCopiarPix = Controles::botao(painel, QStringLiteral("sbCopiarPix"), QStringLiteral("Copiar código PIX"));
     cbTodasParcelas = new QCheckBox(QStringLiteral("Todas as parcelas listadas"), painel);
     cbTodasParcelas->setObjectName(QStringLiteral("cbTodasParcelas"));
     lblUltimoLembrete = new QLabel(painel);
     lblUltimoLembrete->setObjectName(QStringLiteral("lblUltimoLembrete"));
+    linha->addWidget(lblUltimoLembrete);
+    linha->addStretch();
+    linha->addWidget(cbTodasParcelas);
+    linha->addWidget(sbEnviarLembretes);
+    linha->addWidget(sbCopiarPix);
+    if (auto *corpo = qobject_cast<QBoxLayout *>(janela.layout()))
+        corpo->insertWidget(corpo->indexOf(janela.Panel2), painel);
     // Several rows are chosen for one sending.
     janela.DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     conectar(sbEnviarLembretes, &QPushButton::clicked, this, &TLembretesQuadro::enviar);
     conectar(sbCopiarPix, &QPushButton::clicked, this, &TLembretesQuadro::copiarPix);
     conectar(janela.DataSource1, &GridModel::currentRowChanged, this, [this](int) { atualizarUltimoLembrete(); });
     conectar(janela.DataSource1, &QAbstractItemModel::modelReset, this, [this] { atualizarUltimoLembrete(); });
-}
-
-QList<QWidget *> TLembretesQuadro::controles() const
-{
-    return {lblUltimoLembrete, cbTodasParcelas, sbEnviarLembretes, sbCopiarPix};
 }
 
 QList<int> TLembretesQuadro::parcelasEscolhidas() const

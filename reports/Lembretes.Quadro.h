@@ -26,8 +26,6 @@ public:
     QCheckBox *cbTodasParcelas = nullptr;
     QLabel *lblUltimoLembrete = nullptr; // "Último lembrete: 24/12/2026 10:30"
 
-    // The controls, in the order the window places them on its bottom panel.
-    QList<QWidget *> controles() const;
     // The ids of the chosen rows, in the grid's order.
     QList<int> parcelasEscolhidas() const;
     void atualizarUltimoLembrete();
