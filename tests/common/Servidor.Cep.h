@@ -31,6 +31,8 @@ public:
             qFatal("cannot listen on localhost");
     }
     QString url() const { return QStringLiteral("http://127.0.0.1:%1/ws").arg(m_servidor.serverPort()); }
+    // The service gone, as when the machine is offline.
+    void parar() { m_servidor.close(); }
     QByteArray corpo;
     QStringList pedidos;
 

@@ -3,6 +3,7 @@
 // save and a delete, "Permissões" with and without the right, the event
 // lines, the CPF verdict, the postal-code lookup, the print, the route; and
 // an employee added here signing in to exactly the screens granted.
+#include "Servidor.Cep.h"
 #include "Aplicacao.h"
 #include "Classe.Login.h"
 #include "Clock.h"
@@ -142,40 +143,6 @@ public:
 private:
     std::function<void(QDialog &)> m_passo;
     QTimer m_timer;
-};
-
-// A postal-code service on this machine: one canned answer per request.
-class ServidorCep : public QObject
-{
-public:
-    ServidorCep()
-    {
-        connect(&m_servidor, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *s = m_servidor.nextPendingConnection()) {
-                connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    m_pedido += s->readAll();
-                    if (!m_pedido.contains("\r\n\r\n"))
-                        return;
-                    pedidos << QString::fromLatin1(m_pedido.left(m_pedido.indexOf("\r\n")));
-                    m_pedido.clear();
-                    s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: "
-                        + QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo);
-                    s->disconnectFromHost();
-                });
-                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            }
-        });
-        if (!m_servidor.listen(QHostAddress::LocalHost))
-            qFatal("cannot listen on localhost");
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/ws").arg(m_servidor.serverPort()); }
-    void parar() { m_servidor.close(); }
-    QByteArray corpo;
-    QStringList pedidos;
-
-private:
-    QTcpServer m_servidor;
-    QByteArray m_pedido;
 };
 
 using Preencher = std::function<void(TFormCadastroFuncionarios &)>;

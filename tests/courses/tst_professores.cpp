@@ -2,6 +2,7 @@
 // each field stores, the CPF verdict, the postal-code lookup, the photo, the
 // list after a save and a delete, the print; and the routes and menu
 // entries of the teachers, modules and teacher subjects windows.
+#include "Servidor.Cep.h"
 #include "Aplicacao.h"
 #include "Clock.h"
 #include "DataSet.h"
@@ -80,39 +81,6 @@ QByteArray fotoDe(const QString &nome)
 {
     return valor(QStringLiteral("select FOTO from CADASTRO_PROFESSORES where NOME = '%1'").arg(nome)).toByteArray();
 }
-
-// A postal-code service on this machine: one canned answer per request.
-class ServidorCep : public QObject
-{
-public:
-    ServidorCep()
-    {
-        connect(&m_servidor, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *s = m_servidor.nextPendingConnection()) {
-                connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    m_pedido += s->readAll();
-                    if (!m_pedido.contains("\r\n\r\n"))
-                        return;
-                    pedidos << QString::fromLatin1(m_pedido.left(m_pedido.indexOf("\r\n")));
-                    m_pedido.clear();
-                    s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: "
-                        + QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo);
-                    s->disconnectFromHost();
-                });
-                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            }
-        });
-        if (!m_servidor.listen(QHostAddress::LocalHost))
-            qFatal("cannot listen on localhost");
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/ws").arg(m_servidor.serverPort()); }
-    QByteArray corpo;
-    QStringList pedidos;
-
-private:
-    QTcpServer m_servidor;
-    QByteArray m_pedido;
-};
 
 // Employee 50 signed in with the three rights given.
 void funcionario(const QString &professores, const QString &modulos, const QString &disciplinas)

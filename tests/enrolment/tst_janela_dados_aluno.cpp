@@ -3,6 +3,7 @@
 // that reaches every copy or none, deletions answered "Não", CPF labels,
 // prospect import, guardian reuse and lookup, the additional groups'
 // refusals and reuse, prints, postal codes, messaging links and the photo.
+#include "Servidor.Cep.h"
 #include "../courses/Cursos.Teste.h"
 #include "Sessao.h"
 #include "Aplicacao.h"
@@ -57,39 +58,6 @@ QSize tamanhoDaFoto(const QString &sql)
     i.loadFromData(valor(sql).toByteArray());
     return i.size();
 }
-
-// A postal-code service on this machine: one canned answer per request.
-class ServidorCep : public QObject
-{
-public:
-    ServidorCep()
-    {
-        connect(&m_servidor, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *s = m_servidor.nextPendingConnection()) {
-                connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    m_pedido += s->readAll();
-                    if (!m_pedido.contains("\r\n\r\n"))
-                        return;
-                    pedidos << QString::fromLatin1(m_pedido.left(m_pedido.indexOf("\r\n")));
-                    m_pedido.clear();
-                    s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: "
-                        + QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo);
-                    s->disconnectFromHost();
-                });
-                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            }
-        });
-        if (!m_servidor.listen(QHostAddress::LocalHost))
-            qFatal("cannot listen on localhost");
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/ws").arg(m_servidor.serverPort()); }
-    QByteArray corpo;
-    QStringList pedidos;
-
-private:
-    QTcpServer m_servidor;
-    QByteArray m_pedido;
-};
 
 // Types the text a character at a time, as a keyboard does (accented
 // letters included, which QTest::keyClicks cannot send).
