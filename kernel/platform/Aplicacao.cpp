@@ -135,3 +135,23 @@ bool Aplicacao::notify(QObject *receiver, QEvent *event)
         return true;
     }
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The memory checker's build only (this file is in every program and test
+// that makes the application object). The checker's runtime records each
+// thread-local block a library opened at run time gets (the Firebird
+// engine's, first read on the main thread at the first attachment). When
+// such a block happens to start 16 bytes into a page, the runtime takes the
+// two words before it for a header old C libraries wrote there; today they
+// are the allocator's own header, so the leak check at the exit reads a
+// made-up range and dies before looking at anything ("Tracer caught signal
+// 11"). Where the block lands changes with the order of the threads'
+// allocations, so the crash came and went. Without the interception nothing
+// is lost: the blocks are ordinary heap blocks, reached from each thread's
+// own table of them, which the check reads with the thread's static storage.
+// A run's own ASAN_OPTIONS still come after this and can set it again.
+extern "C" __attribute__((visibility("default"))) const char *__asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+#endif

@@ -13,9 +13,17 @@
 #include <QProcess>
 #include <QTest>
 #include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
 #include <unistd.h>
 
 namespace {
+
+// The argument that runs the test's program as the child of the leak-check case.
+constexpr char kBlocoTls[] = "--bloco-tls-na-saida";
 
 const QString kEntrar = QStringLiteral("digitar edtUsuario ADMIN\n"
                                        "digitar edtSenha admin\n"
@@ -101,21 +109,48 @@ private slots:
         QFETCH(QString, roteiro);
         QFETCH(int, sinal);
         QFETCH(bool, falhaNoInicio);
-        // A run in which the leak checker itself crashed proves nothing
-        // either way: it is run again, at most twice; every other outcome
-        // counts the first time.
-        for (int vez = 0; vez < 3; ++vez) {
-            bool verificadorCaiu = false;
-            umaSaida(servidor, roteiro, sinal, falhaNoInicio, verificadorCaiu);
-            if (!verificadorCaiu || QTest::currentTestFailed())
-                return;
-            qWarning("the leak checker crashed while stopping the threads; running again");
+        umaSaida(servidor, roteiro, sinal, falhaNoInicio);
+    }
+
+    // The leak check at a process's exit, with the block of thread-local
+    // storage a library opened at run time gets starting 16 bytes into a
+    // page (where the checker's runtime used to misread it and crash):
+    // the check runs, finds nothing in a clean process and still reports
+    // a block left behind.
+    void theLeakCheckAtTheExitWithAThreadLocalBlockAtAPagesStart_data()
+    {
+        QTest::addColumn<bool>("vazar");
+        QTest::newRow("nothing left behind") << false;
+        QTest::newRow("a block left behind") << true;
+    }
+
+    void theLeakCheckAtTheExitWithAThreadLocalBlockAtAPagesStart()
+    {
+#if !defined(__SANITIZE_ADDRESS__)
+        QSKIP("only the memory checker's build checks for leaks at the exit");
+#endif
+        QFETCH(bool, vazar);
+        QProcess filho;
+        filho.setProcessChannelMode(QProcess::MergedChannels);
+        filho.start(QCoreApplication::applicationFilePath(),
+            {QLatin1String(kBlocoTls), vazar ? QStringLiteral("vazar") : QStringLiteral("limpo")});
+        QVERIFY(filho.waitForFinished(60000));
+        const QString saida = QString::fromUtf8(filho.readAll());
+        // The fixture did place the block where the fault was.
+        QVERIFY2(saida.contains(QLatin1String("bloco no byte 16 da pagina")), qPrintable(saida));
+        QVERIFY2(!saida.contains(QLatin1String("Tracer caught signal")), qPrintable(saida));
+        QCOMPARE(filho.exitStatus(), QProcess::NormalExit);
+        if (vazar) {
+            QVERIFY2(saida.contains(QLatin1String("Direct leak of 77 byte(s) in 1 object(s)")), qPrintable(saida));
+            QVERIFY(filho.exitCode() != 0);
+        } else {
+            QVERIFY2(!saida.contains(QLatin1String("LeakSanitizer")), qPrintable(saida));
+            QCOMPARE(filho.exitCode(), 0);
         }
-        QFAIL("the leak checker crashed three times in a row");
     }
 
 private:
-    void umaSaida(bool servidor, const QString &roteiro, int sinal, bool falhaNoInicio, bool &verificadorCaiu)
+    void umaSaida(bool servidor, const QString &roteiro, int sinal, bool falhaNoInicio)
     {
         QString host, senha;
         QTemporaryDir pastaBanco;
@@ -173,14 +208,8 @@ private:
             programa.kill();
         const QString saida = QString::fromUtf8(programa.readAllStandardOutput() + programa.readAllStandardError());
         QVERIFY2(terminou, qPrintable(saida));
-        if (saida.contains(QLatin1String("Tracer caught signal"))) {
-            // The AddressSanitizer build's leak checker crashed in its own
-            // thread-stopping step at the process's exit, before looking at a
-            // single allocation (a fault of this compiler's checker that
-            // shows now and then after a failed start).
-            verificadorCaiu = true;
-            return;
-        }
+        // The leak checker's own crash at the exit means the check never ran.
+        QVERIFY2(!saida.contains(QLatin1String("Tracer caught signal")), qPrintable(saida));
         QCOMPARE(programa.exitStatus(), QProcess::NormalExit);
         QCOMPARE(programa.exitCode(), 0);
         for (const char *queda :
@@ -194,5 +223,53 @@ private:
     }
 };
 
-BRV_TEST_MAIN(TestSaida)
+namespace {
+
+// Run as a child process of the test (see above): the allocator's 40-byte
+// blocks are taken until the next one starts 16 bytes into a page; the first
+// read of the library's thread-local storage on this thread then gets it
+// (the C library allocates the block on that read). The blocks taken stay
+// referenced, so that only the one asked for leaks.
+void *volatile g_perdido = nullptr; // the block left behind, once forgotten
+
+int blocoTlsNaSaida(bool vazar)
+{
+    void *biblioteca = ::dlopen(BRENVALDOR_BLOCO_TLS, RTLD_NOW);
+    if (!biblioteca) {
+        std::fprintf(stderr, "%s\n", ::dlerror());
+        return 2;
+    }
+    auto *blocoLocal = reinterpret_cast<char *(*)()>(::dlsym(biblioteca, "blocoLocal"));
+    if (!blocoLocal)
+        return 2;
+    static void *tomados[1024];
+    constexpr std::uintptr_t kPagina = 4096, kPasso = 64; // a 40-byte block's size class with its header
+    for (void *&b : tomados) {
+        b = std::malloc(40);
+        if ((reinterpret_cast<std::uintptr_t>(b) + kPasso) % kPagina == 16)
+            break;
+    }
+    char *bloco = blocoLocal();
+    bloco[0] = 1;
+    if (reinterpret_cast<std::uintptr_t>(bloco) % kPagina == 16)
+        std::fprintf(stderr, "bloco no byte 16 da pagina\n");
+    if (vazar) {
+        g_perdido = std::malloc(77);
+        g_perdido = nullptr;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], kBlocoTls) == 0)
+        return blocoTlsNaSaida(std::strcmp(argv[2], "vazar") == 0);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Aplicacao app(argc, argv);
+    TestSupport::registrarServicos();
+    TestSaida tc;
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_saida.moc"
