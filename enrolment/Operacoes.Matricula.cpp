@@ -242,7 +242,8 @@ std::pair<int, QString> travarEstoque(int produto)
         try {
             // The stock and the name read with the lock itself.
             const QVector<QVariant> linha = Database::row(
-                QStringLiteral("select coalesce(QUANTIDADE, 0), PRODUTO from MATERIAIS_ESCOLARES where ID = :id with lock"),
+                QStringLiteral(
+                    "select coalesce(QUANTIDADE, 0), PRODUTO from MATERIAIS_ESCOLARES where ID = :id with lock"),
                 id);
             return {linha.value(0).toInt(), linha.value(1).toString()};
         } catch (const EDatabaseError &e) {

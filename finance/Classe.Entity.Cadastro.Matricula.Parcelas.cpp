@@ -93,8 +93,7 @@ const Colunas::Tabela &TClasseEntityMensalidadeMatriculas::colunas()
     return tabela;
 }
 
-TClasseEntityMensalidadeMatriculas::TClasseEntityMensalidadeMatriculas()
-    : TEntidadeCadastro(colunas(), AbreOProprio{})
+TClasseEntityMensalidadeMatriculas::TClasseEntityMensalidadeMatriculas() : TEntidadeCadastro(colunas(), AbreOProprio{})
 {
     FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
     FExporta = false;
@@ -105,9 +104,8 @@ TClasseEntityMensalidadeMatriculas::TClasseEntityMensalidadeMatriculas()
     // to read the last screenful along the descending index.
     // Read when first shown: the enrolment and sale operations make this
     // entity only to write instalments.
-    FQuery->abrirSqlQuandoLido(
-        QStringLiteral("select * from MENSALIDADES where SITUACAO || '' = :valor order by ID"), FTabela,
-        {{QStringLiteral("valor"), SituacaoParcela::paga()}});
+    FQuery->abrirSqlQuandoLido(QStringLiteral("select * from MENSALIDADES where SITUACAO || '' = :valor order by ID"),
+        FTabela, {{QStringLiteral("valor"), SituacaoParcela::paga()}});
 }
 
 TClasseEntityMensalidadeMatriculas::~TClasseEntityMensalidadeMatriculas() = default;

@@ -81,8 +81,7 @@ iQueryFireDac &TclasseQuery::abrirSql(const QString &sql, const QString &tabela,
     return *this;
 }
 
-iQueryFireDac &TclasseQuery::abrirSqlQuandoLido(
-    const QString &sql, const QString &tabela, const QVariantHash &params)
+iQueryFireDac &TclasseQuery::abrirSqlQuandoLido(const QString &sql, const QString &tabela, const QVariantHash &params)
 {
     abrir(sql, tabela, params, true);
     return *this;

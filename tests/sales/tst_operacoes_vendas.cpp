@@ -424,7 +424,8 @@ private slots:
         p.totalAPagar = R("168");
         QStringList produtos;
         const auto anterior = Fb::observarSentencas([&produtos](const QString &sql, const QVariantHash &) {
-            if (sql.contains(QStringLiteral("PRODUTOS"), Qt::CaseSensitive) && !sql.contains(QStringLiteral("VENDAS_PRODUTOS")))
+            if (sql.contains(QStringLiteral("PRODUTOS"), Qt::CaseSensitive)
+                && !sql.contains(QStringLiteral("VENDAS_PRODUTOS")))
                 produtos << sql.simplified().left(24);
         });
         ScriptedDialogs dialogs;
