@@ -1,11 +1,13 @@
 // The attendance window over 1 000 000 marks: opening "Frequência" (the
 // whole table bound to its grid, the classes listed) and clicking a student
-// (one enrolment's marks), each beside the plain select of the same rows
+// (one enrolment's marks), each beside the plain selects of the same rows
 // through the same client library.
 #include "Bench.Comum.h"
 #include "Bench.Escola.h"
 #include "Classe.Entity.Lancamento_Frequencia.h"
 #include "DataSet.h"
+#include "Database.h"
+#include "Firebird.h"
 #include "Form.Lancamento.Frequencia.h"
 #include "GridModel.h"
 #include "Registro.Subsistemas.h"
@@ -41,8 +43,28 @@ int main(int argc, char **argv)
         w.show();
         QApplication::processEvents();
     });
-    const QString primeiraTela = QStringLiteral("select * from LACAMENTO_FREQUENCIAS order by ID desc");
-    const double cru = Bench::medianMs(runs, [&] { Bench::ler(primeiraTela, {}, kTela, 14); });
+    // What the window itself must read, as plain statements in one read
+    // transaction: the marks' first screen, the class names of its list,
+    // the classes' first screen, the (empty) student grid before a class
+    // is chosen, and the week days of its list.
+    const QList<std::pair<QString, int>> abertura{
+        {QStringLiteral("select * from LACAMENTO_FREQUENCIAS order by ID desc"), kTela},
+        {QStringLiteral("select NOME_TURMA from TURMAS order by ID desc"), 1 << 30},
+        {QStringLiteral("select * from TURMAS order by ID desc"), kTela},
+        {QStringLiteral("select * from MATRICULAS_TURMAS where ID_TURMA = 0 order by ID"), kTela},
+        {QStringLiteral("select DIAS from DIAS order by ID desc"), 1 << 30}};
+    const double cru = Bench::medianMs(runs, [&] {
+        Fb::Transacao t(Database::connection(), Fb::Modo::Leitura);
+        for (const auto &[sql, linhas] : abertura) {
+            Fb::Comando c(t, sql, {});
+            c.executar();
+            QVector<QVariant> linha;
+            for (int n = 0; n < linhas && c.proxima(linha); ++n)
+                for (const QVariant &v : linha)
+                    (void)v.toString();
+        }
+        t.commit();
+    });
     report("open \"Frequência\" (first screen)", janela, cru, 200);
 
     // A student of the middle of the school, as a click on the student grid.

@@ -240,12 +240,12 @@ std::pair<int, QString> travarEstoque(int produto)
     espera.start();
     for (;;) {
         try {
-            const int quantidade = SqlDataSet::scalar(
-                QStringLiteral("select coalesce(QUANTIDADE, 0) from MATERIAIS_ESCOLARES where ID = :id with lock"), id)
-                                       .toInt();
-            return {quantidade,
-                SqlDataSet::scalar(QStringLiteral("select PRODUTO from MATERIAIS_ESCOLARES where ID = :id"), id)
-                    .toString()};
+            // The stock and the name read with the lock itself.
+            const QVector<QVariant> linha = Database::row(
+                QStringLiteral(
+                    "select coalesce(QUANTIDADE, 0), PRODUTO from MATERIAIS_ESCOLARES where ID = :id with lock"),
+                id);
+            return {linha.value(0).toInt(), linha.value(1).toString()};
         } catch (const EDatabaseError &e) {
             const bool outraMudou = e.hasCode(Fb::Codigo::update_conflict) && !e.hasCode(Fb::Codigo::lock_timeout);
             if (outraMudou && espera.elapsed() < Fb::kEsperaBloqueio * 1000)
@@ -270,15 +270,20 @@ void gravarMateriais(int matricula, const OperacoesMatricula::PedidoMatricula &p
             remover.append(m.idProduto);
     if (remover.isEmpty())
         return;
+    // An enrolment written by this operation holds no material row yet: its
+    // id is new, so there is nothing to read back or to replace.
+    const bool nova = p.idMatricula == 0;
     QHash<int, int> gravadas; // units the enrolment holds, by product
-    SqlDataSet atuais;
-    atuais.setSQL(QStringLiteral("select ID_PRODUTO, sum(QUANTIDADE) from MATERIAIS_ESC_ALUNO "
-                                 "where ID_MATRICULA = :m group by ID_PRODUTO"));
-    atuais.setParam(QStringLiteral("m"), matricula);
-    atuais.open();
-    for (atuais.first(); !atuais.eof(); atuais.next())
-        gravadas.insert(atuais.field(0).asInteger(), atuais.field(1).asInteger());
-    atuais.close();
+    if (!nova) {
+        SqlDataSet atuais;
+        atuais.setSQL(QStringLiteral("select ID_PRODUTO, sum(QUANTIDADE) from MATERIAIS_ESC_ALUNO "
+                                     "where ID_MATRICULA = :m group by ID_PRODUTO"));
+        atuais.setParam(QStringLiteral("m"), matricula);
+        atuais.open();
+        for (atuais.first(); !atuais.eof(); atuais.next())
+            gravadas.insert(atuais.field(0).asInteger(), atuais.field(1).asInteger());
+        atuais.close();
+    }
     // Locked in the order of their ids: two enrolments taking the same
     // materials never wait for each other crosswise.
     QList<OperacoesMatricula::Material> porId = incluir;
@@ -292,7 +297,8 @@ void gravarMateriais(int matricula, const OperacoesMatricula::PedidoMatricula &p
             Recusa::aviso(EstoqueInsuficiente::texto(nome, estoque));
     }
     const auto materiais = TClasseEntityMatriculaMateriais::New();
-    materiais->removerMaterial(remover, matricula);
+    if (!nova)
+        materiais->removerMaterial(remover, matricula);
     for (const OperacoesMatricula::Material &m : incluir) {
         materiais->inserir()
             .getID_ALUNO(p.idAluno)

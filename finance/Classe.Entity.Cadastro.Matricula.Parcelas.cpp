@@ -93,7 +93,7 @@ const Colunas::Tabela &TClasseEntityMensalidadeMatriculas::colunas()
     return tabela;
 }
 
-TClasseEntityMensalidadeMatriculas::TClasseEntityMensalidadeMatriculas() : TEntidadeCadastro(colunas())
+TClasseEntityMensalidadeMatriculas::TClasseEntityMensalidadeMatriculas() : TEntidadeCadastro(colunas(), AbreOProprio{})
 {
     FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
     FExporta = false;
@@ -102,11 +102,10 @@ TClasseEntityMensalidadeMatriculas::TClasseEntityMensalidadeMatriculas() : TEnti
     // the school's years would be collected before the first row (most
     // instalments are paid). The key's order is also what "Último" reverses
     // to read the last screenful along the descending index.
-    FQuery->abrirSql(QStringLiteral("select * from MENSALIDADES where SITUACAO || '' = :valor order by ID"), FTabela,
-        {{QStringLiteral("valor"), SituacaoParcela::paga()}});
-    // The finalise offer after the last payment goes through the routes,
-    // with the rights of whoever is signed in now.
-    FEntityRoutes = TFactory::New()->Routes();
+    // Read when first shown: the enrolment and sale operations make this
+    // entity only to write instalments.
+    FQuery->abrirSqlQuandoLido(QStringLiteral("select * from MENSALIDADES where SITUACAO || '' = :valor order by ID"),
+        FTabela, {{QStringLiteral("valor"), SituacaoParcela::paga()}});
 }
 
 TClasseEntityMensalidadeMatriculas::~TClasseEntityMensalidadeMatriculas() = default;
@@ -688,6 +687,11 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::verificarUltimaP
         {{QStringLiteral("i"), matricula}, {QStringLiteral("s"), SituacaoParcela::aberta()}});
     if (!aberta.isNull())
         return *this;
+    // The finalise offer goes through the routes, with the rights of
+    // whoever is signed in now; made only when an offer may follow (most
+    // uses of this entity write instalments and never get here).
+    if (!FEntityRoutes)
+        FEntityRoutes = TFactory::New()->Routes();
     // Offered only where the program has the finalise dialog.
     if (!FEntityRoutes->form_FinalizarAlunoAcessoRapidoConstruida())
         return *this;

@@ -67,11 +67,14 @@ void EstoqueProdutos::somar(int idProduto, int quantidade, const QString &prefix
 std::optional<EstoqueProdutos::Travado> EstoqueProdutos::travar(int idProduto)
 {
     const QVariantHash id{{QStringLiteral("id"), idProduto}};
-    QVariant quantidade;
+    QVector<QVariant> linha;
     for (int tentativa = 1;; ++tentativa) {
         try {
-            quantidade = SqlDataSet::scalar(
-                QStringLiteral("select coalesce(QUANTIDADE_ATUAL, 0) from PRODUTOS where ID = :id with lock"), id);
+            // The stock, the name and the rule read with the lock itself:
+            // one statement per product of a sale.
+            linha = Database::row(QStringLiteral("select coalesce(QUANTIDADE_ATUAL, 0), PRODUTO, VENDER_COM_EST_BAIXO "
+                                                 "from PRODUTOS where ID = :id with lock"),
+                id);
             break;
         } catch (const EDatabaseError &e) {
             // The other desk's change is committed now: reading again sees it.
@@ -83,15 +86,13 @@ std::optional<EstoqueProdutos::Travado> EstoqueProdutos::travar(int idProduto)
             throw;
         }
     }
-    if (quantidade.isNull())
+    if (linha.size() < 3)
         return std::nullopt;
     // The row is this operation's now: what it holds cannot change under it.
     Travado t;
-    t.quantidade = quantidade.toInt();
-    t.nome = SqlDataSet::scalar(QStringLiteral("select PRODUTO from PRODUTOS where ID = :id"), id).toString();
-    t.venderSemEstoque =
-        SqlDataSet::scalar(QStringLiteral("select VENDER_COM_EST_BAIXO from PRODUTOS where ID = :id"), id).toString()
-        != QLatin1String("Nao");
+    t.quantidade = linha.at(0).toInt();
+    t.nome = linha.at(1).toString();
+    t.venderSemEstoque = linha.at(2).toString() != QLatin1String("Nao");
     return t;
 }
 

@@ -284,6 +284,14 @@ protected:
         else
             FQuery->openQuery(FTabela);
     }
+    // The same for an entity whose constructor opens its own statement at
+    // once: the table is not opened first only to be replaced.
+    struct AbreOProprio
+    {
+    };
+    TEntidadeCadastro(const Colunas::Tabela &colunas, AbreOProprio)
+        : FQuery(TclasseQuery::New()), FTabela(colunas.nome()), FColunas(colunas)
+    { }
     // The same, its grid shown as the view shows the table.
     explicit TEntidadeCadastro(const Colunas::Vista &vista, bool ordemGravada = false)
         : TEntidadeCadastro(vista.tabela(), ordemGravada)

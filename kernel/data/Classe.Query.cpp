@@ -26,8 +26,9 @@ const QString &TclasseQuery::identificador(const QString &name)
     return name;
 }
 
-void TclasseQuery::abrir(const QString &sql, const QString &tabela, const QVariantHash &params)
+void TclasseQuery::abrir(const QString &sql, const QString &tabela, const QVariantHash &params, bool quandoLido)
 {
+    FAbrirQuandoLido = false;
     F_Query->close();
     F_Query->clearParams();
     F_Query->setSQL(sql);
@@ -35,7 +36,10 @@ void TclasseQuery::abrir(const QString &sql, const QString &tabela, const QVaria
         F_Query->setParam(it.key(), it.value());
     if (!tabela.isEmpty())
         F_Query->setUpdateTable(tabela.toUpper());
-    F_Query->open();
+    if (quandoLido)
+        FAbrirQuandoLido = true;
+    else
+        F_Query->open();
 }
 
 iQueryFireDac &TclasseQuery::openQuery(const QString &value)
@@ -56,7 +60,14 @@ iQueryFireDac &TclasseQuery::openQueryCrud(const QString &campo, const QString &
     return openQueryCrud(tabela);
 }
 
-SqlDataSet &TclasseQuery::TQuery() { return *F_Query; }
+SqlDataSet &TclasseQuery::TQuery()
+{
+    if (FAbrirQuandoLido) {
+        FAbrirQuandoLido = false;
+        F_Query->open();
+    }
+    return *F_Query;
+}
 
 iQueryFireDac &TclasseQuery::executeSQL(const QString &value, const QVariantHash &params)
 {
@@ -67,6 +78,12 @@ iQueryFireDac &TclasseQuery::executeSQL(const QString &value, const QVariantHash
 iQueryFireDac &TclasseQuery::abrirSql(const QString &sql, const QString &tabela, const QVariantHash &params)
 {
     abrir(sql, tabela, params);
+    return *this;
+}
+
+iQueryFireDac &TclasseQuery::abrirSqlQuandoLido(const QString &sql, const QString &tabela, const QVariantHash &params)
+{
+    abrir(sql, tabela, params, true);
     return *this;
 }
 

@@ -25,6 +25,10 @@ public:
     // A query of the program's own over one table, whose rows are then
     // saved to that table.
     virtual iQueryFireDac &abrirSql(const QString &sql, const QString &tabela, const QVariantHash &params) = 0;
+    // The same, run only when its rows are first asked for (TQuery): an
+    // entity made to write rows never reads the list it would show. Any
+    // other statement given before then replaces it unread.
+    virtual iQueryFireDac &abrirSqlQuandoLido(const QString &sql, const QString &tabela, const QVariantHash &params) = 0;
     virtual iQueryFireDac &sqlPesquisar(const QString &value) = 0; // prefix LIKE
     virtual iQueryFireDac &sqlPesquisarData(const QString &value) = 0; // between two dates
     virtual iQueryFireDac &sqlPesquisaEstatica(const QString &value) = 0; // equality
@@ -53,6 +57,7 @@ public:
     SqlDataSet &TQuery() override;
     iQueryFireDac &executeSQL(const QString &value, const QVariantHash &params = {}) override;
     iQueryFireDac &abrirSql(const QString &sql, const QString &tabela, const QVariantHash &params) override;
+    iQueryFireDac &abrirSqlQuandoLido(const QString &sql, const QString &tabela, const QVariantHash &params) override;
     iQueryFireDac &sqlPesquisar(const QString &value) override;
     iQueryFireDac &sqlPesquisarData(const QString &value) override;
     iQueryFireDac &sqlPesquisaEstatica(const QString &value) override;
@@ -93,9 +98,10 @@ public:
     static void conferirPesquisa(const QString &tabela, const QString &campo, const QString &texto);
 
 private:
-    void abrir(const QString &sql, const QString &tabela, const QVariantHash &params);
+    void abrir(const QString &sql, const QString &tabela, const QVariantHash &params, bool quandoLido = false);
 
     std::unique_ptr<SqlDataSet> F_Query;
+    bool FAbrirQuandoLido = false; // the statement is set, not yet run
     QString FTabela;
     QString FCampo;
     QString FValor;

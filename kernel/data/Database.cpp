@@ -320,7 +320,13 @@ qint64 Database::executeCounting(const QString &sql, const QVariantHash &params)
 
 QVariant Database::scalar(const QString &sql, const QVariantHash &params)
 {
-    QVariant valor;
+    const QVector<QVariant> linha = row(sql, params);
+    return linha.isEmpty() ? QVariant() : linha.at(0);
+}
+
+QVector<QVariant> Database::row(const QString &sql, const QVariantHash &params)
+{
+    QVector<QVariant> valor;
     retrying([&] {
         Fb::Transacao *t = currentWrite();
         const bool propria = !t;
@@ -340,7 +346,7 @@ QVariant Database::scalar(const QString &sql, const QVariantHash &params)
         Fb::Comando c(*t, sql, params);
         c.executar();
         QVector<QVariant> linha;
-        valor = c.proxima(linha) && !linha.isEmpty() ? linha.at(0) : QVariant();
+        valor = c.proxima(linha) ? linha : QVector<QVariant>();
     });
     return valor;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantHash>
@@ -85,6 +86,9 @@ qint64 executeCounting(const QString &sql, const QVariantHash &params = {});
 // First column of the first row of a select, or a null QVariant; inside an
 // operation it sees the operation's own writes.
 QVariant scalar(const QString &sql, const QVariantHash &params = {});
+// Every column of the first row of a select (empty when there is none), so
+// that what one row holds is read in one statement, not one per column.
+QVector<QVariant> row(const QString &sql, const QVariantHash &params = {});
 
 // The driver's text of a QtSql error (the local settings files), for messages.
 QString errorText(const QSqlError &error);

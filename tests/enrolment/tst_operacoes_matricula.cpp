@@ -9,6 +9,7 @@
 #include "DataSet.h"
 #include "Errors.h"
 #include "Estoque.Insuficiente.h"
+#include "Firebird.h"
 #include "Operacoes.Matricula.h"
 #include "Sessao.h"
 #include "TestSupport.h"
@@ -408,6 +409,44 @@ private slots:
         QCOMPARE(contar(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")), 3);
         QCOMPARE(matriculas.count(), 2);
         QCOMPARE(mensalidades.count(), 1);
+    }
+
+    // What a save reads on the way: a new enrolment's id is new, so its
+    // material rows are neither read back nor replaced, and each material's
+    // stock and name come with its lock in one statement. An edit still
+    // reads what the enrolment holds and takes only the units added off the
+    // stock.
+    void aSaveReadsOnlyWhatItNeeds()
+    {
+        ScriptedDialogs d;
+        QStringList materiais;
+        auto anotar = [&materiais](const QString &sql, const QVariantHash &) {
+            // (not the ids drawn, nor the list the writing entity opens when made)
+            if (sql.contains(QStringLiteral("MATERIAIS_ES")) && !sql.contains(QStringLiteral("SP_GEN_"))
+                && !sql.endsWith(QStringLiteral("order by id desc")))
+                materiais << sql.simplified().section(QLatin1Char(' '), 0, 0).toLower();
+        };
+        const auto anterior = Fb::observarSentencas(anotar);
+        const int id = OperacoesMatricula::gravar(valido());
+        Fb::observarSentencas(anterior);
+        // the lock read, the row, the stock taken off
+        QCOMPARE(materiais, (QStringList{"select", "insert", "update"}));
+        QCOMPARE(contar(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")), 3);
+
+        PedidoMatricula edicao = valido();
+        edicao.idMatricula = id;
+        edicao.modulosIncluir.clear();
+        edicao.parcelaExtra = Money();
+        edicao.materiaisIncluir = {{1, QStringLiteral("APOSTILA"), Money::fromInt(45), Money::fromInt(135), 3}};
+        materiais.clear();
+        Fb::observarSentencas(anotar);
+        QCOMPARE(OperacoesMatricula::gravar(edicao), id);
+        Fb::observarSentencas(anterior);
+        QCOMPARE(materiais, (QStringList{"select", "select", "delete", "insert", "update"}));
+        QCOMPARE(linhas(QStringLiteral("select ID_MATRICULA, ID_PRODUTO, QUANTIDADE, VALOR_TOTAL from "
+                                       "MATERIAIS_ESC_ALUNO")),
+            QStringList{QStringLiteral("%1|1|3|135.0000").arg(id)});
+        QCOMPARE(contar(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")), 2);
     }
 
     // Two rows of one material are saved as one row of their sum.

@@ -12,6 +12,7 @@
 #include "Edit.Moeda.h"
 #include "Errors.h"
 #include "Factory.h"
+#include "Firebird.h"
 #include "GridModel.h"
 #include "Interfaces.Routes.h"
 #include "Routes.h"
@@ -676,6 +677,46 @@ private slots:
         e->deletar();
         QCOMPARE(dialogs.lastText(), QStringLiteral("Registro excluido com sucesso"));
         QVERIFY(linha(nova).isEmpty());
+    }
+
+    // An entity made to write a series reads no list and no rights: the
+    // paid instalments are read when first asked for (so a row paid after
+    // the entity was made is listed), and a statement given before that
+    // replaces the list unread.
+    void theListIsReadWhenFirstShown()
+    {
+        ScriptedDialogs dialogs;
+        parcela(901, 44, "Sim");
+        QStringList lidas;
+        const auto anterior =
+            Fb::observarSentencas([&lidas](const QString &sql, const QVariantHash &) { lidas << sql; });
+        auto escreve = gerar(44, 2, QStringLiteral("10/04/2025"));
+        Fb::observarSentencas(anterior);
+        QCOMPARE(contar(QStringLiteral("select count(*) from MENSALIDADES where ID_MATRICULA = 44")), 3);
+        const QStringList lista = lidas.filter(QStringLiteral("SITUACAO || ''"));
+        QVERIFY2(lista.isEmpty(), qPrintable(lista.join(QLatin1Char('\n'))));
+        const QStringList direitos = lidas.filter(QStringLiteral("ACESSO_RECURSOS"), Qt::CaseInsensitive);
+        QVERIFY2(direitos.isEmpty(), qPrintable(direitos.join(QLatin1Char('\n'))));
+        QCOMPARE(lidas.filter(QStringLiteral("order by id desc"), Qt::CaseInsensitive), QStringList());
+
+        auto lista2 = TClasseEntityMensalidadeMatriculas::New();
+        parcela(902, 45, "Sim");
+        parcela(903, 45, "Nao");
+        QStringList ids;
+        for (lista2->dados().first(); !lista2->dados().eof(); lista2->dados().next())
+            ids << lista2->dados().fieldByName(QStringLiteral("ID")).asString();
+        QCOMPARE(ids, (QStringList{"901", "902"}));
+
+        lidas.clear();
+        auto busca = TClasseEntityMensalidadeMatriculas::New();
+        Fb::observarSentencas([&lidas](const QString &sql, const QVariantHash &) { lidas << sql; });
+        busca->getCampo(QStringLiteral("ID")).getValor(QStringLiteral("903")).sqlPesquisaEstatica();
+        ids.clear();
+        for (busca->dados().first(); !busca->dados().eof(); busca->dados().next())
+            ids << busca->dados().fieldByName(QStringLiteral("ID")).asString();
+        Fb::observarSentencas(anterior);
+        QCOMPARE(ids, QStringList{"903"});
+        QCOMPARE(lidas.filter(QStringLiteral("SITUACAO || ''")), QStringList());
     }
 
     // The late-charge rule on 150,00 with the settings as stored: interest

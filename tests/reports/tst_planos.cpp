@@ -136,6 +136,7 @@ private slots:
         // The fee list (also the settle window's list) reads the paid ones
         // along the key; "Último" the same from its end, along the
         // descending one; the settle window its one instalment by the key.
+        // Nothing else: the entity never opens its table only to replace it.
         QTest::newRow("fee list, its last screen, one instalment")
             << Trabalho([] {
                    TFormPagarMensalidade janela;
@@ -146,7 +147,7 @@ private slots:
                    auto e = TClasseEntityMensalidadeMatriculas::New();
                    e->getCampo(QStringLiteral("ID")).getValor(QStringLiteral("7")).sqlPesquisaEstatica();
                })
-            << QStringList{recentes, QStringLiteral("PLAN (MENSALIDADES ORDER KEY)"), recentes,
+            << QStringList{QStringLiteral("PLAN (MENSALIDADES ORDER KEY)"), recentes,
                    QStringLiteral("PLAN (MENSALIDADES INDEX (KEY))")};
 
         // The overdue report reads the fees through their view with the last

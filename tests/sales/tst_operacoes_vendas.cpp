@@ -10,6 +10,7 @@
 #include "Database.h"
 #include "Errors.h"
 #include "Factory.h"
+#include "Firebird.h"
 #include "Interface.Controle.Caixa.h"
 #include "Operacoes.Vendas.h"
 #include "Sessao.h"
@@ -407,6 +408,35 @@ private slots:
         QCOMPARE(desfecho(dialogs, [&] { OperacoesVendas::finalizar(p); }), QString());
         QCOMPARE(contar(QStringLiteral("select count(*) from ITENS_VENDAS")), 20);
         QCOMPARE(contar(QStringLiteral("select QUANTIDADE_ATUAL from PRODUTOS where ID = 7")), 80);
+    }
+
+    // Each product of a sale is read once, with its lock (stock, name and
+    // rule together), however many lines carry it; only a counted product
+    // has its stock taken off, once per line. What the sale stores stays as
+    // the other tests show.
+    void eachProductIsReadOnceUnderItsLock()
+    {
+        TestDatabase::exec(QStringLiteral("update PRODUTOS set QUANTIDADE_ATUAL = 100 where ID = 7"));
+        Pedido p = aVista(true);
+        p.itens = {caneta(1), livro(1), caneta(2), livro(2), caneta(3)};
+        p.valorVenda = R("168");
+        p.desconto = R("0");
+        p.totalAPagar = R("168");
+        QStringList produtos;
+        const auto anterior = Fb::observarSentencas([&produtos](const QString &sql, const QVariantHash &) {
+            if (sql.contains(QStringLiteral("PRODUTOS"), Qt::CaseSensitive)
+                && !sql.contains(QStringLiteral("VENDAS_PRODUTOS")))
+                produtos << sql.simplified().left(24);
+        });
+        ScriptedDialogs dialogs;
+        const QString texto = desfecho(dialogs, [&] { OperacoesVendas::finalizar(p); });
+        Fb::observarSentencas(anterior);
+        QCOMPARE(texto, QString());
+        QCOMPARE(produtos.filter(QStringLiteral("select"), Qt::CaseInsensitive).size(), 2);
+        QCOMPARE(produtos.filter(QStringLiteral("update"), Qt::CaseInsensitive).size(), 3);
+        QCOMPARE(produtos.size(), 5);
+        QCOMPARE(linhas(QStringLiteral("select ID, QUANTIDADE_ATUAL from PRODUTOS order by ID")),
+            (QStringList{"7|94", "8|1"}));
     }
 
     // Two desks selling the same product: each sale takes its own units off
