@@ -54,11 +54,14 @@ void data(const Digitado<QDate> &d, const QString &vazia, const QString &invalid
         Recusa::erro(invalida);
 }
 
+// An amount of the enrolment: refused when empty (where `vazio` is given),
+// when it is none, and when it is below zero (no amount of an enrolment is),
+// the last two with the field's text.
 void valor(const Digitado<Money> &m, const QString &vazio, const QString &invalido)
 {
     if (m.vazio && !vazio.isEmpty())
         Recusa::erro(vazio);
-    if (!m.valido())
+    if (!m.valido() || *m.valor < Money())
         Recusa::erro(invalido);
 }
 
@@ -70,13 +73,6 @@ void inteiroOuZero(const Digitado<int> &n, const QString &invalido)
         Recusa::erro(invalido);
 }
 
-// No amount of an enrolment is below zero: refused with the field's text
-// for a value that is none.
-void naoNegativo(const Digitado<Money> &m, const QString &invalido)
-{
-    if (m.valido() && *m.valor < Money())
-        Recusa::erro(invalido);
-}
 
 // Every value the enrolment page gives, in the order the page's fields are
 // read, each refused with its field's text; then the rows it names.
@@ -88,22 +84,14 @@ void conferir(const OperacoesMatricula::PedidoMatricula &p)
         Recusa::erro(kSemPacote);
     data(p.dataMatricula, QStringLiteral("ERRO! Informe a data de matrícula do aluno"),
         QStringLiteral("ERRO! Informe um valor valido para o campo Data de matricula"));
-    const QString totalInvalido = QStringLiteral("ERRO! Informe um valor valido para o total do pacote");
-    valor(p.valorTotalPacote, QStringLiteral("ERRO! Informe o valor total do pacote"), totalInvalido);
-    naoNegativo(p.valorTotalPacote, totalInvalido);
-    const QString descontoInvalido =
-        QStringLiteral("ERRO! Informe um valor valido para o total do pacote com desconto");
+    valor(p.valorTotalPacote, QStringLiteral("ERRO! Informe o valor total do pacote"),
+        QStringLiteral("ERRO! Informe um valor valido para o total do pacote"));
     valor(p.valorTotalPacoteDesconto, QStringLiteral("ERRO! Informe um valor para o total do pacote com desconto"),
-        descontoInvalido);
-    naoNegativo(p.valorTotalPacoteDesconto, descontoInvalido);
-    const QString parceladoInvalido = QStringLiteral("ERRO! Informe um valor valido para o campo Valor da parcela");
-    valor(p.valorTotalParcelado, QStringLiteral("Erro! Você deve informar o valor da parcela"), parceladoInvalido);
-    naoNegativo(p.valorTotalParcelado, parceladoInvalido);
-    const QString parcelaInvalida =
-        QStringLiteral("ERRO! Infome uma valor valido para o campo Valor da parcela com desconto");
+        QStringLiteral("ERRO! Informe um valor valido para o total do pacote com desconto"));
+    valor(p.valorTotalParcelado, QStringLiteral("Erro! Você deve informar o valor da parcela"),
+        QStringLiteral("ERRO! Informe um valor valido para o campo Valor da parcela"));
     valor(p.valorPorParcela, QStringLiteral("ERRO! Informe um valor para o campo Valor da parcela com desconto"),
-        parcelaInvalida);
-    naoNegativo(p.valorPorParcela, parcelaInvalida);
+        QStringLiteral("ERRO! Infome uma valor valido para o campo Valor da parcela com desconto"));
     if (!p.quantidadeParcelas.valido())
         Recusa::erro(QStringLiteral("'%1' não é um valor inteiro válido").arg(p.quantidadeParcelas.texto));
     // At least one instalment: a count of zero or below would store the
@@ -121,9 +109,7 @@ void conferir(const OperacoesMatricula::PedidoMatricula &p)
     if (!p.duracaoMediaCurso.valido())
         Recusa::erro(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(p.duracaoMediaCurso.texto));
     // The fee takes no empty text either.
-    const QString taxaInvalida = QStringLiteral("ERRO! Informe um valor valido para o campo Valor da matricula");
-    valor(p.valorMatricula, QString(), taxaInvalida);
-    naoNegativo(p.valorMatricula, taxaInvalida);
+    valor(p.valorMatricula, QString(), QStringLiteral("ERRO! Informe um valor valido para o campo Valor da matricula"));
     const bool nova = p.idMatricula == 0;
     // Due dates are checked where they date instalments: the new series,
     // the fee, the materials' extra instalment.
