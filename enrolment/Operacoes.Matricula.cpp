@@ -212,6 +212,28 @@ QList<OperacoesMatricula::Material> umaLinhaPorProduto(const QList<OperacoesMatr
     return linhas;
 }
 
+// Runs `ler`, which locks a row until the operation ends. A desk that
+// waited for another's change and met it committed runs it again, as long
+// as Fb::kEsperaBloqueio seconds allow; past them, or on any other desk's
+// lock in the way, the save is refused with the other-workstation message.
+template <class Ler> auto comBloqueio(Ler ler) -> decltype(ler())
+{
+    QElapsedTimer espera;
+    espera.start();
+    for (;;) {
+        try {
+            return ler();
+        } catch (const EDatabaseError &e) {
+            const bool outraMudou = e.hasCode(Fb::Codigo::update_conflict) && !e.hasCode(Fb::Codigo::lock_timeout);
+            if (outraMudou && espera.elapsed() < Fb::kEsperaBloqueio * 1000)
+                continue;
+            if (Fb::conflito(e))
+                Recusa::aviso(EConcorrencia().message());
+            throw;
+        }
+    }
+}
+
 // The stock of a material, its row locked until the operation ends: a
 // second desk taking the same material waits, then reads what this one
 // left. A desk that waited for another's change and met it committed reads
@@ -222,25 +244,14 @@ QList<OperacoesMatricula::Material> umaLinhaPorProduto(const QList<OperacoesMatr
 std::pair<int, QString> travarEstoque(int produto)
 {
     const QVariantHash id{{QStringLiteral("id"), produto}};
-    QElapsedTimer espera;
-    espera.start();
-    for (;;) {
-        try {
-            const int quantidade = SqlDataSet::scalar(
-                QStringLiteral("select coalesce(QUANTIDADE, 0) from MATERIAIS_ESCOLARES where ID = :id with lock"), id)
-                                       .toInt();
-            return {quantidade,
-                SqlDataSet::scalar(QStringLiteral("select PRODUTO from MATERIAIS_ESCOLARES where ID = :id"), id)
-                    .toString()};
-        } catch (const EDatabaseError &e) {
-            const bool outraMudou = e.hasCode(Fb::Codigo::update_conflict) && !e.hasCode(Fb::Codigo::lock_timeout);
-            if (outraMudou && espera.elapsed() < Fb::kEsperaBloqueio * 1000)
-                continue;
-            if (Fb::conflito(e))
-                Recusa::aviso(EConcorrencia().message());
-            throw;
-        }
-    }
+    return comBloqueio([&id]() -> std::pair<int, QString> {
+        const int quantidade = SqlDataSet::scalar(
+            QStringLiteral("select coalesce(QUANTIDADE, 0) from MATERIAIS_ESCOLARES where ID = :id with lock"), id)
+                                   .toInt();
+        return {quantidade,
+            SqlDataSet::scalar(QStringLiteral("select PRODUTO from MATERIAIS_ESCOLARES where ID = :id"), id)
+                .toString()};
+    });
 }
 
 // The enrolment's materials become what the page shows: a product the page
@@ -669,21 +680,7 @@ namespace {
 void travarTurma(int turma)
 {
     const QVariantHash id{{QStringLiteral("id"), turma}};
-    QElapsedTimer espera;
-    espera.start();
-    for (;;) {
-        try {
-            SqlDataSet::scalar(QStringLiteral("select ID from TURMAS where ID = :id with lock"), id);
-            return;
-        } catch (const EDatabaseError &e) {
-            const bool outraMudou = e.hasCode(Fb::Codigo::update_conflict) && !e.hasCode(Fb::Codigo::lock_timeout);
-            if (outraMudou && espera.elapsed() < Fb::kEsperaBloqueio * 1000)
-                continue;
-            if (Fb::conflito(e))
-                Recusa::aviso(EConcorrencia().message());
-            throw;
-        }
-    }
+    comBloqueio([&id] { SqlDataSet::scalar(QStringLiteral("select ID from TURMAS where ID = :id with lock"), id); });
 }
 
 } // namespace
