@@ -50,7 +50,8 @@ iCadastroMatriculasTurmas &TClasseEntityTurmasMatricula::getNOME_ALUNO(const QSt
 
 iCadastroMatriculasTurmas &TClasseEntityTurmasMatricula::getID_MATRICULA(int value)
 {
-    return exigirCodigo(QStringLiteral("ID_MATRICULA"), value, QStringLiteral("ERRO! Nenhuma matricula foi localizada"));
+    return exigirCodigo(
+        QStringLiteral("ID_MATRICULA"), value, QStringLiteral("ERRO! Nenhuma matricula foi localizada"));
 }
 
 iCadastroMatriculasTurmas &TClasseEntityTurmasMatricula::getID_DIA(int value)

@@ -123,8 +123,8 @@ QString TFormCicloMatricula::matriculaDoAluno() const
 
 OperacoesMatricula::PedidoMudanca TFormCicloMatricula::pedido(OperacoesMatricula::Mudanca mudanca) const
 {
-    return CicloMatricula::pedido(mudanca,
-        {edtCodigoAluno, edtMatricula, edtNomeAluno, edtData, edtHora, edtMotivo, edtObservacao}, FIDMotivo);
+    return CicloMatricula::pedido(
+        mudanca, {edtCodigoAluno, edtMatricula, edtNomeAluno, edtData, edtHora, edtMotivo, edtObservacao}, FIDMotivo);
 }
 
 void TFormCicloMatricula::mostrarGravado(iOperacoesCadastro &entidade, int id)

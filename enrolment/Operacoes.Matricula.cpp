@@ -73,7 +73,6 @@ void inteiroOuZero(const Digitado<int> &n, const QString &invalido)
         Recusa::erro(invalido);
 }
 
-
 // Every value the enrolment page gives, in the order the page's fields are
 // read, each refused with its field's text; then the rows it names.
 void conferir(const OperacoesMatricula::PedidoMatricula &p)

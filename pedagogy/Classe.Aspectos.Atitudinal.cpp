@@ -53,7 +53,8 @@ I &T::getID_ALUNO(QLineEdit *value)
 
 I &T::getMATRICULA(QLineEdit *value)
 {
-    return exigirInteiro(QStringLiteral("MATRICULA"), value, QStringLiteral("ERRO! Informe a matrícula do aluno"), true);
+    return exigirInteiro(
+        QStringLiteral("MATRICULA"), value, QStringLiteral("ERRO! Informe a matrícula do aluno"), true);
 }
 
 I &T::getNOME(QLineEdit *value)

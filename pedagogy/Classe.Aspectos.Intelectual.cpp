@@ -69,7 +69,8 @@ I &T::getMATRICULA(QLineEdit *value)
 {
     if (Cadastro::texto(value).trimmed().isEmpty())
         Recusa::erro(QStringLiteral("ERRO! Informe a matrícula do aluno"), value);
-    return exigirInteiro(QStringLiteral("MATRICULA"), value, QStringLiteral("ERRO! Informe uma matrícula valida para o aluno"));
+    return exigirInteiro(
+        QStringLiteral("MATRICULA"), value, QStringLiteral("ERRO! Informe uma matrícula valida para o aluno"));
 }
 
 I &T::getMATRICULA(int value)

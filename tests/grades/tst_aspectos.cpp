@@ -229,13 +229,20 @@ private slots:
         const QString aluno = QStringLiteral("Pesquisar aluno");
         const QString curso = QStringLiteral("Selecionar o curso / módulo da matrícula");
         for (const char *janela : {"intelectual", "atitudinal"}) {
-            QTest::addRow("%s student", janela) << janela << "edtNome" << "sbPesquisarAluno" << aluno;
-            QTest::addRow("%s course", janela) << janela << "edtCurso" << "sbPesquisarCurso" << curso;
+            QTest::addRow("%s student", janela) << janela << "edtNome"
+                                                << "sbPesquisarAluno" << aluno;
+            QTest::addRow("%s course", janela) << janela << "edtCurso"
+                                               << "sbPesquisarCurso" << curso;
         }
-        QTest::newRow("marks student") << "avaliacoes" << "edtNomeAluno" << "sbPesquisarAluno" << aluno;
-        QTest::newRow("marks course") << "avaliacoes" << "edtCurso" << "sbPesquisarCurso" << curso;
-        QTest::newRow("marks teacher") << "avaliacoes" << "edtProfessor" << "sbPesquisarProfessor"
-                                       << QStringLiteral("Pesquisar professor(a)");
+        QTest::newRow("marks student") << "avaliacoes"
+                                       << "edtNomeAluno"
+                                       << "sbPesquisarAluno" << aluno;
+        QTest::newRow("marks course") << "avaliacoes"
+                                      << "edtCurso"
+                                      << "sbPesquisarCurso" << curso;
+        QTest::newRow("marks teacher") << "avaliacoes"
+                                       << "edtProfessor"
+                                       << "sbPesquisarProfessor" << QStringLiteral("Pesquisar professor(a)");
     }
     void botoesDePesquisa()
     {
