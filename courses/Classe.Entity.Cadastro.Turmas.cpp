@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Turmas.h"
+#include "Colunas.Montar.h"
 #include "Recusa.h"
 #include "Database.h"
 #include "Dialogs.h"
@@ -24,32 +25,26 @@ const QString kSemProfessor = QStringLiteral("Informe um valor válido para o ca
 
 const Colunas::Tabela &TClasseEntityCadastroTurmas::colunas()
 {
-    auto mostrar = [](const char *nome, FieldType tipo, int tamanho, const char *rotulo, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
+    using Colunas::coluna;
     auto ocultar = [](const char *nome) {
         return Colunas::Coluna{.nome = QString::fromLatin1(nome), .tipo = FieldType::Integer, .visivel = false};
     };
     const FieldType T = FieldType::String;
     static const Colunas::Tabela tabela(QStringLiteral("TURMAS"),
         {
-            mostrar("ID", FieldType::Integer, 0, "Código"),
+            coluna("ID", FieldType::Integer, "Código"),
             ocultar("ID_DIAS"),
-            mostrar("DIAS", T, 100, "Dias", 30),
+            coluna("DIAS", T, "Dias", 100, 30),
             ocultar("ID_HORARIO"),
-            mostrar("HORARIOS", T, 30, "Horários", 30),
+            coluna("HORARIOS", T, "Horários", 30, 30),
             ocultar("ID_SALA"),
-            mostrar("SALA", T, 100, "Sala", 30),
-            mostrar("TURNO", T, 20, "Turno"),
-            mostrar("NOME_TURMA", T, 100, "Nome da turma", 30),
-            mostrar("ATIVA", T, 3, "Ativa"),
-            mostrar("OBS", T, 500, "OBS", 30),
+            coluna("SALA", T, "Sala", 100, 30),
+            coluna("TURNO", T, "Turno", 20),
+            coluna("NOME_TURMA", T, "Nome da turma", 100, 30),
+            coluna("ATIVA", T, "Ativa", 3),
+            coluna("OBS", T, "OBS", 500, 30),
             ocultar("ID_PROFESSOR"),
-            mostrar("PROFESSOR", T, 75, "Professor", 30),
+            coluna("PROFESSOR", T, "Professor", 75, 30),
         },
         {QStringLiteral("ID"), QStringLiteral("NOME_TURMA"), QStringLiteral("DIAS"), QStringLiteral("HORARIOS"),
             QStringLiteral("SALA"), QStringLiteral("PROFESSOR")});

@@ -1,19 +1,11 @@
 #include "Classe.Contato.Adicional.h"
 #include "Edit.Telefone.h"
+#include "Colunas.Montar.h"
 #include "Recusa.h"
 #include "Responsaveis.Comum.h"
 #include <QLineEdit>
 
 namespace {
-
-Colunas::Coluna coluna(const char *nome, FieldType tipo, int tamanho, const char *rotulo, int largura = 0)
-{
-    return {.nome = QString::fromLatin1(nome),
-        .tipo = tipo,
-        .tamanho = tamanho,
-        .rotulo = QString::fromUtf8(rotulo),
-        .largura = largura};
-}
 
 // A required box: empty is refused at the box, the rest is its text.
 QString exigido(QLineEdit *value, const QString &mensagem)
@@ -27,19 +19,20 @@ QString exigido(QLineEdit *value, const QString &mensagem)
 
 const Colunas::Tabela &TEntityContatoAdicional::colunas()
 {
+    using Colunas::coluna;
     const FieldType T = FieldType::String, I = FieldType::Integer;
     static const Colunas::Tabela tabela(QStringLiteral("CONTATO_ADICIONAL"),
         {
-            coluna("ID", I, 0, "Código"),
-            coluna("ID_ALUNO", I, 0, "Cód. Aluno"),
-            coluna("MATRICULA", I, 0, "Matrícula"),
-            coluna("NOME", T, 100, "Nome", 30),
-            coluna("PARENTESCO", T, 50, "Parentesco", 15),
-            coluna("EMAIL", T, 150, "E-mail", 50),
-            coluna("TELEFONE", T, 20, "Telefone"),
-            coluna("CELULAR", T, 20, "Celular"),
-            coluna("WHATSAPP", T, 20, "WhatsApp"),
-            coluna("OBS", T, 500, "Observação", 50),
+            coluna("ID", I, "Código"),
+            coluna("ID_ALUNO", I, "Cód. Aluno"),
+            coluna("MATRICULA", I, "Matrícula"),
+            coluna("NOME", T, "Nome", 100, 30),
+            coluna("PARENTESCO", T, "Parentesco", 50, 15),
+            coluna("EMAIL", T, "E-mail", 150, 50),
+            coluna("TELEFONE", T, "Telefone", 20),
+            coluna("CELULAR", T, "Celular", 20),
+            coluna("WHATSAPP", T, "WhatsApp", 20),
+            coluna("OBS", T, "Observação", 500, 50),
         });
     return tabela;
 }

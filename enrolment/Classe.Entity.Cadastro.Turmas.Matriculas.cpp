@@ -36,76 +36,62 @@ std::shared_ptr<iCadastroMatriculasTurmas> TClasseEntityTurmasMatricula::New()
     return std::make_shared<TClasseEntityTurmasMatricula>();
 }
 
-iCadastroMatriculasTurmas &TClasseEntityTurmasMatricula::id(const char *coluna, int value, const char *mensagem)
-{
-    if (value == 0)
-        Recusa::erro(QString::fromUtf8(mensagem));
-    return definir(QString::fromLatin1(coluna), value);
-}
-
-iCadastroMatriculasTurmas &TClasseEntityTurmasMatricula::nome(
-    const char *coluna, const QString &value, const char *mensagem)
-{
-    if (value.isEmpty())
-        Recusa::erro(QString::fromUtf8(mensagem));
-    return definir(QString::fromLatin1(coluna), value);
-}
-
 iCadastroMatriculasTurmas &TClasseEntityTurmasMatricula::getID(int) { return *this; }
 
 iCadastroMatriculasTurmas &TClasseEntityTurmasMatricula::getID_ALUNO(int value)
 {
-    return id("ID_ALUNO", value, "ERRO! Nenhum aluno foi localizado");
+    return exigirCodigo(QStringLiteral("ID_ALUNO"), value, QStringLiteral("ERRO! Nenhum aluno foi localizado"));
 }
 
 iCadastroMatriculasTurmas &TClasseEntityTurmasMatricula::getNOME_ALUNO(const QString &value)
 {
-    return nome("NOME_ALUNO", value, "ERRO! Nenhum aluno foi encontrado");
+    return exigirTexto(QStringLiteral("NOME_ALUNO"), value, QStringLiteral("ERRO! Nenhum aluno foi encontrado"));
 }
 
 iCadastroMatriculasTurmas &TClasseEntityTurmasMatricula::getID_MATRICULA(int value)
 {
-    return id("ID_MATRICULA", value, "ERRO! Nenhuma matricula foi localizada");
+    return exigirCodigo(
+        QStringLiteral("ID_MATRICULA"), value, QStringLiteral("ERRO! Nenhuma matricula foi localizada"));
 }
 
 iCadastroMatriculasTurmas &TClasseEntityTurmasMatricula::getID_DIA(int value)
 {
-    return id("ID_DIA", value, "ERRO! Nenhum dia de aula foi selecionado");
+    return exigirCodigo(QStringLiteral("ID_DIA"), value, QStringLiteral("ERRO! Nenhum dia de aula foi selecionado"));
 }
 
 iCadastroMatriculasTurmas &TClasseEntityTurmasMatricula::getDIAS(const QString &value)
 {
-    return nome("DIAS", value, "ERRO! Nenhum dia de aula foi encontrado");
+    return exigirTexto(QStringLiteral("DIAS"), value, QStringLiteral("ERRO! Nenhum dia de aula foi encontrado"));
 }
 
 iCadastroMatriculasTurmas &TClasseEntityTurmasMatricula::getID_HORARIO(int value)
 {
-    return id("ID_HORARIO", value, "ERRO! Nenhum horário foi selecionado");
+    return exigirCodigo(QStringLiteral("ID_HORARIO"), value, QStringLiteral("ERRO! Nenhum horário foi selecionado"));
 }
 
 iCadastroMatriculasTurmas &TClasseEntityTurmasMatricula::getHORARIOS(const QString &value)
 {
-    return nome("HORARIOS", value, "ERRO! Nenhum horário foi encontrado");
+    return exigirTexto(QStringLiteral("HORARIOS"), value, QStringLiteral("ERRO! Nenhum horário foi encontrado"));
 }
 
 iCadastroMatriculasTurmas &TClasseEntityTurmasMatricula::getID_SALA(int value)
 {
-    return id("ID_SALA", value, "ERRO! Nenhuma sala foi localizada");
+    return exigirCodigo(QStringLiteral("ID_SALA"), value, QStringLiteral("ERRO! Nenhuma sala foi localizada"));
 }
 
 iCadastroMatriculasTurmas &TClasseEntityTurmasMatricula::getSALA(const QString &value)
 {
-    return nome("SALA", value, "ERRO! Nenhuma sala foi localizada");
+    return exigirTexto(QStringLiteral("SALA"), value, QStringLiteral("ERRO! Nenhuma sala foi localizada"));
 }
 
 iCadastroMatriculasTurmas &TClasseEntityTurmasMatricula::getID_TURMA(int value)
 {
-    return id("ID_TURMA", value, "ERRO! Nenhuma turma foi selecionada");
+    return exigirCodigo(QStringLiteral("ID_TURMA"), value, QStringLiteral("ERRO! Nenhuma turma foi selecionada"));
 }
 
 iCadastroMatriculasTurmas &TClasseEntityTurmasMatricula::getTURMA(const QString &value)
 {
-    return nome("TURMA", value, "ERRO! Nenhuma turma foi localizada");
+    return exigirTexto(QStringLiteral("TURMA"), value, QStringLiteral("ERRO! Nenhuma turma foi localizada"));
 }
 
 iCadastroMatriculasTurmas &TClasseEntityTurmasMatricula::removerTurma(const QList<int> &value, int matricula)

@@ -59,8 +59,4 @@ public:
 
 protected:
     QString procedimentoId() const override { return QStringLiteral("SP_GEN_MATRICULAS_TURMAS_ID"); }
-
-private:
-    iCadastroMatriculasTurmas &id(const char *coluna, int value, const char *mensagem);
-    iCadastroMatriculasTurmas &nome(const char *coluna, const QString &value, const char *mensagem);
 };

@@ -1,18 +1,10 @@
 #include "Classe.Restricoes.Medicas.h"
+#include "Colunas.Montar.h"
 #include "Recusa.h"
 #include "Responsaveis.Comum.h"
 #include <QLineEdit>
 
 namespace {
-
-Colunas::Coluna coluna(const char *nome, FieldType tipo, int tamanho, const char *rotulo, int largura = 0)
-{
-    return {.nome = QString::fromLatin1(nome),
-        .tipo = tipo,
-        .tamanho = tamanho,
-        .rotulo = QString::fromUtf8(rotulo),
-        .largura = largura};
-}
 
 // The student and the enrolment come from the window, not from the user:
 // an empty box is refused without moving the focus.
@@ -27,16 +19,17 @@ int id(QLineEdit *value)
 
 const Colunas::Tabela &TEntityRestricoesMedicas::colunas()
 {
+    using Colunas::coluna;
     const FieldType T = FieldType::String, I = FieldType::Integer;
     static const Colunas::Tabela tabela(QStringLiteral("RESTRICOES_MEDICAS"),
         {
-            coluna("ID", I, 0, "Código"),
-            coluna("ID_ALUNO", I, 0, "Cód. Aluno"),
-            coluna("ID_MATRICULA", I, 0, "Matrícula"),
-            coluna("ALIMENTAR", T, 500, "Alimentar", 30),
-            coluna("FISICA", T, 500, "Fisica", 30),
-            coluna("MENTAL", T, 500, "Mental", 30),
-            coluna("OUTROS", T, 500, "Outros", 30),
+            coluna("ID", I, "Código"),
+            coluna("ID_ALUNO", I, "Cód. Aluno"),
+            coluna("ID_MATRICULA", I, "Matrícula"),
+            coluna("ALIMENTAR", T, "Alimentar", 500, 30),
+            coluna("FISICA", T, "Fisica", 500, 30),
+            coluna("MENTAL", T, "Mental", 500, 30),
+            coluna("OUTROS", T, "Outros", 500, 30),
         });
     return tabela;
 }

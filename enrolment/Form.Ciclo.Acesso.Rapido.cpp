@@ -12,6 +12,7 @@
 #include "Factory.h"
 #include "Form.Localizar.h"
 #include "GridModel.h"
+#include "Pedido.Mudanca.h"
 #include "Sinais.h"
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,17 +90,7 @@ void TFormCicloAcessoRapido::FormShow()
 
 OperacoesMatricula::PedidoMudanca TFormCicloAcessoRapido::pedido(OperacoesMatricula::Mudanca mudanca) const
 {
-    OperacoesMatricula::PedidoMudanca p;
-    p.mudanca = mudanca;
-    p.idAluno = CicloMatricula::numero(m_codigoAluno);
-    p.idMatricula = CicloMatricula::numero(m_matricula);
-    p.nomeAluno = m_nome->text();
-    p.data = CicloMatricula::dataDigitada(m_data);
-    p.hora = CicloMatricula::horaDigitada(m_hora);
-    p.idMotivo = FIDMotivo;
-    if (edtMotivo)
-        p.motivo = edtMotivo->text();
-    return p;
+    return CicloMatricula::pedido(mudanca, {m_codigoAluno, m_matricula, m_nome, m_data, m_hora, edtMotivo}, FIDMotivo);
 }
 
 void TFormCicloAcessoRapido::SpeedButton4Click()

@@ -11,6 +11,7 @@
 #include "Factory.h"
 #include "Form.Localizar.h"
 #include "Interface.Cadastro.Matricula.h"
+#include "Pedido.Mudanca.h"
 #include "Sinais.h"
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,19 +123,8 @@ QString TFormCicloMatricula::matriculaDoAluno() const
 
 OperacoesMatricula::PedidoMudanca TFormCicloMatricula::pedido(OperacoesMatricula::Mudanca mudanca) const
 {
-    OperacoesMatricula::PedidoMudanca p;
-    p.mudanca = mudanca;
-    p.idAluno = CicloMatricula::numero(edtCodigoAluno);
-    p.idMatricula = CicloMatricula::numero(edtMatricula);
-    p.nomeAluno = edtNomeAluno->text();
-    p.data = CicloMatricula::dataDigitada(edtData);
-    p.hora = CicloMatricula::horaDigitada(edtHora);
-    p.idMotivo = FIDMotivo;
-    if (edtMotivo)
-        p.motivo = edtMotivo->text();
-    if (edtObservacao)
-        p.obs = edtObservacao->text();
-    return p;
+    return CicloMatricula::pedido(
+        mudanca, {edtCodigoAluno, edtMatricula, edtNomeAluno, edtData, edtHora, edtMotivo, edtObservacao}, FIDMotivo);
 }
 
 void TFormCicloMatricula::mostrarGravado(iOperacoesCadastro &entidade, int id)

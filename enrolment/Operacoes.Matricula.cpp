@@ -54,11 +54,14 @@ void data(const Digitado<QDate> &d, const QString &vazia, const QString &invalid
         Recusa::erro(invalida);
 }
 
+// An amount of the enrolment: refused when empty (where `vazio` is given),
+// when it is none, and when it is below zero (no amount of an enrolment is),
+// the last two with the field's text.
 void valor(const Digitado<Money> &m, const QString &vazio, const QString &invalido)
 {
     if (m.vazio && !vazio.isEmpty())
         Recusa::erro(vazio);
-    if (!m.valido())
+    if (!m.valido() || *m.valor < Money())
         Recusa::erro(invalido);
 }
 
@@ -67,14 +70,6 @@ void inteiroOuZero(const Digitado<int> &n, const QString &invalido)
     if (!n.vazio && !n.valido())
         Recusa::erro(invalido);
     if (n.valido() && *n.valor < 0)
-        Recusa::erro(invalido);
-}
-
-// No amount of an enrolment is below zero: refused with the field's text
-// for a value that is none.
-void naoNegativo(const Digitado<Money> &m, const QString &invalido)
-{
-    if (m.valido() && *m.valor < Money())
         Recusa::erro(invalido);
 }
 
@@ -88,22 +83,14 @@ void conferir(const OperacoesMatricula::PedidoMatricula &p)
         Recusa::erro(kSemPacote);
     data(p.dataMatricula, QStringLiteral("ERRO! Informe a data de matrícula do aluno"),
         QStringLiteral("ERRO! Informe um valor valido para o campo Data de matricula"));
-    const QString totalInvalido = QStringLiteral("ERRO! Informe um valor valido para o total do pacote");
-    valor(p.valorTotalPacote, QStringLiteral("ERRO! Informe o valor total do pacote"), totalInvalido);
-    naoNegativo(p.valorTotalPacote, totalInvalido);
-    const QString descontoInvalido =
-        QStringLiteral("ERRO! Informe um valor valido para o total do pacote com desconto");
+    valor(p.valorTotalPacote, QStringLiteral("ERRO! Informe o valor total do pacote"),
+        QStringLiteral("ERRO! Informe um valor valido para o total do pacote"));
     valor(p.valorTotalPacoteDesconto, QStringLiteral("ERRO! Informe um valor para o total do pacote com desconto"),
-        descontoInvalido);
-    naoNegativo(p.valorTotalPacoteDesconto, descontoInvalido);
-    const QString parceladoInvalido = QStringLiteral("ERRO! Informe um valor valido para o campo Valor da parcela");
-    valor(p.valorTotalParcelado, QStringLiteral("Erro! Você deve informar o valor da parcela"), parceladoInvalido);
-    naoNegativo(p.valorTotalParcelado, parceladoInvalido);
-    const QString parcelaInvalida =
-        QStringLiteral("ERRO! Infome uma valor valido para o campo Valor da parcela com desconto");
+        QStringLiteral("ERRO! Informe um valor valido para o total do pacote com desconto"));
+    valor(p.valorTotalParcelado, QStringLiteral("Erro! Você deve informar o valor da parcela"),
+        QStringLiteral("ERRO! Informe um valor valido para o campo Valor da parcela"));
     valor(p.valorPorParcela, QStringLiteral("ERRO! Informe um valor para o campo Valor da parcela com desconto"),
-        parcelaInvalida);
-    naoNegativo(p.valorPorParcela, parcelaInvalida);
+        QStringLiteral("ERRO! Infome uma valor valido para o campo Valor da parcela com desconto"));
     if (!p.quantidadeParcelas.valido())
         Recusa::erro(QStringLiteral("'%1' não é um valor inteiro válido").arg(p.quantidadeParcelas.texto));
     // At least one instalment: a count of zero or below would store the
@@ -121,9 +108,7 @@ void conferir(const OperacoesMatricula::PedidoMatricula &p)
     if (!p.duracaoMediaCurso.valido())
         Recusa::erro(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(p.duracaoMediaCurso.texto));
     // The fee takes no empty text either.
-    const QString taxaInvalida = QStringLiteral("ERRO! Informe um valor valido para o campo Valor da matricula");
-    valor(p.valorMatricula, QString(), taxaInvalida);
-    naoNegativo(p.valorMatricula, taxaInvalida);
+    valor(p.valorMatricula, QString(), QStringLiteral("ERRO! Informe um valor valido para o campo Valor da matricula"));
     const bool nova = p.idMatricula == 0;
     // Due dates are checked where they date instalments: the new series,
     // the fee, the materials' extra instalment.
@@ -226,6 +211,28 @@ QList<OperacoesMatricula::Material> umaLinhaPorProduto(const QList<OperacoesMatr
     return linhas;
 }
 
+// Runs `ler`, which locks a row until the operation ends. A desk that
+// waited for another's change and met it committed runs it again, as long
+// as Fb::kEsperaBloqueio seconds allow; past them, or on any other desk's
+// lock in the way, the save is refused with the other-workstation message.
+template <class Ler> auto comBloqueio(Ler ler) -> decltype(ler())
+{
+    QElapsedTimer espera;
+    espera.start();
+    for (;;) {
+        try {
+            return ler();
+        } catch (const EDatabaseError &e) {
+            const bool outraMudou = e.hasCode(Fb::Codigo::update_conflict) && !e.hasCode(Fb::Codigo::lock_timeout);
+            if (outraMudou && espera.elapsed() < Fb::kEsperaBloqueio * 1000)
+                continue;
+            if (Fb::conflito(e))
+                Recusa::aviso(EConcorrencia().message());
+            throw;
+        }
+    }
+}
+
 // The stock of a material, its row locked until the operation ends: a
 // second desk taking the same material waits, then reads what this one
 // left. A desk that waited for another's change and met it committed reads
@@ -236,25 +243,13 @@ QList<OperacoesMatricula::Material> umaLinhaPorProduto(const QList<OperacoesMatr
 std::pair<int, QString> travarEstoque(int produto)
 {
     const QVariantHash id{{QStringLiteral("id"), produto}};
-    QElapsedTimer espera;
-    espera.start();
-    for (;;) {
-        try {
-            // The stock and the name read with the lock itself.
-            const QVector<QVariant> linha = Database::row(
-                QStringLiteral(
-                    "select coalesce(QUANTIDADE, 0), PRODUTO from MATERIAIS_ESCOLARES where ID = :id with lock"),
-                id);
-            return {linha.value(0).toInt(), linha.value(1).toString()};
-        } catch (const EDatabaseError &e) {
-            const bool outraMudou = e.hasCode(Fb::Codigo::update_conflict) && !e.hasCode(Fb::Codigo::lock_timeout);
-            if (outraMudou && espera.elapsed() < Fb::kEsperaBloqueio * 1000)
-                continue;
-            if (Fb::conflito(e))
-                Recusa::aviso(EConcorrencia().message());
-            throw;
-        }
-    }
+    return comBloqueio([&id]() -> std::pair<int, QString> {
+        // The stock and the name read with the lock itself.
+        const QVector<QVariant> linha = Database::row(
+            QStringLiteral("select coalesce(QUANTIDADE, 0), PRODUTO from MATERIAIS_ESCOLARES where ID = :id with lock"),
+            id);
+        return {linha.value(0).toInt(), linha.value(1).toString()};
+    });
 }
 
 // The enrolment's materials become what the page shows: a product the page
@@ -689,21 +684,7 @@ namespace {
 void travarTurma(int turma)
 {
     const QVariantHash id{{QStringLiteral("id"), turma}};
-    QElapsedTimer espera;
-    espera.start();
-    for (;;) {
-        try {
-            SqlDataSet::scalar(QStringLiteral("select ID from TURMAS where ID = :id with lock"), id);
-            return;
-        } catch (const EDatabaseError &e) {
-            const bool outraMudou = e.hasCode(Fb::Codigo::update_conflict) && !e.hasCode(Fb::Codigo::lock_timeout);
-            if (outraMudou && espera.elapsed() < Fb::kEsperaBloqueio * 1000)
-                continue;
-            if (Fb::conflito(e))
-                Recusa::aviso(EConcorrencia().message());
-            throw;
-        }
-    }
+    comBloqueio([&id] { SqlDataSet::scalar(QStringLiteral("select ID from TURMAS where ID = :id with lock"), id); });
 }
 
 } // namespace

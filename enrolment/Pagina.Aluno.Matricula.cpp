@@ -15,6 +15,7 @@
 #include "Edit.Moeda.h"
 #include "Form.Localizar.h"
 #include "Interface.Mensalidades.h"
+#include "Linha.Botoes.h"
 #include "Operacoes.Matricula.h"
 #include "Pagina.Aluno.Matricula.Listas.h"
 #include "Recusa.h"
@@ -185,16 +186,12 @@ void TPaginaMatricula::montarCampos()
     QWidget *pagina = this;
     auto *l = new QVBoxLayout(pagina);
     auto *botoes = new QHBoxLayout;
-    auto botao = [&](QPushButton *&b, const char *nome, const char *texto, const char *dica) {
-        b = Controles::botao(pagina, QString::fromLatin1(nome), QString::fromUtf8(texto));
-        b->setToolTip(QString::fromLatin1(dica));
-        botoes->addWidget(b);
-    };
-    botao(sbNovoMatricula, "sbNovoMatricula", "Nova matricula", "F2");
-    botao(sbSalvarMatricula, "sbSalvarMatricula", "Salvar", "F3");
-    botao(sbEditarMatricula, "sbEditarMatricula", "Editar", "F4");
-    botao(sbExcluirMatricula, "sbExcluirMatricula", "Excluir", "F5");
-    botao(sbCancelarMatricula, "sbCancelarMatricula", "Cancelar", "F6");
+    const LinhaBotoes botao(pagina, botoes);
+    sbNovoMatricula = botao("sbNovoMatricula", "Nova matricula", "F2");
+    sbSalvarMatricula = botao("sbSalvarMatricula", "Salvar", "F3");
+    sbEditarMatricula = botao("sbEditarMatricula", "Editar", "F4");
+    sbExcluirMatricula = botao("sbExcluirMatricula", "Excluir", "F5");
+    sbCancelarMatricula = botao("sbCancelarMatricula", "Cancelar", "F6");
     botoes->addStretch();
     l->addLayout(botoes);
 

@@ -3,6 +3,7 @@
 // as a booklet, within the signed-in employee's rights and the cash status.
 #include "Avisos.h"
 #include "Classe.Controle.Botoes.Form.Alunos.h"
+#include "Linha.Botoes.h"
 #include "Sessao.h"
 #include "Classe.Criar.Janela.h"
 #include "Classe.Entity.Cadastro.Matricula.h"
@@ -87,17 +88,13 @@ TPaginaParcelas::TPaginaParcelas(QWidget *pai, TContextoAlunoMatricula &contexto
     painel->setObjectName(QStringLiteral("Panel14"));
     auto *botoes = new QHBoxLayout(painel);
     botoes->setContentsMargins(0, 0, 0, 0);
-    auto botao = [&](QPushButton *&b, const char *nome, const char *texto, const char *dica) {
-        b = Controles::botao(painel, QString::fromLatin1(nome), QString::fromUtf8(texto));
-        b->setToolTip(QString::fromUtf8(dica));
-        botoes->addWidget(b);
-    };
-    botao(sbParcelaQuitar, "sbParcelaQuitar", "Quitar parcela", "Quitar mensalidade selecionada");
-    botao(sbParcelaEstornar, "sbParcelaEstornar", "Estornar", "Cancelar o pagamento da mensalidade");
-    botao(sbParcelaAdicionar, "sbParcelaAdicionar", "Adicionar mensalidade", "");
-    botao(sbParcelaCancelar, "sbParcelaCancelar", "Cancelar", "");
-    botao(sbParcelaExcluir, "sbParcelaExcluir", "Excluir", "");
-    botao(sbParcelaImprimir, "sbParcelaImprimir", "Imprimir", "Gerar os carnês das mensalidades");
+    const LinhaBotoes botao(painel, botoes);
+    sbParcelaQuitar = botao("sbParcelaQuitar", "Quitar parcela", "Quitar mensalidade selecionada");
+    sbParcelaEstornar = botao("sbParcelaEstornar", "Estornar", "Cancelar o pagamento da mensalidade");
+    sbParcelaAdicionar = botao("sbParcelaAdicionar", "Adicionar mensalidade");
+    sbParcelaCancelar = botao("sbParcelaCancelar", "Cancelar");
+    sbParcelaExcluir = botao("sbParcelaExcluir", "Excluir");
+    sbParcelaImprimir = botao("sbParcelaImprimir", "Imprimir", "Gerar os carnês das mensalidades");
     botoes->addStretch();
     l->addWidget(painel);
 

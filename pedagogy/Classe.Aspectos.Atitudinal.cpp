@@ -48,25 +48,18 @@ I &T::getID(int value)
 
 I &T::getID_ALUNO(QLineEdit *value)
 {
-    int id = 0;
-    if (!Aspectos::inteiro(value, &id) || id == 0)
-        Recusa::erro(QStringLiteral("ERRO! Informe o código do aluno"), value);
-    return definir(QStringLiteral("ID_ALUNO"), id);
+    return exigirInteiro(QStringLiteral("ID_ALUNO"), value, QStringLiteral("ERRO! Informe o código do aluno"), true);
 }
 
 I &T::getMATRICULA(QLineEdit *value)
 {
-    int matricula = 0;
-    if (!Aspectos::inteiro(value, &matricula) || matricula == 0)
-        Recusa::erro(QStringLiteral("ERRO! Informe a matrícula do aluno"), value);
-    return definir(QStringLiteral("MATRICULA"), matricula);
+    return exigirInteiro(
+        QStringLiteral("MATRICULA"), value, QStringLiteral("ERRO! Informe a matrícula do aluno"), true);
 }
 
 I &T::getNOME(QLineEdit *value)
 {
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Informe o nome do aluno"), value);
-    return texto(QStringLiteral("NOME"), Cadastro::texto(value));
+    return exigirTexto(QStringLiteral("NOME"), value, QStringLiteral("ERRO! Informe o nome do aluno"));
 }
 
 I &T::getID_CURSO(int value)
@@ -76,9 +69,7 @@ I &T::getID_CURSO(int value)
 
 I &T::getCURSO(QLineEdit *value)
 {
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Informe o curso / modulo"), value);
-    return texto(QStringLiteral("CURSO"), Cadastro::texto(value));
+    return exigirTexto(QStringLiteral("CURSO"), value, QStringLiteral("ERRO! Informe o curso / modulo"));
 }
 
 I &T::getID_PACOTE(int value)
@@ -88,9 +79,7 @@ I &T::getID_PACOTE(int value)
 
 I &T::getPACOTE(QLineEdit *value)
 {
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Informe o pacote do aluno"), value);
-    return texto(QStringLiteral("PACOTE"), Cadastro::texto(value));
+    return exigirTexto(QStringLiteral("PACOTE"), value, QStringLiteral("ERRO! Informe o pacote do aluno"));
 }
 
 I &T::getBIMESTRE(QComboBox *value) { return resposta(QStringLiteral("BIMESTRE"), value); }

@@ -1,15 +1,6 @@
 #include "Classe.Aspectos.Base.h"
 #include "FieldType.h"
 
-bool Aspectos::inteiro(QLineEdit *edit, int *valor)
-{
-    bool ok = false;
-    const int v = Cadastro::texto(edit).trimmed().toInt(&ok);
-    if (ok && valor)
-        *valor = v;
-    return ok;
-}
-
 Colunas::Tabela Aspectos::tabela(const Descricao &d)
 {
     using FT = FieldType;

@@ -4,9 +4,7 @@
 // their setters, the date and time checks and the enrolment's package. Each
 // entity keeps its own setters, checks and texts.
 #include "Classe.Entity.Cadastro.h"
-#include "Colunas.Banco.h"
-#include "Database.h"
-#include "Datas.h"
+#include "Pacote.Matricula.h"
 #include "Recusa.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -46,9 +44,6 @@ struct Descricao
 
 Colunas::Tabela tabela(const Descricao &d);
 
-// A whole number typed in an edit (blanks around it ignored).
-bool inteiro(QLineEdit *edit, int *valor);
-
 } // namespace Aspectos
 
 template <class I> class TEntidadeAspectos : public TEntidadeCadastro<I>
@@ -58,16 +53,7 @@ public:
     // and an empty edit when there is none).
     int localizarPacote(int matricula, QLineEdit *value) override
     {
-        SqlDataSet ds;
-        ds.setSQL(QStringLiteral("select ID_PACOTE, PACOTE from MATRICULA where ID = :id"));
-        ds.setParam(QStringLiteral("id"), matricula);
-        ds.open();
-        const bool achou = !ds.isEmpty();
-        const int pacote = achou ? ds.fieldByName(Tab::MATRICULA::ID_PACOTE).asInteger() : 0;
-        if (value)
-            value->setText(achou ? ds.fieldByName(Tab::MATRICULA::PACOTE).asString() : QString());
-        ds.close();
-        return pacote;
+        return Pedagogia::pacoteDaMatricula(matricula, value);
     }
 
 protected:
@@ -88,10 +74,8 @@ protected:
     }
     I &data(QLineEdit *valor)
     {
-        const QDate dia = Datas::deTexto(Cadastro::texto(valor));
-        if (!dia.isValid())
-            Recusa::erro(QStringLiteral("ERRO! Informe um data valida"), valor);
-        return this->definir(QStringLiteral("DATA"), dia);
+        return this->definir(
+            QStringLiteral("DATA"), Cadastro::dataExigida(valor, QStringLiteral("ERRO! Informe um data valida")));
     }
     I &hora(QLineEdit *valor, const QString &mensagem)
     {

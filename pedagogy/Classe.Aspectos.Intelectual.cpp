@@ -57,10 +57,7 @@ I &T::getID(int value)
 
 I &T::getID_ALUNO(QLineEdit *value)
 {
-    int id = 0;
-    if (!Aspectos::inteiro(value, &id))
-        Recusa::erro(QStringLiteral("ERRO! Informe o código do aluno"), value);
-    return definir(QStringLiteral("ID_ALUNO"), id);
+    return exigirInteiro(QStringLiteral("ID_ALUNO"), value, QStringLiteral("ERRO! Informe o código do aluno"));
 }
 
 I &T::getID_ALUNO(int value)
@@ -72,10 +69,8 @@ I &T::getMATRICULA(QLineEdit *value)
 {
     if (Cadastro::texto(value).trimmed().isEmpty())
         Recusa::erro(QStringLiteral("ERRO! Informe a matrícula do aluno"), value);
-    int matricula = 0;
-    if (!Aspectos::inteiro(value, &matricula))
-        Recusa::erro(QStringLiteral("ERRO! Informe uma matrícula valida para o aluno"), value);
-    return definir(QStringLiteral("MATRICULA"), matricula);
+    return exigirInteiro(
+        QStringLiteral("MATRICULA"), value, QStringLiteral("ERRO! Informe uma matrícula valida para o aluno"));
 }
 
 I &T::getMATRICULA(int value)
@@ -85,17 +80,12 @@ I &T::getMATRICULA(int value)
 
 I &T::getNOME_ALUNO(QLineEdit *value)
 {
-    if (Cadastro::texto(value).isEmpty())
-        Recusa::erro(QStringLiteral("ERRO! Informe o nome do aluno"), value);
-    return texto(QStringLiteral("NOME_ALUNO"), Cadastro::texto(value));
+    return exigirTexto(QStringLiteral("NOME_ALUNO"), value, QStringLiteral("ERRO! Informe o nome do aluno"));
 }
 
 I &T::getID_CURSO(QLineEdit *value)
 {
-    int id = 0;
-    if (!Aspectos::inteiro(value, &id))
-        Recusa::erro(QStringLiteral("ERRO! Informe o código do curso / modulo"), value);
-    return definir(QStringLiteral("ID_CURSO"), id);
+    return exigirInteiro(QStringLiteral("ID_CURSO"), value, QStringLiteral("ERRO! Informe o código do curso / modulo"));
 }
 
 I &T::getID_CURSO(int value) { return definir(QStringLiteral("ID_CURSO"), value); }
@@ -106,10 +96,7 @@ I &T::getBIMESTRE(QComboBox *value) { return resposta(QStringLiteral("BIMESTRE")
 
 I &T::getID_PACOTE(QLineEdit *value)
 {
-    int id = 0;
-    if (!Aspectos::inteiro(value, &id))
-        Recusa::erro(QStringLiteral("ERRO! Informe o código do pacote"), value);
-    return definir(QStringLiteral("ID_PACOTE"), id);
+    return exigirInteiro(QStringLiteral("ID_PACOTE"), value, QStringLiteral("ERRO! Informe o código do pacote"));
 }
 
 I &T::getID_PACOTE(int value) { return definir(QStringLiteral("ID_PACOTE"), value); }

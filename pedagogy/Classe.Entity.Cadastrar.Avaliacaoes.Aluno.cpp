@@ -1,9 +1,7 @@
 #include "Classe.Entity.Cadastrar.Avaliacaoes.Aluno.h"
-#include "Colunas.Banco.h"
-#include "Database.h"
-#include "Datas.h"
 #include "Money.h"
 #include "Numero.Notas.h"
+#include "Pacote.Matricula.h"
 #include "Recusa.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -172,10 +170,8 @@ iAvaliacoesAluno &TClasseEntityAvaliacoesAluno::getNOTA(QLineEdit *value)
 
 iAvaliacoesAluno &TClasseEntityAvaliacoesAluno::getDATA_AVALIACAO(QLineEdit *value)
 {
-    const QDate data = Datas::deTexto(Cadastro::texto(value));
-    if (!data.isValid())
-        Recusa::erro(QStringLiteral("ERRO! Informe uma data de avaliação valida"), value);
-    return definir(QStringLiteral("DATA_AVALIACAO"), data);
+    return definir(QStringLiteral("DATA_AVALIACAO"),
+        Cadastro::dataExigida(value, QStringLiteral("ERRO! Informe uma data de avaliação valida")));
 }
 
 iAvaliacoesAluno &TClasseEntityAvaliacoesAluno::getHORA_AVALIACAO(QLineEdit *value)
@@ -244,14 +240,5 @@ iAvaliacoesAluno &TClasseEntityAvaliacoesAluno::getSITUACAO(QComboBox *value)
 
 int TClasseEntityAvaliacoesAluno::retornarPacote(int matricula, QLineEdit *value)
 {
-    SqlDataSet ds;
-    ds.setSQL(QStringLiteral("select ID_PACOTE, PACOTE from MATRICULA where ID = :id"));
-    ds.setParam(QStringLiteral("id"), matricula);
-    ds.open();
-    const bool achou = !ds.isEmpty();
-    const int pacote = achou ? ds.fieldByName(Tab::MATRICULA::ID_PACOTE).asInteger() : 0;
-    if (value)
-        value->setText(achou ? ds.fieldByName(Tab::MATRICULA::PACOTE).asString() : QString());
-    ds.close();
-    return pacote;
+    return Pedagogia::pacoteDaMatricula(matricula, value);
 }

@@ -1,7 +1,10 @@
 #include "Form.Cadastro.Aspectos.h"
 #include "Classe.Aspectos.Base.h"
+#include "Campo.Com.Botao.h"
 #include "Classe.Entity.Cadastro.Empresa.h"
 #include "Classe.Entity.Log.Eventos.h"
+#include "Colunas.Banco.h"
+#include "Database.h"
 #include "Dialogs.h"
 #include "Edit.Data.h"
 #include "Factory.h"
@@ -10,7 +13,6 @@
 #include "GridModel.h"
 #include "Relatorio.h"
 #include "Sinais.h"
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -19,25 +21,6 @@
 
 namespace {
 void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
-
-QLineEdit *comBotao(
-    QWidget *linha, const QString &nome, const QString &nomeBotao, const QString &dica, QToolButton **botao)
-{
-    auto *layout = new QHBoxLayout(linha);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *edit = new QLineEdit(linha);
-    edit->setObjectName(nome);
-    auto *b = new QToolButton(linha);
-    b->setObjectName(nomeBotao);
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(dica);
-    b->setAccessibleName(dica);
-    b->setFocusPolicy(Qt::NoFocus);
-    layout->addWidget(edit, 1);
-    layout->addWidget(b);
-    *botao = b;
-    return edit;
-}
 } // namespace
 
 TFormCadastroAspectos::TFormCadastroAspectos(
@@ -50,14 +33,14 @@ TFormCadastroAspectos::TFormCadastroAspectos(
     auto coluna = [&tabela](const QString &nome) -> const Colunas::Coluna & { return tabela[nome]; };
 
     auto *linhaNome = new QWidget;
-    edtNome = comBotao(linhaNome, QStringLiteral("edtNome"), QStringLiteral("sbPesquisarAluno"),
+    edtNome = Pedagogia::campoComBotao(linhaNome, QStringLiteral("edtNome"), QStringLiteral("sbPesquisarAluno"),
         QStringLiteral("Pesquisar aluno"), &sbPesquisarAluno);
     Colunas::limitar(edtNome, coluna(descricao.colunaNome));
     adicionarControle(diferencas.rotuloNome, linhaNome)->setBuddy(edtNome);
     edtCodigoAluno = adicionarCampo(QStringLiteral("Código do aluno"), QStringLiteral("edtCodigoAluno"), true);
     edtMatricula = adicionarCampo(QStringLiteral("Matrícula"), QStringLiteral("edtMatricula"), true);
     auto *linhaCurso = new QWidget;
-    edtCurso = comBotao(linhaCurso, QStringLiteral("edtCurso"), QStringLiteral("sbPesquisarCurso"),
+    edtCurso = Pedagogia::campoComBotao(linhaCurso, QStringLiteral("edtCurso"), QStringLiteral("sbPesquisarCurso"),
         QStringLiteral("Selecionar o curso / módulo da matrícula"), &sbPesquisarCurso);
     Colunas::limitar(edtCurso, coluna(QStringLiteral("CURSO")));
     maiusculas(edtCurso);

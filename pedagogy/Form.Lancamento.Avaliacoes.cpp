@@ -1,4 +1,5 @@
 #include "Form.Lancamento.Avaliacoes.h"
+#include "Campo.Com.Botao.h"
 #include "Classe.Configurar.Notas.h"
 #include "Classe.Entity.Cadastrar.Avaliacaoes.Aluno.h"
 #include "Classe.Entity.Log.Eventos.h"
@@ -140,23 +141,11 @@ QLineEdit *TformLancamentoDeAvaliacoes::campoComBotao(const QString &rotulo, con
     bool emMaiusculas)
 {
     auto *linha = new QWidget;
-    auto *layout = new QHBoxLayout(linha);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *edit = new QLineEdit(linha);
-    edit->setObjectName(nome);
+    QLineEdit *edit = Pedagogia::campoComBotao(linha, nome, nomeBotao, dica, botao);
     Colunas::limitar(edit, coluna);
     if (emMaiusculas)
         maiusculas(edit);
-    auto *b = new QToolButton(linha);
-    b->setObjectName(nomeBotao);
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(dica);
-    b->setAccessibleName(dica);
-    b->setFocusPolicy(Qt::NoFocus);
-    layout->addWidget(edit, 1);
-    layout->addWidget(b);
     adicionarControle(rotulo, linha)->setBuddy(edit);
-    *botao = b;
     return edit;
 }
 

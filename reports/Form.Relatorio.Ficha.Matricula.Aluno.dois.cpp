@@ -38,6 +38,20 @@ const QList<PaginaFicha> kPaginas{
         "frxDB_Materiais"},
 };
 
+// The pages that follow the enrolment picked: its student's guardians, its
+// classes, modules and materials.
+void listarDaMatricula(iRelatorioFichaCadastroAluno &relatorio, TPaginasFicha &paginas, int aluno, int matricula)
+{
+    relatorio.selecionarResponsaveis(aluno)
+        .listarResponsaveis(paginas.fonte(Responsavel))
+        .selecionarTurmas(matricula)
+        .listaTurmas(paginas.fonte(Turmas))
+        .selecionarModulos(matricula)
+        .listarModulos(paginas.fonte(Modulos))
+        .selecionarMateriais(matricula)
+        .listarMateriais(paginas.fonte(Materiais));
+}
+
 const RegistroRelatorio kFicha{
     .nome = "FormRelatorioFichaMatriculaAluno2",
     .titulo = "Ficha de matrícula do aluno",
@@ -175,15 +189,8 @@ void TFormRelatorioFichaMatriculaAluno2::mostrarPrimeiraLinha()
     FEntityRelatorio->selecionarAlunos(aluno)
         .listarAlunos(paginas->fonte(Aluno))
         .selecionarMatriculas(aluno)
-        .listarMatriculas(paginas->fonte(Matricula))
-        .selecionarResponsaveis(aluno)
-        .listarResponsaveis(paginas->fonte(Responsavel))
-        .selecionarTurmas(matricula)
-        .listaTurmas(paginas->fonte(Turmas))
-        .selecionarModulos(matricula)
-        .listarModulos(paginas->fonte(Modulos))
-        .selecionarMateriais(matricula)
-        .listarMateriais(paginas->fonte(Materiais));
+        .listarMatriculas(paginas->fonte(Matricula));
+    listarDaMatricula(*FEntityRelatorio, *paginas, aluno, matricula);
 }
 
 void TFormRelatorioFichaMatriculaAluno2::escolherMatricula()
@@ -196,14 +203,7 @@ void TFormRelatorioFichaMatriculaAluno2::escolherMatricula()
     try {
         const int aluno = matriculas->fieldByName(M::ID_ALUNO).asInteger();
         const int matricula = matriculas->fieldByName(M::ID).asInteger();
-        FEntityRelatorio->selecionarResponsaveis(aluno)
-            .listarResponsaveis(paginas->fonte(Responsavel))
-            .selecionarTurmas(matricula)
-            .listaTurmas(paginas->fonte(Turmas))
-            .selecionarModulos(matricula)
-            .listarModulos(paginas->fonte(Modulos))
-            .selecionarMateriais(matricula)
-            .listarMateriais(paginas->fonte(Materiais));
+        listarDaMatricula(*FEntityRelatorio, *paginas, aluno, matricula);
     } catch (const Exception &) {
         Recusa::aviso(aviso);
     }

@@ -7,10 +7,14 @@
 #include "Edit.Data.h"
 #include "Form.Cadastro.Aspectos.Atitudinal.h"
 #include "Form.Cadastro.Aspectos.Intelectual.h"
+#include "Form.Lancamento.Avaliacoes.h"
 #include "Form.Modulos.Avaliacao.Alunos.h"
 #include "Sessao.h"
 #include <QApplication>
 #include <QClipboard>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -210,6 +214,69 @@ private slots:
         QCOMPARE(d.shown.size(), 1);
         QVERIFY2(
             d.lastText().contains(QStringLiteral("'12a' não é um valor inteiro válido")), qPrintable(d.lastText()));
+    }
+
+    // The boxes with a "..." search button, in both assessments and in the
+    // marks window: the button sits right of its box on the box's row, says
+    // its hint as tooltip and accessible name and takes no focus (Tab runs
+    // from box to box); the row's caption points at the box.
+    void botoesDePesquisa_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("dica");
+        const QString aluno = QStringLiteral("Pesquisar aluno");
+        const QString curso = QStringLiteral("Selecionar o curso / módulo da matrícula");
+        for (const char *janela : {"intelectual", "atitudinal"}) {
+            QTest::addRow("%s student", janela) << janela << "edtNome"
+                                                << "sbPesquisarAluno" << aluno;
+            QTest::addRow("%s course", janela) << janela << "edtCurso"
+                                               << "sbPesquisarCurso" << curso;
+        }
+        QTest::newRow("marks student") << "avaliacoes"
+                                       << "edtNomeAluno"
+                                       << "sbPesquisarAluno" << aluno;
+        QTest::newRow("marks course") << "avaliacoes"
+                                      << "edtCurso"
+                                      << "sbPesquisarCurso" << curso;
+        QTest::newRow("marks teacher") << "avaliacoes"
+                                       << "edtProfessor"
+                                       << "sbPesquisarProfessor" << QStringLiteral("Pesquisar professor(a)");
+    }
+    void botoesDePesquisa()
+    {
+        QFETCH(QString, janela);
+        QFETCH(QString, caixa);
+        QFETCH(QString, botao);
+        QFETCH(QString, dica);
+        std::unique_ptr<TformLancamentoDeAvaliacoes> avaliacoes;
+        QWidget *tela = nullptr;
+        if (janela == QLatin1String("avaliacoes")) {
+            avaliacoes = std::make_unique<TformLancamentoDeAvaliacoes>();
+            avaliacoes->show();
+            QVERIFY(QTest::qWaitForWindowExposed(avaliacoes.get()));
+            tela = avaliacoes.get();
+        } else {
+            abrir(janela);
+            tela = w.get();
+        }
+        auto *edit = tela->findChild<QLineEdit *>(caixa);
+        auto *b = tela->findChild<QToolButton *>(botao);
+        QVERIFY(edit && b);
+        QCOMPARE(b->text(), QStringLiteral("..."));
+        QCOMPARE(b->toolTip(), dica);
+        QCOMPARE(b->accessibleName(), dica);
+        QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(b->parentWidget(), edit->parentWidget());
+        auto *linha = qobject_cast<QHBoxLayout *>(edit->parentWidget()->layout());
+        QVERIFY(linha);
+        QCOMPARE(linha->indexOf(edit), 0);
+        QCOMPARE(linha->indexOf(b), 1);
+        bool legendada = false;
+        for (const QLabel *l : tela->findChildren<QLabel *>())
+            legendada = legendada || l->buddy() == edit;
+        QVERIFY(legendada);
     }
 
     // Notes pasted beyond what the intellectual column holds are cut there;
