@@ -103,8 +103,7 @@ struct PelasJuncoes
 // junctions' index (small rows, no name read), newest first; then the names
 // themselves are checked with the search's LIKE through their key, newest
 // first, a batch at a time, until the first screen is full.
-PelasJuncoes pelasJuncoes(
-    Origem origem, const QString &texto, const QStringList &juncoes, int bastam, Fb::Transacao &t)
+PelasJuncoes pelasJuncoes(Origem origem, const QString &texto, const QStringList &juncoes, int bastam, Fb::Transacao &t)
 {
     std::optional<QSet<int>> comTodas;
     for (const QString &j : juncoes) {

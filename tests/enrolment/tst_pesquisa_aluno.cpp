@@ -663,8 +663,7 @@ private slots:
         // words are together in many of the newest names (the plain search
         // then fills the first screen at once).
         for (const char *t : {"vieira dias", "VIEIRA DIAS", "costa lima", "ieira dia", "dias vieira", "ana ana",
-                 "ANA VIEIRA DIAS", "joão costa lima", "joao vieira dias",
-                 "ana vieira lima"})
+                 "ANA VIEIRA DIAS", "joão costa lima", "joao vieira dias", "ana vieira lima"})
             QTest::newRow(t) << QString::fromUtf8(t) << true << true << true;
         for (const char *t : {"a d", "a vieira l"})
             QTest::newRow(t) << QString::fromUtf8(t) << false << false << true;
@@ -727,10 +726,13 @@ private slots:
         TestDatabase::exec(QStringLiteral("delete from RESPONSAVEL_ALUNO where NOME = 'JOSÉ DA SILVA'"));
         // Junctions gone, moved and made: two words parted, a name removed,
         // a word added after another.
-        TestDatabase::exec(QStringLiteral("update RESPONSAVEL_ALUNO set NOME = 'PEDRO OLIVEIRADIAS' where NOME = 'Pedro Oliveira Días'"));
+        TestDatabase::exec(QStringLiteral(
+            "update RESPONSAVEL_ALUNO set NOME = 'PEDRO OLIVEIRADIAS' where NOME = 'Pedro Oliveira Días'"));
         TestDatabase::exec(QStringLiteral("delete from CADASTRO_ALUNO where NOME = 'Lúcia Oliveira Dias'"));
-        TestDatabase::exec(QStringLiteral("update CADASTRO_ALUNO set NOME = 'SILVIA VIEIRA DIAS' where NOME = 'SILVIA VIEIRA'"));
-        TestDatabase::exec(QStringLiteral("update RESPONSAVEL_ALUNO set NOME = 'ANA LÚCIA D''ÁVILA' where NOME = 'ANA LÚCIA D''ÁVILA X'"));
+        TestDatabase::exec(
+            QStringLiteral("update CADASTRO_ALUNO set NOME = 'SILVIA VIEIRA DIAS' where NOME = 'SILVIA VIEIRA'"));
+        TestDatabase::exec(QStringLiteral(
+            "update RESPONSAVEL_ALUNO set NOME = 'ANA LÚCIA D''ÁVILA' where NOME = 'ANA LÚCIA D''ÁVILA X'"));
         conferir("after renames and removals");
         // The junctions kept are exactly those of the names as they are now.
         QCOMPARE(juncoesGuardadas(), juncoesDosNomes());
@@ -761,7 +763,8 @@ private slots:
             const QString texto = QString::fromLatin1(c.texto);
             const qsizetype comAJuncao = idsPelaLike(PedacosNomes::Origem::Aluno, QString::fromLatin1(c.juncao)).size();
             const QHash<QString, qint64> antes = lidosPorTabela();
-            const auto candidatos = PedacosNomes::candidatos(PedacosNomes::Origem::Aluno, Colunas::maiusculas(texto), 100);
+            const auto candidatos =
+                PedacosNomes::candidatos(PedacosNomes::Origem::Aluno, Colunas::maiusculas(texto), 100);
             const QHash<QString, qint64> depois = lidosPorTabela();
             QVERIFY2(candidatos.has_value(), c.texto);
             QCOMPARE(candidatos->size(), c.linhas);
@@ -769,9 +772,18 @@ private slots:
                 const QString t = QString::fromLatin1(tabela);
                 return depois.value(t) - antes.value(t);
             };
-            QVERIFY2(lidos("PEDACOS_NOMES") == 0, qPrintable(QStringLiteral("%1: %2 pieces read").arg(texto).arg(lidos("PEDACOS_NOMES"))));
-            QVERIFY2(lidos("JUNCOES_NOMES") <= comAJuncao, qPrintable(QStringLiteral("%1: %2 junctions read for %3 names").arg(texto).arg(lidos("JUNCOES_NOMES")).arg(comAJuncao)));
-            QVERIFY2(lidos("CADASTRO_ALUNO") <= comAJuncao, qPrintable(QStringLiteral("%1: %2 names read for %3").arg(texto).arg(lidos("CADASTRO_ALUNO")).arg(comAJuncao)));
+            QVERIFY2(lidos("PEDACOS_NOMES") == 0,
+                qPrintable(QStringLiteral("%1: %2 pieces read").arg(texto).arg(lidos("PEDACOS_NOMES"))));
+            QVERIFY2(lidos("JUNCOES_NOMES") <= comAJuncao,
+                qPrintable(QStringLiteral("%1: %2 junctions read for %3 names")
+                               .arg(texto)
+                               .arg(lidos("JUNCOES_NOMES"))
+                               .arg(comAJuncao)));
+            QVERIFY2(lidos("CADASTRO_ALUNO") <= comAJuncao,
+                qPrintable(QStringLiteral("%1: %2 names read for %3")
+                               .arg(texto)
+                               .arg(lidos("CADASTRO_ALUNO"))
+                               .arg(comAJuncao)));
         }
     }
 
