@@ -20,7 +20,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QFile>
 #include <algorithm>
 #include <limits>
 
@@ -262,7 +264,31 @@ QStringList juncoesDosNomes()
 // "VIEIRA DIAS" in 200 (more than a first screen, and none of them among
 // the newest 2 000 names), "COSTA LIMA" in none, "DIAS VIEIRA" in one. Each has a guardian of the
 // same name.
+void fazerMultidao();
 void multidaoDeNomes()
+{
+    // Made once per test program (its triggers take most of a case's time)
+    // and copied for every case that needs it, as the template is.
+    static QTemporaryDir pasta;
+    static int copias = 0;
+    const QString modelo = pasta.filePath(QStringLiteral("multidao.fdb"));
+    Database::Params params = Database::params();
+    if (!QFile::exists(modelo)) {
+        fazerMultidao();
+        Database::closeThreadConnection();
+        if (!QFile::copy(params.database, modelo))
+            qFatal("could not keep the crowd's database");
+    } else {
+        Database::closeThreadConnection();
+        params.database = pasta.filePath(QStringLiteral("caso-%1.fdb").arg(++copias));
+        if (!QFile::copy(modelo, params.database))
+            qFatal("could not copy the crowd's database");
+        QFile::setPermissions(params.database, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        Database::configure(params);
+    }
+    Database::open();
+}
+void fazerMultidao()
 {
     TestDatabase::exec(QStringLiteral(
         "execute block as declare i integer = 1; declare a integer; declare nome varchar(100); "
