@@ -25,6 +25,7 @@ QString retrato()
              "select count(*), sum(ID_ALUNO) from RECADOS_ALUNOS",
              "select count(*), max(ANO) from AGENDA_COMPROMISSOS",
              "select count(*), sum(ID_LINHA), count(distinct PEDACO) from PEDACOS_NOMES",
+             "select count(*), sum(ID_LINHA), count(distinct JUNCAO) from JUNCOES_NOMES",
              "select count(*), sum(QUANTIDADE), sum(VALOR_PARCELA), sum(VALOR_PAGO) from MENS_RESUMO",
              "select count(*) from MENS_RESUMO_DELTA",
              "select gen_id(GEN_MENSALIDADES_ID, 0), gen_id(GEN_CADASTRO_ALUNO_ID, 0) from RDB$DATABASE",

@@ -161,6 +161,23 @@ CREATE TABLE PEDACOS_NOMES (
 CREATE INDEX PEDACOS_NOMES_PEDACO ON PEDACOS_NOMES (ORIGEM, PEDACO, ID_LINHA);
 CREATE INDEX PEDACOS_NOMES_LINHA ON PEDACOS_NOMES (ORIGEM, ID_LINHA, PEDACO);
 
+-- Where two words of a name meet: the last three characters of a word, the
+-- blank, the first three of the next ("IRA DIA" of "VIEIRA DIAS"), for
+-- every single blank with no other blank within three characters of it,
+-- one row per distinct junction of a row's name, kept by the same triggers.
+-- A text with three characters or more on both sides of a blank holds such
+-- a junction, and a junction is in far fewer names than any of its words'
+-- pieces, so it finds the few names holding two common words side by side.
+-- procedimento: JUNCOES_NOMES -
+CREATE TABLE JUNCOES_NOMES (
+    ID        INTEGER NOT NULL PRIMARY KEY,
+    ORIGEM    CHAR(1) NOT NULL,
+    ID_LINHA  INTEGER NOT NULL,
+    JUNCAO    VARCHAR(7) NOT NULL COLLATE UNICODE_CI_AI
+);
+CREATE INDEX JUNCOES_NOMES_JUNCAO ON JUNCOES_NOMES (ORIGEM, JUNCAO);
+CREATE INDEX JUNCOES_NOMES_LINHA ON JUNCOES_NOMES (ORIGEM, ID_LINHA, JUNCAO);
+
 -- Messages left for a student, brought up on their reminder day.
 CREATE TABLE RECADOS_ALUNOS (
     ID                  INTEGER NOT NULL PRIMARY KEY,

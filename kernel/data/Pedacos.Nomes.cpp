@@ -89,7 +89,111 @@ std::optional<QList<int>> emComum(
     return ids;
 }
 
+// What the junctions of a text tell: the rows (decided), or nothing when
+// every junction is in too many names to be read (the pieces decide then).
+struct PelasJuncoes
+{
+    bool decidido = false;
+    std::optional<QList<int>> ids;
+};
+
+// The names holding every junction of the text are all the names that can
+// hold it, and a junction needs two words side by side, so they are few even
+// when each word is in thousands of names. Their ids are read from the
+// junctions' index (small rows, no name read), newest first; then the names
+// themselves are checked with the search's LIKE through their key, newest
+// first, a batch at a time, until the first screen is full.
+PelasJuncoes pelasJuncoes(Origem origem, const QString &texto, const QStringList &juncoes, int bastam, Fb::Transacao &t)
+{
+    std::optional<QSet<int>> comTodas;
+    for (const QString &j : juncoes) {
+        Fb::Comando c(t,
+            QStringLiteral("SELECT FIRST %1 J.ID_LINHA FROM JUNCOES_NOMES J WHERE J.ORIGEM = :o AND J.JUNCAO = :j "
+                           "PLAN (J INDEX (JUNCOES_NOMES_JUNCAO))")
+                .arg(kMaximoJuncao + 1),
+            {{QStringLiteral("o"), letraDaOrigem(origem)}, {QStringLiteral("j"), j}});
+        c.executar();
+        QSet<int> desta;
+        QVector<QVariant> linha;
+        while (c.proxima(linha))
+            desta.insert(linha.at(0).toInt());
+        c.fechar();
+        // Too many names to read: the other junctions, or the pieces, tell.
+        if (desta.size() > kMaximoJuncao)
+            continue;
+        if (comTodas)
+            comTodas->intersect(desta);
+        else
+            comTodas = std::move(desta);
+        if (comTodas->isEmpty())
+            return {true, QList<int>{}};
+    }
+    if (!comTodas)
+        return {};
+    QList<int> fila(comTodas->begin(), comTodas->end());
+    std::sort(fila.begin(), fila.end(), std::greater<int>());
+    // Checking every one of very many names costs more than the plain
+    // search's first screen.
+    if (bastam <= 0 && fila.size() > kMaximoConferidos)
+        return {true, std::nullopt};
+
+    const QString padrao = TclasseQuery::padraoContem(texto);
+    const QString tabela =
+        origem == Origem::Aluno ? QStringLiteral("CADASTRO_ALUNO") : QStringLiteral("RESPONSAVEL_ALUNO");
+    constexpr qsizetype kLote = 250;
+    QList<int> ids;
+    for (qsizetype inicio = 0; inicio < fila.size(); inicio += kLote) {
+        if (inicio >= kMaximoConferidos)
+            return {true, std::nullopt};
+        Fb::Comando c(t,
+            QStringLiteral("SELECT ID FROM %1 WHERE %2 AND NOME LIKE CAST(:v AS VARCHAR(%3)) ESCAPE '\\'")
+                .arg(tabela, condicaoIds(QStringLiteral("ID"), fila.mid(inicio, kLote)))
+                .arg(Colunas::caracteres(padrao)),
+            {{QStringLiteral("v"), padrao}});
+        c.executar();
+        QList<int> casam;
+        QVector<QVariant> linha;
+        while (c.proxima(linha))
+            casam << linha.at(0).toInt();
+        c.fechar();
+        // Each batch is older than the one before: the newest matches come
+        // first.
+        std::sort(casam.begin(), casam.end(), std::greater<int>());
+        ids << casam;
+        if (bastam > 0 && ids.size() >= bastam) {
+            ids.resize(bastam);
+            return {true, ids};
+        }
+        if (ids.size() > kMaximoCandidatos)
+            return {true, std::nullopt};
+    }
+    return {true, ids};
+}
+
 } // namespace
+
+QStringList juncoes(const QString &texto)
+{
+    const QList<uint> letras = texto.toUcs4();
+    QStringList lista;
+    QSet<QString> vistos;
+    for (qsizetype i = 3; i + 3 < letras.size(); ++i) {
+        if (letras.at(i) != 0x20u)
+            continue;
+        bool sozinho = true;
+        for (qsizetype k = i - 3; k <= i + 3; ++k)
+            if (k != i && letras.at(k) == 0x20u)
+                sozinho = false;
+        if (!sozinho)
+            continue;
+        const QString j = QString::fromUcs4(reinterpret_cast<const char32_t *>(letras.constData() + i - 3), 7);
+        if (!vistos.contains(j.toUpper())) {
+            vistos.insert(j.toUpper());
+            lista << j;
+        }
+    }
+    return lista;
+}
 
 QStringList pedacos(const QString &texto)
 {
@@ -157,6 +261,11 @@ std::optional<QList<int>> candidatos(Origem origem, const QString &texto, int ba
         parametros.insert(QStringLiteral("p%1").arg(i), lista.at(i));
 
     Fb::Transacao t(Database::connection(), Fb::Modo::Leitura);
+    if (const QStringList js = juncoes(texto); !js.isEmpty()) {
+        PelasJuncoes r = pelasJuncoes(origem, texto, js, bastam, t);
+        if (r.decidido)
+            return r.ids;
+    }
     // How many names hold each counted piece, counted no further than the
     // limit: one read of the index per piece, each stopping early.
     const QList<qsizetype> contados = pedacosContados(lista);

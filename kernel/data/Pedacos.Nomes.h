@@ -35,14 +35,27 @@ constexpr int kContagem = 500;
 // kMaximoCandidatos matches), so the bound is generous.
 constexpr int kMaximoLidos = 20000;
 
+// The distinct junctions of two words in a text, in order: each seven
+// characters whose middle one is a blank and none of the other six (the
+// blank is U+0020 alone, as the database's triggers tell it). A name
+// holding the text holds each of them where its words meet, so the names
+// holding them (JUNCOES_NOMES) are all the names that can hold the text.
+QStringList juncoes(const QString &texto);
+
+// The most names holding one junction read before the junction is left
+// for the pieces; and the most rows checked with the search's LIKE.
+constexpr int kMaximoJuncao = 20000;
+constexpr int kMaximoConferidos = 4000;
+
 // Whether a piece joins two words: a sign, a blank, a sign ("A D" of
 // "VIEIRA DIAS").
 bool ehJuncao(const QString &pedaco);
 
 // The ids of rows (students or guardians), in no order, among which are
 // all the rows whose name holds the text: those whose name holds every
-// piece of the text, or, when every piece is in many names, those whose
-// name holds the text itself (see emComum in the source). None
+// piece of the text, or those whose name holds the text itself, found
+// through the text's junctions (see pelasJuncoes in the source) or, when
+// every piece is in many names, through one piece (see emComum). None
 // (std::nullopt) when the pieces cannot help: a text of fewer than three
 // characters, or one so common that more than kMaximoCandidatos names
 // (or many of the newest names) hold it, or whose rows could not be told

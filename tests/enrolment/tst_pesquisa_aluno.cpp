@@ -20,7 +20,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QFile>
 #include <algorithm>
 #include <limits>
 
@@ -53,7 +55,7 @@ void responsavel(int idAluno, const QString &nome)
     TestDatabase::exec(QStringLiteral("insert into RESPONSAVEL_ALUNO (ID, ID_ALUNO, NOME) values "
                                       "(next value for GEN_RESPONSAVEL_ALUNO_ID, %1, '%2')")
                            .arg(idAluno)
-                           .arg(nome));
+                           .arg(QString(nome).replace(QLatin1Char('\''), QStringLiteral("''"))));
 }
 
 QStringList coluna(DataSet &ds, const QString &campo)
@@ -212,12 +214,81 @@ QSet<int> idsComOsPedacos(PedacosNomes::Origem origem, const QString &texto)
     return idsDe(sql, params);
 }
 
+// The records this connection has read from each table so far (through an
+// index or in order), as the engine counts them.
+QHash<QString, qint64> lidosPorTabela()
+{
+    SqlDataSet ds;
+    ds.setSQL(QStringLiteral(
+        "select trim(T.MON$TABLE_NAME), R.MON$RECORD_IDX_READS + R.MON$RECORD_SEQ_READS from MON$TABLE_STATS T "
+        "join MON$RECORD_STATS R on R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+        "join MON$ATTACHMENTS A on A.MON$STAT_ID = T.MON$STAT_ID "
+        "where A.MON$ATTACHMENT_ID = current_connection"));
+    ds.open();
+    QHash<QString, qint64> lidos;
+    for (ds.first(); !ds.eof(); ds.next())
+        lidos.insert(ds.field(0).asString(), ds.field(1).asLargeInt());
+    return lidos;
+}
+
+// Every junction the tables hold, as "origin|row|JUNCTION", and the same
+// worked out again from the names themselves.
+QStringList juncoesGuardadas()
+{
+    SqlDataSet ds;
+    ds.setSQL(QStringLiteral("select ORIGEM, ID_LINHA, JUNCAO from JUNCOES_NOMES"));
+    ds.open();
+    QStringList r;
+    for (ds.first(); !ds.eof(); ds.next())
+        r << ds.field(0).asString() + u'|' + ds.field(1).asString() + u'|' + ds.field(2).asString().toUpper();
+    r.sort();
+    return r;
+}
+QStringList juncoesDosNomes()
+{
+    QStringList r;
+    for (const auto &[origem, tabela] : {std::pair{"A", "CADASTRO_ALUNO"}, std::pair{"R", "RESPONSAVEL_ALUNO"}}) {
+        SqlDataSet ds;
+        ds.setSQL(QStringLiteral("select ID, NOME from %1").arg(QLatin1String(tabela)));
+        ds.open();
+        for (ds.first(); !ds.eof(); ds.next())
+            for (const QString &j : PedacosNomes::juncoes(ds.field(1).asString()))
+                r << QLatin1String(origem) + u'|' + ds.field(0).asString() + u'|' + j.toUpper();
+    }
+    r.sort();
+    return r;
+}
+
 // 2 400 students, each word of their names in 1 000 of them or more (more
 // than the pieces are counted to), some words together in fewer:
 // "VIEIRA DIAS" in 200 (more than a first screen, and none of them among
 // the newest 2 000 names), "COSTA LIMA" in none, "DIAS VIEIRA" in one. Each has a guardian of the
 // same name.
+void fazerMultidao();
 void multidaoDeNomes()
+{
+    // Made once per test program (its triggers take most of a case's time)
+    // and copied for every case that needs it, as the template is.
+    static QTemporaryDir pasta;
+    static int copias = 0;
+    const QString modelo = pasta.filePath(QStringLiteral("multidao.fdb"));
+    Database::Params params = Database::params();
+    if (!QFile::exists(modelo)) {
+        fazerMultidao();
+        Database::closeThreadConnection();
+        if (!QFile::copy(params.database, modelo))
+            qFatal("could not keep the crowd's database");
+    } else {
+        Database::closeThreadConnection();
+        params.database = pasta.filePath(QStringLiteral("caso-%1.fdb").arg(++copias));
+        if (!QFile::copy(modelo, params.database))
+            qFatal("could not copy the crowd's database");
+        QFile::setPermissions(params.database, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        Database::configure(params);
+    }
+    Database::open();
+}
+void fazerMultidao()
 {
     TestDatabase::exec(QStringLiteral(
         "execute block as declare i integer = 1; declare a integer; declare nome varchar(100); "
@@ -600,36 +671,45 @@ private slots:
     void theSearchByPiecesFindsWhatTheLikeFinds_data()
     {
         QTest::addColumn<QString>("texto");
+        // Whether the students' and the guardians' search go by the pieces.
         QTest::addColumn<bool>("porPedacos");
+        QTest::addColumn<bool>("responsavelPorPedacos");
         // With the names of a crowd: every piece of the text in more names
         // than the pieces are counted to, while the words together are in
         // few names, in none, or in the other order.
         QTest::addColumn<bool>("multidao");
         for (const char *t : {"joão", "JOAO", "ana", "ANA ANA", "nan", "da s", "d'á", "-cl", "50%", "%_x", "xyz",
-                 "silva ", " da ", "luiza", "JOSÉ", "ze z", "ÁLV"})
-            QTest::newRow(t) << QString::fromUtf8(t) << true << false;
+                 "silva ", " da ", "luiza", "JOSÉ", "ze z", "ÁLV", "eira dia", "EIRA DÍA", "lúcia oliveira dias",
+                 "IRA VIE", "ia d'áv", "ana ana ana", "a d'ávila x"})
+            QTest::newRow(t) << QString::fromUtf8(t) << true << true << false;
         for (const char *t : {"zé", "a", "xy"})
-            QTest::newRow(t) << QString::fromUtf8(t) << false << false;
+            QTest::newRow(t) << QString::fromUtf8(t) << false << false << false;
         // Common words, rare together; the same words but never together;
         // the other order; accents and case; repeated pieces; texts whose
         // words are together in many of the newest names (the plain search
         // then fills the first screen at once).
         for (const char *t : {"vieira dias", "VIEIRA DIAS", "costa lima", "ieira dia", "dias vieira", "ana ana",
-                 "ANA VIEIRA DIAS", "joão costa lima", "joao vieira dias"})
-            QTest::newRow(t) << QString::fromUtf8(t) << true << true;
-        for (const char *t : {"a d", "a vieira l", "joão costa"})
-            QTest::newRow(t) << QString::fromUtf8(t) << false << true;
+                 "ANA VIEIRA DIAS", "joão costa lima", "joao vieira dias", "ana vieira lima"})
+            QTest::newRow(t) << QString::fromUtf8(t) << true << true << true;
+        for (const char *t : {"a d", "a vieira l"})
+            QTest::newRow(t) << QString::fromUtf8(t) << false << false << true;
+        // Two words side by side in 600 names, many of them the newest: the
+        // students' first screen is their newest 100 matches, while the
+        // guardians' search (which lists every match) goes the plain way.
+        for (const char *t : {"joão costa", "COSTA DIAS"})
+            QTest::newRow(t) << QString::fromUtf8(t) << true << false << true;
     }
     void theSearchByPiecesFindsWhatTheLikeFinds()
     {
         QFETCH(QString, texto);
         QFETCH(bool, porPedacos);
+        QFETCH(bool, responsavelPorPedacos);
         QFETCH(bool, multidao);
         if (multidao)
             multidaoDeNomes();
         QMap<QString, int> ids;
         for (const char *nome : {"JOÃO DA SILVA", "joao pedro", "ANA ANA ANA", "ANANIAS", "Zé", "LÚCIA D'ÁVILA",
-                 "MARIA-CLARA SOUZA", "ANDRÉ 50%_X", "SILVA", "  DA  "})
+                 "MARIA-CLARA SOUZA", "ANDRÉ 50%_X", "SILVA", "  DA  ", "Lúcia Oliveira Dias", "SILVIA VIEIRA"})
             ids.insert(QString::fromUtf8(nome), aluno(QString::fromUtf8(nome)));
         matricula(ids.value(QStringLiteral("ANA ANA ANA")));
         matricula(ids.value(QStringLiteral("ANA ANA ANA")), QStringLiteral("Trancada"));
@@ -637,6 +717,8 @@ private slots:
         responsavel(ids.value(QStringLiteral("Zé")), QStringLiteral("MARIA JOSÉ"));
         responsavel(ids.value(QStringLiteral("Zé")), QStringLiteral("Ana Luíza"));
         responsavel(ids.value(QStringLiteral("ANANIAS")), QStringLiteral("JOSÉ DA SILVA"));
+        responsavel(ids.value(QStringLiteral("SILVA")), QStringLiteral("Pedro Oliveira Días"));
+        responsavel(ids.value(QStringLiteral("SILVA")), QStringLiteral("ANA LÚCIA D'ÁVILA X"));
         const auto conferir = [&](const char *quando) {
             for (const char *campo : {"NOME_ALUNO", "NOME_RESPONSAVEL"}) {
                 bool lidos = false;
@@ -646,7 +728,7 @@ private slots:
                 QVERIFY2(achados == esperados,
                     qPrintable(QStringLiteral("%1, %2: %3 / %4")
                                    .arg(QLatin1String(quando), c, achados.join(u' '), esperados.join(u' '))));
-                QCOMPARE(lidos, porPedacos);
+                QCOMPARE(lidos, c == QLatin1String("NOME_ALUNO") ? porPedacos : responsavelPorPedacos);
                 // The rows handed to the search's own statement: every row
                 // the LIKE finds, and none whose name lacks a piece.
                 const auto origem = c == QLatin1String("NOME_ALUNO") ? PedacosNomes::Origem::Aluno
@@ -668,7 +750,18 @@ private slots:
         TestDatabase::exec(QStringLiteral("delete from CADASTRO_ALUNO where NOME = 'joao pedro'"));
         TestDatabase::exec(QStringLiteral("update RESPONSAVEL_ALUNO set NOME = 'TERESA' where NOME = 'MARIA JOSÉ'"));
         TestDatabase::exec(QStringLiteral("delete from RESPONSAVEL_ALUNO where NOME = 'JOSÉ DA SILVA'"));
+        // Junctions gone, moved and made: two words parted, a name removed,
+        // a word added after another.
+        TestDatabase::exec(QStringLiteral(
+            "update RESPONSAVEL_ALUNO set NOME = 'PEDRO OLIVEIRADIAS' where NOME = 'Pedro Oliveira Días'"));
+        TestDatabase::exec(QStringLiteral("delete from CADASTRO_ALUNO where NOME = 'Lúcia Oliveira Dias'"));
+        TestDatabase::exec(
+            QStringLiteral("update CADASTRO_ALUNO set NOME = 'SILVIA VIEIRA DIAS' where NOME = 'SILVIA VIEIRA'"));
+        TestDatabase::exec(QStringLiteral(
+            "update RESPONSAVEL_ALUNO set NOME = 'ANA LÚCIA D''ÁVILA' where NOME = 'ANA LÚCIA D''ÁVILA X'"));
         conferir("after renames and removals");
+        // The junctions kept are exactly those of the names as they are now.
+        QCOMPARE(juncoesGuardadas(), juncoesDosNomes());
         // Nothing of the old names is left behind: every piece kept is in
         // its row's name.
         QCOMPARE(SqlDataSet::scalar(QStringLiteral(
@@ -678,6 +771,46 @@ private slots:
                      "and position(P.PEDACO in R.NOME) > 0)"))
                      .toInt(),
             0);
+    }
+
+    // Two common words side by side are found by reading only the names
+    // holding their junction: no piece is read, and no name but those.
+    void twoWordsAreFoundThroughTheirJunctionAlone()
+    {
+        multidaoDeNomes();
+        struct Caso
+        {
+            const char *texto;
+            const char *juncao;
+            int linhas;
+        };
+        for (const Caso &c : {Caso{"vieira dias", "ira dia", 100}, Caso{"ieira dias", "ira dia", 100},
+                 Caso{"dias vieira", "ias vie", 1}, Caso{"costa lima", "sta lim", 0}}) {
+            const QString texto = QString::fromLatin1(c.texto);
+            const qsizetype comAJuncao = idsPelaLike(PedacosNomes::Origem::Aluno, QString::fromLatin1(c.juncao)).size();
+            const QHash<QString, qint64> antes = lidosPorTabela();
+            const auto candidatos =
+                PedacosNomes::candidatos(PedacosNomes::Origem::Aluno, Colunas::maiusculas(texto), 100);
+            const QHash<QString, qint64> depois = lidosPorTabela();
+            QVERIFY2(candidatos.has_value(), c.texto);
+            QCOMPARE(candidatos->size(), c.linhas);
+            const auto lidos = [&](const char *tabela) {
+                const QString t = QString::fromLatin1(tabela);
+                return depois.value(t) - antes.value(t);
+            };
+            QVERIFY2(lidos("PEDACOS_NOMES") == 0,
+                qPrintable(QStringLiteral("%1: %2 pieces read").arg(texto).arg(lidos("PEDACOS_NOMES"))));
+            QVERIFY2(lidos("JUNCOES_NOMES") <= comAJuncao,
+                qPrintable(QStringLiteral("%1: %2 junctions read for %3 names")
+                               .arg(texto)
+                               .arg(lidos("JUNCOES_NOMES"))
+                               .arg(comAJuncao)));
+            QVERIFY2(lidos("CADASTRO_ALUNO") <= comAJuncao,
+                qPrintable(QStringLiteral("%1: %2 names read for %3")
+                               .arg(texto)
+                               .arg(lidos("CADASTRO_ALUNO"))
+                               .arg(comAJuncao)));
+        }
     }
 
     // A text whose every piece is in very many names finds the first screen
