@@ -109,6 +109,14 @@ TClasseEntityMensalidadeMatriculas::TClasseEntityMensalidadeMatriculas() : TEnti
     FEntityRoutes = TFactory::New()->Routes();
 }
 
+TClasseEntityMensalidadeMatriculas::TClasseEntityMensalidadeMatriculas(Cadastro::SemLista semLista)
+    : TEntidadeCadastro(colunas(), semLista)
+{
+    FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
+    FExporta = false;
+    FEntityRoutes = TFactory::New()->Routes();
+}
+
 TClasseEntityMensalidadeMatriculas::~TClasseEntityMensalidadeMatriculas() = default;
 
 std::shared_ptr<iCadastroMatriculaParcelas> TClasseEntityMensalidadeMatriculas::New()
