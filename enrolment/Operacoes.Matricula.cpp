@@ -397,9 +397,11 @@ int OperacoesMatricula::gravar(const PedidoMatricula &pedido)
     gravarLinha(matricula, pedido);
     const int id = matricula.dados().fieldByName(Tab::MATRICULA::ID).asInteger();
     gravarModulos(id, pedido);
-    gravarMateriais(id, pedido);
     if (gerarMensalidades(id, nova, pedido))
         Avisos::mensalidades(id);
+    // The materials last: their stock rows are what desks enrolling at once
+    // share, and each is held from here to the commit only.
+    gravarMateriais(id, pedido);
     registrarEvento(QStringLiteral("Salvou as alterações / edições da matrícula: ") + QString::number(id)
         + QStringLiteral(" Aluno: ") + pedido.nomeAluno);
     Avisos::matricula(id);

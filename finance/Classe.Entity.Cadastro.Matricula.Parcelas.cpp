@@ -93,7 +93,8 @@ const Colunas::Tabela &TClasseEntityMensalidadeMatriculas::colunas()
     return tabela;
 }
 
-TClasseEntityMensalidadeMatriculas::TClasseEntityMensalidadeMatriculas() : TEntidadeCadastro(colunas(), AbreOProprio{})
+TClasseEntityMensalidadeMatriculas::TClasseEntityMensalidadeMatriculas()
+    : TEntidadeCadastro(colunas(), Cadastro::SemLista{})
 {
     FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
     FExporta = false;
@@ -106,6 +107,13 @@ TClasseEntityMensalidadeMatriculas::TClasseEntityMensalidadeMatriculas() : TEnti
     // entity only to write instalments.
     FQuery->abrirSqlQuandoLido(QStringLiteral("select * from MENSALIDADES where SITUACAO || '' = :valor order by ID"),
         FTabela, {{QStringLiteral("valor"), SituacaoParcela::paga()}});
+}
+
+TClasseEntityMensalidadeMatriculas::TClasseEntityMensalidadeMatriculas(Cadastro::SemLista semLista)
+    : TEntidadeCadastro(colunas(), semLista)
+{
+    FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
+    FExporta = false;
 }
 
 TClasseEntityMensalidadeMatriculas::~TClasseEntityMensalidadeMatriculas() = default;

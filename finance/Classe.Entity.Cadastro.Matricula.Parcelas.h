@@ -11,6 +11,9 @@ class TClasseEntityMensalidadeMatriculas final : public TEntidadeCadastro<iCadas
 public:
     // Lists every paid instalment until a search replaces them.
     TClasseEntityMensalidadeMatriculas();
+    // Lists nothing: for an operation that searches its instalments by key
+    // straight away.
+    explicit TClasseEntityMensalidadeMatriculas(Cadastro::SemLista);
     ~TClasseEntityMensalidadeMatriculas() override;
     static std::shared_ptr<iCadastroMatriculaParcelas> New();
     static const Colunas::Tabela &colunas();

@@ -69,7 +69,9 @@ std::shared_ptr<TClasseEntityMensalidadeMatriculas> lerParcela(int id, const QSt
 {
     if (id <= 0)
         Recusa::erro(falha + kNenhumaParcela);
-    auto parcela = std::make_shared<TClasseEntityMensalidadeMatriculas>();
+    // Only the one instalment is read: the paid list the entity opens for a
+    // window would be read along the whole key on every payment.
+    auto parcela = std::make_shared<TClasseEntityMensalidadeMatriculas>(Cadastro::SemLista{});
     parcela->getCampo(QStringLiteral("ID")).getValor(QString::number(id)).sqlPesquisaEstatica();
     if (parcela->dados().isEmpty())
         Recusa::aviso(kAlterada);
@@ -198,7 +200,7 @@ void OperacoesMensalidades::adicionar(const Serie &pedido)
             QStringLiteral("SELECT ID FROM MATRICULA WHERE ID = :m"), {{QStringLiteral("m"), pedido.idMatricula}})
             .isNull())
         Recusa::erro(kSemMatricula);
-    auto parcelas = std::make_shared<TClasseEntityMensalidadeMatriculas>();
+    auto parcelas = std::make_shared<TClasseEntityMensalidadeMatriculas>(Cadastro::SemLista{});
     // The list holds only what this series adds.
     parcelas->getCampo(QStringLiteral("ID")).getValor(QStringLiteral("0")).sqlPesquisaEstatica();
     parcelas->getID_ALUNO(pedido.idAluno)
@@ -246,7 +248,7 @@ void OperacoesMensalidades::editarEmMassa(const EdicaoEmMassa &pedido)
         Recusa::erro(kSemMatricula);
     if (pedido.parcelas.isEmpty())
         Recusa::erro(kFalhaEditar + kNenhumaParcela);
-    auto parcelas = std::make_shared<TClasseEntityMensalidadeMatriculas>();
+    auto parcelas = std::make_shared<TClasseEntityMensalidadeMatriculas>(Cadastro::SemLista{});
     parcelas->getCampo(QStringLiteral("ID_MATRICULA"))
         .getValor(QString::number(pedido.idMatricula))
         .sqlPesquisaEstatica();

@@ -78,6 +78,11 @@ public:
 
 // Helpers shared by every entity, independent of its interface.
 namespace Cadastro {
+// Asks an entity to open none of its table's rows: an operation that looks
+// its rows up by key at once has no use for the list, which on a table of
+// years of rows costs the server far more than the lookup.
+struct SemLista
+{ };
 // Writes the values the setters collected, in the table's column order and
 // typed by its definition (the key column excepted: ids come from the id
 // procedure), then, when asked, stamps the signed-in employee on tables
@@ -284,12 +289,10 @@ protected:
         else
             FQuery->openQuery(FTabela);
     }
-    // The same for an entity whose constructor opens its own statement at
-    // once: the table is not opened first only to be replaced.
-    struct AbreOProprio
-    {
-    };
-    TEntidadeCadastro(const Colunas::Tabela &colunas, AbreOProprio)
+    // The same with nothing opened: for an entity whose constructor opens a
+    // statement of its own (the table is not opened first only to be
+    // replaced), or an operation whose first search opens the query.
+    TEntidadeCadastro(const Colunas::Tabela &colunas, Cadastro::SemLista)
         : FQuery(TclasseQuery::New()), FTabela(colunas.nome()), FColunas(colunas)
     { }
     // The same, its grid shown as the view shows the table.

@@ -211,6 +211,55 @@ private slots:
         QCOMPARE(TClasseEntityContrleCaixa::New()->somarMensalidades(), Money::fromString(pago));
     }
 
+    // A payment, a reversal or an edit reads its own instalment, not the
+    // table: with thousands of other instalments (none paid) it reads a
+    // handful of rows, as it does on an empty school.
+    void anOperationReadsItsInstalmentOnly_data()
+    {
+        QTest::addColumn<QString>("operacao");
+        QTest::newRow("payment") << "quitar";
+        QTest::newRow("reversal") << "estornar";
+        QTest::newRow("edit") << "editar";
+    }
+    void anOperationReadsItsInstalmentOnly()
+    {
+        QFETCH(QString, operacao);
+        SqlDataSet::execute(QStringLiteral(
+            "execute block as declare i integer = 1; begin while (i <= 3000) do begin "
+            "insert into MENSALIDADES (ID, ID_ALUNO, NOME_ALUNO, ID_MATRICULA, QUANTIDADE_PARCELAS, VALOR_PARCELA, "
+            "NUMERO_PARCELA, DATA_VENCIMENTO, SITUACAO) values (:i, 8, 'JOAO', 45, 12, 150, 1, current_date, 'Nao'); "
+            "i = i + 1; end end"));
+        parcela(5001);
+        parcela(5002, "Sim");
+        // What this connection has read of the instalments so far: a
+        // transaction of its own sees the engine's counters as they are now.
+        const auto lidas = [] {
+            Database::Transaction t;
+            const qint64 n = Database::scalar(QStringLiteral(
+                "select coalesce(sum(r.MON$RECORD_IDX_READS + r.MON$RECORD_SEQ_READS), 0) from MON$TABLE_STATS s "
+                "join MON$RECORD_STATS r on r.MON$STAT_ID = s.MON$RECORD_STAT_ID where s.MON$STAT_GROUP = 1 "
+                "and s.MON$TABLE_NAME = 'MENSALIDADES' and s.MON$STAT_ID = (select a.MON$STAT_ID from "
+                "MON$ATTACHMENTS a where a.MON$ATTACHMENT_ID = current_connection)"))
+                                 .toLongLong();
+            t.commit();
+            return n;
+        };
+        ScriptedDialogs dialogs;
+        const qint64 antes = lidas();
+        if (operacao == QLatin1String("quitar"))
+            OperacoesMensalidades::quitar(pagamento(5001));
+        else if (operacao == QLatin1String("estornar"))
+            OperacoesMensalidades::estornar({.idParcela = 5002});
+        else
+            OperacoesMensalidades::editar({.idParcela = 5001, .valor = R("160"), .vencimento = HOJE});
+        const qint64 lidasNaOperacao = lidas() - antes;
+        QVERIFY2(lidasNaOperacao < 50, qPrintable(QStringLiteral("%1 rows read").arg(lidasNaOperacao)));
+        // And it did its work.
+        const QVariantHash l = linha(operacao == QLatin1String("estornar") ? 5002 : 5001);
+        QCOMPARE(l[QStringLiteral("SITUACAO")].toString(),
+            operacao == QLatin1String("quitar") ? QStringLiteral("Sim") : QStringLiteral("Nao"));
+    }
+
     // Refused with the window's text, nothing written, nothing logged. The
     // values that cannot be read are refused before any transaction starts:
     // the database's transaction counter moves only by the observer's reads.
