@@ -14,19 +14,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const TagsContrato::Tag &tagPorNome(const QString &tag)
-{
-    for (const TagsContrato::Tag &t : TagsContrato::todas()) {
-        if (t.tag == tag)
-            return t;
-    }
-    throw Exception(u"ERRO! Tag desconhecida: "_s + tag);
-}
-
-} // namespace
-
 QList<DocumentoWord::Troca> TClasseContratoAlunos::trocasWord() const
 {
     using E = TagsContrato::Escrita;
@@ -50,31 +37,22 @@ QList<DocumentoWord::Troca> TClasseContratoAlunos::trocasWord() const
             return t.valor == QLatin1String("ID_FUNCIONARIO") ? QString::number(valor(t.valor).toInt())
                                                               : valor(t.valor).toString();
         default:
-            return textoDaTag(t.tag);
+            // a value only the word processor writes has no tag of its own
+            return t.tag.isEmpty() ? valor(t.valor).toString() : textoDaTag(t.tag);
         }
     };
+    // Table order, each row followed by the ones it names as written right
+    // after it (a moved row is written there, not at its own place).
     QList<DocumentoWord::Troca> trocas;
-    const auto mais = [&](const QString &tag) {
-        const TagsContrato::Tag &t = tagPorNome(tag);
-        trocas.append({t.processador, texto(t)});
-    };
-    // Tags the word processor replaces at another place than rich text does.
-    static const QStringList movidas{u"<NACIONALIDADE_RESPONSAVEL>"_s, u"<DIA_VENCIMENTO>"_s, u"<ESTADO_CIVIL>"_s,
-        u"<ALERGIAS>"_s, u"<FOBIAS>"_s, u"<PROFISSAO_RESPONSAVEL>"_s, u"<ESTADO_CIVIL_RESPONSAVEL>"_s};
     for (const TagsContrato::Tag &t : TagsContrato::todas()) {
-        if (t.processador.isEmpty() || movidas.contains(t.tag))
+        if (t.processador.isEmpty() || TagsContrato::movidaNoProcessador(t))
             continue;
         trocas.append({t.processador, texto(t)});
-        if (t.tag == u"<CIDADE_RESPONSAVEL>"_s) {
-            mais(u"<PROFISSAO_RESPONSAVEL>"_s);
-            mais(u"<NACIONALIDADE_RESPONSAVEL>"_s);
-        } else if (t.tag == u"<VENCIMENTO_A_PARTIR_EXTENSO>"_s) {
-            mais(u"<DIA_VENCIMENTO>"_s);
-        } else if (t.tag == u"<QUANTIDADE_MATERIAIS>"_s) {
-            trocas.append({TagsContrato::kProfissao, valor(u"PROFISSAO"_s).toString()});
-            for (const QString &m : {u"<ESTADO_CIVIL>"_s, u"<ALERGIAS>"_s, u"<FOBIAS>"_s, u"<PROFISSAO_RESPONSAVEL>"_s,
-                     u"<ESTADO_CIVIL_RESPONSAVEL>"_s})
-                mais(m);
+        for (const QString &seguida : t.seguidasNoProcessador) {
+            const TagsContrato::Tag *seguinte = TagsContrato::doProcessador(seguida);
+            if (!seguinte)
+                throw Exception(u"ERRO! Tag desconhecida: "_s + seguida);
+            trocas.append({seguinte->processador, texto(*seguinte)});
         }
     }
     return trocas;

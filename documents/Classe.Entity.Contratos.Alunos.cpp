@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -63,49 +64,58 @@ Colunas::Coluna coluna(const QString &nome, FieldType tipo, int tamanho = 0)
     return {.nome = nome, .tipo = tipo, .tamanho = tamanho, .rotulo = rotulo};
 }
 
+// The student's or the guardian's documents, address, phones and e-mail,
+// each column named with the person's mark.
+QList<Colunas::Coluna> documentoEEndereco(const QString &marca)
+{
+    static const QList<std::tuple<QString, FieldType, int>> campos{{u"CPF"_s, FieldType::String, 20},
+        {u"RG"_s, FieldType::String, 20}, {u"ORGAO_EXPEDIDOR"_s, FieldType::String, 20},
+        {u"ENDERECO"_s, FieldType::String, 150}, {u"BAIRRO"_s, FieldType::String, 100},
+        {u"NUMERO"_s, FieldType::Integer, 0}, {u"COMPLEMENTO"_s, FieldType::String, 100},
+        {u"CEP"_s, FieldType::String, 10}, {u"CIDADE"_s, FieldType::String, 100}, {u"ESTADO"_s, FieldType::String, 30},
+        {u"TELEFONE"_s, FieldType::String, 20}, {u"CELULAR"_s, FieldType::String, 20},
+        {u"WHATSAPP"_s, FieldType::String, 20}, {u"EMAIL"_s, FieldType::String, 150}};
+    QList<Colunas::Coluna> l;
+    for (const auto &[nome, tipo, tamanho] : campos)
+        l << coluna(nome + marca, tipo, tamanho);
+    return l;
+}
+
+// The enrolment's financial or pedagogical guardian, each column named with
+// its mark (the house number kept as text, the state as UF).
+QList<Colunas::Coluna> responsavelDaMatricula(const QString &marca)
+{
+    static const QList<std::pair<QString, int>> campos{{u"NOME"_s, 100}, {u"CPF"_s, 20}, {u"RG"_s, 20},
+        {u"ORGAO_EXPEDIDOR"_s, 20}, {u"PARENTESCO"_s, 50}, {u"ENDERECO"_s, 150}, {u"BAIRRO"_s, 100},
+        {u"NUMERO"_s, 20}, {u"COMPLEMENTO"_s, 100}, {u"CEP"_s, 10}, {u"CIDADE"_s, 100}, {u"UF"_s, 30},
+        {u"EMAIL"_s, 150}, {u"TELEFONE"_s, 20}, {u"CELULAR"_s, 20}, {u"WHATSAPP"_s, 20}};
+    QList<Colunas::Coluna> l;
+    for (const auto &[nome, tamanho] : campos)
+        l << coluna(nome + marca, FieldType::String, tamanho);
+    return l;
+}
+
 } // namespace
 
 const Colunas::Tabela &TClasseContratoAlunos::colunas()
 {
-    static const Colunas::Tabela tabela(u"DADOS_CONTRATOS"_s,
-        {
+    static const Colunas::Tabela tabela(u"DADOS_CONTRATOS"_s, [] {
+        QList<Colunas::Coluna> l{
             coluna(u"ID"_s, FieldType::Integer),
             coluna(u"NUMERO_CONTRATO"_s, FieldType::String, 50),
             coluna(u"ID_ALUNO"_s, FieldType::Integer),
             coluna(u"NOME_ALUNO"_s, FieldType::String, 100),
             coluna(u"ID_MATRICULA"_s, FieldType::Integer),
-            coluna(u"CPF"_s, FieldType::String, 20),
-            coluna(u"RG"_s, FieldType::String, 20),
-            coluna(u"ORGAO_EXPEDIDOR"_s, FieldType::String, 20),
-            coluna(u"ENDERECO"_s, FieldType::String, 150),
-            coluna(u"BAIRRO"_s, FieldType::String, 100),
-            coluna(u"NUMERO"_s, FieldType::Integer),
-            coluna(u"COMPLEMENTO"_s, FieldType::String, 100),
-            coluna(u"CEP"_s, FieldType::String, 10),
-            coluna(u"CIDADE"_s, FieldType::String, 100),
-            coluna(u"ESTADO"_s, FieldType::String, 30),
-            coluna(u"TELEFONE"_s, FieldType::String, 20),
-            coluna(u"CELULAR"_s, FieldType::String, 20),
-            coluna(u"WHATSAPP"_s, FieldType::String, 20),
-            coluna(u"EMAIL"_s, FieldType::String, 150),
+        };
+        l += documentoEEndereco(QString());
+        l += {
             coluna(u"TIPO_MARKETING"_s, FieldType::String, 100),
             coluna(u"NOME_MAE"_s, FieldType::String, 100),
             coluna(u"NOME_PAI"_s, FieldType::String, 100),
             coluna(u"NOME_RESPONSAVEL"_s, FieldType::String, 100),
-            coluna(u"CPF_RESPONSAVEL"_s, FieldType::String, 20),
-            coluna(u"RG_RESPONSAVEL"_s, FieldType::String, 20),
-            coluna(u"ORGAO_EXPEDIDOR_RESPONSAVEL"_s, FieldType::String, 20),
-            coluna(u"ENDERECO_RESPONSAVEL"_s, FieldType::String, 150),
-            coluna(u"BAIRRO_RESPONSAVEL"_s, FieldType::String, 100),
-            coluna(u"NUMERO_RESPONSAVEL"_s, FieldType::Integer),
-            coluna(u"COMPLEMENTO_RESPONSAVEL"_s, FieldType::String, 100),
-            coluna(u"CEP_RESPONSAVEL"_s, FieldType::String, 10),
-            coluna(u"CIDADE_RESPONSAVEL"_s, FieldType::String, 100),
-            coluna(u"ESTADO_RESPONSAVEL"_s, FieldType::String, 30),
-            coluna(u"TELEFONE_RESPONSAVEL"_s, FieldType::String, 20),
-            coluna(u"CELULAR_RESPONSAVEL"_s, FieldType::String, 20),
-            coluna(u"WHATSAPP_RESPONSAVEL"_s, FieldType::String, 20),
-            coluna(u"EMAIL_RESPONSAVEL"_s, FieldType::String, 150),
+        };
+        l += documentoEEndereco(u"_RESPONSAVEL"_s);
+        l += {
             coluna(u"PACOTE_ESCOLHIDO"_s, FieldType::String, 100),
             coluna(u"VALOR_TOTAL_PACOTE"_s, FieldType::Money),
             coluna(u"VALOR_TOTAL_PACOTE_EXTENSO"_s, FieldType::String, 300),
@@ -153,38 +163,10 @@ const Colunas::Tabela &TClasseContratoAlunos::colunas()
             coluna(u"CPF_MAE"_s, FieldType::String, 20),
             coluna(u"RG_PAI"_s, FieldType::String, 20),
             coluna(u"CFP_PAI"_s, FieldType::String, 20),
-            coluna(u"NOME_RESP_FINANCEIRO"_s, FieldType::String, 100),
-            coluna(u"CPF_RESP_FINANCEIRO"_s, FieldType::String, 20),
-            coluna(u"RG_RESP_FINANCEIRO"_s, FieldType::String, 20),
-            coluna(u"ORGAO_EXPEDIDOR_RESP_FINANCEIRO"_s, FieldType::String, 20),
-            coluna(u"PARENTESCO_RESP_FINANCEIRO"_s, FieldType::String, 50),
-            coluna(u"ENDERECO_RESP_FINANCEIRO"_s, FieldType::String, 150),
-            coluna(u"BAIRRO_RESP_FINANCEIRO"_s, FieldType::String, 100),
-            coluna(u"NUMERO_RESP_FINANCEIRO"_s, FieldType::String, 20),
-            coluna(u"COMPLEMENTO_RESP_FINANCEIRO"_s, FieldType::String, 100),
-            coluna(u"CEP_RESP_FINANCEIRO"_s, FieldType::String, 10),
-            coluna(u"CIDADE_RESP_FINANCEIRO"_s, FieldType::String, 100),
-            coluna(u"UF_RESP_FINANCEIRO"_s, FieldType::String, 30),
-            coluna(u"EMAIL_RESP_FINANCEIRO"_s, FieldType::String, 150),
-            coluna(u"TELEFONE_RESP_FINANCEIRO"_s, FieldType::String, 20),
-            coluna(u"CELULAR_RESP_FINANCEIRO"_s, FieldType::String, 20),
-            coluna(u"WHATSAPP_RESP_FINANCEIRO"_s, FieldType::String, 20),
-            coluna(u"NOME_RESP_PEDAGOGICO"_s, FieldType::String, 100),
-            coluna(u"CPF_RESP_PEDAGOGICO"_s, FieldType::String, 20),
-            coluna(u"RG_RESP_PEDAGOGICO"_s, FieldType::String, 20),
-            coluna(u"ORGAO_EXPEDIDOR_RESP_PEDAGOGICO"_s, FieldType::String, 20),
-            coluna(u"PARENTESCO_RESP_PEDAGOGICO"_s, FieldType::String, 50),
-            coluna(u"ENDERECO_RESP_PEDAGOGICO"_s, FieldType::String, 150),
-            coluna(u"BAIRRO_RESP_PEDAGOGICO"_s, FieldType::String, 100),
-            coluna(u"NUMERO_RESP_PEDAGOGICO"_s, FieldType::String, 20),
-            coluna(u"COMPLEMENTO_RESP_PEDAGOGICO"_s, FieldType::String, 100),
-            coluna(u"CEP_RESP_PEDAGOGICO"_s, FieldType::String, 10),
-            coluna(u"CIDADE_RESP_PEDAGOGICO"_s, FieldType::String, 100),
-            coluna(u"UF_RESP_PEDAGOGICO"_s, FieldType::String, 30),
-            coluna(u"EMAIL_RESP_PEDAGOGICO"_s, FieldType::String, 150),
-            coluna(u"TELEFONE_RESP_PEDAGOGICO"_s, FieldType::String, 20),
-            coluna(u"CELULAR_RESP_PEDAGOGICO"_s, FieldType::String, 20),
-            coluna(u"WHATSAPP_RESP_PEDAGOGICO"_s, FieldType::String, 20),
+        };
+        l += responsavelDaMatricula(u"_RESP_FINANCEIRO"_s);
+        l += responsavelDaMatricula(u"_RESP_PEDAGOGICO"_s);
+        l += {
             coluna(u"NOME_CONTATO_ADICIONAL"_s, FieldType::String, 100),
             coluna(u"PARENTESCO_CONTATO_ADICIONAL"_s, FieldType::String, 50),
             coluna(u"EMAIL_CONTATO_ADICIONAL"_s, FieldType::String, 150),
@@ -206,7 +188,9 @@ const Colunas::Tabela &TClasseContratoAlunos::colunas()
             coluna(u"VENCIMENTO_A_PARTIR"_s, FieldType::Date),
             coluna(u"DATA_NASCIMENTO_RESPONSAVEL"_s, FieldType::Date),
             coluna(u"DATA_CADASTRO_RESPONSAVEL"_s, FieldType::Date),
-        });
+        };
+        return l;
+    }());
     return tabela;
 }
 

@@ -1,4 +1,5 @@
 #include "Form.Configurar.Carteira.h"
+#include "Botoes.Rodape.h"
 #include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "Database.h"
@@ -70,13 +71,7 @@ TFormConfigurarCarteira::TFormConfigurarCarteira(QWidget *parent)
     layout->addWidget(GroupBox1);
     layout->addStretch();
 
-    auto botao = [this](const QString &texto, const char *nome) {
-        auto *b = new QPushButton(texto, Panel2);
-        b->setObjectName(QLatin1String(nome));
-        b->setAutoDefault(false);
-        layoutBotoes()->addWidget(b);
-        return b;
-    };
+    const BotoesRodape botao(Panel2, layoutBotoes());
     btnNovo = botao(QStringLiteral("Novo"), "btnNovo");
     btnSalvar = botao(QStringLiteral("Salvar"), "btnSalvar");
     btnEditar = botao(QStringLiteral("Editar"), "btnEditar");

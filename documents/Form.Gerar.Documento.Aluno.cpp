@@ -1,16 +1,15 @@
 #include "Form.Gerar.Documento.Aluno.h"
+#include "Botoes.Rodape.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Entity.Modelos.Documentos.h"
 #include "Classe.Gerar.Documento.h"
-#include "Colunas.h"
-#include "Controles.h"
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Factory.h"
 #include "Form.Localizar.h"
-#include "Form.Tags.Contrato.h"
 #include "GridModel.h"
+#include "Lista.Modelos.Documento.h"
 #include "Painel.Texto.Rico.h"
 #include "Sinais.h"
 #include "Tags.Contrato.h"
@@ -94,14 +93,9 @@ TFormGerarDocumento::TFormGerarDocumento(QWidget *parent)
     esquerda->addWidget(localizar);
     auto *lista = new QGroupBox(u"Lista de Documentos"_s, corpo());
     auto *l2 = new QVBoxLayout(lista);
-    edtPesquisa = new QLineEdit(lista);
-    edtPesquisa->setObjectName(u"edtPesquisa"_s);
-    edtPesquisa->setPlaceholderText(u"Localizar documento"_s);
-    edtPesquisa->setAccessibleName(u"Localizar documento"_s);
-    Colunas::limitar(edtPesquisa, TClasseEntityModeloDocumento::colunas()[u"DESCRICAO"_s]);
+    edtPesquisa = ListaModelosDocumento::pesquisa(lista, u"Localizar documento"_s);
     l2->addWidget(edtPesquisa);
-    DBGrid1 = criarGrade(lista, u"DBGrid1"_s);
-    GridModel::bindSelection(DBGrid1, FGrade.get());
+    DBGrid1 = ListaModelosDocumento::grade(lista, FGrade.get());
     l2->addWidget(DBGrid1, 1);
     esquerda->addWidget(lista, 1);
     auto *colunaEsquerda = new QWidget(corpo());
@@ -111,26 +105,15 @@ TFormGerarDocumento::TFormGerarDocumento(QWidget *parent)
 
     auto *documentos = new QGroupBox(u"Documentos"_s, corpo());
     auto *l3 = new QVBoxLayout(documentos);
-    painel = new TPainelTextoRico(documentos);
+    painel = ListaModelosDocumento::painel(documentos, this);
     RxRichEdit1 = painel->editor();
-    RxRichEdit1->setAccessibleName(u"Documento"_s);
     QFont fonte(u"Tahoma"_s);
     fonte.setPixelSize(11);
     RxRichEdit1->document()->setDefaultFont(fonte);
-    painel->aoPedirTags([this] {
-        TFormTagsDoContrato tags(this);
-        tags.exec();
-    });
     l3->addWidget(painel);
     layout->addWidget(documentos, 1);
 
-    auto botao = [this](const QString &texto, const char *nome) {
-        auto *b = new QPushButton(texto, Panel2);
-        b->setObjectName(QLatin1String(nome));
-        b->setAutoDefault(false);
-        layoutBotoes()->addWidget(b);
-        return b;
-    };
+    const BotoesRodape botao(Panel2, layoutBotoes());
     btnGerarDocumento = botao(u"Gerar documento"_s, "btnGerarDocumento");
     layoutBotoes()->addStretch();
     btnImprimir = botao(u"Imprimir"_s, "btnImprimir");
@@ -155,8 +138,7 @@ void TFormGerarDocumento::FormShow()
 void TFormGerarDocumento::listar()
 {
     FGrade->setDataSet(&FEntityDocumento->listarGridDocumentos());
-    Controles::larguras(DBGrid1, FGrade.get());
-    Controles::chaves(DBGrid1, {QStringLiteral("DESCRICAO")});
+    ListaModelosDocumento::ajustar(DBGrid1, FGrade.get());
 }
 
 void TFormGerarDocumento::pesquisar()

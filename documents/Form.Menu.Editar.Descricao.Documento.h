@@ -1,12 +1,8 @@
 #pragma once
 // "Editar Descrição do Documento": the shown model's description, changed.
-#include <QDialog>
+#include "Form.Descricao.Documento.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-class TFormEditarDescricaoDocumento : public QDialog
+class TFormEditarDescricaoDocumento : public TFormDescricaoDocumento
 {
     Q_OBJECT
 public:
@@ -14,15 +10,4 @@ public:
     // Puts the description in the edit; "Voltar" and "Cancelar" return it.
     void Descricao(const QString &descricao);
     QString RetornarDescricao() const { return FDescricao; }
-
-    QLabel *lblTitulo;
-    QLineEdit *edtDescricao;
-    QPushButton *btnVoltar, *btnConfirmar, *btnCancelar;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    void confirmar();
-    QString FDescricao;
 };

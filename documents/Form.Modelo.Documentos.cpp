@@ -1,16 +1,15 @@
 #include "Form.Modelo.Documentos.h"
+#include "Botoes.Rodape.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Entity.Modelos.Documentos.h"
-#include "Colunas.h"
-#include "Controles.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Errors.h"
 #include "Factory.h"
 #include "Form.Menu.Editar.Descricao.Documento.h"
 #include "Form.Menu.Novo.Documento.h"
-#include "Form.Tags.Contrato.h"
 #include "GridModel.h"
+#include "Lista.Modelos.Documento.h"
 #include "Painel.Texto.Rico.h"
 #include "Sinais.h"
 #include <QAction>
@@ -42,35 +41,19 @@ TFormModeloDocumentos::TFormModeloDocumentos(QWidget *parent)
     auto *layout = new QHBoxLayout(corpo());
     auto *lista = new QGroupBox(u"Documentos"_s, corpo());
     auto *colunaLista = new QVBoxLayout(lista);
-    edtPesquisa = new QLineEdit(lista);
-    edtPesquisa->setObjectName(u"edtPesquisa"_s);
-    edtPesquisa->setPlaceholderText(u"Localizar documento pela descrição"_s);
-    edtPesquisa->setAccessibleName(u"Localizar documento pela descrição"_s);
-    Colunas::limitar(edtPesquisa, TClasseEntityModeloDocumento::colunas()[u"DESCRICAO"_s]);
+    edtPesquisa = ListaModelosDocumento::pesquisa(lista, u"Localizar documento pela descrição"_s);
     colunaLista->addWidget(edtPesquisa);
-    DBGrid1 = criarGrade(lista, u"DBGrid1"_s);
-    GridModel::bindSelection(DBGrid1, FGrade.get());
+    DBGrid1 = ListaModelosDocumento::grade(lista, FGrade.get());
     colunaLista->addWidget(DBGrid1, 1);
     lista->setFixedWidth(300);
     layout->addWidget(lista);
 
-    painel = new TPainelTextoRico(corpo());
+    painel = ListaModelosDocumento::painel(corpo(), this);
     RxRichEdit1 = painel->editor();
-    RxRichEdit1->setAccessibleName(u"Documento"_s);
     RxRichEdit1->setReadOnly(true);
-    painel->aoPedirTags([this] {
-        TFormTagsDoContrato tags(this);
-        tags.exec();
-    });
     layout->addWidget(painel, 1);
 
-    auto botao = [this](const QString &texto, const char *nome) {
-        auto *b = new QPushButton(texto, Panel2);
-        b->setObjectName(QLatin1String(nome));
-        b->setAutoDefault(false);
-        layoutBotoes()->addWidget(b);
-        return b;
-    };
+    const BotoesRodape botao(Panel2, layoutBotoes());
     btnNovoDocumento = botao(u"Novo documento"_s, "btnNovoDocumento");
     btnSalvar = botao(u"Salvar"_s, "btnSalvar");
     btnEditar = botao(u"Editar"_s, "btnEditar");
@@ -143,8 +126,7 @@ void TFormModeloDocumentos::status(const QString &sufixo) { lblCaption->setText(
 void TFormModeloDocumentos::listar()
 {
     FEntityModelo->listarGrid(FGrade.get());
-    Controles::larguras(DBGrid1, FGrade.get());
-    Controles::chaves(DBGrid1, {QStringLiteral("DESCRICAO")});
+    ListaModelosDocumento::ajustar(DBGrid1, FGrade.get());
 }
 
 void TFormModeloDocumentos::pesquisar()

@@ -1,4 +1,5 @@
 #include "Form.Tags.Contrato.h"
+#include "Botoes.Rodape.h"
 #include "Dialogs.h"
 #include "Form.Editor.Contrato.h"
 #include "Painel.Texto.Rico.h"
@@ -20,11 +21,20 @@ const QStringList &TFormTagsDoContrato::linhas()
         const auto linha = [](const TagsContrato::Tag &t) {
             return (t.tag.isEmpty() ? t.processador : t.tag).toUpper() + t.seta + t.descricao;
         };
-        const auto daTag = [&](const QString &tag) {
-            for (const TagsContrato::Tag &t : TagsContrato::todas())
-                if (t.tag == tag)
-                    return linha(t);
-            return QString();
+        // A value only the word processor writes is listed with the values
+        // of the same row it writes right after it.
+        const auto vizinhas = [](const TagsContrato::Tag &t) {
+            QList<const TagsContrato::Tag *> achadas;
+            for (const TagsContrato::Tag &ancora : TagsContrato::valores()) {
+                const qsizetype i = ancora.seguidasNoProcessador.indexOf(t.processador);
+                if (i < 0)
+                    continue;
+                for (const QString &seguida : ancora.seguidasNoProcessador.mid(i + 1))
+                    if (const TagsContrato::Tag *s = TagsContrato::doProcessador(seguida); s && s->tabela == t.tabela)
+                        achadas << s;
+                break;
+            }
+            return achadas;
         };
         QStringList linhas;
         for (const TagsContrato::Tag &t : TagsContrato::valores()) {
@@ -33,11 +43,9 @@ const QStringList &TFormTagsDoContrato::linhas()
             if (t.grupo)
                 linhas << QString();
             linhas << linha(t);
-            // the word processor's own tag is listed with the student's
-            // values it writes next to it
-            if (t.processador == TagsContrato::kProfissao)
-                linhas << daTag(QStringLiteral("<ESTADO_CIVIL>")) << daTag(QStringLiteral("<ALERGIAS>"))
-                       << daTag(QStringLiteral("<FOBIAS>"));
+            if (t.tag.isEmpty())
+                for (const TagsContrato::Tag *s : vizinhas(t))
+                    linhas << linha(*s);
         }
         return linhas;
     }();
@@ -80,13 +88,7 @@ TFormTagsDoContrato::TFormTagsDoContrato(QWidget *parent) : TFormModeloBase(pare
         [this](const QPoint &p) { PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(p)); });
     conectar(copiar, &QAction::triggered, this, [this] { RichEdit1->copy(); });
 
-    auto botao = [this](const QString &texto, const char *nome) {
-        auto *b = new QPushButton(texto, Panel2);
-        b->setObjectName(QLatin1String(nome));
-        b->setAutoDefault(false);
-        layoutBotoes()->addWidget(b);
-        return b;
-    };
+    const BotoesRodape botao(Panel2, layoutBotoes());
     btnImprimir = botao(QStringLiteral("Imprimir"), "btnImprimir");
     btnSalvar = botao(QStringLiteral("Salvar"), "btnSalvar");
     layoutBotoes()->addStretch();

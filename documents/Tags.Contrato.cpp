@@ -2,6 +2,7 @@
 #include "Money.h"
 #include <QDate>
 #include <QHash>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -88,11 +89,28 @@ QList<Tag> responsavelDaMatricula(const QString &tabela, const QString &tipo, co
     return l;
 }
 
+// The word processor replaces those right after it, in that order.
+Tag seguidas(Tag t, const QStringList &tags)
+{
+    t.seguidasNoProcessador = tags;
+    return t;
+}
+
 // Listed with another mark between the tag and its meaning.
 Tag comSeta(Tag t, const QString &seta)
 {
     t.seta = seta;
     return t;
+}
+
+// The first row of each text of that member (an empty text names no row).
+QHash<QString, const Tag *> primeiraPor(QString Tag::*membro)
+{
+    QHash<QString, const Tag *> h;
+    for (const Tag &t : TagsContrato::valores())
+        if (!(t.*membro).isEmpty() && !h.contains(t.*membro))
+            h.insert(t.*membro, &t);
+    return h;
 }
 
 } // namespace
@@ -144,7 +162,9 @@ const QList<TagsContrato::Tag> &TagsContrato::valores()
             de(kResponsavel,
                 proprio(u"COMPLEMENTO_RESPONSAVEL"_s, E::Texto, u"Complemento do endereço do responsável"_s)),
             de(kResponsavel, proprio(u"CEP_RESPONSAVEL"_s, E::Texto, u"CEP do responsável"_s)),
-            de(kResponsavel, proprio(u"CIDADE_RESPONSAVEL"_s, E::Texto, u"Cidade do responsável"_s)),
+            de(kResponsavel,
+                seguidas(proprio(u"CIDADE_RESPONSAVEL"_s, E::Texto, u"Cidade do responsável"_s),
+                    {u"<PROFISSAO_RESPONSAVEL>"_s, u"<NACIONALIDADE_RESPONSAVEL>"_s})),
             de(kResponsavel, proprio(u"ESTADO_RESPONSAVEL"_s, E::Texto, u"Estado do responsável"_s), u"ESTATO"_s),
             de(kResponsavel, proprio(u"TELEFONE_RESPONSAVEL"_s, E::Texto, u"Telefone fixo do responsável"_s)),
             de(kResponsavel, proprio(u"CELULAR_RESPONSAVEL"_s, E::Texto, u"Celular do responsável"_s)),
@@ -189,8 +209,9 @@ const QList<TagsContrato::Tag> &TagsContrato::valores()
             comTag(u"<DATA_TERMINO_EXTENSO>"_s, u"DATA_TEMINO_EXTENSO"_s, E::Texto,
                 u"Data prevista para o término do curso por extenso"_s),
             de(kMatricula, proprio(u"VENCIMENTO_A_PARTIR"_s, E::Data, u"Data de vencimento da primeira parcela"_s)),
-            proprio(
-                u"VENCIMENTO_A_PARTIR_EXTENSO"_s, E::Texto, u"Data de vencimento da primeira parcela por extenso"_s),
+            seguidas(proprio(u"VENCIMENTO_A_PARTIR_EXTENSO"_s, E::Texto,
+                         u"Data de vencimento da primeira parcela por extenso"_s),
+                {u"<DIA_VENCIMENTO>"_s}),
             de(kMatricula, proprio(u"DURACAO_MEDIA_CURSO"_s, E::Real, u"Duração média do curso"_s)),
             de(kMatricula,
                 emPalavras(P::Numero,
@@ -248,7 +269,11 @@ const QList<TagsContrato::Tag> &TagsContrato::valores()
                 u"Data de geração do contrato"_s},
             comSeta(proprio(u"MATERIAIS"_s, E::Texto, u"Inclui os materias escolares no contrato"_s), u"  -> "_s),
             proprio(u"VALOR_MATERIAIS"_s, E::Texto, u"Valor dos materiais escolares"_s),
-            proprio(u"QUANTIDADE_MATERIAIS"_s, E::Texto, u"Quantidade de materiais escolares"_s),
+            // the student's occupation, marital status and health, then the
+            // guardian's occupation and marital status
+            seguidas(proprio(u"QUANTIDADE_MATERIAIS"_s, E::Texto, u"Quantidade de materiais escolares"_s),
+                {kProfissao, u"<ESTADO_CIVIL>"_s, u"<ALERGIAS>"_s, u"<FOBIAS>"_s, u"<PROFISSAO_RESPONSAVEL>"_s,
+                    u"<ESTADO_CIVIL_RESPONSAVEL>"_s}),
             // written by the word processor only, among the student's values after the materials
             de(kAluno,
                 grupo({u""_s, u"PROFISSAO"_s, E::Texto, u"<PROFISSAO>"_s, u""_s, u"getPROFISSAO"_s,
@@ -329,13 +354,7 @@ const QList<TagsContrato::Tag> &TagsContrato::valores()
 
 const TagsContrato::Tag *TagsContrato::doSetter(const QString &setter)
 {
-    static const QHash<QString, const Tag *> porSetter = [] {
-        QHash<QString, const Tag *> h;
-        for (const Tag &t : valores())
-            if (!t.setter.isEmpty() && !h.contains(t.setter))
-                h.insert(t.setter, &t);
-        return h;
-    }();
+    static const QHash<QString, const Tag *> porSetter = primeiraPor(&Tag::setter);
     return porSetter.value(setter);
 }
 
@@ -349,6 +368,24 @@ const QList<TagsContrato::Tag> &TagsContrato::todas()
         return l;
     }();
     return tags;
+}
+
+const TagsContrato::Tag *TagsContrato::doProcessador(const QString &processador)
+{
+    static const QHash<QString, const Tag *> porBusca = primeiraPor(&Tag::processador);
+    return porBusca.value(processador);
+}
+
+bool TagsContrato::movidaNoProcessador(const Tag &valor)
+{
+    static const QSet<QString> movidas = [] {
+        QSet<QString> m;
+        for (const Tag &t : valores())
+            for (const QString &seguida : t.seguidasNoProcessador)
+                m.insert(seguida);
+        return m;
+    }();
+    return movidas.contains(valor.processador);
 }
 
 const QList<const TagsContrato::Tag *> &TagsContrato::daTabela(const QString &tabela)

@@ -51,6 +51,9 @@ struct Tag
     QString tabela; // the table of the enrolment's row the value is read from; empty: given by its setter
     QString campo; // that row's column
     PorExtenso extenso = PorExtenso::Nao; // kept in words, made from the column's value
+    // The word processor replaces these (as it searches them) right after
+    // this row, in this order, and not at their own place.
+    QStringList seguidasNoProcessador = {};
 };
 
 // The rows the contract page and the document window read for an
@@ -78,6 +81,14 @@ const QList<Tag> &todas();
 // The values read from a row of that table, in table order; empty for a
 // table no value is read from.
 const QList<const Tag *> &daTabela(const QString &tabela);
+
+// The row the word processor searches as `processador` (the first); null
+// when no row is searched so.
+const Tag *doProcessador(const QString &processador);
+
+// Whether the word processor replaces the row right after another row
+// (that row's seguidasNoProcessador) rather than at its own place.
+bool movidaNoProcessador(const Tag &valor);
 
 // The value as it is held, from its column's value in the row (a missing
 // row or column: empty text, 0, no date): a date, a whole number, a decimal

@@ -1,29 +1,22 @@
 #include "Form.Localizar.Frequencia.Filtro.h"
 #include "Classe.Relatorio.Frequencia.h"
-#include "Clock.h"
 #include "Controles.h"
+#include "Dialogo.Filtro.Periodo.h"
 #include "Edit.Data.h"
 #include "Sinais.h"
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <tuple>
 
 TFormRelatorioFrequenciaFiltrar::TFormRelatorioFrequenciaFiltrar(QWidget *parent) : TFormModeloBase(parent)
 {
     setObjectName(QStringLiteral("FormRelatorioFrequenciaFiltrar"));
     setWindowTitle(QStringLiteral("Filtro de pesquisa"));
 
-    edtDataInicial = new TEditData(corpo());
-    edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
-    edtDataInicial->setCalendarPopup(true);
-    edtDataFinal = new TEditData(corpo());
-    edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
-    edtDataFinal->setCalendarPopup(true);
-    cbSituacao = new QComboBox(corpo());
-    cbSituacao->setObjectName(QStringLiteral("cbSituacao"));
-    cbSituacao->setEditable(true);
-    cbSituacao->setInsertPolicy(QComboBox::NoInsert);
+    std::tie(edtDataInicial, edtDataFinal) = DialogoFiltroPeriodo::datas(corpo());
+    cbSituacao = DialogoFiltroPeriodo::lista(corpo(), QStringLiteral("cbSituacao"));
     cbSituacao->addItems({QStringLiteral("Presente"), QStringLiteral("Ausente")});
     cbSituacao->setCurrentIndex(-1);
     sbPesquisar = Controles::botao(corpo(), QStringLiteral("sbPesquisar"), QStringLiteral("Pesquisar"));
@@ -48,11 +41,7 @@ TFormRelatorioFrequenciaFiltrar::TFormRelatorioFrequenciaFiltrar(QWidget *parent
 void TFormRelatorioFrequenciaFiltrar::FormShow()
 {
     TFormModeloBase::FormShow();
-    // Today and the same day of the next month (its last day when the next
-    // month is shorter).
-    const QDate hoje = Clock::today();
-    edtDataInicial->setDate(hoje);
-    edtDataFinal->setDate(hoje.addMonths(1));
+    DialogoFiltroPeriodo::proximoMes(edtDataInicial, edtDataFinal);
 }
 
 void TFormRelatorioFrequenciaFiltrar::pesquisar()

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Colunas.h"
 #include "DataSet.h"
+#include "Filtro.Mes.h"
 #include "Interface.Compromissos.h"
 #include "Recusa.h"
 #include "Servicos.h"
@@ -98,16 +99,7 @@ const RegistroRelatorio kCompromissos{
                                   .texto = "Dia",
                                   .caracteres = 2,
                                   .aoMostrar = [] { return Clock::today().toString(QStringLiteral("dd")); }},
-                    {.tipo = T::Lista,
-                        .nome = "edtMes",
-                        .texto = "Mês",
-                        .itens = Datas::meses(),
-                        .aoMostrar = [] { return Datas::meses().at(Clock::today().month() - 1); }},
-                    {.tipo = T::Texto,
-                        .nome = "edtAno",
-                        .texto = "Ano",
-                        .caracteres = 4,
-                        .aoMostrar = [] { return Clock::today().toString(QStringLiteral("yyyy")); }},
+                    FiltroMes::mes("edtMes"), FiltroMes::ano("edtAno"),
                     {.tipo = T::Botao, .nome = "sbPesquisarDia", .texto = "Pesquisar"}},
                 .gatilho = "sbPesquisarDia",
                 .selecionar =

@@ -1,8 +1,8 @@
 #include "Form.Relatorio.Alunos.h"
 #include "Classe.FDTable.h"
 #include "Classe.Relatorio.Alunos.h"
-#include "Clock.h"
 #include "Controles.h"
+#include "Dialogo.Filtro.Periodo.h"
 #include "Edit.Data.h"
 #include "Factory.h"
 #include "Recusa.h"
@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <tuple>
 
 namespace {
 using T = ControleFiltro::Tipo;
@@ -124,16 +125,8 @@ TFormRelatorioAlunosFiltrar::TFormRelatorioAlunosFiltrar(QWidget *parent) : TFor
     setObjectName(QStringLiteral("FormRelatorioAlunosFiltrar"));
     setWindowTitle(QStringLiteral("Filtrar alunos"));
     auto *layout = new QFormLayout(corpo());
-    edtDataInicial = new TEditData(corpo());
-    edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
-    edtDataInicial->setCalendarPopup(true);
-    edtDataFinal = new TEditData(corpo());
-    edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
-    edtDataFinal->setCalendarPopup(true);
-    cbMarketing = new QComboBox(corpo());
-    cbMarketing->setObjectName(QStringLiteral("cbMarketing"));
-    cbMarketing->setEditable(true);
-    cbMarketing->setInsertPolicy(QComboBox::NoInsert);
+    std::tie(edtDataInicial, edtDataFinal) = DialogoFiltroPeriodo::datas(corpo());
+    cbMarketing = DialogoFiltroPeriodo::lista(corpo(), QStringLiteral("cbMarketing"));
     cbMarketing->setMinimumContentsLength(20);
     layout->addRow(QStringLiteral("Data de cadastro"), edtDataInicial);
     layout->addRow(QStringLiteral("Data de cadastro"), edtDataFinal);
@@ -153,9 +146,7 @@ void TFormRelatorioAlunosFiltrar::FormShow()
         .getCampo(QStringLiteral("MARKETING"))
         .getComponenteParaPopular(cbMarketing);
     cbMarketing->setCurrentIndex(-1);
-    // The same day next month, or that month's last day when it is shorter.
-    edtDataInicial->setDate(Clock::today());
-    edtDataFinal->setDate(Clock::today().addMonths(1));
+    DialogoFiltroPeriodo::proximoMes(edtDataInicial, edtDataFinal);
 }
 
 void TFormRelatorioAlunosFiltrar::filtrar()

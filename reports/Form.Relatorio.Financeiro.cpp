@@ -26,6 +26,36 @@ QString colunaDe(const QString &texto, const QList<QPair<QString, QString>> &ite
     return {};
 }
 
+// A period over the date column a list names, in the group "Pesquisar entre
+// datas": the list, the two dates and their button. The button checks both
+// dates, then searches the column of the item chosen; with `semColuna`, an
+// empty list is refused with that text, else its column is none. Its
+// selection is marked "data".
+template <class I>
+FiltroRelatorio datasDaColuna(const char *lista, const char *texto, const QList<QPair<QString, QString>> &itens,
+    int escolhido, const char *semColuna = "")
+{
+    QStringList nomes;
+    for (const auto &item : itens)
+        nomes << item.first;
+    QList<ControleFiltro> controles{
+        {.tipo = T::Lista, .nome = lista, .texto = texto, .itens = nomes, .escolhido = escolhido}};
+    controles += PeriodoRelatorio::periodo("edtData1", "edtData2", "SpeedButton1");
+    return {.grupo = "Pesquisar entre datas",
+        .controles = controles,
+        .gatilho = "SpeedButton1",
+        .selecionar =
+            [lista, itens, semColuna](TFormRelatorioQuadro &j) {
+                I &c = datas<I>(j, "edtData1", "edtData2");
+                const QString item = j.valor(lista);
+                if (item.isEmpty() && *semColuna)
+                    Recusa::erro(QString::fromUtf8(semColuna), j.controle<QComboBox>(lista));
+                c.getCampo(colunaDe(item, itens)).sqlPesquisaData();
+                return true;
+            },
+        .marca = "data"};
+}
+
 const RegistroRelatorio kCanceladas{
     .nome = "FormRelatorioMensalidadesCanceladas",
     .titulo = "Mensalidades canceladas",
@@ -103,23 +133,7 @@ const RegistroRelatorio kContasAPagar{
     .chaves = {"ID", "CONTA", "VALOR_TOTAL", "VENCIMENTO", "SITUACAO", "DATA_PAGAMENTO"},
     .filtros =
         {
-            {.grupo = "Pesquisar entre datas",
-                .controles = {{.tipo = T::Lista,
-                                  .nome = "cbPesquisarData",
-                                  .texto = "Data",
-                                  .itens = {"Cadastro", "Vencimento", "Pagamento"},
-                                  .escolhido = 1},
-                    {.tipo = T::Data, .nome = "edtData1", .texto = "Data inicial"},
-                    {.tipo = T::Data, .nome = "edtData2", .texto = "Data final"},
-                    {.tipo = T::Botao, .nome = "SpeedButton1", .texto = "Pesquisar"}},
-                .gatilho = "SpeedButton1",
-                .selecionar =
-                    [](TFormRelatorioQuadro &j) {
-                        iRelatorioContasAPagar &c = datas<iRelatorioContasAPagar>(j, "edtData1", "edtData2");
-                        c.getCampo(colunaDe(j.valor("cbPesquisarData"), kDatasContas)).sqlPesquisaData();
-                        return true;
-                    },
-                .marca = "data"},
+            datasDaColuna<iRelatorioContasAPagar>("cbPesquisarData", "Data", kDatasContas, 1),
             filtroSituacao("Situação", "Selecione a situação da conta", {"Pago", "Não pago"}, 10,
                 [](TFormRelatorioQuadro &j, const QString &texto) {
                     const QString valor = texto == QLatin1String("Pago") ? QStringLiteral("SIM")
@@ -147,29 +161,10 @@ const RegistroRelatorio kControleCaixa{
     .chaves = {"ID", "DATA_ABERTURA", "VALOR_CAIXA", "SITUACAO", "VALOR_CAIXA_ENCERRAMENTO"},
     .filtros =
         {
-            {.grupo = "Pesquisar entre datas",
-                .controles = {{.tipo = T::Lista,
-                                  .nome = "cbPesquisarDatas",
-                                  .texto = "Selecione o campo",
-                                  .itens = {"Abertura", "Encerramento"}},
-                    {.tipo = T::Data, .nome = "edtData1", .texto = "Data inicial"},
-                    {.tipo = T::Data, .nome = "edtData2", .texto = "Data final"},
-                    {.tipo = T::Botao, .nome = "SpeedButton1", .texto = "Pesquisar"}},
-                .gatilho = "SpeedButton1",
-                .selecionar =
-                    [](TFormRelatorioQuadro &j) {
-                        iRelatorioControleCaixa &c = datas<iRelatorioControleCaixa>(j, "edtData1", "edtData2");
-                        const QString texto = j.valor("cbPesquisarDatas");
-                        if (texto.isEmpty())
-                            Recusa::erro(QStringLiteral("ERRO! Informe por qual campo deseja realizar a pesquisa"),
-                                j.controle<QComboBox>("cbPesquisarDatas"));
-                        c.getCampo(colunaDe(texto,
-                                       {{QStringLiteral("Abertura"), QStringLiteral("DATA_ABERTURA")},
-                                           {QStringLiteral("Encerramento"), QStringLiteral("DATA_ENCERRAMENTO")}}))
-                            .sqlPesquisaData();
-                        return true;
-                    },
-                .marca = "data"},
+            datasDaColuna<iRelatorioControleCaixa>("cbPesquisarDatas", "Selecione o campo",
+                {{QStringLiteral("Abertura"), QStringLiteral("DATA_ABERTURA")},
+                    {QStringLiteral("Encerramento"), QStringLiteral("DATA_ENCERRAMENTO")}},
+                -1, "ERRO! Informe por qual campo deseja realizar a pesquisa"),
             filtroSituacao("Situação", "Situação", {"Aberto", "Fechado"}, 10,
                 [](TFormRelatorioQuadro &j, const QString &texto) {
                     j.consultaComo<iRelatorioControleCaixa>()

@@ -2,6 +2,7 @@
 #include "Datas.h"
 #include "Classe.Relatorio.Matriculas.Mes.h"
 #include "Clock.h"
+#include "Filtro.Mes.h"
 #include "Recusa.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,17 +16,7 @@ const RegistroRelatorio kMes{
     .modelo = "relatorio_matricula_mes",
     .conjunto = "frxDB_RelMatriculaMes",
     .chaves = {"ID", "NOME_ALUNO", "PACOTE", "TIPO_MATRICULA", "DATA_MATRICULA", "SITAUCAO_MATRICULA"},
-    .filtros = {{.controles = {{.tipo = T::Lista,
-                                   .nome = "cbMes",
-                                   .texto = "Mês",
-                                   .itens = Datas::meses(),
-                                   .aoMostrar = [] { return Datas::meses().at(Clock::today().month() - 1); }},
-                     {.tipo = T::Texto,
-                         .nome = "edtAno",
-                         .texto = "Ano",
-                         .caracteres = 4,
-                         .aceita = "[0-9]{0,4}",
-                         .aoMostrar = [] { return QString::number(Clock::today().year()); }},
+    .filtros = {{.controles = {FiltroMes::mes("cbMes"), FiltroMes::ano("edtAno", "[0-9]{0,4}"),
                      {.tipo = T::Botao, .nome = "SpeedButton1", .texto = "Pesquisar"}},
         .gatilho = "SpeedButton1",
         .selecionar =

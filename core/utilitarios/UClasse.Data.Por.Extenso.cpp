@@ -61,43 +61,37 @@ QString horaTexto(const QTime &hora) { return hora.toString(QStringLiteral("hhmm
 
 } // namespace
 
-TObterDataHoraPorExtenso::TObterDataHoraPorExtenso() : FVvalorPorExtenso(TObertValorPorExtenco::New()) { }
+template <class I>
+TDataHoraEscrita<I>::TDataHoraEscrita(bool diaEntreParenteses)
+    : FValorExtenso(TObertValorPorExtenco::New()), FDiaEntreParenteses(diaEntreParenteses)
+{ }
+
+template <class I> QString TDataHoraEscrita<I>::dia(const QString &value) { return ::dia(value); }
+template <class I> QString TDataHoraEscrita<I>::mes(const QString &value) { return ::mes(value); }
+template <class I> QString TDataHoraEscrita<I>::ano(const QString &value) { return ::ano(value); }
+
+template <class I> QString TDataHoraEscrita<I>::dataPorExtenso(const QDate &value)
+{
+    if (!value.isValid())
+        return QString(); // no date: nothing to write
+    const DataEscrita d = escrever(*FValorExtenso, value);
+    const QString diaEscrito = FDiaEntreParenteses ? QStringLiteral("(") + d.dia + QStringLiteral(")") : d.dia;
+    return diaEscrito + QStringLiteral(" de ") + d.mes + QStringLiteral(" de ") + d.ano;
+}
+
+template <class I> QString TDataHoraEscrita<I>::dataTexto(const QDate &value) { return ::dataTexto(value); }
+template <class I> QString TDataHoraEscrita<I>::horaTexto(const QTime &value) { return ::horaTexto(value); }
+
+template class TDataHoraEscrita<iObterDataHoraPorExtenso>;
+template class TDataHoraEscrita<iExtrairDiaData>;
+
+TObterDataHoraPorExtenso::TObterDataHoraPorExtenso() : TDataHoraEscrita(false) { }
 
 std::shared_ptr<iObterDataHoraPorExtenso> TObterDataHoraPorExtenso::New()
 {
     return std::make_shared<TObterDataHoraPorExtenso>();
 }
 
-QString TObterDataHoraPorExtenso::dia(const QString &value) { return ::dia(value); }
-QString TObterDataHoraPorExtenso::mes(const QString &value) { return ::mes(value); }
-QString TObterDataHoraPorExtenso::ano(const QString &value) { return ::ano(value); }
-
-QString TObterDataHoraPorExtenso::dataPorExtenso(const QDate &value)
-{
-    if (!value.isValid())
-        return QString(); // no date: nothing to write
-    const DataEscrita d = escrever(*FVvalorPorExtenso, value);
-    return d.dia + QStringLiteral(" de ") + d.mes + QStringLiteral(" de ") + d.ano;
-}
-
-QString TObterDataHoraPorExtenso::dataTexto(const QDate &value) { return ::dataTexto(value); }
-QString TObterDataHoraPorExtenso::horaTexto(const QTime &value) { return ::horaTexto(value); }
-
-TExtrairDiaData::TExtrairDiaData() : FValorExtenso(TObertValorPorExtenco::New()) { }
+TExtrairDiaData::TExtrairDiaData() : TDataHoraEscrita(true) { }
 
 std::shared_ptr<iExtrairDiaData> TExtrairDiaData::New() { return std::make_shared<TExtrairDiaData>(); }
-
-QString TExtrairDiaData::dia(const QString &value) { return ::dia(value); }
-QString TExtrairDiaData::mes(const QString &value) { return ::mes(value); }
-QString TExtrairDiaData::ano(const QString &value) { return ::ano(value); }
-
-QString TExtrairDiaData::dataPorExtenso(const QDate &value)
-{
-    if (!value.isValid())
-        return QString();
-    const DataEscrita d = escrever(*FValorExtenso, value);
-    return QStringLiteral("(") + d.dia + QStringLiteral(") de ") + d.mes + QStringLiteral(" de ") + d.ano;
-}
-
-QString TExtrairDiaData::dataTexto(const QDate &value) { return ::dataTexto(value); }
-QString TExtrairDiaData::horaTexto(const QTime &value) { return ::horaTexto(value); }

@@ -36,34 +36,38 @@ public:
     virtual QString horaTexto(const QTime &value) = 0;
 };
 
-class TObterDataHoraPorExtenso final : public iObterDataHoraPorExtenso
+// Both kinds, over either interface: the same parts and texts; only the
+// day in words is set off in brackets or not.
+template <class Interface> class TDataHoraEscrita : public Interface
+{
+public:
+    QString dia(const QString &value) override;
+    QString mes(const QString &value) override;
+    QString ano(const QString &value) override;
+    QString dataPorExtenso(const QDate &value) override;
+    QString dataTexto(const QDate &value) override;
+    QString horaTexto(const QTime &value) override;
+
+protected:
+    explicit TDataHoraEscrita(bool diaEntreParenteses);
+
+private:
+    std::shared_ptr<iObterValorPorExtenso> FValorExtenso;
+    bool FDiaEntreParenteses;
+};
+extern template class TDataHoraEscrita<iObterDataHoraPorExtenso>;
+extern template class TDataHoraEscrita<iExtrairDiaData>;
+
+class TObterDataHoraPorExtenso final : public TDataHoraEscrita<iObterDataHoraPorExtenso>
 {
 public:
     TObterDataHoraPorExtenso();
     static std::shared_ptr<iObterDataHoraPorExtenso> New();
-    QString dia(const QString &value) override;
-    QString mes(const QString &value) override;
-    QString ano(const QString &value) override;
-    QString dataPorExtenso(const QDate &value) override;
-    QString dataTexto(const QDate &value) override;
-    QString horaTexto(const QTime &value) override;
-
-private:
-    std::shared_ptr<iObterValorPorExtenso> FVvalorPorExtenso;
 };
 
-class TExtrairDiaData final : public iExtrairDiaData
+class TExtrairDiaData final : public TDataHoraEscrita<iExtrairDiaData>
 {
 public:
     TExtrairDiaData();
     static std::shared_ptr<iExtrairDiaData> New();
-    QString dia(const QString &value) override;
-    QString mes(const QString &value) override;
-    QString ano(const QString &value) override;
-    QString dataPorExtenso(const QDate &value) override;
-    QString dataTexto(const QDate &value) override;
-    QString horaTexto(const QTime &value) override;
-
-private:
-    std::shared_ptr<iObterValorPorExtenso> FValorExtenso;
 };
