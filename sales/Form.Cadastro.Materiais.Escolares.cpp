@@ -12,8 +12,6 @@
 
 namespace {
 void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
-
-const char *const ColunasPesquisa[] = {"ID", "PRODUTO"};
 } // namespace
 
 TFormCadastroMateriaisEscolares::TFormCadastroMateriaisEscolares(QWidget *parent) : TFormModeloBaseCadastros(parent)
@@ -41,6 +39,7 @@ TFormCadastroMateriaisEscolares::TFormCadastroMateriaisEscolares(QWidget *parent
         QStringLiteral("Observação"), QStringLiteral("edtObservacao"), tabela[QStringLiteral("OBS")], true);
 
     definirPrimeiroCampo(edtProduto);
+    listarTudoSemPesquisa();
     definirPesquisa(
         {{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Produto"), QStringLiteral("PRODUTO")}});
     cbPesquisar->setCurrentIndex(1);
@@ -51,14 +50,6 @@ TFormCadastroMateriaisEscolares::TFormCadastroMateriaisEscolares(QWidget *parent
 }
 
 TFormCadastroMateriaisEscolares::~TFormCadastroMateriaisEscolares() = default;
-
-void TFormCadastroMateriaisEscolares::FormShow()
-{
-    TFormModeloBaseCadastros::FormShow();
-    // Every material: the prefix search of "%" matches all.
-    FEntityMateriais->getCampo(QStringLiteral("id")).getValor(QStringLiteral("%")).sqlPesquisa();
-    FEntityMateriais->listarGrid(DataSource1);
-}
 
 void TFormCadastroMateriaisEscolares::preencherCampos()
 {
@@ -113,12 +104,4 @@ void TFormCadastroMateriaisEscolares::sbExcluirClick()
 {
     const QString material = codigoENome();
     excluirRegistro([&] { registrarEvento(QStringLiteral("Excluiu o material: ") + material); });
-}
-
-void TFormCadastroMateriaisEscolares::pesquisar()
-{
-    const int item = cbPesquisar->currentIndex();
-    const QString campo = item >= 0 && item < 2 ? QString::fromLatin1(ColunasPesquisa[item]) : QString();
-    const QString valor = SearchBox2->text().isEmpty() ? QStringLiteral("%") : SearchBox2->text();
-    FEntityMateriais->getCampo(campo).getValor(valor).sqlPesquisa().listarGrid(DataSource1);
 }

@@ -294,6 +294,11 @@ void TFormModeloBaseCadastros::FormShow()
             m_entidade->opAbrir();
         m_entidade->opListarGrid(DataSource1);
         preencherCampos();
+        // The prefix search of "%" matches every row.
+        if (m_listarTudo) {
+            m_entidade->opPesquisar(QStringLiteral("id"), QStringLiteral("%"));
+            m_entidade->opListarGrid(DataSource1);
+        }
     }
 }
 
@@ -405,9 +410,10 @@ void TFormModeloBaseCadastros::limitarPesquisa()
 void TFormModeloBaseCadastros::pesquisar()
 {
     const int item = cbPesquisar->currentIndex();
-    if (!m_entidade || item < 0 || item >= m_pesquisa.size() || SearchBox2->text().isEmpty())
+    const QString valor = SearchBox2->text().isEmpty() && m_listarTudo ? QStringLiteral("%") : SearchBox2->text();
+    if (!m_entidade || item < 0 || item >= m_pesquisa.size() || valor.isEmpty())
         return;
-    m_entidade->opPesquisar(m_pesquisa.at(item).second, SearchBox2->text());
+    m_entidade->opPesquisar(m_pesquisa.at(item).second, valor);
     m_entidade->opListarGrid(DataSource1);
 }
 

@@ -77,6 +77,10 @@ protected:
     void definirPrimeiroCampo(QLineEdit *campo) { m_primeiroCampo = campo; }
     // Search items and the column each maps to; none hides the search.
     void definirPesquisa(const QList<QPair<QString, QString>> &itens);
+    // A window whose list holds every row: shown so when the window opens,
+    // and again when a search is run with the box empty (otherwise an empty
+    // search does nothing).
+    void listarTudoSemPesquisa() { m_listarTudo = true; }
     void ocultarExportar();
     void ocultarImprimir();
     // F2 to F6 press only a button the window shows. A window that hides
@@ -127,6 +131,7 @@ protected:
 private:
     iOperacoesCadastro *m_entidade = nullptr;
     QLineEdit *m_primeiroCampo = nullptr;
+    bool m_listarTudo = false;
     QGridLayout *m_campos;
     QList<QPair<QString, QString>> m_pesquisa;
     QList<QPushButton *> m_teclasOcultas; // hidden buttons whose key still acts
