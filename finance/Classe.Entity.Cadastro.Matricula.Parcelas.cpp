@@ -81,6 +81,21 @@ const Colunas::Tabela &TClasseEntityMensalidadeMatriculas::colunas()
     return tabela;
 }
 
+QList<Colunas::Vista::Item> TClasseEntityMensalidadeMatriculas::colunasPagamento()
+{
+    return {
+        {.coluna = QStringLiteral("JUROS"), .rotulo = QStringLiteral("Juros")},
+        {.coluna = QStringLiteral("MULTA"), .rotulo = QStringLiteral("Multa")},
+        {.coluna = QStringLiteral("DESCONTO"), .rotulo = QStringLiteral("Desconto")},
+        {.coluna = QStringLiteral("ACRESCIMO"), .rotulo = QStringLiteral("Acréscimo")},
+        {.coluna = QStringLiteral("MOTIVO_DESCONTO"), .rotulo = QStringLiteral("Motivo desconto"), .largura = 20},
+        {.coluna = QStringLiteral("MOTIVO_ACRESCIMO"), .rotulo = QStringLiteral("Motivo acréscimo"), .largura = 20},
+        {.coluna = QStringLiteral("VALOR_PAGO"), .rotulo = QStringLiteral("Valor pago")},
+        {.coluna = QStringLiteral("DATA_PAGAMENTO"), .rotulo = QStringLiteral("Data de pagamento")},
+        {.coluna = QStringLiteral("HORARIO"), .rotulo = QStringLiteral("Horário")},
+    };
+}
+
 TClasseEntityMensalidadeMatriculas::TClasseEntityMensalidadeMatriculas() : TEntidadeCadastro(colunas())
 {
     FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
@@ -440,7 +455,8 @@ void TClasseEntityMensalidadeMatriculas::escreverSerie(int quantidade, int numer
 {
     // The series is one operation, the caller's when it runs in one (the
     // enrolment save).
-    SerieParcelas::gravar(dados(), quantidade, FDATA_VENCIMENTO,
+    SerieParcelas::gravar(
+        dados(), quantidade, FDATA_VENCIMENTO,
         [&](DataSet &ds, int k, const QDate &vencimento) {
             ds.fieldByName(Tab::MENSALIDADES::ID).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
             escreverParcela(ds, total, numeroAntes + k, vencimento);

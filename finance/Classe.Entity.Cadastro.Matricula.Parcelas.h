@@ -14,6 +14,9 @@ public:
     ~TClasseEntityMensalidadeMatriculas() override;
     static std::shared_ptr<iCadastroMatriculaParcelas> New();
     static const Colunas::Tabela &colunas();
+    // The charges and the payment up to its time, as the lists of paid
+    // instalments label them.
+    static QList<Colunas::Vista::Item> colunasPagamento();
 
     iCadastroMatriculaParcelas &gravar() override;
     iCadastroMatriculaParcelas &listarGridQuitar(GridModel *dataSource) override;

@@ -222,7 +222,8 @@ void TEntityParcelaVenda::escreverSerie(int quantidade, int numeroAntes, int tot
 {
     // The series is one operation, the caller's when it runs in one (the
     // finishing of a sale).
-    SerieParcelas::gravar(dados(), quantidade, F.vencimento,
+    SerieParcelas::gravar(
+        dados(), quantidade, F.vencimento,
         [&](DataSet &ds, int k, const QDate &vencimento) {
             ds.fieldByName(Tab::PARCELAS_VENDAS::ID).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
             escreverLinha(ds, total, numeroAntes + k, vencimento);

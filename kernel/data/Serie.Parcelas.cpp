@@ -7,8 +7,8 @@
 
 namespace SerieParcelas {
 
-void gravar(SqlDataSet &lista, int quantidade, const QDate &primeiroVencimento, const Linha &linha,
-    const QString &falha)
+void gravar(
+    SqlDataSet &lista, int quantidade, const QDate &primeiroVencimento, const Linha &linha, const QString &falha)
 {
     try {
         Database::Transaction operacao;

@@ -19,8 +19,8 @@ using Linha = std::function<void(DataSet &ds, int k, const QDate &vencimento)>;
 // would go back to being typed, and a series has no one to retype them: the
 // list is left browsing. A failure is reported with `falha` before its
 // reason and ends the action.
-void gravar(SqlDataSet &lista, int quantidade, const QDate &primeiroVencimento, const Linha &linha,
-    const QString &falha);
+void gravar(
+    SqlDataSet &lista, int quantidade, const QDate &primeiroVencimento, const Linha &linha, const QString &falha);
 
 // The status the instalment `id` of `tabela` has in the database now, its
 // row locked until the operation ends: a second desk acting on it waits,
