@@ -20,27 +20,21 @@ TFormCadastroModulos::TFormCadastroModulos(QWidget *parent) : TFormModeloBaseCad
     setObjectName(QStringLiteral("FormCadastroModulos"));
     setWindowTitle(QStringLiteral("Disciplinas ou modulos"));
     const Colunas::Tabela &tabela = TClasseEntityCadastroModuloas::colunas();
-    auto moeda = [this](const QString &rotulo, const char *nome) {
-        auto *e = new TEditMoeda;
-        e->setObjectName(QString::fromLatin1(nome));
-        adicionarControle(rotulo, e);
-        return e;
-    };
-    edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
-    somenteLeitura(edtCodigo);
-    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    edtCodigo = adicionarCodigo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
     edtModulo =
         adicionarCampo(QStringLiteral("Modulo"), QStringLiteral("edtModulo"), tabela[QStringLiteral("MODULO")], true);
     edtDuracaoMeses =
         adicionarCampo(QStringLiteral("Duração média em meses (Somente números)"), QStringLiteral("edtDuracaoMeses"));
     edtDuracaoHoras =
         adicionarCampo(QStringLiteral("Duração média em horas (Somente números)"), QStringLiteral("edtDuracaoHoras"));
-    edtValorAVista = moeda(QStringLiteral("Valor do modulo a vista"), "edtValorAVista");
-    edtValorComDesconto = moeda(QStringLiteral("Valor do modulo com desconto"), "edtValorComDesconto");
-    edtValorParcelado = moeda(QStringLiteral("Valor do modulo parcelado (Total)"), "edtValorParcelado");
+    edtValorAVista = adicionarMoeda(QStringLiteral("Valor do modulo a vista"), QStringLiteral("edtValorAVista"));
+    edtValorComDesconto =
+        adicionarMoeda(QStringLiteral("Valor do modulo com desconto"), QStringLiteral("edtValorComDesconto"));
+    edtValorParcelado =
+        adicionarMoeda(QStringLiteral("Valor do modulo parcelado (Total)"), QStringLiteral("edtValorParcelado"));
     edtObservacoes = adicionarCampo(
         QStringLiteral("Observação"), QStringLiteral("edtObservacoes"), tabela[QStringLiteral("OBS")], true);
-    edtValorPorParcela = moeda(QStringLiteral("Valor por parcela"), "edtValorPorParcela");
+    edtValorPorParcela = adicionarMoeda(QStringLiteral("Valor por parcela"), QStringLiteral("edtValorPorParcela"));
     edtValorParcelado->installEventFilter(this);
 
     definirPrimeiroCampo(edtModulo);

@@ -19,22 +19,14 @@ TFormCadastroMateriaisEscolares::TFormCadastroMateriaisEscolares(QWidget *parent
     setObjectName(QStringLiteral("FormCadastroMateriaisEscolares"));
     setWindowTitle(QStringLiteral("Materiais escolares"));
     const Colunas::Vista &tabela = TClasseEntityCadastroMateriais::vista();
-    auto moeda = [this](const QString &rotulo, const char *nome) {
-        auto *e = new TEditMoeda;
-        e->setObjectName(QString::fromLatin1(nome));
-        adicionarControle(rotulo, e);
-        return e;
-    };
-    edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
-    somenteLeitura(edtCodigo);
-    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    edtCodigo = adicionarCodigo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
     edtProduto = adicionarCampo(
         QStringLiteral("Produto"), QStringLiteral("edtProduto"), tabela[QStringLiteral("PRODUTO")], true);
     edtQuantidade = adicionarCampo(QStringLiteral("Quantidade"), QStringLiteral("edtQuantidade"));
     edtQuantidade->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), edtQuantidade));
-    edtValorDeCusto = moeda(QStringLiteral("Valor de custo"), "edtValorDeCusto");
-    edtValorDeVenda = moeda(QStringLiteral("Valor de venda"), "edtValorDeVenda");
+    edtValorDeCusto = adicionarMoeda(QStringLiteral("Valor de custo"), QStringLiteral("edtValorDeCusto"));
+    edtValorDeVenda = adicionarMoeda(QStringLiteral("Valor de venda"), QStringLiteral("edtValorDeVenda"));
     edtObservacao = adicionarCampo(
         QStringLiteral("Observação"), QStringLiteral("edtObservacao"), tabela[QStringLiteral("OBS")], true);
 
@@ -55,12 +47,8 @@ void TFormCadastroMateriaisEscolares::preencherCampos()
 {
     DataSet &ds = FEntityMateriais->dados();
     const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
-    auto texto = [&ds, linha](const QString &coluna) {
-        return linha ? ds.fieldByName(coluna).asString() : QString();
-    };
-    auto dinheiro = [&ds, linha](const QString &coluna) {
-        return linha ? ds.fieldByName(coluna).asMoney() : Money();
-    };
+    auto texto = [&ds, linha](const QString &coluna) { return linha ? ds.fieldByName(coluna).asString() : QString(); };
+    auto dinheiro = [&ds, linha](const QString &coluna) { return linha ? ds.fieldByName(coluna).asMoney() : Money(); };
     edtCodigo->setText(texto(Tab::MATERIAIS_ESCOLARES::ID));
     edtProduto->setText(texto(Tab::MATERIAIS_ESCOLARES::PRODUTO));
     edtQuantidade->setText(texto(Tab::MATERIAIS_ESCOLARES::QUANTIDADE));

@@ -5,6 +5,7 @@
 #include "Colunas.h"
 #include "DataSet.h"
 #include "Database.h"
+#include "Edit.Moeda.h"
 #include "GridModel.h"
 #include "Relatorio.h"
 #include "Sinais.h"
@@ -196,6 +197,22 @@ QLabel *TFormModeloBaseCadastros::adicionarControle(const QString &rotulo, QWidg
     m_campos->addWidget(label, linha, 0);
     m_campos->addWidget(controle, linha, 1);
     return label;
+}
+
+QLineEdit *TFormModeloBaseCadastros::adicionarCodigo(const QString &rotulo, const QString &nome)
+{
+    QLineEdit *codigo = adicionarCampo(rotulo, nome);
+    somenteLeitura(codigo);
+    codigo->setFocusPolicy(Qt::ClickFocus);
+    return codigo;
+}
+
+TEditMoeda *TFormModeloBaseCadastros::adicionarMoeda(const QString &rotulo, const QString &nome)
+{
+    auto *e = new TEditMoeda;
+    e->setObjectName(nome);
+    adicionarControle(rotulo, e);
+    return e;
 }
 
 void TFormModeloBaseCadastros::maiusculas(QLineEdit *edit) { Colunas::emMaiusculas(edit); }

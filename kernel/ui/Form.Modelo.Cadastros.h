@@ -11,6 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class TEditMoeda;
 class iOperacoesCadastro;
 namespace Colunas {
 struct Coluna;
@@ -68,6 +69,11 @@ protected:
     // Adds any other control (combo box, picture group) under a label,
     // which it returns.
     QLabel *adicionarControle(const QString &rotulo, QWidget *controle);
+    // The row's code, which the database gives: shown, never typed in, and
+    // reached by a click only (Tab passes it by).
+    QLineEdit *adicionarCodigo(const QString &rotulo, const QString &nome);
+    // A currency edit under a label.
+    TEditMoeda *adicionarMoeda(const QString &rotulo, const QString &nome);
     // An edit the user never types in (the code the database gives): it
     // stays read-only while the others are edited.
     static void somenteLeitura(QLineEdit *edit);
