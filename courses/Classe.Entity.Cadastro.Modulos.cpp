@@ -1,11 +1,11 @@
 #include "Classe.Entity.Cadastro.Modulos.h"
 #include "Colunas.Montar.h"
+#include "Numero.Decimal.h"
 #include "Recusa.h"
 #include "Database.h"
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
 #include <QLineEdit>
-#include <QRegularExpression>
 
 namespace {
 // A setter's refusal: focus the control, show the text once the running
@@ -41,21 +41,10 @@ std::shared_ptr<iCadastroModulos> TClasseEntityCadastroModuloas::New()
 
 bool TClasseEntityCadastroModuloas::lerNumero(const QString &texto, double *valor)
 {
-    static const QRegularExpression numero(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    const QString t = texto.trimmed();
-    if (!numero.match(t).hasMatch())
-        return false;
-    bool ok = false;
-    const double v = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (ok && valor)
-        *valor = v;
-    return ok;
+    return Decimal::ler(texto, valor);
 }
 
-QString TClasseEntityCadastroModuloas::textoNumero(double valor)
-{
-    return QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
+QString TClasseEntityCadastroModuloas::textoNumero(double valor) { return Decimal::texto(valor); }
 
 iCadastroModulos &TClasseEntityCadastroModuloas::getID(int value)
 {

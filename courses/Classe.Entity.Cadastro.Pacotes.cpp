@@ -2,7 +2,7 @@
 #include "Colunas.Montar.h"
 #include "Colunas.Banco.h"
 #include "Recusa.h"
-#include "Classe.Entity.Cadastro.Modulos.h"
+#include "Numero.Decimal.h"
 #include "Database.h"
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
@@ -100,7 +100,7 @@ iCadastroPacote &TClasseEntityCadastroPacotes::getDURACAO_HORAS(QLineEdit *value
     if (texto.isEmpty())
         return definir(QStringLiteral("DURACAO_HORAS"), 0.0);
     double horas = 0;
-    if (!TClasseEntityCadastroModuloas::lerNumero(texto, &horas) || horas < 0)
+    if (!Decimal::ler(texto, &horas) || horas < 0)
         Recusa::erro(QStringLiteral("Você precisa informar um valor valido para o campo \"Duraçao em horas\""), value);
     return definir(QStringLiteral("DURACAO_HORAS"), horas);
 }

@@ -1,5 +1,4 @@
 #include "Form.Cadastro.Modulos.h"
-#include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Cadastro.Modulos.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "DataSet.h"
@@ -14,8 +13,6 @@
 
 namespace {
 void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
-
-const char *const ColunasPesquisa[] = {"ID", "MODULO"};
 } // namespace
 
 TFormCadastroModulos::TFormCadastroModulos(QWidget *parent) : TFormModeloBaseCadastros(parent)
@@ -23,37 +20,27 @@ TFormCadastroModulos::TFormCadastroModulos(QWidget *parent) : TFormModeloBaseCad
     setObjectName(QStringLiteral("FormCadastroModulos"));
     setWindowTitle(QStringLiteral("Disciplinas ou modulos"));
     const Colunas::Tabela &tabela = TClasseEntityCadastroModuloas::colunas();
-    auto moeda = [this](const QString &rotulo, const char *nome) {
-        auto *e = new TEditMoeda;
-        e->setObjectName(QString::fromLatin1(nome));
-        adicionarControle(rotulo, e);
-        return e;
-    };
-    edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
-    somenteLeitura(edtCodigo);
-    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    edtCodigo = adicionarCodigo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
     edtModulo =
         adicionarCampo(QStringLiteral("Modulo"), QStringLiteral("edtModulo"), tabela[QStringLiteral("MODULO")], true);
     edtDuracaoMeses =
         adicionarCampo(QStringLiteral("Duração média em meses (Somente números)"), QStringLiteral("edtDuracaoMeses"));
     edtDuracaoHoras =
         adicionarCampo(QStringLiteral("Duração média em horas (Somente números)"), QStringLiteral("edtDuracaoHoras"));
-    edtValorAVista = moeda(QStringLiteral("Valor do modulo a vista"), "edtValorAVista");
-    edtValorComDesconto = moeda(QStringLiteral("Valor do modulo com desconto"), "edtValorComDesconto");
-    edtValorParcelado = moeda(QStringLiteral("Valor do modulo parcelado (Total)"), "edtValorParcelado");
+    edtValorAVista = adicionarMoeda(QStringLiteral("Valor do modulo a vista"), QStringLiteral("edtValorAVista"));
+    edtValorComDesconto =
+        adicionarMoeda(QStringLiteral("Valor do modulo com desconto"), QStringLiteral("edtValorComDesconto"));
+    edtValorParcelado =
+        adicionarMoeda(QStringLiteral("Valor do modulo parcelado (Total)"), QStringLiteral("edtValorParcelado"));
     edtObservacoes = adicionarCampo(
         QStringLiteral("Observação"), QStringLiteral("edtObservacoes"), tabela[QStringLiteral("OBS")], true);
-    edtValorPorParcela = moeda(QStringLiteral("Valor por parcela"), "edtValorPorParcela");
+    edtValorPorParcela = adicionarMoeda(QStringLiteral("Valor por parcela"), QStringLiteral("edtValorPorParcela"));
     edtValorParcelado->installEventFilter(this);
 
     definirPrimeiroCampo(edtModulo);
+    listarTudoSemPesquisa();
     definirPesquisa(
         {{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Modulo"), QStringLiteral("MODULO")}});
-    conectar(cbPesquisar, &QComboBox::currentIndexChanged, this, [this](int item) {
-        if (item >= 0 && item < 2)
-            CaixaPesquisa::limitar(
-                SearchBox2, TClasseEntityCadastroModuloas::colunas()[QString::fromLatin1(ColunasPesquisa[item])]);
-    });
     cbPesquisar->setCurrentIndex(1);
     definirImpressao(QStringLiteral("modulos"), QStringLiteral("frxDB_Modulos"));
 
@@ -62,14 +49,6 @@ TFormCadastroModulos::TFormCadastroModulos(QWidget *parent) : TFormModeloBaseCad
 }
 
 TFormCadastroModulos::~TFormCadastroModulos() = default;
-
-void TFormCadastroModulos::FormShow()
-{
-    TFormModeloBaseCadastros::FormShow();
-    // Every module: the prefix search of "%" matches all.
-    FEntityModulos->getCampo(QStringLiteral("id")).getValor(QStringLiteral("%")).sqlPesquisa();
-    FEntityModulos->listarGrid(DataSource1);
-}
 
 void TFormCadastroModulos::preencherCampos()
 {
@@ -146,14 +125,6 @@ void TFormCadastroModulos::sbExcluirClick()
 {
     const QString modulo = codigoENome();
     excluirRegistro([&] { registrarEvento(QStringLiteral("Excluiu o Modulo / Curso: ") + modulo); });
-}
-
-void TFormCadastroModulos::pesquisar()
-{
-    const int item = cbPesquisar->currentIndex();
-    const QString campo = item >= 0 && item < 2 ? QString::fromLatin1(ColunasPesquisa[item]) : QString();
-    const QString valor = SearchBox2->text().isEmpty() ? QStringLiteral("%") : SearchBox2->text();
-    FEntityModulos->getCampo(campo).getValor(valor).sqlPesquisa().listarGrid(DataSource1);
 }
 
 bool TFormCadastroModulos::eventFilter(QObject *watched, QEvent *event)

@@ -19,13 +19,11 @@ public:
     TEditMoeda *edtValorAVista, *edtValorComDesconto, *edtValorParcelado, *edtValorPorParcela;
 
 protected:
-    void FormShow() override;
     void preencherCampos() override;
     void gravarRegistro() override;
     void sbNovoClick() override;
     void sbEditarClick() override;
     void sbExcluirClick() override;
-    void pesquisar() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -2,15 +2,16 @@
 #include "Classe.Registros.Vinculados.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
+#include "Colunas.Montar.h"
 #include "Database.h"
 #include "Datas.h"
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
+#include "Numero.Decimal.h"
 #include "Recusa.h"
 #include <QComboBox>
 #include "Edit.Data.h"
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QUuid>
 
 namespace {
@@ -32,11 +33,8 @@ int inteiro(const QString &texto)
 // A real number as typed here: one decimal comma (or point), no grouping.
 double real(const QString &texto)
 {
-    static const QRegularExpression numero(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    const QString t = texto.trimmed();
-    bool ok = numero.match(t).hasMatch();
-    const double valor = ok ? QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) : 0.0;
-    if (!ok)
+    double valor = 0;
+    if (!Decimal::ler(texto, &valor))
         throw Exception(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(texto));
     return valor;
 }
@@ -45,48 +43,43 @@ double real(const QString &texto)
 
 const Colunas::Tabela &TClasseEntityCadastroMatricula::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, int tamanho = 0, const char *rotulo = "") {
-        return Colunas::Coluna{
-            .nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho, .rotulo = QString::fromUtf8(rotulo)};
-    };
-    auto oculta = [](const char *nome, FieldType tipo, int tamanho = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho, .visivel = false};
-    };
+    using Colunas::coluna;
+    using Colunas::oculta;
     const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date, M = FieldType::Money;
     // In the order a save writes them: the dates last. Columns without a
     // label keep their name in the grid.
     static const Colunas::Tabela tabela(QStringLiteral("MATRICULA"),
         {
-            coluna("ID", I, 0, "Código"),
+            coluna("ID", I, "Código"),
             oculta("ID_ALUNO", I),
             oculta("NOME_ALUNO", T, 100),
-            coluna("TIPO_MATRICULA", T, 100, "Tipo de matricula"),
+            coluna("TIPO_MATRICULA", T, "Tipo de matricula", 100),
             oculta("ID_PACOTE", I),
-            coluna("PACOTE", T, 100, "Pacote"),
-            coluna("VALOR_TOTAL_PACOTE", M, 0, "Valor total do pacote"),
-            coluna("VALOR_TOTAL_PACOTE_DESCONTO", M, 0, "Vlr do pacote com desconto"),
-            coluna("VALOR_TOTAL_PARCELADO", M, 0, "Valor da parcela"),
-            coluna("VALOR_POR_PARCELA", M, 0, "valor parcela com desconto"),
-            coluna("QUANTIDADE_PARCELAS", I, 0, "Quantidade de parcelas"),
-            coluna("DURACAO_MEDIA_CURSO", FieldType::Float, 0, "Duração média do curso"),
-            coluna("SITAUCAO_MATRICULA", T, 20, "Situação da matricula"),
+            coluna("PACOTE", T, "Pacote", 100),
+            coluna("VALOR_TOTAL_PACOTE", M, "Valor total do pacote"),
+            coluna("VALOR_TOTAL_PACOTE_DESCONTO", M, "Vlr do pacote com desconto"),
+            coluna("VALOR_TOTAL_PARCELADO", M, "Valor da parcela"),
+            coluna("VALOR_POR_PARCELA", M, "valor parcela com desconto"),
+            coluna("QUANTIDADE_PARCELAS", I, "Quantidade de parcelas"),
+            coluna("DURACAO_MEDIA_CURSO", FieldType::Float, "Duração média do curso"),
+            coluna("SITAUCAO_MATRICULA", T, "Situação da matricula", 20),
             oculta("ID_CONSULTOR", I),
-            coluna("CONSULTOR", T, 100, "Consultor"),
-            coluna("NUMERO_CONTRATO", T, 40, "Número do contrato"),
-            coluna("PEDIDO_CERTIFICADO", T, 100, "Pedido de certificado"),
-            coluna("NUMERO_CERTIFICADO", T, 100, "Número do certificado"),
+            coluna("CONSULTOR", T, "Consultor", 100),
+            coluna("NUMERO_CONTRATO", T, "Número do contrato", 40),
+            coluna("PEDIDO_CERTIFICADO", T, "Pedido de certificado", 100),
+            coluna("NUMERO_CERTIFICADO", T, "Número do certificado", 100),
             oculta("ID_FUNCIONARIO", I),
             oculta("NOME_FUNCIONARIO", T, 100),
-            coluna("OBS", T, 1000, "Observação"),
-            coluna("VALOR_MATRICULA", M),
-            coluna("QTDE_DIAS_SEMANA", I),
-            coluna("QTDE_HORAS_SEMANA", I),
-            coluna("CARNE_ENTREGUE", T, 3, "Carnê entregue"),
-            coluna("DATA_MATRICULA", D, 0, "Data de matricula"),
-            coluna("DATA_INICIO_CURSO", D, 0, "Data de início"),
-            coluna("DATA_TERMINO_CURSO", D, 0, "Previsão de término"),
-            coluna("VENCIMENTO_A_PARTIR", D, 0, "Vencimento a partir de"),
-            coluna("DATA_VENCIMENTO_MATRICULA", D),
+            coluna("OBS", T, "Observação", 1000),
+            coluna("VALOR_MATRICULA", M, ""),
+            coluna("QTDE_DIAS_SEMANA", I, ""),
+            coluna("QTDE_HORAS_SEMANA", I, ""),
+            coluna("CARNE_ENTREGUE", T, "Carnê entregue", 3),
+            coluna("DATA_MATRICULA", D, "Data de matricula"),
+            coluna("DATA_INICIO_CURSO", D, "Data de início"),
+            coluna("DATA_TERMINO_CURSO", D, "Previsão de término"),
+            coluna("VENCIMENTO_A_PARTIR", D, "Vencimento a partir de"),
+            coluna("DATA_VENCIMENTO_MATRICULA", D, ""),
         });
     return tabela;
 }

@@ -1,4 +1,5 @@
 #include "Classe.Pesquisar.Aluno.h"
+#include "Colunas.Montar.h"
 #include "Colunas.h"
 #include "Classe.Entity.Cadastro.h"
 #include "DataSet.h"
@@ -17,24 +18,18 @@ constexpr int kPrimeiraTela = 100;
 
 const Colunas::Tabela &TEntityPesquisarAluno::tabela()
 {
-    auto coluna = [](const char *nome, FieldType tipo, int tamanho, const char *rotulo, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
+    using Colunas::coluna;
     const FieldType T = FieldType::String, I = FieldType::Integer;
     static const Colunas::Tabela t(QStringLiteral("V_ALUNO_MATR_RESP3"),
         {
-            coluna("ID", I, 0, "Código"),
-            coluna("MATRICULA", I, 0, "Matrícula"),
-            coluna("NOME_ALUNO", T, 100, "Aluno", 30),
-            coluna("CPF_ALUNO", T, 20, "CPF do aluno"),
-            coluna("ID_RESPONSAVEL", I, 0, "Cód. Resp"),
-            coluna("NOME_RESPONSAVEL", T, 100, "Responsável", 30),
-            coluna("CPF_RESPONSAVEL", T, 20, "CPF do responsável"),
-            coluna("SITUACAO_MATRICULA", T, 20, "Situação"),
+            coluna("ID", I, "Código"),
+            coluna("MATRICULA", I, "Matrícula"),
+            coluna("NOME_ALUNO", T, "Aluno", 100, 30),
+            coluna("CPF_ALUNO", T, "CPF do aluno", 20),
+            coluna("ID_RESPONSAVEL", I, "Cód. Resp"),
+            coluna("NOME_RESPONSAVEL", T, "Responsável", 100, 30),
+            coluna("CPF_RESPONSAVEL", T, "CPF do responsável", 20),
+            coluna("SITUACAO_MATRICULA", T, "Situação", 20),
         },
         {QStringLiteral("ID"), QStringLiteral("NOME_ALUNO"), QStringLiteral("MATRICULA"),
             QStringLiteral("SITUACAO_MATRICULA"), QStringLiteral("NOME_RESPONSAVEL")});

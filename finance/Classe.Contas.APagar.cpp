@@ -1,5 +1,7 @@
 #include "Classe.Contas.APagar.h"
 #include "Colunas.Banco.h"
+#include "Colunas.Montar.h"
+#include "Numero.Decimal.h"
 #include "Recusa.h"
 #include "Clock.h"
 #include "Database.h"
@@ -9,7 +11,6 @@
 #include "UClasse.DiasMeses.h"
 #include <QComboBox>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 namespace {
 
@@ -28,34 +29,26 @@ QVariant dinheiro(Money valor) { return QVariant::fromValue(valor); }
 
 const Colunas::Tabela &TClasseEntityContasAPagar::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, int tamanho, const char *rotulo, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
-    auto oculta = [](const char *nome, FieldType tipo, int tamanho = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho, .visivel = false};
-    };
+    using Colunas::coluna;
+    using Colunas::oculta;
     const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date, M = FieldType::Money;
     static const Colunas::Tabela tabela(QStringLiteral("CONTAS_A_PAGAR"),
         {
-            coluna("ID", I, 0, "Código"),
-            coluna("CONTA", T, 200, "Conta", 30),
-            coluna("DATA_CADASTRO", D, 0, "Data de Cadastro"),
-            coluna("VENCIMENTO", D, 0, "Vencimento"),
-            coluna("VALOR", M, 0, "Valor"),
-            coluna("JUROS", FieldType::Float, 0, "Juros"),
-            coluna("MULTA", M, 0, "Multa"),
-            coluna("DESCONTO", M, 0, "Desconto"),
-            coluna("ACRESCIMO", M, 0, "Acréscimo"),
-            coluna("VALOR_TOTAL", M, 0, "Valor total"),
-            coluna("SITUACAO", T, 3, "Situação"),
-            coluna("DATA_PAGAMENTO", D, 0, "Data de pagamento"),
+            coluna("ID", I, "Código"),
+            coluna("CONTA", T, "Conta", 200, 30),
+            coluna("DATA_CADASTRO", D, "Data de Cadastro"),
+            coluna("VENCIMENTO", D, "Vencimento"),
+            coluna("VALOR", M, "Valor"),
+            coluna("JUROS", FieldType::Float, "Juros"),
+            coluna("MULTA", M, "Multa"),
+            coluna("DESCONTO", M, "Desconto"),
+            coluna("ACRESCIMO", M, "Acréscimo"),
+            coluna("VALOR_TOTAL", M, "Valor total"),
+            coluna("SITUACAO", T, "Situação", 3),
+            coluna("DATA_PAGAMENTO", D, "Data de pagamento"),
             oculta("ID_FUNCIONARIO", I),
             oculta("NOME_FUNCIONARIO", T, 100),
-            coluna("OBS", T, 500, "Observação", 50),
+            coluna("OBS", T, "Observação", 500, 50),
         },
         {QStringLiteral("ID"), QStringLiteral("CONTA"), QStringLiteral("VALOR_TOTAL"), QStringLiteral("VENCIMENTO"),
             QStringLiteral("SITUACAO"), QStringLiteral("DATA_PAGAMENTO")});
@@ -69,18 +62,7 @@ std::shared_ptr<iContasAPagar> TClasseEntityContasAPagar::New()
     return std::make_shared<TClasseEntityContasAPagar>();
 }
 
-bool TClasseEntityContasAPagar::lerJuros(const QString &texto, double *juros)
-{
-    static const QRegularExpression numero(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    const QString t = texto.trimmed();
-    if (!numero.match(t).hasMatch())
-        return false;
-    bool ok = false;
-    const double v = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (ok && juros)
-        *juros = v;
-    return ok;
-}
+bool TClasseEntityContasAPagar::lerJuros(const QString &texto, double *juros) { return Decimal::ler(texto, juros); }
 
 QList<QDate> TClasseEntityContasAPagar::vencimentos(const QDate &primeiro, int quantidade)
 {

@@ -1,5 +1,6 @@
 #include "Classe.Controle.Caixa.h"
 #include "Colunas.Banco.h"
+#include "Colunas.Montar.h"
 #include "Sessao.h"
 #include "Database.h"
 #include "Classe.Entity.Cadastro.h"
@@ -126,29 +127,26 @@ QTime semMilissegundos(const QTime &t) { return t.isValid() ? QTime(t.hour(), t.
 
 const Colunas::Tabela &TClasseEntityContrleCaixa::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, int tamanho = 0, const char *rotulo = "") {
-        return Colunas::Coluna{
-            .nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho, .rotulo = QString::fromUtf8(rotulo)};
-    };
+    using Colunas::coluna;
     const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date, H = FieldType::Time,
                     M = FieldType::Money;
     // Labels as the cash windows show the desk.
     static const Colunas::Tabela tabela(QStringLiteral("CONTROLE_CAIXA"),
         {
-            coluna("ID", I, 0, "Código"),
-            coluna("DATA_ABERTURA", D, 0, "Data"),
-            coluna("HORA_ABERTURA", H, 0, "Hora"),
-            coluna("ID_FUNCIONARIO_ABERTURA", I),
-            coluna("FUNCIONARIO_ABERTURA", T, 100, "Funcionário"),
-            coluna("VALOR_CAIXA", M, 0, "Valor em caixa"),
-            coluna("VALOR_INFORMADO", M, 0, "Valor informado"),
-            coluna("SITUACAO", T, 10, "Situação"),
-            coluna("OBS", T, 500, "Observação"),
-            coluna("DATA_ENCERRAMENTO", D, 0, "Data encerramento"),
-            coluna("HORA_ENCERRAMETO", H, 0, "Hora encerramento"),
-            coluna("ID_FUNCIONARIO_ENCERRAMENTO", I),
-            coluna("FUNCIONARIO_ENCERRAMENTO", T, 100, "Funcionário"),
-            coluna("VALOR_CAIXA_ENCERRAMENTO", M, 0, "Valor de encerramento"),
+            coluna("ID", I, "Código"),
+            coluna("DATA_ABERTURA", D, "Data"),
+            coluna("HORA_ABERTURA", H, "Hora"),
+            coluna("ID_FUNCIONARIO_ABERTURA", I, ""),
+            coluna("FUNCIONARIO_ABERTURA", T, "Funcionário", 100),
+            coluna("VALOR_CAIXA", M, "Valor em caixa"),
+            coluna("VALOR_INFORMADO", M, "Valor informado"),
+            coluna("SITUACAO", T, "Situação", 10),
+            coluna("OBS", T, "Observação", 500),
+            coluna("DATA_ENCERRAMENTO", D, "Data encerramento"),
+            coluna("HORA_ENCERRAMETO", H, "Hora encerramento"),
+            coluna("ID_FUNCIONARIO_ENCERRAMENTO", I, ""),
+            coluna("FUNCIONARIO_ENCERRAMENTO", T, "Funcionário", 100),
+            coluna("VALOR_CAIXA_ENCERRAMENTO", M, "Valor de encerramento"),
         });
     return tabela;
 }

@@ -1,11 +1,11 @@
 #include "Classe.Entity.Cadastro.Config.Mensalidades.h"
 #include "Colunas.Banco.h"
+#include "Numero.Decimal.h"
 #include "Recusa.h"
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
 #include "Pix.Codigo.h"
 #include <QLineEdit>
-#include <QRegularExpression>
 
 const Colunas::Tabela &TClasseEntityCadastroConfMensalidade::colunas()
 {
@@ -44,21 +44,10 @@ std::shared_ptr<iCadastroConfigurarMensalidades> TClasseEntityCadastroConfMensal
 
 bool TClasseEntityCadastroConfMensalidade::lerTaxa(const QString &texto, double *taxa)
 {
-    static const QRegularExpression numero(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    const QString t = texto.trimmed();
-    if (!numero.match(t).hasMatch())
-        return false;
-    bool ok = false;
-    const double v = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (ok && taxa)
-        *taxa = v;
-    return ok;
+    return Decimal::ler(texto, taxa);
 }
 
-QString TClasseEntityCadastroConfMensalidade::textoTaxa(double taxa)
-{
-    return QString::number(taxa, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
+QString TClasseEntityCadastroConfMensalidade::textoTaxa(double taxa) { return Decimal::texto(taxa); }
 
 iCadastroConfigurarMensalidades &TClasseEntityCadastroConfMensalidade::getID(QLineEdit *) { return *this; }
 

@@ -1,5 +1,6 @@
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
 #include "Colunas.Banco.h"
+#include "Colunas.Montar.h"
 #include "Recusa.h"
 #include "Clock.h"
 #include "Database.h"
@@ -7,13 +8,12 @@
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
 #include "Factory.h"
-#include "Firebird.h"
 #include "GridModel.h"
 #include "Interfaces.Routes.h"
+#include "Serie.Parcelas.h"
 #include "Sessao.h"
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPointer>
 
 namespace {
 
@@ -43,44 +43,32 @@ Money comoDinheiro(const QVariant &v)
 
 const Colunas::Tabela &TClasseEntityMensalidadeMatriculas::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, int tamanho = 0, const char *rotulo = "", int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
-    auto oculta = [](const char *nome, FieldType tipo, int tamanho = 0, const char *campo = "") {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .visivel = false,
-            .campo = QString::fromUtf8(campo)};
-    };
+    using Colunas::coluna;
+    using Colunas::oculta;
     const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date, M = FieldType::Money;
     // The instalment lists' columns (the payment windows also show the student).
     static const Colunas::Tabela tabela(QStringLiteral("MENSALIDADES"),
         {
-            coluna("ID", I, 0, "Parcela"),
+            coluna("ID", I, "Parcela"),
             oculta("ID_ALUNO", I),
             oculta("NOME_ALUNO", T, 150),
-            coluna("ID_MATRICULA", I, 0, "Matricula"),
-            coluna("QUANTIDADE_PARCELAS", I, 0, "Qtde de parcelas"),
-            coluna("VALOR_PARCELA", M, 0, "Valor da parcela"),
-            coluna("NUMERO_PARCELA", I, 0, "Parcelas"),
-            coluna("DATA_VENCIMENTO", D, 0, "Vencimento"),
-            coluna("JUROS", M, 0, "Juros"),
-            coluna("MULTA", M, 0, "Multa"),
-            coluna("DESCONTO", M, 0, "Desconto"),
-            coluna("ACRESCIMO", M, 0, "Acréscimo"),
+            coluna("ID_MATRICULA", I, "Matricula"),
+            coluna("QUANTIDADE_PARCELAS", I, "Qtde de parcelas"),
+            coluna("VALOR_PARCELA", M, "Valor da parcela"),
+            coluna("NUMERO_PARCELA", I, "Parcelas"),
+            coluna("DATA_VENCIMENTO", D, "Vencimento"),
+            coluna("JUROS", M, "Juros"),
+            coluna("MULTA", M, "Multa"),
+            coluna("DESCONTO", M, "Desconto"),
+            coluna("ACRESCIMO", M, "Acréscimo"),
             oculta("MOTIVO_DESCONTO", T, 200, "Motivo do desconto"),
             oculta("MOTIVO_ACRESCIMO", T, 200, "Motivo do acréscimo"),
-            coluna("VALOR_PAGO", M, 0, "Valor pago"),
-            coluna("DATA_PAGAMENTO", D, 0, "Data de pagamento"),
-            coluna("HORARIO", FieldType::Time, 0, "Horário"),
-            coluna("FORMA_PAGAMENTO", T, 100, "Forma de pagamento"),
-            coluna("PAGAMENTO_FEITO_POR", T, 150, "Pagamento feito por"),
-            coluna("SITUACAO", T, 20, "Situação"),
+            coluna("VALOR_PAGO", M, "Valor pago"),
+            coluna("DATA_PAGAMENTO", D, "Data de pagamento"),
+            coluna("HORARIO", FieldType::Time, "Horário"),
+            coluna("FORMA_PAGAMENTO", T, "Forma de pagamento", 100),
+            coluna("PAGAMENTO_FEITO_POR", T, "Pagamento feito por", 150),
+            coluna("SITUACAO", T, "Situação", 20),
             oculta("ID_FUNCIONARIO", I),
             oculta("NOME_FUNCIONARIO", T, 100),
             {.nome = QStringLiteral("OBS"),
@@ -93,11 +81,24 @@ const Colunas::Tabela &TClasseEntityMensalidadeMatriculas::colunas()
     return tabela;
 }
 
-TClasseEntityMensalidadeMatriculas::TClasseEntityMensalidadeMatriculas()
-    : TEntidadeCadastro(colunas(), Cadastro::SemLista{})
+QList<Colunas::Vista::Item> TClasseEntityMensalidadeMatriculas::colunasPagamento()
 {
-    FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
-    FExporta = false;
+    return {
+        {.coluna = QStringLiteral("JUROS"), .rotulo = QStringLiteral("Juros")},
+        {.coluna = QStringLiteral("MULTA"), .rotulo = QStringLiteral("Multa")},
+        {.coluna = QStringLiteral("DESCONTO"), .rotulo = QStringLiteral("Desconto")},
+        {.coluna = QStringLiteral("ACRESCIMO"), .rotulo = QStringLiteral("Acréscimo")},
+        {.coluna = QStringLiteral("MOTIVO_DESCONTO"), .rotulo = QStringLiteral("Motivo desconto"), .largura = 20},
+        {.coluna = QStringLiteral("MOTIVO_ACRESCIMO"), .rotulo = QStringLiteral("Motivo acréscimo"), .largura = 20},
+        {.coluna = QStringLiteral("VALOR_PAGO"), .rotulo = QStringLiteral("Valor pago")},
+        {.coluna = QStringLiteral("DATA_PAGAMENTO"), .rotulo = QStringLiteral("Data de pagamento")},
+        {.coluna = QStringLiteral("HORARIO"), .rotulo = QStringLiteral("Horário")},
+    };
+}
+
+TClasseEntityMensalidadeMatriculas::TClasseEntityMensalidadeMatriculas()
+    : TClasseEntityMensalidadeMatriculas(Cadastro::SemLista{})
+{
     // The paid instalments in the order they were written, read as they
     // come along the key: through the status index every paid instalment of
     // the school's years would be collected before the first row (most
@@ -380,6 +381,29 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getOBS(const QSt
 
 // ------------------------------------------------------------ writing
 
+void TClasseEntityMensalidadeMatriculas::escreverParcela(
+    DataSet &ds, int quantidade, int numero, const QDate &vencimento)
+{
+    escrever(ds, QStringLiteral("ID_ALUNO"), FID_ALUNO);
+    escrever(ds, QStringLiteral("NOME_ALUNO"), FNOME_ALUNO);
+    escrever(ds, QStringLiteral("ID_MATRICULA"), FID_MATRICULA);
+    escrever(ds, QStringLiteral("QUANTIDADE_PARCELAS"), quantidade);
+    escrever(ds, QStringLiteral("VALOR_PARCELA"), QVariant::fromValue(FVALOR_PARCELA));
+    escrever(ds, QStringLiteral("NUMERO_PARCELA"), numero);
+    escrever(ds, QStringLiteral("DATA_VENCIMENTO"), vencimento);
+}
+
+void TClasseEntityMensalidadeMatriculas::escreverCobranca(DataSet &ds)
+{
+    escrever(ds, QStringLiteral("JUROS"), QVariant::fromValue(FJUROS));
+    escrever(ds, QStringLiteral("MULTA"), QVariant::fromValue(FMULTA));
+    escrever(ds, QStringLiteral("DESCONTO"), QVariant::fromValue(FDESCONTO));
+    escrever(ds, QStringLiteral("ACRESCIMO"), QVariant::fromValue(FACRESCIMO));
+    escrever(ds, QStringLiteral("MOTIVO_DESCONTO"), FMOTIVO_DESCONTO);
+    escrever(ds, QStringLiteral("MOTIVO_ACRESCIMO"), FMOTIVO_ACRESCIMO);
+    escrever(ds, QStringLiteral("VALOR_PAGO"), QVariant::fromValue(FVALOR_PAGO));
+}
+
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::gravar()
 {
     SqlDataSet &ds = dados();
@@ -388,20 +412,8 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::gravar()
         if (ds.state() == DataSet::State::Insert)
             ds.fieldByName(Tab::MENSALIDADES::ID).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
         // Every column but the id and the time of payment, from the values set.
-        escrever(ds, QStringLiteral("ID_ALUNO"), FID_ALUNO);
-        escrever(ds, QStringLiteral("NOME_ALUNO"), FNOME_ALUNO);
-        escrever(ds, QStringLiteral("ID_MATRICULA"), FID_MATRICULA);
-        escrever(ds, QStringLiteral("QUANTIDADE_PARCELAS"), FQUANTIDADE_PARCELAS);
-        escrever(ds, QStringLiteral("VALOR_PARCELA"), QVariant::fromValue(FVALOR_PARCELA));
-        escrever(ds, QStringLiteral("NUMERO_PARCELA"), FNUMERO_PARCELA);
-        escrever(ds, QStringLiteral("DATA_VENCIMENTO"), FDATA_VENCIMENTO);
-        escrever(ds, QStringLiteral("JUROS"), QVariant::fromValue(FJUROS));
-        escrever(ds, QStringLiteral("MULTA"), QVariant::fromValue(FMULTA));
-        escrever(ds, QStringLiteral("DESCONTO"), QVariant::fromValue(FDESCONTO));
-        escrever(ds, QStringLiteral("ACRESCIMO"), QVariant::fromValue(FACRESCIMO));
-        escrever(ds, QStringLiteral("MOTIVO_DESCONTO"), FMOTIVO_DESCONTO);
-        escrever(ds, QStringLiteral("MOTIVO_ACRESCIMO"), FMOTIVO_ACRESCIMO);
-        escrever(ds, QStringLiteral("VALOR_PAGO"), QVariant::fromValue(FVALOR_PAGO));
+        escreverParcela(ds, FQUANTIDADE_PARCELAS, FNUMERO_PARCELA, FDATA_VENCIMENTO);
+        escreverCobranca(ds);
         escrever(ds, QStringLiteral("DATA_PAGAMENTO"), FDATA_PAGAMENTO);
         escrever(ds, QStringLiteral("FORMA_PAGAMENTO"), FFORMA_PAGAMENTO);
         escrever(ds, QStringLiteral("PAGAMENTO_FEITO_POR"), FPAGAMENTO_FEITO_POR);
@@ -446,41 +458,17 @@ void TClasseEntityMensalidadeMatriculas::excluir()
 
 void TClasseEntityMensalidadeMatriculas::escreverSerie(int quantidade, int numeroAntes, int total, const QString &falha)
 {
-    SqlDataSet &ds = dados();
-    try {
-        // The series is one operation, the caller's when it runs in one (the
-        // enrolment save): every instalment of it is kept, or none.
-        Database::Transaction operacao;
-        // Undone rows go back to being typed; a series has no one to retype
-        // them, so the list is left browsing (registered first: runs last).
-        Database::Transaction::onRollback([lista = QPointer<SqlDataSet>(&ds)] {
-            if (lista)
-                lista->cancel();
-        });
-        QDate vencimento = FDATA_VENCIMENTO;
-        for (int k = 1; k <= quantidade; ++k) {
-            ds.append();
+    // The series is one operation, the caller's when it runs in one (the
+    // enrolment save).
+    SerieParcelas::gravar(
+        dados(), quantidade, FDATA_VENCIMENTO,
+        [&](DataSet &ds, int k, const QDate &vencimento) {
             ds.fieldByName(Tab::MENSALIDADES::ID).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
-            escrever(ds, QStringLiteral("ID_ALUNO"), FID_ALUNO);
-            escrever(ds, QStringLiteral("NOME_ALUNO"), FNOME_ALUNO);
-            escrever(ds, QStringLiteral("ID_MATRICULA"), FID_MATRICULA);
-            escrever(ds, QStringLiteral("QUANTIDADE_PARCELAS"), total);
-            escrever(ds, QStringLiteral("VALOR_PARCELA"), QVariant::fromValue(FVALOR_PARCELA));
-            escrever(ds, QStringLiteral("NUMERO_PARCELA"), numeroAntes + k);
-            escrever(ds, QStringLiteral("DATA_VENCIMENTO"), vencimento);
+            escreverParcela(ds, total, numeroAntes + k, vencimento);
             escrever(ds, QStringLiteral("SITUACAO"), SituacaoParcela::aberta());
             escrever(ds, QStringLiteral("OBS"), FOBS);
-            // One calendar month on from the previous due date, not from the
-            // first: a day a month lacks becomes that month's last day and
-            // stays so (31/01, 28/02, 28/03 ...).
-            vencimento = vencimento.addMonths(1);
-            ds.post();
-        }
-        operacao.commit();
-    } catch (const Exception &e) {
-        Cadastro::relatarFalha(falha, e);
-        Abort();
-    }
+        },
+        falha);
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::gerarParcelas()
@@ -516,17 +504,8 @@ void TClasseEntityMensalidadeMatriculas::conferirParcela(SqlDataSet &ds, const Q
 {
     if (!ds.active() || ds.recNo() == 0 || lido(ds, "SITUACAO").toString() != situacao)
         throw Exception(kNenhumaParcela);
-    // The row stays locked until the operation ends: a second desk paying
-    // it now waits, then finds it changed. Money is taken once.
     const QVariantHash id{{QStringLiteral("id"), lido(ds, "ID")}};
-    QVariant guardada;
-    try {
-        guardada = SqlDataSet::scalar(QStringLiteral("select SITUACAO from MENSALIDADES where ID = :id with lock"), id);
-    } catch (const EDatabaseError &e) {
-        if (Fb::conflito(e))
-            throw EConcorrencia();
-        throw;
-    }
+    const QVariant guardada = SerieParcelas::situacaoTravada(QStringLiteral("MENSALIDADES"), lido(ds, "ID"));
     if (guardada.isNull() || guardada.toString() != situacao)
         throw EConcorrencia();
     // The charges the window shows were worked out on the amount it read.
@@ -548,13 +527,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::quitarParcela()
         if (ds.state() != DataSet::State::Edit)
             throw Exception(kNenhumaParcela);
         conferirParcela(ds, SituacaoParcela::aberta(), true);
-        escrever(ds, QStringLiteral("JUROS"), QVariant::fromValue(FJUROS));
-        escrever(ds, QStringLiteral("MULTA"), QVariant::fromValue(FMULTA));
-        escrever(ds, QStringLiteral("DESCONTO"), QVariant::fromValue(FDESCONTO));
-        escrever(ds, QStringLiteral("ACRESCIMO"), QVariant::fromValue(FACRESCIMO));
-        escrever(ds, QStringLiteral("MOTIVO_DESCONTO"), FMOTIVO_DESCONTO);
-        escrever(ds, QStringLiteral("MOTIVO_ACRESCIMO"), FMOTIVO_ACRESCIMO);
-        escrever(ds, QStringLiteral("VALOR_PAGO"), QVariant::fromValue(FVALOR_PAGO));
+        escreverCobranca(ds);
         // Paid with no date given: paid today.
         escrever(ds, QStringLiteral("DATA_PAGAMENTO"),
             ZeroDate::isNoDate(FDATA_PAGAMENTO) ? Clock::today() : FDATA_PAGAMENTO);

@@ -17,6 +17,9 @@ public:
     ~TClasseEntityMensalidadeMatriculas() override;
     static std::shared_ptr<iCadastroMatriculaParcelas> New();
     static const Colunas::Tabela &colunas();
+    // The charges and the payment up to its time, as the lists of paid
+    // instalments label them.
+    static QList<Colunas::Vista::Item> colunasPagamento();
 
     iCadastroMatriculaParcelas &gravar() override;
     iCadastroMatriculaParcelas &listarGridQuitar(GridModel *dataSource) override;
@@ -84,6 +87,10 @@ private:
     void escreverSerie(int quantidade, int numeroAntes, int total, const QString &falha);
     void escrever(DataSet &ds, const QString &coluna, const QVariant &valor);
     void carimbar(DataSet &ds);
+    // The instalment's own columns: whose, which of how many, how much, when due.
+    void escreverParcela(DataSet &ds, int quantidade, int numero, const QDate &vencimento);
+    // What was charged on top or taken off, and what was paid.
+    void escreverCobranca(DataSet &ds);
     // Refuses (EConcorrencia) unless the current row is still stored in the
     // state the list read and the operation needs, locking it for the
     // running operation; with comValor, also at the amount read.

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Mensagem.Carne.h"
+#include "Colunas.Montar.h"
 #include "Recusa.h"
 #include "Database.h"
 #include "Dialogs.h"
@@ -6,15 +7,7 @@
 
 const Colunas::Tabela &TClasseMensagemCarne::colunas()
 {
-    static const Colunas::Tabela tabela(QStringLiteral("MENSAGEM_CARNE"),
-        {
-            {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Código")},
-            {.nome = QStringLiteral("MENSAGEM"),
-                .tipo = FieldType::String,
-                .tamanho = 255,
-                .rotulo = QStringLiteral("Mensagem"),
-                .largura = 50},
-        });
+    static const Colunas::Tabela tabela(QStringLiteral("MENSAGEM_CARNE"), Colunas::mensagemUnica(255));
     return tabela;
 }
 

@@ -6,12 +6,13 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "GridModel.h"
+#include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
 #include "Interface.Mensalidades.h"
 
 const Colunas::Vista &TEntityReimpressaoReciboMensalidade::colunas()
 {
     static const Colunas::Vista tabela(QStringLiteral("reimpressaoRecibos"), QStringLiteral("MENSALIDADES"),
-        {
+        QList<Colunas::Vista::Item>{
             {.coluna = QStringLiteral("ID"), .rotulo = QStringLiteral("Nº Parcela")},
             {.coluna = QStringLiteral("ID_ALUNO"), .rotulo = QStringLiteral("Cód. Aluno")},
             {.coluna = QStringLiteral("NOME_ALUNO"), .rotulo = QStringLiteral("Nome do aluno"), .largura = 30},
@@ -20,22 +21,15 @@ const Colunas::Vista &TEntityReimpressaoReciboMensalidade::colunas()
             {.coluna = QStringLiteral("VALOR_PARCELA"), .rotulo = QStringLiteral("Valor da parcela")},
             {.coluna = QStringLiteral("NUMERO_PARCELA"), .rotulo = QStringLiteral("Número da parcela")},
             {.coluna = QStringLiteral("DATA_VENCIMENTO"), .rotulo = QStringLiteral("Data de vencimento")},
-            {.coluna = QStringLiteral("JUROS"), .rotulo = QStringLiteral("Juros")},
-            {.coluna = QStringLiteral("MULTA"), .rotulo = QStringLiteral("Multa")},
-            {.coluna = QStringLiteral("DESCONTO"), .rotulo = QStringLiteral("Desconto")},
-            {.coluna = QStringLiteral("ACRESCIMO"), .rotulo = QStringLiteral("Acréscimo")},
-            {.coluna = QStringLiteral("MOTIVO_DESCONTO"), .rotulo = QStringLiteral("Motivo desconto"), .largura = 20},
-            {.coluna = QStringLiteral("MOTIVO_ACRESCIMO"), .rotulo = QStringLiteral("Motivo acréscimo"), .largura = 20},
-            {.coluna = QStringLiteral("VALOR_PAGO"), .rotulo = QStringLiteral("Valor pago")},
-            {.coluna = QStringLiteral("DATA_PAGAMENTO"), .rotulo = QStringLiteral("Data de pagamento")},
-            {.coluna = QStringLiteral("HORARIO"), .rotulo = QStringLiteral("Horário")},
-            {.coluna = QStringLiteral("FORMA_PAGAMENTO"), .rotulo = QStringLiteral("Forma de pagamento")},
-            {.coluna = QStringLiteral("PAGAMENTO_FEITO_POR"), .visivel = false},
-            {.coluna = QStringLiteral("SITUACAO"), .rotulo = QStringLiteral("Pago")},
-            {.coluna = QStringLiteral("ID_FUNCIONARIO"), .rotulo = QStringLiteral("Cód. Funcionário")},
-            {.coluna = QStringLiteral("NOME_FUNCIONARIO"), .rotulo = QStringLiteral("Funcionário"), .largura = 30},
-            {.coluna = QStringLiteral("OBS"), .rotulo = QStringLiteral("Observação"), .largura = 50},
-        });
+        } + TClasseEntityMensalidadeMatriculas::colunasPagamento()
+            + QList<Colunas::Vista::Item>{
+                {.coluna = QStringLiteral("FORMA_PAGAMENTO"), .rotulo = QStringLiteral("Forma de pagamento")},
+                {.coluna = QStringLiteral("PAGAMENTO_FEITO_POR"), .visivel = false},
+                {.coluna = QStringLiteral("SITUACAO"), .rotulo = QStringLiteral("Pago")},
+                {.coluna = QStringLiteral("ID_FUNCIONARIO"), .rotulo = QStringLiteral("Cód. Funcionário")},
+                {.coluna = QStringLiteral("NOME_FUNCIONARIO"), .rotulo = QStringLiteral("Funcionário"), .largura = 30},
+                {.coluna = QStringLiteral("OBS"), .rotulo = QStringLiteral("Observação"), .largura = 50},
+            });
     return tabela;
 }
 

@@ -1,4 +1,5 @@
 #include "Classe.Previsao.Recebimento.h"
+#include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
 #include "Clock.h"
 #include "Colunas.h"
 #include "Form.Caixa.Comum.h"
@@ -78,16 +79,7 @@ const Colunas::Vista &TClasseEntityPrevisaoRecebimento::colunasAbertas()
 const Colunas::Vista &TClasseEntityPrevisaoRecebimento::colunasPagas()
 {
     static const Colunas::Vista tabela(QStringLiteral("previsaoPagas"), QStringLiteral("MENSALIDADES"),
-        parcela() + QList<Colunas::Vista::Item>{
-            {.coluna = QStringLiteral("JUROS"), .rotulo = QStringLiteral("Juros")},
-            {.coluna = QStringLiteral("MULTA"), .rotulo = QStringLiteral("Multa")},
-            {.coluna = QStringLiteral("DESCONTO"), .rotulo = QStringLiteral("Desconto")},
-            {.coluna = QStringLiteral("ACRESCIMO"), .rotulo = QStringLiteral("Acréscimo")},
-            {.coluna = QStringLiteral("MOTIVO_DESCONTO"), .rotulo = QStringLiteral("Motivo desconto"), .largura = 20},
-            {.coluna = QStringLiteral("MOTIVO_ACRESCIMO"), .rotulo = QStringLiteral("Motivo acréscimo"), .largura = 20},
-            {.coluna = QStringLiteral("VALOR_PAGO"), .rotulo = QStringLiteral("Valor pago")},
-            {.coluna = QStringLiteral("DATA_PAGAMENTO"), .rotulo = QStringLiteral("Data de pagamento")},
-            {.coluna = QStringLiteral("HORARIO"), .rotulo = QStringLiteral("Horário")},
+        parcela() + TClasseEntityMensalidadeMatriculas::colunasPagamento() + QList<Colunas::Vista::Item>{
             {.coluna = QStringLiteral("FORMA_PAGAMENTO"),
                 .rotulo = QStringLiteral("Forma de pagamento"),
                 .largura = 20},

@@ -1,4 +1,5 @@
 #include "Classe.Saida.Valores.h"
+#include "Colunas.Montar.h"
 #include "Recusa.h"
 #include "Datas.h"
 #include "Dialogs.h"
@@ -7,26 +8,20 @@
 
 const Colunas::Tabela &TClasseEntitySaidasValores::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, int tamanho, const char *rotulo, int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
+    using Colunas::coluna;
     const FieldType T = FieldType::String, I = FieldType::Integer;
     static const Colunas::Tabela tabela(QStringLiteral("SAIDA_VALORES"),
         {
-            coluna("ID", I, 0, "Código"),
+            coluna("ID", I, "Código"),
             {.nome = QStringLiteral("ID_TIPO"), .tipo = I, .visivel = false},
             {.nome = QStringLiteral("TIPO"), .tipo = T, .tamanho = 100, .largura = 20, .visivel = false},
-            coluna("VALOR", FieldType::Money, 0, "Valor"),
-            coluna("MOTIVO", T, 200, "Motivo", 30),
-            coluna("DATA", FieldType::Date, 0, "Data"),
-            coluna("HORA", FieldType::Time, 0, "Hora"),
-            coluna("ID_FUNCIONARIO", I, 0, "Cód. Funcionário"),
-            coluna("NOME_FUNCIONARIO", T, 100, "Funcionário", 30),
-            coluna("OBS", T, 500, "Observação", 50),
+            coluna("VALOR", FieldType::Money, "Valor"),
+            coluna("MOTIVO", T, "Motivo", 200, 30),
+            coluna("DATA", FieldType::Date, "Data"),
+            coluna("HORA", FieldType::Time, "Hora"),
+            coluna("ID_FUNCIONARIO", I, "Cód. Funcionário"),
+            coluna("NOME_FUNCIONARIO", T, "Funcionário", 100, 30),
+            coluna("OBS", T, "Observação", 500, 50),
         },
         {QStringLiteral("ID"), QStringLiteral("VALOR"), QStringLiteral("MOTIVO"), QStringLiteral("DATA"),
             QStringLiteral("HORA")});

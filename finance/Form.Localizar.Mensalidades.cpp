@@ -1,5 +1,5 @@
 #include "Form.Localizar.Mensalidades.h"
-#include "Caixa.Pesquisa.h"
+#include "Pesquisa.Por.Campo.h"
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
 #include "Colunas.Banco.h"
 #include "Colunas.h"
@@ -18,9 +18,9 @@
 
 namespace {
 // The search items, in order, and the column each searches.
-const QList<QPair<QString, QString>> &itens()
+const PesquisaPorCampo::Itens &itens()
 {
-    static const QList<QPair<QString, QString>> i{{QStringLiteral("Parcela"), QStringLiteral("ID")},
+    static const PesquisaPorCampo::Itens i{{QStringLiteral("Parcela"), QStringLiteral("ID")},
         {QStringLiteral("Código do aluno"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("Matricula"), QStringLiteral("ID_MATRICULA")},
         {QStringLiteral("Nome do aluno"), QStringLiteral("NOME_ALUNO")}};
@@ -38,8 +38,7 @@ TFormLocalizarMensalidade::TFormLocalizarMensalidade(QWidget *parent) : TFormMod
     auto *pesquisa = new QHBoxLayout;
     cbPesquisar = new QComboBox(corpo());
     cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
-    for (const auto &[item, coluna] : itens())
-        cbPesquisar->addItem(item, coluna);
+    PesquisaPorCampo::preencher(cbPesquisar, itens());
     SearchBox1 = new QLineEdit(corpo());
     SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
     SearchBox1->setToolTip(QStringLiteral("Digite o que deseja buscar"));
@@ -88,11 +87,7 @@ void TFormLocalizarMensalidade::FormShow()
 
 void TFormLocalizarMensalidade::limitarPesquisa()
 {
-    const QString coluna = cbPesquisar->currentData().toString();
-    if (coluna.isEmpty())
-        CaixaPesquisa::liberar(SearchBox1);
-    else
-        CaixaPesquisa::limitar(SearchBox1, TClasseEntityMensalidadeMatriculas::colunas()[coluna]);
+    PesquisaPorCampo::limitar(cbPesquisar, SearchBox1, TClasseEntityMensalidadeMatriculas::colunas());
 }
 
 void TFormLocalizarMensalidade::listar()
@@ -125,7 +120,7 @@ void TFormLocalizarMensalidade::pesquisar()
     const QString texto = SearchBox1->text();
     if (texto.isEmpty())
         return;
-    FEntity->getCampo(cbPesquisar->currentData().toString()).getValor(texto).sqlPesquisa();
+    FEntity->getCampo(PesquisaPorCampo::coluna(cbPesquisar)).getValor(texto).sqlPesquisa();
     listar();
 }
 

@@ -3,7 +3,7 @@
 #include "Operacoes.Mensalidades.h"
 #include "Sessao.h"
 #include "Avisos.h"
-#include "Caixa.Pesquisa.h"
+#include "Pesquisa.Por.Campo.h"
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
 #include "Classe.Nivel.Acesso.Funcionarios.h"
 #include "Colunas.h"
@@ -32,9 +32,9 @@
 
 namespace {
 // The search items, in order, and the column each searches.
-const QList<QPair<QString, QString>> &itens()
+const PesquisaPorCampo::Itens &itens()
 {
-    static const QList<QPair<QString, QString>> i{{QStringLiteral("Parcela"), QStringLiteral("ID")},
+    static const PesquisaPorCampo::Itens i{{QStringLiteral("Parcela"), QStringLiteral("ID")},
         {QStringLiteral("Código do Aluno"), QStringLiteral("ID_ALUNO")},
         {QStringLiteral("Matricula"), QStringLiteral("ID_MATRICULA")},
         {QStringLiteral("Nome do Aluno"), QStringLiteral("NOME_ALUNO")}};
@@ -53,8 +53,7 @@ TFormPagarMensalidade::TFormPagarMensalidade(QWidget *parent) : TFormModeloBase(
     auto *lblCampo = new QLabel(QStringLiteral("Por qual campo deseja pesquisar?"), corpo());
     cbPesquisar = new QComboBox(corpo());
     cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
-    for (const auto &[item, coluna] : itens())
-        cbPesquisar->addItem(item, coluna);
+    PesquisaPorCampo::preencher(cbPesquisar, itens());
     cbPesquisar->setCurrentText(QStringLiteral("Matricula"));
     lblCampo->setBuddy(cbPesquisar);
     auto *lblTexto = new QLabel(QStringLiteral("Digite o que deseja pesquisar"), corpo());
@@ -175,16 +174,12 @@ void TFormPagarMensalidade::botoes(bool quitar, bool estornar, bool cancelar)
 
 void TFormPagarMensalidade::limitarPesquisa()
 {
-    const QString coluna = cbPesquisar->currentData().toString();
-    if (coluna.isEmpty())
-        CaixaPesquisa::liberar(SearchBox1);
-    else
-        CaixaPesquisa::limitar(SearchBox1, TClasseEntityMensalidadeMatriculas::colunas()[coluna]);
+    PesquisaPorCampo::limitar(cbPesquisar, SearchBox1, TClasseEntityMensalidadeMatriculas::colunas());
 }
 
 void TFormPagarMensalidade::pesquisar()
 {
-    const QString coluna = cbPesquisar->currentData().toString();
+    const QString coluna = PesquisaPorCampo::coluna(cbPesquisar);
     FEntity->getCampo(coluna).getValor(SearchBox1->text());
     // An instalment is found by its own number exactly; the others by their start.
     if (coluna == QLatin1String("ID"))

@@ -5,10 +5,10 @@
 #include "Edit.Moeda.h"
 #include "FieldType.h"
 #include "Limites.h"
+#include "Numero.Decimal.h"
 #include "Recusa.h"
 #include <QComboBox>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 namespace {
 
@@ -89,21 +89,10 @@ std::shared_ptr<iCadastroProdutos> TClasseEntityCadastroProdutos::New()
 
 bool TClasseEntityCadastroProdutos::lerMargem(const QString &texto, double *valor)
 {
-    static const QRegularExpression numero(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    const QString t = texto.trimmed();
-    if (!numero.match(t).hasMatch())
-        return false;
-    bool ok = false;
-    const double v = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (ok && valor)
-        *valor = v;
-    return ok;
+    return Decimal::ler(texto, valor);
 }
 
-QString TClasseEntityCadastroProdutos::textoMargem(double valor)
-{
-    return QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
+QString TClasseEntityCadastroProdutos::textoMargem(double valor) { return Decimal::texto(valor); }
 
 iCadastroProdutos &TClasseEntityCadastroProdutos::texto(const QString &coluna, QLineEdit *controle)
 {

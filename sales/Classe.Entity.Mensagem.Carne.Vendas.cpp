@@ -1,18 +1,11 @@
 #include "Classe.Entity.Mensagem.Carne.Vendas.h"
+#include "Colunas.Montar.h"
 #include "FieldType.h"
 #include "Recusa.h"
 
 const Colunas::Tabela &TEntityMensagemCarneVendas::colunas()
 {
-    static const Colunas::Tabela tabela(QStringLiteral("MENSGEM_CARNE_VENDAS"),
-        {
-            {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Código")},
-            {.nome = QStringLiteral("MENSAGEM"),
-                .tipo = FieldType::String,
-                .tamanho = 255,
-                .rotulo = QStringLiteral("Mensagem"),
-                .largura = 50},
-        });
+    static const Colunas::Tabela tabela(QStringLiteral("MENSGEM_CARNE_VENDAS"), Colunas::mensagemUnica(255));
     return tabela;
 }
 

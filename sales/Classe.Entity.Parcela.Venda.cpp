@@ -6,11 +6,10 @@
 #include "Dialogs.h"
 #include "Factory.h"
 #include "FieldType.h"
-#include "Firebird.h"
 #include "Interface.Controle.Caixa.h"
 #include "Recusa.h"
+#include "Serie.Parcelas.h"
 #include "Sessao.h"
-#include <QPointer>
 
 namespace {
 const QString kAReceber = QStringLiteral("A receber");
@@ -221,36 +220,17 @@ iParcelaVendas &TEntityParcelaVenda::gravar()
 
 void TEntityParcelaVenda::escreverSerie(int quantidade, int numeroAntes, int total, const QString &falha)
 {
-    SqlDataSet &ds = dados();
-    try {
-        // The series is one operation, the caller's when it runs in one (the
-        // finishing of a sale): every instalment of it is kept, or none.
-        Database::Transaction operacao;
-        // Undone rows go back to being typed; a series has no one to retype
-        // them, so the list is left browsing.
-        Database::Transaction::onRollback([lista = QPointer<SqlDataSet>(&ds)] {
-            if (lista)
-                lista->cancel();
-        });
-        QDate vencimento = F.vencimento;
-        for (int k = 1; k <= quantidade; ++k) {
-            ds.append();
+    // The series is one operation, the caller's when it runs in one (the
+    // finishing of a sale).
+    SerieParcelas::gravar(
+        dados(), quantidade, F.vencimento,
+        [&](DataSet &ds, int k, const QDate &vencimento) {
             ds.fieldByName(Tab::PARCELAS_VENDAS::ID).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
             escreverLinha(ds, total, numeroAntes + k, vencimento);
             if (k == quantidade && F.valorUltima)
                 colunas().escrever(ds, QStringLiteral("VALOR_PARCELA"), comoValor(*F.valorUltima));
-            ds.post();
-            // A calendar month on from the previous due date, not from the
-            // first: a day a month lacks becomes its last day and stays so
-            // (31/01, 28/02, 28/03).
-            if (!ZeroDate::isNoDate(vencimento))
-                vencimento = vencimento.addMonths(1);
-        }
-        operacao.commit();
-    } catch (const Exception &e) {
-        Cadastro::relatarFalha(falha, e);
-        Abort();
-    }
+        },
+        falha);
 }
 
 iParcelaVendas &TEntityParcelaVenda::gerarParcelas()
@@ -280,17 +260,8 @@ void TEntityParcelaVenda::conferirParcela(SqlDataSet &ds, const QString &situaca
     ds.cancel();
     if (ds.fieldByName(Tab::PARCELAS_VENDAS::SITUACAO).asString() != situacao)
         throw EParcelaAlterada();
-    // Locked until the operation ends: a second desk acting on it now
-    // waits, then finds it changed. Money is taken once.
-    QVariant guardada;
-    try {
-        guardada = SqlDataSet::scalar(QStringLiteral("select SITUACAO from PARCELAS_VENDAS where ID = :id with lock"),
-            {{QStringLiteral("id"), ds.fieldByName(Tab::PARCELAS_VENDAS::ID).asInteger()}});
-    } catch (const EDatabaseError &e) {
-        if (Fb::conflito(e))
-            throw EConcorrencia();
-        throw;
-    }
+    const QVariant guardada = SerieParcelas::situacaoTravada(
+        QStringLiteral("PARCELAS_VENDAS"), ds.fieldByName(Tab::PARCELAS_VENDAS::ID).asInteger());
     if (guardada.isNull() || guardada.toString() != situacao)
         throw EParcelaAlterada();
 }

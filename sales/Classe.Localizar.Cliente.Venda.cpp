@@ -1,4 +1,5 @@
 #include "Classe.Localizar.Cliente.Venda.h"
+#include "Classe.Localizar.Alunos.h"
 #include "Colunas.Banco.h"
 #include "Colunas.h"
 #include "DataSet.h"
@@ -57,16 +58,7 @@ iLocalizarClienteVendas &TEntityLocalizarClienteVenda::pesquisar()
         FQuery->sqlPesquisar(FTabela);
         return *this;
     }
-    // By enrolment the view would read every student first: the same rows
-    // from the enrolments, their key's index, each student by its own key
-    // (the "+ 0" keeps the engine from walking the students instead).
-    QVariantHash params;
-    const QString condicao = TclasseQuery::condicaoPrefixo(FTabela, FCampo, FValor, params);
-    FQuery->abrirSql(QStringLiteral("select * from (select A.ID, A.NOME, A.CPF, A.RG, M.ID as MATRICULAS, "
-                                    "M.SITAUCAO_MATRICULA, M.ID_PACOTE from MATRICULA M "
-                                    "join CADASTRO_ALUNO A on A.ID = M.ID_ALUNO + 0) V where ")
-            + condicao,
-        FTabela, params);
+    TEntityPesquisarAlunos::abrirPorMatricula(*FQuery, FValor);
     return *this;
 }
 

@@ -12,8 +12,6 @@
 
 namespace {
 void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
-
-const char *const ColunasPesquisa[] = {"ID", "PRODUTO"};
 } // namespace
 
 TFormCadastroMateriaisEscolares::TFormCadastroMateriaisEscolares(QWidget *parent) : TFormModeloBaseCadastros(parent)
@@ -21,26 +19,19 @@ TFormCadastroMateriaisEscolares::TFormCadastroMateriaisEscolares(QWidget *parent
     setObjectName(QStringLiteral("FormCadastroMateriaisEscolares"));
     setWindowTitle(QStringLiteral("Materiais escolares"));
     const Colunas::Vista &tabela = TClasseEntityCadastroMateriais::vista();
-    auto moeda = [this](const QString &rotulo, const char *nome) {
-        auto *e = new TEditMoeda;
-        e->setObjectName(QString::fromLatin1(nome));
-        adicionarControle(rotulo, e);
-        return e;
-    };
-    edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
-    somenteLeitura(edtCodigo);
-    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    edtCodigo = adicionarCodigo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
     edtProduto = adicionarCampo(
         QStringLiteral("Produto"), QStringLiteral("edtProduto"), tabela[QStringLiteral("PRODUTO")], true);
     edtQuantidade = adicionarCampo(QStringLiteral("Quantidade"), QStringLiteral("edtQuantidade"));
     edtQuantidade->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), edtQuantidade));
-    edtValorDeCusto = moeda(QStringLiteral("Valor de custo"), "edtValorDeCusto");
-    edtValorDeVenda = moeda(QStringLiteral("Valor de venda"), "edtValorDeVenda");
+    edtValorDeCusto = adicionarMoeda(QStringLiteral("Valor de custo"), QStringLiteral("edtValorDeCusto"));
+    edtValorDeVenda = adicionarMoeda(QStringLiteral("Valor de venda"), QStringLiteral("edtValorDeVenda"));
     edtObservacao = adicionarCampo(
         QStringLiteral("Observação"), QStringLiteral("edtObservacao"), tabela[QStringLiteral("OBS")], true);
 
     definirPrimeiroCampo(edtProduto);
+    listarTudoSemPesquisa();
     definirPesquisa(
         {{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Produto"), QStringLiteral("PRODUTO")}});
     cbPesquisar->setCurrentIndex(1);
@@ -52,24 +43,12 @@ TFormCadastroMateriaisEscolares::TFormCadastroMateriaisEscolares(QWidget *parent
 
 TFormCadastroMateriaisEscolares::~TFormCadastroMateriaisEscolares() = default;
 
-void TFormCadastroMateriaisEscolares::FormShow()
-{
-    TFormModeloBaseCadastros::FormShow();
-    // Every material: the prefix search of "%" matches all.
-    FEntityMateriais->getCampo(QStringLiteral("id")).getValor(QStringLiteral("%")).sqlPesquisa();
-    FEntityMateriais->listarGrid(DataSource1);
-}
-
 void TFormCadastroMateriaisEscolares::preencherCampos()
 {
     DataSet &ds = FEntityMateriais->dados();
     const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
-    auto texto = [&ds, linha](const QString &coluna) {
-        return linha ? ds.fieldByName(coluna).asString() : QString();
-    };
-    auto dinheiro = [&ds, linha](const QString &coluna) {
-        return linha ? ds.fieldByName(coluna).asMoney() : Money();
-    };
+    auto texto = [&ds, linha](const QString &coluna) { return linha ? ds.fieldByName(coluna).asString() : QString(); };
+    auto dinheiro = [&ds, linha](const QString &coluna) { return linha ? ds.fieldByName(coluna).asMoney() : Money(); };
     edtCodigo->setText(texto(Tab::MATERIAIS_ESCOLARES::ID));
     edtProduto->setText(texto(Tab::MATERIAIS_ESCOLARES::PRODUTO));
     edtQuantidade->setText(texto(Tab::MATERIAIS_ESCOLARES::QUANTIDADE));
@@ -113,12 +92,4 @@ void TFormCadastroMateriaisEscolares::sbExcluirClick()
 {
     const QString material = codigoENome();
     excluirRegistro([&] { registrarEvento(QStringLiteral("Excluiu o material: ") + material); });
-}
-
-void TFormCadastroMateriaisEscolares::pesquisar()
-{
-    const int item = cbPesquisar->currentIndex();
-    const QString campo = item >= 0 && item < 2 ? QString::fromLatin1(ColunasPesquisa[item]) : QString();
-    const QString valor = SearchBox2->text().isEmpty() ? QStringLiteral("%") : SearchBox2->text();
-    FEntityMateriais->getCampo(campo).getValor(valor).sqlPesquisa().listarGrid(DataSource1);
 }

@@ -18,13 +18,11 @@ public:
     TEditMoeda *edtValorDeCusto, *edtValorDeVenda;
 
 protected:
-    void FormShow() override;
     void preencherCampos() override;
     void gravarRegistro() override;
     void sbNovoClick() override;
     void sbEditarClick() override;
     void sbExcluirClick() override;
-    void pesquisar() override;
 
 private:
     QString codigoENome() const;

@@ -3,7 +3,7 @@
 #include "Classe.Entity.Parcela.Venda.h"
 #include "Clock.h"
 #include "DataSet.h"
-#include "Caixa.Pesquisa.h"
+#include "Pesquisa.Por.Campo.h"
 #include "Edit.Data.h"
 #include "Edit.Moeda.h"
 #include "Classe.FDTable.h"
@@ -58,10 +58,10 @@ TFormParcelaVendas::TFormParcelaVendas(QWidget *parent) : TFormModeloBase(parent
     cbPesquisar = new QComboBox(corpo());
     cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
     cbPesquisar->setAccessibleName(QStringLiteral("Pesquisar por"));
-    const std::pair<const char *, const char *> itens[] = {{"Parcela", "ID"}, {"cód. Venda", "ID_VENDA"},
-        {"Cód. Cliente / Aluno", "ID_CLIENTE"}, {"cliente / Aluno", "NOME_CLIENTE"}};
-    for (const auto &[item, coluna] : itens)
-        cbPesquisar->addItem(QString::fromUtf8(item), QString::fromLatin1(coluna));
+    PesquisaPorCampo::preencher(cbPesquisar,
+        {{QStringLiteral("Parcela"), QStringLiteral("ID")}, {QStringLiteral("cód. Venda"), QStringLiteral("ID_VENDA")},
+            {QStringLiteral("Cód. Cliente / Aluno"), QStringLiteral("ID_CLIENTE")},
+            {QStringLiteral("cliente / Aluno"), QStringLiteral("NOME_CLIENTE")}});
     cbPesquisar->setCurrentIndex(0);
     SearchBox1 = new QLineEdit(corpo());
     SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
@@ -69,7 +69,7 @@ TFormParcelaVendas::TFormParcelaVendas(QWidget *parent) : TFormModeloBase(parent
     SearchBox1->setAccessibleName(QStringLiteral("Digite a informação que deseja localizar"));
     // The box takes what the column searched holds, again when the choice changes.
     auto limitarPesquisa = [this] {
-        CaixaPesquisa::limitar(SearchBox1, TEntityParcelaVenda::colunas()[cbPesquisar->currentData().toString()]);
+        PesquisaPorCampo::limitar(cbPesquisar, SearchBox1, TEntityParcelaVenda::colunas());
     };
     limitarPesquisa();
     connect(cbPesquisar, &QComboBox::currentIndexChanged, this, limitarPesquisa);
@@ -160,7 +160,7 @@ void TFormParcelaVendas::pesquisar()
     const QString texto = SearchBox1->text();
     if (texto.isEmpty())
         return;
-    FEntity->getCampo(cbPesquisar->currentData().toString()).getValor(texto.toUpper()).sqlPesquisa();
+    FEntity->getCampo(PesquisaPorCampo::coluna(cbPesquisar)).getValor(texto.toUpper()).sqlPesquisa();
     FEntity->listarGrid(DataSource1);
     semLinhaEscolhida();
 }

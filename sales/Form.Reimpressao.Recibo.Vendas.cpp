@@ -1,5 +1,5 @@
 #include "Form.Reimpressao.Recibo.Vendas.h"
-#include "Caixa.Pesquisa.h"
+#include "Pesquisa.Por.Campo.h"
 #include "Classe.Entity.Reimpressao.Recibo.Vendas.h"
 #include "Colunas.h"
 #include "Controles.h"
@@ -28,11 +28,11 @@ TFormReimpressaoReciboVendas::TFormReimpressaoReciboVendas(QWidget *parent) : TF
     cbPesquisar = new QComboBox(corpo());
     cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
     cbPesquisar->setToolTip(QStringLiteral("Selecione o campo"));
-    // The items, in order, and the column each searches.
-    const std::pair<const char *, const char *> itens[] = {
-        {"Cód. Venda", "ID"}, {"Cód. Aluno", "ID_CLIENTE_ALUNO"}, {"Cliente / Aluno", "ALUNO_CLIENTE"}, {"CPF", "CPF"}};
-    for (const auto &[item, coluna] : itens)
-        cbPesquisar->addItem(QString::fromUtf8(item), QString::fromLatin1(coluna));
+    PesquisaPorCampo::preencher(cbPesquisar,
+        {{QStringLiteral("Cód. Venda"), QStringLiteral("ID")},
+            {QStringLiteral("Cód. Aluno"), QStringLiteral("ID_CLIENTE_ALUNO")},
+            {QStringLiteral("Cliente / Aluno"), QStringLiteral("ALUNO_CLIENTE")},
+            {QStringLiteral("CPF"), QStringLiteral("CPF")}});
     cbPesquisar->setCurrentIndex(0);
     SearchBox1 = new QLineEdit(corpo());
     SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
@@ -111,8 +111,7 @@ void TFormReimpressaoReciboVendas::FormShow()
 
 void TFormReimpressaoReciboVendas::limitarPesquisa()
 {
-    CaixaPesquisa::limitar(
-        SearchBox1, TEntityReimpressaoReciboVendas::colunas()[cbPesquisar->currentData().toString()]);
+    PesquisaPorCampo::limitar(cbPesquisar, SearchBox1, TEntityReimpressaoReciboVendas::colunas().tabela());
 }
 
 int TFormReimpressaoReciboVendas::vendaAtual() const
@@ -127,7 +126,7 @@ void TFormReimpressaoReciboVendas::pesquisar()
 {
     if (SearchBox1->text().isEmpty())
         return;
-    FEntity->getCampo(cbPesquisar->currentData().toString())
+    FEntity->getCampo(PesquisaPorCampo::coluna(cbPesquisar))
         .getValor(SearchBox1->text())
         .pesquisar()
         .listarGrid(DataSource1);

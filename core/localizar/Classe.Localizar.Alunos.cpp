@@ -29,21 +29,28 @@ TEntityPesquisarAlunos::TEntityPesquisarAlunos() : TLocalizar(definicao()) { }
 
 iLocalizarAluno &TEntityPesquisarAlunos::sqlPesquisa()
 {
+    // The view walks the students, through the index of the column searched
+    // (code, name or CPF).
     if (FCampo != QLatin1String("MATRICULAS"))
         return TLocalizar::sqlPesquisa();
-    // The view walks the students, through the index of the column searched
-    // (code, name or CPF). By enrolment it would read every student first:
-    // the same rows from the enrolments, their key's index, each student by
-    // its own key (the "+ 0" keeps the engine from walking the students
-    // instead when the tables have no statistics yet).
-    QVariantHash params;
-    const QString condicao = TclasseQuery::condicaoPrefixo(FTabela, FCampo, FValor, params);
-    FQuery->abrirSql(QStringLiteral("select * from (select A.ID, A.NOME, A.CPF, A.RG, M.ID as MATRICULAS, "
-                                    "M.SITAUCAO_MATRICULA, M.ID_PACOTE from MATRICULA M "
-                                    "join CADASTRO_ALUNO A on A.ID = M.ID_ALUNO + 0) V where ")
-            + condicao,
-        FTabela, params);
+    abrirPorMatricula(*FQuery, FValor);
     return *this;
+}
+
+void TEntityPesquisarAlunos::abrirPorMatricula(iQueryFireDac &query, const QString &valor)
+{
+    // By enrolment the view would read every student first: the same rows
+    // from the enrolments, their key's index, each student by its own key
+    // (the "+ 0" keeps the engine from walking the students instead when the
+    // tables have no statistics yet).
+    const QString tabela = QStringLiteral("VISUALIZAR_ALUNOS_MATRIC_001");
+    QVariantHash params;
+    const QString condicao = TclasseQuery::condicaoPrefixo(tabela, QStringLiteral("MATRICULAS"), valor, params);
+    query.abrirSql(QStringLiteral("select * from (select A.ID, A.NOME, A.CPF, A.RG, M.ID as MATRICULAS, "
+                                  "M.SITAUCAO_MATRICULA, M.ID_PACOTE from MATRICULA M "
+                                  "join CADASTRO_ALUNO A on A.ID = M.ID_ALUNO + 0) V where ")
+            + condicao,
+        tabela, params);
 }
 
 std::shared_ptr<iLocalizarAluno> TEntityPesquisarAlunos::New() { return std::make_shared<TEntityPesquisarAlunos>(); }

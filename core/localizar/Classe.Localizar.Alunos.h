@@ -21,4 +21,8 @@ public:
     // By code, CPF or enrolment: the view's rows read through the tables
     // that hold those keys; by name, the view itself.
     iLocalizarAluno &sqlPesquisa() override;
+    // Opens on `query` the rows of the students' view whose enrolment number
+    // begins with `valor`, read through the enrolments (the sale's customer
+    // lookup searches the same view).
+    static void abrirPorMatricula(iQueryFireDac &query, const QString &valor);
 };

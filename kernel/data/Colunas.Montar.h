@@ -16,4 +16,22 @@ inline Coluna coluna(
         .largura = largura,
         .visivel = visivel};
 }
+
+// A column the grid does not show, with the caption of the field that edits
+// it where a refusal names one.
+inline Coluna oculta(const char *nome, FieldType tipo, int tamanho = 0, const char *campo = "")
+{
+    return Coluna{.nome = QString::fromLatin1(nome),
+        .tipo = tipo,
+        .tamanho = tamanho,
+        .visivel = false,
+        .campo = QString::fromUtf8(campo)};
+}
+
+// The columns of a table that keeps one message (a payment booklet's): its
+// code and the message, as their registers list them.
+inline QList<Coluna> mensagemUnica(int tamanho)
+{
+    return {coluna("ID", FieldType::Integer, "Código"), coluna("MENSAGEM", FieldType::String, "Mensagem", tamanho, 50)};
+}
 } // namespace Colunas

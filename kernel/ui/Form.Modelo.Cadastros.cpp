@@ -5,6 +5,7 @@
 #include "Colunas.h"
 #include "DataSet.h"
 #include "Database.h"
+#include "Edit.Moeda.h"
 #include "GridModel.h"
 #include "Relatorio.h"
 #include "Sinais.h"
@@ -198,6 +199,22 @@ QLabel *TFormModeloBaseCadastros::adicionarControle(const QString &rotulo, QWidg
     return label;
 }
 
+QLineEdit *TFormModeloBaseCadastros::adicionarCodigo(const QString &rotulo, const QString &nome)
+{
+    QLineEdit *codigo = adicionarCampo(rotulo, nome);
+    somenteLeitura(codigo);
+    codigo->setFocusPolicy(Qt::ClickFocus);
+    return codigo;
+}
+
+TEditMoeda *TFormModeloBaseCadastros::adicionarMoeda(const QString &rotulo, const QString &nome)
+{
+    auto *e = new TEditMoeda;
+    e->setObjectName(nome);
+    adicionarControle(rotulo, e);
+    return e;
+}
+
 void TFormModeloBaseCadastros::maiusculas(QLineEdit *edit) { Colunas::emMaiusculas(edit); }
 
 void TFormModeloBaseCadastros::definirPesquisa(const QList<QPair<QString, QString>> &itens)
@@ -294,6 +311,11 @@ void TFormModeloBaseCadastros::FormShow()
             m_entidade->opAbrir();
         m_entidade->opListarGrid(DataSource1);
         preencherCampos();
+        // The prefix search of "%" matches every row.
+        if (m_listarTudo) {
+            m_entidade->opPesquisar(QStringLiteral("id"), QStringLiteral("%"));
+            m_entidade->opListarGrid(DataSource1);
+        }
     }
 }
 
@@ -405,9 +427,10 @@ void TFormModeloBaseCadastros::limitarPesquisa()
 void TFormModeloBaseCadastros::pesquisar()
 {
     const int item = cbPesquisar->currentIndex();
-    if (!m_entidade || item < 0 || item >= m_pesquisa.size() || SearchBox2->text().isEmpty())
+    const QString valor = SearchBox2->text().isEmpty() && m_listarTudo ? QStringLiteral("%") : SearchBox2->text();
+    if (!m_entidade || item < 0 || item >= m_pesquisa.size() || valor.isEmpty())
         return;
-    m_entidade->opPesquisar(m_pesquisa.at(item).second, SearchBox2->text());
+    m_entidade->opPesquisar(m_pesquisa.at(item).second, valor);
     m_entidade->opListarGrid(DataSource1);
 }
 

@@ -11,6 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class TEditMoeda;
 class iOperacoesCadastro;
 namespace Colunas {
 struct Coluna;
@@ -68,6 +69,11 @@ protected:
     // Adds any other control (combo box, picture group) under a label,
     // which it returns.
     QLabel *adicionarControle(const QString &rotulo, QWidget *controle);
+    // The row's code, which the database gives: shown, never typed in, and
+    // reached by a click only (Tab passes it by).
+    QLineEdit *adicionarCodigo(const QString &rotulo, const QString &nome);
+    // A currency edit under a label.
+    TEditMoeda *adicionarMoeda(const QString &rotulo, const QString &nome);
     // An edit the user never types in (the code the database gives): it
     // stays read-only while the others are edited.
     static void somenteLeitura(QLineEdit *edit);
@@ -77,6 +83,10 @@ protected:
     void definirPrimeiroCampo(QLineEdit *campo) { m_primeiroCampo = campo; }
     // Search items and the column each maps to; none hides the search.
     void definirPesquisa(const QList<QPair<QString, QString>> &itens);
+    // A window whose list holds every row: shown so when the window opens,
+    // and again when a search is run with the box empty (otherwise an empty
+    // search does nothing).
+    void listarTudoSemPesquisa() { m_listarTudo = true; }
     void ocultarExportar();
     void ocultarImprimir();
     // F2 to F6 press only a button the window shows. A window that hides
@@ -127,6 +137,7 @@ protected:
 private:
     iOperacoesCadastro *m_entidade = nullptr;
     QLineEdit *m_primeiroCampo = nullptr;
+    bool m_listarTudo = false;
     QGridLayout *m_campos;
     QList<QPair<QString, QString>> m_pesquisa;
     QList<QPushButton *> m_teclasOcultas; // hidden buttons whose key still acts

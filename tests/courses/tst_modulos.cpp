@@ -260,7 +260,7 @@ private slots:
     }
 
     // Searching by code is a prefix of the code's text; the print holds
-    // the grid's rows.
+    // the grid's rows; an empty search lists them all.
     void searchAndPrint()
     {
         TestProgramDir programa(m_banco);
@@ -287,6 +287,10 @@ private slots:
         janela.SearchBox2->setText(QStringLiteral("w"));
         QTest::keyClick(janela.SearchBox2, Qt::Key_Return);
         QCOMPARE(janela.DataSource1->rowCount(), 2); // WORD and WINDOWS, upper-cased
+        // An empty search lists every module again.
+        janela.SearchBox2->clear();
+        QTest::keyClick(janela.SearchBox2, Qt::Key_Return);
+        QCOMPARE(janela.DataSource1->rowCount(), 3);
     }
 
 private:

@@ -1,11 +1,13 @@
 // The kernel's date and phone boxes, typed into as a user types: every
 // date box of every window and every phone box of every register is one of
-// these, so what is typed here is what each window reads.
+// these, so what is typed here is what each window reads. The real numbers
+// the registers take (durations, rates, margins) are read by one reader too.
 #include "Aplicacao.h"
 #include "Controles.h"
 #include "Datas.h"
 #include "Edit.Data.h"
 #include "Edit.Telefone.h"
+#include "Numero.Decimal.h"
 #include "Errors.h"
 #include "TestSupport.h"
 #include <QApplication>
@@ -244,6 +246,41 @@ private slots:
             c->setText(m.first());
             QCOMPARE(c->text(), m.last());
         }
+    }
+    // What a register's box of a real number takes, and how it shows the
+    // number back: a decimal comma or point, no grouping, blanks around.
+    void typedDecimals_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("aceito");
+        QTest::addColumn<double>("lido");
+        QTest::addColumn<QString>("mostrado");
+        QTest::newRow("comma") << "2,5" << true << 2.5 << "2,5";
+        QTest::newRow("point") << "2.5" << true << 2.5 << "2,5";
+        QTest::newRow("whole") << "12" << true << 12.0 << "12";
+        QTest::newRow("no whole part") << ",25" << true << 0.25 << "0,25";
+        QTest::newRow("trailing comma") << "3," << true << 3.0 << "3";
+        QTest::newRow("signs") << "-1,5" << true << -1.5 << "-1,5";
+        QTest::newRow("blanks around") << " 7,75 " << true << 7.75 << "7,75";
+        QTest::newRow("grouped thousands") << "1.000,5" << false << 0.0 << "";
+        QTest::newRow("two commas") << "1,2,3" << false << 0.0 << "";
+        QTest::newRow("letters") << "abc" << false << 0.0 << "";
+        QTest::newRow("unit typed") << "2 meses" << false << 0.0 << "";
+        QTest::newRow("empty") << "" << false << 0.0 << "";
+        QTest::newRow("a comma alone") << "," << false << 0.0 << "";
+    }
+    void typedDecimals()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(bool, aceito);
+        QFETCH(double, lido);
+        QFETCH(QString, mostrado);
+        double valor = -99;
+        QCOMPARE(Decimal::ler(digitado, &valor), aceito);
+        // A refused text leaves the number as it was.
+        QCOMPARE(valor, aceito ? lido : -99.0);
+        if (aceito)
+            QCOMPARE(Decimal::texto(valor), mostrado);
     }
 };
 

@@ -444,6 +444,26 @@ private slots:
             esperado.size());
     }
 
+    // A series refused at its third row keeps none of it, and the list is
+    // left browsing with nothing of it (no row waits to be retyped).
+    void aSeriesIsWrittenWholeOrNotAtAll()
+    {
+        ScriptedDialogs dialogs;
+        TestDatabase::exec(QStringLiteral("create exception E_TERCEIRA 'Terceira parcela recusada'"));
+        TestDatabase::exec(QStringLiteral("create trigger TR_TERCEIRA for PARCELAS_VENDAS before insert as "
+                                          "begin if (new.NUMERO_PARCELAS = 3) then exception E_TERCEIRA; end"));
+        auto p = TEntityParcelaVenda::New();
+        p->getID_VENDA(40).getQUANTIDADE_PARCELAS(4).getDATA_VENCIMENTO(QDate(2025, 1, 15));
+        QVERIFY_THROWS_EXCEPTION(EAbort, p->gerarParcelas());
+        QCOMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(dialogs.shown.first().kind, Dialogs::Kind::Error);
+        QVERIFY(dialogs.lastText().startsWith(QStringLiteral("ERRO! Não foi possível gerar as parcelas. ")));
+        QVERIFY(dialogs.lastText().contains(QStringLiteral("Terceira parcela recusada")));
+        QCOMPARE(contar(QStringLiteral("select count(*) from PARCELAS_VENDAS")), 0);
+        QVERIFY(p->dados().isEmpty());
+        QCOMPARE(p->dados().state(), DataSet::State::Browse);
+    }
+
     // A count of none is refused before anything is written.
     void instalmentCountRefused()
     {
