@@ -16,4 +16,9 @@ inline Coluna coluna(
         .largura = largura,
         .visivel = visivel};
 }
+// A column the grid and the export never show (no label).
+inline Coluna oculta(const char *nome, FieldType tipo, int tamanho = 0)
+{
+    return Coluna{.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho, .visivel = false};
+}
 } // namespace Colunas
