@@ -11,11 +11,10 @@
 #include "GridModel.h"
 #include "Painel.Foto.h"
 #include "Servico.Foto.h"
-#include "Sinais.h"
 #include "Caixa.Pesquisa.h"
 #include "UClasse.UF.h"
+#include "Sinais.h"
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,7 +102,7 @@ TFormCadastroProfessores::TFormCadastroProfessores(QWidget *parent) : TFormModel
 
     conectar(sbBuscarCep, &QPushButton::clicked, this, &TFormCadastroProfessores::buscarCep);
     conectar(DBGrid2, &QAbstractItemView::clicked, this, &TFormCadastroProfessores::mostrarFotoDaLinha);
-    edtCPF->installEventFilter(this);
+    BlocoPessoa::aoSair(this, edtCPF, [this] { validarCpf(); });
 
     FEntityProfessores = TClasseEntityCadastroProfessores::New();
     vincularEntidade(FEntityProfessores.get());
@@ -176,16 +175,13 @@ void TFormCadastroProfessores::validarCpf()
 
 void TFormCadastroProfessores::buscarCep()
 {
-    // Only while a teacher is being inserted or edited.
-    if (sbNovo->isEnabled())
-        return;
-    endereco().buscar();
+    endereco().buscarEditando(sbNovo);
 }
 
 void TFormCadastroProfessores::sbNovoClick()
 {
     TFormModeloBaseCadastros::sbNovoClick();
-    pnlFoto->servico().enviarCameraParaTras();
+    pnlFoto->recomecar();
     for (QLineEdit *e : findChildren<QLineEdit *>()) {
         if (auto *moeda = qobject_cast<TEditMoeda *>(e))
             moeda->setValor(Money()); // amounts start at zero
@@ -194,8 +190,6 @@ void TFormCadastroProfessores::sbNovoClick()
     }
     for (QComboBox *c : findChildren<QComboBox *>())
         c->setCurrentIndex(-1);
-    pnlFoto->limparImagem();
-    pnlFoto->servico().descartar();
     edtNome->setFocus();
     cpfNeutro();
 }
@@ -236,8 +230,7 @@ void TFormCadastroProfessores::sbSalvarClick()
     TFormModeloBaseCadastros::sbSalvarClick();
     // Once kept: the list shows the saved teacher alone.
     FEntityProfessores->atualizar().listarGrid(DataSource1);
-    pnlFoto->servico().descartar();
-    pnlFoto->servico().enviarCameraParaTras();
+    pnlFoto->largarFoto();
     cpfNeutro();
 }
 
@@ -253,8 +246,7 @@ void TFormCadastroProfessores::sbExcluirClick()
 void TFormCadastroProfessores::sbCancelarClick()
 {
     TFormModeloBaseCadastros::sbCancelarClick();
-    pnlFoto->servico().enviarCameraParaTras();
-    pnlFoto->servico().descartar();
+    pnlFoto->largarFoto();
 }
 
 void TFormCadastroProfessores::pesquisar()
@@ -264,11 +256,4 @@ void TFormCadastroProfessores::pesquisar()
     const QString campo = item >= 0 && item < 3 ? QString::fromLatin1(colunas[item]) : QString();
     const QString valor = SearchBox2->text().isEmpty() ? QStringLiteral("%") : SearchBox2->text();
     FEntityProfessores->getCampo(campo).getValor(valor).sqlPesquisa().listarGrid(DataSource1);
-}
-
-bool TFormCadastroProfessores::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == edtCPF && event->type() == QEvent::FocusOut)
-        Sinais::executar(this, [this] { validarCpf(); });
-    return TFormModeloBaseCadastros::eventFilter(watched, event);
 }

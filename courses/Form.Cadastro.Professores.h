@@ -41,7 +41,6 @@ protected:
     void sbExcluirClick() override;
     void sbCancelarClick() override;
     void pesquisar() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void validarCpf();

@@ -1,4 +1,5 @@
 #pragma once
+#include "Bloco.Pessoa.h"
 #include "Form.Modelo.Cadastros.h"
 #include <memory>
 
@@ -36,7 +37,6 @@ protected:
     void sbEditarClick() override;
     void sbExcluirClick() override;
     void pesquisar() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void validarCpf();
@@ -44,4 +44,5 @@ private:
     EnderecoPessoa endereco() const;
 
     std::shared_ptr<iCadastroConsultores> FEntity;
+    BlocoPessoa::Controles m_pessoa{};
 };

@@ -17,11 +17,10 @@
 #include "Form.Localizar.h"
 #include "Mensagem.WhatsApp.h"
 #include "Recusa.h"
-#include "Sinais.h"
 #include "UClasse.UF.h"
+#include "Sinais.h"
 #include <QAction>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -249,7 +248,7 @@ TFormCadastroInteressados::TFormCadastroInteressados(QWidget *parent) : TFormMod
     conectar(sbTurma1, &QPushButton::clicked, this, [this] { localizarTurma(edtTurmaInteresse1); });
     conectar(sbTurma2, &QPushButton::clicked, this, [this] { localizarTurma(edtTurmaInteresse2); });
     conectar(edtSituacao, &QComboBox::currentTextChanged, this, &TFormCadastroInteressados::situacaoEscolhida);
-    edtCPF->installEventFilter(this);
+    BlocoPessoa::aoSair(this, edtCPF, [this] { validarCpf(); });
 
     FEntityInteressados = TClasseEntityCadastroInteressados::New();
     vincularEntidade(FEntityInteressados.get());
@@ -487,10 +486,7 @@ void TFormCadastroInteressados::validarCpf()
 
 void TFormCadastroInteressados::buscarCep()
 {
-    // Only while a prospect is being inserted or edited.
-    if (sbNovo->isEnabled())
-        return;
-    endereco().buscar();
+    endereco().buscarEditando(sbNovo);
 }
 
 void TFormCadastroInteressados::enviarWhatsApp()
@@ -533,11 +529,4 @@ void TFormCadastroInteressados::localizarTurma(QLineEdit *turma)
     localizar.prepararTabela(QStringLiteral("Código"), QStringLiteral("Turma"), QStringLiteral("TURMAS"));
     localizar.exec();
     turma->setText(localizar.retornarNome());
-}
-
-bool TFormCadastroInteressados::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == edtCPF && event->type() == QEvent::FocusOut)
-        Sinais::executar(this, [this] { validarCpf(); });
-    return TFormModeloBaseCadastros::eventFilter(watched, event);
 }

@@ -54,7 +54,6 @@ protected:
     void sbEditarClick() override;
     void sbExcluirClick() override;
     void pesquisar() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     EnderecoPessoa endereco() const;

@@ -10,11 +10,10 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Factory.h"
-#include "Sinais.h"
 #include "UClasse.UF.h"
+#include "Sinais.h"
 #include <QBuffer>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -43,7 +42,7 @@ TFormCadastroEmpresa::TFormCadastroEmpresa(QWidget *parent) : TFormModeloBaseCad
     maiusculas(edtCNPJ);
     Label4 = adicionarControle(QStringLiteral("CNPJ"), edtCNPJ);
     Label4->setObjectName(QStringLiteral("Label4"));
-    edtCNPJ->installEventFilter(this);
+    BlocoPessoa::aoSair(this, edtCNPJ, [this] { validarCnpj(); });
     edtinscricao = adicionarCampo(QStringLiteral("Inscrição estadual"), QStringLiteral("edtinscricao"),
         empresa[QStringLiteral("INSCRICAO_ESTADUAL")], true);
     edtDataAbertura = adicionarCampo(QStringLiteral("Data de abertura"), QStringLiteral("edtDataAbertura"));
@@ -172,23 +171,24 @@ void TFormCadastroEmpresa::sbNovoClick()
 
 void TFormCadastroEmpresa::gravarRegistro()
 {
-    FEntityEmpresa->getNOME_FANTASIA(edtNomeFantasia)
+    iCadastroEmpresa &empresa = FEntityEmpresa->getNOME_FANTASIA(edtNomeFantasia)
         .getRAZAO_SOCIAL(edtRazaoSocial)
         .getCNPJ(edtCNPJ)
         .getINSCRICAO_ESTADUAL(edtinscricao)
         .getDATA_ABERTURA(edtDataAbertura)
-        .getSOCIOS(edtSocios)
-        .getENDERECO(edtEndereco)
-        .getBAIRRO(edtBairro)
-        .getNUMERO(edtNumero)
-        .getCOMPLEMENTO(edtComplemento)
-        .getCEP(edtCEP)
-        .getCIDADE(edtCidade)
-        .getESTADO(edtEstado)
-        .getTELEFONE(edtTelefone)
-        .getCELULAR(edtCelular)
-        .getWHATSAPP(edtWhatsApp)
-        .getEMAIL(edtEmail)
+        .getSOCIOS(edtSocios);
+    const BlocoPessoa::Controles contato{.cep = edtCEP,
+        .endereco = edtEndereco,
+        .bairro = edtBairro,
+        .complemento = edtComplemento,
+        .numero = edtNumero,
+        .cidade = edtCidade,
+        .estado = edtEstado,
+        .telefone = edtTelefone,
+        .celular = edtCelular,
+        .whatsApp = edtWhatsApp,
+        .email = edtEmail};
+    BlocoPessoa::entregarEndereco(empresa, contato)
         .getOBS(edtObservacao)
         .getLOGO(&FImage)
         .gravar();
@@ -237,11 +237,4 @@ void TFormCadastroEmpresa::buscarCep()
     // written as text: one not in the list keeps the state chosen.
     const EnderecoPessoa endereco{edtCEP, edtEndereco, edtBairro, edtComplemento, edtCidade, edtEstado, true};
     endereco.mostrar(ConsultaCep().buscarPorCep(edtCEP->text()));
-}
-
-bool TFormCadastroEmpresa::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == edtCNPJ && event->type() == QEvent::FocusOut)
-        validarCnpj();
-    return TFormModeloBaseCadastros::eventFilter(watched, event);
 }

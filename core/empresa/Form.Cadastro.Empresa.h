@@ -33,7 +33,6 @@ protected:
     void preencherCampos() override;
     void gravarRegistro() override;
     void sbNovoClick() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void validarCnpj();

@@ -1,4 +1,5 @@
 #pragma once
+#include "Bloco.Pessoa.h"
 #include "Form.Modelo.Cadastros.h"
 #include <memory>
 
@@ -58,5 +59,6 @@ private:
 
     std::shared_ptr<iCadastroFuncionarios> FEntityFuncionarios;
     std::unique_ptr<Operacoes> m_operacoes;
+    BlocoPessoa::Controles m_pessoa{};
     int FuncrionarioSelecionado = 0;
 };

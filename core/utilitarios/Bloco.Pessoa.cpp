@@ -4,8 +4,10 @@
 #include "Factory.h"
 #include "Grade.Campos.h"
 #include "Leitura.Linha.h"
+#include "Sinais.h"
 #include "UClasse.Validar.Documento.h"
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -61,6 +63,35 @@ void BlocoPessoa::conferirDocumento(QLabel *rotulo, const QString &documento, co
     rotulo->setStyleSheet(valido ? QStringLiteral("color: black;") : QStringLiteral("color: red;"));
 }
 
+namespace {
+// Watches one box for the focus leaving it.
+class AoSair : public QObject
+{
+public:
+    AoSair(QObject *janela, QLineEdit *caixa, std::function<void()> conferir)
+        : QObject(caixa), m_janela(janela), m_conferir(std::move(conferir))
+    {
+        caixa->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            Sinais::executar(m_janela, m_conferir);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QObject *m_janela;
+    std::function<void()> m_conferir;
+};
+} // namespace
+
+void BlocoPessoa::aoSair(QObject *janela, QLineEdit *caixa, std::function<void()> conferir)
+{
+    new AoSair(janela, caixa, std::move(conferir));
+}
+
 void BlocoPessoa::ordemTab(const QList<QWidget *> &ordem)
 {
     for (int i = 1; i < ordem.size(); ++i)
@@ -97,6 +128,12 @@ void EnderecoPessoa::buscar() const
 {
     for (const EnderecoCep &e : ConsultaCep().buscarEnderecos(cep->text()))
         mostrar(e);
+}
+
+void EnderecoPessoa::buscarEditando(const QWidget *novo) const
+{
+    if (!novo->isEnabled())
+        buscar();
 }
 
 void EnderecoPessoa::mostrar(const LeituraLinha &linha, const QString &colunaEstado) const

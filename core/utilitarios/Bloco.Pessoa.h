@@ -1,12 +1,14 @@
 #pragma once
 #include "Edit.Telefone.h"
 #include <QList>
+#include <functional>
 
 class GradeCampos;
 class LeituraLinha;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QObject;
 class QWidget;
 struct EnderecoCep;
 namespace Colunas {
@@ -45,10 +47,38 @@ TEditTelefone *telefone(const char *nome, TEditTelefone::Tipo tipo);
 // The label of a CPF or CNPJ box once the box is left: the document's name
 // in black, or "<documento> invalido" in red. Only a verdict: a save goes on.
 void conferirDocumento(QLabel *rotulo, const QString &documento, const QString &numero);
+// Runs `conferir` each time the box loses the focus, an error reported as
+// raised in `janela`'s handlers are.
+void aoSair(QObject *janela, QLineEdit *caixa, std::function<void()> conferir);
 // The tab key goes through the controls in this order.
 void ordemTab(const QList<QWidget *> &ordem);
 // The phones' boxes from the row's TELEFONE, CELULAR and WHATSAPP.
 void mostrarTelefones(const LeituraLinha &linha, QLineEdit *telefone, QLineEdit *celular, QLineEdit *whatsApp);
+
+// Hands the entity the address, the phones and the e-mail, in the order the
+// staff, consultant and company registers check them: street, district,
+// number, complement, CEP, city, state, phone, mobile, WhatsApp, e-mail.
+// Returns what the last setter returns, for the window's own to follow.
+template <class Entidade> auto &entregarEndereco(Entidade &e, const Controles &c)
+{
+    return e.getENDERECO(c.endereco)
+        .getBAIRRO(c.bairro)
+        .getNUMERO(c.numero)
+        .getCOMPLEMENTO(c.complemento)
+        .getCEP(c.cep)
+        .getCIDADE(c.cidade)
+        .getESTADO(c.estado)
+        .getTELEFONE(c.telefone)
+        .getCELULAR(c.celular)
+        .getWHATSAPP(c.whatsApp)
+        .getEMAIL(c.email);
+}
+// The name, the two dates and the CPF, then the address as above.
+template <class Entidade> auto &entregar(Entidade &e, const Controles &c)
+{
+    return entregarEndereco(
+        e.getNOME(c.nome).getDATA_NASCIMENTO(c.nascimento).getDATA_CADASTRO(c.cadastro).getCPF(c.cpf), c);
+}
 } // namespace BlocoPessoa
 
 // A register's address boxes.
@@ -73,6 +103,9 @@ struct EnderecoPessoa
     // turn: the last one stays. A CEP it does not know, or a service out of
     // reach, changes nothing.
     void buscar() const;
+    // As buscar, only while a row is being inserted or edited: the
+    // register's Novo button (`novo`) is off then. Browsing, nothing changes.
+    void buscarEditando(const QWidget *novo) const;
     // The row's CEP, ENDERECO, BAIRRO, COMPLEMENTO, CIDADE and state (its
     // column named `colunaEstado`). The number is the window's own.
     void mostrar(const LeituraLinha &linha, const QString &colunaEstado = QStringLiteral("ESTADO")) const;
