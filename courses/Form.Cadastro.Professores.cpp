@@ -11,7 +11,6 @@
 #include "GridModel.h"
 #include "Painel.Foto.h"
 #include "Servico.Foto.h"
-#include "Caixa.Pesquisa.h"
 #include "UClasse.UF.h"
 #include "Sinais.h"
 #include <QComboBox>
@@ -91,12 +90,6 @@ TFormCadastroProfessores::TFormCadastroProfessores(QWidget *parent) : TFormModel
     definirPrimeiroCampo(edtNome);
     definirPesquisa({{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Nome"), QStringLiteral("NOME")},
         {QStringLiteral("CPF"), QStringLiteral("CPF")}});
-    conectar(cbPesquisar, &QComboBox::currentIndexChanged, this, [this](int item) {
-        static const char *colunas[] = {"ID", "NOME", "CPF"};
-        if (item >= 0 && item < 3)
-            CaixaPesquisa::limitar(
-                SearchBox2, TClasseEntityCadastroProfessores::colunas()[QString::fromLatin1(colunas[item])]);
-    });
     cbPesquisar->setCurrentIndex(1);
     definirImpressao(QStringLiteral("professores"), QStringLiteral("frxDB_Professores"));
 
@@ -251,9 +244,6 @@ void TFormCadastroProfessores::sbCancelarClick()
 
 void TFormCadastroProfessores::pesquisar()
 {
-    static const char *colunas[] = {"ID", "NOME", "CPF"};
-    const int item = cbPesquisar->currentIndex();
-    const QString campo = item >= 0 && item < 3 ? QString::fromLatin1(colunas[item]) : QString();
     const QString valor = SearchBox2->text().isEmpty() ? QStringLiteral("%") : SearchBox2->text();
-    FEntityProfessores->getCampo(campo).getValor(valor).sqlPesquisa().listarGrid(DataSource1);
+    FEntityProfessores->getCampo(campoPesquisado()).getValor(valor).sqlPesquisa().listarGrid(DataSource1);
 }

@@ -21,8 +21,6 @@
 
 namespace {
 void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
-
-const char *const ColunasPesquisa[] = {"ID", "NOME", "CPF"};
 } // namespace
 
 TFormCadastroConsultores::TFormCadastroConsultores(QWidget *parent) : TFormModeloBaseCadastros(parent)
@@ -174,13 +172,11 @@ void TFormCadastroConsultores::sbExcluirClick()
 
 void TFormCadastroConsultores::pesquisar()
 {
-    const int item = cbPesquisar->currentIndex();
-    const QString campo = item >= 0 && item < 3 ? QString::fromLatin1(ColunasPesquisa[item]) : QString();
     // An empty box lists every consultant, newest first.
     if (SearchBox2->text().isEmpty())
         FEntity->abrir();
     else
-        FEntity->getCampo(campo).getValor(SearchBox2->text()).sqlPesquisa();
+        FEntity->getCampo(campoPesquisado()).getValor(SearchBox2->text()).sqlPesquisa();
     FEntity->listarGrid(DataSource1);
 }
 

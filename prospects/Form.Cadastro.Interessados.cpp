@@ -34,9 +34,6 @@ namespace {
 
 void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 
-// The search choices and the column each searches.
-const char *const ColunasPesquisa[] = {"ID", "NOME", "CPF"};
-
 QWidget *comBotao(QWidget *campo, QPushButton *botao) { return GradeCampos::comBotao(campo, botao); }
 
 } // namespace
@@ -469,13 +466,11 @@ void TFormCadastroInteressados::sbExcluirClick()
 
 void TFormCadastroInteressados::pesquisar()
 {
-    const int item = cbPesquisar->currentIndex();
-    const QString campo = item >= 0 && item < 3 ? QString::fromLatin1(ColunasPesquisa[item]) : QString();
     // An empty box lists every prospect, newest first.
     if (SearchBox2->text().isEmpty())
         FEntityInteressados->abrir();
     else
-        FEntityInteressados->getCampo(campo).getValor(SearchBox2->text()).sqlPesquisa();
+        FEntityInteressados->getCampo(campoPesquisado()).getValor(SearchBox2->text()).sqlPesquisa();
     FEntityInteressados->listarGrid(DataSource1);
 }
 

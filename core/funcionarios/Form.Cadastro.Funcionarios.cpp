@@ -3,7 +3,6 @@
 #include "Grade.Campos.h"
 #include "Leitura.Linha.h"
 #include "Edit.Data.h"
-#include "Caixa.Pesquisa.h"
 #include "Classe.Criar.Janela.h"
 #include "Classe.Entity.Cadastro.Funcionarios.h"
 #include "Classe.Entity.Log.Eventos.h"
@@ -32,9 +31,6 @@
 #include <QTableView>
 
 namespace {
-// The search chooser's items, in order, and the column each searches.
-const char *const ColunasPesquisa[] = {"ID", "NOME", "CPF", "USUARIO"};
-
 void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 } // namespace
 
@@ -170,11 +166,6 @@ TFormCadastroFuncionarios::TFormCadastroFuncionarios(QWidget *parent) : TFormMod
     definirPrimeiroCampo(edtNome);
     definirPesquisa({{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Nome"), QStringLiteral("NOME")},
         {QStringLiteral("CPF"), QStringLiteral("CPF")}, {QStringLiteral("Usuário"), QStringLiteral("USUARIO")}});
-    conectar(cbPesquisar, &QComboBox::currentIndexChanged, this, [this](int item) {
-        if (item >= 0 && item < 4)
-            CaixaPesquisa::limitar(
-                SearchBox2, TClasseEntityCadastroFuncinarios::colunas()[QString::fromLatin1(ColunasPesquisa[item])]);
-    });
     cbPesquisar->setCurrentIndex(1);
     definirImpressao(QStringLiteral("funcionarios"), QStringLiteral("frxDB_Funcionarios"));
 
@@ -351,10 +342,8 @@ void TFormCadastroFuncionarios::sbCancelarClick()
 
 void TFormCadastroFuncionarios::pesquisar()
 {
-    const int item = cbPesquisar->currentIndex();
-    const QString campo = item >= 0 && item < 4 ? QString::fromLatin1(ColunasPesquisa[item]) : QString();
     const QString valor = SearchBox2->text().isEmpty() ? QStringLiteral("%") : SearchBox2->text();
-    FEntityFuncionarios->getCampo(campo).getValor(valor).sqlPesquisa().listarGrid(DataSource1);
+    FEntityFuncionarios->getCampo(campoPesquisado()).getValor(valor).sqlPesquisa().listarGrid(DataSource1);
 }
 
 void TFormCadastroFuncionarios::sbPermissoesClick()

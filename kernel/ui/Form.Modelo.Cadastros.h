@@ -77,6 +77,8 @@ protected:
     void definirPrimeiroCampo(QLineEdit *campo) { m_primeiroCampo = campo; }
     // Search items and the column each maps to; none hides the search.
     void definirPesquisa(const QList<QPair<QString, QString>> &itens);
+    // The column the search item chosen maps to (empty: none chosen).
+    QString campoPesquisado() const;
     void ocultarExportar();
     void ocultarImprimir();
     // F2 to F6 press only a button the window shows. A window that hides
