@@ -95,7 +95,7 @@ TFormCadastroProfessores::TFormCadastroProfessores(QWidget *parent) : TFormModel
 
     conectar(sbBuscarCep, &QPushButton::clicked, this, &TFormCadastroProfessores::buscarCep);
     conectar(DBGrid2, &QAbstractItemView::clicked, this, &TFormCadastroProfessores::mostrarFotoDaLinha);
-    BlocoPessoa::aoSair(this, edtCPF, [this] { validarCpf(); });
+    BlocoPessoa::conferirAoSair(this, edtCPF, Label5, QStringLiteral("CPF"));
 
     FEntityProfessores = TClasseEntityCadastroProfessores::New();
     vincularEntidade(FEntityProfessores.get());
@@ -159,11 +159,6 @@ void TFormCadastroProfessores::cpfNeutro()
 {
     Label5->setText(QStringLiteral("CPF"));
     Label5->setStyleSheet(QStringLiteral("color: black;"));
-}
-
-void TFormCadastroProfessores::validarCpf()
-{
-    BlocoPessoa::conferirDocumento(Label5, QStringLiteral("CPF"), edtCPF->text());
 }
 
 void TFormCadastroProfessores::buscarCep()

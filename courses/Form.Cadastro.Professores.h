@@ -43,7 +43,6 @@ protected:
     void pesquisar() override;
 
 private:
-    void validarCpf();
     void mostrarFotoDaLinha();
     void cpfNeutro();
     EnderecoPessoa endereco() const;

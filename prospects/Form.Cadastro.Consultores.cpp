@@ -91,7 +91,7 @@ TFormCadastroConsultores::TFormCadastroConsultores(QWidget *parent) : TFormModel
     definirImpressao(QStringLiteral("consultores"), QStringLiteral("frxDB_Consultores"));
 
     conectar(sbPesquisarCEP, &QPushButton::clicked, this, &TFormCadastroConsultores::buscarCep);
-    BlocoPessoa::aoSair(this, edtCPF, [this] { validarCpf(); });
+    BlocoPessoa::conferirAoSair(this, edtCPF, lblCPF, QStringLiteral("CPF"));
 
     FEntity = TClasseEntityCadastroConsultores::New();
     vincularEntidade(FEntity.get());
@@ -178,11 +178,6 @@ void TFormCadastroConsultores::pesquisar()
     else
         FEntity->getCampo(campoPesquisado()).getValor(SearchBox2->text()).sqlPesquisa();
     FEntity->listarGrid(DataSource1);
-}
-
-void TFormCadastroConsultores::validarCpf()
-{
-    BlocoPessoa::conferirDocumento(lblCPF, QStringLiteral("CPF"), edtCPF->text());
 }
 
 void TFormCadastroConsultores::buscarCep()

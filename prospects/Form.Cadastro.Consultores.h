@@ -39,7 +39,6 @@ protected:
     void pesquisar() override;
 
 private:
-    void validarCpf();
     QString codigoENome() const;
     EnderecoPessoa endereco() const;
 

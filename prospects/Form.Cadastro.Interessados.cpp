@@ -245,7 +245,7 @@ TFormCadastroInteressados::TFormCadastroInteressados(QWidget *parent) : TFormMod
     conectar(sbTurma1, &QPushButton::clicked, this, [this] { localizarTurma(edtTurmaInteresse1); });
     conectar(sbTurma2, &QPushButton::clicked, this, [this] { localizarTurma(edtTurmaInteresse2); });
     conectar(edtSituacao, &QComboBox::currentTextChanged, this, &TFormCadastroInteressados::situacaoEscolhida);
-    BlocoPessoa::aoSair(this, edtCPF, [this] { validarCpf(); });
+    BlocoPessoa::conferirAoSair(this, edtCPF, lblCPF, QStringLiteral("CPF"));
 
     FEntityInteressados = TClasseEntityCadastroInteressados::New();
     vincularEntidade(FEntityInteressados.get());
@@ -472,11 +472,6 @@ void TFormCadastroInteressados::pesquisar()
     else
         FEntityInteressados->getCampo(campoPesquisado()).getValor(SearchBox2->text()).sqlPesquisa();
     FEntityInteressados->listarGrid(DataSource1);
-}
-
-void TFormCadastroInteressados::validarCpf()
-{
-    BlocoPessoa::conferirDocumento(lblCPF, QStringLiteral("CPF"), edtCPF->text());
 }
 
 void TFormCadastroInteressados::buscarCep()

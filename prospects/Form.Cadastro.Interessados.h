@@ -66,7 +66,6 @@ private:
     void preencherSituacoes();
     void preencherFormasPagamento();
     void situacaoEscolhida(const QString &texto);
-    void validarCpf();
     void localizarMarketing();
     void localizarPacote();
     void localizarTurma(QLineEdit *turma);

@@ -42,7 +42,7 @@ TFormCadastroEmpresa::TFormCadastroEmpresa(QWidget *parent) : TFormModeloBaseCad
     maiusculas(edtCNPJ);
     Label4 = adicionarControle(QStringLiteral("CNPJ"), edtCNPJ);
     Label4->setObjectName(QStringLiteral("Label4"));
-    BlocoPessoa::aoSair(this, edtCNPJ, [this] { validarCnpj(); });
+    BlocoPessoa::conferirAoSair(this, edtCNPJ, Label4, QStringLiteral("CNPJ"));
     edtinscricao = adicionarCampo(QStringLiteral("Inscrição estadual"), QStringLiteral("edtinscricao"),
         empresa[QStringLiteral("INSCRICAO_ESTADUAL")], true);
     edtDataAbertura = adicionarCampo(QStringLiteral("Data de abertura"), QStringLiteral("edtDataAbertura"));
@@ -221,11 +221,6 @@ void TFormCadastroEmpresa::mostrarLogoDaLinha()
     imgLogo->setPixmap(logo.isNull()
             ? QPixmap()
             : QPixmap::fromImage(logo).scaled(imgLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
-void TFormCadastroEmpresa::validarCnpj()
-{
-    BlocoPessoa::conferirDocumento(Label4, QStringLiteral("CNPJ"), edtCNPJ->text());
 }
 
 void TFormCadastroEmpresa::buscarCep()

@@ -35,7 +35,6 @@ protected:
     void sbNovoClick() override;
 
 private:
-    void validarCnpj();
     void mostrarLogoDaLinha();
 
     std::shared_ptr<iCadastroEmpresa> FEntityEmpresa;

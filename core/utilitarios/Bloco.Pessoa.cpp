@@ -92,6 +92,11 @@ void BlocoPessoa::aoSair(QObject *janela, QLineEdit *caixa, std::function<void()
     new AoSair(janela, caixa, std::move(conferir));
 }
 
+void BlocoPessoa::conferirAoSair(QObject *janela, QLineEdit *caixa, QLabel *rotulo, const QString &documento)
+{
+    aoSair(janela, caixa, [caixa, rotulo, documento] { conferirDocumento(rotulo, documento, caixa->text()); });
+}
+
 void BlocoPessoa::ordemTab(const QList<QWidget *> &ordem)
 {
     for (int i = 1; i < ordem.size(); ++i)

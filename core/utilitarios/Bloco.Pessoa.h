@@ -50,6 +50,9 @@ void conferirDocumento(QLabel *rotulo, const QString &documento, const QString &
 // Runs `conferir` each time the box loses the focus, an error reported as
 // raised in `janela`'s handlers are.
 void aoSair(QObject *janela, QLineEdit *caixa, std::function<void()> conferir);
+// The document's verdict (conferirDocumento) beside its box each time the box
+// is left.
+void conferirAoSair(QObject *janela, QLineEdit *caixa, QLabel *rotulo, const QString &documento);
 // The tab key goes through the controls in this order.
 void ordemTab(const QList<QWidget *> &ordem);
 // The phones' boxes from the row's TELEFONE, CELULAR and WHATSAPP.
