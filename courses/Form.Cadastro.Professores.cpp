@@ -64,10 +64,10 @@ TFormCadastroProfessores::TFormCadastroProfessores(QWidget *parent) : TFormModel
 
     // Two columns of fields, the photo beside them.
     GradeCampos g;
-    const BlocoPessoa::Controles pessoa{edtCodigo, edtNome, edtDataNascimento, edtDataCadastro, edtCPF, Label5, edtCEP,
+    m_pessoa = {edtCodigo, edtNome, edtDataNascimento, edtDataCadastro, edtCPF, Label5, edtCEP,
         GradeCampos::comBotao(edtCEP, sbBuscarCep), edtEndereco, edtBairro, edtComplemento, edtNumero, edtCidade,
         edtEstado, edtTelefone, edtCelular, edtWhatsApp, edtEmail};
-    BlocoPessoa::colocar(g, pessoa);
+    BlocoPessoa::colocar(g, m_pessoa);
     g.colocar(QStringLiteral("Valor por Hora aula"), edtValorHoraAula, 10, 0);
     g.colocar(QStringLiteral("Valor por aluno(a)"), edtValorPorAluno, 10, 1);
     g.colocar(QStringLiteral("Observação"), edtObservacao, 11, 0, 2);
@@ -191,21 +191,7 @@ void TFormCadastroProfessores::sbEditarClick()
 
 void TFormCadastroProfessores::gravarRegistro()
 {
-    FEntityProfessores->getNOME(edtNome)
-        .getDATA_NASCIMENTO(edtDataNascimento)
-        .getDATA_CADASTRO(edtDataCadastro)
-        .getCPF(edtCPF)
-        .getCEP(edtCEP)
-        .getENDERECO(edtEndereco)
-        .getBAIRRO(edtBairro)
-        .getCOMPLEMENTO(edtComplemento)
-        .getNUMERO(edtNumero)
-        .getCIDADE(edtCidade)
-        .getESTADO(edtEstado)
-        .getTELEFONE(edtTelefone)
-        .getCELULAR(edtCelular)
-        .getWHATSAPP(edtWhatsApp)
-        .getEMAIL(edtEmail)
+    BlocoPessoa::entregar(*FEntityProfessores, m_pessoa, BlocoPessoa::OrdemEndereco::CepPrimeiro)
         .getVALOR_POR_HORA_AULA(edtValorHoraAula)
         .getVALOR_POR_ALUNO(edtValorPorAluno)
         .getOBS(edtObservacao)

@@ -3,7 +3,6 @@
 #include "Form.Modelo.Cadastros.h"
 #include <memory>
 
-struct EnderecoPessoa;
 class QComboBox;
 class QLabel;
 class QPushButton;

@@ -415,23 +415,24 @@ void TFormCadastroInteressados::sbEditarClick()
 
 void TFormCadastroInteressados::gravarRegistro()
 {
-    FEntityInteressados->getNOME(edtNome)
-        .getRG(edtRG)
-        .getCPF(edtCPF)
-        .getDATA_NASCIMENTO(edtDataNascimento)
-        .getDATA_CADASTRO(edtDataCadastro)
-        .getHORA_CADASTRO(edtHorarioCadastro)
-        .getCEP(edtCEP)
-        .getENDERECO(edtEndereco)
-        .getBAIRRO(edtBairro)
-        .getCOMPLEMENTO(edtComplemento)
-        .getNUMERO(edtNumero)
-        .getCIDADE(edtCidade)
-        .getESTADO(edtEstado)
-        .getTELEFONE(edtTelefone)
-        .getCELULAR(edtCelular)
-        .getWHATSAPP(edtWhatsApp)
-        .getEMAIL(edtEmail)
+    const BlocoPessoa::Controles contato{.cep = edtCEP,
+        .endereco = edtEndereco,
+        .bairro = edtBairro,
+        .complemento = edtComplemento,
+        .numero = edtNumero,
+        .cidade = edtCidade,
+        .estado = edtEstado,
+        .telefone = edtTelefone,
+        .celular = edtCelular,
+        .whatsApp = edtWhatsApp,
+        .email = edtEmail};
+    iCadastroInteressados &pessoa = FEntityInteressados->getNOME(edtNome)
+                                        .getRG(edtRG)
+                                        .getCPF(edtCPF)
+                                        .getDATA_NASCIMENTO(edtDataNascimento)
+                                        .getDATA_CADASTRO(edtDataCadastro)
+                                        .getHORA_CADASTRO(edtHorarioCadastro);
+    BlocoPessoa::entregarEndereco(pessoa, contato, BlocoPessoa::OrdemEndereco::CepPrimeiro)
         .getRESPONSAVEL(edtResponsavel)
         .getID_PACOTE(edtCodPacote)
         .getPACOTE(edtPacote)

@@ -7,7 +7,6 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class TPainelFoto;
-struct EnderecoPessoa;
 class iCadastroFuncionarios;
 
 // The staff register: personal data, address (with the postal-code

@@ -58,12 +58,30 @@ void ordemTab(const QList<QWidget *> &ordem);
 // The phones' boxes from the row's TELEFONE, CELULAR and WHATSAPP.
 void mostrarTelefones(const LeituraLinha &linha, QLineEdit *telefone, QLineEdit *celular, QLineEdit *whatsApp);
 
-// Hands the entity the address, the phones and the e-mail, in the order the
-// staff, consultant and company registers check them: street, district,
-// number, complement, CEP, city, state, phone, mobile, WhatsApp, e-mail.
-// Returns what the last setter returns, for the window's own to follow.
-template <class Entidade> auto &entregarEndereco(Entidade &e, const Controles &c)
+// The order a register checks the address in: from the street (staff,
+// consultants, the company: street, district, number, complement, CEP), or
+// from the CEP (teachers, prospects: CEP, street, district, complement,
+// number). The order decides which refusal a user reads first.
+enum class OrdemEndereco { RuaPrimeiro, CepPrimeiro };
+
+// Hands the entity the address, then city, state, phone, mobile, WhatsApp
+// and e-mail. Returns what the last setter returns, for the window's own
+// to follow.
+template <class Entidade>
+auto &entregarEndereco(Entidade &e, const Controles &c, OrdemEndereco ordem = OrdemEndereco::RuaPrimeiro)
 {
+    if (ordem == OrdemEndereco::CepPrimeiro)
+        return e.getCEP(c.cep)
+            .getENDERECO(c.endereco)
+            .getBAIRRO(c.bairro)
+            .getCOMPLEMENTO(c.complemento)
+            .getNUMERO(c.numero)
+            .getCIDADE(c.cidade)
+            .getESTADO(c.estado)
+            .getTELEFONE(c.telefone)
+            .getCELULAR(c.celular)
+            .getWHATSAPP(c.whatsApp)
+            .getEMAIL(c.email);
     return e.getENDERECO(c.endereco)
         .getBAIRRO(c.bairro)
         .getNUMERO(c.numero)
@@ -77,10 +95,11 @@ template <class Entidade> auto &entregarEndereco(Entidade &e, const Controles &c
         .getEMAIL(c.email);
 }
 // The name, the two dates and the CPF, then the address as above.
-template <class Entidade> auto &entregar(Entidade &e, const Controles &c)
+template <class Entidade>
+auto &entregar(Entidade &e, const Controles &c, OrdemEndereco ordem = OrdemEndereco::RuaPrimeiro)
 {
     return entregarEndereco(
-        e.getNOME(c.nome).getDATA_NASCIMENTO(c.nascimento).getDATA_CADASTRO(c.cadastro).getCPF(c.cpf), c);
+        e.getNOME(c.nome).getDATA_NASCIMENTO(c.nascimento).getDATA_CADASTRO(c.cadastro).getCPF(c.cpf), c, ordem);
 }
 } // namespace BlocoPessoa
 
