@@ -415,17 +415,8 @@ void TFormCadastroInteressados::sbEditarClick()
 
 void TFormCadastroInteressados::gravarRegistro()
 {
-    const BlocoPessoa::Controles contato{.cep = edtCEP,
-        .endereco = edtEndereco,
-        .bairro = edtBairro,
-        .complemento = edtComplemento,
-        .numero = edtNumero,
-        .cidade = edtCidade,
-        .estado = edtEstado,
-        .telefone = edtTelefone,
-        .celular = edtCelular,
-        .whatsApp = edtWhatsApp,
-        .email = edtEmail};
+    const BlocoPessoa::Controles contato =
+        BlocoPessoa::contato(endereco(), edtNumero, edtTelefone, edtCelular, edtWhatsApp, edtEmail);
     iCadastroInteressados &pessoa = FEntityInteressados->getNOME(edtNome)
                                         .getRG(edtRG)
                                         .getCPF(edtCPF)

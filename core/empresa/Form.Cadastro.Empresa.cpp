@@ -177,18 +177,9 @@ void TFormCadastroEmpresa::gravarRegistro()
         .getINSCRICAO_ESTADUAL(edtinscricao)
         .getDATA_ABERTURA(edtDataAbertura)
         .getSOCIOS(edtSocios);
-    const BlocoPessoa::Controles contato{.cep = edtCEP,
-        .endereco = edtEndereco,
-        .bairro = edtBairro,
-        .complemento = edtComplemento,
-        .numero = edtNumero,
-        .cidade = edtCidade,
-        .estado = edtEstado,
-        .telefone = edtTelefone,
-        .celular = edtCelular,
-        .whatsApp = edtWhatsApp,
-        .email = edtEmail};
-    BlocoPessoa::entregarEndereco(empresa, contato)
+    const EnderecoPessoa endereco{edtCEP, edtEndereco, edtBairro, edtComplemento, edtCidade, edtEstado};
+    BlocoPessoa::entregarEndereco(
+        empresa, BlocoPessoa::contato(endereco, edtNumero, edtTelefone, edtCelular, edtWhatsApp, edtEmail))
         .getOBS(edtObservacao)
         .getLOGO(&FImage)
         .gravar();

@@ -17,6 +17,22 @@ QList<QWidget *> BlocoPessoa::Controles::ordem() const
         celular, whatsApp, email};
 }
 
+BlocoPessoa::Controles BlocoPessoa::contato(const EnderecoPessoa &endereco, QLineEdit *numero, QLineEdit *telefone,
+    QLineEdit *celular, QLineEdit *whatsApp, QLineEdit *email)
+{
+    return {.cep = endereco.cep,
+        .endereco = endereco.endereco,
+        .bairro = endereco.bairro,
+        .complemento = endereco.complemento,
+        .numero = numero,
+        .cidade = endereco.cidade,
+        .estado = endereco.estado,
+        .telefone = telefone,
+        .celular = celular,
+        .whatsApp = whatsApp,
+        .email = email};
+}
+
 QLabel *BlocoPessoa::colocar(GradeCampos &g, const Controles &c)
 {
     g.colocar(QStringLiteral("Código"), c.codigo, 0, 0);

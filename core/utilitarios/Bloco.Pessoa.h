@@ -11,6 +11,7 @@ class QLineEdit;
 class QObject;
 class QWidget;
 struct EnderecoCep;
+struct EnderecoPessoa;
 namespace Colunas {
 class Tabela;
 }
@@ -34,6 +35,10 @@ struct Controles
     // The tab order through them (the code is never tabbed to).
     QList<QWidget *> ordem() const;
 };
+// The address, number, phones and e-mail alone, for a window that lays its
+// person out otherwise (the company, prospects) and hands them over below.
+Controles contato(const EnderecoPessoa &endereco, QLineEdit *numero, QLineEdit *telefone, QLineEdit *celular,
+    QLineEdit *whatsApp, QLineEdit *email);
 // Lays them out in rows 0 to 9 of the two columns: code; name; birth and
 // registration dates; CPF and CEP; street; district and complement; number
 // and city; state and phone; mobile and WhatsApp; e-mail. Returns the CEP's
