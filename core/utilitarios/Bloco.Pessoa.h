@@ -52,8 +52,8 @@ TEditTelefone *telefone(const char *nome, TEditTelefone::Tipo tipo);
 // The label of a CPF or CNPJ box once the box is left: the document's name
 // in black, or "<documento> invalido" in red. Only a verdict: a save goes on.
 void conferirDocumento(QLabel *rotulo, const QString &documento, const QString &numero);
-// Runs `conferir` each time the box loses the focus, an error reported as
-// raised in `janela`'s handlers are.
+// Runs `conferir` each time the box loses the focus; what it raises is
+// reported as `janela`'s own handlers report it.
 void aoSair(QObject *janela, QLineEdit *caixa, std::function<void()> conferir);
 // The document's verdict (conferirDocumento) beside its box each time the box
 // is left.
