@@ -11,11 +11,9 @@
 #include "GridModel.h"
 #include "Painel.Foto.h"
 #include "Servico.Foto.h"
-#include "Sinais.h"
-#include "Caixa.Pesquisa.h"
 #include "UClasse.UF.h"
+#include "Sinais.h"
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,10 +64,10 @@ TFormCadastroProfessores::TFormCadastroProfessores(QWidget *parent) : TFormModel
 
     // Two columns of fields, the photo beside them.
     GradeCampos g;
-    const BlocoPessoa::Controles pessoa{edtCodigo, edtNome, edtDataNascimento, edtDataCadastro, edtCPF, Label5, edtCEP,
+    m_pessoa = {edtCodigo, edtNome, edtDataNascimento, edtDataCadastro, edtCPF, Label5, edtCEP,
         GradeCampos::comBotao(edtCEP, sbBuscarCep), edtEndereco, edtBairro, edtComplemento, edtNumero, edtCidade,
         edtEstado, edtTelefone, edtCelular, edtWhatsApp, edtEmail};
-    BlocoPessoa::colocar(g, pessoa);
+    BlocoPessoa::colocar(g, m_pessoa);
     g.colocar(QStringLiteral("Valor por Hora aula"), edtValorHoraAula, 10, 0);
     g.colocar(QStringLiteral("Valor por aluno(a)"), edtValorPorAluno, 10, 1);
     g.colocar(QStringLiteral("Observação"), edtObservacao, 11, 0, 2);
@@ -92,18 +90,12 @@ TFormCadastroProfessores::TFormCadastroProfessores(QWidget *parent) : TFormModel
     definirPrimeiroCampo(edtNome);
     definirPesquisa({{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Nome"), QStringLiteral("NOME")},
         {QStringLiteral("CPF"), QStringLiteral("CPF")}});
-    conectar(cbPesquisar, &QComboBox::currentIndexChanged, this, [this](int item) {
-        static const char *colunas[] = {"ID", "NOME", "CPF"};
-        if (item >= 0 && item < 3)
-            CaixaPesquisa::limitar(
-                SearchBox2, TClasseEntityCadastroProfessores::colunas()[QString::fromLatin1(colunas[item])]);
-    });
     cbPesquisar->setCurrentIndex(1);
     definirImpressao(QStringLiteral("professores"), QStringLiteral("frxDB_Professores"));
 
     conectar(sbBuscarCep, &QPushButton::clicked, this, &TFormCadastroProfessores::buscarCep);
     conectar(DBGrid2, &QAbstractItemView::clicked, this, &TFormCadastroProfessores::mostrarFotoDaLinha);
-    edtCPF->installEventFilter(this);
+    BlocoPessoa::conferirAoSair(this, edtCPF, Label5, QStringLiteral("CPF"));
 
     FEntityProfessores = TClasseEntityCadastroProfessores::New();
     vincularEntidade(FEntityProfessores.get());
@@ -169,23 +161,15 @@ void TFormCadastroProfessores::cpfNeutro()
     Label5->setStyleSheet(QStringLiteral("color: black;"));
 }
 
-void TFormCadastroProfessores::validarCpf()
-{
-    BlocoPessoa::conferirDocumento(Label5, QStringLiteral("CPF"), edtCPF->text());
-}
-
 void TFormCadastroProfessores::buscarCep()
 {
-    // Only while a teacher is being inserted or edited.
-    if (sbNovo->isEnabled())
-        return;
-    endereco().buscar();
+    endereco().buscarEditando(sbNovo);
 }
 
 void TFormCadastroProfessores::sbNovoClick()
 {
     TFormModeloBaseCadastros::sbNovoClick();
-    pnlFoto->servico().enviarCameraParaTras();
+    pnlFoto->recomecar();
     for (QLineEdit *e : findChildren<QLineEdit *>()) {
         if (auto *moeda = qobject_cast<TEditMoeda *>(e))
             moeda->setValor(Money()); // amounts start at zero
@@ -194,8 +178,6 @@ void TFormCadastroProfessores::sbNovoClick()
     }
     for (QComboBox *c : findChildren<QComboBox *>())
         c->setCurrentIndex(-1);
-    pnlFoto->limparImagem();
-    pnlFoto->servico().descartar();
     edtNome->setFocus();
     cpfNeutro();
 }
@@ -209,21 +191,7 @@ void TFormCadastroProfessores::sbEditarClick()
 
 void TFormCadastroProfessores::gravarRegistro()
 {
-    FEntityProfessores->getNOME(edtNome)
-        .getDATA_NASCIMENTO(edtDataNascimento)
-        .getDATA_CADASTRO(edtDataCadastro)
-        .getCPF(edtCPF)
-        .getCEP(edtCEP)
-        .getENDERECO(edtEndereco)
-        .getBAIRRO(edtBairro)
-        .getCOMPLEMENTO(edtComplemento)
-        .getNUMERO(edtNumero)
-        .getCIDADE(edtCidade)
-        .getESTADO(edtEstado)
-        .getTELEFONE(edtTelefone)
-        .getCELULAR(edtCelular)
-        .getWHATSAPP(edtWhatsApp)
-        .getEMAIL(edtEmail)
+    BlocoPessoa::entregar(*FEntityProfessores, m_pessoa, BlocoPessoa::OrdemEndereco::CepPrimeiro)
         .getVALOR_POR_HORA_AULA(edtValorHoraAula)
         .getVALOR_POR_ALUNO(edtValorPorAluno)
         .getOBS(edtObservacao)
@@ -236,8 +204,7 @@ void TFormCadastroProfessores::sbSalvarClick()
     TFormModeloBaseCadastros::sbSalvarClick();
     // Once kept: the list shows the saved teacher alone.
     FEntityProfessores->atualizar().listarGrid(DataSource1);
-    pnlFoto->servico().descartar();
-    pnlFoto->servico().enviarCameraParaTras();
+    pnlFoto->largarFoto();
     cpfNeutro();
 }
 
@@ -253,22 +220,11 @@ void TFormCadastroProfessores::sbExcluirClick()
 void TFormCadastroProfessores::sbCancelarClick()
 {
     TFormModeloBaseCadastros::sbCancelarClick();
-    pnlFoto->servico().enviarCameraParaTras();
-    pnlFoto->servico().descartar();
+    pnlFoto->largarFoto();
 }
 
 void TFormCadastroProfessores::pesquisar()
 {
-    static const char *colunas[] = {"ID", "NOME", "CPF"};
-    const int item = cbPesquisar->currentIndex();
-    const QString campo = item >= 0 && item < 3 ? QString::fromLatin1(colunas[item]) : QString();
     const QString valor = SearchBox2->text().isEmpty() ? QStringLiteral("%") : SearchBox2->text();
-    FEntityProfessores->getCampo(campo).getValor(valor).sqlPesquisa().listarGrid(DataSource1);
-}
-
-bool TFormCadastroProfessores::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == edtCPF && event->type() == QEvent::FocusOut)
-        Sinais::executar(this, [this] { validarCpf(); });
-    return TFormModeloBaseCadastros::eventFilter(watched, event);
+    FEntityProfessores->getCampo(campoPesquisado()).getValor(valor).sqlPesquisa().listarGrid(DataSource1);
 }

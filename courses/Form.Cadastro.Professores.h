@@ -1,4 +1,5 @@
 #pragma once
+#include "Bloco.Pessoa.h"
 #include "Form.Modelo.Cadastros.h"
 #include <memory>
 
@@ -8,7 +9,6 @@ class QPushButton;
 class TEditMoeda;
 class TPainelFoto;
 class iCadastroProfessores;
-struct EnderecoPessoa;
 
 // The teachers register: personal data, address (with the postal-code
 // lookup), phones, pay rates and a photo from the camera or a file.
@@ -41,10 +41,8 @@ protected:
     void sbExcluirClick() override;
     void sbCancelarClick() override;
     void pesquisar() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void validarCpf();
     void mostrarFotoDaLinha();
     void cpfNeutro();
     EnderecoPessoa endereco() const;
@@ -52,4 +50,5 @@ private:
 
     std::shared_ptr<iCadastroProfessores> FEntityProfessores;
     int m_idMostrado = -1; // the list row the fields show
+    BlocoPessoa::Controles m_pessoa{};
 };

@@ -3,6 +3,7 @@
 #include "Classe.Registros.Vinculados.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
+#include "Colunas.Montar.h"
 #include "Datas.h"
 #include "Dialogs.h"
 #include "Errors.h"
@@ -24,19 +25,8 @@ int inteiro(const QString &texto)
     return valor;
 }
 
-Colunas::Coluna coluna(const char *nome, FieldType tipo, int tamanho, const char *rotulo, int largura = 0)
-{
-    return {.nome = QString::fromLatin1(nome),
-        .tipo = tipo,
-        .tamanho = tamanho,
-        .rotulo = QString::fromUtf8(rotulo),
-        .largura = largura};
-}
-
-Colunas::Coluna oculta(const char *nome, FieldType tipo, int tamanho = 0)
-{
-    return {.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho, .visivel = false};
-}
+using Colunas::coluna;
+using Colunas::oculta;
 
 const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date;
 
@@ -52,42 +42,42 @@ const Colunas::Tabela &TClasseEntityCadastroAluno::colunas()
 {
     static const Colunas::Tabela tabela(QStringLiteral("CADASTRO_ALUNO"),
         {
-            coluna("ID", I, 0, "Código"),
-            coluna("NOME", T, 100, "Nome", 40).emMaiusculas(),
-            coluna("DATA_NASCIMENTO", D, 0, "Data de nascimento"),
-            coluna("DATA_CADASTRO", D, 0, "Data de cadastro"),
-            coluna("HORA_CADASTRO", FieldType::Time, 0, "Horário de cadastro"),
-            coluna("CPF", T, 20, "CPF"),
-            coluna("RG", T, 20, "RG"),
-            coluna("ORGAO_EXPEDIDOR", T, 20, "Órgão expedidor"),
-            coluna("NACIONALIDADE", T, 50, ""),
-            coluna("ENDERECO", T, 150, "Endereço", 30),
-            coluna("BAIRRO", T, 100, "Bairro", 30),
-            coluna("NUMERO", I, 0, "Número"),
-            coluna("COMPLEMENTO", T, 100, "Complemento", 30),
-            coluna("CEP", T, 10, "CEP"),
-            coluna("CIDADE", T, 100, "Cidade", 30),
-            coluna("ESTADO", T, 30, "Estado"),
-            coluna("TELEFONE", T, 20, "Telefone"),
-            coluna("CELULAR", T, 20, "Celular"),
-            coluna("WHATSAPP", T, 20, "WhatsApp"),
-            coluna("EMAIL", T, 150, "E-mail"),
+            coluna("ID", I, "Código"),
+            coluna("NOME", T, "Nome", 100, 40).emMaiusculas(),
+            coluna("DATA_NASCIMENTO", D, "Data de nascimento"),
+            coluna("DATA_CADASTRO", D, "Data de cadastro"),
+            coluna("HORA_CADASTRO", FieldType::Time, "Horário de cadastro"),
+            coluna("CPF", T, "CPF", 20),
+            coluna("RG", T, "RG", 20),
+            coluna("ORGAO_EXPEDIDOR", T, "Órgão expedidor", 20),
+            coluna("NACIONALIDADE", T, "", 50),
+            coluna("ENDERECO", T, "Endereço", 150, 30),
+            coluna("BAIRRO", T, "Bairro", 100, 30),
+            coluna("NUMERO", I, "Número"),
+            coluna("COMPLEMENTO", T, "Complemento", 100, 30),
+            coluna("CEP", T, "CEP", 10),
+            coluna("CIDADE", T, "Cidade", 100, 30),
+            coluna("ESTADO", T, "Estado", 30),
+            coluna("TELEFONE", T, "Telefone", 20),
+            coluna("CELULAR", T, "Celular", 20),
+            coluna("WHATSAPP", T, "WhatsApp", 20),
+            coluna("EMAIL", T, "E-mail", 150),
             oculta("ID_MARKETING", I),
-            coluna("MARKETING", T, 100, "Marketing", 30),
-            coluna("NOME_MAE", T, 100, "Nome da mãe", 40),
-            coluna("RG_MAE", T, 20, "Rg Mãe", 15),
-            coluna("CPF_MAE", T, 20, "CPF Mãe", 15),
-            coluna("NOME_PAI", T, 100, "Nome do pai", 40),
-            coluna("RG_PAI", T, 20, "Rg Pai", 15),
-            coluna("CPF_PAI", T, 20, "CPF Pai", 15),
+            coluna("MARKETING", T, "Marketing", 100, 30),
+            coluna("NOME_MAE", T, "Nome da mãe", 100, 40),
+            coluna("RG_MAE", T, "Rg Mãe", 20, 15),
+            coluna("CPF_MAE", T, "CPF Mãe", 20, 15),
+            coluna("NOME_PAI", T, "Nome do pai", 100, 40),
+            coluna("RG_PAI", T, "Rg Pai", 20, 15),
+            coluna("CPF_PAI", T, "CPF Pai", 20, 15),
             oculta("ID_FUNCIONARIO", I),
             oculta("NOME_FUNCIONARIO", T, 100),
-            coluna("OBS", T, 500, "Observação"),
-            coluna("OPTANTE_NFE", T, 3, "Optante NFE"),
-            coluna("PROFISSAO", T, 100, ""),
-            coluna("ESTADO_CIVIL", T, 30, ""),
-            coluna("ALERGIAS", T, 255, ""),
-            coluna("FOBIAS", T, 255, ""),
+            coluna("OBS", T, "Observação", 500),
+            coluna("OPTANTE_NFE", T, "Optante NFE", 3),
+            coluna("PROFISSAO", T, "", 100),
+            coluna("ESTADO_CIVIL", T, "", 30),
+            coluna("ALERGIAS", T, "", 255),
+            coluna("FOBIAS", T, "", 255),
             oculta("FOTO", FieldType::Blob),
         });
     return tabela;

@@ -1,6 +1,7 @@
 #include "Classe.Entity.Cadastro.Responsavel.h"
 #include "Edit.Telefone.h"
 #include "Clock.h"
+#include "Colunas.Montar.h"
 #include "Database.h"
 #include "Datas.h"
 #include "Dialogs.h"
@@ -10,15 +11,8 @@
 
 namespace {
 
-Colunas::Coluna coluna(const char *nome, FieldType tipo, int tamanho, const char *rotulo)
-{
-    return {.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho, .rotulo = QString::fromUtf8(rotulo)};
-}
-
-Colunas::Coluna oculta(const char *nome, FieldType tipo, int tamanho = 0)
-{
-    return {.nome = QString::fromLatin1(nome), .tipo = tipo, .tamanho = tamanho, .visivel = false};
-}
+using Colunas::coluna;
+using Colunas::oculta;
 
 const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date;
 
@@ -28,32 +22,32 @@ const Colunas::Tabela &TClasseEntityCadastroResponsavel::colunas()
 {
     static const Colunas::Tabela tabela(QStringLiteral("RESPONSAVEL_ALUNO"),
         {
-            coluna("ID", I, 0, "Código"),
-            coluna("NOME", T, 100, "Nome").emMaiusculas(),
+            coluna("ID", I, "Código"),
+            coluna("NOME", T, "Nome", 100).emMaiusculas(),
             oculta("ID_ALUNO", I),
             oculta("NOME_ALUNO", T, 100),
-            coluna("CPF", T, 20, "CPF"),
-            coluna("RG", T, 20, "RG"),
-            coluna("ORGAO_EXPEDIDOR", T, 20, "Órgão Expedidor"),
-            coluna("NACIONALIDADE", T, 50, ""),
-            coluna("PROFISSAO", T, 100, "Profissão"),
-            coluna("ESTADO_CIVIL", T, 30, "Estado civil"),
-            coluna("ENDERECO", T, 150, "Endereço"),
-            coluna("BAIRRO", T, 100, "Bairro"),
-            coluna("NUMERO", I, 0, "Número"),
-            coluna("COMPLEMENTO", T, 100, "Complemento"),
-            coluna("CEP", T, 10, "CEP"),
-            coluna("CIDADE", T, 100, "Cidade"),
-            coluna("ESTATO", T, 30, "Estado"),
-            coluna("TELEFONE", T, 20, "Telefone"),
-            coluna("CELULAR", T, 20, "Celular"),
-            coluna("WHATSAPP", T, 20, "WhatsApp"),
-            coluna("EMAIL", T, 150, "E-mail"),
-            coluna("OBS", T, 500, "Observação"),
-            coluna("PARENTESCO", T, 50, "Parentesco"),
-            coluna("DATA_NASCIMENTO", D, 0, "Data de nascimento"),
-            coluna("DATA_CADASTRO", D, 0, "Data de cadastro"),
-            coluna("HORA_CADASTRO", FieldType::Time, 0, "Horário de cadastro"),
+            coluna("CPF", T, "CPF", 20),
+            coluna("RG", T, "RG", 20),
+            coluna("ORGAO_EXPEDIDOR", T, "Órgão Expedidor", 20),
+            coluna("NACIONALIDADE", T, "", 50),
+            coluna("PROFISSAO", T, "Profissão", 100),
+            coluna("ESTADO_CIVIL", T, "Estado civil", 30),
+            coluna("ENDERECO", T, "Endereço", 150),
+            coluna("BAIRRO", T, "Bairro", 100),
+            coluna("NUMERO", I, "Número"),
+            coluna("COMPLEMENTO", T, "Complemento", 100),
+            coluna("CEP", T, "CEP", 10),
+            coluna("CIDADE", T, "Cidade", 100),
+            coluna("ESTATO", T, "Estado", 30),
+            coluna("TELEFONE", T, "Telefone", 20),
+            coluna("CELULAR", T, "Celular", 20),
+            coluna("WHATSAPP", T, "WhatsApp", 20),
+            coluna("EMAIL", T, "E-mail", 150),
+            coluna("OBS", T, "Observação", 500),
+            coluna("PARENTESCO", T, "Parentesco", 50),
+            coluna("DATA_NASCIMENTO", D, "Data de nascimento"),
+            coluna("DATA_CADASTRO", D, "Data de cadastro"),
+            coluna("HORA_CADASTRO", FieldType::Time, "Horário de cadastro"),
             oculta("FOTO", FieldType::Blob),
         });
     return tabela;

@@ -270,8 +270,7 @@ void TPaginaDadosAluno::carregarAluno()
 {
     if (alunoEmEdicao())
         FEntityAlunos->cancelar();
-    pnlFotoAluno->servico().enviarCameraParaTras();
-    pnlFotoAluno->servico().descartar();
+    pnlFotoAluno->largarFoto();
     FEntityAlunos->getCampo(QStringLiteral("ID")).getValor(QString::number(contexto().aluno())).sqlPesquisaEstatica();
     ds_AlunosDataChange();
     contexto().botoes().controleBotoesAlunos(QStringLiteral("cancelar"));
@@ -285,9 +284,7 @@ void TPaginaDadosAluno::sbNovoAlunoClick()
 {
     limpar(campos());
     travar(this, false);
-    pnlFotoAluno->servico().enviarCameraParaTras();
-    pnlFotoAluno->servico().descartar();
-    pnlFotoAluno->limparImagem();
+    pnlFotoAluno->recomecar();
     edtNumero->setText(QStringLiteral("0"));
     edtNome->setFocus();
     // The pages of the enrolment show nobody's enrolment while a student is new.
@@ -304,8 +301,7 @@ void TPaginaDadosAluno::sbEditarAlunoClick()
 {
     if (FEntityAlunos->dados().isEmpty())
         return;
-    pnlFotoAluno->servico().enviarCameraParaTras();
-    pnlFotoAluno->servico().descartar();
+    pnlFotoAluno->largarFoto();
     travar(this, false);
     edtNome->setFocus();
     definirLegenda(QStringLiteral("Alunos e Matrículas -> Alunos -> EDITANDO O ALUNO SELECIONADO**"));
@@ -318,8 +314,7 @@ void TPaginaDadosAluno::sbEditarAlunoClick()
 
 void TPaginaDadosAluno::sbCancelarAlunoClick()
 {
-    pnlFotoAluno->servico().enviarCameraParaTras();
-    pnlFotoAluno->servico().descartar();
+    pnlFotoAluno->largarFoto();
     FEntityAlunos->cancelar();
     contexto().botoes().controleBotoesAlunos(QStringLiteral("cancelar"));
     definirLegenda(kTituloAluno);
@@ -403,8 +398,7 @@ void TPaginaDadosAluno::sbSalvarAlunoClick()
     definirCabecalho(legenda() + QStringLiteral(" -> Alunos"));
     contexto().renomearAluno(id, nome);
     contexto().botoes().controleBotoesAlunos(QStringLiteral("salvar"));
-    pnlFotoAluno->servico().enviarCameraParaTras();
-    pnlFotoAluno->servico().descartar();
+    pnlFotoAluno->largarFoto();
     travar(this, true);
     ds_AlunosDataChange();
     if (!novo)

@@ -173,8 +173,7 @@ void TPaginaResponsavel::carregarResponsavel()
 {
     if (FEntityResponsavel->dados().state() != DataSet::State::Browse)
         FEntityResponsavel->cancelar();
-    pnlFotoResponsavel->servico().enviarCameraParaTras();
-    pnlFotoResponsavel->servico().descartar();
+    pnlFotoResponsavel->largarFoto();
     FEntityResponsavel->getCampo(QStringLiteral("ID_ALUNO"))
         .getValor(QString::number(contexto().aluno()))
         .sqlPesquisaEstatica();
@@ -235,8 +234,7 @@ void TPaginaResponsavel::sbEditarResponsavelClick()
 
 void TPaginaResponsavel::sbCancelarResponsavelClick()
 {
-    pnlFotoResponsavel->servico().enviarCameraParaTras();
-    pnlFotoResponsavel->servico().descartar();
+    pnlFotoResponsavel->largarFoto();
     FEntityResponsavel->cancelar();
     definirLegenda(kTituloResponsavel);
     contexto().botoes().controleBotoesResponsavel(QStringLiteral("cancelar"));
@@ -333,8 +331,7 @@ void TPaginaResponsavel::sbSalvarResponsavelClick()
     h.EMAIL = edtResponsavelEmail->text();
     h.OBS = edtResponsavelObservacao->text();
     guardarNoResponsavel(h, fotoDaLinha(ds));
-    pnlFotoResponsavel->servico().enviarCameraParaTras();
-    pnlFotoResponsavel->servico().descartar();
+    pnlFotoResponsavel->largarFoto();
     ds_ResponsavelDataChange();
     contexto().exibirPagina(QStringLiteral("matricula"));
 }

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Compromissos.h"
+#include "Colunas.Montar.h"
 #include "Datas.h"
 #include "Database.h"
 #include "Dialogs.h"
@@ -29,41 +30,21 @@ QString textoCombo(QComboBox *combo) { return combo ? combo->currentText() : QSt
 
 const Colunas::Tabela &TClasseEntityCompromissos::colunas()
 {
+    using Colunas::coluna;
+    const FieldType T = FieldType::String;
     static const Colunas::Tabela tabela(QStringLiteral("AGENDA_COMPROMISSOS"),
         {
-            {.nome = QStringLiteral("ID"), .tipo = FieldType::Integer, .rotulo = QStringLiteral("Código")},
-            Colunas::Coluna{.nome = QStringLiteral("COMPROMISSOS"),
-                .tipo = FieldType::String,
-                .tamanho = 500,
-                .rotulo = QStringLiteral("Compromisso"),
-                .largura = 30}
-                .emMaiusculas(),
-            {.nome = QStringLiteral("DIA"), .tipo = FieldType::String, .tamanho = 10, .rotulo = QStringLiteral("Dia")},
-            {.nome = QStringLiteral("MES"), .tipo = FieldType::String, .tamanho = 10, .rotulo = QStringLiteral("Mês")},
-            {.nome = QStringLiteral("ANO"), .tipo = FieldType::String, .tamanho = 10, .rotulo = QStringLiteral("Ano")},
-            {.nome = QStringLiteral("HORA"), .tipo = FieldType::Time, .rotulo = QStringLiteral("Hora")},
-            {.nome = QStringLiteral("DEFINIR_LEMBRETE"),
-                .tipo = FieldType::String,
-                .tamanho = 3,
-                .rotulo = QStringLiteral("Definir lembrete")},
-            {.nome = QStringLiteral("ALARME"),
-                .tipo = FieldType::String,
-                .tamanho = 3,
-                .rotulo = QStringLiteral("Alarme")},
-            {.nome = QStringLiteral("URGENCIA"),
-                .tipo = FieldType::String,
-                .tamanho = 3,
-                .rotulo = QStringLiteral("Urgência")},
-            {.nome = QStringLiteral("REALIZADO"),
-                .tipo = FieldType::String,
-                .tamanho = 3,
-                .rotulo = QStringLiteral("Realizado")},
-            Colunas::Coluna{.nome = QStringLiteral("OBS"),
-                .tipo = FieldType::String,
-                .tamanho = 500,
-                .rotulo = QStringLiteral("Observação"),
-                .largura = 50}
-                .emMaiusculas(),
+            coluna("ID", FieldType::Integer, "Código"),
+            coluna("COMPROMISSOS", T, "Compromisso", 500, 30).emMaiusculas(),
+            coluna("DIA", T, "Dia", 10),
+            coluna("MES", T, "Mês", 10),
+            coluna("ANO", T, "Ano", 10),
+            coluna("HORA", FieldType::Time, "Hora"),
+            coluna("DEFINIR_LEMBRETE", T, "Definir lembrete", 3),
+            coluna("ALARME", T, "Alarme", 3),
+            coluna("URGENCIA", T, "Urgência", 3),
+            coluna("REALIZADO", T, "Realizado", 3),
+            coluna("OBS", T, "Observação", 500, 50).emMaiusculas(),
         });
     return tabela;
 }

@@ -12,18 +12,15 @@
 #include "Edit.Data.h"
 #include "Edit.Telefone.h"
 #include "Factory.h"
-#include "Sinais.h"
 #include "UClasse.UF.h"
+#include "Sinais.h"
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
-
-const char *const ColunasPesquisa[] = {"ID", "NOME", "CPF"};
 } // namespace
 
 TFormCadastroConsultores::TFormCadastroConsultores(QWidget *parent) : TFormModeloBaseCadastros(parent)
@@ -76,16 +73,16 @@ TFormCadastroConsultores::TFormCadastroConsultores(QWidget *parent) : TFormModel
     edtObservacao = edit("edtObservacao", "OBS", true);
 
     GradeCampos g;
-    const BlocoPessoa::Controles pessoa{edtCodigo, edtNome, edtDataNascimento, edtDataCadastro, edtCPF, lblCPF, edtCEP,
+    m_pessoa = {edtCodigo, edtNome, edtDataNascimento, edtDataCadastro, edtCPF, lblCPF, edtCEP,
         GradeCampos::comBotao(edtCEP, sbPesquisarCEP), edtEndereco, edtBairro, edtComplemento, edtNumero, edtCidade,
         edtEstado, edtTelefone, edtCelular, edtWhatsApp, edtEmail};
-    BlocoPessoa::colocar(g, pessoa);
+    BlocoPessoa::colocar(g, m_pessoa);
     g.colocar(QStringLiteral("Aplicar comissão"), edtAplicarComissao, 10, 0);
     g.colocar(QStringLiteral("Comissão por venda (%)"), edtComissao, 10, 1);
     g.colocar(QStringLiteral("Observação"), edtObservacao, 11, 0, 2);
     adicionarControle(QString(), g.corpo());
 
-    BlocoPessoa::ordemTab(pessoa.ordem() << edtAplicarComissao << edtComissao << edtObservacao);
+    BlocoPessoa::ordemTab(m_pessoa.ordem() << edtAplicarComissao << edtComissao << edtObservacao);
 
     definirPrimeiroCampo(edtNome);
     definirPesquisa({{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Nome"), QStringLiteral("NOME")},
@@ -94,7 +91,7 @@ TFormCadastroConsultores::TFormCadastroConsultores(QWidget *parent) : TFormModel
     definirImpressao(QStringLiteral("consultores"), QStringLiteral("frxDB_Consultores"));
 
     conectar(sbPesquisarCEP, &QPushButton::clicked, this, &TFormCadastroConsultores::buscarCep);
-    edtCPF->installEventFilter(this);
+    BlocoPessoa::conferirAoSair(this, edtCPF, lblCPF, QStringLiteral("CPF"));
 
     FEntity = TClasseEntityCadastroConsultores::New();
     vincularEntidade(FEntity.get());
@@ -158,21 +155,7 @@ void TFormCadastroConsultores::sbEditarClick()
 
 void TFormCadastroConsultores::gravarRegistro()
 {
-    FEntity->getNOME(edtNome)
-        .getDATA_NASCIMENTO(edtDataNascimento)
-        .getDATA_CADASTRO(edtDataCadastro)
-        .getCPF(edtCPF)
-        .getENDERECO(edtEndereco)
-        .getBAIRRO(edtBairro)
-        .getNUMERO(edtNumero)
-        .getCOMPLEMENTO(edtComplemento)
-        .getCEP(edtCEP)
-        .getCIDADE(edtCidade)
-        .getESTADO(edtEstado)
-        .getTELEFONE(edtTelefone)
-        .getCELULAR(edtCelular)
-        .getWHATSAPP(edtWhatsApp)
-        .getEMAIL(edtEmail)
+    BlocoPessoa::entregar(*FEntity, m_pessoa)
         .getAPLICAR_COMISSAO(edtAplicarComissao)
         .getCOMISSAO_POR_VENDA(edtComissao)
         .getOBS(edtObservacao)
@@ -189,31 +172,15 @@ void TFormCadastroConsultores::sbExcluirClick()
 
 void TFormCadastroConsultores::pesquisar()
 {
-    const int item = cbPesquisar->currentIndex();
-    const QString campo = item >= 0 && item < 3 ? QString::fromLatin1(ColunasPesquisa[item]) : QString();
     // An empty box lists every consultant, newest first.
     if (SearchBox2->text().isEmpty())
         FEntity->abrir();
     else
-        FEntity->getCampo(campo).getValor(SearchBox2->text()).sqlPesquisa();
+        FEntity->getCampo(campoPesquisado()).getValor(SearchBox2->text()).sqlPesquisa();
     FEntity->listarGrid(DataSource1);
-}
-
-void TFormCadastroConsultores::validarCpf()
-{
-    BlocoPessoa::conferirDocumento(lblCPF, QStringLiteral("CPF"), edtCPF->text());
 }
 
 void TFormCadastroConsultores::buscarCep()
 {
-    if (sbNovo->isEnabled())
-        return;
-    endereco().buscar();
-}
-
-bool TFormCadastroConsultores::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == edtCPF && event->type() == QEvent::FocusOut)
-        Sinais::executar(this, [this] { validarCpf(); });
-    return TFormModeloBaseCadastros::eventFilter(watched, event);
+    endereco().buscarEditando(sbNovo);
 }

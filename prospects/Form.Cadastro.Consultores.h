@@ -1,8 +1,8 @@
 #pragma once
+#include "Bloco.Pessoa.h"
 #include "Form.Modelo.Cadastros.h"
 #include <memory>
 
-struct EnderecoPessoa;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -36,12 +36,11 @@ protected:
     void sbEditarClick() override;
     void sbExcluirClick() override;
     void pesquisar() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void validarCpf();
     QString codigoENome() const;
     EnderecoPessoa endereco() const;
 
     std::shared_ptr<iCadastroConsultores> FEntity;
+    BlocoPessoa::Controles m_pessoa{};
 };

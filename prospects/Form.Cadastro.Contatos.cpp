@@ -184,7 +184,5 @@ void TFormCadastroContatos::sbExcluirClick()
 
 void TFormCadastroContatos::buscarCep()
 {
-    if (sbNovo->isEnabled())
-        return;
-    endereco().buscar();
+    endereco().buscarEditando(sbNovo);
 }

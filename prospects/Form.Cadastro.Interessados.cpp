@@ -17,11 +17,10 @@
 #include "Form.Localizar.h"
 #include "Mensagem.WhatsApp.h"
 #include "Recusa.h"
-#include "Sinais.h"
 #include "UClasse.UF.h"
+#include "Sinais.h"
 #include <QAction>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,9 +33,6 @@
 namespace {
 
 void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
-
-// The search choices and the column each searches.
-const char *const ColunasPesquisa[] = {"ID", "NOME", "CPF"};
 
 QWidget *comBotao(QWidget *campo, QPushButton *botao) { return GradeCampos::comBotao(campo, botao); }
 
@@ -249,7 +245,7 @@ TFormCadastroInteressados::TFormCadastroInteressados(QWidget *parent) : TFormMod
     conectar(sbTurma1, &QPushButton::clicked, this, [this] { localizarTurma(edtTurmaInteresse1); });
     conectar(sbTurma2, &QPushButton::clicked, this, [this] { localizarTurma(edtTurmaInteresse2); });
     conectar(edtSituacao, &QComboBox::currentTextChanged, this, &TFormCadastroInteressados::situacaoEscolhida);
-    edtCPF->installEventFilter(this);
+    BlocoPessoa::conferirAoSair(this, edtCPF, lblCPF, QStringLiteral("CPF"));
 
     FEntityInteressados = TClasseEntityCadastroInteressados::New();
     vincularEntidade(FEntityInteressados.get());
@@ -419,23 +415,15 @@ void TFormCadastroInteressados::sbEditarClick()
 
 void TFormCadastroInteressados::gravarRegistro()
 {
-    FEntityInteressados->getNOME(edtNome)
-        .getRG(edtRG)
-        .getCPF(edtCPF)
-        .getDATA_NASCIMENTO(edtDataNascimento)
-        .getDATA_CADASTRO(edtDataCadastro)
-        .getHORA_CADASTRO(edtHorarioCadastro)
-        .getCEP(edtCEP)
-        .getENDERECO(edtEndereco)
-        .getBAIRRO(edtBairro)
-        .getCOMPLEMENTO(edtComplemento)
-        .getNUMERO(edtNumero)
-        .getCIDADE(edtCidade)
-        .getESTADO(edtEstado)
-        .getTELEFONE(edtTelefone)
-        .getCELULAR(edtCelular)
-        .getWHATSAPP(edtWhatsApp)
-        .getEMAIL(edtEmail)
+    const BlocoPessoa::Controles contato =
+        BlocoPessoa::contato(endereco(), edtNumero, edtTelefone, edtCelular, edtWhatsApp, edtEmail);
+    iCadastroInteressados &pessoa = FEntityInteressados->getNOME(edtNome)
+                                        .getRG(edtRG)
+                                        .getCPF(edtCPF)
+                                        .getDATA_NASCIMENTO(edtDataNascimento)
+                                        .getDATA_CADASTRO(edtDataCadastro)
+                                        .getHORA_CADASTRO(edtHorarioCadastro);
+    BlocoPessoa::entregarEndereco(pessoa, contato, BlocoPessoa::OrdemEndereco::CepPrimeiro)
         .getRESPONSAVEL(edtResponsavel)
         .getID_PACOTE(edtCodPacote)
         .getPACOTE(edtPacote)
@@ -470,27 +458,17 @@ void TFormCadastroInteressados::sbExcluirClick()
 
 void TFormCadastroInteressados::pesquisar()
 {
-    const int item = cbPesquisar->currentIndex();
-    const QString campo = item >= 0 && item < 3 ? QString::fromLatin1(ColunasPesquisa[item]) : QString();
     // An empty box lists every prospect, newest first.
     if (SearchBox2->text().isEmpty())
         FEntityInteressados->abrir();
     else
-        FEntityInteressados->getCampo(campo).getValor(SearchBox2->text()).sqlPesquisa();
+        FEntityInteressados->getCampo(campoPesquisado()).getValor(SearchBox2->text()).sqlPesquisa();
     FEntityInteressados->listarGrid(DataSource1);
-}
-
-void TFormCadastroInteressados::validarCpf()
-{
-    BlocoPessoa::conferirDocumento(lblCPF, QStringLiteral("CPF"), edtCPF->text());
 }
 
 void TFormCadastroInteressados::buscarCep()
 {
-    // Only while a prospect is being inserted or edited.
-    if (sbNovo->isEnabled())
-        return;
-    endereco().buscar();
+    endereco().buscarEditando(sbNovo);
 }
 
 void TFormCadastroInteressados::enviarWhatsApp()
@@ -533,11 +511,4 @@ void TFormCadastroInteressados::localizarTurma(QLineEdit *turma)
     localizar.prepararTabela(QStringLiteral("Código"), QStringLiteral("Turma"), QStringLiteral("TURMAS"));
     localizar.exec();
     turma->setText(localizar.retornarNome());
-}
-
-bool TFormCadastroInteressados::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == edtCPF && event->type() == QEvent::FocusOut)
-        Sinais::executar(this, [this] { validarCpf(); });
-    return TFormModeloBaseCadastros::eventFilter(watched, event);
 }

@@ -54,7 +54,6 @@ protected:
     void sbEditarClick() override;
     void sbExcluirClick() override;
     void pesquisar() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     EnderecoPessoa endereco() const;
@@ -67,7 +66,6 @@ private:
     void preencherSituacoes();
     void preencherFormasPagamento();
     void situacaoEscolhida(const QString &texto);
-    void validarCpf();
     void localizarMarketing();
     void localizarPacote();
     void localizarTurma(QLineEdit *turma);

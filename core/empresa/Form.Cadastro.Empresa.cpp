@@ -10,11 +10,10 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Factory.h"
-#include "Sinais.h"
 #include "UClasse.UF.h"
+#include "Sinais.h"
 #include <QBuffer>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -43,7 +42,7 @@ TFormCadastroEmpresa::TFormCadastroEmpresa(QWidget *parent) : TFormModeloBaseCad
     maiusculas(edtCNPJ);
     Label4 = adicionarControle(QStringLiteral("CNPJ"), edtCNPJ);
     Label4->setObjectName(QStringLiteral("Label4"));
-    edtCNPJ->installEventFilter(this);
+    BlocoPessoa::conferirAoSair(this, edtCNPJ, Label4, QStringLiteral("CNPJ"));
     edtinscricao = adicionarCampo(QStringLiteral("Inscrição estadual"), QStringLiteral("edtinscricao"),
         empresa[QStringLiteral("INSCRICAO_ESTADUAL")], true);
     edtDataAbertura = adicionarCampo(QStringLiteral("Data de abertura"), QStringLiteral("edtDataAbertura"));
@@ -172,23 +171,15 @@ void TFormCadastroEmpresa::sbNovoClick()
 
 void TFormCadastroEmpresa::gravarRegistro()
 {
-    FEntityEmpresa->getNOME_FANTASIA(edtNomeFantasia)
+    iCadastroEmpresa &empresa = FEntityEmpresa->getNOME_FANTASIA(edtNomeFantasia)
         .getRAZAO_SOCIAL(edtRazaoSocial)
         .getCNPJ(edtCNPJ)
         .getINSCRICAO_ESTADUAL(edtinscricao)
         .getDATA_ABERTURA(edtDataAbertura)
-        .getSOCIOS(edtSocios)
-        .getENDERECO(edtEndereco)
-        .getBAIRRO(edtBairro)
-        .getNUMERO(edtNumero)
-        .getCOMPLEMENTO(edtComplemento)
-        .getCEP(edtCEP)
-        .getCIDADE(edtCidade)
-        .getESTADO(edtEstado)
-        .getTELEFONE(edtTelefone)
-        .getCELULAR(edtCelular)
-        .getWHATSAPP(edtWhatsApp)
-        .getEMAIL(edtEmail)
+        .getSOCIOS(edtSocios);
+    const EnderecoPessoa endereco{edtCEP, edtEndereco, edtBairro, edtComplemento, edtCidade, edtEstado};
+    BlocoPessoa::entregarEndereco(
+        empresa, BlocoPessoa::contato(endereco, edtNumero, edtTelefone, edtCelular, edtWhatsApp, edtEmail))
         .getOBS(edtObservacao)
         .getLOGO(&FImage)
         .gravar();
@@ -223,11 +214,6 @@ void TFormCadastroEmpresa::mostrarLogoDaLinha()
             : QPixmap::fromImage(logo).scaled(imgLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void TFormCadastroEmpresa::validarCnpj()
-{
-    BlocoPessoa::conferirDocumento(Label4, QStringLiteral("CNPJ"), edtCNPJ->text());
-}
-
 void TFormCadastroEmpresa::buscarCep()
 {
     // Only while a row is being inserted or edited.
@@ -237,11 +223,4 @@ void TFormCadastroEmpresa::buscarCep()
     // written as text: one not in the list keeps the state chosen.
     const EnderecoPessoa endereco{edtCEP, edtEndereco, edtBairro, edtComplemento, edtCidade, edtEstado, true};
     endereco.mostrar(ConsultaCep().buscarPorCep(edtCEP->text()));
-}
-
-bool TFormCadastroEmpresa::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == edtCNPJ && event->type() == QEvent::FocusOut)
-        validarCnpj();
-    return TFormModeloBaseCadastros::eventFilter(watched, event);
 }

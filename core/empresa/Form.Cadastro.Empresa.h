@@ -33,10 +33,8 @@ protected:
     void preencherCampos() override;
     void gravarRegistro() override;
     void sbNovoClick() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void validarCnpj();
     void mostrarLogoDaLinha();
 
     std::shared_ptr<iCadastroEmpresa> FEntityEmpresa;

@@ -1,5 +1,6 @@
 #include "Classe.Entity.Cadastro.Funcionarios.h"
 #include "Colunas.Banco.h"
+#include "Colunas.Montar.h"
 #include "Recusa.h"
 #include "Database.h"
 #include "Datas.h"
@@ -22,41 +23,35 @@ QString texto(QLineEdit *value) { return Cadastro::texto(value); }
 
 const Colunas::Tabela &TClasseEntityCadastroFuncinarios::colunas()
 {
-    auto coluna = [](const char *nome, FieldType tipo, int tamanho = 0, const char *rotulo = "", int largura = 0) {
-        return Colunas::Coluna{.nome = QString::fromLatin1(nome),
-            .tipo = tipo,
-            .tamanho = tamanho,
-            .rotulo = QString::fromUtf8(rotulo),
-            .largura = largura};
-    };
+    using Colunas::coluna;
     const FieldType T = FieldType::String, I = FieldType::Integer, D = FieldType::Date;
     // The list, and the export of the view, show these labels; the
     // password is never shown.
     static const Colunas::Tabela tabela(QStringLiteral("CADASTRO_FUNCIONARIOS"),
         {
-            coluna("ID", I, 0, "Código"),
-            coluna("NOME", T, 100, "Nome", 40).emMaiusculas(),
-            coluna("CPF", T, 20, "CPF"),
-            coluna("ENDERECO", T, 100, "Endereço", 40),
-            coluna("BAIRRO", T, 60, "Bairro", 30),
-            coluna("NUMERO", I, 0, "Número"),
-            coluna("COMPLEMENTO", T, 60, "Complemento", 30),
-            coluna("CEP", T, 10, "CEP"),
-            coluna("CIDADE", T, 60, "Cidade", 30),
-            coluna("ESTADO", T, 20, "Estado"),
-            coluna("TELEFONE", T, 20, "Telefone"),
-            coluna("CELULAR", T, 20, "Celular"),
-            coluna("WHATSAPP", T, 20, "WhatsApp"),
-            coluna("EMAIL", T, 100, "E-mail", 40),
-            coluna("USUARIO", T, 50, "Usuário"),
-            coluna("ATIVO", T, 10, "Ativo"),
-            coluna("OBS", T, 1000, "Observação", 40),
+            coluna("ID", I, "Código"),
+            coluna("NOME", T, "Nome", 100, 40).emMaiusculas(),
+            coluna("CPF", T, "CPF", 20),
+            coluna("ENDERECO", T, "Endereço", 100, 40),
+            coluna("BAIRRO", T, "Bairro", 60, 30),
+            coluna("NUMERO", I, "Número"),
+            coluna("COMPLEMENTO", T, "Complemento", 60, 30),
+            coluna("CEP", T, "CEP", 10),
+            coluna("CIDADE", T, "Cidade", 60, 30),
+            coluna("ESTADO", T, "Estado", 20),
+            coluna("TELEFONE", T, "Telefone", 20),
+            coluna("CELULAR", T, "Celular", 20),
+            coluna("WHATSAPP", T, "WhatsApp", 20),
+            coluna("EMAIL", T, "E-mail", 100, 40),
+            coluna("USUARIO", T, "Usuário", 50),
+            coluna("ATIVO", T, "Ativo", 10),
+            coluna("OBS", T, "Observação", 1000, 40),
             {.nome = QStringLiteral("SENHA"), .tipo = T, .tamanho = 200, .visivel = false},
-            coluna("DATA_NASCIMENTO", D, 0, "Data de nascimento"),
-            coluna("DATA_CADASTRO", D, 0, "Data de cadastro"),
-            coluna("DATA_ADMISSAO", D, 0, "Data de admissão"),
-            coluna("DATA_DEMISSAO", D, 0, "Data de demissão"),
-            coluna("FOTO", FieldType::Blob, 0, "Foto"),
+            coluna("DATA_NASCIMENTO", D, "Data de nascimento"),
+            coluna("DATA_CADASTRO", D, "Data de cadastro"),
+            coluna("DATA_ADMISSAO", D, "Data de admissão"),
+            coluna("DATA_DEMISSAO", D, "Data de demissão"),
+            coluna("FOTO", FieldType::Blob, "Foto"),
         },
         {QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("TELEFONE"), QStringLiteral("CELULAR"),
             QStringLiteral("WHATSAPP"), QStringLiteral("EMAIL")});

@@ -3,7 +3,6 @@
 #include "Grade.Campos.h"
 #include "Leitura.Linha.h"
 #include "Edit.Data.h"
-#include "Caixa.Pesquisa.h"
 #include "Classe.Criar.Janela.h"
 #include "Classe.Entity.Cadastro.Funcionarios.h"
 #include "Classe.Entity.Log.Eventos.h"
@@ -32,9 +31,6 @@
 #include <QTableView>
 
 namespace {
-// The search chooser's items, in order, and the column each searches.
-const char *const ColunasPesquisa[] = {"ID", "NOME", "CPF", "USUARIO"};
-
 void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 } // namespace
 
@@ -135,11 +131,11 @@ TFormCadastroFuncionarios::TFormCadastroFuncionarios(QWidget *parent) : TFormMod
 
     // Two columns of fields, the photo beside them.
     GradeCampos g;
-    const BlocoPessoa::Controles pessoa{edtCodigo, edtNome, edtDataNascimento, edtDataCadastro, edtCPF, lblCPF, edtCEP,
+    m_pessoa = {edtCodigo, edtNome, edtDataNascimento, edtDataCadastro, edtCPF, lblCPF, edtCEP,
         comBotao(edtCEP, SpeedButton3), edtEndereco, edtBairro, edtComplemento, edtNumero, edtCidade, edtEstado,
         edtTelefone, edtCelular, edtWhatsApp, edtEmail};
     // The labels of the boxes with a button name the box itself.
-    BlocoPessoa::colocar(g, pessoa)->setBuddy(edtCEP);
+    BlocoPessoa::colocar(g, m_pessoa)->setBuddy(edtCEP);
     g.colocar(QStringLiteral("Usuário"), edtUsuario, 10, 0);
     g.colocar(QStringLiteral("Ativo"), edtAtivo, 10, 1);
     g.colocar(QStringLiteral("Senha"), comBotao(edtSenha, SpeedButton6), 11, 0)->setBuddy(edtSenha);
@@ -159,7 +155,7 @@ TFormCadastroFuncionarios::TFormCadastroFuncionarios(QWidget *parent) : TFormMod
     adicionarControle(QString(), pagina);
 
     // The tab key goes through the fields in the register's order.
-    BlocoPessoa::ordemTab(pessoa.ordem() << edtUsuario << edtSenha << edtConfirmarSenha << edtObservacao << edtAtivo);
+    BlocoPessoa::ordemTab(m_pessoa.ordem() << edtUsuario << edtSenha << edtConfirmarSenha << edtObservacao << edtAtivo);
 
     sbPermissoes = Controles::botao(Panel2, QStringLiteral("sbPermissoes"), QStringLiteral("Permissões"));
     sbPermissoes->setToolTip(QStringLiteral("Define os recursos que o funcionário selecionado pode acessar"));
@@ -170,11 +166,6 @@ TFormCadastroFuncionarios::TFormCadastroFuncionarios(QWidget *parent) : TFormMod
     definirPrimeiroCampo(edtNome);
     definirPesquisa({{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Nome"), QStringLiteral("NOME")},
         {QStringLiteral("CPF"), QStringLiteral("CPF")}, {QStringLiteral("Usuário"), QStringLiteral("USUARIO")}});
-    conectar(cbPesquisar, &QComboBox::currentIndexChanged, this, [this](int item) {
-        if (item >= 0 && item < 4)
-            CaixaPesquisa::limitar(
-                SearchBox2, TClasseEntityCadastroFuncinarios::colunas()[QString::fromLatin1(ColunasPesquisa[item])]);
-    });
     cbPesquisar->setCurrentIndex(1);
     definirImpressao(QStringLiteral("funcionarios"), QStringLiteral("frxDB_Funcionarios"));
 
@@ -182,7 +173,7 @@ TFormCadastroFuncionarios::TFormCadastroFuncionarios(QWidget *parent) : TFormMod
     conectar(SpeedButton6, &QPushButton::clicked, this, [this] { alternarSenha(edtSenha); });
     conectar(SpeedButton8, &QPushButton::clicked, this, [this] { alternarSenha(edtConfirmarSenha); });
     conectar(sbPermissoes, &QPushButton::clicked, this, &TFormCadastroFuncionarios::sbPermissoesClick);
-    edtCPF->installEventFilter(this);
+    BlocoPessoa::aoSair(this, edtCPF, [this] { edtCPFExit(); });
 
     FEntityFuncionarios = TClasseEntityCadastroFuncinarios::New();
     m_operacoes = std::make_unique<Operacoes>(*FEntityFuncionarios);
@@ -265,16 +256,13 @@ void TFormCadastroFuncionarios::edtCPFExit()
 
 void TFormCadastroFuncionarios::SpeedButton3Click()
 {
-    // Only while an employee is being inserted or edited.
-    if (sbNovo->isEnabled())
-        return;
-    endereco().buscar();
+    endereco().buscarEditando(sbNovo);
 }
 
 void TFormCadastroFuncionarios::sbNovoClick()
 {
     TFormModeloBaseCadastros::sbNovoClick();
-    pnlFoto->servico().enviarCameraParaTras();
+    pnlFoto->recomecar();
     for (QLineEdit *e : tsCadastro->findChildren<QLineEdit *>()) {
         if (!qobject_cast<QComboBox *>(e->parentWidget()))
             e->clear();
@@ -283,8 +271,6 @@ void TFormCadastroFuncionarios::sbNovoClick()
     edtAtivo->setCurrentIndex(-1);
     edtEstado->setCurrentIndex(-1);
     edtEstado->setCurrentText(QString());
-    pnlFoto->limparImagem();
-    pnlFoto->servico().descartar();
     edtNome->setFocus();
     edtDataCadastro->setText(Datas::paraTexto(Clock::today()));
     registrarEvento(QStringLiteral("Iniciou o cadastro de um novo funcionário"));
@@ -307,21 +293,7 @@ void TFormCadastroFuncionarios::gravarRegistro()
         // An edit stores a new password without comparing the confirmation.
         e.validarUsuarioEditando(edtUsuario);
     }
-    e.getNOME(edtNome)
-        .getDATA_NASCIMENTO(edtDataNascimento)
-        .getDATA_CADASTRO(edtDataCadastro)
-        .getCPF(edtCPF)
-        .getENDERECO(edtEndereco)
-        .getBAIRRO(edtBairro)
-        .getNUMERO(edtNumero)
-        .getCOMPLEMENTO(edtComplemento)
-        .getCEP(edtCEP)
-        .getCIDADE(edtCidade)
-        .getESTADO(edtEstado)
-        .getTELEFONE(edtTelefone)
-        .getCELULAR(edtCelular)
-        .getWHATSAPP(edtWhatsApp)
-        .getEMAIL(edtEmail)
+    BlocoPessoa::entregar(e, m_pessoa)
         .getUSUARIO(edtUsuario)
         .getSENHA(edtSenha)
         .getFOTO(pnlFoto->servico().paraGravar())
@@ -341,10 +313,9 @@ void TFormCadastroFuncionarios::sbSalvarClick()
     // Once kept: the list shows the saved employee alone, now selected.
     FEntityFuncionarios->atualizar().listarGrid(DataSource1);
     preencherCampos();
-    pnlFoto->servico().descartar();
+    pnlFoto->largarFoto();
     limparSenhas();
     sbPermissoes->setEnabled(true);
-    pnlFoto->servico().enviarCameraParaTras();
 }
 
 void TFormCadastroFuncionarios::sbExcluirClick()
@@ -366,16 +337,13 @@ void TFormCadastroFuncionarios::sbCancelarClick()
 {
     TFormModeloBaseCadastros::sbCancelarClick();
     limparSenhas();
-    pnlFoto->servico().enviarCameraParaTras();
-    pnlFoto->servico().descartar();
+    pnlFoto->largarFoto();
 }
 
 void TFormCadastroFuncionarios::pesquisar()
 {
-    const int item = cbPesquisar->currentIndex();
-    const QString campo = item >= 0 && item < 4 ? QString::fromLatin1(ColunasPesquisa[item]) : QString();
     const QString valor = SearchBox2->text().isEmpty() ? QStringLiteral("%") : SearchBox2->text();
-    FEntityFuncionarios->getCampo(campo).getValor(valor).sqlPesquisa().listarGrid(DataSource1);
+    FEntityFuncionarios->getCampo(campoPesquisado()).getValor(valor).sqlPesquisa().listarGrid(DataSource1);
 }
 
 void TFormCadastroFuncionarios::sbPermissoesClick()
@@ -398,9 +366,7 @@ void TFormCadastroFuncionarios::sbPermissoesClick()
 bool TFormCadastroFuncionarios::eventFilter(QObject *watched, QEvent *event)
 {
     const bool tratado = TFormModeloBaseCadastros::eventFilter(watched, event);
-    if (watched == edtCPF && event->type() == QEvent::FocusOut)
-        Sinais::executar(this, [this] { edtCPFExit(); });
-    else if (watched == DBGrid2->viewport() && event->type() == QEvent::MouseButtonRelease)
+    if (watched == DBGrid2->viewport() && event->type() == QEvent::MouseButtonRelease)
         Sinais::executar(this, [this] { DBGrid2CellClick(); });
     return tratado;
 }

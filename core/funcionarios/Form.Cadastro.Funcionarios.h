@@ -1,4 +1,5 @@
 #pragma once
+#include "Bloco.Pessoa.h"
 #include "Form.Modelo.Cadastros.h"
 #include <memory>
 
@@ -6,7 +7,6 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class TPainelFoto;
-struct EnderecoPessoa;
 class iCadastroFuncionarios;
 
 // The staff register: personal data, address (with the postal-code
@@ -58,5 +58,6 @@ private:
 
     std::shared_ptr<iCadastroFuncionarios> FEntityFuncionarios;
     std::unique_ptr<Operacoes> m_operacoes;
+    BlocoPessoa::Controles m_pessoa{};
     int FuncrionarioSelecionado = 0;
 };

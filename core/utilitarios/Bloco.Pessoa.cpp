@@ -4,8 +4,10 @@
 #include "Factory.h"
 #include "Grade.Campos.h"
 #include "Leitura.Linha.h"
+#include "Sinais.h"
 #include "UClasse.Validar.Documento.h"
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -13,6 +15,22 @@ QList<QWidget *> BlocoPessoa::Controles::ordem() const
 {
     return {nome, nascimento, cadastro, cpf, cep, endereco, bairro, complemento, numero, cidade, estado, telefone,
         celular, whatsApp, email};
+}
+
+BlocoPessoa::Controles BlocoPessoa::contato(const EnderecoPessoa &endereco, QLineEdit *numero, QLineEdit *telefone,
+    QLineEdit *celular, QLineEdit *whatsApp, QLineEdit *email)
+{
+    return {.cep = endereco.cep,
+        .endereco = endereco.endereco,
+        .bairro = endereco.bairro,
+        .complemento = endereco.complemento,
+        .numero = numero,
+        .cidade = endereco.cidade,
+        .estado = endereco.estado,
+        .telefone = telefone,
+        .celular = celular,
+        .whatsApp = whatsApp,
+        .email = email};
 }
 
 QLabel *BlocoPessoa::colocar(GradeCampos &g, const Controles &c)
@@ -61,6 +79,40 @@ void BlocoPessoa::conferirDocumento(QLabel *rotulo, const QString &documento, co
     rotulo->setStyleSheet(valido ? QStringLiteral("color: black;") : QStringLiteral("color: red;"));
 }
 
+namespace {
+// Watches one box for the focus leaving it.
+class AoSair : public QObject
+{
+public:
+    AoSair(QObject *janela, QLineEdit *caixa, std::function<void()> conferir)
+        : QObject(caixa), m_janela(janela), m_conferir(std::move(conferir))
+    {
+        caixa->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            Sinais::executar(m_janela, m_conferir);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QObject *m_janela;
+    std::function<void()> m_conferir;
+};
+} // namespace
+
+void BlocoPessoa::aoSair(QObject *janela, QLineEdit *caixa, std::function<void()> conferir)
+{
+    new AoSair(janela, caixa, std::move(conferir));
+}
+
+void BlocoPessoa::conferirAoSair(QObject *janela, QLineEdit *caixa, QLabel *rotulo, const QString &documento)
+{
+    aoSair(janela, caixa, [caixa, rotulo, documento] { conferirDocumento(rotulo, documento, caixa->text()); });
+}
+
 void BlocoPessoa::ordemTab(const QList<QWidget *> &ordem)
 {
     for (int i = 1; i < ordem.size(); ++i)
@@ -97,6 +149,12 @@ void EnderecoPessoa::buscar() const
 {
     for (const EnderecoCep &e : ConsultaCep().buscarEnderecos(cep->text()))
         mostrar(e);
+}
+
+void EnderecoPessoa::buscarEditando(const QWidget *novo) const
+{
+    if (!novo->isEnabled())
+        buscar();
 }
 
 void EnderecoPessoa::mostrar(const LeituraLinha &linha, const QString &colunaEstado) const

@@ -1,14 +1,17 @@
 #pragma once
 #include "Edit.Telefone.h"
 #include <QList>
+#include <functional>
 
 class GradeCampos;
 class LeituraLinha;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QObject;
 class QWidget;
 struct EnderecoCep;
+struct EnderecoPessoa;
 namespace Colunas {
 class Tabela;
 }
@@ -32,6 +35,10 @@ struct Controles
     // The tab order through them (the code is never tabbed to).
     QList<QWidget *> ordem() const;
 };
+// The address, number, phones and e-mail alone, for a window that lays its
+// person out otherwise (the company, prospects) and hands them over below.
+Controles contato(const EnderecoPessoa &endereco, QLineEdit *numero, QLineEdit *telefone, QLineEdit *celular,
+    QLineEdit *whatsApp, QLineEdit *email);
 // Lays them out in rows 0 to 9 of the two columns: code; name; birth and
 // registration dates; CPF and CEP; street; district and complement; number
 // and city; state and phone; mobile and WhatsApp; e-mail. Returns the CEP's
@@ -45,10 +52,60 @@ TEditTelefone *telefone(const char *nome, TEditTelefone::Tipo tipo);
 // The label of a CPF or CNPJ box once the box is left: the document's name
 // in black, or "<documento> invalido" in red. Only a verdict: a save goes on.
 void conferirDocumento(QLabel *rotulo, const QString &documento, const QString &numero);
+// Runs `conferir` each time the box loses the focus; what it raises is
+// reported as `janela`'s own handlers report it.
+void aoSair(QObject *janela, QLineEdit *caixa, std::function<void()> conferir);
+// The document's verdict (conferirDocumento) beside its box each time the box
+// is left.
+void conferirAoSair(QObject *janela, QLineEdit *caixa, QLabel *rotulo, const QString &documento);
 // The tab key goes through the controls in this order.
 void ordemTab(const QList<QWidget *> &ordem);
 // The phones' boxes from the row's TELEFONE, CELULAR and WHATSAPP.
 void mostrarTelefones(const LeituraLinha &linha, QLineEdit *telefone, QLineEdit *celular, QLineEdit *whatsApp);
+
+// The order a register checks the address in: from the street (staff,
+// consultants, the company: street, district, number, complement, CEP), or
+// from the CEP (teachers, prospects: CEP, street, district, complement,
+// number). The order decides which refusal a user reads first.
+enum class OrdemEndereco { RuaPrimeiro, CepPrimeiro };
+
+// Hands the entity the address, then city, state, phone, mobile, WhatsApp
+// and e-mail. Returns what the last setter returns, for the window's own
+// to follow.
+template <class Entidade>
+auto &entregarEndereco(Entidade &e, const Controles &c, OrdemEndereco ordem = OrdemEndereco::RuaPrimeiro)
+{
+    if (ordem == OrdemEndereco::CepPrimeiro)
+        return e.getCEP(c.cep)
+            .getENDERECO(c.endereco)
+            .getBAIRRO(c.bairro)
+            .getCOMPLEMENTO(c.complemento)
+            .getNUMERO(c.numero)
+            .getCIDADE(c.cidade)
+            .getESTADO(c.estado)
+            .getTELEFONE(c.telefone)
+            .getCELULAR(c.celular)
+            .getWHATSAPP(c.whatsApp)
+            .getEMAIL(c.email);
+    return e.getENDERECO(c.endereco)
+        .getBAIRRO(c.bairro)
+        .getNUMERO(c.numero)
+        .getCOMPLEMENTO(c.complemento)
+        .getCEP(c.cep)
+        .getCIDADE(c.cidade)
+        .getESTADO(c.estado)
+        .getTELEFONE(c.telefone)
+        .getCELULAR(c.celular)
+        .getWHATSAPP(c.whatsApp)
+        .getEMAIL(c.email);
+}
+// The name, the two dates and the CPF, then the address as above.
+template <class Entidade>
+auto &entregar(Entidade &e, const Controles &c, OrdemEndereco ordem = OrdemEndereco::RuaPrimeiro)
+{
+    return entregarEndereco(
+        e.getNOME(c.nome).getDATA_NASCIMENTO(c.nascimento).getDATA_CADASTRO(c.cadastro).getCPF(c.cpf), c, ordem);
+}
 } // namespace BlocoPessoa
 
 // A register's address boxes.
@@ -73,6 +130,9 @@ struct EnderecoPessoa
     // turn: the last one stays. A CEP it does not know, or a service out of
     // reach, changes nothing.
     void buscar() const;
+    // As buscar, only while a row is being inserted or edited: the
+    // register's Novo button (`novo`) is off then. Browsing, nothing changes.
+    void buscarEditando(const QWidget *novo) const;
     // The row's CEP, ENDERECO, BAIRRO, COMPLEMENTO, CIDADE and state (its
     // column named `colunaEstado`). The number is the window's own.
     void mostrar(const LeituraLinha &linha, const QString &colunaEstado = QStringLiteral("ESTADO")) const;

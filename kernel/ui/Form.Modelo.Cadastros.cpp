@@ -233,6 +233,12 @@ void TFormModeloBaseCadastros::definirPesquisa(const QList<QPair<QString, QStrin
     SearchBox2->setVisible(!itens.isEmpty());
 }
 
+QString TFormModeloBaseCadastros::campoPesquisado() const
+{
+    const int item = cbPesquisar->currentIndex();
+    return item >= 0 && item < m_pesquisa.size() ? m_pesquisa.at(item).second : QString();
+}
+
 void TFormModeloBaseCadastros::definirImpressao(const QString &modelo, const QString &nomeDados)
 {
     m_modelo = modelo;

@@ -87,6 +87,8 @@ protected:
     // and again when a search is run with the box empty (otherwise an empty
     // search does nothing).
     void listarTudoSemPesquisa() { m_listarTudo = true; }
+    // The column the search item chosen maps to (empty: none chosen).
+    QString campoPesquisado() const;
     void ocultarExportar();
     void ocultarImprimir();
     // F2 to F6 press only a button the window shows. A window that hides

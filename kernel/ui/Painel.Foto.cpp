@@ -72,6 +72,18 @@ bool TPainelFoto::cameraNaFrente() const { return m_pilha->currentWidget() == Ca
 
 void TPainelFoto::limparImagem() { Image1->clear(); }
 
+void TPainelFoto::largarFoto()
+{
+    m_servico->enviarCameraParaTras();
+    m_servico->descartar();
+}
+
+void TPainelFoto::recomecar()
+{
+    largarFoto();
+    limparImagem();
+}
+
 void TPainelFoto::mostrarEm(QLabel *caixa, const QImage &imagem)
 {
     if (!caixa)

@@ -36,6 +36,12 @@ public:
     bool cameraNaFrente() const;
     // Empties the picture (the pending photo is the service's).
     void limparImagem();
+    // The camera goes back behind the picture and the pending photo is
+    // dropped, so it never reaches another person: after a save, on
+    // Cancelar, when the shown row changes.
+    void largarFoto();
+    // As largarFoto, the picture emptied too: a new person starts blank.
+    void recomecar();
     // Shows a picture in a photo box, whole, as large as the box allows
     // (an empty picture empties it).
     static void mostrarEm(QLabel *caixa, const QImage &imagem);

@@ -1,9 +1,10 @@
 // The person block every person register shares, over each window that
 // has it: the postal-code lookup into the address (and the window's rule
 // for a state that is not in its list), and the CPF or CNPJ verdict beside
-// its box.
+// its box; and the pending photo of the windows that keep one.
 #include "Aplicacao.h"
 #include "Clock.h"
+#include "DataSet.h"
 #include "Form.Cadastro.Consultores.h"
 #include "Form.Cadastro.Contatos.h"
 #include "Form.Cadastro.Empresa.h"
@@ -11,13 +12,16 @@
 #include "Form.Cadastro.Interessados.h"
 #include "Form.Cadastro.Professores.h"
 #include "InstallationSettings.h"
+#include "Painel.Foto.h"
 #include "Servidor.Cep.h"
 #include "Sessao.h"
 #include "TestSupport.h"
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -208,6 +212,60 @@ private slots:
             QVERIFY(b.rotuloDocumento->styleSheet().contains(QLatin1String("black")));
         }
         QVERIFY(dialogs.texts().isEmpty());
+    }
+
+    void pendingPhotoIsDroppedOnCancelAndNew_data()
+    {
+        QTest::addColumn<int>("janela");
+        QTest::addColumn<QString>("tabela");
+        QTest::newRow("funcionarios") << 0 << QStringLiteral("CADASTRO_FUNCIONARIOS");
+        QTest::newRow("professores") << 1 << QStringLiteral("CADASTRO_PROFESSORES");
+    }
+    // A photo loaded and then Cancelar, or loaded while browsing and then
+    // Novo, is never saved with the next person; Novo starts with no picture.
+    void pendingPhotoIsDroppedOnCancelAndNew()
+    {
+        QFETCH(int, janela);
+        QFETCH(QString, tabela);
+        QTemporaryDir dir;
+        QImage verde(30, 40, QImage::Format_RGB32);
+        verde.fill(Qt::green);
+        const QString png = dir.filePath(QStringLiteral("verde.png"));
+        QVERIFY(verde.save(png));
+        ScriptedDialogs dialogs;
+        Bloco b = Janelas[janela]();
+        auto *foto = b.janela->findChild<TPainelFoto *>();
+        QVERIFY(foto);
+        b.janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.janela.get()));
+        auto carregar = [&] {
+            dialogs.files << png;
+            foto->sbBuscarFoto->click();
+            QVERIFY(!foto->Image1->pixmap().isNull());
+        };
+        auto gravarNovo = [&](const QString &nome) {
+            b.janela->sbNovo->click();
+            QVERIFY(foto->Image1->pixmap().isNull());
+            QVERIFY(!foto->cameraNaFrente());
+            b.janela->findChild<QLineEdit *>(QStringLiteral("edtNome"))->setText(nome);
+            if (auto *f = qobject_cast<TFormCadastroFuncionarios *>(b.janela.get())) {
+                f->edtUsuario->setText(nome);
+                f->edtSenha->setText(QStringLiteral("segredo1"));
+                f->edtConfirmarSenha->setText(QStringLiteral("segredo1"));
+                f->edtAtivo->setCurrentText(QStringLiteral("SIM"));
+            }
+            b.janela->sbSalvar->click();
+        };
+
+        b.janela->sbNovo->click();
+        carregar();
+        b.janela->sbCancelar->click();
+        gravarNovo(QStringLiteral("ANA"));
+        carregar(); // browsing, ANA shown
+        gravarNovo(QStringLiteral("BIA"));
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select count(*) from %1").arg(tabela)).toInt(), 2);
+        QCOMPARE(SqlDataSet::scalar(QStringLiteral("select count(FOTO) from %1").arg(tabela)).toInt(), 0);
+        QCOMPARE(dialogs.texts().count(QStringLiteral("Operação realizada com sucesso!!!")), 2);
     }
 
 private:
