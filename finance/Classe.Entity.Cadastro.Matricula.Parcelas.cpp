@@ -97,24 +97,20 @@ QList<Colunas::Vista::Item> TClasseEntityMensalidadeMatriculas::colunasPagamento
 }
 
 TClasseEntityMensalidadeMatriculas::TClasseEntityMensalidadeMatriculas()
-    : TClasseEntityMensalidadeMatriculas(Cadastro::SemLista{})
+    : TEntidadeCadastro(colunas(), Cadastro::SemLista{})
 {
+    FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
+    FExporta = false;
     // The paid instalments in the order they were written, read as they
     // come along the key: through the status index every paid instalment of
     // the school's years would be collected before the first row (most
     // instalments are paid). The key's order is also what "Último" reverses
     // to read the last screenful along the descending index.
     // Read when first shown: the enrolment and sale operations make this
-    // entity only to write instalments.
+    // entity only to write instalments, and the fee operations search their
+    // instalment by key first, which replaces the list unread.
     FQuery->abrirSqlQuandoLido(QStringLiteral("select * from MENSALIDADES where SITUACAO || '' = :valor order by ID"),
         FTabela, {{QStringLiteral("valor"), SituacaoParcela::paga()}});
-}
-
-TClasseEntityMensalidadeMatriculas::TClasseEntityMensalidadeMatriculas(Cadastro::SemLista semLista)
-    : TEntidadeCadastro(colunas(), semLista)
-{
-    FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
-    FExporta = false;
 }
 
 TClasseEntityMensalidadeMatriculas::~TClasseEntityMensalidadeMatriculas() = default;

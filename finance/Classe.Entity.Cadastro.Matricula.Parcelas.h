@@ -9,11 +9,9 @@ class iRoutes;
 class TClasseEntityMensalidadeMatriculas final : public TEntidadeCadastro<iCadastroMatriculaParcelas>
 {
 public:
-    // Lists every paid instalment until a search replaces them.
+    // Lists every paid instalment until a search replaces them; the list
+    // is read only when its rows are first asked for.
     TClasseEntityMensalidadeMatriculas();
-    // Lists nothing: for an operation that searches its instalments by key
-    // straight away.
-    explicit TClasseEntityMensalidadeMatriculas(Cadastro::SemLista);
     ~TClasseEntityMensalidadeMatriculas() override;
     static std::shared_ptr<iCadastroMatriculaParcelas> New();
     static const Colunas::Tabela &colunas();

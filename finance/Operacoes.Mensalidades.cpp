@@ -69,9 +69,10 @@ std::shared_ptr<TClasseEntityMensalidadeMatriculas> lerParcela(int id, const QSt
 {
     if (id <= 0)
         Recusa::erro(falha + kNenhumaParcela);
-    // Only the one instalment is read: the paid list the entity opens for a
-    // window would be read along the whole key on every payment.
-    auto parcela = std::make_shared<TClasseEntityMensalidadeMatriculas>(Cadastro::SemLista{});
+    // Only the one instalment is read: the search comes before the entity's
+    // paid list is ever read, which on every payment would be read along the
+    // whole key.
+    auto parcela = std::make_shared<TClasseEntityMensalidadeMatriculas>();
     parcela->getCampo(QStringLiteral("ID")).getValor(QString::number(id)).sqlPesquisaEstatica();
     if (parcela->dados().isEmpty())
         Recusa::aviso(kAlterada);
@@ -200,7 +201,7 @@ void OperacoesMensalidades::adicionar(const Serie &pedido)
             QStringLiteral("SELECT ID FROM MATRICULA WHERE ID = :m"), {{QStringLiteral("m"), pedido.idMatricula}})
             .isNull())
         Recusa::erro(kSemMatricula);
-    auto parcelas = std::make_shared<TClasseEntityMensalidadeMatriculas>(Cadastro::SemLista{});
+    auto parcelas = std::make_shared<TClasseEntityMensalidadeMatriculas>();
     // The list holds only what this series adds.
     parcelas->getCampo(QStringLiteral("ID")).getValor(QStringLiteral("0")).sqlPesquisaEstatica();
     parcelas->getID_ALUNO(pedido.idAluno)
@@ -248,7 +249,7 @@ void OperacoesMensalidades::editarEmMassa(const EdicaoEmMassa &pedido)
         Recusa::erro(kSemMatricula);
     if (pedido.parcelas.isEmpty())
         Recusa::erro(kFalhaEditar + kNenhumaParcela);
-    auto parcelas = std::make_shared<TClasseEntityMensalidadeMatriculas>(Cadastro::SemLista{});
+    auto parcelas = std::make_shared<TClasseEntityMensalidadeMatriculas>();
     parcelas->getCampo(QStringLiteral("ID_MATRICULA"))
         .getValor(QString::number(pedido.idMatricula))
         .sqlPesquisaEstatica();

@@ -78,9 +78,10 @@ public:
 
 // Helpers shared by every entity, independent of its interface.
 namespace Cadastro {
-// Asks an entity to open none of its table's rows: an operation that looks
-// its rows up by key at once has no use for the list, which on a table of
-// years of rows costs the server far more than the lookup.
+// Asks the entity base to open none of its table's rows, for an entity
+// whose constructor gives a statement of its own: the table is not read
+// only to be replaced, which on a table of years of rows costs the server
+// far more than what replaces it.
 struct SemLista
 { };
 // Writes the values the setters collected, in the table's column order and
