@@ -97,77 +97,45 @@ struct PelasJuncoes
     std::optional<QList<int>> ids;
 };
 
-// The names holding every junction of the text are all the names that can
-// hold it, and a junction needs two words side by side, so they are few even
-// when each word is in thousands of names. Their ids are read from the
-// junctions' index (small rows, no name read), newest first; then the names
-// themselves are checked with the search's LIKE through their key, newest
-// first, a batch at a time, until the first screen is full.
+// The names holding a junction of the text are all the names that can hold
+// it, and a junction needs two words side by side, so they are few even when
+// each word is in thousands of names. The database walks one junction's
+// names newest first along its index, checks each name with the search's
+// LIKE through its key, and stops at the first screen: what is read depends
+// on how many names are shown, not on how many the school has. A junction in
+// more names than kMaximoConferidos without enough matches among them is
+// left for the next junction, or for the pieces.
 PelasJuncoes pelasJuncoes(Origem origem, const QString &texto, const QStringList &juncoes, int bastam, Fb::Transacao &t)
 {
-    std::optional<QSet<int>> comTodas;
+    const QString padrao = TclasseQuery::padraoContem(texto);
+    if (Colunas::caracteres(padrao) > kPadraoJuncao)
+        return {};
+    const int quantos = bastam > 0 ? bastam : kMaximoCandidatos + 1;
     for (const QString &j : juncoes) {
         Fb::Comando c(t,
-            QStringLiteral("SELECT FIRST %1 J.ID_LINHA FROM JUNCOES_NOMES J WHERE J.ORIGEM = :o AND J.JUNCAO = :j "
-                           "PLAN (J INDEX (JUNCOES_NOMES_JUNCAO))")
-                .arg(kMaximoJuncao + 1),
-            {{QStringLiteral("o"), letraDaOrigem(origem)}, {QStringLiteral("j"), j}});
+            QStringLiteral("SELECT ID_LINHA FROM NOMES_PELA_JUNCAO(:o, :j, :v, :n, :l)"),
+            {{QStringLiteral("o"), letraDaOrigem(origem)}, {QStringLiteral("j"), j}, {QStringLiteral("v"), padrao},
+                {QStringLiteral("n"), quantos}, {QStringLiteral("l"), kMaximoConferidos}});
         c.executar();
-        QSet<int> desta;
+        QList<int> ids;
+        bool demais = false;
         QVector<QVariant> linha;
-        while (c.proxima(linha))
-            desta.insert(linha.at(0).toInt());
-        c.fechar();
-        // Too many names to read: the other junctions, or the pieces, tell.
-        if (desta.size() > kMaximoJuncao)
-            continue;
-        if (comTodas)
-            comTodas->intersect(desta);
-        else
-            comTodas = std::move(desta);
-        if (comTodas->isEmpty())
-            return {true, QList<int>{}};
-    }
-    if (!comTodas)
-        return {};
-    QList<int> fila(comTodas->begin(), comTodas->end());
-    std::sort(fila.begin(), fila.end(), std::greater<int>());
-    // Checking every one of very many names costs more than the plain
-    // search's first screen.
-    if (bastam <= 0 && fila.size() > kMaximoConferidos)
-        return {true, std::nullopt};
-
-    const QString padrao = TclasseQuery::padraoContem(texto);
-    const QString tabela =
-        origem == Origem::Aluno ? QStringLiteral("CADASTRO_ALUNO") : QStringLiteral("RESPONSAVEL_ALUNO");
-    constexpr qsizetype kLote = 250;
-    QList<int> ids;
-    for (qsizetype inicio = 0; inicio < fila.size(); inicio += kLote) {
-        if (inicio >= kMaximoConferidos)
-            return {true, std::nullopt};
-        Fb::Comando c(t,
-            QStringLiteral("SELECT ID FROM %1 WHERE %2 AND NOME LIKE CAST(:v AS VARCHAR(%3)) ESCAPE '\\'")
-                .arg(tabela, condicaoIds(QStringLiteral("ID"), fila.mid(inicio, kLote)))
-                .arg(Colunas::caracteres(padrao)),
-            {{QStringLiteral("v"), padrao}});
-        c.executar();
-        QList<int> casam;
-        QVector<QVariant> linha;
-        while (c.proxima(linha))
-            casam << linha.at(0).toInt();
-        c.fechar();
-        // Each batch is older than the one before: the newest matches come
-        // first.
-        std::sort(casam.begin(), casam.end(), std::greater<int>());
-        ids << casam;
-        if (bastam > 0 && ids.size() >= bastam) {
-            ids.resize(bastam);
-            return {true, ids};
+        while (c.proxima(linha)) {
+            if (linha.at(0).isNull()) {
+                demais = true;
+                break;
+            }
+            ids << linha.at(0).toInt();
         }
-        if (ids.size() > kMaximoCandidatos)
+        c.fechar();
+        if (demais)
+            continue;
+        // Too many to list: the plain search fills its first screen at once.
+        if (bastam <= 0 && ids.size() > kMaximoCandidatos)
             return {true, std::nullopt};
+        return {true, ids};
     }
-    return {true, ids};
+    return {};
 }
 
 } // namespace

@@ -42,10 +42,12 @@ constexpr int kMaximoLidos = 20000;
 // holding them (JUNCOES_NOMES) are all the names that can hold the text.
 QStringList juncoes(const QString &texto);
 
-// The most names holding one junction read before the junction is left
-// for the pieces; and the most rows checked with the search's LIKE.
-constexpr int kMaximoJuncao = 20000;
+// The most names holding one junction read (each checked with the search's
+// LIKE) before the junction is left for the next one, or for the pieces;
+// and the longest pattern the junctions' procedure takes (a longer text is
+// searched by its pieces).
 constexpr int kMaximoConferidos = 4000;
+constexpr int kPadraoJuncao = 1000;
 
 // Whether a piece joins two words: a sign, a blank, a sign ("A D" of
 // "VIEIRA DIAS").

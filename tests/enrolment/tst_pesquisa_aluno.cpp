@@ -810,6 +810,15 @@ private slots:
                                .arg(texto)
                                .arg(lidos("CADASTRO_ALUNO"))
                                .arg(comAJuncao)));
+            // Every name here holding the junction holds the text, so the
+            // first screen is read and no name beyond it: the same at any
+            // size of school.
+            QVERIFY2(lidos("JUNCOES_NOMES") <= c.linhas && lidos("CADASTRO_ALUNO") <= c.linhas,
+                qPrintable(QStringLiteral("%1: %2 junctions and %3 names read for %4 shown")
+                               .arg(texto)
+                               .arg(lidos("JUNCOES_NOMES"))
+                               .arg(lidos("CADASTRO_ALUNO"))
+                               .arg(c.linhas)));
         }
     }
 
