@@ -1,7 +1,8 @@
 // The card picker over the bench school (100 000 enrolments), every student
 // with a photo: a name contains-search read to its first screen, beside the
 // plain select of the same rows without the photo; then a card added (the
-// one photo read). Goal: under 0.3 s for the search.
+// one photo read). Goal: under 0.3 s for the search, under 20 ms for a name
+// no student holds (answered by the name pieces).
 #include "Bench.Escola.h"
 #include "Classe.Impressao.Carteira.h"
 #include "DataSet.h"
@@ -16,10 +17,10 @@ namespace {
 
 const int kTela = 50; // rows of a first screenful
 
-void report(const char *what, double busca, double plano)
+void report(const char *what, double busca, double plano, double meta = 300)
 {
-    std::printf("%-46s picker %8.3f ms   plain %8.3f ms   (goal < 300 ms)\n", what, busca, plano);
-    Bench::meta(QByteArray("card picker: ") + what, busca, 300, plano);
+    std::printf("%-46s picker %8.3f ms   plain %8.3f ms   (goal < %.0f ms)\n", what, busca, plano, meta);
+    Bench::meta(QByteArray("card picker: ") + what, busca, meta, plano);
 }
 
 void listar(const QString &texto)
@@ -67,6 +68,13 @@ int main(int argc, char **argv)
     report("name contains, few rows (monteiro almeida)",
         Bench::medianMs(runs, [] { listar(QStringLiteral("monteiro almeida")); }),
         Bench::medianMs(runs, [] { plano(QStringLiteral("MONTEIRO ALMEIDA")); }));
+    // A name no student holds: the plain LIKE reads every enrolment, the
+    // name pieces answer at once.
+    report("name contains, none (xyz)", Bench::medianMs(runs, [] { listar(QStringLiteral("xyz")); }),
+        Bench::medianMs(runs, [] { plano(QStringLiteral("XYZ")); }), 20);
+    report("name contains, some hundreds (vieira dias)",
+        Bench::medianMs(runs, [] { listar(QStringLiteral("vieira dias")); }),
+        Bench::medianMs(runs, [] { plano(QStringLiteral("VIEIRA DIAS")); }));
     {
         auto entidade = TEntityImpressaoCarteira::New();
         entidade->LocalizarAluno(QStringLiteral("NOME"), QStringLiteral("silva"), nullptr);

@@ -3,6 +3,7 @@
 #include "Colunas.Banco.h"
 #include "Errors.h"
 #include "GridModel.h"
+#include "Pedacos.Nomes.h"
 #include <QDate>
 #include <algorithm>
 
@@ -96,7 +97,7 @@ bool TEntityImpressaoCarteira::campoPesquisavel(const QString &campo)
     return campo == u"ID"_s || campo == u"MATRICULA"_s || campo == u"NOME"_s || campo == u"CPF"_s;
 }
 
-QString TEntityImpressaoCarteira::sqlLocalizar(const QString &campo, const QString &padrao)
+QString TEntityImpressaoCarteira::sqlLocalizar(const QString &campo, const QString &padrao, const QString &soEstas)
 {
     // The column comes from a fixed list; the text is always bound. Newest
     // enrolment first, along the enrolments' key: the first screen is read
@@ -106,7 +107,41 @@ QString TEntityImpressaoCarteira::sqlLocalizar(const QString &campo, const QStri
     if (!campoPesquisavel(campo))
         throw Exception(u"ERRO! Não é possível pesquisar por %1"_s.arg(campo));
     return u"SELECT "_s + kColunasLista + u" FROM VIS_ALUNOS_MATRICULAS WHERE "_s + campo
-        + u" LIKE CAST(:V AS VARCHAR(%1)) ESCAPE '\\' ORDER BY MATRICULA DESC"_s.arg(Colunas::caracteres(padrao));
+        + u" LIKE CAST(:V AS VARCHAR(%1)) ESCAPE '\\'"_s.arg(Colunas::caracteres(padrao))
+        // The few enrolments of the candidates are reached by their key and
+        // sorted: walking the key in order would pass every enrolment.
+        + (soEstas.isEmpty() ? u" ORDER BY MATRICULA DESC"_s : u" AND "_s + soEstas + u" ORDER BY MATRICULA + 0 DESC"_s);
+}
+
+// A name searched by three letters or more: only the enrolments of the
+// students whose name holds every three-letter piece of the text can match,
+// found through the pieces' index; the LIKE still decides, on them alone.
+// Empty when the pieces cannot tell (too short, too common), or the
+// candidates are too many to list by key: the plain search then fills its
+// first screen along the key.
+QString TEntityImpressaoCarteira::matriculasCandidatas(const QString &campo, const QString &valor)
+{
+    constexpr int kMaximoMatriculas = 200;
+    if (campo != u"NOME"_s)
+        return {};
+    const auto alunos = PedacosNomes::candidatos(PedacosNomes::Origem::Aluno, valor);
+    // Hundreds of students holding the text: listing their enrolments by key
+    // costs about what the plain search's first screen does.
+    if (!alunos || alunos->size() > kMaximoMatriculas)
+        return {};
+    if (alunos->isEmpty())
+        return PedacosNomes::condicaoIds(u"MATRICULA"_s, {});
+    SqlDataSet ds;
+    ds.setSQL(u"SELECT FIRST %1 ID FROM MATRICULA WHERE "_s.arg(kMaximoMatriculas + 1)
+        + PedacosNomes::condicaoIds(u"ID_ALUNO"_s, *alunos));
+    ds.open();
+    QList<int> matriculas;
+    for (ds.first(); !ds.eof(); ds.next())
+        matriculas << ds.field(0).asInteger();
+    ds.close();
+    if (matriculas.size() > kMaximoMatriculas)
+        return {};
+    return PedacosNomes::condicaoIds(u"MATRICULA"_s, matriculas);
 }
 
 iImpressaoCarteira &TEntityImpressaoCarteira::LocalizarAluno(
@@ -118,7 +153,7 @@ iImpressaoCarteira &TEntityImpressaoCarteira::LocalizarAluno(
     const Colunas::Coluna *coluna = colunas().procurar(campo);
     const QString valor = Colunas::maiusculas(texto);
     const QString padrao = coluna ? TclasseQuery::padraoContem(*coluna, valor) : TclasseQuery::padraoContem(valor);
-    FAlunos.setSQL(sqlLocalizar(campo, padrao));
+    FAlunos.setSQL(sqlLocalizar(campo, padrao, matriculasCandidatas(campo, valor)));
     FAlunos.clearParams();
     FAlunos.setParam(u"V"_s, padrao);
     FAlunos.open();

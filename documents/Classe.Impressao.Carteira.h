@@ -41,7 +41,8 @@ public:
     QByteArray foto(int matricula) override;
 
     // The statement of a search on a column (the pattern is bound as :V).
-    static QString sqlLocalizar(const QString &campo, const QString &padrao);
+    static QString sqlLocalizar(const QString &campo, const QString &padrao, const QString &soEstas = {});
+    static QString matriculasCandidatas(const QString &campo, const QString &valor);
 
 private:
     SqlDataSet FAlunos;

@@ -323,6 +323,21 @@ QStringList TestDatabase::linhas(const QString &sql)
     return r;
 }
 
+QHash<QString, qint64> TestDatabase::lidosPorTabela()
+{
+    SqlDataSet ds;
+    ds.setSQL(QStringLiteral(
+        "select trim(T.MON$TABLE_NAME), R.MON$RECORD_IDX_READS + R.MON$RECORD_SEQ_READS from MON$TABLE_STATS T "
+        "join MON$RECORD_STATS R on R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+        "join MON$ATTACHMENTS A on A.MON$STAT_ID = T.MON$STAT_ID "
+        "where A.MON$ATTACHMENT_ID = current_connection"));
+    ds.open();
+    QHash<QString, qint64> lidos;
+    for (ds.first(); !ds.eof(); ds.next())
+        lidos.insert(ds.field(0).asString(), ds.field(1).asLargeInt());
+    return lidos;
+}
+
 TestProgramDir::TestProgramDir(const QString &database, const QString &host)
 {
     QDir().mkpath(m_dir.filePath(QStringLiteral("Config")));

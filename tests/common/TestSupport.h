@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "Shell.h"
 #include <QApplication>
+#include <QHash>
 #include <QList>
 #include <QQueue>
 #include <QString>
@@ -132,6 +133,9 @@ QVariantHash linha(const QString &tabela, int id);
 // Each row of a select, its columns joined by "|" (empty for null), in the
 // statement's order.
 QStringList linhas(const QString &sql);
+// The rows this connection has read so far, by table (the engine's own
+// counters, index and sequential reads together).
+QHash<QString, qint64> lidosPorTabela();
 } // namespace TestDatabase
 
 // Another workstation on the same database: an attachment of its own, each

@@ -338,6 +338,35 @@ private slots:
         QVERIFY(dialogs.shown.isEmpty());
     }
 
+    // Among many enrolments, a name held by few students is found through
+    // the name pieces: only their enrolments are read, not every one on the
+    // way along the key; a name held by many still lists newest first.
+    void seletorPorParteDoNomeLeSoOsCandidatos()
+    {
+        SqlDataSet::execute(
+            u"execute block as declare i integer = 0; declare a integer; begin while (i < 1500) do begin "
+            u"insert into CADASTRO_ALUNO (ID, NOME) values (1000 + :i, 'ANA COSTA ' || :i) returning ID into :a; "
+            u"insert into MATRICULA (ID, ID_ALUNO, NOME_ALUNO, SITAUCAO_MATRICULA) values (2000 + :i, :a, "
+            u"'ANA COSTA ' || :i, 'ATIVA'); i = i + 1; end end"_s);
+        TestProgramDir programa(m_banco);
+        ScriptedDialogs dialogs;
+        auto cartoes = CartoesAlunos::criarTabelaCarteiras();
+        TFormLocalizarAlunosCarteira p(*cartoes);
+        mostrar(p);
+        const QHash<QString, qint64> antes = TestDatabase::lidosPorTabela();
+        pesquisar(p, u"Nome do aluno"_s, u"silva"_s);
+        const QHash<QString, qint64> depois = TestDatabase::lidosPorTabela();
+        QCOMPARE(matriculas(p), (QStringList{u"514"_s, u"513"_s, u"311"_s, u"310"_s}));
+        for (const char *tabela : {"MATRICULA", "CADASTRO_ALUNO"}) {
+            const qint64 lidos = depois.value(QLatin1String(tabela)) - antes.value(QLatin1String(tabela));
+            QVERIFY2(lidos <= 20, qPrintable(u"%1 rows of %2 read"_s.arg(lidos).arg(QLatin1String(tabela))));
+        }
+        pesquisar(p, u"Nome do aluno"_s, u"costa 149"_s);
+        QCOMPARE(matriculas(p).mid(0, 3), (QStringList{u"3499"_s, u"3498"_s, u"3497"_s}));
+        QCOMPARE(matriculas(p).size(), 11);
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
     void seletorValidade_data()
     {
         QTest::addColumn<QString>("digitado");

@@ -214,23 +214,6 @@ QSet<int> idsComOsPedacos(PedacosNomes::Origem origem, const QString &texto)
     return idsDe(sql, params);
 }
 
-// The records this connection has read from each table so far (through an
-// index or in order), as the engine counts them.
-QHash<QString, qint64> lidosPorTabela()
-{
-    SqlDataSet ds;
-    ds.setSQL(QStringLiteral(
-        "select trim(T.MON$TABLE_NAME), R.MON$RECORD_IDX_READS + R.MON$RECORD_SEQ_READS from MON$TABLE_STATS T "
-        "join MON$RECORD_STATS R on R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
-        "join MON$ATTACHMENTS A on A.MON$STAT_ID = T.MON$STAT_ID "
-        "where A.MON$ATTACHMENT_ID = current_connection"));
-    ds.open();
-    QHash<QString, qint64> lidos;
-    for (ds.first(); !ds.eof(); ds.next())
-        lidos.insert(ds.field(0).asString(), ds.field(1).asLargeInt());
-    return lidos;
-}
-
 // Every junction the tables hold, as "origin|row|JUNCTION", and the same
 // worked out again from the names themselves.
 QStringList juncoesGuardadas()
@@ -788,10 +771,10 @@ private slots:
                  Caso{"dias vieira", "ias vie", 1}, Caso{"costa lima", "sta lim", 0}}) {
             const QString texto = QString::fromLatin1(c.texto);
             const qsizetype comAJuncao = idsPelaLike(PedacosNomes::Origem::Aluno, QString::fromLatin1(c.juncao)).size();
-            const QHash<QString, qint64> antes = lidosPorTabela();
+            const QHash<QString, qint64> antes = TestDatabase::lidosPorTabela();
             const auto candidatos =
                 PedacosNomes::candidatos(PedacosNomes::Origem::Aluno, Colunas::maiusculas(texto), 100);
-            const QHash<QString, qint64> depois = lidosPorTabela();
+            const QHash<QString, qint64> depois = TestDatabase::lidosPorTabela();
             QVERIFY2(candidatos.has_value(), c.texto);
             QCOMPARE(candidatos->size(), c.linhas);
             const auto lidos = [&](const char *tabela) {
