@@ -2,6 +2,15 @@
 // whole table bound to its grid, the classes listed) and clicking a student
 // (one enrolment's marks), each beside the plain selects of the same rows
 // through the same client library.
+//
+// Opening the window is measured twice. The whole first screen (build,
+// show, the five reads, the first paint, the close) has a time goal only:
+// most of it is widgets, layout and painting (about 12 of its 15 ms on a
+// school of 1 000 000 marks), which no plain statement contains, so a ratio
+// against plain SQL would compare unlike things. What the window reads is
+// measured on its own against the plain SQL: the entity and the calls the
+// window makes on opening, in the same order, into grid models whose first
+// screen is read as a grid reads it.
 #include "Bench.Comum.h"
 #include "Bench.Escola.h"
 #include "Classe.Entity.Lancamento_Frequencia.h"
@@ -12,6 +21,7 @@
 #include "GridModel.h"
 #include "Registro.Subsistemas.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -19,11 +29,21 @@
 namespace {
 const int kTela = 50; // rows of a first screenful
 
-void report(const char *what, double programa, double cru, double meta)
+// A measure beside its plain SQL: under `meta` ms, and at most `razao` times
+// the plain SQL when one is given.
+void report(const char *what, double programa, double cru, double meta, double razao = qQNaN())
 {
     std::printf("%-45s program %8.3f ms   raw %8.3f ms   ratio %5.2f (goal < %.0f ms%s)\n", what, programa, cru,
-        programa / cru, meta, meta >= 200 ? ", ratio <= 1.5" : "");
-    Bench::meta(QByteArray("Frequência: ") + what, programa, meta, cru, meta >= 200 ? 1.5 : qQNaN());
+        programa / cru, meta, qIsNaN(razao) ? "" : qPrintable(QStringLiteral(", ratio <= %1").arg(razao, 0, 'f', 2)));
+    Bench::meta(QByteArray("Frequência: ") + what, programa, meta, cru, razao);
+}
+
+// Every cell of a model's rows as its grid would show them.
+void lerTela(const GridModel &m)
+{
+    for (int r = 0; r < m.rowCount(); ++r)
+        for (int c = 0; c < m.columnCount(); ++c)
+            (void)m.data(m.index(r, c), Qt::DisplayRole).toString();
 }
 } // namespace
 
@@ -65,7 +85,32 @@ int main(int argc, char **argv)
         }
         t.commit();
     });
-    report("open \"Frequência\" (first screen)", janela, cru, 200);
+    // Measured at 15 ms (Release, 1 000 000 marks); the goal leaves room for
+    // a loaded machine.
+    report("open \"Frequência\" (first screen)", janela, cru, 40);
+
+    // The window's reads through the program's data layer: the entity the
+    // window makes (its marks and the class names are read as it is made)
+    // and the calls of the window's opening, into models read to the end of
+    // what they fetched (at least the grids' first screen).
+    GridModel marcas(nullptr), turmas(nullptr), alunos(nullptr);
+    QComboBox cbTurma, cbDia;
+    const double leitura = Bench::medianMs(runs, [&] {
+        cbTurma.clear();
+        cbDia.clear();
+        auto e = TClasseEntityLancamentoFrequencia::New();
+        e->listarGrid(&marcas);
+        e->listarTurmas(QString(), QString(), &turmas);
+        e->listarAlunos(0, &alunos);
+        e->preencherComboboxTurmas(&cbTurma);
+        e->preencherComboboxDias(&cbDia);
+        for (const GridModel *m : {&marcas, &turmas, &alunos})
+            lerTela(*m);
+        marcas.setDataSet(nullptr);
+        turmas.setDataSet(nullptr);
+        alunos.setDataSet(nullptr);
+    });
+    report("open \"Frequência\" (its reads)", leitura, cru, 20, 1.5);
 
     // A student of the middle of the school, as a click on the student grid.
     const int matricula = int(Bench::escala().matriculas() / 2);
