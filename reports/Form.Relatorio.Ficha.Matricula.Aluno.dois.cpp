@@ -1,5 +1,4 @@
 #include "Form.Relatorio.Ficha.Matricula.Aluno.dois.h"
-#include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Cadastro.Empresa.h"
 #include "Classe.Relatorio.Ficha.Cadastro.Alunos.h"
 #include "Colunas.Banco.h"
@@ -7,6 +6,7 @@
 #include "Definicao.Relatorio.h"
 #include "GridModel.h"
 #include "Paginas.Ficha.Aluno.h"
+#include "Pesquisa.Relatorio.h"
 #include "Recusa.h"
 #include "Sinais.h"
 #include "Controles.h"
@@ -87,12 +87,8 @@ TFormRelatorioFichaMatriculaAluno2::TFormRelatorioFichaMatriculaAluno2(QWidget *
     barra->addWidget(lblNome, 1);
     cbPesquisar = new QComboBox(corpo());
     cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
-    cbPesquisar->setEditable(true);
-    cbPesquisar->setInsertPolicy(QComboBox::NoInsert);
     cbPesquisar->setToolTip(QStringLiteral("Pesquisar por"));
-    for (const auto &item : kFicha.pesquisa)
-        cbPesquisar->addItem(item.first);
-    cbPesquisar->setCurrentIndex(kFicha.escolhido);
+    PesquisaRelatorio::preencher(cbPesquisar, kFicha.pesquisa, kFicha.escolhido);
     barra->addWidget(cbPesquisar);
     SearchBox1 = new QLineEdit(corpo());
     SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
@@ -125,8 +121,7 @@ TFormRelatorioFichaMatriculaAluno2::~TFormRelatorioFichaMatriculaAluno2()
 {
     DataSource1->setDataSet(nullptr);
     FDataSource_Empresa->setDataSet(nullptr);
-    for (int i = 0; i < kPaginas.size(); ++i)
-        paginas->fonte(i)->setDataSet(nullptr);
+    paginas->soltar();
 }
 
 void TFormRelatorioFichaMatriculaAluno2::FormShow()
@@ -146,17 +141,12 @@ void TFormRelatorioFichaMatriculaAluno2::FormShow()
 
 QString TFormRelatorioFichaMatriculaAluno2::colunaPesquisa() const
 {
-    const int item = cbPesquisar->findText(cbPesquisar->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    return item < 0 ? QString() : kFicha.pesquisa.at(item).second;
+    return PesquisaRelatorio::coluna(cbPesquisar, kFicha.pesquisa);
 }
 
 void TFormRelatorioFichaMatriculaAluno2::limitarPesquisa()
 {
-    const QString coluna = colunaPesquisa();
-    if (const Colunas::Coluna *c = coluna.isEmpty() ? nullptr : ColunasFicha::visao().procurar(coluna))
-        CaixaPesquisa::limitar(SearchBox1, *c);
-    else
-        CaixaPesquisa::liberar(SearchBox1);
+    PesquisaRelatorio::limitar(cbPesquisar, SearchBox1, kFicha.pesquisa, &ColunasFicha::visao());
 }
 
 void TFormRelatorioFichaMatriculaAluno2::selecionarMatriculaPosCadastro(int value)

@@ -105,3 +105,9 @@ void TPaginasFicha::imprimirFicha(DataSet *empresa)
     r.vincular(QStringLiteral("frxDB_Empresa"), empresa);
     r.visualizar(window());
 }
+
+void TPaginasFicha::soltar()
+{
+    for (GridModel *fonte : std::as_const(m_fontes))
+        fonte->setDataSet(nullptr);
+}

@@ -40,6 +40,9 @@ public:
     // The whole sheet over every page's current row and rows, under the
     // school's data.
     void imprimirFicha(DataSet *empresa);
+    // Every page's grid lets go of its rows: for the window's destructor,
+    // before the queries that hold them go.
+    void soltar();
 
     // The selected panel's colour, and the others'.
     static QColor corSelecionada();
