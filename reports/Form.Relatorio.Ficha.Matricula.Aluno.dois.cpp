@@ -1,5 +1,4 @@
 #include "Form.Relatorio.Ficha.Matricula.Aluno.dois.h"
-#include "Classe.Entity.Cadastro.Empresa.h"
 #include "Classe.Relatorio.Ficha.Cadastro.Alunos.h"
 #include "Colunas.Banco.h"
 #include "DataSet.h"
@@ -66,15 +65,12 @@ const RegistroRelatorio kFicha{
 const RegistroRelatorio &TFormRelatorioFichaMatriculaAluno2::definicao() { return kFicha; }
 
 TFormRelatorioFichaMatriculaAluno2::TFormRelatorioFichaMatriculaAluno2(QWidget *parent)
-    : TFormModeloBase(parent),
-      FEntityRelatorio(TEntityRelatorioFichaCadastrAlunos::New()),
-      FEntityEmpresa(TClasseEntityCadastroEmpresa::New())
+    : TFormModeloBase(parent), FEntityRelatorio(TEntityRelatorioFichaCadastrAlunos::New())
 {
     setObjectName(QString::fromLatin1(kFicha.nome));
     setWindowTitle(QString::fromUtf8(kFicha.titulo));
     resize(1200, 640);
     DataSource1 = new GridModel(nullptr, this);
-    FDataSource_Empresa = new GridModel(nullptr, this);
 
     auto *layout = new QVBoxLayout(corpo());
     auto *barra = new QHBoxLayout;
@@ -113,14 +109,12 @@ TFormRelatorioFichaMatriculaAluno2::TFormRelatorioFichaMatriculaAluno2(QWidget *
         if (pagina == Matricula)
             escolherMatricula();
     });
-    conectar(sbImprimirFicha, &QPushButton::clicked, this,
-        [this] { paginas->imprimirFicha(FDataSource_Empresa->dataSet()); });
+    conectar(sbImprimirFicha, &QPushButton::clicked, this, [this] { paginas->imprimirFicha(); });
 }
 
 TFormRelatorioFichaMatriculaAluno2::~TFormRelatorioFichaMatriculaAluno2()
 {
     DataSource1->setDataSet(nullptr);
-    FDataSource_Empresa->setDataSet(nullptr);
     paginas->soltar();
 }
 
@@ -135,7 +129,7 @@ void TFormRelatorioFichaMatriculaAluno2::FormShow()
         .listarModulos(paginas->fonte(Modulos))
         .listaTurmas(paginas->fonte(Turmas))
         .listarMateriais(paginas->fonte(Materiais));
-    FEntityEmpresa->listarGrid(FDataSource_Empresa);
+    paginas->listarEmpresa();
     selecionarMatriculaPosCadastro(Fmatricula);
 }
 

@@ -1,5 +1,4 @@
 #include "Form.Relatorio.Lista.Matriculas.h"
-#include "Classe.Entity.Cadastro.Empresa.h"
 #include "Classe.Relatorio.Lista.Matriculas.h"
 #include "Colunas.Banco.h"
 #include "Controles.h"
@@ -73,14 +72,11 @@ void sobre(QGridLayout *l, int coluna, const QString &texto, QWidget *controle)
 const RegistroRelatorio &TFormRelatorioListaMatriculas::definicao() { return kLista; }
 
 TFormRelatorioListaMatriculas::TFormRelatorioListaMatriculas(QWidget *parent)
-    : TFormModeloBase(parent),
-      FEntity(TEntityRelatorioListaMatricula::New()),
-      FEntityEmpresa(TClasseEntityCadastroEmpresa::New())
+    : TFormModeloBase(parent), FEntity(TEntityRelatorioListaMatricula::New())
 {
     setObjectName(QString::fromLatin1(kLista.nome));
     setWindowTitle(QString::fromUtf8(kLista.titulo));
     resize(1200, 640);
-    FDataSource_Empresa = new GridModel(nullptr, this);
 
     auto *layout = new QVBoxLayout(corpo());
     auto *barra = new QHBoxLayout;
@@ -142,8 +138,7 @@ TFormRelatorioListaMatriculas::TFormRelatorioListaMatriculas(QWidget *parent)
     conectar(edtPesquisar, &QLineEdit::returnPressed, this, &TFormRelatorioListaMatriculas::pesquisarTexto);
     conectar(sbPesquisarData, &QPushButton::clicked, this, &TFormRelatorioListaMatriculas::pesquisarData);
     conectar(paginas, &TPaginasFicha::celulaClicada, this, [this] { atualizarDetalhes(); });
-    conectar(sbImprimirFicha, &QPushButton::clicked, this,
-        [this] { paginas->imprimirFicha(FDataSource_Empresa->dataSet()); });
+    conectar(sbImprimirFicha, &QPushButton::clicked, this, [this] { paginas->imprimirFicha(); });
     auto limitar = [this] {
         PesquisaRelatorio::limitar(
             cbPesquisar, edtPesquisar, kLista.pesquisa, &TEntityRelatorioListaMatricula::tabela());
@@ -152,17 +147,13 @@ TFormRelatorioListaMatriculas::TFormRelatorioListaMatriculas(QWidget *parent)
     conectar(cbPesquisar, &QComboBox::currentTextChanged, this, limitar);
 }
 
-TFormRelatorioListaMatriculas::~TFormRelatorioListaMatriculas()
-{
-    FDataSource_Empresa->setDataSet(nullptr);
-    paginas->soltar();
-}
+TFormRelatorioListaMatriculas::~TFormRelatorioListaMatriculas() { paginas->soltar(); }
 
 void TFormRelatorioListaMatriculas::FormShow()
 {
     TFormModeloBase::FormShow();
     FEntity->retornarMatricula(paginas->fonte(Matricula));
-    FEntityEmpresa->listarGrid(FDataSource_Empresa);
+    paginas->listarEmpresa();
     paginas->selecionar(Matricula);
     // The detail pages show their columns, without rows, until the first
     // refresh.
