@@ -23,19 +23,8 @@ namespace M = Tab::MATRICULA;
 
 enum Pagina { Aluno, Matricula, Responsavel, Turmas, Modulos, Materiais };
 
-const QList<PaginaFicha> kPaginas{
-    {"pnlDadosAluno", "Dados do aluno", "DBGridAluno", "sbImprimirAluno", "relatorio_dados_cadastro_alunos",
-        "frxDB_Alunos"},
-    {"pnlMatricula", "Matrícula", "DBGridMatricula", "sbImprimirMatricula", "relatorio_dados_matriculas_alunos",
-        "frxDB_Matriculas"},
-    {"pnlResponsavel", "Dados do responsável ", "DBGridResponsavel", "sbImprimirResponsavel",
-        "relatorio_dados_responsavel_aluno", "frxDB_Responsaveis"},
-    {"pnlTurmas", "Turmas", "DBGridTurmas", "sbImprimirTurmas", "relatorio_dados_turmas_aluno", "frxDB_Turmas"},
-    {"pnlModulos", "Disciplinas ou modulos", "DBGridModulos", "sbImprimirModulos", "relatorio_dados_modulos_alunos",
-        "frxDB_Modulos"},
-    {"pnlMateriais", "Materiais", "DBGridMateriais", "sbImprimirMateriais", "relatorio_dados_materiais_alunos",
-        "frxDB_Materiais"},
-};
+const QList<PaginaFicha> kPaginas{PaginasFicha::aluno, PaginasFicha::matricula, PaginasFicha::responsavel,
+    PaginasFicha::turmas, PaginasFicha::modulos("Disciplinas ou modulos"), PaginasFicha::materiais};
 
 // The pages that follow the enrolment picked: its student's guardians, its
 // classes, modules and materials.

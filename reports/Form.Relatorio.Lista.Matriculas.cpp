@@ -28,18 +28,8 @@ namespace M = Tab::MATRICULA;
 
 enum Pagina { Matricula, Aluno, Responsavel, Turmas, Modulos, Materiais };
 
-const QList<PaginaFicha> kPaginas{
-    {"pnlMatricula", "Matrícula", "DBGridMatricula", "sbImprimirMatricula", "relatorio_dados_matriculas_alunos",
-        "frxDB_Matriculas"},
-    {"pnlDadosAluno", "Dados do aluno", "DBGridAluno", "sbImprimirAluno", "relatorio_dados_cadastro_alunos",
-        "frxDB_Alunos"},
-    {"pnlResponsavel", "Dados do responsável ", "DBGridResponsavel", "sbImprimirResponsavel",
-        "relatorio_dados_responsavel_aluno", "frxDB_Responsaveis"},
-    {"pnlTurmas", "Turmas", "DBGridTurmas", "sbImprimirTurmas", "relatorio_dados_turmas_aluno", "frxDB_Turmas"},
-    {"pnlModulos", "Modulos", "DBGridModulos", "sbImprimirModulos", "relatorio_dados_modulos_alunos", "frxDB_Modulos"},
-    {"pnlMateriais", "Materiais", "DBGridMateriais", "sbImprimirMateriais", "relatorio_dados_materiais_alunos",
-        "frxDB_Materiais"},
-};
+const QList<PaginaFicha> kPaginas{PaginasFicha::matricula, PaginasFicha::aluno, PaginasFicha::responsavel,
+    PaginasFicha::turmas, PaginasFicha::modulos("Modulos"), PaginasFicha::materiais};
 
 // The pop-up entries of the enrolments grid, one per page, as written.
 const char *const kEntradas[] = {"Imprimir Matrícula", "Imprimir dados do aluno", "Imprimir dados do responsável",

@@ -23,6 +23,26 @@ struct PaginaFicha
     const char *conjunto; // the dataset name the templates read its rows by
 };
 
+// The sheet's six pages, each window listing them in its own order; the
+// modules' caption is each window's own.
+namespace PaginasFicha {
+inline constexpr PaginaFicha aluno{"pnlDadosAluno", "Dados do aluno", "DBGridAluno", "sbImprimirAluno",
+    "relatorio_dados_cadastro_alunos", "frxDB_Alunos"};
+inline constexpr PaginaFicha matricula{"pnlMatricula", "Matrícula", "DBGridMatricula", "sbImprimirMatricula",
+    "relatorio_dados_matriculas_alunos", "frxDB_Matriculas"};
+inline constexpr PaginaFicha responsavel{"pnlResponsavel", "Dados do responsável ", "DBGridResponsavel",
+    "sbImprimirResponsavel", "relatorio_dados_responsavel_aluno", "frxDB_Responsaveis"};
+inline constexpr PaginaFicha turmas{
+    "pnlTurmas", "Turmas", "DBGridTurmas", "sbImprimirTurmas", "relatorio_dados_turmas_aluno", "frxDB_Turmas"};
+constexpr PaginaFicha modulos(const char *legenda)
+{
+    return {
+        "pnlModulos", legenda, "DBGridModulos", "sbImprimirModulos", "relatorio_dados_modulos_alunos", "frxDB_Modulos"};
+}
+inline constexpr PaginaFicha materiais{"pnlMateriais", "Materiais", "DBGridMateriais", "sbImprimirMateriais",
+    "relatorio_dados_materiais_alunos", "frxDB_Materiais"};
+} // namespace PaginasFicha
+
 class TPaginasFicha : public QWidget
 {
     Q_OBJECT
