@@ -2,6 +2,7 @@
 #include "Clock.h"
 #include "Edit.Data.h"
 #include <QComboBox>
+#include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -16,13 +17,23 @@ std::pair<TEditData *, TEditData *> DialogoFiltroPeriodo::datas(QWidget *pai)
     return {inicio, fim};
 }
 
-QComboBox *DialogoFiltroPeriodo::lista(QWidget *pai, const QString &nome)
+QComboBox *DialogoFiltroPeriodo::lista(QWidget *pai, const QString &nome, const QStringList &itens, int escolhido)
 {
     auto *lista = new QComboBox(pai);
     lista->setObjectName(nome);
     lista->setEditable(true);
     lista->setInsertPolicy(QComboBox::NoInsert);
+    lista->addItems(itens);
+    lista->setCurrentIndex(escolhido);
     return lista;
+}
+
+QLineEdit *DialogoFiltroPeriodo::caixaData(QWidget *pai, const QString &nome)
+{
+    auto *caixa = new QLineEdit(pai);
+    caixa->setObjectName(nome);
+    TEditData::preparar(caixa);
+    return caixa;
 }
 
 void DialogoFiltroPeriodo::proximoMes(TEditData *inicio, TEditData *fim)

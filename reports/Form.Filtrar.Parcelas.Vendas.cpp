@@ -1,7 +1,7 @@
 #include "Form.Filtrar.Parcelas.Vendas.h"
 #include "Classe.Relatorio.Parcelas.Vendas.h"
 #include "Controles.h"
-#include "Edit.Data.h"
+#include "Dialogo.Filtro.Periodo.h"
 #include "Sinais.h"
 #include <QComboBox>
 #include <QFormLayout>
@@ -22,9 +22,7 @@ QComboBox *situacao(QWidget *pai, const char *nome)
 
 QLineEdit *caixaData(QWidget *pai, const char *nome)
 {
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    TEditData::preparar(e);
+    QLineEdit *e = DialogoFiltroPeriodo::caixaData(pai, QString::fromLatin1(nome));
     e->setMaximumWidth(100);
     return e;
 }

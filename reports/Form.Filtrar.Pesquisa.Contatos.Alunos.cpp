@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "GridModel.h"
 #include "Interface.Cadastro.Turma.h"
+#include "Pesquisa.Relatorio.h"
 #include "Servicos.h"
 #include "Sinais.h"
 #include <QComboBox>
@@ -13,7 +14,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QList<QPair<QString, QString>> kPesquisa{{QStringLiteral("Turma"), QStringLiteral("NOME_TURMA")},
+const PesquisaRelatorio::Campos kPesquisa{{QStringLiteral("Turma"), QStringLiteral("NOME_TURMA")},
     {QStringLiteral("Dia"), QStringLiteral("DIAS")}, {QStringLiteral("Horario"), QStringLiteral("HORARIOS")},
     {QStringLiteral("Sala"), QStringLiteral("SALA")}, {QStringLiteral("Professor"), QStringLiteral("PROFESSOR")}};
 } // namespace
@@ -28,12 +29,8 @@ TFormFiltrarContatosAlunos::TFormFiltrarContatosAlunos(QWidget *parent)
     auto *barra = new QHBoxLayout;
     cbPesquisar = new QComboBox(corpo());
     cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
-    cbPesquisar->setEditable(true);
-    cbPesquisar->setInsertPolicy(QComboBox::NoInsert);
     cbPesquisar->setToolTip(QStringLiteral("Selecione o campo"));
-    for (const auto &item : kPesquisa)
-        cbPesquisar->addItem(item.first);
-    cbPesquisar->setCurrentIndex(0);
+    PesquisaRelatorio::preencher(cbPesquisar, kPesquisa, 0);
     SearchBox1 = new QLineEdit(corpo());
     SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
     SearchBox1->setPlaceholderText(QStringLiteral("Digite a informação que deseja retornar"));
@@ -77,9 +74,7 @@ void TFormFiltrarContatosAlunos::pesquisar()
 {
     if (SearchBox1->text().isEmpty())
         return;
-    const int item = cbPesquisar->findText(cbPesquisar->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    const QString coluna = item < 0 ? QString() : kPesquisa.at(item).second;
-    FEntityTurmas->opPesquisar(coluna, SearchBox1->text());
+    FEntityTurmas->opPesquisar(PesquisaRelatorio::coluna(cbPesquisar, kPesquisa), SearchBox1->text());
     FEntityTurmas->listarGrid(DataSource1);
 }
 

@@ -1,7 +1,7 @@
 #include "Form.Filtrar.Pesquisa.Mensalidades.h"
 #include "Classe.Relatorio.h"
 #include "Controles.h"
-#include "Edit.Data.h"
+#include "Dialogo.Filtro.Periodo.h"
 #include "Recusa.h"
 #include "Sinais.h"
 #include <QComboBox>
@@ -17,21 +17,12 @@ const QString kPagamento = QStringLiteral("Data de pagamento");
 
 QComboBox *lista(QWidget *pai, const char *nome, const QStringList &itens, int escolhido)
 {
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->addItems(itens);
-    c->setCurrentIndex(escolhido);
-    return c;
+    return DialogoFiltroPeriodo::lista(pai, QString::fromLatin1(nome), itens, escolhido);
 }
 
 QLineEdit *caixaData(QWidget *pai, const char *nome)
 {
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    TEditData::preparar(e);
-    return e;
+    return DialogoFiltroPeriodo::caixaData(pai, QString::fromLatin1(nome));
 }
 
 QComboBox *tipo(QWidget *pai, const char *nome) { return lista(pai, nome, {kVencimento, kPagamento}, 0); }

@@ -1,12 +1,11 @@
 #include "Form.Relatorio.Ficha.Matricula.Aluno.dois.h"
-#include "Caixa.Pesquisa.h"
-#include "Classe.Entity.Cadastro.Empresa.h"
 #include "Classe.Relatorio.Ficha.Cadastro.Alunos.h"
 #include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "Definicao.Relatorio.h"
 #include "GridModel.h"
 #include "Paginas.Ficha.Aluno.h"
+#include "Pesquisa.Relatorio.h"
 #include "Recusa.h"
 #include "Sinais.h"
 #include "Controles.h"
@@ -24,19 +23,8 @@ namespace M = Tab::MATRICULA;
 
 enum Pagina { Aluno, Matricula, Responsavel, Turmas, Modulos, Materiais };
 
-const QList<PaginaFicha> kPaginas{
-    {"pnlDadosAluno", "Dados do aluno", "DBGridAluno", "sbImprimirAluno", "relatorio_dados_cadastro_alunos",
-        "frxDB_Alunos"},
-    {"pnlMatricula", "Matrícula", "DBGridMatricula", "sbImprimirMatricula", "relatorio_dados_matriculas_alunos",
-        "frxDB_Matriculas"},
-    {"pnlResponsavel", "Dados do responsável ", "DBGridResponsavel", "sbImprimirResponsavel",
-        "relatorio_dados_responsavel_aluno", "frxDB_Responsaveis"},
-    {"pnlTurmas", "Turmas", "DBGridTurmas", "sbImprimirTurmas", "relatorio_dados_turmas_aluno", "frxDB_Turmas"},
-    {"pnlModulos", "Disciplinas ou modulos", "DBGridModulos", "sbImprimirModulos", "relatorio_dados_modulos_alunos",
-        "frxDB_Modulos"},
-    {"pnlMateriais", "Materiais", "DBGridMateriais", "sbImprimirMateriais", "relatorio_dados_materiais_alunos",
-        "frxDB_Materiais"},
-};
+const QList<PaginaFicha> kPaginas{PaginasFicha::aluno, PaginasFicha::matricula, PaginasFicha::responsavel,
+    PaginasFicha::turmas, PaginasFicha::modulos("Disciplinas ou modulos"), PaginasFicha::materiais};
 
 // The pages that follow the enrolment picked: its student's guardians, its
 // classes, modules and materials.
@@ -66,15 +54,12 @@ const RegistroRelatorio kFicha{
 const RegistroRelatorio &TFormRelatorioFichaMatriculaAluno2::definicao() { return kFicha; }
 
 TFormRelatorioFichaMatriculaAluno2::TFormRelatorioFichaMatriculaAluno2(QWidget *parent)
-    : TFormModeloBase(parent),
-      FEntityRelatorio(TEntityRelatorioFichaCadastrAlunos::New()),
-      FEntityEmpresa(TClasseEntityCadastroEmpresa::New())
+    : TFormModeloBase(parent), FEntityRelatorio(TEntityRelatorioFichaCadastrAlunos::New())
 {
     setObjectName(QString::fromLatin1(kFicha.nome));
     setWindowTitle(QString::fromUtf8(kFicha.titulo));
     resize(1200, 640);
     DataSource1 = new GridModel(nullptr, this);
-    FDataSource_Empresa = new GridModel(nullptr, this);
 
     auto *layout = new QVBoxLayout(corpo());
     auto *barra = new QHBoxLayout;
@@ -87,12 +72,8 @@ TFormRelatorioFichaMatriculaAluno2::TFormRelatorioFichaMatriculaAluno2(QWidget *
     barra->addWidget(lblNome, 1);
     cbPesquisar = new QComboBox(corpo());
     cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
-    cbPesquisar->setEditable(true);
-    cbPesquisar->setInsertPolicy(QComboBox::NoInsert);
     cbPesquisar->setToolTip(QStringLiteral("Pesquisar por"));
-    for (const auto &item : kFicha.pesquisa)
-        cbPesquisar->addItem(item.first);
-    cbPesquisar->setCurrentIndex(kFicha.escolhido);
+    PesquisaRelatorio::preencher(cbPesquisar, kFicha.pesquisa, kFicha.escolhido);
     barra->addWidget(cbPesquisar);
     SearchBox1 = new QLineEdit(corpo());
     SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
@@ -117,16 +98,13 @@ TFormRelatorioFichaMatriculaAluno2::TFormRelatorioFichaMatriculaAluno2(QWidget *
         if (pagina == Matricula)
             escolherMatricula();
     });
-    conectar(sbImprimirFicha, &QPushButton::clicked, this,
-        [this] { paginas->imprimirFicha(FDataSource_Empresa->dataSet()); });
+    conectar(sbImprimirFicha, &QPushButton::clicked, this, [this] { paginas->imprimirFicha(); });
 }
 
 TFormRelatorioFichaMatriculaAluno2::~TFormRelatorioFichaMatriculaAluno2()
 {
     DataSource1->setDataSet(nullptr);
-    FDataSource_Empresa->setDataSet(nullptr);
-    for (int i = 0; i < kPaginas.size(); ++i)
-        paginas->fonte(i)->setDataSet(nullptr);
+    paginas->soltar();
 }
 
 void TFormRelatorioFichaMatriculaAluno2::FormShow()
@@ -140,23 +118,18 @@ void TFormRelatorioFichaMatriculaAluno2::FormShow()
         .listarModulos(paginas->fonte(Modulos))
         .listaTurmas(paginas->fonte(Turmas))
         .listarMateriais(paginas->fonte(Materiais));
-    FEntityEmpresa->listarGrid(FDataSource_Empresa);
+    paginas->listarEmpresa();
     selecionarMatriculaPosCadastro(Fmatricula);
 }
 
 QString TFormRelatorioFichaMatriculaAluno2::colunaPesquisa() const
 {
-    const int item = cbPesquisar->findText(cbPesquisar->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    return item < 0 ? QString() : kFicha.pesquisa.at(item).second;
+    return PesquisaRelatorio::coluna(cbPesquisar, kFicha.pesquisa);
 }
 
 void TFormRelatorioFichaMatriculaAluno2::limitarPesquisa()
 {
-    const QString coluna = colunaPesquisa();
-    if (const Colunas::Coluna *c = coluna.isEmpty() ? nullptr : ColunasFicha::visao().procurar(coluna))
-        CaixaPesquisa::limitar(SearchBox1, *c);
-    else
-        CaixaPesquisa::liberar(SearchBox1);
+    PesquisaRelatorio::limitar(cbPesquisar, SearchBox1, kFicha.pesquisa, &ColunasFicha::visao());
 }
 
 void TFormRelatorioFichaMatriculaAluno2::selecionarMatriculaPosCadastro(int value)

@@ -3,7 +3,6 @@
 #include <memory>
 
 class GridModel;
-class iCadastroEmpresa;
 class iRelatorioFichaCadastroAluno;
 class QComboBox;
 class QLabel;
@@ -50,7 +49,5 @@ private:
     void escolherMatricula();
 
     std::shared_ptr<iRelatorioFichaCadastroAluno> FEntityRelatorio;
-    std::shared_ptr<iCadastroEmpresa> FEntityEmpresa;
-    GridModel *FDataSource_Empresa;
     int Fmatricula = 0;
 };

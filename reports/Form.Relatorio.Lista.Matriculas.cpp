@@ -1,14 +1,14 @@
 #include "Form.Relatorio.Lista.Matriculas.h"
-#include "Caixa.Pesquisa.h"
-#include "Classe.Entity.Cadastro.Empresa.h"
 #include "Classe.Relatorio.Lista.Matriculas.h"
 #include "Colunas.Banco.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "Definicao.Relatorio.h"
+#include "Dialogo.Filtro.Periodo.h"
 #include "Edit.Data.h"
 #include "GridModel.h"
 #include "Paginas.Ficha.Aluno.h"
+#include "Pesquisa.Relatorio.h"
 #include "Recusa.h"
 #include "Sinais.h"
 #include <QAction>
@@ -28,18 +28,8 @@ namespace M = Tab::MATRICULA;
 
 enum Pagina { Matricula, Aluno, Responsavel, Turmas, Modulos, Materiais };
 
-const QList<PaginaFicha> kPaginas{
-    {"pnlMatricula", "Matrícula", "DBGridMatricula", "sbImprimirMatricula", "relatorio_dados_matriculas_alunos",
-        "frxDB_Matriculas"},
-    {"pnlDadosAluno", "Dados do aluno", "DBGridAluno", "sbImprimirAluno", "relatorio_dados_cadastro_alunos",
-        "frxDB_Alunos"},
-    {"pnlResponsavel", "Dados do responsável ", "DBGridResponsavel", "sbImprimirResponsavel",
-        "relatorio_dados_responsavel_aluno", "frxDB_Responsaveis"},
-    {"pnlTurmas", "Turmas", "DBGridTurmas", "sbImprimirTurmas", "relatorio_dados_turmas_aluno", "frxDB_Turmas"},
-    {"pnlModulos", "Modulos", "DBGridModulos", "sbImprimirModulos", "relatorio_dados_modulos_alunos", "frxDB_Modulos"},
-    {"pnlMateriais", "Materiais", "DBGridMateriais", "sbImprimirMateriais", "relatorio_dados_materiais_alunos",
-        "frxDB_Materiais"},
-};
+const QList<PaginaFicha> kPaginas{PaginasFicha::matricula, PaginasFicha::aluno, PaginasFicha::responsavel,
+    PaginasFicha::turmas, PaginasFicha::modulos("Modulos"), PaginasFicha::materiais};
 
 // The pop-up entries of the enrolments grid, one per page, as written.
 const char *const kEntradas[] = {"Imprimir Matrícula", "Imprimir dados do aluno", "Imprimir dados do responsável",
@@ -59,23 +49,6 @@ const RegistroRelatorio kLista{
     .chaves = {"ID", "NOME_ALUNO", "PACOTE", "DATA_MATRICULA", "SITAUCAO_MATRICULA"},
 };
 
-QComboBox *lista(QWidget *pai, const QString &nome, const QStringList &itens)
-{
-    auto *c = new QComboBox(pai);
-    c->setObjectName(nome);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->addItems(itens);
-    c->setCurrentIndex(0);
-    return c;
-}
-
-// The item the combo shows; empty for a typed text that is no item.
-int itemEscolhido(const QComboBox *c)
-{
-    return c->findText(c->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
-}
-
 // A caption over its control, in a row of the search bar.
 void sobre(QGridLayout *l, int coluna, const QString &texto, QWidget *controle)
 {
@@ -89,14 +62,11 @@ void sobre(QGridLayout *l, int coluna, const QString &texto, QWidget *controle)
 const RegistroRelatorio &TFormRelatorioListaMatriculas::definicao() { return kLista; }
 
 TFormRelatorioListaMatriculas::TFormRelatorioListaMatriculas(QWidget *parent)
-    : TFormModeloBase(parent),
-      FEntity(TEntityRelatorioListaMatricula::New()),
-      FEntityEmpresa(TClasseEntityCadastroEmpresa::New())
+    : TFormModeloBase(parent), FEntity(TEntityRelatorioListaMatricula::New())
 {
     setObjectName(QString::fromLatin1(kLista.nome));
     setWindowTitle(QString::fromUtf8(kLista.titulo));
     resize(1200, 640);
-    FDataSource_Empresa = new GridModel(nullptr, this);
 
     auto *layout = new QVBoxLayout(corpo());
     auto *barra = new QHBoxLayout;
@@ -104,16 +74,15 @@ TFormRelatorioListaMatriculas::TFormRelatorioListaMatriculas(QWidget *parent)
 
     auto *texto = new QGroupBox(corpo());
     auto *lt = new QGridLayout(texto);
-    QStringList opcoes;
-    for (const auto &item : kLista.pesquisa)
-        opcoes << item.first;
-    cbPesquisar = lista(texto, QStringLiteral("cbPesquisar"), opcoes);
+    cbPesquisar = new QComboBox(texto);
+    cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
+    PesquisaRelatorio::preencher(cbPesquisar, kLista.pesquisa, kLista.escolhido);
     sobre(lt, 0, QStringLiteral("Opção de pesquisa"), cbPesquisar);
     edtPesquisar = new QLineEdit(texto);
     edtPesquisar->setObjectName(QStringLiteral("edtPesquisar"));
     edtPesquisar->setMinimumWidth(220);
     sobre(lt, 1, QStringLiteral("O que deseja pesquisar ?"), edtPesquisar);
-    cbSituacaoMatricula = lista(texto, QStringLiteral("cbSituacaoMatricula"), kSituacoes);
+    cbSituacaoMatricula = DialogoFiltroPeriodo::lista(texto, QStringLiteral("cbSituacaoMatricula"), kSituacoes, 0);
     sobre(lt, 2, QStringLiteral("Situação da matrícula"), cbSituacaoMatricula);
     sbPesquisar = Controles::botao(texto, QStringLiteral("sbPesquisar"), QStringLiteral("Pesquisar"));
     lt->addWidget(sbPesquisar, 1, 3);
@@ -131,7 +100,7 @@ TFormRelatorioListaMatriculas::TFormRelatorioListaMatriculas(QWidget *parent)
     edtDataFinal->setToolTip(QStringLiteral("Data final"));
     edtDataFinal->setMaximumWidth(100);
     ld->addWidget(edtDataFinal, 1, 1);
-    cbSituacaoMatricula2 = lista(datas, QStringLiteral("cbSituacaoMatricula2"), kSituacoes);
+    cbSituacaoMatricula2 = DialogoFiltroPeriodo::lista(datas, QStringLiteral("cbSituacaoMatricula2"), kSituacoes, 0);
     sobre(ld, 2, QStringLiteral("Situação da matrícula"), cbSituacaoMatricula2);
     sbPesquisarData = Controles::botao(datas, QStringLiteral("sbPesquisarData"), QStringLiteral("Pesquisar"));
     ld->addWidget(sbPesquisarData, 1, 3);
@@ -159,33 +128,22 @@ TFormRelatorioListaMatriculas::TFormRelatorioListaMatriculas(QWidget *parent)
     conectar(edtPesquisar, &QLineEdit::returnPressed, this, &TFormRelatorioListaMatriculas::pesquisarTexto);
     conectar(sbPesquisarData, &QPushButton::clicked, this, &TFormRelatorioListaMatriculas::pesquisarData);
     conectar(paginas, &TPaginasFicha::celulaClicada, this, [this] { atualizarDetalhes(); });
-    conectar(sbImprimirFicha, &QPushButton::clicked, this,
-        [this] { paginas->imprimirFicha(FDataSource_Empresa->dataSet()); });
+    conectar(sbImprimirFicha, &QPushButton::clicked, this, [this] { paginas->imprimirFicha(); });
     auto limitar = [this] {
-        const int item = itemEscolhido(cbPesquisar);
-        const Colunas::Coluna *c =
-            item < 0 ? nullptr : TEntityRelatorioListaMatricula::tabela().procurar(kLista.pesquisa.at(item).second);
-        if (c)
-            CaixaPesquisa::limitar(edtPesquisar, *c);
-        else
-            CaixaPesquisa::liberar(edtPesquisar);
+        PesquisaRelatorio::limitar(
+            cbPesquisar, edtPesquisar, kLista.pesquisa, &TEntityRelatorioListaMatricula::tabela());
     };
     limitar();
     conectar(cbPesquisar, &QComboBox::currentTextChanged, this, limitar);
 }
 
-TFormRelatorioListaMatriculas::~TFormRelatorioListaMatriculas()
-{
-    FDataSource_Empresa->setDataSet(nullptr);
-    for (int i = 0; i < kPaginas.size(); ++i)
-        paginas->fonte(i)->setDataSet(nullptr);
-}
+TFormRelatorioListaMatriculas::~TFormRelatorioListaMatriculas() { paginas->soltar(); }
 
 void TFormRelatorioListaMatriculas::FormShow()
 {
     TFormModeloBase::FormShow();
     FEntity->retornarMatricula(paginas->fonte(Matricula));
-    FEntityEmpresa->listarGrid(FDataSource_Empresa);
+    paginas->listarEmpresa();
     paginas->selecionar(Matricula);
     // The detail pages show their columns, without rows, until the first
     // refresh.
@@ -198,12 +156,12 @@ void TFormRelatorioListaMatriculas::FormShow()
 
 void TFormRelatorioListaMatriculas::pesquisarTexto()
 {
-    const int item = itemEscolhido(cbPesquisar);
+    const int item = PesquisaRelatorio::item(cbPesquisar);
     if (item < 0)
         Recusa::erro(QStringLiteral("ERRO! Informe o campo que deseja pesquisar"), cbPesquisar);
     if (edtPesquisar->text().isEmpty())
         Recusa::aviso(QStringLiteral("ATENÇÃO! Digite um valor para ser pesquisado"), edtPesquisar);
-    if (itemEscolhido(cbSituacaoMatricula) < 0)
+    if (PesquisaRelatorio::item(cbSituacaoMatricula) < 0)
         Recusa::aviso(QStringLiteral("ATENÇÃO! Informe a situação da matrícula"), cbSituacaoMatricula);
     FEntity->pesquisarMatricula(
         kLista.pesquisa.at(item).second, cbSituacaoMatricula->currentText(), edtPesquisar->text());
@@ -219,7 +177,7 @@ void TFormRelatorioListaMatriculas::pesquisarData()
     const QDate d2 = edtDataFinal->date();
     if (!d2.isValid())
         Recusa::aviso(QStringLiteral("ATENÇÃO! Digite uma data valida"), edtDataFinal);
-    if (itemEscolhido(cbSituacaoMatricula2) < 0)
+    if (PesquisaRelatorio::item(cbSituacaoMatricula2) < 0)
         Recusa::aviso(QStringLiteral("ATENÇÃO! Informe uma situação para a pesquisa"), cbSituacaoMatricula2);
     FEntity->pesquisaEntreData(d1, d2, cbSituacaoMatricula2->currentText());
     FEntity->retornarMatricula(paginas->fonte(Matricula));

@@ -2,8 +2,6 @@
 #include "Form.Modelo.Base.h"
 #include <memory>
 
-class GridModel;
-class iCadastroEmpresa;
 class iRelatorioListaMatriculas;
 class QAction;
 class QComboBox;
@@ -49,6 +47,4 @@ private:
     void atualizarDetalhes();
 
     std::shared_ptr<iRelatorioListaMatriculas> FEntity;
-    std::shared_ptr<iCadastroEmpresa> FEntityEmpresa;
-    GridModel *FDataSource_Empresa;
 };

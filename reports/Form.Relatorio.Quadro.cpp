@@ -1,7 +1,6 @@
 #include "Form.Relatorio.Quadro.h"
 #include "Edit.Data.h"
 #include "Colunas.h"
-#include "Caixa.Pesquisa.h"
 #include "Classe.FDTable.h"
 #include "Classe.Relatorio.h"
 #include "Controles.h"
@@ -9,6 +8,7 @@
 #include "Dialogs.h"
 #include "Factory.h"
 #include "GridModel.h"
+#include "Pesquisa.Relatorio.h"
 #include "Recusa.h"
 #include "Segundo.Plano.h"
 #include "UClasse.CapturarErro.h"
@@ -80,11 +80,7 @@ TFormRelatorioQuadro::TFormRelatorioQuadro(const RegistroRelatorio &registro, QW
     setObjectName(QString::fromLatin1(registro.nome));
     setWindowTitle(QString::fromUtf8(registro.titulo));
     resize(registro.tamanho);
-    cbPesquisar->setEditable(true);
-    cbPesquisar->setInsertPolicy(QComboBox::NoInsert);
-    for (const auto &item : registro.pesquisa)
-        cbPesquisar->addItem(item.first);
-    cbPesquisar->setCurrentIndex(registro.pesquisa.isEmpty() ? -1 : registro.escolhido);
+    PesquisaRelatorio::preencher(cbPesquisar, registro.pesquisa, registro.escolhido);
     limitarPesquisa();
     if (registro.pesquisa.isEmpty()) {
         cbPesquisar->hide();
@@ -411,18 +407,13 @@ QColor TFormRelatorioQuadro::corDaLinha(int linha) const
 
 QString TFormRelatorioQuadro::colunaPesquisa() const
 {
-    const int item = cbPesquisar->findText(cbPesquisar->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    return item < 0 || item >= m_registro.pesquisa.size() ? QString() : m_registro.pesquisa.at(item).second;
+    return PesquisaRelatorio::coluna(cbPesquisar, m_registro.pesquisa);
 }
 
 void TFormRelatorioQuadro::limitarPesquisa()
 {
-    const QString coluna = colunaPesquisa();
-    const Colunas::Coluna *c = coluna.isEmpty() || !m_consulta ? nullptr : m_consulta->colunas().procurar(coluna);
-    if (c)
-        CaixaPesquisa::limitar(SearchBox1, *c);
-    else
-        CaixaPesquisa::liberar(SearchBox1);
+    PesquisaRelatorio::limitar(
+        cbPesquisar, SearchBox1, m_registro.pesquisa, m_consulta ? &m_consulta->colunas() : nullptr);
 }
 
 void TFormRelatorioQuadro::SearchBox1InvokeSearch()

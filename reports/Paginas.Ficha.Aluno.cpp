@@ -1,4 +1,5 @@
 #include "Paginas.Ficha.Aluno.h"
+#include "Classe.Entity.Cadastro.Empresa.h"
 #include "Controles.h"
 #include "Form.Modelo.Base.h"
 #include "GridModel.h"
@@ -18,8 +19,10 @@ const char *const kFicha = "ficha_cadastro_aluno";
 QColor TPaginasFicha::corSelecionada() { return QColor(35, 108, 199); }
 QColor TPaginasFicha::corNormal() { return QColor(89, 89, 89); }
 
-TPaginasFicha::TPaginasFicha(const QList<PaginaFicha> &paginas, QWidget *pai) : QWidget(pai), m_paginas(paginas)
+TPaginasFicha::TPaginasFicha(const QList<PaginaFicha> &paginas, QWidget *pai)
+    : QWidget(pai), m_paginas(paginas), m_empresa(TClasseEntityCadastroEmpresa::New())
 {
+    m_fonteEmpresa = new GridModel(nullptr, this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *linha = new QHBoxLayout;
@@ -60,6 +63,11 @@ TPaginasFicha::TPaginasFicha(const QList<PaginaFicha> &paginas, QWidget *pai) : 
     selecionar(0);
 }
 
+// The school's rows go with the entity, before the model that shows them.
+TPaginasFicha::~TPaginasFicha() { m_fonteEmpresa->setDataSet(nullptr); }
+
+void TPaginasFicha::listarEmpresa() { m_empresa->listarGrid(m_fonteEmpresa); }
+
 void TPaginasFicha::selecionar(int pagina)
 {
     for (int i = 0; i < m_paineis.size(); ++i) {
@@ -97,11 +105,17 @@ void TPaginasFicha::imprimirPagina(int pagina)
     r.visualizar(window());
 }
 
-void TPaginasFicha::imprimirFicha(DataSet *empresa)
+void TPaginasFicha::imprimirFicha()
 {
     Relatorio r(QString::fromLatin1(kFicha));
     for (int i = 0; i < m_paginas.size(); ++i)
         r.vincular(QString::fromLatin1(m_paginas.at(i).conjunto), m_fontes.at(i)->dataSet());
-    r.vincular(QStringLiteral("frxDB_Empresa"), empresa);
+    r.vincular(QStringLiteral("frxDB_Empresa"), m_fonteEmpresa->dataSet());
     r.visualizar(window());
+}
+
+void TPaginasFicha::soltar()
+{
+    for (GridModel *fonte : std::as_const(m_fontes))
+        fonte->setDataSet(nullptr);
 }

@@ -10,10 +10,10 @@
 #include "Form.Localizar.Venda.h"
 #include "GridModel.h"
 #include "Operacoes.Estorno.Venda.h"
+#include "Pesquisa.Periodo.Vendas.h"
 #include "Recusa.h"
 #include "Sinais.h"
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -47,18 +47,11 @@ TFormEstornarVenda::TFormEstornarVenda(QWidget *parent) : TFormModeloBaseCadastr
     sbExcluir->hide();
 
     auto *pesquisa = qobject_cast<QHBoxLayout *>(pnlPequisar->layout());
-    auto *lblData = new QLabel(QStringLiteral("Pesquisar por data de estorno"), pnlPequisar);
-    edtDataInicial = new TEditData(pnlPequisar);
-    edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
-    edtDataInicial->setAccessibleName(QStringLiteral("Data inicial"));
-    edtDataFinal = new TEditData(pnlPequisar);
-    edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
-    edtDataFinal->setAccessibleName(QStringLiteral("Data final"));
-    sbPesquisarData = new QPushButton(QStringLiteral("Pesquisar"), pnlPequisar);
-    sbPesquisarData->setObjectName(QStringLiteral("sbPesquisarData"));
-    pesquisa->addSpacing(16);
-    for (QWidget *w : std::initializer_list<QWidget *>{lblData, edtDataInicial, edtDataFinal, sbPesquisarData})
-        pesquisa->addWidget(w);
+    const auto periodo =
+        PesquisaPeriodoVendas::montar(pnlPequisar, pesquisa, QStringLiteral("Pesquisar por data de estorno"));
+    edtDataInicial = periodo.inicio;
+    edtDataFinal = periodo.fim;
+    sbPesquisarData = periodo.pesquisar;
     conectar(sbPesquisarData, &QPushButton::clicked, this, &TFormEstornarVenda::pesquisarData);
 
     FEntity = TClasseEntityVendasEstornadas::New();
@@ -67,9 +60,7 @@ TFormEstornarVenda::TFormEstornarVenda(QWidget *parent) : TFormModeloBaseCadastr
 
 void TFormEstornarVenda::pesquisarData()
 {
-    if (!edtDataInicial->date().isValid() || !edtDataFinal->date().isValid())
-        Recusa::erro(QStringLiteral("Digite uma data valida."),
-            edtDataInicial->date().isValid() ? edtDataFinal : edtDataInicial);
+    PesquisaPeriodoVendas::exigirDatas(edtDataInicial, edtDataFinal);
     FEntity->getCampo(QStringLiteral("DATA"))
         .getDataInicial(edtDataInicial->text())
         .getDataFinal(edtDataFinal->text())

@@ -3,6 +3,7 @@
 #include "Classe.Entity.Parcela.Venda.h"
 #include "Clock.h"
 #include "DataSet.h"
+#include "Pesquisa.Periodo.Vendas.h"
 #include "Pesquisa.Por.Campo.h"
 #include "Edit.Data.h"
 #include "Edit.Moeda.h"
@@ -68,26 +69,14 @@ TFormParcelaVendas::TFormParcelaVendas(QWidget *parent) : TFormModeloBase(parent
     SearchBox1->setPlaceholderText(QStringLiteral("Digite a informação que deseja localizar"));
     SearchBox1->setAccessibleName(QStringLiteral("Digite a informação que deseja localizar"));
     // The box takes what the column searched holds, again when the choice changes.
-    auto limitarPesquisa = [this] {
-        PesquisaPorCampo::limitar(cbPesquisar, SearchBox1, TEntityParcelaVenda::colunas());
-    };
-    limitarPesquisa();
-    connect(cbPesquisar, &QComboBox::currentIndexChanged, this, limitarPesquisa);
-    auto *lblData = new QLabel(QStringLiteral("Pesquisar por data de vencimentos"), corpo());
-    edtDataInicial = new TEditData(corpo());
-    edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
-    edtDataInicial->setAccessibleName(QStringLiteral("Data inicial"));
-    edtDataFinal = new TEditData(corpo());
-    edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
-    edtDataFinal->setAccessibleName(QStringLiteral("Data final"));
-    sbPesquisarData = botao(corpo(), "sbPesquisarData", QStringLiteral("Pesquisar"));
+    PesquisaPorCampo::ligar(cbPesquisar, SearchBox1, TEntityParcelaVenda::colunas());
     busca->addWidget(cbPesquisar);
     busca->addWidget(SearchBox1, 1);
-    busca->addSpacing(16);
-    busca->addWidget(lblData);
-    busca->addWidget(edtDataInicial);
-    busca->addWidget(edtDataFinal);
-    busca->addWidget(sbPesquisarData);
+    const auto periodo =
+        PesquisaPeriodoVendas::montar(corpo(), busca, QStringLiteral("Pesquisar por data de vencimentos"));
+    edtDataInicial = periodo.inicio;
+    edtDataFinal = periodo.fim;
+    sbPesquisarData = periodo.pesquisar;
     layout->addLayout(busca);
 
     DataSource1 = new GradeSituacao(kPago, kAReceber, this);
@@ -115,10 +104,6 @@ TFormParcelaVendas::TFormParcelaVendas(QWidget *parent) : TFormModeloBase(parent
     layoutBotoes()->addWidget(sbImprimirCarne);
 
     conectar(SearchBox1, &QLineEdit::returnPressed, this, &TFormParcelaVendas::pesquisar);
-    conectar(cbPesquisar, &QComboBox::currentTextChanged, this, [this](const QString &texto) {
-        if (!texto.isEmpty())
-            SearchBox1->setFocus();
-    });
     conectar(sbPesquisarData, &QPushButton::clicked, this, &TFormParcelaVendas::pesquisarData);
     conectar(DBGrid1, &QTableView::clicked, this, &TFormParcelaVendas::DBGrid1CellClick);
     // Once a row is chosen, the buttons go with the row the grid points at:
@@ -167,9 +152,7 @@ void TFormParcelaVendas::pesquisar()
 
 void TFormParcelaVendas::pesquisarData()
 {
-    if (!edtDataInicial->date().isValid() || !edtDataFinal->date().isValid())
-        Recusa::erro(QStringLiteral("Digite uma data valida."),
-            edtDataInicial->date().isValid() ? edtDataFinal : edtDataInicial);
+    PesquisaPeriodoVendas::exigirDatas(edtDataInicial, edtDataFinal);
     FEntity->getCampo(QStringLiteral("DATA_VENCIMENTO"))
         .getDataInicial(edtDataInicial->text())
         .getDataFinal(edtDataFinal->text())

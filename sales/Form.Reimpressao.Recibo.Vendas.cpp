@@ -1,4 +1,5 @@
 #include "Form.Reimpressao.Recibo.Vendas.h"
+#include "Pesquisa.Periodo.Vendas.h"
 #include "Pesquisa.Por.Campo.h"
 #include "Classe.Entity.Reimpressao.Recibo.Vendas.h"
 #include "Colunas.h"
@@ -41,20 +42,11 @@ TFormReimpressaoReciboVendas::TFormReimpressaoReciboVendas(QWidget *parent) : TF
     SearchBox1->setClearButtonEnabled(true);
     busca->addWidget(cbPesquisar);
     busca->addWidget(SearchBox1, 1);
-    lblData = new QLabel(QStringLiteral("Pesqusia entre data de venda"), corpo());
-    edtDataInicial = new TEditData(corpo());
-    edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
-    edtDataInicial->setAccessibleName(QStringLiteral("Data inicial"));
-    edtDataFinal = new TEditData(corpo());
-    edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
-    edtDataFinal->setAccessibleName(QStringLiteral("Data final"));
-    sbPesquisarData = new QPushButton(QStringLiteral("Pesquisar"), corpo());
-    sbPesquisarData->setObjectName(QStringLiteral("sbPesquisarData"));
-    busca->addSpacing(16);
-    busca->addWidget(lblData);
-    busca->addWidget(edtDataInicial);
-    busca->addWidget(edtDataFinal);
-    busca->addWidget(sbPesquisarData);
+    const auto periodo = PesquisaPeriodoVendas::montar(corpo(), busca, QStringLiteral("Pesqusia entre data de venda"));
+    lblData = periodo.rotulo;
+    edtDataInicial = periodo.inicio;
+    edtDataFinal = periodo.fim;
+    sbPesquisarData = periodo.pesquisar;
     layout->addLayout(busca);
 
     auto *gbVendas = new QGroupBox(QStringLiteral("Vendas"), corpo());
@@ -82,12 +74,7 @@ TFormReimpressaoReciboVendas::TFormReimpressaoReciboVendas(QWidget *parent) : TF
     layoutBotoes()->addStretch();
     layoutBotoes()->addWidget(sbImprimirRecibo);
 
-    limitarPesquisa();
-    conectar(cbPesquisar, &QComboBox::currentIndexChanged, this, [this] {
-        limitarPesquisa();
-        if (!cbPesquisar->currentText().isEmpty())
-            SearchBox1->setFocus();
-    });
+    PesquisaPorCampo::ligar(cbPesquisar, SearchBox1, TEntityReimpressaoReciboVendas::colunas().tabela());
     conectar(SearchBox1, &QLineEdit::returnPressed, this, &TFormReimpressaoReciboVendas::pesquisar);
     conectar(sbPesquisarData, &QPushButton::clicked, this, &TFormReimpressaoReciboVendas::pesquisarData);
     conectar(DBGrid1, &QTableView::clicked, this, &TFormReimpressaoReciboVendas::listarItens);
@@ -107,11 +94,6 @@ void TFormReimpressaoReciboVendas::FormShow()
     TFormModeloBase::FormShow();
     FEntity->listarGrid(DataSource1);
     SearchBox1->setFocus();
-}
-
-void TFormReimpressaoReciboVendas::limitarPesquisa()
-{
-    PesquisaPorCampo::limitar(cbPesquisar, SearchBox1, TEntityReimpressaoReciboVendas::colunas().tabela());
 }
 
 int TFormReimpressaoReciboVendas::vendaAtual() const

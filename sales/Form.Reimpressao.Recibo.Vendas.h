@@ -40,7 +40,6 @@ private:
     void pesquisar();
     void pesquisarData();
     void listarItens();
-    void limitarPesquisa();
     void imprimirRecibo();
     int vendaAtual() const;
 

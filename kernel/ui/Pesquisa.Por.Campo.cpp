@@ -2,6 +2,7 @@
 #include "Caixa.Pesquisa.h"
 #include "Colunas.h"
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace PesquisaPorCampo {
 
@@ -20,6 +21,16 @@ void limitar(const QComboBox *campos, QLineEdit *caixa, const Colunas::Tabela &t
         CaixaPesquisa::liberar(caixa);
     else
         CaixaPesquisa::limitar(caixa, tabela[c]);
+}
+
+void ligar(QComboBox *campos, QLineEdit *caixa, const Colunas::Tabela &tabela)
+{
+    limitar(campos, caixa, tabela);
+    QObject::connect(campos, &QComboBox::currentIndexChanged, caixa, [campos, caixa, &tabela] {
+        limitar(campos, caixa, tabela);
+        if (!campos->currentText().isEmpty())
+            caixa->setFocus();
+    });
 }
 
 } // namespace PesquisaPorCampo

@@ -21,4 +21,7 @@ QString coluna(const QComboBox *campos);
 // The box takes what the chosen column of `tabela` holds, and anything when
 // no field is chosen. Call again when the choice changes.
 void limitar(const QComboBox *campos, QLineEdit *caixa, const Colunas::Tabela &tabela);
+// `limitar` now and on every new choice; a field chosen puts the cursor in
+// the box. `tabela` must outlive both controls.
+void ligar(QComboBox *campos, QLineEdit *caixa, const Colunas::Tabela &tabela);
 } // namespace PesquisaPorCampo

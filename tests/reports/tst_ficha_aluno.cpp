@@ -2,7 +2,8 @@
 // sheet opened on an enrolment (the student window's way, no right read) or
 // from the menu and searched, an enrolment chosen among a student's; the
 // list searched by text, by date and status, its details following the
-// enrolment under the cursor; each page's print and the whole sheet's.
+// enrolment under the cursor; each page's print and the whole sheet's; the
+// search box of the report windows following the field chosen.
 #include "Aplicacao.h"
 #include "Classe.Relatorio.Ficha.Cadastro.Alunos.h"
 #include "Classe.Relatorio.Lista.Matriculas.h"
@@ -12,7 +13,9 @@
 #include "Errors.h"
 #include "Factory.h"
 #include "Form.Relatorio.Ficha.Matricula.Aluno.dois.h"
+#include "Form.Relatorio.Estoque.h"
 #include "Form.Relatorio.Lista.Matriculas.h"
+#include "Form.Relatorio.Quadro.h"
 #include "Interfaces.Routes.h"
 #include "GridModel.h"
 #include "Paginas.Ficha.Aluno.h"
@@ -25,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QObject>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -33,6 +37,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -606,6 +612,52 @@ private slots:
         l->retornarAluno(&m);
         QCOMPARE(m.rowCount(), 0);
         m.setDataSet(nullptr);
+    }
+
+    // The report windows searched by one field: the box takes what the
+    // chosen field's column holds, follows each new choice, and takes
+    // anything while the list shows a typed text that is no field.
+    void searchBoxFollowsTheField()
+    {
+        struct Janela
+        {
+            const char *nome;
+            std::function<std::unique_ptr<QWidget>()> abrir;
+            const char *caixa;
+            const char *codigo; // a whole-number field
+            const char *texto; // a text field
+        };
+        const Janela janelas[] = {
+            {"record sheet", [] { return std::make_unique<TFormRelatorioFichaMatriculaAluno2>(); }, "SearchBox1",
+                "Código do aluno", "Nome"},
+            {"enrolment list", [] { return std::make_unique<TFormRelatorioListaMatriculas>(); }, "edtPesquisar",
+                "Matrícula", "Aluno"},
+            {"report frame", [] { return std::make_unique<TFormRelatorioQuadro>(RelatoriosEstoque::produtos()); },
+                "SearchBox1", "Código", "Produto"},
+        };
+        const QString longo(300, QLatin1Char('A'));
+        for (const Janela &j : janelas) {
+            ScriptedDialogs dialogs;
+            const std::unique_ptr<QWidget> janela = j.abrir();
+            auto *campos = janela->findChild<QComboBox *>(QStringLiteral("cbPesquisar"));
+            auto *caixa = janela->findChild<QLineEdit *>(QString::fromLatin1(j.caixa));
+            QVERIFY2(campos && caixa, j.nome);
+            auto digitar = [caixa](const QString &texto) {
+                caixa->clear();
+                QTest::keyClicks(caixa, texto);
+                return caixa->text();
+            };
+            campos->setCurrentText(QString::fromUtf8(j.codigo));
+            QVERIFY2(digitar(QStringLiteral("12A")) == QStringLiteral("12"), j.nome);
+            campos->setCurrentText(QString::fromUtf8(j.texto));
+            const QString nome = digitar(longo);
+            QVERIFY2(!nome.isEmpty() && nome.size() < longo.size() && nome.size() == caixa->maxLength(), j.nome);
+            campos->setCurrentText(QStringLiteral("Endereço"));
+            QVERIFY2(digitar(QStringLiteral("12A") + longo) == QStringLiteral("12A") + longo, j.nome);
+            campos->setCurrentText(QString::fromUtf8(j.codigo));
+            QVERIFY2(digitar(QStringLiteral("7B")) == QStringLiteral("7"), j.nome);
+            QVERIFY(dialogs.shown.isEmpty());
+        }
     }
 
 private:

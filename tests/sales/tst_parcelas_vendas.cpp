@@ -3,7 +3,7 @@
 // charges, a row another desk settled first, a closing in flight there, the
 // reversal refused for a sale without a customer, the buttons after a
 // search and with the keys, the booklet of a sale and with nothing listed,
-// and the window's size.
+// the window's size, and the searches the sales lists share.
 #include "Aplicacao.h"
 #include "Clock.h"
 #include "DataSet.h"
@@ -12,7 +12,9 @@
 #include "Edit.Moeda.h"
 #include "Factory.h"
 #include "Interface.Controle.Caixa.h"
+#include "Form.Estornar.Venda.h"
 #include "Form.Parcela.Vendas.h"
+#include "Form.Reimpressao.Recibo.Vendas.h"
 #include "GradeSituacao.h"
 #include "Sessao.h"
 #include "TestSupport.h"
@@ -27,6 +29,7 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 using namespace TesteVendas;
@@ -375,6 +378,82 @@ private slots:
             QVERIFY2(
                 w->frameGeometry().width() <= 1366 && w->frameGeometry().height() <= 768, qPrintable(w->windowTitle()));
             w->close();
+        }
+    }
+
+    // The search by a period of every sales list: its boxes as the desk
+    // reads them, and a date that does not exist refused with the cursor on
+    // its box, the start checked before the end.
+    void periodSearchOfTheSalesLists()
+    {
+        const std::pair<const char *, std::function<std::unique_ptr<QWidget>()>> listas[] = {
+            {"instalments", [] { return std::make_unique<TFormParcelaVendas>(); }},
+            {"reversals", [] { return std::make_unique<TFormEstornarVenda>(); }},
+            {"receipts", [] { return std::make_unique<TFormReimpressaoReciboVendas>(); }},
+        };
+        const QString recusa = QStringLiteral("Digite uma data valida.");
+        for (const auto &[nome, abrir] : listas) {
+            ScriptedDialogs dialogs;
+            const std::unique_ptr<QWidget> janela = abrir();
+            janela->show();
+            janela->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+            auto *inicio = janela->findChild<TEditData *>(QStringLiteral("edtDataInicial"));
+            auto *fim = janela->findChild<TEditData *>(QStringLiteral("edtDataFinal"));
+            auto *pesquisar = janela->findChild<QPushButton *>(QStringLiteral("sbPesquisarData"));
+            QVERIFY2(inicio && fim && pesquisar, nome);
+            QCOMPARE(inicio->accessibleName(), QStringLiteral("Data inicial"));
+            QCOMPARE(fim->accessibleName(), QStringLiteral("Data final"));
+            QCOMPARE(pesquisar->text(), QStringLiteral("Pesquisar"));
+
+            digitar(inicio, QStringLiteral("31022025"));
+            digitar(fim, QStringLiteral("31022025"));
+            pesquisar->click();
+            QVERIFY2(QApplication::focusWidget() == inicio, nome);
+            digitar(inicio, QStringLiteral("10012025"));
+            pesquisar->click();
+            QVERIFY2(QApplication::focusWidget() == fim, nome);
+            digitar(fim, QStringLiteral("19012025"));
+            pesquisar->click();
+            QVERIFY2(dialogs.texts() == (QStringList{recusa, recusa}), qPrintable(dialogs.texts().join(u'/')));
+        }
+    }
+
+    // The lists searched by one field: a field chosen puts the cursor in the
+    // search box, which takes what that field's column holds.
+    void searchFieldOfTheSalesLists()
+    {
+        struct Lista
+        {
+            const char *nome;
+            std::function<std::unique_ptr<QWidget>()> abrir;
+            int codigo, nomeCliente; // a whole-number field and a name field
+        };
+        const Lista listas[] = {
+            {"instalments", [] { return std::make_unique<TFormParcelaVendas>(); }, 0, 3},
+            {"receipts", [] { return std::make_unique<TFormReimpressaoReciboVendas>(); }, 0, 2},
+        };
+        for (const Lista &l : listas) {
+            ScriptedDialogs dialogs;
+            const std::unique_ptr<QWidget> janela = l.abrir();
+            janela->show();
+            janela->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+            auto *campos = janela->findChild<QComboBox *>(QStringLiteral("cbPesquisar"));
+            auto *caixa = janela->findChild<QLineEdit *>(QStringLiteral("SearchBox1"));
+            QVERIFY2(campos && caixa, l.nome);
+            janela->findChild<QWidget *>(QStringLiteral("edtDataInicial"))->setFocus();
+            campos->setCurrentIndex(l.nomeCliente);
+            QVERIFY2(QApplication::focusWidget() == caixa, l.nome);
+            QTest::keyClicks(caixa, QStringLiteral("ANA 2"));
+            QCOMPARE(caixa->text(), QStringLiteral("ANA 2"));
+            janela->findChild<QWidget *>(QStringLiteral("edtDataInicial"))->setFocus();
+            campos->setCurrentIndex(l.codigo);
+            QVERIFY2(QApplication::focusWidget() == caixa, l.nome);
+            caixa->clear();
+            QTest::keyClicks(caixa, QStringLiteral("12A"));
+            QVERIFY2(caixa->text() == QStringLiteral("12"), qPrintable(caixa->text()));
+            QVERIFY(dialogs.shown.isEmpty());
         }
     }
 
