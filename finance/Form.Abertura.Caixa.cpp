@@ -74,7 +74,8 @@ TFormAberturaCaixa::TFormAberturaCaixa(QWidget *parent) : TFormModeloBase(parent
     layout->addWidget(nova);
 
     const BotoesDialogo rodape = CaixaUi::botoes(this, Panel2, layoutBotoes());
-    std::tie(sbIniciarCaixa, sbCancelar) = rodape.par(QStringLiteral("Iniciar caixa"), "sbIniciarCaixa", BotoesDialogo::Lado::Direita);
+    std::tie(sbIniciarCaixa, sbCancelar) =
+        rodape.par(QStringLiteral("Iniciar caixa"), "sbIniciarCaixa", BotoesDialogo::Lado::Direita);
     conectar(sbIniciarCaixa, &QPushButton::clicked, this, &TFormAberturaCaixa::sbIniciarCaixaClick);
 
     DataSource_CaixaFechamento = new GridModel(nullptr, this);

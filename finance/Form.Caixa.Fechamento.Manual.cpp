@@ -43,7 +43,8 @@ TFormEncerramentoDoCaixa::TFormEncerramentoDoCaixa(QWidget *parent) : TFormModel
     form->addRow(QStringLiteral("Total do caixa"), edtTotalCaixa);
 
     const BotoesDialogo rodape = CaixaUi::botoes(this, Panel2, layoutBotoes());
-    std::tie(sbOperacaoCaixa, sbCancelar) = rodape.par(QStringLiteral("Iniciar caixa"), "sbOperacaoCaixa", BotoesDialogo::Lado::Direita);
+    std::tie(sbOperacaoCaixa, sbCancelar) =
+        rodape.par(QStringLiteral("Iniciar caixa"), "sbOperacaoCaixa", BotoesDialogo::Lado::Direita);
     conectar(sbOperacaoCaixa, &QPushButton::clicked, this, &TFormEncerramentoDoCaixa::sbOperacaoCaixaClick);
 
     DataSource1 = new GridModel(nullptr, this);

@@ -23,8 +23,7 @@
 
 TGradeMensalidades::TGradeMensalidades(QObject *parent)
     : GradeSituacao(SituacaoParcela::paga(), SituacaoParcela::aberta(), parent)
-{
-}
+{ }
 
 TGradeMensalidades *MensalidadesUi::gradeMensalidades(QObject *dono, QWidget *pai, QTableView *&grade)
 {

@@ -91,8 +91,8 @@ TFormPagamentoMensalidadeAcessoRapido::TFormPagamentoMensalidadeAcessoRapido(QWi
     campos->setRowStretch((i / 3 + 1) * 2, 1);
 
     const BotoesDialogo rodape = CaixaUi::botoes(this, Panel2, layoutBotoes());
-    std::tie(sbParcelaQuitar, sbParcelaCancelar) = rodape.par(
-        QStringLiteral("Quitar"), "sbParcelaQuitar", BotoesDialogo::Lado::Esquerda, BotoesDialogo::Cancelar::DoDialogo, "sbParcelaCancelar");
+    std::tie(sbParcelaQuitar, sbParcelaCancelar) = rodape.par(QStringLiteral("Quitar"), "sbParcelaQuitar",
+        BotoesDialogo::Lado::Esquerda, BotoesDialogo::Cancelar::DoDialogo, "sbParcelaCancelar");
     sbParcelaQuitar->setToolTip(QStringLiteral("Quitar mensalidade selecionada"));
     sbParcelaCancelar->setToolTip(QStringLiteral("Cancelar a operação em andamento"));
     sbVoltar = rodape(QStringLiteral("Voltar"), "sbVoltar");

@@ -23,7 +23,8 @@ TFormQuitarConta::TFormQuitarConta(QWidget *parent) : TFormModeloBase(parent)
     form->addRow(QStringLiteral("Data de pagamento"), DatePicker1);
 
     const BotoesDialogo rodape = CaixaUi::botoes(this, Panel2, layoutBotoes());
-    std::tie(sbQuitar, sbCancelar) = rodape.par(QStringLiteral("Quitar conta"), "sbQuitar", BotoesDialogo::Lado::Direita);
+    std::tie(sbQuitar, sbCancelar) =
+        rodape.par(QStringLiteral("Quitar conta"), "sbQuitar", BotoesDialogo::Lado::Direita);
     conectar(sbQuitar, &QPushButton::clicked, this, &TFormQuitarConta::sbQuitarClick);
 }
 

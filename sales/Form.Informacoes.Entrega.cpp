@@ -28,8 +28,8 @@ TFormInformacoesEntrega::TFormInformacoesEntrega(QWidget *parent) : TFormModeloB
     layout->addRow(QStringLiteral("Horário da entrega"), edtHoraEntrega);
 
     const BotoesDialogo botao(this, Panel2, layoutBotoes(), BotoesDialogo::Enter::Nunca);
-    std::tie(sbConfirmar, sbCancelar) =
-        botao.par(QStringLiteral("Confirmar"), "sbConfirmar", BotoesDialogo::Lado::Esquerda, BotoesDialogo::Cancelar::Rejeita);
+    std::tie(sbConfirmar, sbCancelar) = botao.par(
+        QStringLiteral("Confirmar"), "sbConfirmar", BotoesDialogo::Lado::Esquerda, BotoesDialogo::Cancelar::Rejeita);
     sbVoltar = botao(QStringLiteral("Voltar"), "sbVoltar");
     layoutBotoes()->addWidget(sbVoltar);
 

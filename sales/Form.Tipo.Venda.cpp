@@ -24,8 +24,8 @@ TFormTipoVenda::TFormTipoVenda(QWidget *parent) : TFormModeloBase(parent)
     coluna->addStretch();
 
     const BotoesDialogo botao(this, Panel2, layoutBotoes(), BotoesDialogo::Enter::Nunca);
-    std::tie(sbConfirmar, sbCancelar) =
-        botao.par(QStringLiteral("Confirmar"), "sbConfirmar", BotoesDialogo::Lado::Esquerda, BotoesDialogo::Cancelar::Rejeita);
+    std::tie(sbConfirmar, sbCancelar) = botao.par(
+        QStringLiteral("Confirmar"), "sbConfirmar", BotoesDialogo::Lado::Esquerda, BotoesDialogo::Cancelar::Rejeita);
     conectar(sbConfirmar, &QPushButton::clicked, this, [this] { confirmar(); });
 }
 

@@ -5,8 +5,7 @@
 
 BotoesDialogo::BotoesDialogo(QDialog *dialogo, QWidget *painel, QBoxLayout *barra, Enter enter, int larguraMinima)
     : m_dialogo(dialogo), m_painel(painel), m_barra(barra), m_enter(enter), m_larguraMinima(larguraMinima)
-{
-}
+{ }
 
 QPushButton *BotoesDialogo::operator()(const QString &texto, const char *nome) const
 {

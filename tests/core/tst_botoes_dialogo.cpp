@@ -16,7 +16,9 @@
 #include "Form.Parcela.Vendas.h"
 #include "Form.Quitar.Conta.h"
 #include "Form.Quitar.Mensalidades.h"
+#include "Form.Selecionar.Tipo.Impressao.Mensalidades.h"
 #include "Form.Tipo.Venda.h"
+#include "Form.Trancar.Aluno.Acesso.Rapido.h"
 #include "TestSupport.h"
 #include <QPushButton>
 #include <QTest>
@@ -62,48 +64,49 @@ private slots:
                                  << QStringList{"sbSalvar:Salvar", "sbCancelar:Cancelar"} << true;
         QTest::newRow("bill") << fabrica<TFormQuitarConta>()
                               << QStringList{"sbQuitar:Quitar conta", "sbCancelar:Cancelar"} << true;
-        QTest::newRow("desk opened by hand")
-            << fabrica<TFormAberturaCaixaManual>()
-            << QStringList{"sbOperacaoCaixa:Iniciar novo caixa", "sbCancelar:Cancelar",
-                   "sbReabrirCaixa:Reabrir caixa atual"}
-            << true;
+        QTest::newRow("desk opened by hand") << fabrica<TFormAberturaCaixaManual>()
+                                             << QStringList{"sbOperacaoCaixa:Iniciar novo caixa", "sbCancelar:Cancelar",
+                                                    "sbReabrirCaixa:Reabrir caixa atual"}
+                                             << true;
         QTest::newRow("desk closed by hand")
-            << fabrica<TFormEncerramentoDoCaixa>() << QStringList{"sbOperacaoCaixa:Iniciar caixa", "sbCancelar:Cancelar"}
-            << true;
+            << fabrica<TFormEncerramentoDoCaixa>()
+            << QStringList{"sbOperacaoCaixa:Iniciar caixa", "sbCancelar:Cancelar"} << true;
         QTest::newRow("desk opening") << fabrica<TFormAberturaCaixa>()
                                       << QStringList{"sbIniciarCaixa:Iniciar caixa", "sbCancelar:Cancelar"} << true;
-        QTest::newRow("fee edited")
-            << fabrica<TFormEditarMensalidade>(std::shared_ptr<iCadastroMatriculaParcelas>())
-            << QStringList{"sbEditar:Editar", "sbCancelar:Cancelar", "sbSalvar:Salvar"} << true;
+        QTest::newRow("fee edited") << fabrica<TFormEditarMensalidade>(std::shared_ptr<iCadastroMatriculaParcelas>())
+                                    << QStringList{"sbEditar:Editar", "sbCancelar:Cancelar", "sbSalvar:Salvar"} << true;
         QTest::newRow("fees added") << fabrica<TFormAdicionarMensalidades>(
-                                           std::shared_ptr<iCadastroMatriculaParcelas>())
+            std::shared_ptr<iCadastroMatriculaParcelas>())
                                     << QStringList{"sbGerar:Gerar", "sbCancelar:Cancelar"} << true;
         QTest::newRow("fee paid from the list")
             << fabrica<TFormPagarMensalidade>()
             << QStringList{"sbQuitar:Quitar mensalidade", "sbEstornar:Estornar", "sbCancelar:Cancelar"} << true;
-        QTest::newRow("fee paid")
-            << fabrica<TFormQuitarMensalidade>()
-            << QStringList{"sbLocalizar:Localizar mensalidade", "sbQuitar:Quitar mensalidade",
-                   "sbCancelarPagamento:Cancelar pagamento", "sbCancelar:Cancelar"}
-            << true;
+        QTest::newRow("fee paid") << fabrica<TFormQuitarMensalidade>()
+                                  << QStringList{"sbLocalizar:Localizar mensalidade", "sbQuitar:Quitar mensalidade",
+                                         "sbCancelarPagamento:Cancelar pagamento", "sbCancelar:Cancelar"}
+                                  << true;
         QTest::newRow("fee paid quickly")
             << fabrica<TFormPagamentoMensalidadeAcessoRapido>()
             << QStringList{"sbParcelaQuitar:Quitar", "sbParcelaCancelar:Cancelar", "sbVoltar:Voltar"} << true;
         QTest::newRow("sale instalment paid")
             << fabrica<TFormPagamentoParcelaVenda>()
             << QStringList{"sbQuitar:Quitar", "sbCancelar:Cancelar", "sbVoltar:Voltar"} << true;
-        QTest::newRow("sale instalments added") << fabrica<TFormAdicionarParcelaVenda>()
-                                                << QStringList{"sbGerar:Gerar", "sbCancelar:Cancelar"} << true;
+        QTest::newRow("sale instalments added")
+            << fabrica<TFormAdicionarParcelaVenda>() << QStringList{"sbGerar:Gerar", "sbCancelar:Cancelar"} << true;
+        QTest::newRow("receipt printer") << fabrica<TFormSelecionarTipoImpressaoMensalidade>()
+                                         << QStringList{"btnImprimir:Imprimir", "btnCancelar:Cancelar"} << true;
+        QTest::newRow("enrolment locked")
+            << fabrica<TFormTrancarMatriculaAcessoRapido>()
+            << QStringList{"sbSalvar:Trancar matrícula", "sbCancelar:Cancelar"} << false;
         QTest::newRow("delivery") << fabrica<TFormInformacoesEntrega>()
                                   << QStringList{"sbConfirmar:Confirmar", "sbCancelar:Cancelar", "sbVoltar:Voltar"}
                                   << false;
         QTest::newRow("kind of sale") << fabrica<TFormTipoVenda>()
                                       << QStringList{"sbConfirmar:Confirmar", "sbCancelar:Cancelar"} << false;
-        QTest::newRow("sale finished")
-            << fabrica<TFormFinalizarVenda>()
-            << QStringList{"sbFinalizar:Finalizar venda", "sbCancelar:Cancelar",
-                   "sbImprimirComprovante:Imprimir comprovante"}
-            << false;
+        QTest::newRow("sale finished") << fabrica<TFormFinalizarVenda>()
+                                       << QStringList{"sbFinalizar:Finalizar venda", "sbCancelar:Cancelar",
+                                              "sbImprimirComprovante:Imprimir comprovante"}
+                                       << false;
     }
     void keepTheirOrderAndEnter()
     {
