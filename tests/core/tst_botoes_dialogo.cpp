@@ -51,7 +51,10 @@ class TestBotoesDialogo : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestDatabase::fresh(); }
+    void initTestCase()
+    {
+        m_programa = std::make_unique<TestProgramDir>(TestDatabase::fresh()); // the printer chooser reads its settings
+    }
 
     void keepTheirOrderAndEnter_data()
     {
@@ -120,6 +123,9 @@ private slots:
             QVERIFY2(botao->autoDefault() == enterPressiona, qPrintable(b));
         }
     }
+
+private:
+    std::unique_ptr<TestProgramDir> m_programa;
 };
 
 BRV_TEST_MAIN(TestBotoesDialogo)
