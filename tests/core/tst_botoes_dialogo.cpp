@@ -98,9 +98,8 @@ private slots:
             << fabrica<TFormAdicionarParcelaVenda>() << QStringList{"sbGerar:Gerar", "sbCancelar:Cancelar"} << true;
         QTest::newRow("receipt printer") << fabrica<TFormSelecionarTipoImpressaoMensalidade>()
                                          << QStringList{"btnImprimir:Imprimir", "btnCancelar:Cancelar"} << true;
-        QTest::newRow("enrolment locked")
-            << fabrica<TFormTrancarMatriculaAcessoRapido>()
-            << QStringList{"sbSalvar:Trancar matrícula", "sbCancelar:Cancelar"} << false;
+        QTest::newRow("enrolment locked") << fabrica<TFormTrancarMatriculaAcessoRapido>()
+                                          << QStringList{"sbSalvar:Trancar matrícula", "sbCancelar:Cancelar"} << false;
         QTest::newRow("delivery") << fabrica<TFormInformacoesEntrega>()
                                   << QStringList{"sbConfirmar:Confirmar", "sbCancelar:Cancelar", "sbVoltar:Voltar"}
                                   << false;
