@@ -73,13 +73,10 @@ TFormAberturaCaixa::TFormAberturaCaixa(QWidget *parent) : TFormModeloBase(parent
     layout->addWidget(anterior);
     layout->addWidget(nova);
 
-    sbIniciarCaixa = CaixaUi::botao(Panel2, QStringLiteral("sbIniciarCaixa"), QStringLiteral("Iniciar caixa"));
-    sbCancelar = CaixaUi::botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
-    layoutBotoes()->addStretch();
-    layoutBotoes()->addWidget(sbIniciarCaixa);
-    layoutBotoes()->addWidget(sbCancelar);
+    const BotoesDialogo rodape = CaixaUi::botoes(this, Panel2, layoutBotoes());
+    std::tie(sbIniciarCaixa, sbCancelar) =
+        rodape.par(QStringLiteral("Iniciar caixa"), "sbIniciarCaixa", BotoesDialogo::Lado::Direita);
     conectar(sbIniciarCaixa, &QPushButton::clicked, this, &TFormAberturaCaixa::sbIniciarCaixaClick);
-    connect(sbCancelar, &QPushButton::clicked, this, &QDialog::close);
 
     DataSource_CaixaFechamento = new GridModel(nullptr, this);
     DataSource_CaixaFechamento->setObjectName(QStringLiteral("DataSource_CaixaFechamento"));

@@ -42,13 +42,9 @@ TFormAdicionarMensalidades::TFormAdicionarMensalidades(
     form->addRow(QStringLiteral("Data base de vencimento"), edtVencimento);
     form->addRow(QStringLiteral("Observação"), edtObs);
 
-    sbGerar = CaixaUi::botao(Panel2, QStringLiteral("sbGerar"), QStringLiteral("Gerar"));
-    sbCancelar = CaixaUi::botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
-    layoutBotoes()->addStretch();
-    layoutBotoes()->addWidget(sbGerar);
-    layoutBotoes()->addWidget(sbCancelar);
+    const BotoesDialogo rodape = CaixaUi::botoes(this, Panel2, layoutBotoes());
+    std::tie(sbGerar, sbCancelar) = rodape.par(QStringLiteral("Gerar"), "sbGerar", BotoesDialogo::Lado::Direita);
     conectar(sbGerar, &QPushButton::clicked, this, &TFormAdicionarMensalidades::sbGerarClick);
-    connect(sbCancelar, &QPushButton::clicked, this, &QDialog::close);
 }
 
 TFormAdicionarMensalidades::~TFormAdicionarMensalidades() = default;

@@ -36,16 +36,15 @@ TFormAberturaCaixaManual::TFormAberturaCaixaManual(QWidget *parent) : TFormModel
     form->addRow(QStringLiteral("Valor Informado"), edtValorInformado);
     form->addRow(QStringLiteral("Observação"), edtObservacao);
 
-    sbOperacaoCaixa = CaixaUi::botao(Panel2, QStringLiteral("sbOperacaoCaixa"), QStringLiteral("Iniciar novo caixa"));
-    sbCancelar = CaixaUi::botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
-    sbReabrirCaixa = CaixaUi::botao(Panel2, QStringLiteral("sbReabrirCaixa"), QStringLiteral("Reabrir caixa atual"));
-    layoutBotoes()->addWidget(sbReabrirCaixa);
-    layoutBotoes()->addStretch();
-    layoutBotoes()->addWidget(sbOperacaoCaixa);
-    layoutBotoes()->addWidget(sbCancelar);
+    const BotoesDialogo rodape = CaixaUi::botoes(this, Panel2, layoutBotoes());
+    sbOperacaoCaixa = rodape(QStringLiteral("Iniciar novo caixa"), "sbOperacaoCaixa");
+    sbCancelar = rodape(QStringLiteral("Cancelar"), "sbCancelar");
+    sbReabrirCaixa = rodape(QStringLiteral("Reabrir caixa atual"), "sbReabrirCaixa");
+    rodape.colocar(BotoesDialogo::Lado::Esquerda, {sbReabrirCaixa});
+    rodape.colocar(BotoesDialogo::Lado::Direita, {sbOperacaoCaixa, sbCancelar});
+    rodape.cancelar(sbCancelar, BotoesDialogo::Cancelar::Fecha);
     conectar(sbOperacaoCaixa, &QPushButton::clicked, this, &TFormAberturaCaixaManual::sbOperacaoCaixaClick);
     conectar(sbReabrirCaixa, &QPushButton::clicked, this, &TFormAberturaCaixaManual::sbReabrirCaixaClick);
-    connect(sbCancelar, &QPushButton::clicked, this, &QDialog::close);
 
     FEntityCaixa = TClasseEntityContrleCaixa::New();
 }

@@ -39,12 +39,14 @@ TEditMoeda *CaixaUi::campoMoeda(QWidget *pai, const QString &nome, bool somenteL
     return e;
 }
 
+BotoesDialogo CaixaUi::botoes(QDialog *dialogo, QWidget *painel, QBoxLayout *barra)
+{
+    return {dialogo, painel, barra, BotoesDialogo::Enter::PressionaFocado, 120};
+}
+
 QPushButton *CaixaUi::botao(QWidget *pai, const QString &nome, const QString &texto)
 {
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setMinimumWidth(120);
-    return b;
+    return botoes(nullptr, pai, nullptr)(texto, nome.toLatin1().constData());
 }
 
 QDate CaixaUi::lerData(QLineEdit *campo)

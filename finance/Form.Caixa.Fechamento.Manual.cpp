@@ -42,13 +42,10 @@ TFormEncerramentoDoCaixa::TFormEncerramentoDoCaixa(QWidget *parent) : TFormModel
     form->addRow(QStringLiteral("Contas a pagar"), edtContas);
     form->addRow(QStringLiteral("Total do caixa"), edtTotalCaixa);
 
-    sbOperacaoCaixa = CaixaUi::botao(Panel2, QStringLiteral("sbOperacaoCaixa"), QStringLiteral("Iniciar caixa"));
-    sbCancelar = CaixaUi::botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
-    layoutBotoes()->addStretch();
-    layoutBotoes()->addWidget(sbOperacaoCaixa);
-    layoutBotoes()->addWidget(sbCancelar);
+    const BotoesDialogo rodape = CaixaUi::botoes(this, Panel2, layoutBotoes());
+    std::tie(sbOperacaoCaixa, sbCancelar) =
+        rodape.par(QStringLiteral("Iniciar caixa"), "sbOperacaoCaixa", BotoesDialogo::Lado::Direita);
     conectar(sbOperacaoCaixa, &QPushButton::clicked, this, &TFormEncerramentoDoCaixa::sbOperacaoCaixaClick);
-    connect(sbCancelar, &QPushButton::clicked, this, &QDialog::close);
 
     DataSource1 = new GridModel(nullptr, this);
     DataSource1->setObjectName(QStringLiteral("DataSource1"));

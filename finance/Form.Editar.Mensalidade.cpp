@@ -33,11 +33,7 @@ TFormEditarMensalidade::TFormEditarMensalidade(std::shared_ptr<iCadastroMatricul
     lblAlunoSelecionado = new QLabel(QStringLiteral("Aluno:"), corpo());
     lblAlunoSelecionado->setObjectName(QStringLiteral("lblAlunoSelecionado"));
     layout->addWidget(lblAlunoSelecionado);
-    DataSource1 = new TGradeMensalidades(this);
-    DataSource1->setObjectName(QStringLiteral("DataSource1"));
-    DBGrid1 = criarGrade(corpo(), QStringLiteral("DBGrid1"));
-    GridModel::bindSelection(DBGrid1, DataSource1);
-    MensalidadesUi::ajustarLarguras(DBGrid1, DataSource1);
+    DataSource1 = MensalidadesUi::gradeMensalidades(this, corpo(), DBGrid1);
     layout->addWidget(DBGrid1, 1);
 
     auto *campos = new QGridLayout;
@@ -58,17 +54,16 @@ TFormEditarMensalidade::TFormEditarMensalidade(std::shared_ptr<iCadastroMatricul
     campos->addWidget(edtObs, 3, 0, 1, 3);
     layout->addLayout(campos);
 
-    sbEditar = CaixaUi::botao(Panel2, QStringLiteral("sbEditar"), QStringLiteral("Editar"));
-    sbCancelar = CaixaUi::botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
-    sbSalvar = CaixaUi::botao(Panel2, QStringLiteral("sbSalvar"), QStringLiteral("Salvar"));
+    const BotoesDialogo rodape = CaixaUi::botoes(this, Panel2, layoutBotoes());
+    sbEditar = rodape(QStringLiteral("Editar"), "sbEditar");
+    sbCancelar = rodape(QStringLiteral("Cancelar"), "sbCancelar");
+    sbSalvar = rodape(QStringLiteral("Salvar"), "sbSalvar");
     sbSalvar->setEnabled(false);
-    layoutBotoes()->addStretch();
-    for (QPushButton *b : {sbEditar, sbCancelar, sbSalvar})
-        layoutBotoes()->addWidget(b);
+    rodape.colocar(BotoesDialogo::Lado::Direita, {sbEditar, sbCancelar, sbSalvar});
+    rodape.cancelar(sbCancelar, BotoesDialogo::Cancelar::Fecha);
 
     conectar(sbEditar, &QPushButton::clicked, this, &TFormEditarMensalidade::sbEditarClick);
     conectar(sbSalvar, &QPushButton::clicked, this, &TFormEditarMensalidade::sbSalvarClick);
-    connect(sbCancelar, &QPushButton::clicked, this, &QDialog::close);
     conectar(DataSource1, &GridModel::currentRowChanged, this, &TFormEditarMensalidade::preencherCampos);
     conectar(CheckBox1, &QCheckBox::toggled, this, [this](bool marcado) {
         // Many instalments keep their own due dates: only one gets a new date.

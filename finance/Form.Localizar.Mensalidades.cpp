@@ -16,18 +16,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-// The search items, in order, and the column each searches.
-const PesquisaPorCampo::Itens &itens()
-{
-    static const PesquisaPorCampo::Itens i{{QStringLiteral("Parcela"), QStringLiteral("ID")},
-        {QStringLiteral("Código do aluno"), QStringLiteral("ID_ALUNO")},
-        {QStringLiteral("Matricula"), QStringLiteral("ID_MATRICULA")},
-        {QStringLiteral("Nome do aluno"), QStringLiteral("NOME_ALUNO")}};
-    return i;
-}
-} // namespace
-
 TFormLocalizarMensalidade::TFormLocalizarMensalidade(QWidget *parent) : TFormModeloBase(parent)
 {
     setObjectName(QStringLiteral("FormLocalizarMensalidade"));
@@ -38,22 +26,14 @@ TFormLocalizarMensalidade::TFormLocalizarMensalidade(QWidget *parent) : TFormMod
     auto *pesquisa = new QHBoxLayout;
     cbPesquisar = new QComboBox(corpo());
     cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
-    PesquisaPorCampo::preencher(cbPesquisar, itens());
-    SearchBox1 = new QLineEdit(corpo());
-    SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
+    PesquisaPorCampo::preencher(cbPesquisar, MensalidadesUi::itensPesquisa(QStringLiteral("aluno")));
+    QAction *buscar = MensalidadesUi::caixaPesquisa(corpo(), SearchBox1);
     SearchBox1->setToolTip(QStringLiteral("Digite o que deseja buscar"));
-    QAction *buscar =
-        SearchBox1->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
-    buscar->setObjectName(QStringLiteral("actPesquisar"));
     pesquisa->addWidget(cbPesquisar);
     pesquisa->addWidget(SearchBox1, 1);
     layout->addLayout(pesquisa);
 
-    DataSource1 = new TGradeMensalidades(this);
-    DataSource1->setObjectName(QStringLiteral("DataSource1"));
-    DBGrid1 = criarGrade(corpo(), QStringLiteral("DBGrid1"));
-    GridModel::bindSelection(DBGrid1, DataSource1);
-    MensalidadesUi::ajustarLarguras(DBGrid1, DataSource1);
+    DataSource1 = MensalidadesUi::gradeMensalidades(this, corpo(), DBGrid1);
     layout->addWidget(DBGrid1, 1);
 
     sbVoltar = CaixaUi::botao(Panel2, QStringLiteral("sbVoltar"), QStringLiteral("Voltar"));

@@ -13,14 +13,44 @@
 #include "Factory.h"
 #include "Form.Selecionar.Tipo.Impressao.Mensalidades.h"
 #include "Interface.Mensalidades.h"
+#include "Form.Modelo.Base.h"
+#include <QAction>
 #include <QColor>
+#include <QStyle>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
 
 TGradeMensalidades::TGradeMensalidades(QObject *parent)
     : GradeSituacao(SituacaoParcela::paga(), SituacaoParcela::aberta(), parent)
+{ }
+
+TGradeMensalidades *MensalidadesUi::gradeMensalidades(QObject *dono, QWidget *pai, QTableView *&grade)
 {
+    auto *modelo = new TGradeMensalidades(dono);
+    modelo->setObjectName(QStringLiteral("DataSource1"));
+    grade = TFormModeloBase::criarGrade(pai, QStringLiteral("DBGrid1"));
+    GridModel::bindSelection(grade, modelo);
+    ajustarLarguras(grade, modelo);
+    return modelo;
+}
+
+PesquisaPorCampo::Itens MensalidadesUi::itensPesquisa(const QString &aluno)
+{
+    return {{QStringLiteral("Parcela"), QStringLiteral("ID")},
+        {QStringLiteral("Código do ") + aluno, QStringLiteral("ID_ALUNO")},
+        {QStringLiteral("Matricula"), QStringLiteral("ID_MATRICULA")},
+        {QStringLiteral("Nome do ") + aluno, QStringLiteral("NOME_ALUNO")}};
+}
+
+QAction *MensalidadesUi::caixaPesquisa(QWidget *pai, QLineEdit *&caixa)
+{
+    caixa = new QLineEdit(pai);
+    caixa->setObjectName(QStringLiteral("SearchBox1"));
+    QAction *buscar =
+        caixa->addAction(pai->style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+    buscar->setObjectName(QStringLiteral("actPesquisar"));
+    return buscar;
 }
 
 void MensalidadesUi::ajustarLarguras(QTableView *grade, GridModel *modelo)

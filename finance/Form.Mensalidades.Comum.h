@@ -4,6 +4,7 @@
 // charges typed, and the offer of a payment receipt.
 #include "GradeSituacao.h"
 #include "Money.h"
+#include "Pesquisa.Por.Campo.h"
 #include <QTime>
 #include <optional>
 #include <QDate>
@@ -12,6 +13,8 @@
 #include <memory>
 
 class DataSet;
+class QAction;
+class QObject;
 class QLineEdit;
 class QTableView;
 class QWidget;
@@ -32,6 +35,16 @@ namespace MensalidadesUi {
 // grid's font, whenever its rows are replaced; the fee's key columns (code,
 // name, amount, due date, status, amount and date paid) come first, whole.
 void ajustarLarguras(QTableView *grade, GridModel *modelo);
+// The fee grid of a window: the model (named DataSource1, owned by `dono`)
+// and its grid `grade` (named DBGrid1, on `pai`), whole rows chosen
+// together, its columns sized as ajustarLarguras does.
+TGradeMensalidades *gradeMensalidades(QObject *dono, QWidget *pai, QTableView *&grade);
+// The fields a fee list is searched by: the instalment, the student's code,
+// the enrolment, the student's name ("aluno" as the window writes it).
+PesquisaPorCampo::Itens itensPesquisa(const QString &aluno);
+// The search box (SearchBox1) and its search action (actPesquisar) at the
+// box's end, which the window connects.
+QAction *caixaPesquisa(QWidget *pai, QLineEdit *&caixa);
 // An edit whose text is typed in upper case.
 void maiusculas(QLineEdit *edit);
 

@@ -90,14 +90,12 @@ TFormPagamentoMensalidadeAcessoRapido::TFormPagamentoMensalidadeAcessoRapido(QWi
     }
     campos->setRowStretch((i / 3 + 1) * 2, 1);
 
-    sbParcelaQuitar = CaixaUi::botao(Panel2, QStringLiteral("sbParcelaQuitar"), QStringLiteral("Quitar"));
+    const BotoesDialogo rodape = CaixaUi::botoes(this, Panel2, layoutBotoes());
+    std::tie(sbParcelaQuitar, sbParcelaCancelar) = rodape.par(QStringLiteral("Quitar"), "sbParcelaQuitar",
+        BotoesDialogo::Lado::Esquerda, BotoesDialogo::Cancelar::DoDialogo, "sbParcelaCancelar");
     sbParcelaQuitar->setToolTip(QStringLiteral("Quitar mensalidade selecionada"));
-    sbParcelaCancelar = CaixaUi::botao(Panel2, QStringLiteral("sbParcelaCancelar"), QStringLiteral("Cancelar"));
     sbParcelaCancelar->setToolTip(QStringLiteral("Cancelar a operação em andamento"));
-    sbVoltar = CaixaUi::botao(Panel2, QStringLiteral("sbVoltar"), QStringLiteral("Voltar"));
-    layoutBotoes()->addWidget(sbParcelaQuitar);
-    layoutBotoes()->addWidget(sbParcelaCancelar);
-    layoutBotoes()->addStretch();
+    sbVoltar = rodape(QStringLiteral("Voltar"), "sbVoltar");
     layoutBotoes()->addWidget(sbVoltar);
     conectar(
         sbParcelaQuitar, &QPushButton::clicked, this, &TFormPagamentoMensalidadeAcessoRapido::sbParcelaQuitarClick);

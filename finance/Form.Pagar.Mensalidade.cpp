@@ -30,18 +30,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-// The search items, in order, and the column each searches.
-const PesquisaPorCampo::Itens &itens()
-{
-    static const PesquisaPorCampo::Itens i{{QStringLiteral("Parcela"), QStringLiteral("ID")},
-        {QStringLiteral("Código do Aluno"), QStringLiteral("ID_ALUNO")},
-        {QStringLiteral("Matricula"), QStringLiteral("ID_MATRICULA")},
-        {QStringLiteral("Nome do Aluno"), QStringLiteral("NOME_ALUNO")}};
-    return i;
-}
-} // namespace
-
 TFormPagarMensalidade::TFormPagarMensalidade(QWidget *parent) : TFormModeloBase(parent)
 {
     setObjectName(QStringLiteral("FormPagarMensalidade"));
@@ -53,15 +41,11 @@ TFormPagarMensalidade::TFormPagarMensalidade(QWidget *parent) : TFormModeloBase(
     auto *lblCampo = new QLabel(QStringLiteral("Por qual campo deseja pesquisar?"), corpo());
     cbPesquisar = new QComboBox(corpo());
     cbPesquisar->setObjectName(QStringLiteral("cbPesquisar"));
-    PesquisaPorCampo::preencher(cbPesquisar, itens());
+    PesquisaPorCampo::preencher(cbPesquisar, MensalidadesUi::itensPesquisa(QStringLiteral("Aluno")));
     cbPesquisar->setCurrentText(QStringLiteral("Matricula"));
     lblCampo->setBuddy(cbPesquisar);
     auto *lblTexto = new QLabel(QStringLiteral("Digite o que deseja pesquisar"), corpo());
-    SearchBox1 = new QLineEdit(corpo());
-    SearchBox1->setObjectName(QStringLiteral("SearchBox1"));
-    QAction *buscar =
-        SearchBox1->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
-    buscar->setObjectName(QStringLiteral("actPesquisar"));
+    QAction *buscar = MensalidadesUi::caixaPesquisa(corpo(), SearchBox1);
     lblTexto->setBuddy(SearchBox1);
     pesquisa->addWidget(lblCampo);
     pesquisa->addWidget(cbPesquisar);
@@ -69,11 +53,7 @@ TFormPagarMensalidade::TFormPagarMensalidade(QWidget *parent) : TFormModeloBase(
     pesquisa->addWidget(SearchBox1, 1);
     layout->addLayout(pesquisa);
 
-    DataSource1 = new TGradeMensalidades(this);
-    DataSource1->setObjectName(QStringLiteral("DataSource1"));
-    DBGrid1 = criarGrade(corpo(), QStringLiteral("DBGrid1"));
-    GridModel::bindSelection(DBGrid1, DataSource1);
-    MensalidadesUi::ajustarLarguras(DBGrid1, DataSource1);
+    DataSource1 = MensalidadesUi::gradeMensalidades(this, corpo(), DBGrid1);
     layout->addWidget(DBGrid1, 1);
 
     // The record navigator: first, previous, next and last row.
@@ -115,12 +95,11 @@ TFormPagarMensalidade::TFormPagarMensalidade(QWidget *parent) : TFormModeloBase(
     navegar->addStretch();
     layout->addWidget(DBNavigator1);
 
-    sbQuitar = CaixaUi::botao(Panel2, QStringLiteral("sbQuitar"), QStringLiteral("Quitar mensalidade"));
-    sbEstornar = CaixaUi::botao(Panel2, QStringLiteral("sbEstornar"), QStringLiteral("Estornar"));
-    sbCancelar = CaixaUi::botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
-    for (QPushButton *b : {sbQuitar, sbEstornar, sbCancelar})
-        layoutBotoes()->addWidget(b);
-    layoutBotoes()->addStretch();
+    const BotoesDialogo rodape = CaixaUi::botoes(this, Panel2, layoutBotoes());
+    sbQuitar = rodape(QStringLiteral("Quitar mensalidade"), "sbQuitar");
+    sbEstornar = rodape(QStringLiteral("Estornar"), "sbEstornar");
+    sbCancelar = rodape(QStringLiteral("Cancelar"), "sbCancelar");
+    rodape.colocar(BotoesDialogo::Lado::Esquerda, {sbQuitar, sbEstornar, sbCancelar});
     botoes(false, false, false);
 
     limitarPesquisa();

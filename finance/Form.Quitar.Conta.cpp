@@ -22,13 +22,10 @@ TFormQuitarConta::TFormQuitarConta(QWidget *parent) : TFormModeloBase(parent)
     form->addRow(QStringLiteral("Valor total"), edtValorTotal);
     form->addRow(QStringLiteral("Data de pagamento"), DatePicker1);
 
-    sbQuitar = CaixaUi::botao(Panel2, QStringLiteral("sbQuitar"), QStringLiteral("Quitar conta"));
-    sbCancelar = CaixaUi::botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
-    layoutBotoes()->addStretch();
-    layoutBotoes()->addWidget(sbQuitar);
-    layoutBotoes()->addWidget(sbCancelar);
+    const BotoesDialogo rodape = CaixaUi::botoes(this, Panel2, layoutBotoes());
+    std::tie(sbQuitar, sbCancelar) =
+        rodape.par(QStringLiteral("Quitar conta"), "sbQuitar", BotoesDialogo::Lado::Direita);
     conectar(sbQuitar, &QPushButton::clicked, this, &TFormQuitarConta::sbQuitarClick);
-    connect(sbCancelar, &QPushButton::clicked, this, &QDialog::close);
 }
 
 TFormQuitarConta::~TFormQuitarConta() = default;

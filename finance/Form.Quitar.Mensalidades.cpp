@@ -34,11 +34,7 @@ TFormQuitarMensalidade::TFormQuitarMensalidade(QWidget *parent) : TFormModeloBas
     resize(1100, 660);
 
     auto *layout = new QVBoxLayout(corpo());
-    DataSource1 = new TGradeMensalidades(this);
-    DataSource1->setObjectName(QStringLiteral("DataSource1"));
-    DBGrid1 = criarGrade(corpo(), QStringLiteral("DBGrid1"));
-    GridModel::bindSelection(DBGrid1, DataSource1);
-    MensalidadesUi::ajustarLarguras(DBGrid1, DataSource1);
+    DataSource1 = MensalidadesUi::gradeMensalidades(this, corpo(), DBGrid1);
     DBGrid1->setMinimumHeight(160);
     layout->addWidget(DBGrid1, 1);
 
@@ -105,14 +101,12 @@ TFormQuitarMensalidade::TFormQuitarMensalidade(QWidget *parent) : TFormModeloBas
     lblOperacao->setObjectName(QStringLiteral("lblOperacao"));
     lblOperacao->hide();
 
-    sbLocalizar = CaixaUi::botao(Panel2, QStringLiteral("sbLocalizar"), QStringLiteral("Localizar mensalidade"));
-    sbQuitar = CaixaUi::botao(Panel2, QStringLiteral("sbQuitar"), QStringLiteral("Quitar mensalidade"));
-    sbCancelarPagamento =
-        CaixaUi::botao(Panel2, QStringLiteral("sbCancelarPagamento"), QStringLiteral("Cancelar pagamento"));
-    sbCancelar = CaixaUi::botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
-    for (QPushButton *b : {sbLocalizar, sbQuitar, sbCancelarPagamento, sbCancelar})
-        layoutBotoes()->addWidget(b);
-    layoutBotoes()->addStretch();
+    const BotoesDialogo rodape = CaixaUi::botoes(this, Panel2, layoutBotoes());
+    sbLocalizar = rodape(QStringLiteral("Localizar mensalidade"), "sbLocalizar");
+    sbQuitar = rodape(QStringLiteral("Quitar mensalidade"), "sbQuitar");
+    sbCancelarPagamento = rodape(QStringLiteral("Cancelar pagamento"), "sbCancelarPagamento");
+    sbCancelar = rodape(QStringLiteral("Cancelar"), "sbCancelar");
+    rodape.colocar(BotoesDialogo::Lado::Esquerda, {sbLocalizar, sbQuitar, sbCancelarPagamento, sbCancelar});
     botoes(true, false, false, false);
 
     conectar(sbLocalizar, &QPushButton::clicked, this, &TFormQuitarMensalidade::sbLocalizarClick);

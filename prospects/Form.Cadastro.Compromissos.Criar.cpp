@@ -1,18 +1,14 @@
 #include "Form.Cadastro.Compromissos.Criar.h"
 #include "Datas.h"
 #include "Classe.Entity.Cadastro.Compromissos.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
 #include "DataSet.h"
-#include "Database.h"
 #include "Edit.Data.h"
-#include "Factory.h"
 #include "Sinais.h"
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,18 +30,14 @@ QLineEdit *campo(QWidget *pai, const QString &nome, int caracteres)
     e->setMaxLength(caracteres);
     return e;
 }
-
-// Day and month are stored in two digits.
-QString doisDigitos(const QString &texto) { return texto.size() == 1 ? QLatin1Char('0') + texto : texto; }
 } // namespace
 
 const QStringList &TFormCriarCompromissos::meses() { return Datas::meses(); }
 
 TFormCriarCompromissos::TFormCriarCompromissos(std::shared_ptr<iCompromissos> compromissos, QWidget *parent)
-    : TFormModeloBase(parent), FCompromissos(std::move(compromissos))
+    : TFormDiaAgenda(kTitulo, QStringLiteral("compromisso"), QStringLiteral("FormCriarCompromissos"), parent),
+      FCompromissos(std::move(compromissos))
 {
-    setObjectName(QStringLiteral("FormCriarCompromissos"));
-    setWindowTitle(kTitulo);
     resize(560, 520);
     const Colunas::Tabela &colunas = TClasseEntityCompromissos::colunas();
 
@@ -55,9 +47,7 @@ TFormCriarCompromissos::TFormCriarCompromissos(std::shared_ptr<iCompromissos> co
     edtCompromisso = campo(corpo(), QStringLiteral("edtCompromisso"), 0);
     Colunas::limitar(edtCompromisso, colunas[QStringLiteral("COMPROMISSOS")]);
     edtDia = campo(corpo(), QStringLiteral("edtDia"), 2);
-    edtMes = new QComboBox(corpo());
-    edtMes->setObjectName(QStringLiteral("edtMes"));
-    edtMes->addItems(meses());
+    criarMes(corpo());
     edtAno = campo(corpo(), QStringLiteral("edtAno"), 4);
     edtHorario = campo(corpo(), QStringLiteral("edtHorario"), 8);
     edtHorario->setInputMask(QStringLiteral("99:99:99"));
@@ -87,15 +77,7 @@ TFormCriarCompromissos::TFormCriarCompromissos(std::shared_ptr<iCompromissos> co
     layout->addWidget(DatePickerFim);
     layout->addStretch();
 
-    sbSalvar = new QPushButton(QStringLiteral("Salvar"), Panel2);
-    sbSalvar->setObjectName(QStringLiteral("sbSalvar"));
-    sbCancelar = new QPushButton(QStringLiteral("Cancelar"), Panel2);
-    sbCancelar->setObjectName(QStringLiteral("sbCancelar"));
-    layoutBotoes()->addStretch();
-    layoutBotoes()->addWidget(sbSalvar);
-    layoutBotoes()->addWidget(sbCancelar);
-    conectar(sbSalvar, &QPushButton::clicked, this, &TFormCriarCompromissos::sbSalvarClick);
-    connect(sbCancelar, &QPushButton::clicked, this, &QDialog::close);
+    criarBotoes([this] { sbSalvarClick(); });
 }
 
 void TFormCriarCompromissos::getData(const QDate &dia)
@@ -130,26 +112,22 @@ void TFormCriarCompromissos::FormShow()
 {
     TFormModeloBase::FormShow();
     SqlDataSet &ds = FCompromissos->dados();
-    QString modo;
     if (ds.state() == DataSet::State::Edit) {
         preencherDaLinha();
-        modo = QStringLiteral(" (Editando o compromisso selecionado)");
         sbSalvar->setEnabled(true);
     } else if (ds.state() == DataSet::State::Insert) {
-        modo = QStringLiteral(" (Inserindo um novo compromisso)");
         sbSalvar->setEnabled(true);
     } else if (ds.active() && !ds.isEmpty()) {
         preencherDaLinha();
         sbSalvar->setEnabled(false);
     }
-    lblCaption->setText(kTitulo + modo);
-    setWindowTitle(kTitulo + modo);
+    setWindowTitle(mostrarModo(ds.state()));
     DatePickerFim->setDate(Clock::today());
 }
 
 void TFormCriarCompromissos::sbSalvarClick()
 {
-    const QString mes = doisDigitos(QString::number(edtMes->currentIndex() + 1));
+    const QString mes = mesEscolhido();
     const QString dia = doisDigitos(edtDia->text());
     // Every value checked before anything is written.
     iCompromissos &c = *FCompromissos;
@@ -163,22 +141,11 @@ void TFormCriarCompromissos::sbSalvarClick()
         .getURGENCIA(edtUrgencia)
         .getREALIZADO(edtRealizado)
         .getOBS(edtObservacao);
-    const QString descricao =
-        edtCompromisso->text() + QLatin1Char(' ') + dia + QLatin1Char('/') + mes + QLatin1Char('/') + edtAno->text();
-    const bool editando = c.dados().state() == DataSet::State::Edit;
-    if (!editando)
+    const QString linha = descricao(edtCompromisso->text(), dia, mes, edtAno->text());
+    if (c.dados().state() == DataSet::State::Edit) {
+        gravarComLog([&c] { c.editarCompromisso(); }, QStringLiteral("Editou o compromisso: ") + linha);
+    } else {
         c.getIntervalorInsercaoCompromissis(DatePickerFim->date());
-    {
-        // The rows and their event-log line: all of it is kept or none.
-        Database::Transaction operacao;
-        if (editando) {
-            c.editarCompromisso();
-            TFactory::New()->logEventos()->gravarLog(QStringLiteral("Editou o compromisso: ") + descricao);
-        } else {
-            c.gravar();
-            TFactory::New()->logEventos()->gravarLog(QStringLiteral("Criou um compromisso: ") + descricao);
-        }
-        operacao.commit();
+        gravarComLog([&c] { c.gravar(); }, QStringLiteral("Criou um compromisso: ") + linha);
     }
-    close();
 }

@@ -1,12 +1,11 @@
 #pragma once
-#include "Form.Modelo.Base.h"
+#include "Form.Dia.Agenda.h"
 #include <QDate>
 #include <memory>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class TEditData;
 class iCompromissos;
 
@@ -15,7 +14,7 @@ class iCompromissos;
 // shows chooses the mode: inserting (a new appointment, repeated monthly up
 // to DatePickerFim), editing (its current row), or browsing (its current row
 // shown, nothing to save).
-class TFormCriarCompromissos : public TFormModeloBase
+class TFormCriarCompromissos : public TFormDiaAgenda
 {
     Q_OBJECT
 public:
@@ -26,7 +25,6 @@ public:
 
     QLineEdit *edtCompromisso;
     QLineEdit *edtDia;
-    QComboBox *edtMes;
     QLineEdit *edtAno;
     QLineEdit *edtHorario;
     QComboBox *edtDefinirLembrete;
@@ -36,8 +34,6 @@ public:
     QLineEdit *edtObservacao;
     QLabel *lblRepetir;
     TEditData *DatePickerFim;
-    QPushButton *sbSalvar;
-    QPushButton *sbCancelar;
 
     static const QStringList &meses();
 

@@ -1,11 +1,10 @@
 #pragma once
-#include "Form.Modelo.Base.h"
+#include "Form.Dia.Agenda.h"
 #include <QDate>
 #include <memory>
 
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 class QSpinBox;
 class iFeriados;
 
@@ -14,7 +13,7 @@ class iFeriados;
 // dialog shows chooses the mode: inserting, editing its current row, or
 // browsing (nothing to save). A borderless dialog, moved by its dark title
 // bar.
-class TFormCadastrarEditarFeriado : public TFormModeloBase
+class TFormCadastrarEditarFeriado : public TFormDiaAgenda
 {
     Q_OBJECT
 public:
@@ -26,12 +25,9 @@ public:
 
     QLineEdit *edtFeriado;
     QSpinBox *edtDia;
-    QComboBox *edtMes;
     QSpinBox *edtAno;
     QComboBox *edtTipo;
     QLineEdit *edtObservacao;
-    QPushButton *sbSalvar;
-    QPushButton *sbCancelar;
 
 protected:
     void FormShow() override;

@@ -1,4 +1,5 @@
 #include "Form.Finalizar.Venda.h"
+#include "Botoes.Dialogo.h"
 #include "Carne.Vendas.h"
 #include "Dialogs.h"
 #include "Form.Selecionar.Tipo.Impressao.Venda.h"
@@ -48,16 +49,13 @@ TFormFinalizarVendaComum::TFormFinalizarVendaComum(QWidget *parent) : TFormModel
     for (TEditMoeda *e : {edtDesconto, edtAcrescimo})
         conectar(e, &QLineEdit::editingFinished, this, [this] { recalcular(); });
 
-    sbFinalizar = Controles::botao(Panel2, QStringLiteral("sbFinalizar"), QStringLiteral("Finalizar venda"));
-    sbCancelar = Controles::botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
-    sbImprimirComprovante =
-        Controles::botao(Panel2, QStringLiteral("sbImprimirComprovante"), QStringLiteral("Imprimir comprovante"));
-    layoutBotoes()->addWidget(sbFinalizar);
-    layoutBotoes()->addWidget(sbCancelar);
-    layoutBotoes()->addWidget(sbImprimirComprovante);
-    layoutBotoes()->addStretch();
+    const BotoesDialogo botao(this, Panel2, layoutBotoes(), BotoesDialogo::Enter::Nunca);
+    sbFinalizar = botao(QStringLiteral("Finalizar venda"), "sbFinalizar");
+    sbCancelar = botao(QStringLiteral("Cancelar"), "sbCancelar");
+    sbImprimirComprovante = botao(QStringLiteral("Imprimir comprovante"), "sbImprimirComprovante");
+    botao.colocar(BotoesDialogo::Lado::Esquerda, {sbFinalizar, sbCancelar, sbImprimirComprovante});
+    botao.cancelar(sbCancelar, BotoesDialogo::Cancelar::Rejeita);
     conectar(sbFinalizar, &QPushButton::clicked, this, [this] { finalizar(); });
-    conectar(sbCancelar, &QPushButton::clicked, this, [this] { reject(); });
     conectar(sbImprimirComprovante, &QPushButton::clicked, this, [this] { imprimirComprovante(); });
 }
 

@@ -1,4 +1,5 @@
 #include "Form.Informacoes.Entrega.h"
+#include "Botoes.Dialogo.h"
 #include "Clock.h"
 #include "Controles.h"
 #include "Datas.h"
@@ -26,16 +27,13 @@ TFormInformacoesEntrega::TFormInformacoesEntrega(QWidget *parent) : TFormModeloB
     layout->addRow(QStringLiteral("Data da entrega"), edtDataEntrega);
     layout->addRow(QStringLiteral("Horário da entrega"), edtHoraEntrega);
 
-    sbConfirmar = Controles::botao(Panel2, QStringLiteral("sbConfirmar"), QStringLiteral("Confirmar"));
-    sbCancelar = Controles::botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
-    sbVoltar = Controles::botao(Panel2, QStringLiteral("sbVoltar"), QStringLiteral("Voltar"));
-    layoutBotoes()->addWidget(sbConfirmar);
-    layoutBotoes()->addWidget(sbCancelar);
-    layoutBotoes()->addStretch();
+    const BotoesDialogo botao(this, Panel2, layoutBotoes(), BotoesDialogo::Enter::Nunca);
+    std::tie(sbConfirmar, sbCancelar) = botao.par(
+        QStringLiteral("Confirmar"), "sbConfirmar", BotoesDialogo::Lado::Esquerda, BotoesDialogo::Cancelar::Rejeita);
+    sbVoltar = botao(QStringLiteral("Voltar"), "sbVoltar");
     layoutBotoes()->addWidget(sbVoltar);
 
     conectar(sbConfirmar, &QPushButton::clicked, this, [this] { confirmar(); });
-    conectar(sbCancelar, &QPushButton::clicked, this, [this] { reject(); });
     conectar(sbVoltar, &QPushButton::clicked, this, [this] { reject(); });
 }
 

@@ -1,4 +1,5 @@
 #include "Form.Parcela.Vendas.h"
+#include "Botoes.Dialogo.h"
 #include "Carne.Vendas.h"
 #include "Classe.Entity.Parcela.Venda.h"
 #include "Clock.h"
@@ -337,18 +338,17 @@ TFormPagamentoParcelaVenda::TFormPagamentoParcelaVenda(QWidget *parent) : TFormM
     rotular(grade, 3, 3, QStringLiteral("Forma de pagamento"), cbFormaPagamento);
     rotular(grade, 4, 0, QStringLiteral("OBS"), edtObs, 4);
 
-    sbQuitar = botao(Panel2, "sbQuitar", QStringLiteral("Quitar"));
-    sbCancelar = botao(Panel2, "sbCancelar", QStringLiteral("Cancelar"));
-    sbVoltar = botao(Panel2, "sbVoltar", QStringLiteral("Voltar"));
-    for (QPushButton *b : {sbQuitar, sbCancelar, sbVoltar})
-        layoutBotoes()->addWidget(b);
-    layoutBotoes()->addStretch();
+    const BotoesDialogo rodape(this, Panel2, layoutBotoes(), BotoesDialogo::Enter::PressionaFocado);
+    sbQuitar = rodape(QStringLiteral("Quitar"), "sbQuitar");
+    sbCancelar = rodape(QStringLiteral("Cancelar"), "sbCancelar");
+    sbVoltar = rodape(QStringLiteral("Voltar"), "sbVoltar");
+    rodape.colocar(BotoesDialogo::Lado::Esquerda, {sbQuitar, sbCancelar, sbVoltar});
+    rodape.cancelar(sbCancelar, BotoesDialogo::Cancelar::Rejeita);
 
     // Leaving a charge, or Enter in it, works the amount out again.
     for (TEditMoeda *e : {edtJuros, edtMulta, edtDesconto, edtAcrescimo})
         conectar(e, &QLineEdit::editingFinished, this, [this] { atualizarTotal(); });
     conectar(sbQuitar, &QPushButton::clicked, this, &TFormPagamentoParcelaVenda::sbQuitarClick);
-    conectar(sbCancelar, &QPushButton::clicked, this, &QDialog::reject);
     conectar(sbVoltar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -448,13 +448,10 @@ TFormAdicionarParcelaVenda::TFormAdicionarParcelaVenda(QWidget *parent) : TFormM
     rotular(grade, 1, 1, QStringLiteral("Valor por parcela"), edtValor);
     rotular(grade, 1, 2, QStringLiteral("Data de vencimento"), edtVencimento);
     rotular(grade, 2, 0, QStringLiteral("Observação"), edtObs, 3);
-    sbGerar = botao(Panel2, "sbGerar", QStringLiteral("Gerar"));
-    sbCancelar = botao(Panel2, "sbCancelar", QStringLiteral("Cancelar"));
-    layoutBotoes()->addWidget(sbGerar);
-    layoutBotoes()->addWidget(sbCancelar);
-    layoutBotoes()->addStretch();
+    const BotoesDialogo rodape(this, Panel2, layoutBotoes(), BotoesDialogo::Enter::PressionaFocado);
+    std::tie(sbGerar, sbCancelar) =
+        rodape.par(QStringLiteral("Gerar"), "sbGerar", BotoesDialogo::Lado::Esquerda, BotoesDialogo::Cancelar::Rejeita);
     conectar(sbGerar, &QPushButton::clicked, this, &TFormAdicionarParcelaVenda::sbGerarClick);
-    conectar(sbCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TFormAdicionarParcelaVenda::FormShow()

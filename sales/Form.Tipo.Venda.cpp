@@ -1,4 +1,5 @@
 #include "Form.Tipo.Venda.h"
+#include "Botoes.Dialogo.h"
 #include "Controles.h"
 #include "Form.Finalizar.Venda.h"
 #include "Recusa.h"
@@ -22,13 +23,10 @@ TFormTipoVenda::TFormTipoVenda(QWidget *parent) : TFormModeloBase(parent)
     coluna->addWidget(rbParcelada);
     coluna->addStretch();
 
-    sbConfirmar = Controles::botao(Panel2, QStringLiteral("sbConfirmar"), QStringLiteral("Confirmar"));
-    sbCancelar = Controles::botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
-    layoutBotoes()->addWidget(sbConfirmar);
-    layoutBotoes()->addWidget(sbCancelar);
-    layoutBotoes()->addStretch();
+    const BotoesDialogo botao(this, Panel2, layoutBotoes(), BotoesDialogo::Enter::Nunca);
+    std::tie(sbConfirmar, sbCancelar) = botao.par(
+        QStringLiteral("Confirmar"), "sbConfirmar", BotoesDialogo::Lado::Esquerda, BotoesDialogo::Cancelar::Rejeita);
     conectar(sbConfirmar, &QPushButton::clicked, this, [this] { confirmar(); });
-    conectar(sbCancelar, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 TFormTipoVenda &TFormTipoVenda::NomeCliente(const QString &value)

@@ -1,4 +1,5 @@
 #include "Form.Selecionar.Tipo.Impressao.h"
+#include "Botoes.Dialogo.h"
 #include "Classe.Carregar.Impressora.h"
 #include "Classe.Conf.Impressao.Cupom.h"
 #include "DataSet.h"
@@ -32,15 +33,10 @@ TFormSelecionarTipoImpressao::TFormSelecionarTipoImpressao(const QString &nome, 
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->hide();
 
-    layoutBotoes()->addStretch();
-    btnImprimir = new QPushButton(QStringLiteral("Imprimir"), Panel2);
-    btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
-    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), Panel2);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    layoutBotoes()->addWidget(btnImprimir);
-    layoutBotoes()->addWidget(btnCancelar);
+    const BotoesDialogo rodape(this, Panel2, layoutBotoes(), BotoesDialogo::Enter::PressionaFocado);
+    std::tie(btnImprimir, btnCancelar) = rodape.par(QStringLiteral("Imprimir"), "btnImprimir",
+        BotoesDialogo::Lado::Direita, BotoesDialogo::Cancelar::Fecha, "btnCancelar");
     conectar(btnImprimir, &QPushButton::clicked, this, [this] { imprimir(); });
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::close);
 
     ACBrPosPrinter1 = std::make_unique<TImpressoraCupom>();
     FConf = std::make_unique<TClasseConfImpressaoCupom>();

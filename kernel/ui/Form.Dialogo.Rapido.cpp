@@ -1,4 +1,5 @@
 #include "Form.Dialogo.Rapido.h"
+#include "Botoes.Dialogo.h"
 #include "Controles.h"
 #include "Sinais.h"
 #include <QGridLayout>
@@ -27,15 +28,10 @@ TFormDialogoRapido::TFormDialogoRapido(int altura, QWidget *parent) : TFormModel
 
 void TFormDialogoRapido::criarBotoes(const QString &botao)
 {
-    sbSalvar = Controles::botao(Panel2, QStringLiteral("sbSalvar"), botao);
-    sbCancelar = Controles::botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
-    for (QPushButton *b : {sbSalvar, sbCancelar}) {
-        b->setAutoDefault(false);
-        layoutBotoes()->addWidget(b);
-    }
-    layoutBotoes()->addStretch();
+    const BotoesDialogo rodape(this, Panel2, layoutBotoes(), BotoesDialogo::Enter::Nunca);
+    std::tie(sbSalvar, sbCancelar) =
+        rodape.par(botao, "sbSalvar", BotoesDialogo::Lado::Esquerda, BotoesDialogo::Cancelar::Rejeita);
     conectar(sbSalvar, &QPushButton::clicked, this, [this] { sbSalvarClick(); });
-    conectar(sbCancelar, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 QLineEdit *TFormDialogoRapido::adicionarCampo(const QString &rotulo, const QString &nome, bool somenteLeitura)
