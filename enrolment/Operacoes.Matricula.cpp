@@ -233,29 +233,35 @@ template <class Ler> auto comBloqueio(Ler ler) -> decltype(ler())
     }
 }
 
-// The stock of a material, its row locked until the operation ends: a
-// second desk taking the same material waits, then reads what this one
-// left. A desk that waited for another's change and met it committed reads
-// again, as long as Fb::kEsperaBloqueio seconds allow (many desks enrolling
-// with the same material queue on its row); past them, or on any other
-// desk's lock in the way, the save is refused with the other-workstation
-// message. The name is the material's as stored.
-std::pair<int, QString> travarEstoque(int produto)
+// The stock of a material, its row locked until the operation ends and
+// `unidades` taken off it in the same statement (no read, then a write of
+// the row): a second desk taking the same material waits, then finds what
+// this one left. A desk that waited for another's change and met it
+// committed runs it again, as long as Fb::kEsperaBloqueio seconds allow
+// (many desks enrolling with the same material queue on its row); past
+// them, or on any other desk's lock in the way, the save is refused with
+// the other-workstation message. Returns the stock as it stood before and
+// the material's name as stored; a refusal then rolls the units back with
+// the operation.
+std::pair<int, QString> travarRetirando(int produto, int unidades)
 {
-    const QVariantHash id{{QStringLiteral("id"), produto}};
-    return comBloqueio([&id]() -> std::pair<int, QString> {
-        // The stock and the name read with the lock itself.
+    const QVariantHash params{{QStringLiteral("id"), produto}, {QStringLiteral("q"), unidades}};
+    auto lido = comBloqueio([&params]() -> std::pair<int, QString> {
         const QVector<QVariant> linha = Database::row(
-            QStringLiteral("select coalesce(QUANTIDADE, 0), PRODUTO from MATERIAIS_ESCOLARES where ID = :id with lock"),
-            id);
+            QStringLiteral("update MATERIAIS_ESCOLARES set QUANTIDADE = coalesce(QUANTIDADE, 0) - :q where ID = :id "
+                           "returning coalesce(old.QUANTIDADE, 0), old.PRODUTO"),
+            params);
         return {linha.value(0).toInt(), linha.value(1).toString()};
     });
+    Database::wrote();
+    return lido;
 }
 
 // The enrolment's materials become what the page shows: a product the page
 // lists replaces the enrolment's stored rows of it, a product taken out
 // loses them. Only the units added to what the enrolment already had leave
-// the stock, and never more than the stock holds.
+// the stock (taken when their row is locked), and never more than the stock
+// holds.
 void gravarMateriais(int matricula, const OperacoesMatricula::PedidoMatricula &p)
 {
     const QList<OperacoesMatricula::Material> incluir = umaLinhaPorProduto(p.materiaisIncluir);
@@ -287,7 +293,7 @@ void gravarMateriais(int matricula, const OperacoesMatricula::PedidoMatricula &p
         const int novas = m.quantidade - gravadas.value(m.idProduto);
         if (novas <= 0)
             continue;
-        const auto [estoque, nome] = travarEstoque(m.idProduto);
+        const auto [estoque, nome] = travarRetirando(m.idProduto, novas);
         if (novas > estoque)
             Recusa::aviso(EstoqueInsuficiente::texto(nome, estoque));
     }
@@ -305,9 +311,6 @@ void gravarMateriais(int matricula, const OperacoesMatricula::PedidoMatricula &p
             .getVALOR_TOTAL(m.total)
             .getQUANTIDADE(m.quantidade)
             .gravar();
-        const int novas = m.quantidade - gravadas.value(m.idProduto);
-        if (novas > 0)
-            materiais->decrementarEstoque(m.idProduto, novas);
     }
 }
 

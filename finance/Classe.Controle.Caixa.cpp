@@ -160,8 +160,11 @@ TClasseEntityContrleCaixa::TClasseEntityContrleCaixa()
 {
     (void)g_registrado;
     // The desk query lists the desks newest first until the first status
-    // call; the sum queries get their statement when a sum is asked for.
-    FQueryCaixa->openQuery(colunas().nome());
+    // call, read only if asked for before it: an operation that moves money
+    // asks the status first, which replaces the list unread. The sum
+    // queries get their statement when a sum is asked for.
+    FQueryCaixa->abrirSqlQuandoLido(
+        QStringLiteral("select * from CONTROLE_CAIXA order by id desc"), colunas().nome(), {});
 }
 
 TClasseEntityContrleCaixa::~TClasseEntityContrleCaixa() = default;
@@ -174,10 +177,12 @@ std::shared_ptr<iControleCaixa> TClasseEntityContrleCaixa::New()
 QString TClasseEntityContrleCaixa::statusCaixa()
 {
     // The desk query is left holding only desk rows: a window may be bound to it.
-    FCodigoCaixa = Database::scalar(QStringLiteral("SELECT MAX(ID) FROM CONTROLE_CAIXA")).toInt();
+    // The newest desk found and read in one statement (the descending index
+    // gives the greatest id at once).
     FQueryCaixa->executeSQL(
-        QStringLiteral("SELECT * FROM CONTROLE_CAIXA WHERE ID =:I"), {{QStringLiteral("I"), FCodigoCaixa}});
+        QStringLiteral("SELECT * FROM CONTROLE_CAIXA WHERE ID = (SELECT MAX(ID) FROM CONTROLE_CAIXA)"));
     SqlDataSet &ds = FQueryCaixa->TQuery();
+    FCodigoCaixa = ds.isEmpty() ? 0 : ds.fieldByName(Tab::CONTROLE_CAIXA::ID).asInteger();
     if (ds.isEmpty())
         return StatusCaixa::naoIniciado();
 

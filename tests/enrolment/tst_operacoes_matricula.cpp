@@ -413,7 +413,8 @@ private slots:
 
     // What a save reads on the way: a new enrolment's id is new, so its
     // material rows are neither read back nor replaced, and each material's
-    // stock and name come with its lock in one statement. An edit still
+    // stock and name come with its lock, the units taken off by the same
+    // statement. An edit still
     // reads what the enrolment holds and takes only the units added off the
     // stock.
     void aSaveReadsOnlyWhatItNeeds()
@@ -429,8 +430,8 @@ private slots:
         const auto anterior = Fb::observarSentencas(anotar);
         const int id = OperacoesMatricula::gravar(valido());
         Fb::observarSentencas(anterior);
-        // the lock read, the row, the stock taken off
-        QCOMPARE(materiais, (QStringList{"select", "insert", "update"}));
+        // the stock locked and taken off in one statement, then the row
+        QCOMPARE(materiais, (QStringList{"update", "insert"}));
         QCOMPARE(contar(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")), 3);
 
         PedidoMatricula edicao = valido();
@@ -442,7 +443,7 @@ private slots:
         Fb::observarSentencas(anotar);
         QCOMPARE(OperacoesMatricula::gravar(edicao), id);
         Fb::observarSentencas(anterior);
-        QCOMPARE(materiais, (QStringList{"select", "select", "delete", "insert", "update"}));
+        QCOMPARE(materiais, (QStringList{"select", "update", "delete", "insert"}));
         QCOMPARE(linhas(QStringLiteral("select ID_MATRICULA, ID_PRODUTO, QUANTIDADE, VALOR_TOTAL from "
                                        "MATERIAIS_ESC_ALUNO")),
             QStringList{QStringLiteral("%1|1|3|135.0000").arg(id)});
