@@ -38,14 +38,6 @@ const QString kSemPacote = QStringLiteral("ERRO!, Você deve informar o pacote p
 const QString kObsExtra = QStringLiteral("Parcela extra referentes aos materiais incluídos na matricula");
 const QString kObsMatricula = QStringLiteral("Valor da matricula");
 
-// Whether a row of the table has this id (read before the operation).
-bool existe(const char *tabela, int id)
-{
-    return !SqlDataSet::scalar(
-        QStringLiteral("select 1 from %1 where ID = :id").arg(QLatin1String(tabela)), {{QStringLiteral("id"), id}})
-                .isNull();
-}
-
 void data(const Digitado<QDate> &d, const QString &vazia, const QString &invalida)
 {
     if (d.vazio)
@@ -129,9 +121,14 @@ void conferir(const OperacoesMatricula::PedidoMatricula &p)
             Recusa::erro(Limites::acimaDoMaximo(
                 QStringLiteral("Quantidade"), Limites::kMaximoQuantidade, QStringLiteral("unidades")));
 
-    if (!existe("CADASTRO_ALUNO", p.idAluno))
+    // The student and the package looked up in one round trip.
+    const QVector<QVariant> achados =
+        Database::row(QStringLiteral("select (select 1 from CADASTRO_ALUNO where ID = :aluno), "
+                                     "(select 1 from PACOTE where ID = :pacote) from RDB$DATABASE"),
+            {{QStringLiteral("aluno"), p.idAluno}, {QStringLiteral("pacote"), p.idPacote}});
+    if (achados.value(0).isNull())
         Recusa::erro(kSemAluno);
-    if (!existe("PACOTE", p.idPacote))
+    if (achados.value(1).isNull())
         Recusa::erro(kSemPacote);
     if (p.idMatricula == 0)
         return;
@@ -180,7 +177,8 @@ void gravarModulos(int matricula, const OperacoesMatricula::PedidoMatricula &p)
 {
     if (p.modulosRemover.isEmpty() && p.modulosIncluir.isEmpty())
         return;
-    const auto modulos = TClasseEntityModulosMatriculas::New();
+    // Made to write rows: no list is read.
+    const auto modulos = std::make_shared<TClasseEntityModulosMatriculas>(Cadastro::SemLista{});
     if (!p.modulosRemover.isEmpty())
         modulos->removerModulo(p.modulosRemover, matricula);
     for (const OperacoesMatricula::Modulo &m : p.modulosIncluir)
@@ -297,7 +295,7 @@ void gravarMateriais(int matricula, const OperacoesMatricula::PedidoMatricula &p
         if (novas > estoque)
             Recusa::aviso(EstoqueInsuficiente::texto(nome, estoque));
     }
-    const auto materiais = TClasseEntityMatriculaMateriais::New();
+    const auto materiais = std::make_shared<TClasseEntityMatriculaMateriais>(Cadastro::SemLista{});
     if (!nova)
         materiais->removerMaterial(remover, matricula);
     for (const OperacoesMatricula::Material &m : incluir) {
@@ -384,7 +382,8 @@ int OperacoesMatricula::gravar(const PedidoMatricula &pedido)
 {
     conferir(pedido);
     const bool nova = pedido.idMatricula == 0;
-    TClasseEntityCadastroMatricula matricula;
+    // No list: a new row opens an empty one, an edit looks its row up by key.
+    TClasseEntityCadastroMatricula matricula{Cadastro::SemLista{}};
     if (!nova)
         matricula.getCampo(QStringLiteral("ID")).getValor(QString::number(pedido.idMatricula)).sqlPesquisaEstatica();
 

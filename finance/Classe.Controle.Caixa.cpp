@@ -78,14 +78,20 @@ void ocupar(const QVariant &vaga)
     espera.start();
     for (;;) {
         try {
-            // The place in turn is drawn on its own: the engine works the
-            // values of UPDATE OR INSERT out once to match, again to write.
-            const QVariant esta = !vaga.isNull() ? vaga
-                                                 : Database::scalar(QStringLiteral("SELECT MOD(GEN_ID(GEN_CONTROLE_CAIXA_VAGAS_ID, "
-                                                                                   "1), %1) FROM RDB$DATABASE")
-                                                           .arg(kVagas));
-            Database::execute(QStringLiteral("UPDATE OR INSERT INTO CONTROLE_CAIXA_VAGAS (ID) VALUES (:v) MATCHING (ID)"),
-                {{QStringLiteral("v"), esta}});
+            if (!vaga.isNull()) {
+                Database::execute(
+                    QStringLiteral("UPDATE OR INSERT INTO CONTROLE_CAIXA_VAGAS (ID) VALUES (:v) MATCHING (ID)"),
+                    {{QStringLiteral("v"), vaga}});
+                return;
+            }
+            // The place in turn is drawn into a variable, in the same round
+            // trip: the engine works the values of UPDATE OR INSERT out once
+            // to match, again to write, so the sequence may not be among them.
+            Database::execute(QStringLiteral("EXECUTE BLOCK AS DECLARE V INTEGER; BEGIN "
+                                             "V = MOD(GEN_ID(GEN_CONTROLE_CAIXA_VAGAS_ID, 1), %1); "
+                                             "UPDATE OR INSERT INTO CONTROLE_CAIXA_VAGAS (ID) VALUES (:V) MATCHING (ID); "
+                                             "END")
+                                  .arg(kVagas));
             return;
         } catch (const EDatabaseError &e) {
             const bool corrida = e.hasCode(Fb::Codigo::update_conflict) || e.hasCode(Fb::Codigo::unique_key_violation)
