@@ -449,6 +449,25 @@ private slots:
             (QStringList{"7|94", "8|1"}));
     }
 
+    // The desk costs a sale three statements: its status, the place taken
+    // (drawn and written in one round trip), the status read again under
+    // the place; its list of desks is never read.
+    void theDeskIsAskedInThreeStatements()
+    {
+        QStringList caixa;
+        const auto anterior = Fb::observarSentencas([&caixa](const QString &sql, const QVariantHash &) {
+            if (sql.contains(QStringLiteral("CONTROLE_CAIXA")))
+                caixa << sql.simplified().left(40);
+        });
+        ScriptedDialogs dialogs;
+        const QString texto = desfecho(dialogs, [&] { OperacoesVendas::finalizar(umaLinha("3")); });
+        Fb::observarSentencas(anterior);
+        QCOMPARE(texto, QString());
+        QCOMPARE(caixa.size(), 3);
+        QVERIFY2(caixa.filter(QStringLiteral("order by id desc")).isEmpty(), qPrintable(caixa.join(QLatin1Char('\n'))));
+        QCOMPARE(contar(QStringLiteral("select count(*) from VENDAS_PRODUTOS")), 1);
+    }
+
     // Two desks selling the same product: each sale takes its own units off
     // what is stored when it writes, never off what it read; a desk that
     // holds the product's row makes this sale wait, then refuse, keeping
