@@ -98,8 +98,8 @@ double finalizarPelaJanela(int rodada, bool parcelada)
 }
 
 // The same writes as plain statements, in one transaction committed once:
-// the desk checked under a lock, the sale, per line the stock and the line,
-// the instalments and the log line.
+// a place on the desk taken and the desk read, the sale, per line the stock
+// and the line, the instalments and the log line.
 double finalizarEmSql(int rodada, int parcelas)
 {
     const QList<OperacoesVendas::Item> l = itens(rodada);
@@ -117,8 +117,13 @@ double finalizarEmSql(int rodada, int parcelas)
     auto id = [&](const char *procedimento) {
         return um(QStringLiteral("select ID from %1").arg(QLatin1String(procedimento))).toInt();
     };
+    // The desk's lock is a place on it, as a sale holds one (the desk's own
+    // row is only read), then the desk read.
+    const QVariant vaga =
+        um(QStringLiteral("SELECT MOD(GEN_ID(GEN_CONTROLE_CAIXA_VAGAS_ID, 1), 64) FROM RDB$DATABASE"));
+    um(QStringLiteral("UPDATE OR INSERT INTO CONTROLE_CAIXA_VAGAS (ID) VALUES (:v) MATCHING (ID)"),
+        {{QStringLiteral("v"), vaga}});
     const QVariant caixa = um(QStringLiteral("SELECT MAX(ID) FROM CONTROLE_CAIXA"));
-    um(QStringLiteral("SELECT ID FROM CONTROLE_CAIXA WHERE ID = :i WITH LOCK"), {{QStringLiteral("i"), caixa}});
     um(QStringLiteral("SELECT * FROM CONTROLE_CAIXA WHERE ID =:I"), {{QStringLiteral("I"), caixa}});
     const int venda = id("SP_GEN_VENDAS_PRODUTOS_ID");
     um(QStringLiteral("insert into VENDAS_PRODUTOS (ID, ID_CLIENTE_ALUNO, ALUNO_CLIENTE, CPF, VALOR_VENDA, DESCONTO, "

@@ -19,8 +19,20 @@ const Colunas::Tabela &TClasseEntityMatriculaMateriais::colunas()
     return tabela;
 }
 
-TClasseEntityMatriculaMateriais::TClasseEntityMatriculaMateriais() : TEntidadeCadastro(colunas())
+TClasseEntityMatriculaMateriais::TClasseEntityMatriculaMateriais()
+    : TClasseEntityMatriculaMateriais(Cadastro::SemLista{})
 {
+    FQuery->openQuery(FTabela);
+}
+
+TClasseEntityMatriculaMateriais::TClasseEntityMatriculaMateriais(Cadastro::SemLista)
+    : TEntidadeCadastro(colunas(), Cadastro::SemLista{})
+{
+    // A new row needs the table's columns, not a screenful of its rows: an
+    // empty list, read only when a row is started (a lookup by key first
+    // replaces it unread).
+    FQuery->abrirSqlQuandoLido(
+        QStringLiteral("select * from ") + FTabela + QStringLiteral(" where ID is null"), FTabela, {});
     FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações na base de dados. ");
     FExporta = false;
 }

@@ -38,6 +38,8 @@ class TClasseEntityMatriculaMateriais final : public TEntidadeCadastro<iCadastro
 {
 public:
     TClasseEntityMatriculaMateriais();
+    // With no list opened: for an operation that only writes rows.
+    explicit TClasseEntityMatriculaMateriais(Cadastro::SemLista);
     static std::shared_ptr<iCadastroMatriculasMateriaisEscolares> New();
     static const Colunas::Tabela &colunas();
 

@@ -84,8 +84,19 @@ const Colunas::Tabela &TClasseEntityCadastroMatricula::colunas()
     return tabela;
 }
 
-TClasseEntityCadastroMatricula::TClasseEntityCadastroMatricula() : TEntidadeCadastro(colunas())
+TClasseEntityCadastroMatricula::TClasseEntityCadastroMatricula() : TClasseEntityCadastroMatricula(Cadastro::SemLista{})
 {
+    FQuery->openQuery(FTabela);
+}
+
+TClasseEntityCadastroMatricula::TClasseEntityCadastroMatricula(Cadastro::SemLista)
+    : TEntidadeCadastro(colunas(), Cadastro::SemLista{})
+{
+    // A new row needs the table's columns, not a screenful of its rows: an
+    // empty list, read only when a row is started (a lookup by key first
+    // replaces it unread).
+    FQuery->abrirSqlQuandoLido(
+        QStringLiteral("select * from ") + FTabela + QStringLiteral(" where ID is null"), FTabela, {});
     FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar os dados. ");
     FTextoExcluido = QStringLiteral("Registro deletado com sucesso!!!");
     FSucessoInformativo = true;

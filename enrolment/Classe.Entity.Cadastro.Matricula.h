@@ -9,6 +9,9 @@ class TClasseEntityCadastroMatricula final : public TEntidadeCadastro<iCadastroM
 public:
     // Opens every enrolment, newest first.
     TClasseEntityCadastroMatricula();
+    // With no list opened: for an operation that writes a new row or looks
+    // its row up by key first.
+    explicit TClasseEntityCadastroMatricula(Cadastro::SemLista);
     static std::shared_ptr<iCadastroMatricula> New();
     static const Colunas::Tabela &colunas();
 

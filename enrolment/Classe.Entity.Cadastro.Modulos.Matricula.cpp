@@ -14,8 +14,19 @@ const Colunas::Tabela &TClasseEntityModulosMatriculas::colunas()
     return tabela;
 }
 
-TClasseEntityModulosMatriculas::TClasseEntityModulosMatriculas() : TEntidadeCadastro(colunas())
+TClasseEntityModulosMatriculas::TClasseEntityModulosMatriculas() : TClasseEntityModulosMatriculas(Cadastro::SemLista{})
 {
+    FQuery->openQuery(FTabela);
+}
+
+TClasseEntityModulosMatriculas::TClasseEntityModulosMatriculas(Cadastro::SemLista)
+    : TEntidadeCadastro(colunas(), Cadastro::SemLista{})
+{
+    // A new row needs the table's columns, not a screenful of its rows: an
+    // empty list, read only when a row is started (a lookup by key first
+    // replaces it unread).
+    FQuery->abrirSqlQuandoLido(
+        QStringLiteral("select * from ") + FTabela + QStringLiteral(" where ID is null"), FTabela, {});
     FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
     FTextoSucesso.clear();
     FRotularGrid = false;

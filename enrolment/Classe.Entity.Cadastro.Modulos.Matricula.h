@@ -7,6 +7,8 @@ class TClasseEntityModulosMatriculas final : public TEntidadeCadastro<iCadastrar
 {
 public:
     TClasseEntityModulosMatriculas();
+    // With no list opened: for an operation that only writes rows.
+    explicit TClasseEntityModulosMatriculas(Cadastro::SemLista);
     static std::shared_ptr<iCadastrarMatriculasModulos> New();
     static const Colunas::Tabela &colunas();
 

@@ -38,14 +38,6 @@ const QString kSemPacote = QStringLiteral("ERRO!, Você deve informar o pacote p
 const QString kObsExtra = QStringLiteral("Parcela extra referentes aos materiais incluídos na matricula");
 const QString kObsMatricula = QStringLiteral("Valor da matricula");
 
-// Whether a row of the table has this id (read before the operation).
-bool existe(const char *tabela, int id)
-{
-    return !SqlDataSet::scalar(
-        QStringLiteral("select 1 from %1 where ID = :id").arg(QLatin1String(tabela)), {{QStringLiteral("id"), id}})
-                .isNull();
-}
-
 void data(const Digitado<QDate> &d, const QString &vazia, const QString &invalida)
 {
     if (d.vazio)
@@ -129,9 +121,14 @@ void conferir(const OperacoesMatricula::PedidoMatricula &p)
             Recusa::erro(Limites::acimaDoMaximo(
                 QStringLiteral("Quantidade"), Limites::kMaximoQuantidade, QStringLiteral("unidades")));
 
-    if (!existe("CADASTRO_ALUNO", p.idAluno))
+    // The student and the package looked up in one round trip.
+    const QVector<QVariant> achados =
+        Database::row(QStringLiteral("select (select 1 from CADASTRO_ALUNO where ID = :aluno), "
+                                     "(select 1 from PACOTE where ID = :pacote) from RDB$DATABASE"),
+            {{QStringLiteral("aluno"), p.idAluno}, {QStringLiteral("pacote"), p.idPacote}});
+    if (achados.value(0).isNull())
         Recusa::erro(kSemAluno);
-    if (!existe("PACOTE", p.idPacote))
+    if (achados.value(1).isNull())
         Recusa::erro(kSemPacote);
     if (p.idMatricula == 0)
         return;
@@ -180,7 +177,8 @@ void gravarModulos(int matricula, const OperacoesMatricula::PedidoMatricula &p)
 {
     if (p.modulosRemover.isEmpty() && p.modulosIncluir.isEmpty())
         return;
-    const auto modulos = TClasseEntityModulosMatriculas::New();
+    // Made to write rows: no list is read.
+    const auto modulos = std::make_shared<TClasseEntityModulosMatriculas>(Cadastro::SemLista{});
     if (!p.modulosRemover.isEmpty())
         modulos->removerModulo(p.modulosRemover, matricula);
     for (const OperacoesMatricula::Modulo &m : p.modulosIncluir)
@@ -233,29 +231,35 @@ template <class Ler> auto comBloqueio(Ler ler) -> decltype(ler())
     }
 }
 
-// The stock of a material, its row locked until the operation ends: a
-// second desk taking the same material waits, then reads what this one
-// left. A desk that waited for another's change and met it committed reads
-// again, as long as Fb::kEsperaBloqueio seconds allow (many desks enrolling
-// with the same material queue on its row); past them, or on any other
-// desk's lock in the way, the save is refused with the other-workstation
-// message. The name is the material's as stored.
-std::pair<int, QString> travarEstoque(int produto)
+// The stock of a material, its row locked until the operation ends and
+// `unidades` taken off it in the same statement (no read, then a write of
+// the row): a second desk taking the same material waits, then finds what
+// this one left. A desk that waited for another's change and met it
+// committed runs it again, as long as Fb::kEsperaBloqueio seconds allow
+// (many desks enrolling with the same material queue on its row); past
+// them, or on any other desk's lock in the way, the save is refused with
+// the other-workstation message. Returns the stock as it stood before and
+// the material's name as stored; a refusal then rolls the units back with
+// the operation.
+std::pair<int, QString> travarRetirando(int produto, int unidades)
 {
-    const QVariantHash id{{QStringLiteral("id"), produto}};
-    return comBloqueio([&id]() -> std::pair<int, QString> {
-        // The stock and the name read with the lock itself.
+    const QVariantHash params{{QStringLiteral("id"), produto}, {QStringLiteral("q"), unidades}};
+    auto lido = comBloqueio([&params]() -> std::pair<int, QString> {
         const QVector<QVariant> linha = Database::row(
-            QStringLiteral("select coalesce(QUANTIDADE, 0), PRODUTO from MATERIAIS_ESCOLARES where ID = :id with lock"),
-            id);
+            QStringLiteral("update MATERIAIS_ESCOLARES set QUANTIDADE = coalesce(QUANTIDADE, 0) - :q where ID = :id "
+                           "returning coalesce(old.QUANTIDADE, 0), old.PRODUTO"),
+            params);
         return {linha.value(0).toInt(), linha.value(1).toString()};
     });
+    Database::wrote();
+    return lido;
 }
 
 // The enrolment's materials become what the page shows: a product the page
 // lists replaces the enrolment's stored rows of it, a product taken out
 // loses them. Only the units added to what the enrolment already had leave
-// the stock, and never more than the stock holds.
+// the stock (taken when their row is locked), and never more than the stock
+// holds.
 void gravarMateriais(int matricula, const OperacoesMatricula::PedidoMatricula &p)
 {
     const QList<OperacoesMatricula::Material> incluir = umaLinhaPorProduto(p.materiaisIncluir);
@@ -287,11 +291,11 @@ void gravarMateriais(int matricula, const OperacoesMatricula::PedidoMatricula &p
         const int novas = m.quantidade - gravadas.value(m.idProduto);
         if (novas <= 0)
             continue;
-        const auto [estoque, nome] = travarEstoque(m.idProduto);
+        const auto [estoque, nome] = travarRetirando(m.idProduto, novas);
         if (novas > estoque)
             Recusa::aviso(EstoqueInsuficiente::texto(nome, estoque));
     }
-    const auto materiais = TClasseEntityMatriculaMateriais::New();
+    const auto materiais = std::make_shared<TClasseEntityMatriculaMateriais>(Cadastro::SemLista{});
     if (!nova)
         materiais->removerMaterial(remover, matricula);
     for (const OperacoesMatricula::Material &m : incluir) {
@@ -305,9 +309,6 @@ void gravarMateriais(int matricula, const OperacoesMatricula::PedidoMatricula &p
             .getVALOR_TOTAL(m.total)
             .getQUANTIDADE(m.quantidade)
             .gravar();
-        const int novas = m.quantidade - gravadas.value(m.idProduto);
-        if (novas > 0)
-            materiais->decrementarEstoque(m.idProduto, novas);
     }
 }
 
@@ -381,7 +382,8 @@ int OperacoesMatricula::gravar(const PedidoMatricula &pedido)
 {
     conferir(pedido);
     const bool nova = pedido.idMatricula == 0;
-    TClasseEntityCadastroMatricula matricula;
+    // No list: a new row opens an empty one, an edit looks its row up by key.
+    TClasseEntityCadastroMatricula matricula{Cadastro::SemLista{}};
     if (!nova)
         matricula.getCampo(QStringLiteral("ID")).getValor(QString::number(pedido.idMatricula)).sqlPesquisaEstatica();
 

@@ -78,14 +78,20 @@ void ocupar(const QVariant &vaga)
     espera.start();
     for (;;) {
         try {
-            // The place in turn is drawn on its own: the engine works the
-            // values of UPDATE OR INSERT out once to match, again to write.
-            const QVariant esta = !vaga.isNull() ? vaga
-                                                 : Database::scalar(QStringLiteral("SELECT MOD(GEN_ID(GEN_CONTROLE_CAIXA_VAGAS_ID, "
-                                                                                   "1), %1) FROM RDB$DATABASE")
-                                                           .arg(kVagas));
-            Database::execute(QStringLiteral("UPDATE OR INSERT INTO CONTROLE_CAIXA_VAGAS (ID) VALUES (:v) MATCHING (ID)"),
-                {{QStringLiteral("v"), esta}});
+            if (!vaga.isNull()) {
+                Database::execute(
+                    QStringLiteral("UPDATE OR INSERT INTO CONTROLE_CAIXA_VAGAS (ID) VALUES (:v) MATCHING (ID)"),
+                    {{QStringLiteral("v"), vaga}});
+                return;
+            }
+            // The place in turn is drawn into a variable, in the same round
+            // trip: the engine works the values of UPDATE OR INSERT out once
+            // to match, again to write, so the sequence may not be among them.
+            Database::execute(QStringLiteral("EXECUTE BLOCK AS DECLARE V INTEGER; BEGIN "
+                                             "V = MOD(GEN_ID(GEN_CONTROLE_CAIXA_VAGAS_ID, 1), %1); "
+                                             "UPDATE OR INSERT INTO CONTROLE_CAIXA_VAGAS (ID) VALUES (:V) MATCHING (ID); "
+                                             "END")
+                                  .arg(kVagas));
             return;
         } catch (const EDatabaseError &e) {
             const bool corrida = e.hasCode(Fb::Codigo::update_conflict) || e.hasCode(Fb::Codigo::unique_key_violation)
@@ -160,8 +166,11 @@ TClasseEntityContrleCaixa::TClasseEntityContrleCaixa()
 {
     (void)g_registrado;
     // The desk query lists the desks newest first until the first status
-    // call; the sum queries get their statement when a sum is asked for.
-    FQueryCaixa->openQuery(colunas().nome());
+    // call, read only if asked for before it: an operation that moves money
+    // asks the status first, which replaces the list unread. The sum
+    // queries get their statement when a sum is asked for.
+    FQueryCaixa->abrirSqlQuandoLido(
+        QStringLiteral("select * from CONTROLE_CAIXA order by id desc"), colunas().nome(), {});
 }
 
 TClasseEntityContrleCaixa::~TClasseEntityContrleCaixa() = default;
@@ -174,10 +183,12 @@ std::shared_ptr<iControleCaixa> TClasseEntityContrleCaixa::New()
 QString TClasseEntityContrleCaixa::statusCaixa()
 {
     // The desk query is left holding only desk rows: a window may be bound to it.
-    FCodigoCaixa = Database::scalar(QStringLiteral("SELECT MAX(ID) FROM CONTROLE_CAIXA")).toInt();
+    // The newest desk found and read in one statement (the descending index
+    // gives the greatest id at once).
     FQueryCaixa->executeSQL(
-        QStringLiteral("SELECT * FROM CONTROLE_CAIXA WHERE ID =:I"), {{QStringLiteral("I"), FCodigoCaixa}});
+        QStringLiteral("SELECT * FROM CONTROLE_CAIXA WHERE ID = (SELECT MAX(ID) FROM CONTROLE_CAIXA)"));
     SqlDataSet &ds = FQueryCaixa->TQuery();
+    FCodigoCaixa = ds.isEmpty() ? 0 : ds.fieldByName(Tab::CONTROLE_CAIXA::ID).asInteger();
     if (ds.isEmpty())
         return StatusCaixa::naoIniciado();
 

@@ -64,17 +64,16 @@ void EstoqueProdutos::somar(int idProduto, int quantidade, const QString &prefix
     }
 }
 
-std::optional<EstoqueProdutos::Travado> EstoqueProdutos::travar(int idProduto)
+namespace {
+// The product's row locked by `sql` (its stock, name, rule and id, as they
+// stood before the statement), asked again when another desk's change
+// committed while this one waited.
+std::optional<EstoqueProdutos::Travado> travarCom(const QString &sql, const QVariantHash &parametros)
 {
-    const QVariantHash id{{QStringLiteral("id"), idProduto}};
     QVector<QVariant> linha;
     for (int tentativa = 1;; ++tentativa) {
         try {
-            // The stock, the name and the rule read with the lock itself:
-            // one statement per product of a sale.
-            linha = Database::row(QStringLiteral("select coalesce(QUANTIDADE_ATUAL, 0), PRODUTO, VENDER_COM_EST_BAIXO "
-                                                 "from PRODUTOS where ID = :id with lock"),
-                id);
+            linha = Database::row(sql, parametros);
             break;
         } catch (const EDatabaseError &e) {
             // The other desk's change is committed now: reading again sees it.
@@ -86,13 +85,36 @@ std::optional<EstoqueProdutos::Travado> EstoqueProdutos::travar(int idProduto)
             throw;
         }
     }
-    if (linha.size() < 3)
+    if (linha.size() < 4 || linha.at(3).isNull())
         return std::nullopt;
     // The row is this operation's now: what it holds cannot change under it.
-    Travado t;
+    EstoqueProdutos::Travado t;
     t.quantidade = linha.at(0).toInt();
     t.nome = linha.at(1).toString();
     t.venderSemEstoque = linha.at(2).toString() != QLatin1String("Nao");
+    return t;
+}
+} // namespace
+
+std::optional<EstoqueProdutos::Travado> EstoqueProdutos::travar(int idProduto)
+{
+    // The stock, the name and the rule read with the lock itself.
+    return travarCom(QStringLiteral("select coalesce(QUANTIDADE_ATUAL, 0), PRODUTO, VENDER_COM_EST_BAIXO, ID "
+                                    "from PRODUTOS where ID = :id with lock"),
+        {{QStringLiteral("id"), idProduto}});
+}
+
+std::optional<EstoqueProdutos::Travado> EstoqueProdutos::travarRetirando(int idProduto, int quantidade)
+{
+    // "Nao" is the only rule that keeps the stock from going below zero
+    // (as Travado reads it): any other leaves the stock as it is. A product
+    // with no such id updates nothing and returns nulls.
+    auto t = travarCom(QStringLiteral("update PRODUTOS set QUANTIDADE_ATUAL = iif(VENDER_COM_EST_BAIXO is distinct "
+                                      "from 'Nao', QUANTIDADE_ATUAL, coalesce(QUANTIDADE_ATUAL, 0) - :q) where ID = "
+                                      ":id returning coalesce(old.QUANTIDADE_ATUAL, 0), old.PRODUTO, "
+                                      "old.VENDER_COM_EST_BAIXO, old.ID"),
+        {{QStringLiteral("id"), idProduto}, {QStringLiteral("q"), quantidade}});
+    Database::wrote();
     return t;
 }
 

@@ -28,6 +28,14 @@ struct Travado
 // past the wait is told as a change made on another computer.
 std::optional<Travado> travar(int idProduto);
 
+// The same lock, taking `quantidade` units off in the statement that locks
+// the row (one statement per product of a sale, not a read and then a
+// write): a product that may be sold below its stock keeps its stock
+// untouched (the sale only holds its row). What is returned is the row as it
+// stood before the units were taken, for the caller's check; a refusal then
+// rolls the operation back with the units.
+std::optional<Travado> travarRetirando(int idProduto, int quantidade);
+
 // The refusal of a quantity beyond what is left.
 QString insuficiente(const QString &produto, int restam);
 

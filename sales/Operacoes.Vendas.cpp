@@ -129,21 +129,21 @@ Figuras conferirFiguras(const OperacoesVendas::Venda &pedido)
 
 // --- the stock the sale takes
 
-// Each product of the sale locked and read again, in the order of their
-// ids (two sales of the same products never wait for each other
-// crosswise). Returns the products whose stock the sale takes; a product
-// that may not be sold below its stock and has fewer units left than the
-// sale's lines of it add up to is refused, with what is left.
-QMap<int, int> travarEstoque(const QList<OperacoesVendas::Item> &itens)
+// Each product of the sale locked, read again and its units taken, in
+// one statement per product and in the order of their ids (two sales of
+// the same products never wait for each other crosswise). A product that
+// may not be sold below its stock and had fewer units left than the sale's
+// lines of it add up to is refused, with what is left: the refusal rolls
+// the units back with the rest of the operation.
+void travarEstoque(const QList<OperacoesVendas::Item> &itens)
 {
     QMap<int, int> pedidas; // units asked, by product
     for (const OperacoesVendas::Item &item : itens)
         pedidas[item.produto] += item.quantidade;
-    QMap<int, int> retirar;
     for (auto it = pedidas.cbegin(); it != pedidas.cend(); ++it) {
         std::optional<EstoqueProdutos::Travado> produto;
         try {
-            produto = EstoqueProdutos::travar(it.key());
+            produto = EstoqueProdutos::travarRetirando(it.key(), it.value());
         } catch (const EConcorrencia &e) {
             // Another desk holds the product past the wait: its own words.
             Cadastro::relatarFalha(QString(), e);
@@ -154,13 +154,9 @@ QMap<int, int> travarEstoque(const QList<OperacoesVendas::Item> &itens)
         }
         if (!produto)
             Recusa::erro(kFalhaEstoque + QStringLiteral("O produto de código %1 não está cadastrado.").arg(it.key()));
-        if (produto->venderSemEstoque)
-            continue;
-        if (it.value() > produto->quantidade)
+        if (!produto->venderSemEstoque && it.value() > produto->quantidade)
             Recusa::aviso(EstoqueProdutos::insuficiente(produto->nome, produto->quantidade));
-        retirar.insert(it.key(), it.value());
     }
-    return retirar;
 }
 } // namespace
 
@@ -217,8 +213,8 @@ int OperacoesVendas::finalizar(const Venda &pedido)
     // The desk first: a closing on another workstation waits for this sale,
     // or this sale finds the desk closed.
     TFactory::New()->controleCaixa()->exigirAberto(kCaixaFechado);
-    // Then every product's stock, before anything is written.
-    const QMap<int, int> retirar = travarEstoque(pedido.itens);
+    // Then every product's stock, before the sale is written.
+    travarEstoque(pedido.itens);
     venda->inserir()
         .getID_CLIENTE_ALUNO(cliente)
         .getALUNO_CLIENTE(nome)
@@ -239,8 +235,6 @@ int OperacoesVendas::finalizar(const Venda &pedido)
 
     for (qsizetype i = 0; i < pedido.itens.size(); ++i) {
         const Item &item = pedido.itens[i];
-        if (retirar.contains(item.produto))
-            venda->decrementarEstoque(item.produto, item.quantidade);
         itens->inserir()
             .getID_VENDA(id)
             .getID_CLIENTE(cliente)

@@ -413,7 +413,8 @@ private slots:
 
     // What a save reads on the way: a new enrolment's id is new, so its
     // material rows are neither read back nor replaced, and each material's
-    // stock and name come with its lock in one statement. An edit still
+    // stock and name come with its lock, the units taken off by the same
+    // statement. An edit still
     // reads what the enrolment holds and takes only the units added off the
     // stock.
     void aSaveReadsOnlyWhatItNeeds()
@@ -421,16 +422,18 @@ private slots:
         ScriptedDialogs d;
         QStringList materiais;
         auto anotar = [&materiais](const QString &sql, const QVariantHash &) {
-            // (not the ids drawn, nor the list the writing entity opens when made)
+            // (not the ids drawn, nor the list the writing entity opens when
+            // made, nor the empty one it starts a row on)
             if (sql.contains(QStringLiteral("MATERIAIS_ES")) && !sql.contains(QStringLiteral("SP_GEN_"))
-                && !sql.endsWith(QStringLiteral("order by id desc")))
+                && !sql.endsWith(QStringLiteral("order by id desc"))
+                && !sql.endsWith(QStringLiteral("where ID is null")))
                 materiais << sql.simplified().section(QLatin1Char(' '), 0, 0).toLower();
         };
         const auto anterior = Fb::observarSentencas(anotar);
         const int id = OperacoesMatricula::gravar(valido());
         Fb::observarSentencas(anterior);
-        // the lock read, the row, the stock taken off
-        QCOMPARE(materiais, (QStringList{"select", "insert", "update"}));
+        // the stock locked and taken off in one statement, then the row
+        QCOMPARE(materiais, (QStringList{"update", "insert"}));
         QCOMPARE(contar(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")), 3);
 
         PedidoMatricula edicao = valido();
@@ -442,11 +445,35 @@ private slots:
         Fb::observarSentencas(anotar);
         QCOMPARE(OperacoesMatricula::gravar(edicao), id);
         Fb::observarSentencas(anterior);
-        QCOMPARE(materiais, (QStringList{"select", "select", "delete", "insert", "update"}));
+        QCOMPARE(materiais, (QStringList{"select", "update", "delete", "insert"}));
         QCOMPARE(linhas(QStringLiteral("select ID_MATRICULA, ID_PRODUTO, QUANTIDADE, VALOR_TOTAL from "
                                        "MATERIAIS_ESC_ALUNO")),
             QStringList{QStringLiteral("%1|1|3|135.0000").arg(id)});
         QCOMPARE(contar(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")), 2);
+    }
+
+    // A new enrolment writes its rows without reading any of the rows its
+    // tables already hold: the student and the package are looked up
+    // together, each writing entity starts from an empty list (only the
+    // event log's entity, shared by every operation, lists its table).
+    void aNewEnrolmentReadsNoScreenfulOfItsTables()
+    {
+        ScriptedDialogs d;
+        QStringList listas, consultas;
+        const auto anterior = Fb::observarSentencas([&](const QString &sql, const QVariantHash &) {
+            const QString s = sql.simplified();
+            if (s.endsWith(QStringLiteral("order by id desc")))
+                listas << s.section(QLatin1Char(' '), 3, 3);
+            if (s.contains(QStringLiteral("CADASTRO_ALUNO")) || s.contains(QStringLiteral("from PACOTE")))
+                consultas << s;
+        });
+        OperacoesMatricula::gravar(valido());
+        Fb::observarSentencas(anterior);
+        QCOMPARE(listas, QStringList{QStringLiteral("LOG_EVENTOS")});
+        QCOMPARE(consultas.size(), 1);
+        QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA")), 1);
+        QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA_MODULO")), int(valido().modulosIncluir.size()));
+        QCOMPARE(contar(QStringLiteral("select count(*) from MATERIAIS_ESC_ALUNO")), 1);
     }
 
     // Two rows of one material are saved as one row of their sum.

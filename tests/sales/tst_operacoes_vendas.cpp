@@ -310,6 +310,16 @@ private slots:
         QTest::newRow("an unknown product")
             << p << true
             << "ERRO! Não foi possível atualizar as informações. O produto de código 99 não está cadastrado.";
+        // The units of the products before the refused one were already
+        // taken by the statement that locked them: they come back.
+        p = umaLinha("3", 2);
+        p.itens << p.itens.first();
+        p.itens.last().produto = 99;
+        p.valorVenda = R("12");
+        p.totalAPagar = R("12");
+        QTest::newRow("a counted product, then an unknown one")
+            << p << true
+            << "ERRO! Não foi possível atualizar as informações. O produto de código 99 não está cadastrado.";
     }
     void refused()
     {
@@ -410,10 +420,10 @@ private slots:
         QCOMPARE(contar(QStringLiteral("select QUANTIDADE_ATUAL from PRODUTOS where ID = 7")), 80);
     }
 
-    // Each product of a sale is read once, with its lock (stock, name and
-    // rule together), however many lines carry it; only a counted product
-    // has its stock taken off, once per line. What the sale stores stays as
-    // the other tests show.
+    // Each product of a sale is locked, read and has its units taken in one
+    // statement (stock, name and rule together), however many lines carry
+    // it: no read then write of the same row. Only a counted product loses
+    // stock. What the sale stores stays as the other tests show.
     void eachProductIsReadOnceUnderItsLock()
     {
         TestDatabase::exec(QStringLiteral("update PRODUTOS set QUANTIDADE_ATUAL = 100 where ID = 7"));
@@ -432,11 +442,30 @@ private slots:
         const QString texto = desfecho(dialogs, [&] { OperacoesVendas::finalizar(p); });
         Fb::observarSentencas(anterior);
         QCOMPARE(texto, QString());
-        QCOMPARE(produtos.filter(QStringLiteral("select"), Qt::CaseInsensitive).size(), 2);
-        QCOMPARE(produtos.filter(QStringLiteral("update"), Qt::CaseInsensitive).size(), 3);
-        QCOMPARE(produtos.size(), 5);
+        QCOMPARE(produtos.filter(QStringLiteral("select"), Qt::CaseInsensitive).size(), 0);
+        QCOMPARE(produtos.filter(QStringLiteral("update"), Qt::CaseInsensitive).size(), 2);
+        QCOMPARE(produtos.size(), 2);
         QCOMPARE(linhas(QStringLiteral("select ID, QUANTIDADE_ATUAL from PRODUTOS order by ID")),
             (QStringList{"7|94", "8|1"}));
+    }
+
+    // The desk costs a sale three statements: its status, the place taken
+    // (drawn and written in one round trip), the status read again under
+    // the place; its list of desks is never read.
+    void theDeskIsAskedInThreeStatements()
+    {
+        QStringList caixa;
+        const auto anterior = Fb::observarSentencas([&caixa](const QString &sql, const QVariantHash &) {
+            if (sql.contains(QStringLiteral("CONTROLE_CAIXA")))
+                caixa << sql.simplified().left(40);
+        });
+        ScriptedDialogs dialogs;
+        const QString texto = desfecho(dialogs, [&] { OperacoesVendas::finalizar(umaLinha("3")); });
+        Fb::observarSentencas(anterior);
+        QCOMPARE(texto, QString());
+        QCOMPARE(caixa.size(), 3);
+        QVERIFY2(caixa.filter(QStringLiteral("order by id desc")).isEmpty(), qPrintable(caixa.join(QLatin1Char('\n'))));
+        QCOMPARE(contar(QStringLiteral("select count(*) from VENDAS_PRODUTOS")), 1);
     }
 
     // Two desks selling the same product: each sale takes its own units off
