@@ -1,4 +1,5 @@
 #include "Form.Selecionar.Tipo.Impressao.h"
+#include "Botoes.Rodape.h"
 #include "Classe.Carregar.Impressora.h"
 #include "Classe.Conf.Impressao.Cupom.h"
 #include "DataSet.h"
@@ -33,12 +34,9 @@ TFormSelecionarTipoImpressao::TFormSelecionarTipoImpressao(const QString &nome, 
     Memo1->hide();
 
     layoutBotoes()->addStretch();
-    btnImprimir = new QPushButton(QStringLiteral("Imprimir"), Panel2);
-    btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
-    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), Panel2);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    layoutBotoes()->addWidget(btnImprimir);
-    layoutBotoes()->addWidget(btnCancelar);
+    const BotoesRodape botao(Panel2, layoutBotoes(), BotoesRodape::ComoNoDialogo);
+    btnImprimir = botao(QStringLiteral("Imprimir"), "btnImprimir");
+    btnCancelar = botao(QStringLiteral("Cancelar"), "btnCancelar");
     conectar(btnImprimir, &QPushButton::clicked, this, [this] { imprimir(); });
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::close);
 
