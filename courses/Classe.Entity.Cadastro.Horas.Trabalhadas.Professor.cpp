@@ -6,6 +6,7 @@
 #include "Datas.h"
 #include "Dialogs.h"
 #include "Sessao.h"
+#include "Numero.Inteiro.h"
 #include <QLineEdit>
 
 namespace {
@@ -63,11 +64,7 @@ auto TClasseEntityHorasProfessor::getID_PROFESSOR(QLineEdit *value) -> I &
 {
     if (Cadastro::texto(value).trimmed().isEmpty())
         Recusa::erro(SemProfessor, value);
-    bool ok = false;
-    const int id = Cadastro::texto(value).trimmed().toInt(&ok);
-    if (!ok)
-        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(Cadastro::texto(value)));
-    return definir(QStringLiteral("ID_PROFESSOR"), id);
+    return definir(QStringLiteral("ID_PROFESSOR"), Inteiro::exigir(Cadastro::texto(value)));
 }
 
 auto TClasseEntityHorasProfessor::getPROFESSOR(QLineEdit *value) -> I &

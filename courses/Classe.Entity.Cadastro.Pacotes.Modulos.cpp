@@ -5,12 +5,11 @@
 #include "Database.h"
 #include "Dialogs.h"
 #include "GridModel.h"
+#include "Numero.Inteiro.h"
 #include <QLineEdit>
 
 namespace {
 const QString SemModulo = QStringLiteral("Você precisa informar o modulo para o pacote");
-
-int inteiro(const QString &texto, bool *ok) { return texto.trimmed().toInt(ok); }
 } // namespace
 
 const Colunas::Tabela &TClasseEntityPacoteModulo::colunas()
@@ -55,11 +54,7 @@ iCadastroPacoteModulo &TClasseEntityPacoteModulo::getID(QLineEdit *) { return *t
 
 iCadastroPacoteModulo &TClasseEntityPacoteModulo::getID_PACOTE(QLineEdit *value)
 {
-    bool ok = false;
-    const int id = inteiro(Cadastro::texto(value), &ok);
-    if (!ok)
-        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(Cadastro::texto(value)));
-    return definir(QStringLiteral("ID_PACOTE"), id);
+    return definir(QStringLiteral("ID_PACOTE"), Inteiro::exigir(Cadastro::texto(value)));
 }
 
 iCadastroPacoteModulo &TClasseEntityPacoteModulo::getID_PACOTE(int value)
@@ -81,16 +76,15 @@ iCadastroPacoteModulo &TClasseEntityPacoteModulo::getID_MODULO(QLineEdit *value)
 {
     if (Cadastro::vazio(value))
         Recusa::erro(SemModulo, value);
-    bool ok = false;
-    const int id = inteiro(Cadastro::texto(value), &ok);
-    if (!ok) {
+    const std::optional<int> id = Inteiro::ler(Cadastro::texto(value));
+    if (!id) {
         // Told, not stopped: the module id set before stays.
         value->setFocus();
         Database::Transaction::afterEnd([] { Msg::error(QStringLiteral("ERRO!, Informe o modulo para o pacote")); });
         return *this;
     }
-    FID_MODULO = id;
-    return definir(QStringLiteral("ID_MODULO"), id);
+    FID_MODULO = *id;
+    return definir(QStringLiteral("ID_MODULO"), *id);
 }
 
 iCadastroPacoteModulo &TClasseEntityPacoteModulo::getID_MODULO(int value)

@@ -1,6 +1,7 @@
 #include "Classe.Entity.Cadastro.Sala.h"
 #include "Recusa.h"
 #include "Dialogs.h"
+#include "Numero.Inteiro.h"
 #include <QLineEdit>
 
 namespace {
@@ -77,15 +78,13 @@ iCadastroSala &TClasseEntityCadastroSala::getVagas(QLineEdit *value)
 
 iCadastroSala &TClasseEntityCadastroSala::gravar()
 {
-    bool ok = false;
-    const int vagas = FVagas.trimmed().toInt(&ok);
-    if (!ok) {
+    const std::optional<int> vagas = Inteiro::ler(FVagas);
+    if (!vagas) {
         // Like any other failure of the save: its text, the reason, the row
         // left pending.
-        Cadastro::relatarFalha(
-            FTextoFalhaGravar, Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(FVagas)));
+        Cadastro::relatarFalha(FTextoFalhaGravar, Exception(Inteiro::naoInteiro(FVagas)));
         Abort();
     }
-    definir(QStringLiteral("VAGAS"), vagas);
+    definir(QStringLiteral("VAGAS"), *vagas);
     return TEntidadeCadastro::gravar();
 }

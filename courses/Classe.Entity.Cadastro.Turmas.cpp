@@ -3,21 +3,11 @@
 #include "Recusa.h"
 #include "Database.h"
 #include "Dialogs.h"
+#include "Numero.Inteiro.h"
 #include <QComboBox>
 #include <QLineEdit>
 
 namespace {
-
-// Text that is no whole number where a code is expected: a conversion
-// error, which the handler logs and shows.
-int inteiro(const QString &texto)
-{
-    bool ok = false;
-    const int valor = texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
-    return valor;
-}
 
 const QString kSemProfessor = QStringLiteral("Informe um valor válido para o campo Código do professor ");
 
@@ -66,7 +56,7 @@ iCadastroTurma &TClasseEntityCadastroTurmas::codigo(
 {
     if (texto.isEmpty())
         Recusa::erro(mensagem, controle);
-    return definir(coluna, inteiro(texto));
+    return definir(coluna, Inteiro::exigir(texto));
 }
 
 iCadastroTurma &TClasseEntityCadastroTurmas::nome(const QString &coluna, QLineEdit *controle, const QString &mensagem)
@@ -78,7 +68,7 @@ iCadastroTurma &TClasseEntityCadastroTurmas::nome(const QString &coluna, QLineEd
 
 iCadastroTurma &TClasseEntityCadastroTurmas::getID(QLineEdit *value)
 {
-    return definir(QStringLiteral("ID"), inteiro(Cadastro::texto(value)));
+    return definir(QStringLiteral("ID"), Inteiro::exigir(Cadastro::texto(value)));
 }
 
 iCadastroTurma &TClasseEntityCadastroTurmas::getID_DIAS(QLineEdit *value)
@@ -146,7 +136,7 @@ iCadastroTurma &TClasseEntityCadastroTurmas::getID_PROFESSOR(const QString &valu
 {
     if (value.isEmpty())
         Recusa::erro(kSemProfessor);
-    FID_PROFESSOR = inteiro(value);
+    FID_PROFESSOR = Inteiro::exigir(value);
     return *this;
 }
 

@@ -18,6 +18,7 @@
 #include "Relatorio.h"
 #include "Servicos.h"
 #include "Sinais.h"
+#include "Numero.Inteiro.h"
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -36,16 +37,6 @@ const char *const ColunasPesquisa[] = {"ID", "NOME_PACOTE"};
 
 // Whole numbers as the old rounding gave them: halves to the even neighbour.
 int inteiroPar(double valor) { return int(std::nearbyint(valor)); }
-
-// A whole number as typed; the conversion error otherwise.
-int lerInteiro(const QString &texto)
-{
-    bool ok = false;
-    const int valor = texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
-    return valor;
-}
 
 MemDataSet *tabela(QObject *pai, const char *nome, const char *colunaNome, bool precos)
 {
@@ -345,8 +336,8 @@ void TFormCadastroPacotes::sbRemoverClick()
                 e->setText(QStringLiteral("0"));
         } else {
             // Whole numbers in the durations, or the conversion error before anything changes.
-            const int mesesAgora = lerInteiro(edtDuracaoMeses->text());
-            const int horasAgora = lerInteiro(edtDuracaoHoras->text());
+            const int mesesAgora = Inteiro::exigir(edtDuracaoMeses->text());
+            const int horasAgora = Inteiro::exigir(edtDuracaoHoras->text());
             edtValorAVista->setValor(edtValorAVista->valor() - aVista);
             edtValorComDesconto->setValor(edtValorComDesconto->valor() - desconto);
             edtValorParcelado->setValor(edtValorParcelado->valor() - parcelado);
@@ -380,7 +371,7 @@ void TFormCadastroPacotes::sbRemoverClick()
 
 void TFormCadastroPacotes::sairDuracaoMeses()
 {
-    const int meses = lerInteiro(edtDuracaoMeses->text());
+    const int meses = Inteiro::exigir(edtDuracaoMeses->text());
     proporParcela(meses <= 0 ? 0 : meses);
 }
 

@@ -1,4 +1,5 @@
 #include "Form.Impressao.Carteiras.h"
+#include "Botoes.Rodape.h"
 #include "Classe.Impressao.Carteira.h"
 #include "Controles.h"
 #include "DataSet.h"
@@ -76,13 +77,7 @@ TFormImpressaoCarteiras::TFormImpressaoCarteiras(QWidget *parent)
     lblSugestao->setVisible(!endereco.isEmpty());
     layout->addWidget(lblSugestao);
 
-    auto botao = [this](const QString &texto, const QString &nome) {
-        auto *b = new QPushButton(texto, Panel2);
-        b->setObjectName(nome);
-        b->setAutoDefault(false);
-        layoutBotoes()->addWidget(b);
-        return b;
-    };
+    const BotoesRodape botao(Panel2, layoutBotoes());
     btnExcluir = botao(u"Excluir"_s, u"btnExcluir"_s);
     btnLimpar = botao(u"Limpar"_s, u"btnLimpar"_s);
     layoutBotoes()->addStretch();

@@ -1,4 +1,5 @@
 #include "Form.Localizar.Alunos.Carteira.h"
+#include "Botoes.Rodape.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Cadastro.Empresa.h"
 #include "Classe.Impressao.Carteira.h"
@@ -70,13 +71,7 @@ TFormLocalizarAlunosCarteira::TFormLocalizarAlunosCarteira(MemDataSet &cartoes, 
     grupo->addStretch();
     layout->addWidget(GroupBox2);
 
-    auto botao = [this](const QString &texto, const QString &nome) {
-        auto *b = new QPushButton(texto, Panel2);
-        b->setObjectName(nome);
-        b->setAutoDefault(false);
-        layoutBotoes()->addWidget(b);
-        return b;
-    };
+    const BotoesRodape botao(Panel2, layoutBotoes());
     layoutBotoes()->addStretch();
     btnSelecionar = botao(u"Selecionar"_s, u"btnSelecionar"_s);
     btnVoltar = botao(u"Voltar"_s, u"btnVoltar"_s);

@@ -9,21 +9,11 @@
 #include "Errors.h"
 #include "GridModel.h"
 #include "Recusa.h"
+#include "Numero.Inteiro.h"
 #include <QComboBox>
 #include <QLineEdit>
 
 namespace {
-
-// Text that is no whole number where one is expected: a conversion error,
-// which the handler logs and shows.
-int inteiro(const QString &texto)
-{
-    bool ok = false;
-    const int valor = texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
-    return valor;
-}
 
 using Colunas::coluna;
 using Colunas::oculta;
@@ -197,7 +187,7 @@ iCadastroAluno &TClasseEntityCadastroAluno::escolha(const char *coluna, QComboBo
 
 iCadastroAluno &TClasseEntityCadastroAluno::getID(QLineEdit *value)
 {
-    FID = inteiro(Cadastro::texto(value));
+    FID = Inteiro::exigir(Cadastro::texto(value));
     return *this;
 }
 
@@ -271,7 +261,7 @@ iCadastroAluno &TClasseEntityCadastroAluno::getEMAIL(QLineEdit *value) { return 
 
 iCadastroAluno &TClasseEntityCadastroAluno::getID_MARKETING(QLineEdit *value)
 {
-    return getID_MARKETING(inteiro(Cadastro::texto(value)));
+    return getID_MARKETING(Inteiro::exigir(Cadastro::texto(value)));
 }
 
 iCadastroAluno &TClasseEntityCadastroAluno::getID_MARKETING(int value)
@@ -292,7 +282,7 @@ iCadastroAluno &TClasseEntityCadastroAluno::getFOTO(const std::optional<QByteArr
 
 iCadastroAluno &TClasseEntityCadastroAluno::getID_FUNCIONARIO(QLineEdit *value)
 {
-    FID_FUNCIONARIO = inteiro(Cadastro::texto(value));
+    FID_FUNCIONARIO = Inteiro::exigir(Cadastro::texto(value));
     return *this;
 }
 

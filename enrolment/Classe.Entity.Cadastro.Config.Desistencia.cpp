@@ -2,6 +2,7 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Recusa.h"
+#include "Numero.Inteiro.h"
 
 const Colunas::Tabela &TClasseEntityCadatroConfifDesistencia::colunas()
 {
@@ -32,11 +33,8 @@ std::shared_ptr<iCadastroConfigDeistenciaCanceladosAlunos> TClasseEntityCadatroC
 iCadastroConfigDeistenciaCanceladosAlunos &TClasseEntityCadatroConfifDesistencia::getID(QLineEdit *value)
 {
     // Kept only; nothing reads it.
-    bool ok = false;
     const QString texto = Cadastro::texto(value);
-    FID = texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+    FID = Inteiro::exigir(texto);
     return *this;
 }
 

@@ -1,4 +1,5 @@
 #include "Form.Localizar.Aluno.Matricula.h"
+#include "Botoes.Rodape.h"
 #include "Colunas.Banco.h"
 #include "Controles.h"
 #include "Caixa.Pesquisa.h"
@@ -130,18 +131,11 @@ TFormLocalizarAlunoMatricula::TFormLocalizarAlunoMatricula(QWidget *parent) : QD
     layout->addWidget(GroupBox1, 2);
 
     auto *botoes = new QHBoxLayout;
-    sbSelecionar = new QPushButton(QStringLiteral("Selecionar"), this);
-    sbSelecionar->setObjectName(QStringLiteral("sbSelecionar"));
-    sbCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    sbCancelar->setObjectName(QStringLiteral("sbCancelar"));
-    sbVoltar = new QPushButton(QStringLiteral("Voltar"), this);
-    sbVoltar->setObjectName(QStringLiteral("sbVoltar"));
-    for (QPushButton *b : {sbSelecionar, sbCancelar, sbVoltar})
-        b->setAutoDefault(false);
+    const BotoesRodape botao(this, botoes);
     botoes->addStretch();
-    botoes->addWidget(sbSelecionar);
-    botoes->addWidget(sbCancelar);
-    botoes->addWidget(sbVoltar);
+    sbSelecionar = botao(QStringLiteral("Selecionar"), "sbSelecionar");
+    sbCancelar = botao(QStringLiteral("Cancelar"), "sbCancelar");
+    sbVoltar = botao(QStringLiteral("Voltar"), "sbVoltar");
     layout->addLayout(botoes);
 
     auto limitarPesquisa = [this] {

@@ -1,12 +1,9 @@
 #include "Linha.Botoes.h"
-#include "Controles.h"
+#include "Botoes.Rodape.h"
 #include <QHBoxLayout>
 #include <QPushButton>
 
 QPushButton *LinhaBotoes::operator()(const char *nome, const char *texto, const char *dica) const
 {
-    QPushButton *b = Controles::botao(m_pai, QString::fromLatin1(nome), QString::fromUtf8(texto));
-    b->setToolTip(QString::fromUtf8(dica));
-    m_linha->addWidget(b);
-    return b;
+    return BotoesRodape(m_pai, m_linha)(QString::fromUtf8(texto), nome, QString::fromUtf8(dica));
 }

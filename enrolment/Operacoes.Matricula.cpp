@@ -28,6 +28,7 @@
 #include "Limites.h"
 #include "Recusa.h"
 #include "Servicos.h"
+#include "Numero.Inteiro.h"
 #include <QElapsedTimer>
 #include <algorithm>
 
@@ -84,7 +85,7 @@ void conferir(const OperacoesMatricula::PedidoMatricula &p)
     valor(p.valorPorParcela, QStringLiteral("ERRO! Informe um valor para o campo Valor da parcela com desconto"),
         QStringLiteral("ERRO! Infome uma valor valido para o campo Valor da parcela com desconto"));
     if (!p.quantidadeParcelas.valido())
-        Recusa::erro(QStringLiteral("'%1' não é um valor inteiro válido").arg(p.quantidadeParcelas.texto));
+        Recusa::erro(Inteiro::naoInteiro(p.quantidadeParcelas.texto));
     // At least one instalment: a count of zero or below would store the
     // enrolment with no series at all.
     if (*p.quantidadeParcelas.valor < 1)

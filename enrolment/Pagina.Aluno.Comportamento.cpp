@@ -12,6 +12,7 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Form.Modelo.Base.h"
+#include "Linha.Botoes.h"
 #include "Pagina.Aluno.Comportamento.h"
 #include "GridModel.h"
 #include "Recusa.h"
@@ -45,15 +46,12 @@ TPaginaComportamento::TPaginaComportamento(QWidget *pai, TContextoAlunoMatricula
 
     auto *l = new QVBoxLayout(this);
     auto *botoes = new QHBoxLayout;
-    auto botao = [&](QPushButton *&b, const char *nome, const char *texto) {
-        b = Controles::botao(this, QString::fromLatin1(nome), QString::fromUtf8(texto));
-        botoes->addWidget(b);
-    };
-    botao(sbComportamentoNovo, "sbComportamentoNovo", "Novo");
-    botao(sbComportamentoSalvar, "sbComportamentoSalvar", "Salvar");
-    botao(sbComportamentoEditar, "sbComportamentoEditar", "Editar");
-    botao(sbComportamentoCancelar, "sbComportamentoCancelar", "Cancelar");
-    botao(sbComportamentoExcluir, "sbComportamentoExcluir", "Excluir");
+    const LinhaBotoes botao(this, botoes);
+    sbComportamentoNovo = botao("sbComportamentoNovo", "Novo");
+    sbComportamentoSalvar = botao("sbComportamentoSalvar", "Salvar");
+    sbComportamentoEditar = botao("sbComportamentoEditar", "Editar");
+    sbComportamentoCancelar = botao("sbComportamentoCancelar", "Cancelar");
+    sbComportamentoExcluir = botao("sbComportamentoExcluir", "Excluir");
     botoes->addStretch();
     l->addLayout(botoes);
 

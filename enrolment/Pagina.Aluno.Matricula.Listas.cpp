@@ -18,6 +18,7 @@
 #include "GridModel.h"
 #include "Recusa.h"
 #include "Sinais.h"
+#include "Numero.Inteiro.h"
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,14 +43,7 @@ QString CamposMatricula::textoMoeda(Money valor)
     return s.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-int CamposMatricula::inteiro(const QString &texto)
-{
-    bool ok = false;
-    const int v = texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
-    return v;
-}
+int CamposMatricula::inteiro(const QString &texto) { return Inteiro::exigir(texto); }
 
 TListasMatricula::TListasMatricula(QWidget *pai, TContextoAlunoMatricula &contexto, const DataSet &matricula)
     : QWidget(pai),

@@ -3,18 +3,11 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Recusa.h"
+#include "Numero.Inteiro.h"
 #include <QComboBox>
 #include <QLineEdit>
 
-int Responsaveis::inteiro(QLineEdit *controle)
-{
-    const QString texto = Cadastro::texto(controle);
-    bool ok = false;
-    const int valor = texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
-    return valor;
-}
+int Responsaveis::inteiro(QLineEdit *controle) { return Inteiro::exigir(Cadastro::texto(controle)); }
 
 QString Responsaveis::comoMostrado(QLineEdit *controle) { return controle ? controle->displayText() : QString(); }
 

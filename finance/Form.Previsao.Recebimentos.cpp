@@ -1,4 +1,5 @@
 #include "Form.Previsao.Recebimentos.h"
+#include "Botoes.Rodape.h"
 #include "Edit.Data.h"
 #include "Classe.Previsao.Recebimento.h"
 #include "Clock.h"
@@ -114,19 +115,14 @@ TFormPrevisaoRecebimentos::TFormPrevisaoRecebimentos(QWidget *parent) : TFormMod
     PopupAtrasadas = menus[1];
     PopupPagas = menus[2];
 
-    auto botao = [this](const QString &texto, const QString &nome, int lista) {
-        auto *b = new QPushButton(texto, Panel2);
-        b->setObjectName(nome);
-        b->setFocusPolicy(Qt::NoFocus);
-        layoutBotoes()->addWidget(b);
-        conectar(b, &QPushButton::clicked, this, [this, lista] { exportarLista(lista); });
-        return b;
-    };
+    const BotoesRodape botao(Panel2, layoutBotoes(), BotoesRodape::SemFoco);
     layoutBotoes()->addStretch();
-    btnExportarAReceber = botao(QStringLiteral("Exportar A Receber"), QStringLiteral("btnExportarAReceber"), AReceber);
-    btnExportarAtrasadas =
-        botao(QStringLiteral("Exportar Atrasadas"), QStringLiteral("btnExportarAtrasadas"), Atrasadas);
-    btnExportarPagas = botao(QStringLiteral("Exportar Pagas"), QStringLiteral("btnExportarPagas"), Pagas);
+    btnExportarAReceber = botao(QStringLiteral("Exportar A Receber"), "btnExportarAReceber");
+    btnExportarAtrasadas = botao(QStringLiteral("Exportar Atrasadas"), "btnExportarAtrasadas");
+    btnExportarPagas = botao(QStringLiteral("Exportar Pagas"), "btnExportarPagas");
+    for (const auto &[b, lista] : {std::pair{btnExportarAReceber, AReceber}, std::pair{btnExportarAtrasadas, Atrasadas},
+             std::pair{btnExportarPagas, Pagas}})
+        conectar(b, &QPushButton::clicked, this, [this, lista] { exportarLista(lista); });
 
     conectar(btnPesquisar, &QPushButton::clicked, this, [this] {
         // A wrong date stops at its setter: the lists keep what they showed.

@@ -1,4 +1,5 @@
 #include "Form.Lancamento.Avaliacoes.h"
+#include "Botoes.Rodape.h"
 #include "Campo.Com.Botao.h"
 #include "Classe.Configurar.Notas.h"
 #include "Classe.Entity.Cadastrar.Avaliacaoes.Aluno.h"
@@ -91,13 +92,10 @@ TformLancamentoDeAvaliacoes::TformLancamentoDeAvaliacoes(QWidget *parent) : TFor
     cbPesquisar->setCurrentIndex(2);
     ocultarImprimir(); // the window prints through its own panel
 
-    sbRepetir = Controles::botao(Panel2, QStringLiteral("sbRepetir"), QStringLiteral("Repetir dados do aluno "));
-    sbRepetir->setToolTip(QStringLiteral("Repitir os dados da última avaliação"));
-    sbRepetir->setFocusPolicy(Qt::NoFocus);
-    sbImpressoes = Controles::botao(Panel2, QStringLiteral("sbImpressoes"), QStringLiteral("Impressões"));
-    sbImpressoes->setFocusPolicy(Qt::NoFocus);
-    layoutBotoes()->addWidget(sbRepetir);
-    layoutBotoes()->addWidget(sbImpressoes);
+    const BotoesRodape botao(Panel2, layoutBotoes(), BotoesRodape::SemEnter | BotoesRodape::SemFoco);
+    sbRepetir = botao(
+        QStringLiteral("Repetir dados do aluno "), "sbRepetir", QStringLiteral("Repitir os dados da última avaliação"));
+    sbImpressoes = botao(QStringLiteral("Impressões"), "sbImpressoes");
 
     pnlImpressoes = new QWidget(corpo());
     pnlImpressoes->setObjectName(QStringLiteral("pnlImpressoes"));

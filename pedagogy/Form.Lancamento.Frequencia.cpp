@@ -1,4 +1,5 @@
 #include "Form.Lancamento.Frequencia.h"
+#include "Botoes.Rodape.h"
 #include "Classe.Entity.Lancamento_Frequencia.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Log.Eventos.h"
@@ -184,19 +185,15 @@ TFormLancamentoFrequencia::TFormLancamentoFrequencia(QWidget *parent) : TFormMod
     conectar(DBGrid1, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &p) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(p)); });
 
-    auto botao = [this](const char *nome, const char *texto) {
-        QPushButton *b = Controles::botao(Panel2, QString::fromLatin1(nome), QString::fromUtf8(texto));
-        layoutBotoes()->addWidget(b);
-        return b;
-    };
-    btNovaPresenca = botao("btNovaPresenca", "Nova presença");
-    btMarcarPresenca = botao("btMarcarPresenca", "Marcar presença");
-    btEditar = botao("btEditar", "Editar");
-    btExcluir = botao("btExcluir", "Excluir");
-    btCancelar = botao("btCancelar", "Cancelar");
+    const BotoesRodape botao(Panel2, layoutBotoes());
+    btNovaPresenca = botao(QStringLiteral("Nova presença"), "btNovaPresenca");
+    btMarcarPresenca = botao(QStringLiteral("Marcar presença"), "btMarcarPresenca");
+    btEditar = botao(QStringLiteral("Editar"), "btEditar");
+    btExcluir = botao(QStringLiteral("Excluir"), "btExcluir");
+    btCancelar = botao(QStringLiteral("Cancelar"), "btCancelar");
     layoutBotoes()->addStretch();
-    btImprimir = botao("btImprimir", "Imprimir ficha de presença");
-    btExcel = botao("btExcel", "Ficha de presença Excel");
+    btImprimir = botao(QStringLiteral("Imprimir ficha de presença"), "btImprimir");
+    btExcel = botao(QStringLiteral("Ficha de presença Excel"), "btExcel");
     botoes(false, false, false, false);
 
     conectar(SpeedButton1, &QPushButton::clicked, this,

@@ -1,4 +1,5 @@
 #include "Form.Lancamento.Reposicao.Atual.h"
+#include "Botoes.Rodape.h"
 #include "Classe.Entity.Lancamento.Reposicao.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
@@ -71,13 +72,11 @@ TFormLancarReposicao::TFormLancarReposicao(QWidget *parent) : TFormModeloBaseCad
     // Editar is off the bar, yet F4 still edits the selected booking.
     ocultarMantendoTecla(sbEditar);
 
-    btCancelarReposicao =
-        Controles::botao(Panel2, QStringLiteral("btCancelarReposicao"), QStringLiteral("Cancelar reposição"));
+    const BotoesRodape botao(Panel2, layoutBotoes());
+    btCancelarReposicao = botao(QStringLiteral("Cancelar reposição"), "btCancelarReposicao");
     btCancelarReposicao->setEnabled(false);
-    btStatus = Controles::botao(Panel2, QStringLiteral("btStatus"), QStringLiteral("Status da reposição"));
-    btStatus->setToolTip(QStringLiteral("Alterar o status da reposição"));
-    layoutBotoes()->addWidget(btCancelarReposicao);
-    layoutBotoes()->addWidget(btStatus);
+    btStatus =
+        botao(QStringLiteral("Status da reposição"), "btStatus", QStringLiteral("Alterar o status da reposição"));
     pnlMenuSatus = new QWidget(Panel2);
     pnlMenuSatus->setObjectName(QStringLiteral("pnlMenuSatus"));
     auto *status = new QHBoxLayout(pnlMenuSatus);

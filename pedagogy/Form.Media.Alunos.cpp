@@ -1,4 +1,5 @@
 #include "Form.Media.Alunos.h"
+#include "Botoes.Rodape.h"
 #include "Classe.Entity.Cadastro.Empresa.h"
 #include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Media.Alunos.h"
@@ -161,12 +162,10 @@ TFormMediaAluno::TFormMediaAluno(QWidget *parent) : TFormModeloBase(parent)
     la->addWidget(DBGrid3);
     layout->addWidget(grupoAvaliacoes, 2);
 
-    SpeedButton1 = Controles::botao(Panel2, QStringLiteral("SpeedButton1"), QStringLiteral("Exportar"));
-    SpeedButton1->setToolTip(QStringLiteral("Exporta os registros para o Excel"));
-    SpeedButton2 = Controles::botao(Panel2, QStringLiteral("SpeedButton2"), QStringLiteral("Imprimir"));
-    SpeedButton2->setToolTip(QStringLiteral("Imprimir os dados selecionados"));
-    layoutBotoes()->addWidget(SpeedButton1);
-    layoutBotoes()->addWidget(SpeedButton2);
+    const BotoesRodape botao(Panel2, layoutBotoes());
+    SpeedButton1 =
+        botao(QStringLiteral("Exportar"), "SpeedButton1", QStringLiteral("Exporta os registros para o Excel"));
+    SpeedButton2 = botao(QStringLiteral("Imprimir"), "SpeedButton2", QStringLiteral("Imprimir os dados selecionados"));
     dsEmpresa = new GridModel(nullptr, this);
 
     conectar(sbSelecionarAluno, &QPushButton::clicked, this, [this] { selecionarAluno(); });

@@ -11,6 +11,7 @@
 #include "Servicos.h"
 #include "Sinais.h"
 #include "Tela.h"
+#include "Numero.Inteiro.h"
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -133,10 +134,7 @@ bool TFormModulosAvaliacoesAluno::eventFilter(QObject *watched, QEvent *event)
 
 bool TFormModulosAvaliacoesAluno::escolherCurso(QWidget *pai, QLineEdit *matricula, int &codigo, QLineEdit *curso)
 {
-    bool ok = false;
-    const int numero = matricula->text().trimmed().toInt(&ok);
-    if (!ok)
-        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(matricula->text()));
+    const int numero = Inteiro::exigir(matricula->text());
     TFormModulosAvaliacoesAluno janela(pai);
     janela.ValorPesquisa(numero);
     janela.exec();

@@ -1,4 +1,5 @@
 #include "Form.Enviar.Lembretes.h"
+#include "Botoes.Rodape.h"
 #include "Controles.h"
 #include "Mensagem.WhatsApp.h"
 #include "Sinais.h"
@@ -59,11 +60,10 @@ TFormEnviarLembretes::TFormEnviarLembretes(
     layout->addWidget(rotuloSem);
     layout->addWidget(grdSemWhatsApp);
 
-    sbAbrirConversa = Controles::botao(Panel2, QStringLiteral("sbAbrirConversa"), QStringLiteral("Abrir conversa"));
-    sbParar = Controles::botao(Panel2, QStringLiteral("sbParar"), QStringLiteral("Parar"));
+    const BotoesRodape botao(Panel2, layoutBotoes());
     layoutBotoes()->addStretch();
-    layoutBotoes()->addWidget(sbAbrirConversa);
-    layoutBotoes()->addWidget(sbParar);
+    sbAbrirConversa = botao(QStringLiteral("Abrir conversa"), "sbAbrirConversa");
+    sbParar = botao(QStringLiteral("Parar"), "sbParar");
     conectar(sbAbrirConversa, &QPushButton::clicked, this, &TFormEnviarLembretes::sbAbrirConversaClick);
     conectar(sbParar, &QPushButton::clicked, this, [this] { close(); });
     mostrarProximo();

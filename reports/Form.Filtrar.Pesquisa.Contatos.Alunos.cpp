@@ -1,4 +1,5 @@
 #include "Form.Filtrar.Pesquisa.Contatos.Alunos.h"
+#include "Botoes.Rodape.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "GridModel.h"
@@ -43,13 +44,11 @@ TFormFiltrarContatosAlunos::TFormFiltrarContatosAlunos(QWidget *parent)
     GridModel::bindSelection(DBGrid1, DataSource1);
     layout->addWidget(DBGrid1, 1);
 
-    sbConfirmar = Controles::botao(Panel2, QStringLiteral("sbConfirmar"), QStringLiteral("Confirmar"));
-    sbVoltar = Controles::botao(Panel2, QStringLiteral("sbVoltar"), QStringLiteral("Voltar"));
-    sbCancelar = Controles::botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"));
+    const BotoesRodape botao(Panel2, layoutBotoes());
     layoutBotoes()->addStretch();
-    layoutBotoes()->addWidget(sbConfirmar);
-    layoutBotoes()->addWidget(sbVoltar);
-    layoutBotoes()->addWidget(sbCancelar);
+    sbConfirmar = botao(QStringLiteral("Confirmar"), "sbConfirmar");
+    sbVoltar = botao(QStringLiteral("Voltar"), "sbVoltar");
+    sbCancelar = botao(QStringLiteral("Cancelar"), "sbCancelar");
 
     conectar(SearchBox1, &QLineEdit::returnPressed, this, &TFormFiltrarContatosAlunos::pesquisar);
     conectar(DBGrid1, &QAbstractItemView::clicked, this, [this] { guardarLinha(); });

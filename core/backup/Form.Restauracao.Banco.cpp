@@ -1,4 +1,5 @@
 #include "Form.Restauracao.Banco.h"
+#include "Botoes.Rodape.h"
 #include "AppPaths.h"
 #include "Atualizacao.Banco.h"
 #include "Clock.h"
@@ -47,16 +48,10 @@ TFormRestauracaoBanco::TFormRestauracaoBanco(const Database::Params &banco, cons
     lblSituacao->setWordWrap(true);
     layout->addWidget(lblSituacao);
 
-    btnOutroArquivo = new QPushButton(QStringLiteral("Outro arquivo..."), Panel2);
-    btnOutroArquivo->setObjectName(QStringLiteral("btnOutroArquivo"));
-    btnRestaurar = new QPushButton(QStringLiteral("Restaurar"), Panel2);
-    btnRestaurar->setObjectName(QStringLiteral("btnRestaurar"));
-    btnFechar = new QPushButton(QStringLiteral("Fechar"), Panel2);
-    btnFechar->setObjectName(QStringLiteral("btnFechar"));
-    for (QPushButton *b : {btnOutroArquivo, btnRestaurar, btnFechar}) {
-        b->setAutoDefault(false);
-        layoutBotoes()->addWidget(b);
-    }
+    const BotoesRodape botao(Panel2, layoutBotoes());
+    btnOutroArquivo = botao(QStringLiteral("Outro arquivo..."), "btnOutroArquivo");
+    btnRestaurar = botao(QStringLiteral("Restaurar"), "btnRestaurar");
+    btnFechar = botao(QStringLiteral("Fechar"), "btnFechar");
     conectar(btnFechar, &QPushButton::clicked, this, [this] { close(); });
     conectar(btnRestaurar, &QPushButton::clicked, this, [this] {
         const QString arquivo = selecionado();

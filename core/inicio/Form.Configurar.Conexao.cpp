@@ -1,4 +1,5 @@
 #include "Form.Configurar.Conexao.h"
+#include "Botoes.Rodape.h"
 #include "Recusa.h"
 #include "AppPaths.h"
 #include "Classe.Configurar.Conexao.h"
@@ -40,16 +41,11 @@ TFormConfigurarConexao::TFormConfigurarConexao(QWidget *parent) : TFormModeloBas
     }
     layout->addStretch();
 
-    auto botao = [this](const char *nome, const QString &texto) {
-        auto *b = new QPushButton(texto, Panel2);
-        b->setObjectName(QLatin1String(nome));
-        layoutBotoes()->addWidget(b);
-        return b;
-    };
-    sbSalvar = botao("sbSalvar", QStringLiteral("Confirmar configurações"));
-    SpeedButton1 = botao("SpeedButton1", QStringLiteral("Restaurar conexão "));
+    const BotoesRodape botao(Panel2, layoutBotoes(), BotoesRodape::ComoNoDialogo);
+    sbSalvar = botao(QStringLiteral("Confirmar configurações"), "sbSalvar");
+    SpeedButton1 = botao(QStringLiteral("Restaurar conexão "), "SpeedButton1");
     layoutBotoes()->addStretch();
-    sbCancelar = botao("sbCancelar", QStringLiteral("Cancelar"));
+    sbCancelar = botao(QStringLiteral("Cancelar"), "sbCancelar");
 
     conectar(sbSalvar, &QPushButton::clicked, this, &TFormConfigurarConexao::sbSalvarClick);
     conectar(SpeedButton1, &QPushButton::clicked, this, &TFormConfigurarConexao::SpeedButton1Click);

@@ -2,6 +2,7 @@
 // its counters, logo and shortcut tiles, the quick search's results, the
 // footer, and the menus of the user's name and photo and of the logo.
 #include "Form.Principal.Quentara.h"
+#include "Botoes.Rodape.h"
 #include "AppPaths.h"
 #include "Aplicacao.h"
 #include "Classe.Criar.Janela.h"
@@ -188,13 +189,10 @@ void TformPrincialQuentara::montarPesquisa(QWidget *corpo)
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(DBGrid1, 1);
     auto *botoes = new QHBoxLayout;
-    auto *visualizar = new QPushButton(QStringLiteral("Visualizar dados do aluno"), pnlLocalizarAluno);
-    visualizar->setObjectName(QStringLiteral("btnVisualizarAluno"));
-    auto *fechar = new QPushButton(QStringLiteral("Fechar"), pnlLocalizarAluno);
-    fechar->setObjectName(QStringLiteral("btnFecharPesquisa"));
+    const BotoesRodape botao(pnlLocalizarAluno, botoes, BotoesRodape::ComoNoDialogo);
     botoes->addStretch();
-    botoes->addWidget(visualizar);
-    botoes->addWidget(fechar);
+    QPushButton *visualizar = botao(QStringLiteral("Visualizar dados do aluno"), "btnVisualizarAluno");
+    QPushButton *fechar = botao(QStringLiteral("Fechar"), "btnFecharPesquisa");
     layout->addLayout(botoes);
     PopupMenuAluno = new QMenu(DBGrid1);
     PopupMenuAluno->setObjectName(QStringLiteral("PopupMenuAluno"));

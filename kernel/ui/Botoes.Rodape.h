@@ -5,19 +5,30 @@ class QBoxLayout;
 class QPushButton;
 class QWidget;
 
-// The buttons of a window's bottom panel, added left to right in the order
-// they are made: each named, with its caption, never pressed by Enter (the
-// windows search on Enter).
+// The buttons of a window's bottom panel (or of any row of buttons), added
+// left to right in the order they are made: each named, with its caption
+// and, when given, its tooltip.
 //
 //     const BotoesRodape botao(Panel2, layoutBotoes());
 //     btnSalvar = botao(u"Salvar"_s, "btnSalvar");
 class BotoesRodape
 {
 public:
-    BotoesRodape(QWidget *painel, QBoxLayout *barra) : m_painel(painel), m_barra(barra) { }
-    QPushButton *operator()(const QString &texto, const char *nome) const;
+    // How the row's buttons take the keyboard, or-ed together.
+    enum Teclado {
+        ComoNoDialogo = 0, // the dialog's own rule: Enter presses the focused one
+        SemEnter = 1, // never pressed by Enter (the windows search on Enter)
+        SemFoco = 2, // never focused: the mouse (or a shortcut) only
+    };
+
+    BotoesRodape(QWidget *painel, QBoxLayout *barra, int teclado = SemEnter)
+        : m_painel(painel), m_barra(barra), m_teclado(teclado)
+    { }
+    QPushButton *operator()(const QString &texto, const char *nome, const QString &dica = QString()) const;
+    QPushButton *operator()(const QString &texto, const QString &nome, const QString &dica = QString()) const;
 
 private:
     QWidget *m_painel;
     QBoxLayout *m_barra;
+    int m_teclado;
 };

@@ -3,15 +3,22 @@
 // these, so what is typed here is what each window reads. The real numbers
 // the registers take (durations, rates, margins) are read by one reader too.
 #include "Aplicacao.h"
+#include "Botoes.Rodape.h"
 #include "Controles.h"
 #include "Datas.h"
 #include "Edit.Data.h"
 #include "Edit.Telefone.h"
 #include "Numero.Decimal.h"
+#include "Numero.Inteiro.h"
 #include "Errors.h"
 #include "TestSupport.h"
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -281,6 +288,98 @@ private slots:
         QCOMPARE(valor, aceito ? lido : -99.0);
         if (aceito)
             QCOMPARE(Decimal::texto(valor), mostrado);
+    }
+    // What a box of a whole number takes; anything else is refused with the
+    // text as typed, blanks included.
+    void typedWholeNumbers_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("aceito");
+        QTest::addColumn<int>("lido");
+        QTest::newRow("digits") << "42" << true << 42;
+        QTest::newRow("blanks around") << "  7 " << true << 7;
+        QTest::newRow("plus sign") << "+3" << true << 3;
+        QTest::newRow("minus sign") << "-12" << true << -12;
+        QTest::newRow("zero") << "0" << true << 0;
+        QTest::newRow("largest int") << "2147483647" << true << 2147483647;
+        QTest::newRow("beyond an int") << "2147483648" << false << 0;
+        QTest::newRow("far beyond an int") << "99999999999999999999" << false << 0;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("blanks only") << "   " << false << 0;
+        QTest::newRow("letters") << "doze" << false << 0;
+        QTest::newRow("digits and letters") << "12a" << false << 0;
+        QTest::newRow("blank inside") << "1 2" << false << 0;
+        QTest::newRow("decimal comma") << "1,5" << false << 0;
+        QTest::newRow("sign alone") << "-" << false << 0;
+    }
+    void typedWholeNumbers()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(bool, aceito);
+        QFETCH(int, lido);
+        const std::optional<int> valor = Inteiro::ler(digitado);
+        QCOMPARE(valor.has_value(), aceito);
+        if (aceito) {
+            QCOMPARE(*valor, lido);
+            QCOMPARE(Inteiro::exigir(digitado), lido);
+            return;
+        }
+        try {
+            Inteiro::exigir(digitado);
+            QFAIL("a text that is no whole number was taken");
+        } catch (const Exception &e) {
+            QCOMPARE(e.message(), QStringLiteral("'%1' não é um valor inteiro válido").arg(digitado));
+        }
+    }
+    // A row of buttons in a dialog: laid left to right in the order made,
+    // each with its caption, name and tooltip, and taking the keyboard as
+    // its row was asked. Only under the dialog's own rule does Enter in a
+    // text box, or on a focused button, press one; a button kept out of
+    // focus is skipped by Tab.
+    void rowButtonsTakeTheKeyboardAsAsked_data()
+    {
+        QTest::addColumn<int>("teclado");
+        QTest::addColumn<bool>("enterPressiona");
+        QTest::addColumn<bool>("tab");
+        QTest::newRow("no enter") << int(BotoesRodape::SemEnter) << false << true;
+        QTest::newRow("as in the dialog") << int(BotoesRodape::ComoNoDialogo) << true << true;
+        QTest::newRow("no focus") << int(BotoesRodape::SemFoco) << false << false;
+        QTest::newRow("no focus, no enter") << int(BotoesRodape::SemEnter | BotoesRodape::SemFoco) << false << false;
+    }
+    void rowButtonsTakeTheKeyboardAsAsked()
+    {
+        QFETCH(int, teclado);
+        QFETCH(bool, enterPressiona);
+        QFETCH(bool, tab);
+        QDialog janela;
+        auto *linha = new QHBoxLayout(&janela);
+        auto *caixa = new QLineEdit(&janela);
+        linha->addWidget(caixa);
+        const BotoesRodape botao(&janela, linha, teclado);
+        QPushButton *primeiro = botao(QStringLiteral("Gravar ação"), "btnGravar", QStringLiteral("Grava o registro"));
+        linha->addStretch();
+        QPushButton *segundo = botao(QStringLiteral("Fechar"), QStringLiteral("btnFechar"));
+        janela.show();
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        QCOMPARE(primeiro->text(), QStringLiteral("Gravar ação"));
+        QCOMPARE(primeiro->objectName(), QStringLiteral("btnGravar"));
+        QCOMPARE(primeiro->toolTip(), QStringLiteral("Grava o registro"));
+        QCOMPARE(segundo->objectName(), QStringLiteral("btnFechar"));
+        QVERIFY(segundo->toolTip().isEmpty());
+        QVERIFY(primeiro->x() + primeiro->width() < segundo->x());
+
+        QSignalSpy cliques(primeiro, &QPushButton::clicked);
+        caixa->setFocus();
+        QTest::keyClick(caixa, Qt::Key_Return);
+        QCOMPARE(cliques.count(), enterPressiona ? 1 : 0);
+        QTest::keyClick(caixa, Qt::Key_Tab);
+        QCOMPARE(janela.focusWidget() == primeiro, tab);
+        if (!tab)
+            return;
+        cliques.clear();
+        QTest::keyClick(primeiro, Qt::Key_Return);
+        QCOMPARE(cliques.count(), enterPressiona ? 1 : 0);
     }
 };
 
