@@ -210,10 +210,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getDATA_VENCIMEN
 
 Money TClasseEntityMensalidadeMatriculas::lerValor(TEditMoeda *controle, const QString &mensagem)
 {
-    Money m;
-    if (!controle || !TEditMoeda::lerValor(controle->text(), &m))
-        Recusa::erro(mensagem, controle);
-    return controle->valor();
+    return TEditMoeda::exigir(controle, mensagem, TEditMoeda::Negativo::Aceito);
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getJUROS(TEditMoeda *value)
