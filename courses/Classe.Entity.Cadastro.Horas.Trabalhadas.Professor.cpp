@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Horas.Trabalhadas.Professor.h"
+#include "Numero.Inteiro.h"
 #include "Colunas.Montar.h"
 #include "Recusa.h"
 #include "Classe.Entity.Cadastro.Modulos.h"
@@ -63,11 +64,7 @@ auto TClasseEntityHorasProfessor::getID_PROFESSOR(QLineEdit *value) -> I &
 {
     if (Cadastro::texto(value).trimmed().isEmpty())
         Recusa::erro(SemProfessor, value);
-    bool ok = false;
-    const int id = Cadastro::texto(value).trimmed().toInt(&ok);
-    if (!ok)
-        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(Cadastro::texto(value)));
-    return definir(QStringLiteral("ID_PROFESSOR"), id);
+    return definir(QStringLiteral("ID_PROFESSOR"), Inteiro::ler(Cadastro::texto(value)));
 }
 
 auto TClasseEntityHorasProfessor::getPROFESSOR(QLineEdit *value) -> I &

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Turmas.h"
+#include "Numero.Inteiro.h"
 #include "Colunas.Montar.h"
 #include "Recusa.h"
 #include "Database.h"
@@ -8,16 +9,6 @@
 
 namespace {
 
-// Text that is no whole number where a code is expected: a conversion
-// error, which the handler logs and shows.
-int inteiro(const QString &texto)
-{
-    bool ok = false;
-    const int valor = texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
-    return valor;
-}
 
 const QString kSemProfessor = QStringLiteral("Informe um valor válido para o campo Código do professor ");
 
@@ -66,7 +57,7 @@ iCadastroTurma &TClasseEntityCadastroTurmas::codigo(
 {
     if (texto.isEmpty())
         Recusa::erro(mensagem, controle);
-    return definir(coluna, inteiro(texto));
+    return definir(coluna, Inteiro::ler(texto));
 }
 
 iCadastroTurma &TClasseEntityCadastroTurmas::nome(const QString &coluna, QLineEdit *controle, const QString &mensagem)
@@ -78,7 +69,7 @@ iCadastroTurma &TClasseEntityCadastroTurmas::nome(const QString &coluna, QLineEd
 
 iCadastroTurma &TClasseEntityCadastroTurmas::getID(QLineEdit *value)
 {
-    return definir(QStringLiteral("ID"), inteiro(Cadastro::texto(value)));
+    return definir(QStringLiteral("ID"), Inteiro::ler(Cadastro::texto(value)));
 }
 
 iCadastroTurma &TClasseEntityCadastroTurmas::getID_DIAS(QLineEdit *value)
@@ -146,7 +137,7 @@ iCadastroTurma &TClasseEntityCadastroTurmas::getID_PROFESSOR(const QString &valu
 {
     if (value.isEmpty())
         Recusa::erro(kSemProfessor);
-    FID_PROFESSOR = inteiro(value);
+    FID_PROFESSOR = Inteiro::ler(value);
     return *this;
 }
 

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Aluno.h"
+#include "Numero.Inteiro.h"
 #include "Edit.Telefone.h"
 #include "Classe.Registros.Vinculados.h"
 #include "Clock.h"
@@ -14,16 +15,6 @@
 
 namespace {
 
-// Text that is no whole number where one is expected: a conversion error,
-// which the handler logs and shows.
-int inteiro(const QString &texto)
-{
-    bool ok = false;
-    const int valor = texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
-    return valor;
-}
 
 using Colunas::coluna;
 using Colunas::oculta;
@@ -197,7 +188,7 @@ iCadastroAluno &TClasseEntityCadastroAluno::escolha(const char *coluna, QComboBo
 
 iCadastroAluno &TClasseEntityCadastroAluno::getID(QLineEdit *value)
 {
-    FID = inteiro(Cadastro::texto(value));
+    FID = Inteiro::ler(Cadastro::texto(value));
     return *this;
 }
 
@@ -271,7 +262,7 @@ iCadastroAluno &TClasseEntityCadastroAluno::getEMAIL(QLineEdit *value) { return 
 
 iCadastroAluno &TClasseEntityCadastroAluno::getID_MARKETING(QLineEdit *value)
 {
-    return getID_MARKETING(inteiro(Cadastro::texto(value)));
+    return getID_MARKETING(Inteiro::ler(Cadastro::texto(value)));
 }
 
 iCadastroAluno &TClasseEntityCadastroAluno::getID_MARKETING(int value)
@@ -292,7 +283,7 @@ iCadastroAluno &TClasseEntityCadastroAluno::getFOTO(const std::optional<QByteArr
 
 iCadastroAluno &TClasseEntityCadastroAluno::getID_FUNCIONARIO(QLineEdit *value)
 {
-    FID_FUNCIONARIO = inteiro(Cadastro::texto(value));
+    FID_FUNCIONARIO = Inteiro::ler(Cadastro::texto(value));
     return *this;
 }
 

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Config.Desistencia.h"
+#include "Numero.Inteiro.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Recusa.h"
@@ -32,11 +33,7 @@ std::shared_ptr<iCadastroConfigDeistenciaCanceladosAlunos> TClasseEntityCadatroC
 iCadastroConfigDeistenciaCanceladosAlunos &TClasseEntityCadatroConfifDesistencia::getID(QLineEdit *value)
 {
     // Kept only; nothing reads it.
-    bool ok = false;
-    const QString texto = Cadastro::texto(value);
-    FID = texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+    FID = Inteiro::ler(Cadastro::texto(value));
     return *this;
 }
 

@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Matricula.h"
+#include "Numero.Inteiro.h"
 #include "Classe.Registros.Vinculados.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
@@ -19,16 +20,6 @@ namespace {
 const QString kSemAluno = QStringLiteral("ERRO! Nenhum aluno foi selecionado para a matricula");
 const QString kSemPacote = QStringLiteral("ERRO!, Você deve informar o pacote para para a matricula do aluno");
 
-// Text that is no whole number where one is expected: a conversion error,
-// which the handler logs and shows.
-int inteiro(const QString &texto)
-{
-    bool ok = false;
-    const int valor = texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
-    return valor;
-}
 
 // A real number as typed here: one decimal comma (or point), no grouping.
 double real(const QString &texto)
@@ -214,7 +205,7 @@ iCadastroMatricula &TClasseEntityCadastroMatricula::getID_PACOTE(QLineEdit *aVal
 {
     if (Cadastro::texto(aValue).isEmpty())
         Recusa::erro(kSemPacote, aValue);
-    return getID_PACOTE(inteiro(Cadastro::texto(aValue)));
+    return getID_PACOTE(Inteiro::ler(Cadastro::texto(aValue)));
 }
 
 iCadastroMatricula &TClasseEntityCadastroMatricula::getID_PACOTE(int value)
@@ -266,7 +257,7 @@ iCadastroMatricula &TClasseEntityCadastroMatricula::getVALOR_POR_PARCELA(TEditMo
 
 iCadastroMatricula &TClasseEntityCadastroMatricula::getQUANTIDADE_PARCELAS(QLineEdit *aValue)
 {
-    return definir(QStringLiteral("QUANTIDADE_PARCELAS"), inteiro(Cadastro::texto(aValue)));
+    return definir(QStringLiteral("QUANTIDADE_PARCELAS"), Inteiro::ler(Cadastro::texto(aValue)));
 }
 
 iCadastroMatricula &TClasseEntityCadastroMatricula::getDATA_INICIO_CURSO(QLineEdit *aValue)
@@ -305,7 +296,7 @@ iCadastroMatricula &TClasseEntityCadastroMatricula::getID_CONSULTOR(QLineEdit *a
 
 iCadastroMatricula &TClasseEntityCadastroMatricula::getID_CONSULTOR(const QString &value)
 {
-    return definir(QStringLiteral("ID_CONSULTOR"), inteiro(value));
+    return definir(QStringLiteral("ID_CONSULTOR"), Inteiro::ler(value));
 }
 
 iCadastroMatricula &TClasseEntityCadastroMatricula::getCONSULTOR(QLineEdit *aValue)
@@ -338,7 +329,7 @@ iCadastroMatricula &TClasseEntityCadastroMatricula::getNUMERO_CERTIFICADO(QLineE
 
 iCadastroMatricula &TClasseEntityCadastroMatricula::getID_FUNCIONARIO(QLineEdit *aValue)
 {
-    FID_FUNCIONARIO = inteiro(Cadastro::texto(aValue));
+    FID_FUNCIONARIO = Inteiro::ler(Cadastro::texto(aValue));
     return *this;
 }
 

@@ -1,4 +1,5 @@
 #include "Responsaveis.Comum.h"
+#include "Numero.Inteiro.h"
 #include "Classe.Entity.Cadastro.h"
 #include "Dialogs.h"
 #include "Errors.h"
@@ -6,15 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-int Responsaveis::inteiro(QLineEdit *controle)
-{
-    const QString texto = Cadastro::texto(controle);
-    bool ok = false;
-    const int valor = texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
-    return valor;
-}
+int Responsaveis::inteiro(QLineEdit *controle) { return Inteiro::ler(Cadastro::texto(controle)); }
 
 QString Responsaveis::comoMostrado(QLineEdit *controle) { return controle ? controle->displayText() : QString(); }
 
