@@ -57,11 +57,8 @@ iCadastroPacote &TClasseEntityCadastroPacotes::valor(
 {
     if (!controle || controle->text().trimmed().isEmpty())
         return definir(coluna, QVariant::fromValue(Money()));
-    Money m;
     // A price below zero is no price: refused as text that is none.
-    if (!TEditMoeda::lerValor(controle->text(), &m) || m < Money())
-        Recusa::erro(mensagem, controle);
-    return definir(coluna, QVariant::fromValue(controle->valor()));
+    return definir(coluna, QVariant::fromValue(TEditMoeda::exigir(controle, mensagem)));
 }
 
 iCadastroPacote &TClasseEntityCadastroPacotes::getVALOR_AVISTA(TEditMoeda *value)
@@ -108,10 +105,9 @@ iCadastroPacote &TClasseEntityCadastroPacotes::getDURACAO_HORAS(QLineEdit *value
 iCadastroPacote &TClasseEntityCadastroPacotes::getVALOR_POR_PARCELA(TEditMoeda *value)
 {
     // No empty case: an empty instalment is as wrong as a misspelt one.
-    Money m;
-    if (!value || value->text().trimmed().isEmpty() || !TEditMoeda::lerValor(value->text(), &m) || m < Money())
-        Recusa::erro(QStringLiteral("ERRO! Você precisa informar um valor valido no campo Valor por parcela"), value);
-    return definir(QStringLiteral("VALOR_POR_PARCELA"), QVariant::fromValue(value->valor()));
+    return definir(QStringLiteral("VALOR_POR_PARCELA"),
+        QVariant::fromValue(TEditMoeda::exigir(
+            value, QStringLiteral("ERRO! Você precisa informar um valor valido no campo Valor por parcela"))));
 }
 
 iCadastroPacote &TClasseEntityCadastroPacotes::getOBS(QLineEdit *value)

@@ -77,11 +77,7 @@ auto TClasseEntityCadastroRecadoAluno::getNOME_ALUNO(QLineEdit *value) -> I &
 
 auto TClasseEntityCadastroRecadoAluno::getID_MATRICULA(QLineEdit *value) -> I &
 {
-    bool ok = false;
-    const int id = Cadastro::texto(value).trimmed().toInt(&ok);
-    if (!ok)
-        Recusa::erro(QStringLiteral("ERRO! Informe a matricula do aluno!"), value);
-    return definir(QStringLiteral("ID_MATRICULA"), id);
+    return exigirInteiro(QStringLiteral("ID_MATRICULA"), value, QStringLiteral("ERRO! Informe a matricula do aluno!"));
 }
 
 auto TClasseEntityCadastroRecadoAluno::getID_ALUNO(int value) -> I &

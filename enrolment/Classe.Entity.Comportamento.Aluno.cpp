@@ -62,11 +62,7 @@ auto TClasseEntityComportamentoAluno::getID(int value) -> I &
 
 auto TClasseEntityComportamentoAluno::getID_ALUNO(QLineEdit *value) -> I &
 {
-    bool ok = false;
-    const int id = Cadastro::texto(value).trimmed().toInt(&ok);
-    if (!ok)
-        Recusa::erro(SemAluno, value);
-    return definir(QStringLiteral("ID_ALUNO"), id);
+    return exigirInteiro(QStringLiteral("ID_ALUNO"), value, SemAluno);
 }
 
 auto TClasseEntityComportamentoAluno::getID_ALUNO(int value) -> I &
@@ -92,11 +88,7 @@ auto TClasseEntityComportamentoAluno::getNOME_ALUNO(const QString &value) -> I &
 
 auto TClasseEntityComportamentoAluno::getID_MATRICULA(QLineEdit *value) -> I &
 {
-    bool ok = false;
-    const int id = Cadastro::texto(value).trimmed().toInt(&ok);
-    if (!ok)
-        Recusa::erro(SemMatricula, value);
-    return definir(QStringLiteral("ID_MATRICULA"), id);
+    return exigirInteiro(QStringLiteral("ID_MATRICULA"), value, SemMatricula);
 }
 
 auto TClasseEntityComportamentoAluno::getID_MATRICULA(const QString &value) -> I &

@@ -66,10 +66,9 @@ iCadastroConfigurarMensalidades &TClasseEntityCadastroConfMensalidade::getMULTA_
 {
     if (!value || value->text().trimmed().isEmpty())
         return definir(QStringLiteral("MULTA_ATRASO"), QVariant::fromValue(Money()));
-    Money multa;
-    if (!TEditMoeda::lerValor(value->text(), &multa))
-        Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o campo Multa por atraso"), value);
-    return definir(QStringLiteral("MULTA_ATRASO"), QVariant::fromValue(value->valor()));
+    return definir(QStringLiteral("MULTA_ATRASO"),
+        QVariant::fromValue(TEditMoeda::exigir(value,
+            QStringLiteral("ERRO! Informe um valor valido para o campo Multa por atraso"), TEditMoeda::Negativo::Aceito)));
 }
 
 iCadastroConfigurarMensalidades &TClasseEntityCadastroConfMensalidade::getPIX_PAGAMENTO(QLineEdit *value)

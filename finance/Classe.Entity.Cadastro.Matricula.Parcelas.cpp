@@ -210,10 +210,7 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getDATA_VENCIMEN
 
 Money TClasseEntityMensalidadeMatriculas::lerValor(TEditMoeda *controle, const QString &mensagem)
 {
-    Money m;
-    if (!controle || !TEditMoeda::lerValor(controle->text(), &m))
-        Recusa::erro(mensagem, controle);
-    return controle->valor();
+    return TEditMoeda::exigir(controle, mensagem, TEditMoeda::Negativo::Aceito);
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::getJUROS(TEditMoeda *value)
@@ -403,26 +400,22 @@ void TClasseEntityMensalidadeMatriculas::escreverCobranca(DataSet &ds)
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::gravar()
 {
     SqlDataSet &ds = dados();
-    try {
-        Database::Transaction operacao;
-        if (ds.state() == DataSet::State::Insert)
-            ds.fieldByName(Tab::MENSALIDADES::ID).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
-        // Every column but the id and the time of payment, from the values set.
-        escreverParcela(ds, FQUANTIDADE_PARCELAS, FNUMERO_PARCELA, FDATA_VENCIMENTO);
-        escreverCobranca(ds);
-        escrever(ds, QStringLiteral("DATA_PAGAMENTO"), FDATA_PAGAMENTO);
-        escrever(ds, QStringLiteral("FORMA_PAGAMENTO"), FFORMA_PAGAMENTO);
-        escrever(ds, QStringLiteral("PAGAMENTO_FEITO_POR"), FPAGAMENTO_FEITO_POR);
-        escrever(ds, QStringLiteral("SITUACAO"), FSITUACAO);
-        carimbar(ds);
-        escrever(ds, QStringLiteral("OBS"), FOBS);
-        ds.post();
-        Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Operação realizada com sucesso!!!")); });
-        operacao.commit();
-    } catch (const Exception &e) {
-        Cadastro::relatarFalha(FTextoFalhaGravar, e);
-        Abort();
-    }
+    SerieParcelas::operar(
+        [&] {
+            if (ds.state() == DataSet::State::Insert)
+                ds.fieldByName(Tab::MENSALIDADES::ID).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
+            // Every column but the id and the time of payment, from the values set.
+            escreverParcela(ds, FQUANTIDADE_PARCELAS, FNUMERO_PARCELA, FDATA_VENCIMENTO);
+            escreverCobranca(ds);
+            escrever(ds, QStringLiteral("DATA_PAGAMENTO"), FDATA_PAGAMENTO);
+            escrever(ds, QStringLiteral("FORMA_PAGAMENTO"), FFORMA_PAGAMENTO);
+            escrever(ds, QStringLiteral("PAGAMENTO_FEITO_POR"), FPAGAMENTO_FEITO_POR);
+            escrever(ds, QStringLiteral("SITUACAO"), FSITUACAO);
+            carimbar(ds);
+            escrever(ds, QStringLiteral("OBS"), FOBS);
+            ds.post();
+        },
+        QStringLiteral("Operação realizada com sucesso!!!"), FTextoFalhaGravar);
     return *this;
 }
 
@@ -432,24 +425,19 @@ void TClasseEntityMensalidadeMatriculas::excluir()
     SqlDataSet &ds = dados();
     if (!ds.active() || ds.isEmpty())
         return;
-    try {
-        Database::Transaction operacao;
-        ds.cancel(); // the row as it was read
-        // Only an open instalment goes, and only as the list read it: a row
-        // paid here or at another desk since then stays (money is kept).
-        if (ds.recNo() == 0 || lido(ds, "SITUACAO").toString() != SituacaoParcela::aberta())
-            throw EConcorrencia();
-        conferirParcela(ds, SituacaoParcela::aberta(), false);
-        ds.deleteRecord();
-        Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Registro excluido com sucesso")); });
-        operacao.commit();
-        FExcluiu = true;
-    } catch (const EConcorrencia &) {
-        Recusa::aviso(kAlteradaEmOutroComputador);
-    } catch (const Exception &e) {
-        relatarFalhaExclusao(e);
-        Abort();
-    }
+    SerieParcelas::operar<EConcorrencia>(
+        [&] {
+            ds.cancel(); // the row as it was read
+            // Only an open instalment goes, and only as the list read it: a
+            // row paid here or at another desk since then stays (money is kept).
+            if (ds.recNo() == 0 || lido(ds, "SITUACAO").toString() != SituacaoParcela::aberta())
+                throw EConcorrencia();
+            conferirParcela(ds, SituacaoParcela::aberta(), false);
+            ds.deleteRecord();
+        },
+        QStringLiteral("Registro excluido com sucesso"), kAlteradaEmOutroComputador,
+        [this](const Exception &e) { relatarFalhaExclusao(e); });
+    FExcluiu = true;
 }
 
 void TClasseEntityMensalidadeMatriculas::escreverSerie(int quantidade, int numeroAntes, int total, const QString &falha)
@@ -467,16 +455,23 @@ void TClasseEntityMensalidadeMatriculas::escreverSerie(int quantidade, int numer
         falha);
 }
 
-iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::gerarParcelas()
+bool TClasseEntityMensalidadeMatriculas::serieACriar() const
 {
-    // The list holds only the new series (nothing is deleted).
-    FQuery->executeSQL(QStringLiteral("SELECT * FROM MENSALIDADES WHERE ID IS NULL"));
     if (FQUANTIDADE_PARCELAS <= 0)
-        return *this;
+        return false;
     if (FID_MATRICULA == 0)
         Recusa::erro(kSemMatricula);
     if (ZeroDate::isNoDate(FDATA_VENCIMENTO))
         Recusa::erro(kVencimentoInvalido);
+    return true;
+}
+
+iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::gerarParcelas()
+{
+    // The list holds only the new series (nothing is deleted).
+    FQuery->executeSQL(QStringLiteral("SELECT * FROM MENSALIDADES WHERE ID IS NULL"));
+    if (!serieACriar())
+        return *this;
     escreverSerie(FQUANTIDADE_PARCELAS, FNUMERO_PARCELA, FQUANTIDADE_PARCELAS,
         QStringLiteral("ERRO! Não foi possível salvar as informações. "));
     return *this;
@@ -484,12 +479,8 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::gerarParcelas()
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::gerarParcelas(int qtde)
 {
-    if (FQUANTIDADE_PARCELAS <= 0)
+    if (!serieACriar())
         return *this;
-    if (FID_MATRICULA == 0)
-        Recusa::erro(kSemMatricula);
-    if (ZeroDate::isNoDate(FDATA_VENCIMENTO))
-        Recusa::erro(kVencimentoInvalido);
     // The instalments already there keep the count they were made with.
     escreverSerie(FQUANTIDADE_PARCELAS, qtde, qtde + FQUANTIDADE_PARCELAS,
         QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. "));
@@ -517,31 +508,26 @@ void TClasseEntityMensalidadeMatriculas::conferirParcela(SqlDataSet &ds, const Q
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::quitarParcela()
 {
     SqlDataSet &ds = dados();
-    try {
-        Database::Transaction operacao;
-        // The caller chose the row and put it in edit state.
-        if (ds.state() != DataSet::State::Edit)
-            throw Exception(kNenhumaParcela);
-        conferirParcela(ds, SituacaoParcela::aberta(), true);
-        escreverCobranca(ds);
-        // Paid with no date given: paid today.
-        escrever(ds, QStringLiteral("DATA_PAGAMENTO"),
-            ZeroDate::isNoDate(FDATA_PAGAMENTO) ? Clock::today() : FDATA_PAGAMENTO);
-        escrever(ds, QStringLiteral("HORARIO"), FHORARIO);
-        escrever(ds, QStringLiteral("FORMA_PAGAMENTO"), FFORMA_PAGAMENTO);
-        escrever(ds, QStringLiteral("PAGAMENTO_FEITO_POR"), FPAGAMENTO_FEITO_POR);
-        escrever(ds, QStringLiteral("SITUACAO"), SituacaoParcela::paga());
-        carimbar(ds);
-        escrever(ds, QStringLiteral("OBS"), FOBS);
-        ds.post();
-        Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Mensalidade quitada com sucesso!!!")); });
-        operacao.commit();
-    } catch (const EConcorrencia &) {
-        Recusa::aviso(kAlteradaEmOutroComputador);
-    } catch (const Exception &e) {
-        Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível quitar a mensalidade selecionada. "), e);
-        Abort();
-    }
+    SerieParcelas::operar<EConcorrencia>(
+        [&] {
+            // The caller chose the row and put it in edit state.
+            if (ds.state() != DataSet::State::Edit)
+                throw Exception(kNenhumaParcela);
+            conferirParcela(ds, SituacaoParcela::aberta(), true);
+            escreverCobranca(ds);
+            // Paid with no date given: paid today.
+            escrever(ds, QStringLiteral("DATA_PAGAMENTO"),
+                ZeroDate::isNoDate(FDATA_PAGAMENTO) ? Clock::today() : FDATA_PAGAMENTO);
+            escrever(ds, QStringLiteral("HORARIO"), FHORARIO);
+            escrever(ds, QStringLiteral("FORMA_PAGAMENTO"), FFORMA_PAGAMENTO);
+            escrever(ds, QStringLiteral("PAGAMENTO_FEITO_POR"), FPAGAMENTO_FEITO_POR);
+            escrever(ds, QStringLiteral("SITUACAO"), SituacaoParcela::paga());
+            carimbar(ds);
+            escrever(ds, QStringLiteral("OBS"), FOBS);
+            ds.post();
+        },
+        QStringLiteral("Mensalidade quitada com sucesso!!!"), kAlteradaEmOutroComputador,
+        QStringLiteral("ERRO! Não foi possível quitar a mensalidade selecionada. "));
     return *this;
 }
 
@@ -549,46 +535,47 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::estornarParcela(
 {
     SqlDataSet &ds = dados();
     const Colunas::Tabela &t = colunas();
-    try {
-        Database::Transaction operacao;
-        if (!ds.active() || ds.isEmpty())
-            throw Exception(kNenhumaParcela);
-        ds.cancel(); // the row as it was read
-        // A row the list shows open (the button left on from another row)
-        // is no payment to undo: as if another desk had changed it.
-        if (ds.recNo() > 0 && lido(ds, "SITUACAO").toString() != SituacaoParcela::paga())
-            throw EConcorrencia();
-        conferirParcela(ds, SituacaoParcela::paga(), false);
-        ds.edit();
-        for (const char *c : {"JUROS", "MULTA", "DESCONTO", "ACRESCIMO", "VALOR_PAGO"})
-            escrever(ds, QString::fromLatin1(c), QVariant::fromValue(Money()));
-        for (const char *c : {"MOTIVO_DESCONTO", "MOTIVO_ACRESCIMO", "FORMA_PAGAMENTO", "PAGAMENTO_FEITO_POR", "OBS"})
-            escrever(ds, QString::fromLatin1(c), QStringLiteral(""));
-        // No date, no employee: empty, not zero. The time of payment stays.
-        for (const char *c : {"DATA_PAGAMENTO", "ID_FUNCIONARIO", "NOME_FUNCIONARIO"})
-            t.limpar(ds, QString::fromLatin1(c));
-        escrever(ds, QStringLiteral("SITUACAO"), SituacaoParcela::aberta());
-        ds.post();
-        Database::Transaction::afterCommit(
-            [] { Msg::plain(QStringLiteral("O pagamento da parcela foi cancelado / estornado com sucesso!!!")); });
-        operacao.commit();
-    } catch (const EConcorrencia &) {
-        Recusa::aviso(kAlteradaEmOutroComputador);
-    } catch (const Exception &e) {
-        Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível alterar as informações da parcela. "), e);
-        Abort();
-    }
+    SerieParcelas::operar<EConcorrencia>(
+        [&] {
+            if (!ds.active() || ds.isEmpty())
+                throw Exception(kNenhumaParcela);
+            ds.cancel(); // the row as it was read
+            // A row the list shows open (the button left on from another
+            // row) is no payment to undo: as if another desk had changed it.
+            if (ds.recNo() > 0 && lido(ds, "SITUACAO").toString() != SituacaoParcela::paga())
+                throw EConcorrencia();
+            conferirParcela(ds, SituacaoParcela::paga(), false);
+            ds.edit();
+            for (const char *c : {"JUROS", "MULTA", "DESCONTO", "ACRESCIMO", "VALOR_PAGO"})
+                escrever(ds, QString::fromLatin1(c), QVariant::fromValue(Money()));
+            for (const char *c :
+                {"MOTIVO_DESCONTO", "MOTIVO_ACRESCIMO", "FORMA_PAGAMENTO", "PAGAMENTO_FEITO_POR", "OBS"})
+                escrever(ds, QString::fromLatin1(c), QStringLiteral(""));
+            // No date, no employee: empty, not zero. The time of payment stays.
+            for (const char *c : {"DATA_PAGAMENTO", "ID_FUNCIONARIO", "NOME_FUNCIONARIO"})
+                t.limpar(ds, QString::fromLatin1(c));
+            escrever(ds, QStringLiteral("SITUACAO"), SituacaoParcela::aberta());
+            ds.post();
+        },
+        QStringLiteral("O pagamento da parcela foi cancelado / estornado com sucesso!!!"), kAlteradaEmOutroComputador,
+        QStringLiteral("ERRO! Não foi possível alterar as informações da parcela. "));
     return *this;
+}
+
+bool TClasseEntityMensalidadeMatriculas::valorDigitado(const QString &texto, Money *valor)
+{
+    if (TEditMoeda::lerValor(texto, valor))
+        return true;
+    Msg::error(kValorInvalido);
+    return false;
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::editarParcela(
     const QString &valor, const QString &vencimento, const QString &obs)
 {
     Money novoValor;
-    if (!TEditMoeda::lerValor(valor, &novoValor)) {
-        Msg::error(kValorInvalido);
+    if (!valorDigitado(valor, &novoValor))
         return *this;
-    }
     const QDate novoVencimento = Datas::deTexto(vencimento);
     if (!novoVencimento.isValid()) {
         Msg::error(QStringLiteral("ERRO! Informe uma data valida para o campo Data de vencimento"));
@@ -597,53 +584,43 @@ iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::editarParcela(
     return editarParcela(novoValor, novoVencimento, obs);
 }
 
+void TClasseEntityMensalidadeMatriculas::alterarLinha(
+    Money valor, const std::optional<QDate> &vencimento, const QString &obs, const QString &sucesso, const QString &falha)
+{
+    SqlDataSet &ds = dados();
+    SerieParcelas::operar(
+        [&] {
+            if (ds.state() != DataSet::State::Edit)
+                throw Exception(kNenhumaParcela);
+            escrever(ds, QStringLiteral("VALOR_PARCELA"), QVariant::fromValue(valor));
+            if (vencimento)
+                escrever(ds, QStringLiteral("DATA_VENCIMENTO"), *vencimento);
+            escrever(ds, QStringLiteral("OBS"), obs);
+            ds.post();
+        },
+        sucesso, falha);
+}
+
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::editarParcela(
     Money valor, const QDate &vencimento, const QString &obs)
 {
-    SqlDataSet &ds = dados();
-    try {
-        Database::Transaction operacao;
-        if (ds.state() != DataSet::State::Edit)
-            throw Exception(kNenhumaParcela);
-        escrever(ds, QStringLiteral("VALOR_PARCELA"), QVariant::fromValue(valor));
-        escrever(ds, QStringLiteral("DATA_VENCIMENTO"), vencimento);
-        escrever(ds, QStringLiteral("OBS"), obs);
-        ds.post();
-        Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Parcela alterada com sucesso!!!")); });
-        operacao.commit();
-    } catch (const Exception &e) {
-        Cadastro::relatarFalha(
-            QStringLiteral("ERRO! Não foi possível alterar as informações da parcela no banco de dados. "), e);
-        Abort();
-    }
+    alterarLinha(valor, vencimento, obs, QStringLiteral("Parcela alterada com sucesso!!!"),
+        QStringLiteral("ERRO! Não foi possível alterar as informações da parcela no banco de dados. "));
     return *this;
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::editarParcela(const QString &valor, const QString &obs)
 {
     Money novoValor;
-    if (!TEditMoeda::lerValor(valor, &novoValor)) {
-        Msg::error(kValorInvalido);
+    if (!valorDigitado(valor, &novoValor))
         return *this;
-    }
     return editarParcela(novoValor, obs);
 }
 
 iCadastroMatriculaParcelas &TClasseEntityMensalidadeMatriculas::editarParcela(Money valor, const QString &obs)
 {
-    SqlDataSet &ds = dados();
-    try {
-        Database::Transaction operacao;
-        if (ds.state() != DataSet::State::Edit)
-            throw Exception(kNenhumaParcela);
-        escrever(ds, QStringLiteral("VALOR_PARCELA"), QVariant::fromValue(valor));
-        escrever(ds, QStringLiteral("OBS"), obs);
-        ds.post();
-        operacao.commit();
-    } catch (const Exception &e) {
-        Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. "), e);
-        Abort();
-    }
+    alterarLinha(valor, std::nullopt, obs, QString(),
+        QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. "));
     return *this;
 }
 

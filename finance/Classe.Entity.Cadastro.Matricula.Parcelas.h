@@ -1,6 +1,7 @@
 #pragma once
 #include "Interface.Mensalidades.h"
 #include <QTime>
+#include <optional>
 
 class iRoutes;
 
@@ -94,6 +95,16 @@ private:
     // running operation; with comValor, also at the amount read.
     void conferirParcela(SqlDataSet &ds, const QString &situacao, bool comValor);
     Money lerValor(TEditMoeda *controle, const QString &mensagem);
+    // A series is asked for (a count above zero), for an enrolment, from a
+    // due date: false when none is asked; a count without the other two is
+    // refused.
+    bool serieACriar() const;
+    // A typed amount; an error box when it is none.
+    static bool valorDigitado(const QString &texto, Money *valor);
+    // Writes the amount, the due date when given, and the note on the row
+    // the caller put in edit state, in one operation.
+    void alterarLinha(Money valor, const std::optional<QDate> &vencimento, const QString &obs, const QString &sucesso,
+        const QString &falha);
 
     int FID = 0;
     int FID_ALUNO = 0;

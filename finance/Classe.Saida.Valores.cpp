@@ -77,10 +77,8 @@ iSaidaValores &TClasseEntitySaidasValores::getTIPO(QLineEdit *value)
 
 iSaidaValores &TClasseEntitySaidasValores::getVALOR_SAIDA(TEditMoeda *value)
 {
-    Money valor;
-    if (!value || !TEditMoeda::lerValor(value->text(), &valor) || value->valor() < Money())
-        Recusa::erro(QStringLiteral("ERRO! Informe um valor valido para o Valor da Saída"), value);
-    return definir(QStringLiteral("VALOR"), QVariant::fromValue(value->valor()));
+    return definir(QStringLiteral("VALOR"),
+        QVariant::fromValue(TEditMoeda::exigir(value, QStringLiteral("ERRO! Informe um valor valido para o Valor da Saída"))));
 }
 
 iSaidaValores &TClasseEntitySaidasValores::getMOTIVO(QLineEdit *value)

@@ -59,10 +59,7 @@ iCadastroMaterialEscolas &TClasseEntityCadastroMateriais::getQUANTIDADE(QLineEdi
 iCadastroMaterialEscolas &TClasseEntityCadastroMateriais::valor(
     const QString &coluna, TEditMoeda *controle, const QString &mensagem)
 {
-    Money m;
-    if (!controle || !TEditMoeda::lerValor(controle->text(), &m) || m < Money())
-        Recusa::erro(mensagem, controle);
-    return definir(coluna, QVariant::fromValue(controle->valor()));
+    return definir(coluna, QVariant::fromValue(TEditMoeda::exigir(controle, mensagem)));
 }
 
 iCadastroMaterialEscolas &TClasseEntityCadastroMateriais::getVALOR_CUSTO(TEditMoeda *value)

@@ -99,24 +99,11 @@ iCadastroProdutos &TClasseEntityCadastroProdutos::texto(const QString &coluna, Q
     return definir(coluna, Cadastro::texto(controle));
 }
 
-iCadastroProdutos &TClasseEntityCadastroProdutos::inteiro(
-    const QString &coluna, QLineEdit *controle, const QString &mensagem)
-{
-    bool ok = false;
-    const int n = Cadastro::texto(controle).trimmed().toInt(&ok);
-    if (!ok)
-        Recusa::erro(mensagem, controle);
-    return definir(coluna, n);
-}
-
 iCadastroProdutos &TClasseEntityCadastroProdutos::dinheiro(
     const QString &coluna, TEditMoeda *controle, const QString &mensagem)
 {
-    Money valor;
-    if (!controle || !TEditMoeda::lerValor(controle->text(), &valor))
-        Recusa::erro(mensagem, controle);
     // The amount as set keeps its four decimals (the proposed price).
-    return definir(coluna, QVariant::fromValue(controle->valor()));
+    return definir(coluna, QVariant::fromValue(TEditMoeda::exigir(controle, mensagem, TEditMoeda::Negativo::Aceito)));
 }
 
 iCadastroProdutos &TClasseEntityCadastroProdutos::dataOpcional(
@@ -172,14 +159,14 @@ iCadastroProdutos &TClasseEntityCadastroProdutos::getVALOR_VENDA(TEditMoeda *val
 iCadastroProdutos &TClasseEntityCadastroProdutos::getQUNATIDADE_MINIMA(QLineEdit *value)
 {
     estoqueNoLimite(value, QStringLiteral("Quantidade mínima"));
-    return inteiro(
+    return exigirInteiro(
         QStringLiteral("QUANTIDADE_MINIMA"), value, QStringLiteral("ERRO! Informe uma Quantidade Mínima valida"));
 }
 
 iCadastroProdutos &TClasseEntityCadastroProdutos::getQUANTIDADE_ATUAL(QLineEdit *value)
 {
     estoqueNoLimite(value, QStringLiteral("Quantidade atual"));
-    return inteiro(
+    return exigirInteiro(
         QStringLiteral("QUANTIDADE_ATUAL"), value, QStringLiteral("ERRO! Informe uma Quantidade Atual valida"));
 }
 

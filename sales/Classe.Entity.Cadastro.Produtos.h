@@ -82,7 +82,6 @@ protected:
 
 private:
     iCadastroProdutos &texto(const QString &coluna, QLineEdit *controle);
-    iCadastroProdutos &inteiro(const QString &coluna, QLineEdit *controle, const QString &mensagem);
     iCadastroProdutos &dinheiro(const QString &coluna, TEditMoeda *controle, const QString &mensagem);
     iCadastroProdutos &dataOpcional(const QString &coluna, QLineEdit *controle, const QString &mensagem);
 

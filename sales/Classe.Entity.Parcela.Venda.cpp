@@ -202,19 +202,16 @@ iParcelaVendas &TEntityParcelaVenda::gravar()
 {
     Recomecar recomecar{[this] { recomecarValores(); }};
     SqlDataSet &ds = registro();
-    try {
-        Database::Transaction operacao;
-        if (ds.state() == DataSet::State::Insert)
-            ds.fieldByName(Tab::PARCELAS_VENDAS::ID).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
-        escreverLinha(ds, F.quantidade, F.numero, F.vencimento);
-        const int id = ds.fieldByName(Tab::PARCELAS_VENDAS::ID).asInteger();
-        ds.post();
-        FUltimoIdGravado = id;
-        operacao.commit();
-    } catch (const Exception &e) {
-        Cadastro::relatarFalha(FTextoFalhaGravar, e);
-        Abort();
-    }
+    SerieParcelas::operar(
+        [&] {
+            if (ds.state() == DataSet::State::Insert)
+                ds.fieldByName(Tab::PARCELAS_VENDAS::ID).setAsInteger(FQuery->codigoCadatro(procedimentoId()));
+            escreverLinha(ds, F.quantidade, F.numero, F.vencimento);
+            const int id = ds.fieldByName(Tab::PARCELAS_VENDAS::ID).asInteger();
+            ds.post();
+            FUltimoIdGravado = id;
+        },
+        QString(), FTextoFalhaGravar);
     return *this;
 }
 
@@ -266,74 +263,67 @@ void TEntityParcelaVenda::conferirParcela(SqlDataSet &ds, const QString &situaca
         throw EParcelaAlterada();
 }
 
-iParcelaVendas &TEntityParcelaVenda::quitarParcela()
+void TEntityParcelaVenda::operarParcela(const QString &situacao, const std::function<void(SqlDataSet &)> &escrever,
+    const QString &sucesso, const QString &falha)
 {
     Recomecar recomecar{[this] { recomecarValores(); }};
     SqlDataSet &ds = dados();
     if (!ds.active() || ds.isEmpty())
         Abort();
-    const Colunas::Tabela &t = colunas();
-    try {
-        Database::Transaction operacao;
-        // A place on the desk first, as every payment takes one: a closing
-        // on another desk counts this payment or runs after it. The desk
-        // need not be open: the list of sale instalments has no cash guard.
-        TFactory::New()->controleCaixa()->travarStatus();
-        conferirParcela(ds, kAReceber);
-        ds.edit();
-        t.escrever(ds, QStringLiteral("JUROS"), comoValor(F.juros));
-        t.escrever(ds, QStringLiteral("MULTA"), comoValor(F.multa));
-        t.escrever(ds, QStringLiteral("ACRESCIMO"), comoValor(F.acrescimo));
-        t.escrever(ds, QStringLiteral("DESCONTO"), comoValor(F.desconto));
-        t.escrever(ds, QStringLiteral("VALOR_TOTAL_PAGAMENTO"), comoValor(F.valorPago));
-        t.escrever(ds, QStringLiteral("ID_FORMA_PAGAMENTO"), F.idForma);
-        t.escrever(ds, QStringLiteral("FORMA_PAGAMENTO"), F.forma);
-        t.escrever(ds, QStringLiteral("SITUACAO"), kPago);
-        t.escrever(ds, QStringLiteral("ID_FUNCIONARIO"), Sessao::idFuncionario());
-        t.escrever(ds, QStringLiteral("NOME_FUNCIONARIO"), Sessao::usuario());
-        t.escrever(ds, QStringLiteral("OBS"), F.obs);
-        if (!ZeroDate::isNoDate(F.pagamento))
-            t.escrever(ds, QStringLiteral("DATA_PAGAMENTO"), comoData(F.pagamento));
-        ds.post();
-        // The cash desk's sums count what was paid.
-        Avisos::caixa();
-        Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Parcela quitada com sucesso!!!")); });
-        operacao.commit();
-    } catch (const EParcelaAlterada &) {
-        Recusa::aviso(kAlterada);
-    } catch (const Exception &e) {
-        Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível quitar a parcela. "), e);
-        Abort();
-    }
+    SerieParcelas::operar<EParcelaAlterada>(
+        [&] {
+            // A place on the desk first, as every payment takes one: a
+            // closing on another desk counts this payment or runs after it.
+            // The desk need not be open: the list of sale instalments has no
+            // cash guard.
+            TFactory::New()->controleCaixa()->travarStatus();
+            conferirParcela(ds, situacao);
+            ds.edit();
+            escrever(ds);
+            ds.post();
+            // The cash desk's sums count what was paid.
+            Avisos::caixa();
+        },
+        sucesso, kAlterada, falha);
+}
+
+iParcelaVendas &TEntityParcelaVenda::quitarParcela()
+{
+    operarParcela(
+        kAReceber,
+        [this](SqlDataSet &ds) {
+            const Colunas::Tabela &t = colunas();
+            t.escrever(ds, QStringLiteral("JUROS"), comoValor(F.juros));
+            t.escrever(ds, QStringLiteral("MULTA"), comoValor(F.multa));
+            t.escrever(ds, QStringLiteral("ACRESCIMO"), comoValor(F.acrescimo));
+            t.escrever(ds, QStringLiteral("DESCONTO"), comoValor(F.desconto));
+            t.escrever(ds, QStringLiteral("VALOR_TOTAL_PAGAMENTO"), comoValor(F.valorPago));
+            t.escrever(ds, QStringLiteral("ID_FORMA_PAGAMENTO"), F.idForma);
+            t.escrever(ds, QStringLiteral("FORMA_PAGAMENTO"), F.forma);
+            t.escrever(ds, QStringLiteral("SITUACAO"), kPago);
+            t.escrever(ds, QStringLiteral("ID_FUNCIONARIO"), Sessao::idFuncionario());
+            t.escrever(ds, QStringLiteral("NOME_FUNCIONARIO"), Sessao::usuario());
+            t.escrever(ds, QStringLiteral("OBS"), F.obs);
+            if (!ZeroDate::isNoDate(F.pagamento))
+                t.escrever(ds, QStringLiteral("DATA_PAGAMENTO"), comoData(F.pagamento));
+        },
+        QStringLiteral("Parcela quitada com sucesso!!!"), QStringLiteral("ERRO! Não foi possível quitar a parcela. "));
     return *this;
 }
 
 iParcelaVendas &TEntityParcelaVenda::estornarParcela()
 {
-    Recomecar recomecar{[this] { recomecarValores(); }};
-    SqlDataSet &ds = dados();
-    if (!ds.active() || ds.isEmpty())
-        Abort();
-    const Colunas::Tabela &t = colunas();
-    try {
-        Database::Transaction operacao;
-        TFactory::New()->controleCaixa()->travarStatus();
-        conferirParcela(ds, kPago);
-        ds.edit();
-        for (const char *c : {"JUROS", "MULTA", "ACRESCIMO", "DESCONTO", "VALOR_TOTAL_PAGAMENTO", "ID_FORMA_PAGAMENTO",
-                 "FORMA_PAGAMENTO", "ID_FUNCIONARIO", "NOME_FUNCIONARIO", "DATA_PAGAMENTO"})
-            t.limpar(ds, QString::fromLatin1(c));
-        t.escrever(ds, QStringLiteral("SITUACAO"), kAReceber);
-        t.escrever(ds, QStringLiteral("OBS"), F.obs);
-        ds.post();
-        Avisos::caixa();
-        Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Pagamento estornado com sucesso!!!")); });
-        operacao.commit();
-    } catch (const EParcelaAlterada &) {
-        Recusa::aviso(kAlterada);
-    } catch (const Exception &e) {
-        Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível estornar a parcela. "), e);
-        Abort();
-    }
+    operarParcela(
+        kPago,
+        [this](SqlDataSet &ds) {
+            const Colunas::Tabela &t = colunas();
+            for (const char *c : {"JUROS", "MULTA", "ACRESCIMO", "DESCONTO", "VALOR_TOTAL_PAGAMENTO",
+                     "ID_FORMA_PAGAMENTO", "FORMA_PAGAMENTO", "ID_FUNCIONARIO", "NOME_FUNCIONARIO", "DATA_PAGAMENTO"})
+                t.limpar(ds, QString::fromLatin1(c));
+            t.escrever(ds, QStringLiteral("SITUACAO"), kAReceber);
+            t.escrever(ds, QStringLiteral("OBS"), F.obs);
+        },
+        QStringLiteral("Pagamento estornado com sucesso!!!"),
+        QStringLiteral("ERRO! Não foi possível estornar a parcela. "));
     return *this;
 }

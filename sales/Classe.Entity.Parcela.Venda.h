@@ -1,6 +1,7 @@
 #pragma once
 #include "Classe.Entity.Cadastro.h"
 #include "Money.h"
+#include <functional>
 #include <optional>
 
 // The instalments of a sale (table PARCELAS_VENDAS): "A receber" while
@@ -123,4 +124,8 @@ private:
     // The current row, stored in the state `situacao`, locked until the
     // operation ends; otherwise the parcel-changed refusal is raised.
     void conferirParcela(SqlDataSet &ds, const QString &situacao);
+    // Pays or reverses the list's current instalment, found in `situacao`,
+    // in one operation: `escrever` sets its columns.
+    void operarParcela(const QString &situacao, const std::function<void(SqlDataSet &)> &escrever,
+        const QString &sucesso, const QString &falha);
 };

@@ -83,10 +83,7 @@ iItensPedidoCompra &TClasseEntityPedidoCompraItens::dinheiro(
     const QString texto = controle ? controle->text().trimmed() : QString();
     if (texto.isEmpty() && vazioZero)
         return definir(coluna, QVariant::fromValue(Money()));
-    Money m;
-    if (!TEditMoeda::lerValor(texto, &m) || m < Money())
-        Recusa::erro(mensagem, controle);
-    return definir(coluna, QVariant::fromValue(controle->valor()));
+    return definir(coluna, QVariant::fromValue(TEditMoeda::exigir(controle, mensagem)));
 }
 
 iItensPedidoCompra &TClasseEntityPedidoCompraItens::getID_PEDIDO(QLineEdit *value)

@@ -141,10 +141,7 @@ iPedidoCompra &TClasseEntityPedidoCompra::dinheiro(
     const QString t = controle ? controle->text().trimmed() : QString();
     if (t.isEmpty())
         Recusa::erro(vazio, controle);
-    Money m;
-    if (!TEditMoeda::lerValor(t, &m) || m < Money())
-        Recusa::erro(invalido, controle);
-    return definir(coluna, QVariant::fromValue(controle->valor()));
+    return definir(coluna, QVariant::fromValue(TEditMoeda::exigir(controle, invalido)));
 }
 
 iPedidoCompra &TClasseEntityPedidoCompra::texto(

@@ -162,10 +162,7 @@ iVendas &TClasseEntityVendas::getHORA_VENDA(const QTime &value)
 
 iVendas &TClasseEntityVendas::dinheiro(const QString &coluna, TEditMoeda *controle, const QString &invalido)
 {
-    Money m;
-    if (!controle || !TEditMoeda::lerValor(controle->text(), &m) || m < Money())
-        Recusa::erro(invalido, controle);
-    return definir(coluna, QVariant::fromValue(controle->valor()));
+    return definir(coluna, QVariant::fromValue(TEditMoeda::exigir(controle, invalido)));
 }
 
 iVendas &TClasseEntityVendas::getVALOR_VENDA(TEditMoeda *value)

@@ -57,13 +57,7 @@ QDate data(QLineEdit *controle, const QString &mensagem)
     return dia;
 }
 
-Money valor(TEditMoeda *controle, const QString &mensagem)
-{
-    Money lido;
-    if (!controle || !TEditMoeda::lerValor(controle->text(), &lido) || controle->valor() < Money())
-        Recusa::erro(mensagem, controle);
-    return controle->valor();
-}
+Money valor(TEditMoeda *controle, const QString &mensagem) { return TEditMoeda::exigir(controle, mensagem); }
 
 int quantidade(QLineEdit *controle, const QString &mensagem)
 {

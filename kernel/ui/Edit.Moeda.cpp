@@ -1,4 +1,5 @@
 #include "Edit.Moeda.h"
+#include "Recusa.h"
 #include "Errors.h"
 #include <QRegularExpression>
 
@@ -36,6 +37,14 @@ bool TEditMoeda::lerValor(const QString &texto, Money *valor)
     if (ok && valor)
         *valor = m;
     return ok;
+}
+
+Money TEditMoeda::exigir(TEditMoeda *controle, const QString &mensagem, Negativo negativo)
+{
+    Money lido;
+    if (!controle || !lerValor(controle->text(), &lido) || (negativo == Negativo::Recusado && lido < Money()))
+        Recusa::erro(mensagem, controle);
+    return controle->valor();
 }
 
 Money TEditMoeda::valor() const

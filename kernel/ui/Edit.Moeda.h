@@ -19,6 +19,14 @@ public:
     // a single "." followed by other than three digits is a decimal point.
     static bool lerValor(const QString &texto, Money *valor);
 
+    // Whether an amount below zero is one a register takes.
+    enum class Negativo { Recusado, Aceito };
+    // The amount a register keeps from `controle`, as the box holds it:
+    // refused with `mensagem` (the box takes the focus, the action ends)
+    // when there is no box, its text is no amount (an empty one included)
+    // or, unless `negativo` is Aceito, the amount is below zero.
+    static Money exigir(TEditMoeda *controle, const QString &mensagem, Negativo negativo = Negativo::Recusado);
+
 private:
     // The amount last set and the text shown for it: an amount the user
     // did not retype keeps its four decimals, though only cents are shown.

@@ -7,6 +7,7 @@
 #include "Controles.h"
 #include "Datas.h"
 #include "Edit.Data.h"
+#include "Edit.Moeda.h"
 #include "Edit.Telefone.h"
 #include "Numero.Decimal.h"
 #include "Numero.Inteiro.h"
@@ -380,6 +381,63 @@ private slots:
         cliques.clear();
         QTest::keyClick(primeiro, Qt::Key_Return);
         QCOMPARE(cliques.count(), enterPressiona ? 1 : 0);
+    }
+
+    // The amount a register keeps from a money box: a text that is no
+    // amount, or one below zero where the register takes none, is refused
+    // with the register's own text, the box taking the focus.
+    void requiredAmounts_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("negativoAceito");
+        QTest::addColumn<bool>("aceito");
+        QTest::addColumn<QString>("guardado");
+        QTest::newRow("grouped thousands") << "1.234,56" << false << true << "1234.56";
+        QTest::newRow("currency sign") << "R$ 10" << false << true << "10";
+        QTest::newRow("zero") << "0" << false << true << "0";
+        QTest::newRow("below zero refused") << "-5,00" << false << false << "";
+        QTest::newRow("below zero taken") << "-5,00" << true << true << "-5";
+        QTest::newRow("letters") << "abc" << true << false << "";
+        QTest::newRow("nothing typed") << "" << true << false << "";
+        QTest::newRow("blanks") << "   " << false << false << "";
+    }
+    void requiredAmounts()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(bool, negativoAceito);
+        QFETCH(bool, aceito);
+        QFETCH(QString, guardado);
+        const QString mensagem = QStringLiteral("ERRO! Informe um valor valido para o campo Valor");
+        const auto negativo = negativoAceito ? TEditMoeda::Negativo::Aceito : TEditMoeda::Negativo::Recusado;
+        ScriptedDialogs dialogs;
+        auto *moeda = new TEditMoeda;
+        Janela j(moeda);
+        moeda->setFocus();
+        // The box starts at "0,00": the user selects it and types over it.
+        QTest::keyClick(moeda, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(moeda, Qt::Key_Delete);
+        QTest::keyClicks(moeda, digitado);
+        j.antes->setFocus();
+        if (!aceito) {
+            QVERIFY_THROWS_EXCEPTION(EAbort, TEditMoeda::exigir(moeda, mensagem, negativo));
+            QCOMPARE(dialogs.texts(), QStringList{mensagem});
+            QTRY_VERIFY(moeda->hasFocus());
+            return;
+        }
+        QCOMPARE(TEditMoeda::exigir(moeda, mensagem, negativo), Money::fromString(guardado));
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    // An amount the window set keeps its four decimals though the box shows
+    // cents; no box is refused, not a crash.
+    void requiredAmountAsSet()
+    {
+        ScriptedDialogs dialogs;
+        TEditMoeda moeda;
+        moeda.setValor(Money::fromString(QStringLiteral("12.3456")));
+        QCOMPARE(TEditMoeda::exigir(&moeda, QStringLiteral("x")), Money::fromString(QStringLiteral("12.3456")));
+        QVERIFY_THROWS_EXCEPTION(EAbort, TEditMoeda::exigir(nullptr, QStringLiteral("ERRO! Sem valor")));
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("ERRO! Sem valor")});
     }
 };
 
