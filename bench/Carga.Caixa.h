@@ -169,6 +169,18 @@ struct Resultado
     Money vendido; // what the committed cash sales took in
     QList<int> pagas; // the instalments paid
     double segundos = 0;
+    // Where the desks' time went: every operation's time by kind ("pagamento",
+    // "venda", "matrícula", "renegociação", "painel"), refusals included, and
+    // each one over a second with the moment it began (seconds into the
+    // run), to be matched against the server's own trace of that moment.
+    QHash<QString, std::vector<double>> msPorTipo;
+    struct Lenta
+    {
+        QString tipo;
+        double inicio = 0; // s
+        double ms = 0;
+    };
+    QList<Lenta> lentas;
 };
 
 inline double percentil(std::vector<double> v, double p)
@@ -204,9 +216,16 @@ inline Resultado rodar(int caixas, int segundos, const Escola &escola, const std
         int rodada = 0;
         while (!fim.load()) {
             if (painel.elapsed() > 2000) {
+                QElapsedTimer p;
+                p.start();
+                const double inicio = double(relogio.elapsed()) / 1000.0;
                 (void)PainelContadores::calcular();
                 ++meu.paineis;
                 painel.restart();
+                const double gasto = double(p.nsecsElapsed()) / 1e6;
+                meu.msPorTipo[QStringLiteral("painel")].push_back(gasto);
+                if (gasto > 1000.0)
+                    meu.lentas.append({QStringLiteral("painel"), inicio, gasto});
             }
             const int sorteio = cem(sorte);
             const QString tipo = QString::fromUtf8(sorteio < 70 ? "pagamento: " : sorteio < 85 ? "venda: "
@@ -215,12 +234,33 @@ inline Resultado rodar(int caixas, int segundos, const Escola &escola, const std
             Caixas::ultimas().clear();
             QElapsedTimer t;
             t.start();
+            const double inicio = double(relogio.elapsed()) / 1000.0;
             ++rodada;
+            // Every way out of the attempt below records its time by kind.
+            struct Anotar
+            {
+                Resultado &r;
+                const QString tipo;
+                const QElapsedTimer &t;
+                double inicio;
+                bool feito = true;
+                ~Anotar()
+                {
+                    if (!feito)
+                        return;
+                    const double gasto = double(t.nsecsElapsed()) / 1e6;
+                    r.msPorTipo[tipo].push_back(gasto);
+                    if (gasto > 1000.0)
+                        r.lentas.append({tipo, inicio, gasto});
+                }
+            } anotar{meu, tipo.chopped(2), t, inicio};
             try {
                 if (sorteio < 70) {
                     const qsizetype i = proxima.fetch_add(1);
-                    if (i >= escola.abertas.size())
+                    if (i >= escola.abertas.size()) {
+                        anotar.feito = false;
                         break;
+                    }
                     const auto [id, valor] = escola.abertas.at(i);
                     const OperacaoMensalidade::Pago pago = OperacoesMensalidades::quitar({.idParcela = id,
                         .valorLido = valor,
@@ -276,8 +316,10 @@ inline Resultado rodar(int caixas, int segundos, const Escola &escola, const std
                         ids << l.at(0).toInt();
                         total += l.at(1).value<Money>();
                     }
-                    if (ids.isEmpty())
+                    if (ids.isEmpty()) {
+                        anotar.feito = false;
                         continue;
+                    }
                     OperacoesMensalidades::renegociar({.idAluno = aluno,
                         .nomeAluno = QStringLiteral("ALUNO CARGA"),
                         .idMatricula = matricula,
@@ -333,6 +375,11 @@ inline Resultado rodar(int caixas, int segundos, const Escola &escola, const std
         r.pago += meu.pago;
         r.vendido += meu.vendido;
         r.pagas << meu.pagas;
+        for (auto i = meu.msPorTipo.cbegin(); i != meu.msPorTipo.cend(); ++i) {
+            std::vector<double> &todos = r.msPorTipo[i.key()];
+            todos.insert(todos.end(), i.value().begin(), i.value().end());
+        }
+        r.lentas << meu.lentas;
     };
     std::vector<std::thread> caixasEmUso;
     for (int i = 0; i < caixas; ++i)

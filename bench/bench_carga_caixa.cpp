@@ -82,6 +82,25 @@ int main(int argc, char **argv)
         std::printf("  refused (slowest %.1f ms) %s\n", i.value(), qPrintable(i.key()));
     for (const QString &t : r.foraDoPortugues)
         std::printf("  not the program's text: %s\n", qPrintable(t));
+    // Where the desks' time went, by kind of operation, and the operations
+    // over a second, slowest first, with when they began.
+    const double total = caixas * r.segundos * 1000.0;
+    for (auto i = r.msPorTipo.cbegin(); i != r.msPorTipo.cend(); ++i) {
+        double soma = 0;
+        for (double ms : i.value())
+            soma += ms;
+        std::printf("time in %-13s %6lld runs, %5.1f %% of the desks' time, p50 %7.1f ms, p99 %7.1f ms, "
+                    "worst %7.1f ms\n",
+            qPrintable(i.key()), qlonglong(i.value().size()), 100.0 * soma / total,
+            CargaCaixa::percentil(i.value(), 0.5), CargaCaixa::percentil(i.value(), 0.99),
+            CargaCaixa::percentil(i.value(), 1.0));
+    }
+    QList<CargaCaixa::Resultado::Lenta> lentas = r.lentas;
+    std::sort(lentas.begin(), lentas.end(), [](const auto &a, const auto &b) { return a.ms > b.ms; });
+    std::printf("operations over 1 s: %lld\n", qlonglong(lentas.size()));
+    for (qsizetype i = 0; i < std::min<qsizetype>(lentas.size(), 15); ++i)
+        std::printf("  %-13s began at %6.1f s, took %7.1f ms\n", qPrintable(lentas.at(i).tipo), lentas.at(i).inicio,
+            lentas.at(i).ms);
     Dialogs::install(nullptr);
 
     const bool metas = perdidos == 0 && r.deadlocks == 0 && r.foraDoPortugues.isEmpty() && r.outrasFalhas == 0

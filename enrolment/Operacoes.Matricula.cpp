@@ -402,11 +402,12 @@ int OperacoesMatricula::gravar(const PedidoMatricula &pedido)
     gravarModulos(id, pedido);
     if (gerarMensalidades(id, nova, pedido))
         Avisos::mensalidades(id);
-    // The materials last: their stock rows are what desks enrolling at once
-    // share, and each is held from here to the commit only.
-    gravarMateriais(id, pedido);
+    // The log line before the materials: their stock rows are what desks
+    // enrolling at once share, each held from its lock to the commit, and
+    // the line's id and insert need not run while one is held.
     registrarEvento(QStringLiteral("Salvou as alterações / edições da matrícula: ") + QString::number(id)
         + QStringLiteral(" Aluno: ") + pedido.nomeAluno);
+    gravarMateriais(id, pedido);
     Avisos::matricula(id);
     operacao.commit();
     return id;
