@@ -20,7 +20,8 @@ TFormAberturaCaixaManual::TFormAberturaCaixaManual(QWidget *parent) : TFormModel
 {
     setObjectName(QStringLiteral("FormAberturaCaixaManual"));
     setWindowTitle(QStringLiteral("Abertura de caixa"));
-    resize(560, 260);
+    // Wide enough for the caption with the desk's state after it.
+    resize(700, 260);
     // The title panel carries the desk's state after the caption.
     Panel1->show();
     SpeedButton7->show();

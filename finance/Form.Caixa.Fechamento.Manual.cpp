@@ -21,7 +21,8 @@ TFormEncerramentoDoCaixa::TFormEncerramentoDoCaixa(QWidget *parent) : TFormModel
 {
     setObjectName(QStringLiteral("FormEncerramentoDoCaixa"));
     setWindowTitle(QStringLiteral("Encerramento do caixa"));
-    resize(560, 300);
+    // Wide enough for the caption with the desk's state after it.
+    resize(780, 300);
     Panel1->show();
     SpeedButton7->show();
     SpeedButton7->setText(QStringLiteral("✕"));
