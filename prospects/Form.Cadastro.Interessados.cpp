@@ -81,7 +81,7 @@ TFormCadastroInteressados::TFormCadastroInteressados(QWidget *parent) : TFormMod
     edtHorarioCadastro = Controles::mascarado(nullptr, QStringLiteral("00:00:00; "));
     edtHorarioCadastro->setObjectName(QStringLiteral("edtHorarioCadastro"));
     edtCEP = edit("edtCEP", "CEP", true);
-    sbBuscarCep = botao("sbBuscarCep", QStringLiteral("Buscar CEP"), QStringLiteral("Buscar o endereço pelo CEP"));
+    sbBuscarCep = BlocoPessoa::botaoCep("sbBuscarCep");
     edtEndereco = edit("edtEndereco", "ENDERECO", true);
     edtBairro = edit("edtBairro", "BAIRRO", true);
     edtComplemento = edit("edtComplemento", "COMPLEMENTO", true);
