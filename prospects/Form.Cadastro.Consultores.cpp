@@ -30,9 +30,7 @@ TFormCadastroConsultores::TFormCadastroConsultores(QWidget *parent) : TFormModel
     resize(960, 600);
     const Colunas::Tabela &tabela = TClasseEntityCadastroConsultores::colunas();
 
-    auto edit = [&tabela](const char *nome, const char *coluna, bool maiusculo) {
-        return BlocoPessoa::campo(tabela, nome, coluna, maiusculo);
-    };
+    const BlocoPessoa::Campos edit{tabela};
     auto campoData = [](const char *nome) {
         auto *d = new TEditData;
         d->setObjectName(QString::fromLatin1(nome));

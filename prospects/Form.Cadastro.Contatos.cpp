@@ -28,9 +28,7 @@ TFormCadastroContatos::TFormCadastroContatos(QWidget *parent) : TFormModeloBaseC
     resize(960, 600);
     const Colunas::Tabela &tabela = TClasseEntityCadastroContatos::colunas();
 
-    auto edit = [&tabela](const char *nome, const char *coluna, bool maiusculo) {
-        return BlocoPessoa::campo(tabela, nome, coluna, maiusculo);
-    };
+    const BlocoPessoa::Campos edit{tabela};
     using BlocoPessoa::telefone;
 
     edtCodigo = edit("edtCodigo", nullptr, false);
@@ -61,12 +59,14 @@ TFormCadastroContatos::TFormCadastroContatos(QWidget *parent) : TFormModeloBaseC
     g.colocar(QStringLiteral("Complemento"), edtComplemento, 5, 0);
     g.colocar(QStringLiteral("Cidade"), edtCidade, 5, 1);
     g.colocar(QStringLiteral("Estado"), edtEstado, 6, 0);
-    g.colocar(QStringLiteral("Telefone 1"), edtTelefone1, 7, 0);
-    g.colocar(QStringLiteral("Celular 1"), edtCelular1, 7, 1);
-    g.colocar(QStringLiteral("Telefone 2"), edtTelefone2, 8, 0);
-    g.colocar(QStringLiteral("Celular 2"), edtCelular2, 8, 1);
-    g.colocar(QStringLiteral("Telefone 3"), edtTelefone3, 9, 0);
-    g.colocar(QStringLiteral("Celular 3"), edtCelular3, 9, 1);
+    // Each phone beside its mobile, one pair a row.
+    QLineEdit *const pares[][2] = {
+        {edtTelefone1, edtCelular1}, {edtTelefone2, edtCelular2}, {edtTelefone3, edtCelular3}};
+    for (int i = 0; i < 3; ++i) {
+        const QString n = QString::number(i + 1);
+        g.colocar(QStringLiteral("Telefone ") + n, pares[i][0], 7 + i, 0);
+        g.colocar(QStringLiteral("Celular ") + n, pares[i][1], 7 + i, 1);
+    }
     g.colocar(QStringLiteral("WhatsApp"), edtWhatsApp, 10, 0);
     g.colocar(QStringLiteral("E-mail"), edtEmail, 10, 1);
     g.colocar(QStringLiteral("Observação"), edtObservacao, 11, 0, 2);

@@ -67,9 +67,7 @@ TFormCadastroFuncionarios::TFormCadastroFuncionarios(QWidget *parent) : TFormMod
     const Colunas::Tabela &tabela = TClasseEntityCadastroFuncinarios::colunas();
 
     using BlocoPessoa::telefone;
-    auto edit = [&tabela](const char *nome, const char *coluna, bool maiusculo) {
-        return BlocoPessoa::campo(tabela, nome, coluna, maiusculo);
-    };
+    const BlocoPessoa::Campos edit{tabela};
     // An edit with a small button at its right.
     auto comBotao = [](QLineEdit *campo, QPushButton *botao) {
         botao->setFocusPolicy(Qt::NoFocus);

@@ -51,6 +51,15 @@ QLabel *colocar(GradeCampos &g, const Controles &c);
 // An edit named `nome`, limited to the column's size (`coluna` null: no
 // limit), typing in upper case when `maiusculo`.
 QLineEdit *campo(const Colunas::Tabela &tabela, const char *nome, const char *coluna, bool maiusculo);
+// campo over one table, for a window that makes many.
+struct Campos
+{
+    const Colunas::Tabela &tabela;
+    QLineEdit *operator()(const char *nome, const char *coluna, bool maiusculo) const
+    {
+        return campo(tabela, nome, coluna, maiusculo);
+    }
+};
 TEditTelefone *telefone(const char *nome, TEditTelefone::Tipo tipo);
 // The button beside the CEP box that looks the address up: "Buscar CEP",
 // never reached with the tab key.
