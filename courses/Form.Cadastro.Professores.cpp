@@ -38,16 +38,9 @@ TFormCadastroProfessores::TFormCadastroProfessores(QWidget *parent) : TFormModel
     edtDataCadastro = campo(tabela, "edtDataCadastro", nullptr, false);
     TEditData::preparar(edtDataCadastro);
     edtCPF = campo(tabela, "edtCPF", "CPF", false);
-    edtCEP = campo(tabela, "edtCEP", "CEP", false);
-    sbBuscarCep = new QPushButton(QStringLiteral("Buscar CEP"));
-    sbBuscarCep->setObjectName(QStringLiteral("sbBuscarCep"));
-    sbBuscarCep->setToolTip(QStringLiteral("Buscar o endereço pelo CEP"));
-    sbBuscarCep->setFocusPolicy(Qt::NoFocus);
-    edtEndereco = campo(tabela, "edtEndereco", "ENDERECO", true);
-    edtBairro = campo(tabela, "edtBairro", "BAIRRO", true);
-    edtComplemento = campo(tabela, "edtComplemento", "COMPLEMENTO", true);
+    BlocoPessoa::criarEndereco(tabela, false, edtCEP, edtEndereco, edtBairro, edtComplemento, edtCidade, edtEstado);
+    sbBuscarCep = BlocoPessoa::botaoCep("sbBuscarCep");
     edtNumero = campo(tabela, "edtNumero", nullptr, false);
-    edtCidade = campo(tabela, "edtCidade", "CIDADE", true);
     edtTelefone = telefone("edtTelefone", TEditTelefone::Tipo::Fixo);
     edtCelular = telefone("edtCelular", TEditTelefone::Tipo::Celular);
     edtWhatsApp = telefone("edtWhatsApp", TEditTelefone::Tipo::Celular);
@@ -55,8 +48,6 @@ TFormCadastroProfessores::TFormCadastroProfessores(QWidget *parent) : TFormModel
     edtValorHoraAula = new TEditMoeda;
     edtValorHoraAula->setObjectName(QStringLiteral("edtValorHoraAula"));
     edtObservacao = campo(tabela, "edtObservacao", "OBS", true);
-    edtEstado = new QComboBox;
-    edtEstado->setObjectName(QStringLiteral("edtEstado"));
     edtValorPorAluno = new TEditMoeda;
     edtValorPorAluno->setObjectName(QStringLiteral("edtValorPorAluno"));
     Label5 = new QLabel(QStringLiteral("CPF"));
@@ -88,8 +79,7 @@ TFormCadastroProfessores::TFormCadastroProfessores(QWidget *parent) : TFormModel
         edtObservacao, edtEstado, edtValorPorAluno});
 
     definirPrimeiroCampo(edtNome);
-    definirPesquisa({{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Nome"), QStringLiteral("NOME")},
-        {QStringLiteral("CPF"), QStringLiteral("CPF")}});
+    definirPesquisa(BlocoPessoa::pesquisaPorDocumento());
     cbPesquisar->setCurrentIndex(1);
     definirImpressao(QStringLiteral("professores"), QStringLiteral("frxDB_Professores"));
 

@@ -30,9 +30,7 @@ TFormCadastroConsultores::TFormCadastroConsultores(QWidget *parent) : TFormModel
     resize(960, 600);
     const Colunas::Tabela &tabela = TClasseEntityCadastroConsultores::colunas();
 
-    auto edit = [&tabela](const char *nome, const char *coluna, bool maiusculo) {
-        return BlocoPessoa::campo(tabela, nome, coluna, maiusculo);
-    };
+    const BlocoPessoa::Campos edit{tabela};
     auto campoData = [](const char *nome) {
         auto *d = new TEditData;
         d->setObjectName(QString::fromLatin1(nome));
@@ -49,18 +47,9 @@ TFormCadastroConsultores::TFormCadastroConsultores(QWidget *parent) : TFormModel
     edtCPF = edit("edtCPF", "CPF", false);
     lblCPF = new QLabel(QStringLiteral("CPF"));
     lblCPF->setObjectName(QStringLiteral("lblCPF"));
-    edtCEP = edit("edtCEP", "CEP", false);
-    sbPesquisarCEP = new QPushButton(QStringLiteral("Buscar CEP"));
-    sbPesquisarCEP->setObjectName(QStringLiteral("sbPesquisarCEP"));
-    sbPesquisarCEP->setToolTip(QStringLiteral("Buscar o endereço pelo CEP"));
-    sbPesquisarCEP->setFocusPolicy(Qt::NoFocus);
-    edtEndereco = edit("edtEndereco", "ENDERECO", true);
-    edtBairro = edit("edtBairro", "BAIRRO", true);
-    edtComplemento = edit("edtComplemento", "COMPLEMENTO", true);
+    BlocoPessoa::criarEndereco(tabela, false, edtCEP, edtEndereco, edtBairro, edtComplemento, edtCidade, edtEstado);
+    sbPesquisarCEP = BlocoPessoa::botaoCep("sbPesquisarCEP");
     edtNumero = edit("edtNumero", nullptr, true);
-    edtCidade = edit("edtCidade", "CIDADE", true);
-    edtEstado = new QComboBox;
-    edtEstado->setObjectName(QStringLiteral("edtEstado"));
     edtTelefone = telefone("edtTelefone", TEditTelefone::Tipo::Fixo);
     edtCelular = telefone("edtCelular", TEditTelefone::Tipo::Celular);
     edtWhatsApp = telefone("edtWhatsApp", TEditTelefone::Tipo::Celular);
@@ -85,8 +74,7 @@ TFormCadastroConsultores::TFormCadastroConsultores(QWidget *parent) : TFormModel
     BlocoPessoa::ordemTab(m_pessoa.ordem() << edtAplicarComissao << edtComissao << edtObservacao);
 
     definirPrimeiroCampo(edtNome);
-    definirPesquisa({{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Nome"), QStringLiteral("NOME")},
-        {QStringLiteral("CPF"), QStringLiteral("CPF")}});
+    definirPesquisa(BlocoPessoa::pesquisaPorDocumento());
     cbPesquisar->setCurrentIndex(1);
     definirImpressao(QStringLiteral("consultores"), QStringLiteral("frxDB_Consultores"));
 

@@ -28,27 +28,16 @@ TFormCadastroContatos::TFormCadastroContatos(QWidget *parent) : TFormModeloBaseC
     resize(960, 600);
     const Colunas::Tabela &tabela = TClasseEntityCadastroContatos::colunas();
 
-    auto edit = [&tabela](const char *nome, const char *coluna, bool maiusculo) {
-        return BlocoPessoa::campo(tabela, nome, coluna, maiusculo);
-    };
+    const BlocoPessoa::Campos edit{tabela};
     using BlocoPessoa::telefone;
 
     edtCodigo = edit("edtCodigo", nullptr, false);
     somenteLeitura(edtCodigo);
     edtCodigo->setFocusPolicy(Qt::ClickFocus);
     edtNome = edit("edtNome", "NOME", true);
-    edtCEP = edit("edtCEP", "CEP", true);
-    sbPesquisarCEP = new QPushButton(QStringLiteral("Buscar CEP"));
-    sbPesquisarCEP->setObjectName(QStringLiteral("sbPesquisarCEP"));
-    sbPesquisarCEP->setToolTip(QStringLiteral("Buscar o endereço pelo CEP"));
-    sbPesquisarCEP->setFocusPolicy(Qt::NoFocus);
-    edtEndereco = edit("edtEndereco", "ENDERECO", true);
-    edtBairro = edit("edtBairro", "BAIRRO", true);
+    BlocoPessoa::criarEndereco(tabela, true, edtCEP, edtEndereco, edtBairro, edtComplemento, edtCidade, edtEstado);
+    sbPesquisarCEP = BlocoPessoa::botaoCep("sbPesquisarCEP");
     edtNumero = edit("edtNumero", nullptr, false);
-    edtComplemento = edit("edtComplemento", "COMPLEMENTO", true);
-    edtCidade = edit("edtCidade", "CIDADE", true);
-    edtEstado = new QComboBox;
-    edtEstado->setObjectName(QStringLiteral("edtEstado"));
     edtTelefone1 = telefone("edtTelefone1", TEditTelefone::Tipo::Fixo);
     edtTelefone2 = telefone("edtTelefone2", TEditTelefone::Tipo::Fixo);
     edtTelefone3 = telefone("edtTelefone3", TEditTelefone::Tipo::Fixo);
@@ -70,12 +59,14 @@ TFormCadastroContatos::TFormCadastroContatos(QWidget *parent) : TFormModeloBaseC
     g.colocar(QStringLiteral("Complemento"), edtComplemento, 5, 0);
     g.colocar(QStringLiteral("Cidade"), edtCidade, 5, 1);
     g.colocar(QStringLiteral("Estado"), edtEstado, 6, 0);
-    g.colocar(QStringLiteral("Telefone 1"), edtTelefone1, 7, 0);
-    g.colocar(QStringLiteral("Celular 1"), edtCelular1, 7, 1);
-    g.colocar(QStringLiteral("Telefone 2"), edtTelefone2, 8, 0);
-    g.colocar(QStringLiteral("Celular 2"), edtCelular2, 8, 1);
-    g.colocar(QStringLiteral("Telefone 3"), edtTelefone3, 9, 0);
-    g.colocar(QStringLiteral("Celular 3"), edtCelular3, 9, 1);
+    // Each phone beside its mobile, one pair a row.
+    QLineEdit *const pares[][2] = {
+        {edtTelefone1, edtCelular1}, {edtTelefone2, edtCelular2}, {edtTelefone3, edtCelular3}};
+    for (int i = 0; i < 3; ++i) {
+        const QString n = QString::number(i + 1);
+        g.colocar(QStringLiteral("Telefone ") + n, pares[i][0], 7 + i, 0);
+        g.colocar(QStringLiteral("Celular ") + n, pares[i][1], 7 + i, 1);
+    }
     g.colocar(QStringLiteral("WhatsApp"), edtWhatsApp, 10, 0);
     g.colocar(QStringLiteral("E-mail"), edtEmail, 10, 1);
     g.colocar(QStringLiteral("Observação"), edtObservacao, 11, 0, 2);

@@ -45,9 +45,7 @@ TFormCadastroInteressados::TFormCadastroInteressados(QWidget *parent) : TFormMod
     resize(1040, 640);
     const Colunas::Tabela &tabela = TClasseEntityCadastroInteressados::colunas();
 
-    auto edit = [&tabela](const char *nome, const char *coluna, bool maiusculo) {
-        return BlocoPessoa::campo(tabela, nome, coluna, maiusculo);
-    };
+    const BlocoPessoa::Campos edit{tabela};
     auto combo = [](const char *nome, bool editavel) {
         auto *c = new QComboBox;
         c->setObjectName(QString::fromLatin1(nome));
@@ -81,7 +79,7 @@ TFormCadastroInteressados::TFormCadastroInteressados(QWidget *parent) : TFormMod
     edtHorarioCadastro = Controles::mascarado(nullptr, QStringLiteral("00:00:00; "));
     edtHorarioCadastro->setObjectName(QStringLiteral("edtHorarioCadastro"));
     edtCEP = edit("edtCEP", "CEP", true);
-    sbBuscarCep = botao("sbBuscarCep", QStringLiteral("Buscar CEP"), QStringLiteral("Buscar o endereço pelo CEP"));
+    sbBuscarCep = BlocoPessoa::botaoCep("sbBuscarCep");
     edtEndereco = edit("edtEndereco", "ENDERECO", true);
     edtBairro = edit("edtBairro", "BAIRRO", true);
     edtComplemento = edit("edtComplemento", "COMPLEMENTO", true);

@@ -67,9 +67,7 @@ TFormCadastroFuncionarios::TFormCadastroFuncionarios(QWidget *parent) : TFormMod
     const Colunas::Tabela &tabela = TClasseEntityCadastroFuncinarios::colunas();
 
     using BlocoPessoa::telefone;
-    auto edit = [&tabela](const char *nome, const char *coluna, bool maiusculo) {
-        return BlocoPessoa::campo(tabela, nome, coluna, maiusculo);
-    };
+    const BlocoPessoa::Campos edit{tabela};
     // An edit with a small button at its right.
     auto comBotao = [](QLineEdit *campo, QPushButton *botao) {
         botao->setFocusPolicy(Qt::NoFocus);
@@ -86,17 +84,9 @@ TFormCadastroFuncionarios::TFormCadastroFuncionarios(QWidget *parent) : TFormMod
     edtDataCadastro = edit("edtDataCadastro", nullptr, false);
     TEditData::preparar(edtDataCadastro);
     edtCPF = edit("edtCPF", "CPF", true);
-    edtCEP = edit("edtCEP", "CEP", true);
-    SpeedButton3 = new QPushButton(QStringLiteral("Buscar CEP"));
-    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
-    SpeedButton3->setToolTip(QStringLiteral("Buscar o endereço pelo CEP"));
-    edtEndereco = edit("edtEndereco", "ENDERECO", true);
-    edtBairro = edit("edtBairro", "BAIRRO", true);
-    edtComplemento = edit("edtComplemento", "COMPLEMENTO", true);
+    BlocoPessoa::criarEndereco(tabela, true, edtCEP, edtEndereco, edtBairro, edtComplemento, edtCidade, edtEstado);
+    SpeedButton3 = BlocoPessoa::botaoCep("SpeedButton3");
     edtNumero = edit("edtNumero", nullptr, true);
-    edtCidade = edit("edtCidade", "CIDADE", true);
-    edtEstado = new QComboBox;
-    edtEstado->setObjectName(QStringLiteral("edtEstado"));
     edtEstado->setEditable(true);
     maiusculas(edtEstado->lineEdit());
     Colunas::limitar(edtEstado->lineEdit(), tabela[QStringLiteral("ESTADO")]);
@@ -164,8 +154,8 @@ TFormCadastroFuncionarios::TFormCadastroFuncionarios(QWidget *parent) : TFormMod
     layoutBotoes()->insertWidget(5, sbPermissoes); // after the register buttons
 
     definirPrimeiroCampo(edtNome);
-    definirPesquisa({{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Nome"), QStringLiteral("NOME")},
-        {QStringLiteral("CPF"), QStringLiteral("CPF")}, {QStringLiteral("Usuário"), QStringLiteral("USUARIO")}});
+    definirPesquisa(
+        BlocoPessoa::pesquisaPorDocumento() << qMakePair(QStringLiteral("Usuário"), QStringLiteral("USUARIO")));
     cbPesquisar->setCurrentIndex(1);
     definirImpressao(QStringLiteral("funcionarios"), QStringLiteral("frxDB_Funcionarios"));
 

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 QList<QWidget *> BlocoPessoa::Controles::ordem() const
 {
@@ -70,6 +71,33 @@ TEditTelefone *BlocoPessoa::telefone(const char *nome, TEditTelefone::Tipo tipo)
     auto *t = new TEditTelefone(tipo);
     t->setObjectName(QString::fromLatin1(nome));
     return t;
+}
+
+QPushButton *BlocoPessoa::botaoCep(const char *nome)
+{
+    auto *b = new QPushButton(QStringLiteral("Buscar CEP"));
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setToolTip(QStringLiteral("Buscar o endereço pelo CEP"));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+void BlocoPessoa::criarEndereco(const Colunas::Tabela &tabela, bool cepMaiusculo, QLineEdit *&cep, QLineEdit *&endereco,
+    QLineEdit *&bairro, QLineEdit *&complemento, QLineEdit *&cidade, QComboBox *&estado)
+{
+    cep = campo(tabela, "edtCEP", "CEP", cepMaiusculo);
+    endereco = campo(tabela, "edtEndereco", "ENDERECO", true);
+    bairro = campo(tabela, "edtBairro", "BAIRRO", true);
+    complemento = campo(tabela, "edtComplemento", "COMPLEMENTO", true);
+    cidade = campo(tabela, "edtCidade", "CIDADE", true);
+    estado = new QComboBox;
+    estado->setObjectName(QStringLiteral("edtEstado"));
+}
+
+QList<QPair<QString, QString>> BlocoPessoa::pesquisaPorDocumento()
+{
+    return {{QStringLiteral("Código"), QStringLiteral("ID")}, {QStringLiteral("Nome"), QStringLiteral("NOME")},
+        {QStringLiteral("CPF"), QStringLiteral("CPF")}};
 }
 
 void BlocoPessoa::conferirDocumento(QLabel *rotulo, const QString &documento, const QString &numero)

@@ -1,6 +1,8 @@
 #pragma once
 #include "Edit.Telefone.h"
 #include <QList>
+#include <QPair>
+#include <QString>
 #include <functional>
 
 class GradeCampos;
@@ -9,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QObject;
+class QPushButton;
 class QWidget;
 struct EnderecoCep;
 struct EnderecoPessoa;
@@ -48,7 +51,28 @@ QLabel *colocar(GradeCampos &g, const Controles &c);
 // An edit named `nome`, limited to the column's size (`coluna` null: no
 // limit), typing in upper case when `maiusculo`.
 QLineEdit *campo(const Colunas::Tabela &tabela, const char *nome, const char *coluna, bool maiusculo);
+// campo over one table, for a window that makes many.
+struct Campos
+{
+    const Colunas::Tabela &tabela;
+    QLineEdit *operator()(const char *nome, const char *coluna, bool maiusculo) const
+    {
+        return campo(tabela, nome, coluna, maiusculo);
+    }
+};
 TEditTelefone *telefone(const char *nome, TEditTelefone::Tipo tipo);
+// The button beside the CEP box that looks the address up: "Buscar CEP",
+// never reached with the tab key.
+QPushButton *botaoCep(const char *nome);
+// The street, district, complement and city boxes (edtEndereco, edtBairro,
+// edtComplemento, edtCidade), limited to their columns and in upper case,
+// the CEP box (edtCEP, in upper case when `cepMaiusculo`) and the state's
+// list (edtEstado), written into the window's own members. The number is
+// the window's: its rule for case differs.
+void criarEndereco(const Colunas::Tabela &tabela, bool cepMaiusculo, QLineEdit *&cep, QLineEdit *&endereco,
+    QLineEdit *&bairro, QLineEdit *&complemento, QLineEdit *&cidade, QComboBox *&estado);
+// The search a person register offers: by code, name and CPF.
+QList<QPair<QString, QString>> pesquisaPorDocumento();
 // The label of a CPF or CNPJ box once the box is left: the document's name
 // in black, or "<documento> invalido" in red. Only a verdict: a save goes on.
 void conferirDocumento(QLabel *rotulo, const QString &documento, const QString &numero);

@@ -173,6 +173,62 @@ private slots:
         QVERIFY(dialogs.texts().isEmpty());
     }
 
+    // The address boxes and the lookup button the registers make alike: the
+    // street, district, complement and city type in upper case and stop at
+    // their column's size, the CEP in upper case where the window asks, the
+    // button is never reached with the tab key.
+    void addressBoxesAsTyped_data()
+    {
+        QTest::addColumn<int>("janela");
+        QTest::addColumn<QString>("cepDigitado");
+        QTest::newRow("funcionarios") << 0 << QStringLiteral("AB-1");
+        QTest::newRow("professores") << 1 << QStringLiteral("ab-1");
+        QTest::newRow("consultores") << 2 << QStringLiteral("ab-1");
+        QTest::newRow("interessados") << 3 << QStringLiteral("AB-1");
+        QTest::newRow("contatos") << 4 << QStringLiteral("AB-1");
+    }
+    void addressBoxesAsTyped()
+    {
+        QFETCH(int, janela);
+        QFETCH(QString, cepDigitado);
+        Bloco b = Janelas[janela]();
+        QTest::keyClicks(b.cep, QStringLiteral("ab-1"));
+        QCOMPARE(b.cep->text(), cepDigitado);
+        for (QLineEdit *caixa : {b.endereco, b.bairro, b.complemento, b.cidade}) {
+            const QString longo(caixa->maxLength() + 5, QLatin1Char('a'));
+            QVERIFY2(caixa->maxLength() < 1000, qPrintable(caixa->objectName()));
+            QTest::keyClicks(caixa, longo);
+            QCOMPARE(caixa->text(), QString(caixa->maxLength(), QLatin1Char('A')));
+        }
+        QCOMPARE(b.buscarCep->text(), QStringLiteral("Buscar CEP"));
+        QCOMPARE(b.buscarCep->toolTip(), QStringLiteral("Buscar o endereço pelo CEP"));
+        QCOMPARE(b.buscarCep->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(b.estado->objectName(), QStringLiteral("edtEstado"));
+    }
+
+    // The registers that find a person by a document offer code, name and
+    // CPF in that order, the name chosen.
+    void searchByDocument_data()
+    {
+        QTest::addColumn<int>("janela");
+        QTest::addColumn<QStringList>("itens");
+        const QStringList pessoa{QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("CPF")};
+        QTest::newRow("funcionarios") << 0 << (QStringList(pessoa) << QStringLiteral("Usuário"));
+        QTest::newRow("professores") << 1 << pessoa;
+        QTest::newRow("consultores") << 2 << pessoa;
+    }
+    void searchByDocument()
+    {
+        QFETCH(int, janela);
+        QFETCH(QStringList, itens);
+        Bloco b = Janelas[janela]();
+        QStringList vistos;
+        for (int i = 0; i < b.janela->cbPesquisar->count(); ++i)
+            vistos << b.janela->cbPesquisar->itemText(i);
+        QCOMPARE(vistos, itens);
+        QCOMPARE(b.janela->cbPesquisar->currentText(), QStringLiteral("Nome"));
+    }
+
     void documentVerdict_data()
     {
         QTest::addColumn<int>("janela");
