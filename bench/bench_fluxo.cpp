@@ -3,6 +3,7 @@
 // and sums the same rows on the same connection.
 #include "Bench.Comum.h"
 #include "Registro.Subsistemas.h"
+#include "Resumo.Mensalidades.h"
 #include "Classe.Fluxo.Caixa.h"
 #include "Classe.Previsao.Recebimento.h"
 #include "Clock.h"
@@ -173,6 +174,10 @@ int main(int argc, char **argv)
         t.start();
         try {
             Bench::executar(Bench::sql(QString::fromUtf8(GERAR)));
+            // The load's summary deltas folded, as the background worker
+            // does within a minute of any write: the totals are read as a
+            // school's desks read them, not with years of changes unfolded.
+            ResumoMensalidades::dobrar();
         } catch (const std::exception &e) {
             std::fprintf(stderr, "%s\n", e.what());
             return 1;
