@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Matricula.h"
+#include "Lista.Vazia.h"
 #include "Classe.Registros.Vinculados.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
@@ -82,11 +83,7 @@ TClasseEntityCadastroMatricula::TClasseEntityCadastroMatricula() : TClasseEntity
 TClasseEntityCadastroMatricula::TClasseEntityCadastroMatricula(Cadastro::SemLista)
     : TEntidadeCadastro(colunas(), Cadastro::SemLista{})
 {
-    // A new row needs the table's columns, not a screenful of its rows: an
-    // empty list, read only when a row is started (a lookup by key first
-    // replaces it unread).
-    FQuery->abrirSqlQuandoLido(
-        QStringLiteral("select * from ") + FTabela + QStringLiteral(" where ID is null"), FTabela, {});
+    Cadastro::listaVazia(*FQuery, FTabela);
     FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar os dados. ");
     FTextoExcluido = QStringLiteral("Registro deletado com sucesso!!!");
     FSucessoInformativo = true;

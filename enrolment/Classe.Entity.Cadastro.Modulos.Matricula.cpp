@@ -1,4 +1,5 @@
 #include "Classe.Entity.Cadastro.Modulos.Matricula.h"
+#include "Lista.Vazia.h"
 #include "Database.h"
 #include "Dialogs.h"
 #include "Recusa.h"
@@ -22,11 +23,7 @@ TClasseEntityModulosMatriculas::TClasseEntityModulosMatriculas() : TClasseEntity
 TClasseEntityModulosMatriculas::TClasseEntityModulosMatriculas(Cadastro::SemLista)
     : TEntidadeCadastro(colunas(), Cadastro::SemLista{})
 {
-    // A new row needs the table's columns, not a screenful of its rows: an
-    // empty list, read only when a row is started (a lookup by key first
-    // replaces it unread).
-    FQuery->abrirSqlQuandoLido(
-        QStringLiteral("select * from ") + FTabela + QStringLiteral(" where ID is null"), FTabela, {});
+    Cadastro::listaVazia(*FQuery, FTabela);
     FTextoFalhaGravar = QStringLiteral("ERRO! Não foi possível salvar as informações no banco de dados. ");
     FTextoSucesso.clear();
     FRotularGrid = false;
