@@ -173,12 +173,19 @@ struct TClasseEntityFluxoCaixa::Definicao
     const char *situacao; // the state its rows must have; null: any
     const char *soma; // the column summed; null: none
     const char *ordem; // null: the database's order
+    // The index walked in that order, named because without index
+    // statistics the engine may sort the period's rows instead; null: the
+    // engine's choice.
+    const char *indiceDaOrdem = nullptr;
 };
 
 namespace {
 using Definicao = TClasseEntityFluxoCaixa::Definicao;
+// The fees come in payment order, read along the payment-date index: a first
+// screen reads a screenful, however many fees the period holds.
 const Definicao kMensalidades{
-    &TClasseEntityFluxoCaixa::colunasMensalidades, "DATA_PAGAMENTO", "Sim", "VALOR_PAGO", nullptr};
+    &TClasseEntityFluxoCaixa::colunasMensalidades, "DATA_PAGAMENTO", "Sim", "VALOR_PAGO", "DATA_PAGAMENTO",
+    "MENSALIDADES_PAGAMENTO"};
 const Definicao kVendas{
     &TClasseEntityFluxoCaixa::colunasVendas, "DATA_PAGAMENTO", "Pago", "VALOR_TOTAL_PAGAMENTO", nullptr};
 const Definicao kContas{&TClasseEntityFluxoCaixa::colunasContas, "DATA_PAGAMENTO", "SIM", "VALOR_TOTAL", nullptr};
@@ -262,6 +269,9 @@ QVariantHash TClasseEntityFluxoCaixa::parametros(const Definicao &lista) const
 void TClasseEntityFluxoCaixa::selecionar(ListaPeriodo &query, const Definicao &lista, GridModel *grade)
 {
     QString sql = QStringLiteral("SELECT *") + filtro(lista);
+    if (lista.indiceDaOrdem)
+        sql += QStringLiteral(" PLAN (%1 ORDER %2)")
+                   .arg(lista.colunas().nomeTabela(), QString::fromLatin1(lista.indiceDaOrdem));
     if (lista.ordem)
         sql += QStringLiteral(" ORDER BY ") + QString::fromLatin1(lista.ordem);
     query.selecionar(sql, parametros(lista), grade);

@@ -7,21 +7,25 @@
 
 namespace {
 
-// The open instalments of a period are reached through the (SITUACAO,
-// DATA_VENCIMENTO) index, which holds exactly them. Without index statistics
-// (a database grown from empty never has them) the optimizer walks the
-// due-date index instead, through years of instalments, hence the plan.
-const QString kPlanoAbertas = QStringLiteral(" PLAN (MENSALIDADES INDEX (MENSALIDADES_SITUACAO_VENC))");
+// The open instalments of a period are read along the (SITUACAO,
+// DATA_VENCIMENTO) index, which holds exactly them in due-date order: a first
+// screen reads one screenful of the index, however many years of instalments
+// the school has. Without index statistics (a database grown from empty never
+// has them) the optimizer would collect the due-date index's whole range and
+// sort it instead, hence the plan.
+const QString kPlanoAbertas = QStringLiteral(
+    " PLAN (MENSALIDADES ORDER MENSALIDADES_SITUACAO_VENC) ORDER BY SITUACAO, DATA_VENCIMENTO");
 const QString kAReceber =
     QStringLiteral(" FROM MENSALIDADES WHERE DATA_VENCIMENTO >= :d1 AND DATA_VENCIMENTO <= :d2 AND SITUACAO = 'Nao'")
     + kPlanoAbertas;
 const QString kAtrasadas =
     QStringLiteral(" FROM MENSALIDADES WHERE DATA_VENCIMENTO < :hoje AND SITUACAO = 'Nao'") + kPlanoAbertas;
-// The paid ones of a period through the payment-date index alone: the
-// situation is checked on the period's rows (most instalments are paid, so
+// The paid ones of a period along the payment-date index, in payment order:
+// the situation is checked on the rows read (most instalments are paid, so
 // its index would only add a bitmap of nearly the whole table).
 const QString kPagas = QStringLiteral(
-    " FROM MENSALIDADES WHERE DATA_PAGAMENTO >= :d1 AND DATA_PAGAMENTO <= :d2 AND SITUACAO || '' = 'Sim'");
+    " FROM MENSALIDADES WHERE DATA_PAGAMENTO >= :d1 AND DATA_PAGAMENTO <= :d2 AND SITUACAO || '' = 'Sim'"
+    " PLAN (MENSALIDADES ORDER MENSALIDADES_PAGAMENTO) ORDER BY DATA_PAGAMENTO");
 
 // What every list shows first, alike: the instalment, whose it is, its
 // value, number and due date.

@@ -370,6 +370,21 @@ QString SqlDataSet::reversedSql(const QString &sql)
         if (depois.contains(palavras.at(k).texto))
             return {};
     const qsizetype inicio = palavras.at(ordem + 1).fim;
+    // The statement's own plan walks its index in the order written: the
+    // engine refuses it for the reversed order, so the reversed statement
+    // leaves the choice to the engine. A plan of an earlier member of a
+    // union is that member's and stays.
+    QString antesDaOrdem = semComentarios.left(inicio);
+    for (int k = ordem - 1; k > 0; --k) {
+        if (palavras.at(k).texto == QLatin1String("UNION"))
+            break;
+        if (palavras.at(k).texto == QLatin1String("PLAN")) {
+            const qsizetype ordemInicio = palavras.at(ordem).inicio;
+            antesDaOrdem = semComentarios.left(palavras.at(k).inicio)
+                + semComentarios.mid(ordemInicio, inicio - ordemInicio);
+            break;
+        }
+    }
     QStringList termos;
     qsizetype de = inicio;
     for (qsizetype v : virgulas)
@@ -406,7 +421,7 @@ QString SqlDataSet::reversedSql(const QString &sql)
         // reversed order puts them at the other end, as it should.
         invertidos << termo + (descendente ? QString() : QStringLiteral(" desc")) + nulosInvertidos;
     }
-    return semComentarios.left(inicio) + QLatin1Char(' ') + invertidos.join(QStringLiteral(", "));
+    return antesDaOrdem + QLatin1Char(' ') + invertidos.join(QStringLiteral(", "));
 }
 
 bool SqlDataSet::doFetchFromEnd(int skip, int count, std::vector<Row> &out)

@@ -47,6 +47,7 @@ class TestData : public QObject
         TestDatabase::exec(QStringLiteral(
             "create table MISTA (ID integer not null primary key, NOME varchar(60), VALOR numeric(18,4), "
             "DATA date, MOMENTO timestamp, OBS blob sub_type text)"));
+        TestDatabase::exec(QStringLiteral("create index MISTA_DATA on MISTA (DATA)"));
     }
 
 private slots:
@@ -663,6 +664,10 @@ private slots:
         QTest::newRow("wrapped by the header sort")
             << QStringLiteral("select ID, NOME from MISTA where ID in (select ID from MISTA where VALOR > 1)")
             << QStringLiteral("NOME;ID:D");
+        QTest::newRow("a plan along an index")
+            << QStringLiteral("select * from MISTA where DATA >= date '2020-03-01' plan (MISTA order MISTA_DATA) "
+                              "order by DATA")
+            << QString();
         QTest::newRow("limited: read to the end") << QStringLiteral("select first 300 * from MISTA order by ID") << QString();
         QTest::newRow("no order: read to the end") << tudo << QString();
     }

@@ -129,6 +129,10 @@ private slots:
         QTest::addColumn<QStringList>("planos");
         const QString situacaoVenc = QStringLiteral("PLAN (MENSALIDADES INDEX (MENSALIDADES_SITUACAO_VENC))");
         const QString pagamento = QStringLiteral("PLAN (MENSALIDADES INDEX (MENSALIDADES_PAGAMENTO))");
+        // A list whose first screen must not grow with the years walks its
+        // index in the list's order and stops at the screen.
+        const QString abertasEmOrdem = QStringLiteral("PLAN (MENSALIDADES ORDER MENSALIDADES_SITUACAO_VENC)");
+        const QString pagasEmOrdem = QStringLiteral("PLAN (MENSALIDADES ORDER MENSALIDADES_PAGAMENTO)");
         // A register or a report opens on its table newest first, along the
         // key's descending index.
         const QString recentes = QStringLiteral("PLAN (MENSALIDADES ORDER DESC_MENSALIDADES)");
@@ -190,14 +194,14 @@ private slots:
             p->totalAReceber();
             p->totalAtrasadas();
             p->totalPagas();
-        }) << QStringList{situacaoVenc, situacaoVenc, pagamento, resumo, resumo};
+        }) << QStringList{abertasEmOrdem, abertasEmOrdem, pagasEmOrdem, resumo, resumo};
 
         QTest::newRow("cash flow of a month") << Trabalho([] {
             auto f = TClasseEntityFluxoCaixa::New();
             f->getDataInicial(QDate(2025, 3, 1)).getDataFinal(QDate(2025, 3, 31));
             f->retornarMensalidades(nullptr);
             f->somarMensalidades();
-        }) << QStringList{pagamento, resumo};
+        }) << QStringList{pagasEmOrdem, resumo};
 
         // The fee report opens newest first; a status alone is checked on
         // the rows along the key (nearly every fee is paid), a status and a
