@@ -6,9 +6,11 @@
 #include <QDateTime>
 #include <QTime>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ibase.h>
+#include <thread>
 #include <vector>
 
 static_assert(sizeof(FB_API_HANDLE) == sizeof(unsigned int), "handles are kept as unsigned int");
@@ -847,21 +849,41 @@ void rodarServico(const QString &host, const QString &user, const QString &passw
     if (isc_service_start(status, &anexo.handle, nullptr, (unsigned short)pedido.size(), pedido.constData()))
         falhar(status);
 
-    // The service's output, a line at a time, until it has none left.
+    // The service's output, a line at a time, until it has none left. An
+    // empty answer ends it only once the task has stopped: a busy server may
+    // answer before the task wrote its next line, and the restore's last line
+    // is the only sign that it restored everything.
+    auto aindaRodando = [&] {
+        const char pergunta = isc_info_svc_running;
+        char estado[16] = {};
+        if (isc_service_query(status, &anexo.handle, nullptr, 0, nullptr, 1, &pergunta, sizeof estado, estado))
+            falhar(status);
+        return estado[0] == isc_info_svc_running && isc_vax_integer(estado + 1, 4) != 0;
+    };
     const char item = isc_info_svc_line;
     std::vector<char> resposta(16384);
+    bool parou = false;
     for (;;) {
         if (isc_service_query(
                 status, &anexo.handle, nullptr, 0, nullptr, 1, &item, (unsigned short)resposta.size(), resposta.data()))
             falhar(status);
         const char *p = resposta.data();
-        if (*p != isc_info_svc_line)
-            break;
-        ++p;
-        const int tamanho = int(isc_vax_integer(p, 2));
-        p += 2;
-        if (tamanho == 0)
-            break;
+        int tamanho = 0;
+        if (*p == isc_info_svc_line) {
+            ++p;
+            tamanho = int(isc_vax_integer(p, 2));
+            p += 2;
+        }
+        if (tamanho == 0) {
+            // Once stopped, what it wrote meanwhile is read to the end.
+            if (parou)
+                break;
+            if (aindaRodando())
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            else
+                parou = true;
+            continue;
+        }
         if (linha)
             linha(QString::fromUtf8(p, tamanho).trimmed());
     }
