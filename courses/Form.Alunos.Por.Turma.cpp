@@ -1,4 +1,5 @@
 #include "Form.Alunos.Por.Turma.h"
+#include "Botoes.Rodape.h"
 #include "Classe.FDTable.h"
 #include "Colunas.Banco.h"
 #include "Controles.h"
@@ -81,14 +82,11 @@ TFormAlunosPorTurma::TFormAlunosPorTurma(QWidget *parent) : TFormModeloBase(pare
     Dadosdoaluno1 = PopupMenu1->addAction(QStringLiteral("Dados do aluno"));
     DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    sbExportar = Controles::botao(Panel2, QStringLiteral("sbExportar"), QStringLiteral("Exportar"));
-    sbExportar->setToolTip(QStringLiteral("Exporta os registros para o Excel"));
-    sbImprimir = Controles::botao(Panel2, QStringLiteral("sbImprimir"), QStringLiteral("Imprimir"));
-    sbImprimir->setToolTip(QStringLiteral("Imprimir os dados selecionados"));
-    sbExportarExcel = Controles::exportarPlanilha(sbExportar, QStringLiteral("sbExportarExcel"));
-    layoutBotoes()->addWidget(sbExportar);
-    layoutBotoes()->addWidget(sbExportarExcel);
-    layoutBotoes()->addWidget(sbImprimir);
+    // Tab goes Exportar, Imprimir, then the spreadsheet laid between them.
+    const BotoesRodape botao(Panel2, layoutBotoes());
+    sbExportar = botao(QStringLiteral("Exportar"), "sbExportar", QStringLiteral("Exporta os registros para o Excel"));
+    sbImprimir = botao(QStringLiteral("Imprimir"), "sbImprimir", QStringLiteral("Imprimir os dados selecionados"));
+    sbExportarExcel = botao.planilha(sbExportar, "sbExportarExcel");
     layoutBotoes()->addStretch();
     auto contador = [this](const QString &rotulo, const char *nome) {
         auto *valor = new QLabel(QStringLiteral("0"), Panel2);

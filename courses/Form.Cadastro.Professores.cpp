@@ -7,11 +7,9 @@
 #include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "Edit.Moeda.h"
-#include "Factory.h"
 #include "GridModel.h"
 #include "Painel.Foto.h"
 #include "Servico.Foto.h"
-#include "UClasse.UF.h"
 #include "Sinais.h"
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -96,11 +94,9 @@ TFormCadastroProfessores::~TFormCadastroProfessores() = default;
 void TFormCadastroProfessores::FormShow()
 {
     TFormModeloBaseCadastros::FormShow();
-    FEntityProfessores->getCampo(QStringLiteral("id")).getValor(QStringLiteral("%")).sqlPesquisa();
-    FEntityProfessores->listarGrid(DataSource1);
-    TFactory::New()->retornarUF()->preencherCombox(edtEstado);
+    BlocoPessoa::abrirComFoto(*FEntityProfessores, DataSource1, edtEstado, pnlFoto);
+    // The teachers' list starts with no state chosen.
     edtEstado->setCurrentIndex(-1);
-    pnlFoto->servico().enviarCameraParaTras();
     preencherCampos();
 }
 

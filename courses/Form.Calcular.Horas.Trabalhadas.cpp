@@ -1,4 +1,5 @@
 #include "Form.Calcular.Horas.Trabalhadas.h"
+#include "Botoes.Rodape.h"
 #include "Classe.Calcular.Horarios.Professor.h"
 #include "Clock.h"
 #include "Controles.h"
@@ -58,13 +59,12 @@ TFormCalcularHorasTrabalhadas::TFormCalcularHorasTrabalhadas(QWidget *parent) : 
             QStringLiteral("TOTAL")});
     GridModel::bindSelection(DBGrid1, DataSource1);
     layout->addWidget(DBGrid1, 1);
-    sbExportar = Controles::botao(Panel2, QStringLiteral("sbExportar"), QStringLiteral("Exportar"));
-    sbImprimir = Controles::botao(Panel2, QStringLiteral("sbImprimir"), QStringLiteral("Imprimir"));
-    sbExportarExcel = Controles::exportarPlanilha(sbExportar, QStringLiteral("sbExportarExcel"));
+    // Tab goes Exportar, Imprimir, then the spreadsheet laid between them.
+    const BotoesRodape botao(Panel2, layoutBotoes());
     layoutBotoes()->addStretch();
-    layoutBotoes()->addWidget(sbExportar);
-    layoutBotoes()->addWidget(sbExportarExcel);
-    layoutBotoes()->addWidget(sbImprimir);
+    sbExportar = botao(QStringLiteral("Exportar"), "sbExportar");
+    sbImprimir = botao(QStringLiteral("Imprimir"), "sbImprimir");
+    sbExportarExcel = botao.planilha(sbExportar, "sbExportarExcel");
 
     conectar(cbPesquisar, &QComboBox::currentTextChanged, this, [this](const QString &texto) {
         if (!texto.isEmpty())

@@ -5,7 +5,7 @@
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Entity.Cadastro.Config.Mensalidades.h"
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
-#include "Classe.FDTable.h"
+#include "Formas.Pagamento.h"
 #include "Classe.Nivel.Acesso.Funcionarios.h"
 #include "Clock.h"
 #include "Colunas.h"
@@ -15,7 +15,6 @@
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
 #include "Classe.Entity.Log.Eventos.h"
-#include "Factory.h"
 #include "Form.Caixa.Comum.h"
 #include "Form.Mensalidades.Comum.h"
 #include "Operacoes.Mensalidades.h"
@@ -126,12 +125,7 @@ void TFormPagamentoMensalidadeAcessoRapido::FormShow()
     TFormModeloBase::FormShow();
     FJurosAtraso = FEntityConfig->returnJurosAtraso();
     FMultaAtraso = FEntityConfig->returMultaAtraso();
-    TFactory::New()
-        ->Table()
-        ->getTabela(QStringLiteral("FORMAS_PAGAMENTOS"))
-        .getCampo(QStringLiteral("FORMA_PAGAMENTO"))
-        .getComponenteParaPopular(edtParcelaFormaPagamento);
-    edtParcelaFormaPagamento->setCurrentIndex(-1);
+    FormasPagamento::preencher(edtParcelaFormaPagamento);
     FEntityMensalidade->getCampo(QStringLiteral("ID")).getValor(QString::number(FParcela)).sqlPesquisaEstatica();
     FEntityMensalidade->listarGrid(DataSource1);
     SqlDataSet &ds = FEntityMensalidade->dados();

@@ -3,7 +3,7 @@
 #include "Sessao.h"
 #include "Classe.Entity.Cadastro.Config.Mensalidades.h"
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
-#include "Classe.FDTable.h"
+#include "Formas.Pagamento.h"
 #include "Classe.Nivel.Acesso.Funcionarios.h"
 #include "Clock.h"
 #include "Colunas.h"
@@ -12,7 +12,6 @@
 #include "Datas.h"
 #include "Edit.Moeda.h"
 #include "Classe.Entity.Log.Eventos.h"
-#include "Factory.h"
 #include "Form.Caixa.Comum.h"
 #include "Form.Localizar.Mensalidades.h"
 #include "Form.Mensalidades.Comum.h"
@@ -135,12 +134,7 @@ void TFormQuitarMensalidade::FormShow()
     TFormModeloBase::FormShow();
     lblOperacao->setText(QStringLiteral("Operação -> Mensalidades"));
     FEntityMensalidade->listarGridQuitar(DataSource1);
-    TFactory::New()
-        ->Table()
-        ->getTabela(QStringLiteral("FORMAS_PAGAMENTOS"))
-        .getCampo(QStringLiteral("FORMA_PAGAMENTO"))
-        .getComponenteParaPopular(edtFormaDePagamento);
-    edtFormaDePagamento->setCurrentIndex(-1);
+    FormasPagamento::preencher(edtFormaDePagamento);
     FMultaAtraso = FEntityConfig->returMultaAtraso();
     FJurosAtraso = FEntityConfig->returnJurosAtraso();
 }

@@ -15,6 +15,7 @@
 #include "Classe.Entity.Log.Eventos.h"
 #include "Factory.h"
 #include "Form.Localizar.h"
+#include "Formas.Pagamento.h"
 #include "Mensagem.WhatsApp.h"
 #include "Recusa.h"
 #include "UClasse.UF.h"
@@ -267,7 +268,7 @@ void TFormCadastroInteressados::FormShow()
     mostrarPaginaInterna(0);
     preencherSituacoes();
     TFactory::New()->retornarUF()->preencherCombox(edtEstado);
-    preencherFormasPagamento();
+    FormasPagamento::preencher(edtFormaDePagamento);
     // The combos are filled now: the current row shows in them too.
     preencherCampos();
 }
@@ -292,18 +293,6 @@ void TFormCadastroInteressados::preencherSituacoes()
     ds.close();
     edtSituacao->setCurrentIndex(-1);
     edtSituacao->blockSignals(false);
-}
-
-void TFormCadastroInteressados::preencherFormasPagamento()
-{
-    edtFormaDePagamento->clear();
-    SqlDataSet ds;
-    ds.setSQL(QStringLiteral("select FORMA_PAGAMENTO from FORMAS_PAGAMENTOS order by ID desc"));
-    ds.open();
-    for (ds.first(); !ds.eof(); ds.next())
-        edtFormaDePagamento->addItem(ds.fieldByName(Tab::FORMAS_PAGAMENTOS::FORMA_PAGAMENTO).asString());
-    ds.close();
-    edtFormaDePagamento->setCurrentIndex(-1);
 }
 
 void TFormCadastroInteressados::situacaoEscolhida(const QString &texto)

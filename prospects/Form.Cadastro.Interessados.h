@@ -64,7 +64,6 @@ private:
     };
 
     void preencherSituacoes();
-    void preencherFormasPagamento();
     void situacaoEscolhida(const QString &texto);
     void localizarMarketing();
     void localizarPacote();

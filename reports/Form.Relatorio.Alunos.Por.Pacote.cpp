@@ -1,4 +1,5 @@
 #include "Form.Relatorio.Alunos.Por.Pacote.h"
+#include "Botoes.Rodape.h"
 #include "Classe.Relatorio.Alunos.Por.Pacote.h"
 #include "Colunas.h"
 #include "Controles.h"
@@ -53,11 +54,10 @@ TFormRelatorioAlunosPorPacote::TFormRelatorioAlunosPorPacote(QWidget *parent)
     Dadosdoaluno1->setObjectName(QStringLiteral("Dadosdoaluno1"));
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    sbexportar = Controles::botao(Panel2, QStringLiteral("sbexportar"), QStringLiteral("Exportar"));
-    sbexportarExcel = Controles::exportarPlanilha(sbexportar, QStringLiteral("sbexportarExcel"));
+    const BotoesRodape botao(Panel2, layoutBotoes());
     layoutBotoes()->addStretch();
-    layoutBotoes()->addWidget(sbexportar);
-    layoutBotoes()->addWidget(sbexportarExcel);
+    sbexportar = botao(QStringLiteral("Exportar"), "sbexportar");
+    sbexportarExcel = botao.planilha(sbexportar, "sbexportarExcel");
     resize(1200, 600);
 
     conectar(SearchBox1, &QLineEdit::returnPressed, this, &TFormRelatorioAlunosPorPacote::pesquisarPacotes);

@@ -3,12 +3,11 @@
 #include "Carne.Vendas.h"
 #include "Dialogs.h"
 #include "Form.Selecionar.Tipo.Impressao.Venda.h"
-#include "Classe.FDTable.h"
+#include "Formas.Pagamento.h"
 #include "Clock.h"
 #include "Controles.h"
 #include "Edit.Data.h"
 #include "Edit.Moeda.h"
-#include "Factory.h"
 #include "Recusa.h"
 #include "Sinais.h"
 #include <QComboBox>
@@ -192,14 +191,7 @@ TFormFinalizarVenda::TFormFinalizarVenda(QWidget *parent) : TFormFinalizarVendaC
 void TFormFinalizarVenda::FormShow()
 {
     TFormFinalizarVendaComum::FormShow();
-    // Newest method first, the first one chosen.
-    cbFormaPagamento->clear();
-    TFactory::New()
-        ->Table()
-        ->getTabela(QStringLiteral("FORMAS_PAGAMENTOS"))
-        .getCampo(QStringLiteral("FORMA_PAGAMENTO"))
-        .getComponenteParaPopular(cbFormaPagamento);
-    cbFormaPagamento->setCurrentIndex(cbFormaPagamento->count() > 0 ? 0 : -1);
+    FormasPagamento::preencher(cbFormaPagamento, FormasPagamento::Escolha::Primeira);
     cbSituacao->setCurrentIndex(0);
 }
 

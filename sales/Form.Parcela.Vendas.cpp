@@ -8,9 +8,8 @@
 #include "Pesquisa.Por.Campo.h"
 #include "Edit.Data.h"
 #include "Edit.Moeda.h"
-#include "Classe.FDTable.h"
+#include "Formas.Pagamento.h"
 #include "Controles.h"
-#include "Factory.h"
 #include "GradeSituacao.h"
 #include "Operacoes.Parcelas.Vendas.h"
 #include "Recusa.h"
@@ -370,14 +369,8 @@ void TFormPagamentoParcelaVenda::FormShow()
         e->setValor(Money());
     edtDataPagamento->setDate(Clock::today());
     edtHorario->setText(Clock::time().toString(QStringLiteral("hh:mm:ss")));
-    // Newest method first, none chosen: the operator picks one.
-    cbFormaPagamento->clear();
-    TFactory::New()
-        ->Table()
-        ->getTabela(QStringLiteral("FORMAS_PAGAMENTOS"))
-        .getCampo(QStringLiteral("FORMA_PAGAMENTO"))
-        .getComponenteParaPopular(cbFormaPagamento);
-    cbFormaPagamento->setCurrentIndex(-1);
+    // None chosen: the operator picks one.
+    FormasPagamento::preencher(cbFormaPagamento);
 }
 
 Money TFormPagamentoParcelaVenda::atualizarTotal()

@@ -20,7 +20,6 @@
 #include "Servico.Foto.h"
 #include "Sessao.h"
 #include "Sinais.h"
-#include "UClasse.UF.h"
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -175,10 +174,7 @@ TFormCadastroFuncionarios::~TFormCadastroFuncionarios() = default;
 void TFormCadastroFuncionarios::FormShow()
 {
     TFormModeloBaseCadastros::FormShow();
-    FEntityFuncionarios->getCampo(QStringLiteral("id")).getValor(QStringLiteral("%")).sqlPesquisa();
-    FEntityFuncionarios->listarGrid(DataSource1);
-    TFactory::New()->retornarUF()->preencherCombox(edtEstado);
-    pnlFoto->servico().enviarCameraParaTras();
+    BlocoPessoa::abrirComFoto(*FEntityFuncionarios, DataSource1, edtEstado, pnlFoto);
     preencherCampos();
 }
 

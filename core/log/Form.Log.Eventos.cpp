@@ -1,4 +1,5 @@
 #include "Form.Log.Eventos.h"
+#include "Botoes.Rodape.h"
 #include "Edit.Data.h"
 #include "Controles.h"
 #include "Caixa.Pesquisa.h"
@@ -72,12 +73,10 @@ TFormLogeventos::TFormLogeventos(QWidget *parent) : TFormModeloBase(parent)
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
     GridModel::bindSelection(DBGrid1, DataSource1);
 
-    sbExportar = new QPushButton(QStringLiteral("Exportar"), Panel2);
-    sbExportar->setObjectName(QStringLiteral("sbExportar"));
-    sbExportarExcel = Controles::exportarPlanilha(sbExportar, QStringLiteral("sbExportarExcel"));
+    const BotoesRodape botao(Panel2, layoutBotoes(), BotoesRodape::ComoNoDialogo);
     layoutBotoes()->addStretch();
-    layoutBotoes()->addWidget(sbExportar);
-    layoutBotoes()->addWidget(sbExportarExcel);
+    sbExportar = botao(QStringLiteral("Exportar"), "sbExportar");
+    sbExportarExcel = botao.planilha(sbExportar, "sbExportarExcel");
 
     // The box takes what the chosen column holds.
     auto limitarPesquisa = [this] {

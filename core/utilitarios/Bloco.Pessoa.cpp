@@ -1,10 +1,14 @@
 #include "Bloco.Pessoa.h"
+#include "Classe.Entity.Cadastro.h"
 #include "Colunas.h"
 #include "ConsultaCep.h"
 #include "Factory.h"
 #include "Grade.Campos.h"
 #include "Leitura.Linha.h"
+#include "Painel.Foto.h"
+#include "Servico.Foto.h"
 #include "Sinais.h"
+#include "UClasse.UF.h"
 #include "UClasse.Validar.Documento.h"
 #include <QComboBox>
 #include <QEvent>
@@ -193,4 +197,12 @@ void EnderecoPessoa::mostrar(const LeituraLinha &linha, const QString &colunaEst
     complemento->setText(linha.texto(QStringLiteral("COMPLEMENTO")));
     cidade->setText(linha.texto(QStringLiteral("CIDADE")));
     escolherEstado(linha.texto(colunaEstado));
+}
+
+void BlocoPessoa::abrirComFoto(iOperacoesCadastro &entidade, GridModel *grade, QComboBox *estado, TPainelFoto *foto)
+{
+    entidade.opPesquisar(QStringLiteral("id"), QStringLiteral("%"));
+    entidade.opListarGrid(grade);
+    TFactory::New()->retornarUF()->preencherCombox(estado);
+    foto->servico().enviarCameraParaTras();
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 class GradeCampos;
+class GridModel;
 class LeituraLinha;
 class QComboBox;
 class QLabel;
@@ -13,6 +14,8 @@ class QLineEdit;
 class QObject;
 class QPushButton;
 class QWidget;
+class TPainelFoto;
+class iOperacoesCadastro;
 struct EnderecoCep;
 struct EnderecoPessoa;
 namespace Colunas {
@@ -86,6 +89,11 @@ void conferirAoSair(QObject *janela, QLineEdit *caixa, QLabel *rotulo, const QSt
 void ordemTab(const QList<QWidget *> &ordem);
 // The phones' boxes from the row's TELEFONE, CELULAR and WHATSAPP.
 void mostrarTelefones(const LeituraLinha &linha, QLineEdit *telefone, QLineEdit *celular, QLineEdit *whatsApp);
+// What a register of people with a photo does when first shown (staff,
+// teachers): every row listed in the grid, the states added to the state's
+// list, the camera sent behind the photo. The window then shows the
+// current row in its boxes.
+void abrirComFoto(iOperacoesCadastro &entidade, GridModel *grade, QComboBox *estado, TPainelFoto *foto);
 
 // The order a register checks the address in: from the street (staff,
 // consultants, the company: street, district, number, complement, CEP), or

@@ -1,4 +1,5 @@
 #include "Botoes.Rodape.h"
+#include "Controles.h"
 #include <QBoxLayout>
 #include <QPushButton>
 
@@ -18,5 +19,12 @@ QPushButton *BotoesRodape::operator()(const QString &texto, const QString &nome,
     if (!dica.isEmpty())
         b->setToolTip(dica);
     m_barra->addWidget(b);
+    return b;
+}
+
+QPushButton *BotoesRodape::planilha(QPushButton *exportar, const char *nome) const
+{
+    QPushButton *b = Controles::exportarPlanilha(exportar, QLatin1String(nome));
+    m_barra->insertWidget(m_barra->indexOf(exportar) + 1, b);
     return b;
 }

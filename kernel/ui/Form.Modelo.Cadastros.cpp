@@ -1,4 +1,5 @@
 #include "Form.Modelo.Cadastros.h"
+#include "Botoes.Rodape.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Cadastro.h"
 #include "Controles.h"
@@ -22,16 +23,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto, const QString &dica)
-{
-    QPushButton *b = Controles::botao(pai, nome, texto);
-    b->setToolTip(dica);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-} // namespace
 
 TFormModeloBaseCadastros::TFormModeloBaseCadastros(QWidget *parent) : TFormModeloBase(parent)
 {
@@ -99,27 +90,19 @@ TFormModeloBaseCadastros::TFormModeloBaseCadastros(QWidget *parent) : TFormModel
     GridModel::bindSelection(DBGrid2, DataSource1);
     DBGrid2->viewport()->installEventFilter(this);
 
-    sbNovo =
-        botao(Panel2, QStringLiteral("sbNovo"), QStringLiteral("Novo"), QStringLiteral("Insere um novo registro (F2)"));
-    sbSalvar = botao(Panel2, QStringLiteral("sbSalvar"), QStringLiteral("Salvar"),
-        QStringLiteral("Salva as alterações em andamento (F3)"));
-    sbEditar = botao(Panel2, QStringLiteral("sbEditar"), QStringLiteral("Editar"),
-        QStringLiteral("Edita o registro selecionado (F4)"));
-    sbExcluir = botao(Panel2, QStringLiteral("sbExcluir"), QStringLiteral("Excluir"),
-        QStringLiteral("Deleta o registro selecionado (F5)"));
-    sbCancelar = botao(Panel2, QStringLiteral("sbCancelar"), QStringLiteral("Cancelar"),
-        QStringLiteral("Cancela a operação em andamento (F6)"));
-    SpeedButton1 = botao(Panel2, QStringLiteral("SpeedButton1"), QStringLiteral("Exportar"),
-        QStringLiteral("Exporta os registros para o Excel"));
-    sbExportarExcel = Controles::exportarPlanilha(SpeedButton1, QStringLiteral("sbExportarExcel"));
-    SpeedButton2 = botao(Panel2, QStringLiteral("SpeedButton2"), QStringLiteral("Imprimir"),
-        QStringLiteral("Imprimir os dados selecionados"));
-    for (QPushButton *b : {sbNovo, sbSalvar, sbEditar, sbExcluir, sbCancelar})
-        layoutBotoes()->addWidget(b);
+    // Pressed with the mouse or the function keys only.
+    const BotoesRodape botao(Panel2, layoutBotoes(), BotoesRodape::SemEnter | BotoesRodape::SemFoco);
+    sbNovo = botao(QStringLiteral("Novo"), "sbNovo", QStringLiteral("Insere um novo registro (F2)"));
+    sbSalvar = botao(QStringLiteral("Salvar"), "sbSalvar", QStringLiteral("Salva as alterações em andamento (F3)"));
+    sbEditar = botao(QStringLiteral("Editar"), "sbEditar", QStringLiteral("Edita o registro selecionado (F4)"));
+    sbExcluir = botao(QStringLiteral("Excluir"), "sbExcluir", QStringLiteral("Deleta o registro selecionado (F5)"));
+    sbCancelar =
+        botao(QStringLiteral("Cancelar"), "sbCancelar", QStringLiteral("Cancela a operação em andamento (F6)"));
     layoutBotoes()->addStretch();
-    layoutBotoes()->addWidget(SpeedButton1);
-    layoutBotoes()->addWidget(sbExportarExcel);
-    layoutBotoes()->addWidget(SpeedButton2);
+    SpeedButton1 =
+        botao(QStringLiteral("Exportar"), "SpeedButton1", QStringLiteral("Exporta os registros para o Excel"));
+    sbExportarExcel = botao.planilha(SpeedButton1, "sbExportarExcel");
+    SpeedButton2 = botao(QStringLiteral("Imprimir"), "SpeedButton2", QStringLiteral("Imprimir os dados selecionados"));
 
     conectar(sbNovo, &QPushButton::clicked, this, [this] { sbNovoClick(); });
     conectar(sbSalvar, &QPushButton::clicked, this, [this] { sbSalvarClick(); });

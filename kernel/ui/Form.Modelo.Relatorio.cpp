@@ -1,5 +1,5 @@
 #include "Form.Modelo.Relatorio.h"
-#include "Controles.h"
+#include "Botoes.Rodape.h"
 #include "GridModel.h"
 #include "Sinais.h"
 #include <QComboBox>
@@ -38,15 +38,11 @@ TFormModeloRelatorio::TFormModeloRelatorio(QWidget *parent) : TFormModeloBase(pa
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
     GridModel::bindSelection(DBGrid1, DataSource1);
 
-    sbexportar = new QPushButton(QStringLiteral("Exportar"), Panel2);
-    sbexportar->setObjectName(QStringLiteral("sbexportar"));
-    sbexportarExcel = Controles::exportarPlanilha(sbexportar, QStringLiteral("sbexportarExcel"));
-    sbImprimir = new QPushButton(QStringLiteral("Imprimir"), Panel2);
-    sbImprimir->setObjectName(QStringLiteral("sbImprimir"));
+    const BotoesRodape botao(Panel2, layoutBotoes(), BotoesRodape::ComoNoDialogo);
     layoutBotoes()->addStretch();
-    layoutBotoes()->addWidget(sbexportar);
-    layoutBotoes()->addWidget(sbexportarExcel);
-    layoutBotoes()->addWidget(sbImprimir);
+    sbexportar = botao(QStringLiteral("Exportar"), "sbexportar");
+    sbexportarExcel = botao.planilha(sbexportar, "sbexportarExcel");
+    sbImprimir = botao(QStringLiteral("Imprimir"), "sbImprimir");
 
     conectar(cbPesquisar, &QComboBox::currentTextChanged, this, [this](const QString &texto) {
         if (!texto.isEmpty())

@@ -21,6 +21,9 @@
 #include "Form.Login.h"
 #include "Form.Principal.Quentara.h"
 #include "Registro.Telas.h"
+#include "Rotas.Cursos.h"
+#include "Rotas.Nucleo.h"
+#include "Rotas.Relatorios.h"
 #include "Sessao.h"
 #include "GridModel.h"
 #include "Relatorio.Visualizar.h"
@@ -587,6 +590,86 @@ private slots:
         QTest::keyClick(janela.SearchBox1, Qt::Key_Enter);
         QCOMPARE(dialogs.fileFilters, QStringList()); // "Exportar" was not pressed
         QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    // A window's bottom buttons: left to right with their names and
+    // captions, the order Tab reaches those it reaches (a spreadsheet export
+    // laid beside its export but reached after the next button), and those
+    // Enter presses once focused.
+    void bottomButtonsKeepTheirPlaceAndKeys_data()
+    {
+        QTest::addColumn<QString>("rota");
+        QTest::addColumn<QStringList>("linha");
+        QTest::addColumn<QStringList>("tab");
+        QTest::addColumn<QStringList>("enter");
+        const QStringList exportarImprimir{QStringLiteral("sbExportar Exportar"),
+            QStringLiteral("sbExportarExcel Exportar Excel"), QStringLiteral("sbImprimir Imprimir")};
+        const QStringList planilhaPorUltimo{
+            QStringLiteral("sbExportar"), QStringLiteral("sbImprimir"), QStringLiteral("sbExportarExcel")};
+        QTest::newRow("students per class") << RotasCursos::alunos_PorTurma << exportarImprimir << planilhaPorUltimo
+                                            << QStringList();
+        QTest::newRow("worked hours") << RotasCursos::horas_Trabalhadas << exportarImprimir << planilhaPorUltimo
+                                      << QStringList();
+        QTest::newRow("students per package")
+            << RotasRelatorios::rel_AlunosPorPacote
+            << QStringList{QStringLiteral("sbexportar Exportar"), QStringLiteral("sbexportarExcel Exportar Excel")}
+            << QStringList{QStringLiteral("sbexportar"), QStringLiteral("sbexportarExcel")} << QStringList();
+        QTest::newRow("event log")
+            << RotasNucleo::logEventos
+            << QStringList{QStringLiteral("sbExportar Exportar"), QStringLiteral("sbExportarExcel Exportar Excel")}
+            << QStringList{QStringLiteral("sbExportar"), QStringLiteral("sbExportarExcel")}
+            << QStringList{QStringLiteral("sbExportar")};
+        QTest::newRow("report base")
+            << RotasRelatorios::rel_MatriculasPorFuncionarios
+            << QStringList{QStringLiteral("sbexportar Exportar"), QStringLiteral("sbexportarExcel Exportar Excel"),
+                   QStringLiteral("sbImprimir Imprimir")}
+            << QStringList{QStringLiteral("sbexportar"), QStringLiteral("sbexportarExcel"), QStringLiteral("sbImprimir")}
+            << QStringList{QStringLiteral("sbexportar"), QStringLiteral("sbImprimir")};
+        QTest::newRow("register base with its own button")
+            << RotasNucleo::CadastroFuncionarios
+            << QStringList{QStringLiteral("sbNovo Novo"), QStringLiteral("sbSalvar Salvar"),
+                   QStringLiteral("sbEditar Editar"), QStringLiteral("sbExcluir Excluir"),
+                   QStringLiteral("sbCancelar Cancelar"), QStringLiteral("sbPermissoes Permissões"),
+                   QStringLiteral("SpeedButton1 Exportar"), QStringLiteral("sbExportarExcel Exportar Excel"),
+                   QStringLiteral("SpeedButton2 Imprimir")}
+            << QStringList() << QStringList();
+    }
+    void bottomButtonsKeepTheirPlaceAndKeys()
+    {
+        QFETCH(QString, rota);
+        QFETCH(QStringList, linha);
+        QFETCH(QStringList, tab);
+        QFETCH(QStringList, enter);
+        TestProgramDir programa(TestDatabase::fresh());
+        Sessao::entrar(1, QStringLiteral("ADMIN"));
+        ScriptedDialogs dialogs;
+        const Tela *tela = RegistroTelas::tela(rota);
+        QVERIFY2(tela && tela->construida(), qPrintable(rota));
+        std::unique_ptr<QDialog> janela(tela->criar({}));
+        janela->show();
+        auto *painel = janela->findChild<QWidget *>(QStringLiteral("Panel2"));
+        QVERIFY(painel && painel->layout());
+        QStringList vistos, nomes;
+        QList<QPushButton *> botoes;
+        for (int i = 0; i < painel->layout()->count(); ++i) {
+            if (auto *b = qobject_cast<QPushButton *>(painel->layout()->itemAt(i)->widget())) {
+                botoes << b;
+                vistos << b->objectName() + QLatin1Char(' ') + b->text();
+            }
+        }
+        QCOMPARE(vistos, linha);
+        QStringList porTab, porEnter;
+        for (QWidget *w = janela->nextInFocusChain(); w != janela.get(); w = w->nextInFocusChain()) {
+            auto *b = qobject_cast<QPushButton *>(w);
+            if (botoes.contains(b) && (b->focusPolicy() & Qt::TabFocus))
+                porTab << b->objectName();
+        }
+        for (QPushButton *b : botoes) {
+            if (b->autoDefault())
+                porEnter << b->objectName();
+        }
+        QCOMPARE(porTab, tab);
+        QCOMPARE(porEnter, enter);
     }
 
     void enterInARegisterWindowPressesNoButton()

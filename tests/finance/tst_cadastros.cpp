@@ -10,6 +10,7 @@
 #include "Factory.h"
 #include "Form.Cadastro.Config.Mensalidades.h"
 #include "Form.Cadastro.Formas.Pagamento.h"
+#include "Formas.Pagamento.h"
 #include "Form.Principal.Quentara.h"
 #include "GridModel.h"
 #include "Interfaces.Routes.h"
@@ -277,6 +278,44 @@ private slots:
         QCOMPARE(
             SqlDataSet::scalar(QStringLiteral("select FORMA_PAGAMENTO from MENSALIDADES where ID = 900")).toString(),
             QStringLiteral("BOLETO"));
+    }
+
+    // A payment window's list of methods: what it held replaced by every
+    // method, newest first; the newest chosen where the window asks for it
+    // (the cash sale), else none; none when no method is registered.
+    void paymentListsOfferEveryMethodNewestFirst_data()
+    {
+        QTest::addColumn<QStringList>("cadastradas");
+        QTest::addColumn<bool>("primeira");
+        QTest::addColumn<QStringList>("itens");
+        QTest::addColumn<int>("escolhida");
+        const QStringList tres{QStringLiteral("DINHEIRO"), QStringLiteral("PIX"), QStringLiteral("CARTÃO")};
+        const QStringList novasPrimeiro{QStringLiteral("CARTÃO"), QStringLiteral("PIX"), QStringLiteral("DINHEIRO")};
+        QTest::newRow("none chosen") << tres << false << novasPrimeiro << -1;
+        QTest::newRow("newest chosen") << tres << true << novasPrimeiro << 0;
+        QTest::newRow("no method, none chosen") << QStringList() << false << QStringList() << -1;
+        QTest::newRow("no method, newest asked") << QStringList() << true << QStringList() << -1;
+    }
+    void paymentListsOfferEveryMethodNewestFirst()
+    {
+        QFETCH(QStringList, cadastradas);
+        QFETCH(bool, primeira);
+        QFETCH(QStringList, itens);
+        QFETCH(int, escolhida);
+        for (const QString &forma : cadastradas)
+            SqlDataSet::execute(QStringLiteral("insert into FORMAS_PAGAMENTOS (ID, FORMA_PAGAMENTO) "
+                                               "select ID, :f from SP_GEN_FORMAS_PAGAMENTOS_ID"),
+                {{QStringLiteral("f"), forma}});
+        QComboBox lista;
+        lista.addItems({QStringLiteral("BOLETO"), QStringLiteral("VALE")});
+        lista.setCurrentIndex(1);
+        FormasPagamento::preencher(
+            &lista, primeira ? FormasPagamento::Escolha::Primeira : FormasPagamento::Escolha::Nenhuma);
+        QStringList vistos;
+        for (int i = 0; i < lista.count(); ++i)
+            vistos << lista.itemText(i);
+        QCOMPARE(vistos, itens);
+        QCOMPARE(lista.currentIndex(), escolhida);
     }
 
     // Each window opens through its route only with its own right; the main
