@@ -15,6 +15,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QDate kDataZero(1899, 12, 30);
+
+// The rows of the enrolment's or package's statement, `nome` bound to `id`.
+void lerDe(SqlDataSet &ds, const QString &sql, const QString &nome, int id)
+{
+    ds.setSQL(sql);
+    ds.setParam(nome, id);
+    ds.open();
+}
 } // namespace
 
 const Colunas::Tabela &TClasseEntityCertificado::colunas()
@@ -172,9 +180,7 @@ iCertificados &TClasseEntityCertificado::gravar()
 QString TClasseEntityCertificado::retornarModulos(int matricula)
 {
     SqlDataSet ds;
-    ds.setSQL(u"select MODULO from MATRICULA_MODULO where ID_MATRICULA = :m order by ID"_s);
-    ds.setParam(u"m"_s, matricula);
-    ds.open();
+    lerDe(ds, u"select MODULO from MATRICULA_MODULO where ID_MATRICULA = :m order by ID"_s, u"m"_s, matricula);
     QString modulos;
     for (ds.first(); !ds.eof(); ds.next())
         modulos += u", "_s + ds.fieldByName(u"MODULO"_s).asString();
@@ -184,9 +190,7 @@ QString TClasseEntityCertificado::retornarModulos(int matricula)
 std::pair<QDate, QDate> TClasseEntityCertificado::retornarDadosIncioTermino(int matricula)
 {
     SqlDataSet ds;
-    ds.setSQL(u"select DATA_INICIO_CURSO, DATA_TERMINO_CURSO from MATRICULA where ID = :m"_s);
-    ds.setParam(u"m"_s, matricula);
-    ds.open();
+    lerDe(ds, u"select DATA_INICIO_CURSO, DATA_TERMINO_CURSO from MATRICULA where ID = :m"_s, u"m"_s, matricula);
     if (ds.isEmpty())
         return {};
     return {ds.fieldByName(u"DATA_INICIO_CURSO"_s).asDate(), ds.fieldByName(u"DATA_TERMINO_CURSO"_s).asDate()};
@@ -195,9 +199,7 @@ std::pair<QDate, QDate> TClasseEntityCertificado::retornarDadosIncioTermino(int 
 iCertificados::DadosPacote TClasseEntityCertificado::retornarDadosPacote(int pacote)
 {
     SqlDataSet ds;
-    ds.setSQL(u"select NOME_PACOTE, DURACAO_HORAS, DURACAO_MESES from PACOTE where ID = :p"_s);
-    ds.setParam(u"p"_s, pacote);
-    ds.open();
+    lerDe(ds, u"select NOME_PACOTE, DURACAO_HORAS, DURACAO_MESES from PACOTE where ID = :p"_s, u"p"_s, pacote);
     if (ds.isEmpty())
         return {};
     return {ds.fieldByName(u"NOME_PACOTE"_s).asString(),

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QHash>
 #include <QSet>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -65,11 +66,28 @@ Tag emPalavras(TagsContrato::PorExtenso extenso, Tag t)
     return t;
 }
 
-// The enrolment's financial or pedagogical guardian: the same values, each
-// tagged <COLUNA_resp_tipo>, named COLUNA_RESP_TIPO and read from the
-// column of that name; the house number is set by each window, as it writes
-// it. The tag list window opens a group with the name.
-QList<Tag> responsavelDaMatricula(const QString &tabela, const QString &tipo, const QString &quem)
+// Values of one of the enrolment's rows, each tagged <COLUNA_sufixo>, named
+// COLUNA_SUFIXO and read from the column of that name, but for those in
+// `semLeitura` (each window sets them as it writes them). The tag list
+// window opens a group with the first.
+QList<Tag> daLinha(const QString &tabela, const QString &sufixo, const QList<std::pair<QString, QString>> &campos,
+    const QStringList &semLeitura = {})
+{
+    QList<Tag> l;
+    for (const auto &[coluna, descricao] : campos) {
+        const Tag t =
+            comTag(u'<' + coluna + u'_' + sufixo + u'>', coluna + u'_' + sufixo.toUpper(), Escrita::Texto, descricao);
+        l << (semLeitura.contains(coluna) ? t : de(tabela, t));
+    }
+    l.first().grupo = true;
+    return l;
+}
+
+// A person of the enrolment: the financial or pedagogical guardian (every
+// value, the house number set by each window), or the additional contact
+// (only the values in `so`, in the same order).
+QList<Tag> pessoaDaMatricula(
+    const QString &tabela, const QString &sufixo, const QString &quem, const QStringList &so = {})
 {
     static const QList<std::pair<QString, QString>> campos{{u"NOME"_s, u"Nome do %1"_s}, {u"CPF"_s, u"CPF do %1"_s},
         {u"RG"_s, u"RG do %1"_s}, {u"ORGAO_EXPEDIDOR"_s, u"Órgão expedidor do RG do %1"_s},
@@ -79,13 +97,19 @@ QList<Tag> responsavelDaMatricula(const QString &tabela, const QString &tipo, co
         {u"CIDADE"_s, u"Cidade do %1"_s}, {u"UF"_s, u"Estado (UF) do %1"_s}, {u"EMAIL"_s, u"E-mail do %1"_s},
         {u"TELEFONE"_s, u"Telefone fixo do %1"_s}, {u"CELULAR"_s, u"Celular do %1"_s},
         {u"WHATSAPP"_s, u"WhatsApp do %1"_s}};
+    QList<std::pair<QString, QString>> escolhidos;
+    for (const auto &[coluna, descricao] : campos)
+        if (so.isEmpty() || so.contains(coluna))
+            escolhidos.append({coluna, descricao.arg(quem)});
+    return daLinha(tabela, sufixo, escolhidos, {u"NUMERO"_s});
+}
+
+// The school's values read from its row, in that order.
+QList<Tag> daEmpresa(const QList<std::tuple<QString, Escrita, QString>> &valores)
+{
     QList<Tag> l;
-    for (const auto &[coluna, descricao] : campos) {
-        const Tag t = comTag(u'<' + coluna + u"_resp_"_s + tipo + u'>', coluna + u"_RESP_"_s + tipo.toUpper(),
-            Escrita::Texto, descricao.arg(u"responsável "_s + quem));
-        l << (coluna == u"NUMERO"_s ? t : de(tabela, t));
-    }
-    l.first().grupo = true;
+    for (const auto &[nome, escrita, descricao] : valores)
+        l << de(TagsContrato::kEmpresa, daEscola(nome, escrita, descricao));
     return l;
 }
 
@@ -246,25 +270,25 @@ const QList<TagsContrato::Tag> &TagsContrato::valores()
                 {u"<QTDEHORASAULAS>"_s, u"QtdeHorasAulas"_s, E::Inteiro, u"<QTDEHORASAULAS>"_s, u"QTDEHORASAULAS"_s,
                     u"getQTDEHORASAULAS"_s, u"Quantidade de horas que o aluno passa em aula"_s},
                 u"QTDE_HORAS_SEMANA"_s),
-            de(kEmpresa, daEscola(u"NOME_FANTASIA"_s, E::Texto, u"Nome fantasia da empresa"_s)),
-            de(kEmpresa, daEscola(u"RAZAO_SOCIAL"_s, E::Texto, u"Razão social da empresa"_s)),
-            de(kEmpresa, daEscola(u"CNPJ"_s, E::Texto, u"CNPJ da empresa"_s)),
-            de(kEmpresa, daEscola(u"INSCRICAO_ESTADUAL"_s, E::Texto, u"Inscrição estadual da empresa"_s)),
-            de(kEmpresa,
-                {u"<DATA_ABERTURA>"_s, u"DATA_ABERTURA"_s, E::Texto, u"<DATA_ABERTURA> "_s, u""_s,
-                    u"getDATA_ABERTURA"_s, u"Data de abertura da empresa"_s}),
-            de(kEmpresa, daEscola(u"SOCIOS"_s, E::Texto, u"Sócios da empresa"_s)),
-            de(kEmpresa, daEscola(u"ENDERECO_EMPRESA"_s, E::Texto, u"Endereço (rua) da empresa"_s)),
-            de(kEmpresa, daEscola(u"BAIRRO_EMPRESA"_s, E::Texto, u"Bairro da empresa"_s)),
-            de(kEmpresa, daEscola(u"NUMERO_EMPRESA"_s, E::Inteiro, u"Número do endereço da empresa"_s)),
-            de(kEmpresa, daEscola(u"COMPLEMENTO_EMPRESA"_s, E::Texto, u"Complemento do endereço da empresa"_s)),
-            de(kEmpresa, daEscola(u"CEP_EMPRESA"_s, E::Texto, u"CEP da empresa"_s)),
-            de(kEmpresa, daEscola(u"CIDADE_EMPRESA"_s, E::Texto, u"Cidade da empresa"_s)),
-            de(kEmpresa, daEscola(u"ESTADO_EMPRESA"_s, E::Texto, u"Estado da empresa"_s)),
-            de(kEmpresa, daEscola(u"TELEFONE_EMPRESA"_s, E::Texto, u"Telefone fixo da empresa"_s)),
-            de(kEmpresa, daEscola(u"CELULAR_EMPRESA"_s, E::Texto, u"Celular da empresa"_s)),
-            de(kEmpresa, daEscola(u"WHATSAPP_EMPRESA"_s, E::Texto, u"WhatsApp da empresa"_s)),
-            de(kEmpresa, daEscola(u"EMAIL_EMPRESA"_s, E::Texto, u"E-mail da empresa"_s)),
+        };
+        l << daEmpresa({{u"NOME_FANTASIA"_s, E::Texto, u"Nome fantasia da empresa"_s},
+            {u"RAZAO_SOCIAL"_s, E::Texto, u"Razão social da empresa"_s}, {u"CNPJ"_s, E::Texto, u"CNPJ da empresa"_s},
+            {u"INSCRICAO_ESTADUAL"_s, E::Texto, u"Inscrição estadual da empresa"_s}});
+        l << de(kEmpresa,
+            {u"<DATA_ABERTURA>"_s, u"DATA_ABERTURA"_s, E::Texto, u"<DATA_ABERTURA> "_s, u""_s, u"getDATA_ABERTURA"_s,
+                u"Data de abertura da empresa"_s});
+        l << daEmpresa({{u"SOCIOS"_s, E::Texto, u"Sócios da empresa"_s},
+            {u"ENDERECO_EMPRESA"_s, E::Texto, u"Endereço (rua) da empresa"_s},
+            {u"BAIRRO_EMPRESA"_s, E::Texto, u"Bairro da empresa"_s},
+            {u"NUMERO_EMPRESA"_s, E::Inteiro, u"Número do endereço da empresa"_s},
+            {u"COMPLEMENTO_EMPRESA"_s, E::Texto, u"Complemento do endereço da empresa"_s},
+            {u"CEP_EMPRESA"_s, E::Texto, u"CEP da empresa"_s}, {u"CIDADE_EMPRESA"_s, E::Texto, u"Cidade da empresa"_s},
+            {u"ESTADO_EMPRESA"_s, E::Texto, u"Estado da empresa"_s},
+            {u"TELEFONE_EMPRESA"_s, E::Texto, u"Telefone fixo da empresa"_s},
+            {u"CELULAR_EMPRESA"_s, E::Texto, u"Celular da empresa"_s},
+            {u"WHATSAPP_EMPRESA"_s, E::Texto, u"WhatsApp da empresa"_s},
+            {u"EMAIL_EMPRESA"_s, E::Texto, u"E-mail da empresa"_s}});
+        l << QList<Tag>{
             {u"<data_contrato>"_s, u""_s, E::DataPorExtenso, u"<DATA_CONTRATO>"_s, u""_s, u""_s,
                 u"Data de geração do contrato"_s},
             comSeta(proprio(u"MATERIAIS"_s, E::Texto, u"Inclui os materias escolares no contrato"_s), u"  -> "_s),
@@ -302,39 +326,16 @@ const QList<TagsContrato::Tag> &TagsContrato::valores()
                     u"CPF do pai do aluno"_s},
                 u"CPF_PAI"_s),
         };
-        l << responsavelDaMatricula(kFinanceiro, u"financeiro"_s, u"financeiro"_s)
-          << responsavelDaMatricula(kPedagogico, u"pedagogico"_s, u"pedagógico"_s);
+        l << pessoaDaMatricula(kFinanceiro, u"resp_financeiro"_s, u"responsável financeiro"_s)
+          << pessoaDaMatricula(kPedagogico, u"resp_pedagogico"_s, u"responsável pedagógico"_s)
+          << pessoaDaMatricula(kContato, u"contato_adicional"_s, u"contato adicional"_s,
+                 {u"NOME"_s, u"PARENTESCO"_s, u"EMAIL"_s, u"TELEFONE"_s, u"CELULAR"_s, u"WHATSAPP"_s})
+          << daLinha(kRestricoes, u"restricoes_medicas"_s,
+                 {{u"ALIMENTAR"_s, u"Restrições médicas alimentares do aluno"_s},
+                     {u"FISICA"_s, u"Restrições médicas físicas do aluno"_s},
+                     {u"MENTAL"_s, u"Restrições médicas mentais do aluno"_s},
+                     {u"OUTROS"_s, u"Outras restrições médicas do aluno"_s}});
         l << QList<Tag>{
-            de(kContato,
-                grupo(comTag(u"<NOME_contato_adicional>"_s, u"NOME_CONTATO_ADICIONAL"_s, E::Texto,
-                    u"Nome do contato adicional"_s))),
-            de(kContato,
-                comTag(u"<PARENTESCO_contato_adicional>"_s, u"PARENTESCO_CONTATO_ADICIONAL"_s, E::Texto,
-                    u"Parentesco do contato adicional com o aluno"_s)),
-            de(kContato,
-                comTag(u"<EMAIL_contato_adicional>"_s, u"EMAIL_CONTATO_ADICIONAL"_s, E::Texto,
-                    u"E-mail do contato adicional"_s)),
-            de(kContato,
-                comTag(u"<TELEFONE_contato_adicional>"_s, u"TELEFONE_CONTATO_ADICIONAL"_s, E::Texto,
-                    u"Telefone fixo do contato adicional"_s)),
-            de(kContato,
-                comTag(u"<CELULAR_contato_adicional>"_s, u"CELULAR_CONTATO_ADICIONAL"_s, E::Texto,
-                    u"Celular do contato adicional"_s)),
-            de(kContato,
-                comTag(u"<WHATSAPP_contato_adicional>"_s, u"WHATSAPP_CONTATO_ADICIONAL"_s, E::Texto,
-                    u"WhatsApp do contato adicional"_s)),
-            de(kRestricoes,
-                grupo(comTag(u"<ALIMENTAR_restricoes_medicas>"_s, u"ALIMENTAR_RESTRICOES_MEDICAS"_s, E::Texto,
-                    u"Restrições médicas alimentares do aluno"_s))),
-            de(kRestricoes,
-                comTag(u"<FISICA_restricoes_medicas>"_s, u"FISICA_RESTRICOES_MEDICAS"_s, E::Texto,
-                    u"Restrições médicas físicas do aluno"_s)),
-            de(kRestricoes,
-                comTag(u"<MENTAL_restricoes_medicas>"_s, u"MENTAL_RESTRICOES_MEDICAS"_s, E::Texto,
-                    u"Restrições médicas mentais do aluno"_s)),
-            de(kRestricoes,
-                comTag(u"<OUTROS_restricoes_medicas>"_s, u"OUTROS_RESTRICOES_MEDICAS"_s, E::Texto,
-                    u"Outras restrições médicas do aluno"_s)),
             de(kResponsavel, grupo(proprio(u"PROFISSAO_RESPONSAVEL"_s, E::Texto, u"Profissão do responsável"_s))),
             de(kResponsavel, proprio(u"ESTADO_CIVIL_RESPONSAVEL"_s, E::Texto, u"Estado civil do responsável"_s)),
             // kept in the snapshot, written by no tag

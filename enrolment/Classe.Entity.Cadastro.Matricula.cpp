@@ -171,10 +171,8 @@ iCadastroMatricula &TClasseEntityCadastroMatricula::valor(
 {
     if (!vazio.isEmpty() && (!controle || controle->text().trimmed().isEmpty()))
         Recusa::erro(vazio, controle);
-    Money m;
-    if (!controle || !TEditMoeda::lerValor(controle->text(), &m))
-        Recusa::erro(invalido, controle);
-    return definir(coluna, QVariant::fromValue(controle->valor()));
+    // An amount below zero is one the enrolment keeps.
+    return definir(coluna, QVariant::fromValue(TEditMoeda::exigir(controle, invalido, TEditMoeda::Negativo::Aceito)));
 }
 
 iCadastroMatricula &TClasseEntityCadastroMatricula::inteiroOuZero(

@@ -39,10 +39,7 @@ QVariant comoData(const QDate &d) { return ZeroDate::isNoDate(d) ? QVariant() : 
 const Colunas::Tabela &TEntityParcelaVenda::colunas()
 {
     using Colunas::coluna;
-    auto oculta = [](Colunas::Coluna c) {
-        c.visivel = false;
-        return c;
-    };
+    using Colunas::oculta;
     const FieldType T = FieldType::String, I = FieldType::Integer, M = FieldType::Money, D = FieldType::Date;
     static const Colunas::Tabela tabela(QStringLiteral("PARCELAS_VENDAS"),
         {

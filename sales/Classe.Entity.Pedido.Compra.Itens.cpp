@@ -29,10 +29,7 @@ bool lerInteiro(const QString &texto, int *valor)
 const Colunas::Tabela &TClasseEntityPedidoCompraItens::colunas()
 {
     using Colunas::coluna;
-    auto oculta = [](Colunas::Coluna c) {
-        c.visivel = false;
-        return c;
-    };
+    using Colunas::oculta;
     static const Colunas::Tabela tabela(QStringLiteral("ITENS_PEDIDO_COMPRA"),
         {
             oculta(coluna("ID", FieldType::Integer, "Código")),

@@ -56,10 +56,7 @@ QVariantHash pedidoTravado(int pedido)
 const Colunas::Tabela &TClasseEntityPedidoCompra::colunas()
 {
     using Colunas::coluna;
-    auto oculta = [](Colunas::Coluna c) {
-        c.visivel = false;
-        return c;
-    };
+    using Colunas::oculta;
     static const Colunas::Tabela tabela(QStringLiteral("PEDIDOS_COMPRAS"),
         {
             coluna("ID", FieldType::Integer, "Código"),

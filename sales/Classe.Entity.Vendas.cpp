@@ -34,10 +34,7 @@ bool inteiro(const QString &texto, int *valor)
 const Colunas::Tabela &TClasseEntityVendas::colunas()
 {
     using Colunas::coluna;
-    auto oculta = [](Colunas::Coluna c) {
-        c.visivel = false;
-        return c;
-    };
+    using Colunas::oculta;
     const FieldType T = FieldType::String, I = FieldType::Integer, M = FieldType::Money;
     static const Colunas::Tabela tabela(QStringLiteral("VENDAS_PRODUTOS"),
         {

@@ -28,6 +28,14 @@ inline Coluna oculta(const char *nome, FieldType tipo, int tamanho = 0, const ch
         .campo = QString::fromUtf8(campo)};
 }
 
+// The same column, which the grid does not show (its label kept, for the
+// lists that show it again by their view).
+inline Coluna oculta(Coluna c)
+{
+    c.visivel = false;
+    return c;
+}
+
 // The columns of a table that keeps one message (a payment booklet's): its
 // code and the message, as their registers list them.
 inline QList<Coluna> mensagemUnica(int tamanho)
