@@ -12,11 +12,11 @@
 #include "Edit.Data.h"
 #include "Edit.Moeda.h"
 #include "Edit.Telefone.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Factory.h"
 #include "Form.Localizar.h"
 #include "Mensagem.WhatsApp.h"
 #include "Recusa.h"
+#include "Registrar.Evento.h"
 #include "UClasse.UF.h"
 #include "Sinais.h"
 #include <QAction>
@@ -31,8 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 
 QWidget *comBotao(QWidget *campo, QPushButton *botao) { return GradeCampos::comBotao(campo, botao); }
 

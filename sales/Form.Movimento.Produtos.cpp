@@ -1,14 +1,13 @@
 #include "Form.Movimento.Produtos.h"
 #include "Classe.Entity.Cadastro.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
 #include "Colunas.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "Datas.h"
 #include "Edit.Moeda.h"
-#include "Factory.h"
 #include "Form.Localizar.Produtos.h"
+#include "Registrar.Evento.h"
 #include "Sinais.h"
 #include <QEvent>
 #include <QHBoxLayout>
@@ -131,7 +130,7 @@ void TFormMovimentoProdutos::prepararNovo(const QString &evento)
     edtProduto->setFocus();
     edtData->setText(Datas::paraTexto(Clock::today()));
     FHora->setText(Clock::time().toString(QStringLiteral("HH:mm:ss")));
-    TFactory::New()->logEventos()->gravarLog(evento);
+    registrarEvento(evento);
 }
 
 bool TFormMovimentoProdutos::eventFilter(QObject *watched, QEvent *event)
