@@ -105,9 +105,7 @@ TFormCadastroPacotes::TFormCadastroPacotes(QWidget *parent) : TFormModeloBaseCad
     lm->addWidget(DBGrid3);
     adicionarControle(QString(), grupoModulos);
 
-    edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
-    somenteLeitura(edtCodigo);
-    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    edtCodigo = adicionarCodigo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
     edtNomePacote = adicionarCampo(QStringLiteral("Nome do pacote"), QStringLiteral("edtNomePacote"),
         colunas[QStringLiteral("NOME_PACOTE")], true);
     edtValorAVista = moeda(QStringLiteral("Valor a vista"), "edtValorAVista");

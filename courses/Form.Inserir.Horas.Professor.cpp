@@ -33,9 +33,7 @@ TFormHorasTrabalhadasProfessor::TFormHorasTrabalhadasProfessor(QWidget *parent) 
     setObjectName(QStringLiteral("FormHorasTrabalhadasProfessor"));
     setWindowTitle(QStringLiteral("Horas trabalhadas do professor(a)"));
     const Colunas::Tabela &colunas = TClasseEntityHorasProfessor::colunas();
-    edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
-    somenteLeitura(edtCodigo);
-    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    edtCodigo = adicionarCodigo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
     edtCodigoProfessor = adicionarCampo(QStringLiteral("Cód. Prof"), QStringLiteral("edtCodigoProfessor"));
     somenteLeitura(edtCodigoProfessor);
 

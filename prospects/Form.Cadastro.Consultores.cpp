@@ -35,8 +35,7 @@ TFormCadastroConsultores::TFormCadastroConsultores(QWidget *parent) : TFormModel
     using BlocoPessoa::telefone;
 
     edtCodigo = edit("edtCodigo", nullptr, false);
-    somenteLeitura(edtCodigo);
-    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    caixaCodigo(edtCodigo);
     edtNome = edit("edtNome", "NOME", true);
     edtDataNascimento = campoData("edtDataNascimento");
     edtDataCadastro = campoData("edtDataCadastro");

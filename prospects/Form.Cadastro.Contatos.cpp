@@ -28,8 +28,7 @@ TFormCadastroContatos::TFormCadastroContatos(QWidget *parent) : TFormModeloBaseC
     using BlocoPessoa::telefone;
 
     edtCodigo = edit("edtCodigo", nullptr, false);
-    somenteLeitura(edtCodigo);
-    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    caixaCodigo(edtCodigo);
     edtNome = edit("edtNome", "NOME", true);
     BlocoPessoa::criarEndereco(tabela, true, edtCEP, edtEndereco, edtBairro, edtComplemento, edtCidade, edtEstado);
     sbPesquisarCEP = BlocoPessoa::botaoCep("sbPesquisarCEP");

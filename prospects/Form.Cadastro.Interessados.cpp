@@ -67,8 +67,7 @@ TFormCadastroInteressados::TFormCadastroInteressados(QWidget *parent) : TFormMod
 
     // --- page 0
     edtCodigo = edit("edtCodigo", nullptr, false);
-    somenteLeitura(edtCodigo);
-    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    caixaCodigo(edtCodigo);
     edtNome = edit("edtNome", "NOME", true);
     edtDataNascimento = new TEditData;
     edtDataNascimento->setObjectName(QStringLiteral("edtDataNascimento"));

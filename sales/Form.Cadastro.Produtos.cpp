@@ -111,8 +111,7 @@ TFormCadastroProdutos::TFormCadastroProdutos(QWidget *parent) : TFormModeloBaseC
     };
 
     edtCodigo = texto("edtCodigo", nullptr);
-    somenteLeitura(edtCodigo);
-    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    caixaCodigo(edtCodigo);
     edtProduto = texto("edtProduto", "PRODUTO");
     edtDescricao = texto("edtDescricao", "DESCRICAO");
     edtCodigoDeBarras = texto("edtCodigoDeBarras", "COD_BARRAS");

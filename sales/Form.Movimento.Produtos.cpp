@@ -24,9 +24,7 @@ TFormMovimentoProdutos::TFormMovimentoProdutos(const MovimentoProdutos &moviment
     resize(900, 560);
     const Colunas::Tabela &tabela = movimento.tabela;
 
-    FCodigo = adicionarCampo(movimento.rotuloCodigo, movimento.objetoCodigo);
-    somenteLeitura(FCodigo);
-    FCodigo->setFocusPolicy(Qt::ClickFocus);
+    FCodigo = adicionarCodigo(movimento.rotuloCodigo, movimento.objetoCodigo);
     // The product comes from the lookup, with its code.
     edtProduto = new QLineEdit;
     edtProduto->setObjectName(QStringLiteral("edtProduto"));

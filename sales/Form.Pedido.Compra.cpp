@@ -114,8 +114,7 @@ TFormPedidoCompra::TFormPedidoCompra(QWidget *parent) : TFormModeloBaseCadastros
     dados->setObjectName(QStringLiteral("tsDadosPedido"));
     auto *g1 = new QGridLayout(dados);
     edtCodigoPedido = edit(dados, "edtCodigoPedido");
-    somenteLeitura(edtCodigoPedido);
-    edtCodigoPedido->setFocusPolicy(Qt::ClickFocus);
+    caixaCodigo(edtCodigoPedido);
     edtNomeAluno = edit(dados, "edtNomeAluno");
     somenteLeitura(edtNomeAluno);
     sbLocalizarAluno = Controles::botao(dados, QStringLiteral("sbLocalizarAluno"), QStringLiteral("Localizar aluno"));

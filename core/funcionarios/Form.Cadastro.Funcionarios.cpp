@@ -72,8 +72,7 @@ TFormCadastroFuncionarios::TFormCadastroFuncionarios(QWidget *parent) : TFormMod
     };
 
     edtCodigo = edit("edtCodigo", nullptr, false);
-    somenteLeitura(edtCodigo);
-    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    caixaCodigo(edtCodigo);
     edtNome = edit("edtNome", "NOME", true);
     edtDataNascimento = edit("edtDataNascimento", nullptr, false);
     TEditData::preparar(edtDataNascimento);
