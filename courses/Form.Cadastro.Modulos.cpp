@@ -1,19 +1,14 @@
 #include "Form.Cadastro.Modulos.h"
 #include "Classe.Entity.Cadastro.Modulos.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Edit.Moeda.h"
-#include "Factory.h"
 #include "GridModel.h"
+#include "Registrar.Evento.h"
 #include "Sinais.h"
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
-
-namespace {
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
-} // namespace
 
 TFormCadastroModulos::TFormCadastroModulos(QWidget *parent) : TFormModeloBaseCadastros(parent)
 {

@@ -6,15 +6,14 @@
 #include "Classe.Entity.Cadastro.Modulos.h"
 #include "Classe.Entity.Cadastro.Pacotes.Modulos.h"
 #include "Classe.Entity.Cadastro.Pacotes.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
-#include "Factory.h"
 #include "GridModel.h"
 #include "Interface.Atualizar.Dados.Aluno.h"
+#include "Registrar.Evento.h"
 #include "Relatorio.h"
 #include "Servicos.h"
 #include "Sinais.h"
@@ -31,7 +30,6 @@
 #include <cmath>
 
 namespace {
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 
 const char *const ColunasPesquisa[] = {"ID", "NOME_PACOTE"};
 
@@ -107,9 +105,7 @@ TFormCadastroPacotes::TFormCadastroPacotes(QWidget *parent) : TFormModeloBaseCad
     lm->addWidget(DBGrid3);
     adicionarControle(QString(), grupoModulos);
 
-    edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
-    somenteLeitura(edtCodigo);
-    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    edtCodigo = adicionarCodigo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
     edtNomePacote = adicionarCampo(QStringLiteral("Nome do pacote"), QStringLiteral("edtNomePacote"),
         colunas[QStringLiteral("NOME_PACOTE")], true);
     edtValorAVista = moeda(QStringLiteral("Valor a vista"), "edtValorAVista");

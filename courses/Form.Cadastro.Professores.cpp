@@ -28,8 +28,7 @@ TFormCadastroProfessores::TFormCadastroProfessores(QWidget *parent) : TFormModel
     using BlocoPessoa::campo;
     using BlocoPessoa::telefone;
     edtCodigo = campo(tabela, "edtCodigo", nullptr, false);
-    somenteLeitura(edtCodigo);
-    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    caixaCodigo(edtCodigo);
     edtNome = campo(tabela, "edtNome", "NOME", true);
     edtDataNascimento = campo(tabela, "edtDataNascimento", nullptr, false);
     TEditData::preparar(edtDataNascimento);

@@ -3,7 +3,6 @@
 #include "Recusa.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Cadastro.Horas.Trabalhadas.Professor.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
 #include "Controles.h"
 #include "DataSet.h"
@@ -11,9 +10,9 @@
 #include "Datas.h"
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
-#include "Factory.h"
 #include "Form.Localizar.h"
 #include "GridModel.h"
+#include "Registrar.Evento.h"
 #include "Sinais.h"
 #include <QComboBox>
 #include <QEvent>
@@ -24,7 +23,6 @@
 #include <cmath>
 
 namespace {
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 
 const char *const ColunasPesquisa[] = {"ID", "ID_PROFESSOR", "PROFESSOR"};
 
@@ -35,9 +33,7 @@ TFormHorasTrabalhadasProfessor::TFormHorasTrabalhadasProfessor(QWidget *parent) 
     setObjectName(QStringLiteral("FormHorasTrabalhadasProfessor"));
     setWindowTitle(QStringLiteral("Horas trabalhadas do professor(a)"));
     const Colunas::Tabela &colunas = TClasseEntityHorasProfessor::colunas();
-    edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
-    somenteLeitura(edtCodigo);
-    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    edtCodigo = adicionarCodigo(QStringLiteral("Código"), QStringLiteral("edtCodigo"));
     edtCodigoProfessor = adicionarCampo(QStringLiteral("Cód. Prof"), QStringLiteral("edtCodigoProfessor"));
     somenteLeitura(edtCodigoProfessor);
 

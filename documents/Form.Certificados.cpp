@@ -1,12 +1,11 @@
 #include "Form.Certificados.h"
 #include "Classe.Entity.Certificado.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Colunas.h"
 #include "Dialogs.h"
 #include "Edit.Data.h"
-#include "Factory.h"
 #include "Form.Localizar.h"
 #include "Recusa.h"
+#include "Registrar.Evento.h"
 #include "Sinais.h"
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -18,8 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QDate kDataZero(1899, 12, 30);
-
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 
 // Several labelled controls on one row of the Cadastro page: the first
 // label is the row's, the others stand beside their controls.

@@ -1,16 +1,15 @@
 #include "Form.Gerar.Documento.Aluno.h"
 #include "Botoes.Rodape.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Entity.Modelos.Documentos.h"
 #include "Classe.Gerar.Documento.h"
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "Errors.h"
-#include "Factory.h"
 #include "Form.Localizar.h"
 #include "GridModel.h"
 #include "Lista.Modelos.Documento.h"
 #include "Painel.Texto.Rico.h"
+#include "Registrar.Evento.h"
 #include "Sinais.h"
 #include "Tags.Contrato.h"
 #include "Valores.Documento.h"
@@ -180,8 +179,8 @@ void TFormGerarDocumento::gerarDocumento()
     FEntityDocumento->gerarDocumento(RxRichEdit1);
     DataSet &modelos = FEntityDocumento->listarGridDocumentos();
     const QString modelo = modelos.isEmpty() ? QString() : modelos.fieldByName(u"DESCRICAO"_s).asString();
-    TFactory::New()->logEventos()->gravarLog(u"Gerou o documento de :"_s + modelo + u" para a Matrícula: "_s
-        + QString::number(FMatricula) + u" Aluno: "_s + FNome);
+    registrarEvento(u"Gerou o documento de :"_s + modelo + u" para a Matrícula: "_s + QString::number(FMatricula)
+        + u" Aluno: "_s + FNome);
 }
 
 void TFormGerarDocumento::carregarDadosDocumento()

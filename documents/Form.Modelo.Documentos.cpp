@@ -1,16 +1,15 @@
 #include "Form.Modelo.Documentos.h"
 #include "Botoes.Rodape.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Entity.Modelos.Documentos.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Errors.h"
-#include "Factory.h"
 #include "Form.Menu.Editar.Descricao.Documento.h"
 #include "Form.Menu.Novo.Documento.h"
 #include "GridModel.h"
 #include "Lista.Modelos.Documento.h"
 #include "Painel.Texto.Rico.h"
+#include "Registrar.Evento.h"
 #include "Sinais.h"
 #include <QAction>
 #include <QEvent>
@@ -168,7 +167,7 @@ void TFormModeloDocumentos::novo()
     FStatus = u"insert"_s;
     botoes(u"novo"_s);
     status(u" - Inserindo um novo documento"_s);
-    TFactory::New()->logEventos()->gravarLog(u"Preparando para criar um novo documento"_s);
+    registrarEvento(u"Preparando para criar um novo documento"_s);
 }
 
 void TFormModeloDocumentos::editar()
@@ -196,8 +195,7 @@ void TFormModeloDocumentos::salvar()
             FEntityModelo->salvarDocumento(FDescricaoDoc, RxRichEdit1);
         else
             FEntityModelo->editarDocumento(id, FDescricaoDoc, RxRichEdit1);
-        TFactory::New()->logEventos()->gravarLog(
-            (inserir ? u"Salvou o documento: "_s : u"Editou o documento: "_s) + FDescricaoDoc);
+        registrarEvento((inserir ? u"Salvou o documento: "_s : u"Editou o documento: "_s) + FDescricaoDoc);
         operacao.commit();
     } catch (const EAbort &) {
         // a model deleted on another workstation leaves the list; a change
@@ -223,7 +221,7 @@ void TFormModeloDocumentos::excluir()
     if (id != 0 && FEntityModelo->perguntarExclusao(id)) {
         Database::Transaction operacao;
         FEntityModelo->excluirDocumento(id);
-        TFactory::New()->logEventos()->gravarLog(u"Excluiu o documento: "_s + FDescricaoDoc);
+        registrarEvento(u"Excluiu o documento: "_s + FDescricaoDoc);
         operacao.commit();
         RxRichEdit1->clear();
     }

@@ -7,9 +7,9 @@
 #include "Form.Tags.Contrato.h"
 #include "Interface.Armazenar.Contrato.h"
 #include "Interface.Cadastro.Gerar.Contrato.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Interfaces.Routes.h"
 #include "Painel.Texto.Rico.h"
+#include "Registrar.Evento.h"
 #include "Servicos.h"
 #include "Sinais.h"
 #include "Tags.Contrato.h"
@@ -297,7 +297,7 @@ void TPaginaContrato::gerarContrato()
     {
         Database::Transaction operacao;
         FEntitycontrato->gravar(); // only a first contract writes its row
-        TFactory::New()->logEventos()->gravarLog(
+        registrarEvento(
             u"Gerou o contrato da matrícula: "_s + QString::number(matricula) + u" Aluno: "_s + FContexto.nomeAluno());
         operacao.commit();
     }

@@ -6,7 +6,6 @@
 #include "Classe.Controle.Botoes.Form.Alunos.h"
 #include "Classe.Dados.Responsavel.Temporario.h"
 #include "Classe.Entity.Cadastro.Aluno.Dados.Interessados.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Colunas.Banco.h"
 #include "Controles.h"
 #include "DataSet.h"
@@ -315,8 +314,6 @@ void TFormCadastroAlunos::keyPressEvent(QKeyEvent *event)
 }
 
 bool TFormCadastroAlunos::edicaoPendente() const { return FContexto->botoes().edicaoPendente(); }
-
-void TFormCadastroAlunos::registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 
 // ------------------------------------------------------------------ search
 

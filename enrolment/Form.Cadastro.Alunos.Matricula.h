@@ -64,7 +64,6 @@ private:
     // What the window's own pages show of the selected student and enrolment.
     void mostrarSelecao();
 
-    void registrarEvento(const QString &texto);
     void aoSair(QWidget *controle, std::function<void()> acao);
 
     TContextoAlunoMatricula *FContexto; // the shown student and what the pages share

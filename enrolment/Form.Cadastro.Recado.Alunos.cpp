@@ -1,14 +1,13 @@
 #include "Form.Cadastro.Recado.Alunos.h"
 #include "Edit.Data.h"
 #include "Classe.Entity.Cadastro.Recado.Aluno.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Datas.h"
-#include "Factory.h"
 #include "Localizar.Aluno.h"
+#include "Registrar.Evento.h"
 #include "Sinais.h"
 #include <QComboBox>
 #include <QLineEdit>

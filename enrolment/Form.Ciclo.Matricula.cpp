@@ -1,6 +1,5 @@
 #include "Form.Ciclo.Matricula.h"
 #include "Edit.Data.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Ciclo.Matricula.h"
 #include "Clock.h"
 #include "Colunas.h"
@@ -8,10 +7,10 @@
 #include "DataSet.h"
 #include "Datas.h"
 #include "Dialogs.h"
-#include "Factory.h"
 #include "Form.Localizar.h"
 #include "Interface.Cadastro.Matricula.h"
 #include "Pedido.Mudanca.h"
+#include "Registrar.Evento.h"
 #include "Sinais.h"
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,11 +133,6 @@ void TFormCicloMatricula::mostrarGravado(iOperacoesCadastro &entidade, int id)
         entidade.dados().refresh();
         entidade.dados().locate(QStringLiteral("ID"), id);
     });
-}
-
-void TFormCicloMatricula::registrarEvento(const QString &texto) const
-{
-    TFactory::New()->logEventos()->gravarLog(texto);
 }
 
 void TFormCicloMatricula::sbNovoClick()

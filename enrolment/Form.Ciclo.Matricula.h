@@ -66,8 +66,6 @@ protected:
     void cancelarSemEscolha() { m_cancelarSemEscolha = true; }
 
     void sbNovoClick() override;
-    // The line of the event log: the text, the enrolment and the student.
-    void registrarEvento(const QString &texto) const;
     QString matriculaDoAluno() const;
     // A new row as a request to the enrolment operation: the student,
     // enrolment, date, time, reason and note boxes.

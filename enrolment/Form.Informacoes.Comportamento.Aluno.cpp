@@ -1,12 +1,11 @@
 #include "Form.Informacoes.Comportamento.Aluno.h"
 #include "Classe.Entity.Comportamento.Aluno.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "Database.h"
-#include "Factory.h"
 #include "Localizar.Aluno.h"
+#include "Registrar.Evento.h"
 #include "Sinais.h"
 #include <QComboBox>
 #include "Edit.Data.h"

@@ -2,6 +2,7 @@
 #include "Classe.Matriculas.Cancelar.h"
 #include "Colunas.Banco.h"
 #include "DataSet.h"
+#include "Registrar.Evento.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>

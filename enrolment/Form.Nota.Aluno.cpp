@@ -1,8 +1,7 @@
 #include "Form.Nota.Aluno.h"
-#include "Classe.Entity.Log.Eventos.h"
+#include "Classe.Entity.Cadastro.h"
 #include "Colunas.h"
 #include "DataSet.h"
-#include "Factory.h"
 #include "Localizar.Aluno.h"
 #include "Sinais.h"
 #include <QComboBox>
@@ -52,8 +51,6 @@ void TFormNotaAluno::preencherAluno(DataSet &ds)
 }
 
 QString TFormNotaAluno::alunoDaLinha() const { return edtCodigoDoAluno->text() + QLatin1Char(' ') + edtAluno->text(); }
-
-void TFormNotaAluno::registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 
 void TFormNotaAluno::FormShow()
 {

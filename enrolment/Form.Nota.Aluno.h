@@ -33,7 +33,6 @@ protected:
     void preencherAluno(DataSet &ds);
     // "code name" of the student in the boxes, for the log lines.
     QString alunoDaLinha() const;
-    static void registrarEvento(const QString &texto);
 
     void FormShow() override;
     void pesquisar() override;

@@ -12,7 +12,6 @@
 #include "Classe.Matriculas.Cancelar.h"
 #include "Classe.Entity.Cadastro.Matricula.h"
 #include "Classe.Entity.Cadastro.Modulos.Matricula.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Registros.Vinculados.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
@@ -22,11 +21,11 @@
 #include "Errors.h"
 #include "Dialogs.h"
 #include "Estoque.Insuficiente.h"
-#include "Factory.h"
 #include "Firebird.h"
 #include "Interface.Mensalidades.h"
 #include "Limites.h"
 #include "Recusa.h"
+#include "Registrar.Evento.h"
 #include "Servicos.h"
 #include "Numero.Inteiro.h"
 #include <QElapsedTimer>
@@ -345,8 +344,6 @@ bool gerarMensalidades(int matricula, bool nova, const OperacoesMatricula::Pedid
             .gerarParcelas();
     return nova || extra;
 }
-
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 
 // The row read again inside the operation, locked by the edit, against the
 // row the window read: another desk's change in between refuses the save as

@@ -21,6 +21,7 @@
 #include "Operacoes.Matricula.h"
 #include "Painel.Foto.h"
 #include "Recusa.h"
+#include "Registrar.Evento.h"
 #include "Servico.Foto.h"
 #include "Sinais.h"
 #include "UClasse.UF.h"

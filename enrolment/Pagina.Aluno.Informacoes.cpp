@@ -13,6 +13,7 @@
 #include "Factory.h"
 #include "Pagina.Aluno.Campos.h"
 #include "Recusa.h"
+#include "Registrar.Evento.h"
 #include "Relatorio.h"
 #include "Sinais.h"
 #include "UClasse.UF.h"

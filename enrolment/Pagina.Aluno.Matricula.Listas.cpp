@@ -5,18 +5,17 @@
 #include "Colunas.Banco.h"
 #include "Classe.Entity.Cadastro.Materiais.Matricula.h"
 #include "Classe.Entity.Cadastro.Modulos.Matricula.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Localizar.Modulos.Pacotes.h"
 #include "Contexto.Aluno.Matricula.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Edit.Moeda.h"
-#include "Factory.h"
 #include "Form.Localizar.h"
 #include "Form.Modelo.Base.h"
 #include "GridModel.h"
 #include "Recusa.h"
+#include "Registrar.Evento.h"
 #include "Sinais.h"
 #include "Numero.Inteiro.h"
 #include <QEvent>
@@ -246,8 +245,6 @@ bool TListasMatricula::eventFilter(QObject *watched, QEvent *event)
 bool TListasMatricula::inserindo() const { return FMatricula.state() == DataSet::State::Insert; }
 
 bool TListasMatricula::editando() const { return FMatricula.state() == DataSet::State::Edit; }
-
-void TListasMatricula::registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 
 void TListasMatricula::habilitar(bool ativo)
 {

@@ -93,7 +93,6 @@ private:
     void removerMaterial();
     void materialClicado();
     void exibirTotalMateriais();
-    void registrarEvento(const QString &texto);
 
     TContextoAlunoMatricula &FContexto;
     const DataSet &FMatricula;

@@ -19,6 +19,7 @@
 #include "Operacoes.Matricula.h"
 #include "Pagina.Aluno.Matricula.Listas.h"
 #include "Recusa.h"
+#include "Registrar.Evento.h"
 #include "Servicos.h"
 #include "Sinais.h"
 #include <QComboBox>

@@ -15,6 +15,7 @@
 #include "Form.Localizar.h"
 #include "Painel.Foto.h"
 #include "Recusa.h"
+#include "Registrar.Evento.h"
 #include "Servico.Foto.h"
 #include "Sinais.h"
 #include "UClasse.UF.h"

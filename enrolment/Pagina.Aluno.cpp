@@ -1,6 +1,4 @@
 #include "Pagina.Aluno.h"
-#include "Classe.Entity.Log.Eventos.h"
-#include "Factory.h"
 #include "Form.Modelo.Base.h"
 #include "Sinais.h"
 #include <QEvent>
@@ -44,5 +42,3 @@ bool TPaginaAluno::eventFilter(QObject *watched, QEvent *event)
                 Sinais::executar(this, acao);
     return QWidget::eventFilter(watched, event);
 }
-
-void TPaginaAluno::registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }

@@ -33,7 +33,6 @@ protected:
     // `acao` runs when `controle` loses the focus.
     void aoSair(QWidget *controle, std::function<void()> acao);
     bool eventFilter(QObject *watched, QEvent *event) override;
-    static void registrarEvento(const QString &texto);
 
 private:
     TContextoAlunoMatricula &FContexto;

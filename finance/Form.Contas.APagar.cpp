@@ -4,16 +4,15 @@
 #include "Recusa.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Contas.APagar.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Datas.h"
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
-#include "Factory.h"
 #include "Form.Quitar.Conta.h"
 #include "GridModel.h"
+#include "Registrar.Evento.h"
 #include "Sinais.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -247,7 +246,7 @@ void TFormContasAPagar::gravarRegistro()
     else
         FEntity->gravar();
     // The fields now show the row saved (a series' last).
-    registrarLog(QStringLiteral("Salvou / Editou os dados da conta: ") + contaAtual());
+    registrarEvento(QStringLiteral("Salvou / Editou os dados da conta: ") + contaAtual());
 }
 
 void TFormContasAPagar::sbNovoClick()
@@ -255,7 +254,7 @@ void TFormContasAPagar::sbNovoClick()
     TFormModeloBaseCadastros::sbNovoClick();
     edtSituacao->setEnabled(true);
     GroupBox1->setEnabled(true);
-    registrarLog(QStringLiteral("Iniciou o processo para cadastrar uma nova conta"));
+    registrarEvento(QStringLiteral("Iniciou o processo para cadastrar uma nova conta"));
 }
 
 void TFormContasAPagar::sbSalvarClick()
@@ -270,7 +269,7 @@ void TFormContasAPagar::sbEditarClick()
     TFormModeloBaseCadastros::sbEditarClick();
     edtSituacao->setEnabled(true);
     limparRepeticao();
-    registrarLog(QStringLiteral("Preparando para editar os dados da conta: ") + contaAtual());
+    registrarEvento(QStringLiteral("Preparando para editar os dados da conta: ") + contaAtual());
 }
 
 void TFormContasAPagar::sbExcluirClick()
@@ -290,7 +289,7 @@ void TFormContasAPagar::sbExcluirClick()
         Database::Transaction operacao;
         excluiu = FEntity->opExcluir();
         if (excluiu)
-            registrarLog(QStringLiteral("Excluiu os dados da conta: ") + conta);
+            registrarEvento(QStringLiteral("Excluiu os dados da conta: ") + conta);
         operacao.commit();
     }
     if (excluiu)
@@ -323,7 +322,5 @@ void TFormContasAPagar::quitarConta()
     janela.ValorConta(ds.fieldByName(Tab::CONTAS_A_PAGAR::VALOR_TOTAL).asMoney());
     janela.exec();
 }
-
-void TFormContasAPagar::registrarLog(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 
 QString TFormContasAPagar::contaAtual() const { return edtCodigo->text() + QLatin1Char(' ') + edtConta->text(); }

@@ -52,7 +52,6 @@ protected:
 private:
     void limparRepeticao();
     void quitarConta();
-    void registrarLog(const QString &texto);
     QString contaAtual() const;
 
     std::shared_ptr<iContasAPagar> FEntity;

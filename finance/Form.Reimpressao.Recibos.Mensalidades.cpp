@@ -1,5 +1,6 @@
 #include "Form.Reimpressao.Recibos.Mensalidades.h"
 #include "Colunas.Banco.h"
+#include "Registrar.Evento.h"
 #include "Sessao.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
@@ -7,8 +8,6 @@
 #include "Classe.Nivel.Acesso.Funcionarios.h"
 #include "Colunas.h"
 #include "DataSet.h"
-#include "Classe.Entity.Log.Eventos.h"
-#include "Factory.h"
 #include "Form.Mensalidades.Comum.h"
 #include "GridModel.h"
 #include "Sinais.h"
@@ -81,7 +80,6 @@ void TFormReimpressaoRecibosMensalidades::imprimirRecibo()
         + QStringLiteral(" Aluno: ") + ds.fieldByName(Tab::MENSALIDADES::NOME_ALUNO).asString();
     // Only a receipt actually printed again is logged.
     MensalidadesUi::oferecerComprovante(this, ds,
-        FEntityMensalidades->retornarNomePacote(ds.fieldByName(Tab::MENSALIDADES::ID_MATRICULA).asInteger()),
-        empresa, QStringLiteral("Deseja reimprimir o comprovante de pagamento"),
-        [linha] { TFactory::New()->logEventos()->gravarLog(linha); });
+        FEntityMensalidades->retornarNomePacote(ds.fieldByName(Tab::MENSALIDADES::ID_MATRICULA).asInteger()), empresa,
+        QStringLiteral("Deseja reimprimir o comprovante de pagamento"), [linha] { registrarEvento(linha); });
 }

@@ -2,20 +2,13 @@
 #include "Avisos.h"
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Entity.Cadastro.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
 #include "Database.h"
 #include "Datas.h"
 #include "Dialogs.h"
-#include "Factory.h"
 #include "Operacoes.Mensalidades.h"
 #include "Recusa.h"
-
-namespace {
-
-void registrar(const QString &linha) { TFactory::New()->logEventos()->gravarLog(linha); }
-
-} // namespace
+#include "Registrar.Evento.h"
 
 void OperacoesCaixa::abrir(const Abertura &pedido)
 {
@@ -33,7 +26,7 @@ void OperacoesCaixa::abrir(const Abertura &pedido)
     TClasseEntityContrleCaixa::New()->iniciarCaixa(
         pedido.data, pedido.hora, pedido.valorEmCaixa, pedido.valorInformado, pedido.obs);
     if (pedido.registrar)
-        registrar(QStringLiteral("Iniciou um novo caixa: ") + Datas::paraTexto(pedido.data));
+        registrarEvento(QStringLiteral("Iniciou um novo caixa: ") + Datas::paraTexto(pedido.data));
     Avisos::caixa();
     operacao.commit();
 }
@@ -45,7 +38,7 @@ void OperacoesCaixa::reabrir()
     if (caixa->travarCaixa(false) != StatusCaixa::fechado())
         Recusa::aviso(QStringLiteral("ATENÇÃO! O caixa de hoje já foi aberto em outro computador."));
     caixa->reaberturaDeCaixa();
-    registrar(QStringLiteral("Reabriu o caixa anterior"));
+    registrarEvento(QStringLiteral("Reabriu o caixa anterior"));
     Avisos::caixa();
     operacao.commit();
 }
@@ -63,7 +56,7 @@ void OperacoesCaixa::encerrar()
         Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível atualzar as informações do caixa. "), e);
         Abort();
     }
-    registrar(QStringLiteral("Encerrou o caixa: ") + Datas::paraTexto(Clock::today()));
+    registrarEvento(QStringLiteral("Encerrou o caixa: ") + Datas::paraTexto(Clock::today()));
     Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Operação realizada com sucesso!!!")); });
     Avisos::caixa();
     operacao.commit();

@@ -2,7 +2,6 @@
 #include "Avisos.h"
 #include "Classe.Controle.Caixa.h"
 #include "Classe.Entity.Cadastro.Matricula.Parcelas.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Entity.Renegociacao.Mensalidade.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
@@ -10,9 +9,9 @@
 #include "Database.h"
 #include "Datas.h"
 #include "Divisao.Parcelas.h"
-#include "Factory.h"
 #include "Limites.h"
 #include "Recusa.h"
+#include "Registrar.Evento.h"
 #include <QSet>
 
 using namespace OperacaoMensalidade;
@@ -78,8 +77,6 @@ std::shared_ptr<TClasseEntityMensalidadeMatriculas> lerParcela(int id, const QSt
         Recusa::aviso(kAlterada);
     return parcela;
 }
-
-void registrar(const QString &linha) { TFactory::New()->logEventos()->gravarLog(linha); }
 
 QString linhaPagamento(Origem origem)
 {
@@ -158,7 +155,7 @@ Pago OperacoesMensalidades::quitar(const Pagamento &pedido)
     // payment, or this payment finds the desk closed.
     TClasseEntityContrleCaixa::New()->exigirAberto(kCaixaFechadoQuitar);
     parcela->quitarParcela();
-    registrar(linha);
+    registrarEvento(linha);
     Avisos::mensalidades(pago.idMatricula);
     Avisos::caixa();
     operacao.commit();
@@ -177,7 +174,7 @@ void OperacoesMensalidades::estornar(const Estorno &pedido)
     Database::Transaction operacao;
     TClasseEntityContrleCaixa::New()->exigirAberto(kCaixaFechadoEstornar);
     parcela->estornarParcela();
-    registrar(linha);
+    registrarEvento(linha);
     Avisos::mensalidades(matricula);
     Avisos::caixa();
     operacao.commit();
@@ -213,7 +210,7 @@ void OperacoesMensalidades::adicionar(const Serie &pedido)
         .getOBS(pedido.obs);
     Database::Transaction operacao;
     parcelas->gerarParcelas(pedido.existentes);
-    registrar(QStringLiteral("Adicionou ") + QString::number(pedido.quantidade)
+    registrarEvento(QStringLiteral("Adicionou ") + QString::number(pedido.quantidade)
         + QStringLiteral(" parcelas para a matrícula: ") + QString::number(pedido.idMatricula)
         + QStringLiteral(" Aluno:") + pedido.nomeAluno);
     Avisos::mensalidades(pedido.idMatricula);
@@ -237,7 +234,7 @@ void OperacoesMensalidades::editar(const Edicao &pedido)
     Database::Transaction operacao;
     parcela->editar();
     parcela->editarParcela(valor, pedido.vencimento, pedido.obs);
-    registrar(linha);
+    registrarEvento(linha);
     Avisos::mensalidades(matricula);
     operacao.commit();
 }
@@ -270,7 +267,7 @@ void OperacoesMensalidades::editarEmMassa(const EdicaoEmMassa &pedido)
         parcelas->editarParcela(valor, pedido.obs);
     }
     Database::Transaction::afterCommit([] { Msg::plain(QStringLiteral("Parcela alterada com sucesso!!!")); });
-    registrar(linha);
+    registrarEvento(linha);
     Avisos::mensalidades(pedido.idMatricula);
     operacao.commit();
 }

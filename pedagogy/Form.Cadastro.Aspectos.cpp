@@ -2,15 +2,14 @@
 #include "Classe.Aspectos.Base.h"
 #include "Campo.Com.Botao.h"
 #include "Classe.Entity.Cadastro.Empresa.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Colunas.Banco.h"
 #include "Database.h"
 #include "Dialogs.h"
 #include "Edit.Data.h"
-#include "Factory.h"
 #include "Form.Localizar.h"
 #include "Form.Modulos.Avaliacao.Alunos.h"
 #include "GridModel.h"
+#include "Registrar.Evento.h"
 #include "Relatorio.h"
 #include "Sinais.h"
 #include <QLabel>
@@ -18,10 +17,6 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QToolButton>
-
-namespace {
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
-} // namespace
 
 TFormCadastroAspectos::TFormCadastroAspectos(
     const Aspectos::Descricao &descricao, const Colunas::Tabela &tabela, const Diferencas &diferencas, QWidget *parent)

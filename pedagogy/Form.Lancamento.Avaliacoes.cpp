@@ -3,7 +3,6 @@
 #include "Campo.Com.Botao.h"
 #include "Classe.Configurar.Notas.h"
 #include "Classe.Entity.Cadastrar.Avaliacaoes.Aluno.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Relatorio.Visualizar.Dados.Alunos.Historico.h"
 #include "Colunas.Banco.h"
 #include "Controles.h"
@@ -12,12 +11,12 @@
 #include "Datas.h"
 #include "Dialogs.h"
 #include "Edit.Data.h"
-#include "Factory.h"
 #include "Form.Localizar.h"
 #include "Form.Modulos.Avaliacao.Alunos.h"
 #include "Money.h"
 #include "Numero.Notas.h"
 #include "Recusa.h"
+#include "Registrar.Evento.h"
 #include "Relatorio.h"
 #include "Sinais.h"
 #include <QComboBox>
@@ -33,7 +32,6 @@
 #include <QVBoxLayout>
 
 namespace {
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 
 const QString kAprovado = QStringLiteral("APROVADO");
 const QString kReprovado = QStringLiteral("REPROVADO");

@@ -2,7 +2,6 @@
 #include "Botoes.Rodape.h"
 #include "Classe.Entity.Lancamento_Frequencia.h"
 #include "Caixa.Pesquisa.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
 #include "Colunas.Matriculas.Turmas.h"
@@ -12,9 +11,9 @@
 #include "Database.h"
 #include "Datas.h"
 #include "Edit.Data.h"
-#include "Factory.h"
 #include "GridModel.h"
 #include "Recusa.h"
+#include "Registrar.Evento.h"
 #include "Relatorio.h"
 #include "Sinais.h"
 #include <QComboBox>
@@ -38,8 +37,6 @@ const QString kTitulo = QStringLiteral("Frequência");
 const QString kHora = QStringLiteral("HH:mm:ss");
 // The student list's search items and the columns they search.
 const char *const kColunasAlunos[] = {"ID_MATRICULA", "ID_ALUNO", "NOME_ALUNO"};
-
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 
 // The class grid in stripes: odd rows white, even rows light grey, the
 // text black.

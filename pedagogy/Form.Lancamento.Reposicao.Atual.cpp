@@ -1,7 +1,6 @@
 #include "Form.Lancamento.Reposicao.Atual.h"
 #include "Botoes.Rodape.h"
 #include "Classe.Entity.Lancamento.Reposicao.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
 #include "Controles.h"
@@ -9,9 +8,9 @@
 #include "Datas.h"
 #include "Dialogs.h"
 #include "Edit.Data.h"
-#include "Factory.h"
 #include "Form.Localizar.h"
 #include "Recusa.h"
+#include "Registrar.Evento.h"
 #include "Sinais.h"
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -22,7 +21,6 @@
 namespace {
 const QString kHora = QStringLiteral("HH:mm:ss");
 
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 } // namespace
 
 TFormLancarReposicao::TFormLancarReposicao(QWidget *parent) : TFormModeloBaseCadastros(parent)

@@ -1,17 +1,16 @@
 #include "Form.Media.Alunos.h"
 #include "Botoes.Rodape.h"
 #include "Classe.Entity.Cadastro.Empresa.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Media.Alunos.h"
 #include "Colunas.Banco.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "Database.h"
-#include "Factory.h"
 #include "Form.Localizar.h"
 #include "GridModel.h"
 #include "Numero.Notas.h"
 #include "Recusa.h"
+#include "Registrar.Evento.h"
 #include "Relatorio.h"
 #include "Sinais.h"
 #include <QComboBox>
@@ -31,7 +30,6 @@
 #include <QVBoxLayout>
 
 namespace {
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 
 const QString kStatus = QStringLiteral("Médias");
 

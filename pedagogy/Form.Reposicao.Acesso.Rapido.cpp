@@ -1,13 +1,12 @@
 #include "Form.Reposicao.Acesso.Rapido.h"
 #include "Classe.Entity.Lancamento.Reposicao.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
 #include "Colunas.h"
 #include "Controles.h"
 #include "Datas.h"
 #include "Edit.Data.h"
-#include "Factory.h"
 #include "Form.Localizar.h"
+#include "Registrar.Evento.h"
 #include "Sinais.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -81,7 +80,7 @@ void TFormResposicaoAcessoRapido::salvar()
                 .getOBS(edtObservacao);
         },
         [&] {
-            TFactory::New()->logEventos()->gravarLog(QStringLiteral("Lançou / Editou uma reposição para a Matrícula: ")
-                + edtMatricula->text() + QLatin1Char(' ') + edtAluno->text());
+            registrarEvento(QStringLiteral("Lançou / Editou uma reposição para a Matrícula: ") + edtMatricula->text()
+                + QLatin1Char(' ') + edtAluno->text());
         });
 }

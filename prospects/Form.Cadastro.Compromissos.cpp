@@ -1,14 +1,13 @@
 #include "Form.Cadastro.Compromissos.h"
 #include "Calendario.Agenda.h"
 #include "Classe.Entity.Cadastro.Compromissos.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "Database.h"
-#include "Factory.h"
 #include "Form.Cadastro.Compromissos.Criar.h"
 #include "GridModel.h"
+#include "Registrar.Evento.h"
 #include "Sinais.h"
 #include <QAction>
 #include <QMenu>
@@ -143,13 +142,6 @@ bool TFormCadastroCompromissos::selecionarPorId()
     return !FCompromissos->dados().isEmpty();
 }
 
-void TFormCadastroCompromissos::registrarEvento(const QString &texto) const
-{
-    Database::Transaction operacao;
-    TFactory::New()->logEventos()->gravarLog(texto);
-    operacao.commit();
-}
-
 void TFormCadastroCompromissos::mostrarDialogo(bool comData)
 {
     auto *dialogo = new TFormCriarCompromissos(FCompromissos, this);
@@ -198,7 +190,7 @@ void TFormCadastroCompromissos::excluirCompromissoSelecionado()
     {
         Database::Transaction operacao;
         if (FCompromissos->opExcluir())
-            TFactory::New()->logEventos()->gravarLog(
+            registrarEvento(
                 QStringLiteral("Excluiu o compromisso: ") + compromisso + QLatin1Char(' ') + dataDoCalendario());
         operacao.commit();
     }

@@ -44,7 +44,6 @@ private:
     void editarDaLista();
     void excluirDaLista();
     void consultarDaLista();
-    void registrarEvento(const QString &texto) const;
 
     std::shared_ptr<iCompromissos> FCompromissos;
 };

@@ -3,7 +3,6 @@
 #include "Grade.Campos.h"
 #include "Leitura.Linha.h"
 #include "Classe.Entity.Cadastro.Consultores.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
 #include "DataSet.h"
@@ -12,16 +11,13 @@
 #include "Edit.Data.h"
 #include "Edit.Telefone.h"
 #include "Factory.h"
+#include "Registrar.Evento.h"
 #include "UClasse.UF.h"
 #include "Sinais.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
-} // namespace
 
 TFormCadastroConsultores::TFormCadastroConsultores(QWidget *parent) : TFormModeloBaseCadastros(parent)
 {
@@ -39,8 +35,7 @@ TFormCadastroConsultores::TFormCadastroConsultores(QWidget *parent) : TFormModel
     using BlocoPessoa::telefone;
 
     edtCodigo = edit("edtCodigo", nullptr, false);
-    somenteLeitura(edtCodigo);
-    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    caixaCodigo(edtCodigo);
     edtNome = edit("edtNome", "NOME", true);
     edtDataNascimento = campoData("edtDataNascimento");
     edtDataCadastro = campoData("edtDataCadastro");

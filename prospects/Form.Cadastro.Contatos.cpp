@@ -3,12 +3,12 @@
 #include "Grade.Campos.h"
 #include "Leitura.Linha.h"
 #include "Classe.Entity.Cadastro.Contatos.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Edit.Telefone.h"
 #include "Factory.h"
+#include "Registrar.Evento.h"
 #include "Sinais.h"
 #include "UClasse.UF.h"
 #include <QComboBox>
@@ -16,10 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-
-namespace {
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
-} // namespace
 
 TFormCadastroContatos::TFormCadastroContatos(QWidget *parent) : TFormModeloBaseCadastros(parent)
 {
@@ -32,8 +28,7 @@ TFormCadastroContatos::TFormCadastroContatos(QWidget *parent) : TFormModeloBaseC
     using BlocoPessoa::telefone;
 
     edtCodigo = edit("edtCodigo", nullptr, false);
-    somenteLeitura(edtCodigo);
-    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    caixaCodigo(edtCodigo);
     edtNome = edit("edtNome", "NOME", true);
     BlocoPessoa::criarEndereco(tabela, true, edtCEP, edtEndereco, edtBairro, edtComplemento, edtCidade, edtEstado);
     sbPesquisarCEP = BlocoPessoa::botaoCep("sbPesquisarCEP");

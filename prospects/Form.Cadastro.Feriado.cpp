@@ -1,16 +1,15 @@
 #include "Form.Cadastro.Feriado.h"
 #include "Calendario.Agenda.h"
 #include "Classe.Entity.Agenda.Feriados.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "Database.h"
-#include "Factory.h"
 #include "Form.Cadastro.Feriado.Criar.h"
 #include "GridModel.h"
 #include "Interface.Compromissos.h"
+#include "Registrar.Evento.h"
 
 TformCadastroFeriados::TformCadastroFeriados(QWidget *parent)
     : TFormCalendarioMarcado({.botoes = {QStringLiteral("Novo feriado"), QStringLiteral("Editar feriado"),
@@ -121,7 +120,7 @@ void TformCadastroFeriados::novoFeriado()
 {
     {
         Database::Transaction operacao;
-        TFactory::New()->logEventos()->gravarLog(QStringLiteral("Inserindo um novo Feriado"));
+        registrarEvento(QStringLiteral("Inserindo um novo Feriado"));
         operacao.commit();
     }
     FFeriados->inserir();
@@ -136,7 +135,7 @@ void TformCadastroFeriados::editarFeriadoSelecionado()
         return;
     {
         Database::Transaction operacao;
-        TFactory::New()->logEventos()->gravarLog(QStringLiteral("Editando os dados do Feriado: ")
+        registrarEvento(QStringLiteral("Editando os dados do Feriado: ")
             + FFeriados->dados().fieldByName(Tab::AGENDA_FERIADOS::FERIADO).asString() + QLatin1Char(' ')
             + dataDoCalendario());
         operacao.commit();
@@ -158,8 +157,7 @@ void TformCadastroFeriados::excluirFeriadoSelecionado()
     {
         Database::Transaction operacao;
         if (FFeriados->opExcluir())
-            TFactory::New()->logEventos()->gravarLog(
-                QStringLiteral("Excluiu o Feriado: ") + feriado + QLatin1Char(' ') + dataDoCalendario());
+            registrarEvento(QStringLiteral("Excluiu o Feriado: ") + feriado + QLatin1Char(' ') + dataDoCalendario());
         operacao.commit();
     }
     selecionarAno();

@@ -12,12 +12,12 @@
 #include "Edit.Data.h"
 #include "Edit.Moeda.h"
 #include "Edit.Telefone.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Factory.h"
 #include "Form.Localizar.h"
 #include "Formas.Pagamento.h"
 #include "Mensagem.WhatsApp.h"
 #include "Recusa.h"
+#include "Registrar.Evento.h"
 #include "UClasse.UF.h"
 #include "Sinais.h"
 #include <QAction>
@@ -32,8 +32,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 
 QWidget *comBotao(QWidget *campo, QPushButton *botao) { return GradeCampos::comBotao(campo, botao); }
 
@@ -70,8 +68,7 @@ TFormCadastroInteressados::TFormCadastroInteressados(QWidget *parent) : TFormMod
 
     // --- page 0
     edtCodigo = edit("edtCodigo", nullptr, false);
-    somenteLeitura(edtCodigo);
-    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    caixaCodigo(edtCodigo);
     edtNome = edit("edtNome", "NOME", true);
     edtDataNascimento = new TEditData;
     edtDataNascimento->setObjectName(QStringLiteral("edtDataNascimento"));

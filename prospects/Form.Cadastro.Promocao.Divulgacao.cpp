@@ -26,8 +26,7 @@ TFormCadastroDivulgacaoPromocao::TFormCadastroDivulgacaoPromocao(QWidget *parent
     };
 
     edtCodigo = adicionarCampo(QStringLiteral("Código"), QStringLiteral("edtCodigo"), true);
-    somenteLeitura(edtCodigo);
-    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    caixaCodigo(edtCodigo);
     edtDivulgacao = adicionarCampo(QStringLiteral("Divulgação ou Promoção"), QStringLiteral("edtDivulgacao"),
         tabela[QStringLiteral("PROMOCAO_DIVULGACAO")], true);
     edtResponsavel = adicionarCampo(

@@ -1,9 +1,8 @@
 #include "Form.Dia.Agenda.h"
 #include "Botoes.Dialogo.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Database.h"
 #include "Datas.h"
-#include "Factory.h"
+#include "Registrar.Evento.h"
 #include "Sinais.h"
 #include <QComboBox>
 #include <QLabel>
@@ -63,7 +62,7 @@ void TFormDiaAgenda::gravarComLog(const std::function<void()> &gravar, const QSt
         // The row and its event-log line: all of it is kept or none.
         Database::Transaction operacao;
         gravar();
-        TFactory::New()->logEventos()->gravarLog(linhaLog);
+        registrarEvento(linhaLog);
         operacao.commit();
     }
     close();

@@ -3,11 +3,10 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "Direitos.h"
-#include "Classe.Entity.Log.Eventos.h"
-#include "Factory.h"
 #include "Interface.Pix.Mensalidades.h"
 #include "Mensagem.WhatsApp.h"
 #include "Recusa.h"
+#include "Registrar.Evento.h"
 #include "Servicos.h"
 #include "Sessao.h"
 #include <QHash>
@@ -170,6 +169,6 @@ void LembretesMensalidades::registrar(const Pedido &pedido)
     // instalments keeps their rows whole and the line cut.
     if (linha.size() > 1000)
         linha = linha.left(997) + QStringLiteral("...");
-    TFactory::New()->logEventos()->gravarLog(linha);
+    registrarEvento(linha);
     operacao.commit();
 }

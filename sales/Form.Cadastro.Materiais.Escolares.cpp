@@ -1,18 +1,13 @@
 #include "Form.Cadastro.Materiais.Escolares.h"
 #include "Classe.Entity.Cadastro.Materiais.Escolares.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "Edit.Moeda.h"
-#include "Factory.h"
 #include "GridModel.h"
+#include "Registrar.Evento.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-
-namespace {
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
-} // namespace
 
 TFormCadastroMateriaisEscolares::TFormCadastroMateriaisEscolares(QWidget *parent) : TFormModeloBaseCadastros(parent)
 {

@@ -1,7 +1,6 @@
 #include "Form.Cadastro.Produtos.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Cadastro.Produtos.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
 #include "Controles.h"
@@ -12,6 +11,7 @@
 #include "Errors.h"
 #include "Factory.h"
 #include "Painel.Foto.h"
+#include "Registrar.Evento.h"
 #include "Servico.Foto.h"
 #include "Sinais.h"
 #include "UClasse.Calcular.Juros.h"
@@ -27,8 +27,6 @@
 #include <QTableView>
 
 namespace {
-
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 
 const char *const ColunasPesquisa[] = {"ID", "PRODUTO", "COD_BARRAS"};
 
@@ -113,8 +111,7 @@ TFormCadastroProdutos::TFormCadastroProdutos(QWidget *parent) : TFormModeloBaseC
     };
 
     edtCodigo = texto("edtCodigo", nullptr);
-    somenteLeitura(edtCodigo);
-    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    caixaCodigo(edtCodigo);
     edtProduto = texto("edtProduto", "PRODUTO");
     edtDescricao = texto("edtDescricao", "DESCRICAO");
     edtCodigoDeBarras = texto("edtCodigoDeBarras", "COD_BARRAS");

@@ -1,20 +1,15 @@
 #include "Form.Entrada.Produtos.h"
 #include "Classe.Entity.Entrada.Produtos.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "Edit.Moeda.h"
-#include "Factory.h"
 #include "Form.Localizar.Produtos.h"
 #include "Recusa.h"
+#include "Registrar.Evento.h"
 #include "Sinais.h"
 #include <QLabel>
 #include <QLineEdit>
-
-namespace {
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
-} // namespace
 
 TFormEntradaProdutos::TFormEntradaProdutos(QWidget *parent)
     : TFormMovimentoProdutos(MovimentoProdutos{.tabela = TClasseEntityEntradaProdutos::colunas(),

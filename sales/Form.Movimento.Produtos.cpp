@@ -1,14 +1,13 @@
 #include "Form.Movimento.Produtos.h"
 #include "Classe.Entity.Cadastro.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Clock.h"
 #include "Colunas.h"
 #include "Controles.h"
 #include "DataSet.h"
 #include "Datas.h"
 #include "Edit.Moeda.h"
-#include "Factory.h"
 #include "Form.Localizar.Produtos.h"
+#include "Registrar.Evento.h"
 #include "Sinais.h"
 #include <QEvent>
 #include <QHBoxLayout>
@@ -25,9 +24,7 @@ TFormMovimentoProdutos::TFormMovimentoProdutos(const MovimentoProdutos &moviment
     resize(900, 560);
     const Colunas::Tabela &tabela = movimento.tabela;
 
-    FCodigo = adicionarCampo(movimento.rotuloCodigo, movimento.objetoCodigo);
-    somenteLeitura(FCodigo);
-    FCodigo->setFocusPolicy(Qt::ClickFocus);
+    FCodigo = adicionarCodigo(movimento.rotuloCodigo, movimento.objetoCodigo);
     // The product comes from the lookup, with its code.
     edtProduto = new QLineEdit;
     edtProduto->setObjectName(QStringLiteral("edtProduto"));
@@ -131,7 +128,7 @@ void TFormMovimentoProdutos::prepararNovo(const QString &evento)
     edtProduto->setFocus();
     edtData->setText(Datas::paraTexto(Clock::today()));
     FHora->setText(Clock::time().toString(QStringLiteral("HH:mm:ss")));
-    TFactory::New()->logEventos()->gravarLog(evento);
+    registrarEvento(evento);
 }
 
 bool TFormMovimentoProdutos::eventFilter(QObject *watched, QEvent *event)

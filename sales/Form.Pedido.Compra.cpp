@@ -1,6 +1,5 @@
 #include "Form.Pedido.Compra.h"
 #include "Classe.Entity.Cadastro.Empresa.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Entity.Pedido.Compra.h"
 #include "Classe.Entity.Pedido.Compra.Itens.h"
 #include "Clock.h"
@@ -12,12 +11,12 @@
 #include "Dialogs.h"
 #include "Edit.Data.h"
 #include "Edit.Moeda.h"
-#include "Factory.h"
 #include "Form.Informacoes.Entrega.h"
 #include "Form.Localizar.Adicionar.Produtos.h"
 #include "Form.Localizar.h"
 #include "GridModel.h"
 #include "Recusa.h"
+#include "Registrar.Evento.h"
 #include "Relatorio.h"
 #include "Sinais.h"
 #include <QComboBox>
@@ -33,7 +32,6 @@
 #include <QVBoxLayout>
 
 namespace {
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
 
 const QColor kSelecionado(20, 125, 175);
 const QColor kOutro(92, 92, 92);
@@ -116,8 +114,7 @@ TFormPedidoCompra::TFormPedidoCompra(QWidget *parent) : TFormModeloBaseCadastros
     dados->setObjectName(QStringLiteral("tsDadosPedido"));
     auto *g1 = new QGridLayout(dados);
     edtCodigoPedido = edit(dados, "edtCodigoPedido");
-    somenteLeitura(edtCodigoPedido);
-    edtCodigoPedido->setFocusPolicy(Qt::ClickFocus);
+    caixaCodigo(edtCodigoPedido);
     edtNomeAluno = edit(dados, "edtNomeAluno");
     somenteLeitura(edtNomeAluno);
     sbLocalizarAluno = Controles::botao(dados, QStringLiteral("sbLocalizarAluno"), QStringLiteral("Localizar aluno"));

@@ -1,21 +1,16 @@
 #include "Form.Saida.Produtos.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Entity.Saida.Produtos.h"
 #include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
 #include "Errors.h"
-#include "Factory.h"
 #include "Form.Localizar.Produtos.h"
 #include "Recusa.h"
+#include "Registrar.Evento.h"
 #include "Sinais.h"
 #include <QLabel>
 #include <QLineEdit>
-
-namespace {
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
-} // namespace
 
 TFormSaidaProdutos::TFormSaidaProdutos(QWidget *parent)
     : TFormMovimentoProdutos(MovimentoProdutos{.tabela = TClasseEntitySaidaProdutos::colunas(),

@@ -1,6 +1,5 @@
 #include "Operacoes.Estorno.Venda.h"
 #include "Avisos.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Venda.Estornos.h"
 #include "DataSet.h"
 #include "Database.h"
@@ -10,6 +9,7 @@
 #include "Firebird.h"
 #include "Interface.Controle.Caixa.h"
 #include "Recusa.h"
+#include "Registrar.Evento.h"
 
 namespace {
 const QString kCaixaFechado = QStringLiteral("ATENÇÃO! O caixa esta fechado. Não é possível estornar vendas");
@@ -129,7 +129,7 @@ void OperacoesVendas::estornar(const Estorno &pedido)
         Cadastro::relatarFalha(QStringLiteral("ERRO! Não foi possível estornar a venda. "), e);
         Abort();
     }
-    TFactory::New()->logEventos()->gravarLog(linhaLogEstorno(pedido.venda));
+    registrarEvento(linhaLogEstorno(pedido.venda));
     Avisos::caixa();
     operacao.commit();
 }

@@ -2,7 +2,6 @@
 #include "Avisos.h"
 #include "Classe.Entity.Cadastro.h"
 #include "Classe.Entity.Itens.Venda.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Entity.Parcela.Venda.h"
 #include "Classe.Entity.Vendas.h"
 #include "Clock.h"
@@ -14,6 +13,7 @@
 #include "Interface.Controle.Caixa.h"
 #include "Limites.h"
 #include "Recusa.h"
+#include "Registrar.Evento.h"
 #include <QMap>
 
 namespace {
@@ -268,7 +268,7 @@ int OperacoesVendas::finalizar(const Venda &pedido)
         parcelas->gerarParcelas();
     }
 
-    TFactory::New()->logEventos()->gravarLog(linhaLog(id, cliente, nome));
+    registrarEvento(linhaLog(id, cliente, nome));
     Avisos::caixa();
     operacao.commit();
     return id;

@@ -5,7 +5,6 @@
 #include "Edit.Data.h"
 #include "Classe.Criar.Janela.h"
 #include "Classe.Entity.Cadastro.Funcionarios.h"
-#include "Classe.Entity.Log.Eventos.h"
 #include "Classe.Nivel.Acesso.Funcionarios.h"
 #include "Clock.h"
 #include "Colunas.Banco.h"
@@ -17,6 +16,7 @@
 #include "Form.Nivel.Acesso.Funcionarios.h"
 #include "GridModel.h"
 #include "Painel.Foto.h"
+#include "Registrar.Evento.h"
 #include "Servico.Foto.h"
 #include "Sessao.h"
 #include "Sinais.h"
@@ -28,10 +28,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableView>
-
-namespace {
-void registrarEvento(const QString &texto) { TFactory::New()->logEventos()->gravarLog(texto); }
-} // namespace
 
 // The register base works on the list the grid shows; the employee being
 // created, edited or deleted is the entity's record query.
@@ -75,8 +71,7 @@ TFormCadastroFuncionarios::TFormCadastroFuncionarios(QWidget *parent) : TFormMod
     };
 
     edtCodigo = edit("edtCodigo", nullptr, false);
-    somenteLeitura(edtCodigo);
-    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    caixaCodigo(edtCodigo);
     edtNome = edit("edtNome", "NOME", true);
     edtDataNascimento = edit("edtDataNascimento", nullptr, false);
     TEditData::preparar(edtDataNascimento);

@@ -185,8 +185,7 @@ QLabel *TFormModeloBaseCadastros::adicionarControle(const QString &rotulo, QWidg
 QLineEdit *TFormModeloBaseCadastros::adicionarCodigo(const QString &rotulo, const QString &nome)
 {
     QLineEdit *codigo = adicionarCampo(rotulo, nome);
-    somenteLeitura(codigo);
-    codigo->setFocusPolicy(Qt::ClickFocus);
+    caixaCodigo(codigo);
     return codigo;
 }
 
@@ -271,6 +270,12 @@ void TFormModeloBaseCadastros::somenteLeitura(QLineEdit *edit)
 {
     edit->setReadOnly(true);
     edit->setProperty("somenteLeitura", true);
+}
+
+void TFormModeloBaseCadastros::caixaCodigo(QLineEdit *edit)
+{
+    somenteLeitura(edit);
+    edit->setFocusPolicy(Qt::ClickFocus);
 }
 
 void TFormModeloBaseCadastros::definirEdicao(bool editavel)

@@ -77,6 +77,9 @@ protected:
     // An edit the user never types in (the code the database gives): it
     // stays read-only while the others are edited.
     static void somenteLeitura(QLineEdit *edit);
+    // The box of the row's code, made by the window itself: read-only as
+    // above and reached by a click only (Tab passes it by).
+    static void caixaCodigo(QLineEdit *edit);
     // Makes an edit type in upper case.
     static void maiusculas(QLineEdit *edit);
     // The edit Novo clears and focuses (and Editar focuses).
