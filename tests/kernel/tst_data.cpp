@@ -6,6 +6,7 @@
 #include "Colunas.h"
 #include "DataSet.h"
 #include "Database.h"
+#include "Divisao.Arredondada.h"
 #include "Errors.h"
 #include "GridModel.h"
 #include "TestSupport.h"
@@ -842,6 +843,38 @@ private slots:
         QVERIFY(ok);
         QCOMPARE(m.toDecimalString(), decimal);
         QCOMPARE(m.toBrl(), brl);
+    }
+
+    // The one rounding of the exact ratios (amounts, interest, late
+    // charges): to the nearest, halves to the even neighbour, whatever the
+    // signs, and the same when both terms are beyond 64 bits.
+    void quotientRoundsHalvesToEven_data()
+    {
+        QTest::addColumn<qint64>("num");
+        QTest::addColumn<qint64>("den");
+        QTest::addColumn<qint64>("quociente");
+        QTest::newRow("half, even below") << qint64(5) << qint64(2) << qint64(2);
+        QTest::newRow("half, even above") << qint64(7) << qint64(2) << qint64(4);
+        QTest::newRow("negative half") << qint64(-5) << qint64(2) << qint64(-2);
+        QTest::newRow("negative half, even beyond") << qint64(-7) << qint64(2) << qint64(-4);
+        QTest::newRow("negative divisor") << qint64(7) << qint64(-2) << qint64(-4);
+        QTest::newRow("both negative") << qint64(-10) << qint64(-4) << qint64(2);
+        QTest::newRow("below half") << qint64(9) << qint64(4) << qint64(2);
+        QTest::newRow("above half") << qint64(11) << qint64(4) << qint64(3);
+        QTest::newRow("negative above half") << qint64(-11) << qint64(4) << qint64(-3);
+        QTest::newRow("a third") << qint64(1) << qint64(3) << qint64(0);
+        QTest::newRow("two thirds") << qint64(-2) << qint64(3) << qint64(-1);
+        QTest::newRow("exact") << qint64(12) << qint64(4) << qint64(3);
+        QTest::newRow("zero") << qint64(0) << qint64(-7) << qint64(0);
+    }
+    void quotientRoundsHalvesToEven()
+    {
+        QFETCH(qint64, num);
+        QFETCH(qint64, den);
+        QFETCH(qint64, quociente);
+        QCOMPARE(qint64(DivisaoArredondada::quociente(num, den)), quociente);
+        const __int128 escala = __int128(1) << 64;
+        QCOMPARE(qint64(DivisaoArredondada::quociente(num * escala, den * escala)), quociente);
     }
 
     // Every way into an amount refuses what the type cannot hold, instead
