@@ -6,6 +6,7 @@
 #include "Edit.Moeda.h"
 #include "Factory.h"
 #include "GridModel.h"
+#include "Leitura.Linha.h"
 #include "Sinais.h"
 #include <QComboBox>
 #include <QEvent>
@@ -53,8 +54,7 @@ TFormCadastroModulos::~TFormCadastroModulos() = default;
 void TFormCadastroModulos::preencherCampos()
 {
     DataSet &ds = FEntityModulos->dados();
-    // While inserting or editing: the row as typed so far.
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto campo = [&ds, linha](const char *coluna) -> Field * {
         return linha ? &ds.fieldByName(QLatin1String(coluna)) : nullptr;
     };

@@ -14,6 +14,7 @@
 #include "Edit.Data.h"
 #include "Factory.h"
 #include "GridModel.h"
+#include "Leitura.Linha.h"
 #include "Recusa.h"
 #include "Relatorio.h"
 #include "Sinais.h"
@@ -299,7 +300,7 @@ void TFormLancamentoFrequencia::frequenciaClick()
 void TFormLancamentoFrequencia::preencherDetalhe()
 {
     DataSet &ds = FEntityFrequencia->dados();
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto campo = [&ds, linha](const QString &nome) -> const Field * { return linha ? &ds.fieldByName(nome) : nullptr; };
     auto horaDe = [&campo](const QString &nome) {
         const Field *f = campo(nome);

@@ -11,6 +11,7 @@
 #include "Edit.Data.h"
 #include "Factory.h"
 #include "Form.Localizar.h"
+#include "Leitura.Linha.h"
 #include "Recusa.h"
 #include "Sinais.h"
 #include <QComboBox>
@@ -126,7 +127,7 @@ QString TFormLancarReposicao::reposicaoAtual() const
 void TFormLancarReposicao::preencherCampos()
 {
     DataSet &ds = FEntityReposicao->dados();
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto texto = [&ds, linha](const QString &coluna) { return linha ? ds.fieldByName(coluna).asString() : QString(); };
     auto hora = [&ds, linha](const QString &coluna) {
         return linha && !ds.fieldByName(coluna).isNull() ? ds.fieldByName(coluna).asTime().toString(kHora) : QString();

@@ -10,6 +10,7 @@
 #include "Factory.h"
 #include "Form.Localizar.h"
 #include "GridModel.h"
+#include "Leitura.Linha.h"
 #include "Numero.Notas.h"
 #include "Recusa.h"
 #include "Relatorio.h"
@@ -224,7 +225,7 @@ void TFormMediaAluno::FormShow()
 void TFormMediaAluno::preencherCampos()
 {
     DataSet &ds = FEntityMedia->dados();
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto numero = [&](const QString &coluna) {
         return NumeroNotas::texto(linha ? ds.fieldByName(coluna).asFloat() : 0.0);
     };

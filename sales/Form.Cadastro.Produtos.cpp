@@ -11,6 +11,7 @@
 #include "Edit.Moeda.h"
 #include "Errors.h"
 #include "Factory.h"
+#include "Leitura.Linha.h"
 #include "Painel.Foto.h"
 #include "Servico.Foto.h"
 #include "Sinais.h"
@@ -210,8 +211,7 @@ QString TFormCadastroProdutos::codigoENome() const { return edtCodigo->text() + 
 void TFormCadastroProdutos::preencherCampos()
 {
     DataSet &ds = FEntityProdutos->dados();
-    // While inserting or editing: the row as typed so far.
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto campo = [&ds, linha](const char *coluna) -> Field * {
         return linha ? &ds.fieldByName(QLatin1String(coluna)) : nullptr;
     };

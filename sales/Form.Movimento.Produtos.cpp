@@ -9,6 +9,7 @@
 #include "Edit.Moeda.h"
 #include "Factory.h"
 #include "Form.Localizar.Produtos.h"
+#include "Leitura.Linha.h"
 #include "Sinais.h"
 #include <QEvent>
 #include <QHBoxLayout>
@@ -81,7 +82,7 @@ void TFormMovimentoProdutos::preencherCampos()
 {
     DataSet &ds = entidade()->dados();
     // While inserting: the new, empty row.
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto campo = [&ds, linha](const QString &coluna) -> Field * {
         Field *f = linha ? &ds.fieldByName(coluna) : nullptr;
         return f && !f->isNull() ? f : nullptr;

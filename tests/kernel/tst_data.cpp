@@ -9,6 +9,7 @@
 #include "Divisao.Arredondada.h"
 #include "Errors.h"
 #include "GridModel.h"
+#include "Leitura.Linha.h"
 #include "TestSupport.h"
 #include <QFile>
 #include <QLineEdit>
@@ -304,6 +305,31 @@ private slots:
         // A column name that is not a plain identifier never reaches SQL.
         q->getCampo(QStringLiteral("DIAS = DIAS or 1")).getValor(QStringLiteral("X"));
         QVERIFY_THROWS_EXCEPTION(Exception, q->sqlPesquisar(QStringLiteral("DIAS")));
+    }
+
+    // A register's boxes show the current row, or the row being typed,
+    // even the first one of an empty list; nothing once it is given up.
+    void aRegisterShowsTheCurrentOrTypedRow()
+    {
+        criarTabelaMista();
+        SqlDataSet ds;
+        ds.setSQL(QStringLiteral("select * from MISTA"));
+        QVERIFY(!LeituraLinha::atualOuDigitada(ds));
+        ds.open();
+        QVERIFY(!LeituraLinha::atualOuDigitada(ds));
+        ds.append();
+        QVERIFY(LeituraLinha::atualOuDigitada(ds));
+        ds.cancel();
+        QVERIFY(!LeituraLinha::atualOuDigitada(ds));
+        ds.append();
+        ds.fieldByName(QStringLiteral("ID")).setAsInteger(1);
+        gravar(ds);
+        QVERIFY(LeituraLinha::atualOuDigitada(ds));
+        ds.edit();
+        QVERIFY(LeituraLinha::atualOuDigitada(ds));
+        ds.cancel();
+        excluir(ds);
+        QVERIFY(!LeituraLinha::atualOuDigitada(ds));
     }
 
     void postEditDeleteAndTypes()
