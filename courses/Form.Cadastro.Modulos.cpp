@@ -5,6 +5,7 @@
 #include "Edit.Moeda.h"
 #include "GridModel.h"
 #include "Registrar.Evento.h"
+#include "Leitura.Linha.h"
 #include "Sinais.h"
 #include <QComboBox>
 #include <QEvent>
@@ -48,8 +49,7 @@ TFormCadastroModulos::~TFormCadastroModulos() = default;
 void TFormCadastroModulos::preencherCampos()
 {
     DataSet &ds = FEntityModulos->dados();
-    // While inserting or editing: the row as typed so far.
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto campo = [&ds, linha](const char *coluna) -> Field * {
         return linha ? &ds.fieldByName(QLatin1String(coluna)) : nullptr;
     };

@@ -1,6 +1,7 @@
 #include "Form.Cadastro.Pacotes.h"
 #include "Colunas.h"
 #include "Colunas.Banco.h"
+#include "Leitura.Linha.h"
 #include "Recusa.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Cadastro.Modulos.h"
@@ -199,7 +200,7 @@ bool TFormCadastroPacotes::compondo() const
 void TFormCadastroPacotes::preencherCampos()
 {
     DataSet &ds = FEntityPacote->dados();
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto campo = [&ds, linha](const char *coluna) -> Field * {
         return linha ? &ds.fieldByName(QLatin1String(coluna)) : nullptr;
     };

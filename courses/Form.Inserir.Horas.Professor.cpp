@@ -1,5 +1,6 @@
 #include "Form.Inserir.Horas.Professor.h"
 #include "Edit.Data.h"
+#include "Leitura.Linha.h"
 #include "Recusa.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Entity.Cadastro.Horas.Trabalhadas.Professor.h"
@@ -105,7 +106,7 @@ void TFormHorasTrabalhadasProfessor::FormShow()
 void TFormHorasTrabalhadasProfessor::preencherCampos()
 {
     DataSet &ds = FEntityHoras->dados();
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto campo = [&ds, linha](const char *coluna) -> Field * {
         return linha ? &ds.fieldByName(QLatin1String(coluna)) : nullptr;
     };

@@ -2,6 +2,7 @@
 #include "Classe.Entity.Cadastro.h"
 #include "Colunas.h"
 #include "DataSet.h"
+#include "Leitura.Linha.h"
 #include "Localizar.Aluno.h"
 #include "Sinais.h"
 #include <QComboBox>
@@ -33,10 +34,7 @@ void TFormNotaAluno::definirPesquisaAluno(const QString &codigo, const QString &
         {nome, QString::fromLatin1(ColunasPesquisa[2])}});
 }
 
-bool TFormNotaAluno::temLinha(DataSet &ds)
-{
-    return ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
-}
+bool TFormNotaAluno::temLinha(DataSet &ds) { return LeituraLinha::atualOuDigitada(ds); }
 
 QString TFormNotaAluno::textoLinha(DataSet &ds, const char *coluna)
 {

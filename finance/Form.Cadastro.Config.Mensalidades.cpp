@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "Edit.Moeda.h"
+#include "Leitura.Linha.h"
 #include <QLineEdit>
 
 TFormConfiguracoesMensalidades::TFormConfiguracoesMensalidades(QWidget *parent) : TFormModeloBaseCadastros(parent)
@@ -31,8 +32,7 @@ TFormConfiguracoesMensalidades::~TFormConfiguracoesMensalidades() = default;
 void TFormConfiguracoesMensalidades::preencherCampos()
 {
     DataSet &ds = FEntity->dados();
-    // While inserting or editing: the row as typed so far.
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto campo = [&](const char *nome) -> Field * {
         return linha ? &ds.fieldByName(QString::fromLatin1(nome)) : nullptr;
     };

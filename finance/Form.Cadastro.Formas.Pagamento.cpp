@@ -2,6 +2,7 @@
 #include "Classe.Entity.Cadastro.Forma.Pagamento.h"
 #include "Colunas.Banco.h"
 #include "DataSet.h"
+#include "Leitura.Linha.h"
 #include <QLineEdit>
 
 TFormCadastroFormasPagamento::TFormCadastroFormasPagamento(QWidget *parent) : TFormModeloBaseCadastros(parent)
@@ -25,8 +26,7 @@ TFormCadastroFormasPagamento::~TFormCadastroFormasPagamento() = default;
 void TFormCadastroFormasPagamento::preencherCampos()
 {
     DataSet &ds = FEntity->dados();
-    // While inserting or editing: the row as typed so far.
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     edtCodigo->setText(linha ? ds.fieldByName(Tab::FORMAS_PAGAMENTOS::ID).asString() : QString());
     edtFormaPagamento->setText(linha ? ds.fieldByName(Tab::FORMAS_PAGAMENTOS::FORMA_PAGAMENTO).asString() : QString());
 }

@@ -1,6 +1,7 @@
 #include "Form.Contas.APagar.h"
 #include "Edit.Data.h"
 #include "Colunas.Banco.h"
+#include "Leitura.Linha.h"
 #include "Recusa.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Contas.APagar.h"
@@ -189,8 +190,7 @@ void TFormContasAPagar::FormShow()
 void TFormContasAPagar::preencherCampos()
 {
     DataSet &ds = FEntity->dados();
-    // While inserting or editing: the row as typed so far.
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto campo = [&](const char *nome) -> Field * {
         return linha ? &ds.fieldByName(QString::fromLatin1(nome)) : nullptr;
     };

@@ -1,6 +1,7 @@
 #include "Form.Saida.Valores.h"
 #include "Controles.h"
 #include "Colunas.Banco.h"
+#include "Leitura.Linha.h"
 #include "Recusa.h"
 #include "Caixa.Pesquisa.h"
 #include "Classe.Controle.Caixa.h"
@@ -127,7 +128,7 @@ void TFormSaidaValores::recalcularParaGravar()
 void TFormSaidaValores::preencherCampos()
 {
     DataSet &ds = FEntitySaida->dados();
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto texto = [&](const char *nome) {
         return linha ? ds.fieldByName(QString::fromLatin1(nome)).asString() : QString();
     };

@@ -2,6 +2,7 @@
 #include "Classe.Contas.Tipo.Saida.h"
 #include "Colunas.Banco.h"
 #include "DataSet.h"
+#include "Leitura.Linha.h"
 #include <QLineEdit>
 
 TFormTipoSaidas::TFormTipoSaidas(QWidget *parent) : TFormModeloBaseCadastros(parent)
@@ -24,7 +25,7 @@ TFormTipoSaidas::~TFormTipoSaidas() = default;
 void TFormTipoSaidas::preencherCampos()
 {
     DataSet &ds = FEntityTipo->dados();
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     edtCodigo->setText(linha ? ds.fieldByName(Tab::CADASTRO_TIPO_SAIDA::ID).asString() : QString());
     edtTipoSaida->setText(linha ? ds.fieldByName(Tab::CADASTRO_TIPO_SAIDA::SAIDA).asString() : QString());
 }

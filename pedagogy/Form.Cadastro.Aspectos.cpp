@@ -10,6 +10,7 @@
 #include "Form.Modulos.Avaliacao.Alunos.h"
 #include "GridModel.h"
 #include "Registrar.Evento.h"
+#include "Leitura.Linha.h"
 #include "Relatorio.h"
 #include "Sinais.h"
 #include <QLabel>
@@ -115,7 +116,7 @@ void TFormCadastroAspectos::FormShow()
 void TFormCadastroAspectos::preencherCampos()
 {
     DataSet &ds = entidade()->dados();
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto texto = [&](const QString &c) { return linha ? ds.fieldByName(c).asString() : QString(); };
     auto inteiro = [&](const QString &c) { return linha ? ds.fieldByName(c).asInteger() : 0; };
     FCodCurso = inteiro(QStringLiteral("ID_CURSO"));

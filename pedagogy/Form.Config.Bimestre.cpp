@@ -2,6 +2,7 @@
 #include "Classe.Entity.Config.Bimestre.h"
 #include "Colunas.Banco.h"
 #include "DataSet.h"
+#include "Leitura.Linha.h"
 #include <QLineEdit>
 
 TFormConfigBimestre::TFormConfigBimestre(QWidget *parent) : TFormModeloBaseCadastros(parent)
@@ -26,7 +27,7 @@ TFormConfigBimestre::~TFormConfigBimestre() = default;
 void TFormConfigBimestre::preencherCampos()
 {
     DataSet &ds = FEntityConfig->dados();
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     edtCodigo->setText(linha ? QString::number(ds.fieldByName(Tab::BIMESTRE::ID).asInteger()) : QString());
     edtBimestre->setText(linha ? ds.fieldByName(Tab::BIMESTRE::BIMESTRE).asString() : QString());
 }

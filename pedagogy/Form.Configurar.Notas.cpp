@@ -3,6 +3,7 @@
 #include "Colunas.Banco.h"
 #include "DataSet.h"
 #include "Database.h"
+#include "Leitura.Linha.h"
 #include "Numero.Notas.h"
 #include "Recusa.h"
 #include "Sinais.h"
@@ -82,7 +83,7 @@ bool TFormConfigurarNotas::eventFilter(QObject *watched, QEvent *event)
 void TFormConfigurarNotas::preencherCampos()
 {
     DataSet &ds = FEntityConfig->dados();
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto numero = [&](const QString &coluna) {
         return linha ? NumeroNotas::texto(ds.fieldByName(coluna).asFloat()) : QString();
     };

@@ -13,6 +13,7 @@
 #include "Edit.Data.h"
 #include "Form.Localizar.h"
 #include "Form.Modulos.Avaliacao.Alunos.h"
+#include "Leitura.Linha.h"
 #include "Money.h"
 #include "Numero.Notas.h"
 #include "Recusa.h"
@@ -164,7 +165,7 @@ void TformLancamentoDeAvaliacoes::FormShow()
 void TformLancamentoDeAvaliacoes::preencherCampos()
 {
     DataSet &ds = FentityAvaliacoes->dados();
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto texto = [&](const QString &coluna) { return linha ? ds.fieldByName(coluna).asString() : QString(); };
     auto inteiro = [&](const QString &coluna) { return linha ? ds.fieldByName(coluna).asInteger() : 0; };
     edtNomeAluno->setText(texto(Tab::AVALIACOES::ALUNO));

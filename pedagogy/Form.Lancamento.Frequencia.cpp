@@ -12,6 +12,7 @@
 #include "Datas.h"
 #include "Edit.Data.h"
 #include "GridModel.h"
+#include "Leitura.Linha.h"
 #include "Recusa.h"
 #include "Registrar.Evento.h"
 #include "Relatorio.h"
@@ -296,7 +297,7 @@ void TFormLancamentoFrequencia::frequenciaClick()
 void TFormLancamentoFrequencia::preencherDetalhe()
 {
     DataSet &ds = FEntityFrequencia->dados();
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto campo = [&ds, linha](const QString &nome) -> const Field * { return linha ? &ds.fieldByName(nome) : nullptr; };
     auto horaDe = [&campo](const QString &nome) {
         const Field *f = campo(nome);

@@ -9,6 +9,7 @@
 #include "Dialogs.h"
 #include "Edit.Data.h"
 #include "Form.Localizar.h"
+#include "Leitura.Linha.h"
 #include "Recusa.h"
 #include "Registrar.Evento.h"
 #include "Sinais.h"
@@ -124,7 +125,7 @@ QString TFormLancarReposicao::reposicaoAtual() const
 void TFormLancarReposicao::preencherCampos()
 {
     DataSet &ds = FEntityReposicao->dados();
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto texto = [&ds, linha](const QString &coluna) { return linha ? ds.fieldByName(coluna).asString() : QString(); };
     auto hora = [&ds, linha](const QString &coluna) {
         return linha && !ds.fieldByName(coluna).isNull() ? ds.fieldByName(coluna).asTime().toString(kHora) : QString();

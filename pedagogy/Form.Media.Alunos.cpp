@@ -8,6 +8,7 @@
 #include "Database.h"
 #include "Form.Localizar.h"
 #include "GridModel.h"
+#include "Leitura.Linha.h"
 #include "Numero.Notas.h"
 #include "Recusa.h"
 #include "Registrar.Evento.h"
@@ -222,7 +223,7 @@ void TFormMediaAluno::FormShow()
 void TFormMediaAluno::preencherCampos()
 {
     DataSet &ds = FEntityMedia->dados();
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto numero = [&](const QString &coluna) {
         return NumeroNotas::texto(linha ? ds.fieldByName(coluna).asFloat() : 0.0);
     };

@@ -6,6 +6,7 @@
 #include "Recusa.h"
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 namespace {
 const QString kSelecaoMes = QStringLiteral("select * from AGENDA_COMPROMISSOS where mes =:m and ano =:a");
@@ -187,11 +188,7 @@ iCompromissos &TClasseEntityCompromissos::gravar()
     // repetition appends its own.
     if (ds.state() == DataSet::State::Insert)
         ds.cancel();
-    struct Recomecar
-    {
-        TClasseEntityCompromissos *entidade;
-        ~Recomecar() { entidade->recomecarValores(); }
-    } recomecar{this};
+    const auto recomecar = qScopeGuard([this] { recomecarValores(); });
     try {
         // The whole repetition or none of it.
         Database::Transaction transacao;
@@ -225,11 +222,7 @@ iCompromissos &TClasseEntityCompromissos::editarCompromisso()
     SqlDataSet &ds = registro();
     if (!ds.active() || ds.isEmpty())
         return *this;
-    struct Recomecar
-    {
-        TClasseEntityCompromissos *entidade;
-        ~Recomecar() { entidade->recomecarValores(); }
-    } recomecar{this};
+    const auto recomecar = qScopeGuard([this] { recomecarValores(); });
     try {
         Database::Transaction transacao;
         if (ds.state() != DataSet::State::Edit)

@@ -2,6 +2,7 @@
 #include "Classe.Relatorio.Estatisticas.h"
 #include "Form.Filtrar.Pesquisa.Matriculas.Trancadas.h"
 #include "Form.Relatorio.Quadro.h"
+#include "Periodo.Relatorio.h"
 #include "Relatorio.h"
 #include <QLineEdit>
 
@@ -95,9 +96,7 @@ const RegistroRelatorio &RelatoriosEstatisticas::concluidas()
         .conjunto = "frxDB_RelAlunosConcluintes",
         .chaves = {"ID_MATRICULA", "NOME_ALUNO", "DATA_FINALIZACA", "HORA_FINALIZACAO"},
         .filtros = {{.grupo = "Pesquisar entre datas de finalização",
-            .controles = {{.tipo = T::Data, .nome = "edtData1", .texto = "Data inicial"},
-                {.tipo = T::Data, .nome = "edtData2", .texto = "Data final"},
-                {.tipo = T::Botao, .nome = "SpeedButton1", .texto = "Pesquisar"}},
+            .controles = PeriodoRelatorio::periodo("edtData1", "edtData2", "SpeedButton1"),
             .gatilho = "SpeedButton1",
             .selecionar =
                 [](TFormRelatorioQuadro &j) {

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "Lembretes.Quadro.h"
+#include "Periodo.Relatorio.h"
 #include <QLineEdit>
 
 namespace {
@@ -24,9 +25,7 @@ const RegistroRelatorio kAtrasadas{
     .conjunto = "frxDB_MensalidadesAtrasada",
     .chaves = {"ID", "NOME_ALUNO", "VALOR_PARCELA", "DATA_VENCIMENTO", "SITUACAO", "ULTIMO_LEMBRETE"},
     .filtros = {{.grupo = "Pesquisar entre data de vencimento",
-        .controles = {{.tipo = T::Data, .nome = "edtDataInicial", .texto = "Data inicial"},
-            {.tipo = T::Data, .nome = "edtDataFinal", .texto = "Data final"},
-            {.tipo = T::Botao, .nome = "sbPesquisarData", .texto = "Pesquisar"}},
+        .controles = PeriodoRelatorio::periodo("edtDataInicial", "edtDataFinal", "sbPesquisarData"),
         .gatilho = "sbPesquisarData",
         .selecionar =
             [](TFormRelatorioQuadro &j) {

@@ -91,14 +91,12 @@ const RegistroRelatorio kReposicoes{
     .conjunto = "frxDB_RelReposicoes",
     .chaves = {"ID_MATRICULA", "NOME_ALUNO", "DATA_REPOSICAO", "HORARIO_REPOISCAO", "TURMA", "SITUACAO"},
     .filtros = {{.grupo = "Pesquisar entre datas",
-        .controles = {{.tipo = T::Lista,
-                          .nome = "cbPesquisarData",
-                          .texto = "Pesquisar por",
-                          .itens = {"Data da reposição", "Data de marcação"},
-                          .escolhido = 0},
-            {.tipo = T::Data, .nome = "edtDataInicial", .texto = "Data inicial"},
-            {.tipo = T::Data, .nome = "edtDataFinal", .texto = "Data final"},
-            {.tipo = T::Botao, .nome = "sbPesquisarData", .texto = "Pesquisar"}},
+        .controles = QList<ControleFiltro>{{.tipo = T::Lista,
+                         .nome = "cbPesquisarData",
+                         .texto = "Pesquisar por",
+                         .itens = {"Data da reposição", "Data de marcação"},
+                         .escolhido = 0}}
+            + periodo("edtDataInicial", "edtDataFinal", "sbPesquisarData"),
         .gatilho = "sbPesquisarData",
         .selecionar =
             [](TFormRelatorioQuadro &j) {

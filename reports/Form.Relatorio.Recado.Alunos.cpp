@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "GridModel.h"
 #include "Interface.Cadastro.Recado.Aluno.h"
+#include "Periodo.Relatorio.h"
 #include "Servicos.h"
 #include <QComboBox>
 
@@ -80,9 +81,7 @@ const RegistroRelatorio kRecados{
                         return true;
                     }},
             {.grupo = "Entre data de aviso",
-                .controles = {{.tipo = T::Data, .nome = "edtDataInicial", .texto = "Data inicial"},
-                    {.tipo = T::Data, .nome = "edtDataFinal", .texto = "Data final"},
-                    {.tipo = T::Botao, .nome = "sbPesquisarData", .texto = "Pesquisar"}},
+                .controles = PeriodoRelatorio::periodo("edtDataInicial", "edtDataFinal", "sbPesquisarData"),
                 .gatilho = "sbPesquisarData",
                 .selecionar =
                     [](TFormRelatorioQuadro &j) {

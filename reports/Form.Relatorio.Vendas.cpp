@@ -35,9 +35,7 @@ const RegistroRelatorio kVendas{
     .chaves = {"ID", "ALUNO_CLIENTE", "DATA_VENDA", "HORA_VENDA", "VALOR_TOTAL_VENDA", "FORMA_PAGAMENTO", "SITUACAO"},
     .filtros =
         {{.naPesquisa = true,
-             .controles = {{.tipo = T::Data, .nome = "MaskEdit1", .texto = "Data inicial"},
-                 {.tipo = T::Data, .nome = "MaskEdit2", .texto = "Data final"},
-                 {.tipo = T::Botao, .nome = "SpeedButton1", .texto = "Pesquisar"}},
+             .controles = PeriodoRelatorio::periodo("MaskEdit1", "MaskEdit2", "SpeedButton1"),
              .gatilho = "SpeedButton1",
              .selecionar =
                  [](TFormRelatorioQuadro &j) {
@@ -50,7 +48,8 @@ const RegistroRelatorio kVendas{
                  },
              .marca = "data"},
             PeriodoRelatorio::filtroSituacao("Pesquisar por situação", "Pesquisar por situação",
-                {"Pago", "Não pago", "Estornada", "parcelada"}, 12, [](TFormRelatorioQuadro &j, const QString &texto) {
+                {"Pago", "Não pago", "Estornada", "parcelada"}, 12,
+                [](TFormRelatorioQuadro &j, const QString &texto) {
                     j.consultaComo<iRelatorioVendas>()
                         .getCampo(QStringLiteral("SITUACAO"))
                         .getValor1(situacaoGravada(texto))

@@ -5,6 +5,7 @@
 #include "Edit.Moeda.h"
 #include "GridModel.h"
 #include "Registrar.Evento.h"
+#include "Leitura.Linha.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -41,7 +42,7 @@ TFormCadastroMateriaisEscolares::~TFormCadastroMateriaisEscolares() = default;
 void TFormCadastroMateriaisEscolares::preencherCampos()
 {
     DataSet &ds = FEntityMateriais->dados();
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto texto = [&ds, linha](const QString &coluna) { return linha ? ds.fieldByName(coluna).asString() : QString(); };
     auto dinheiro = [&ds, linha](const QString &coluna) { return linha ? ds.fieldByName(coluna).asMoney() : Money(); };
     edtCodigo->setText(texto(Tab::MATERIAIS_ESCOLARES::ID));

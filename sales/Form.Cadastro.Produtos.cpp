@@ -10,6 +10,7 @@
 #include "Edit.Moeda.h"
 #include "Errors.h"
 #include "Factory.h"
+#include "Leitura.Linha.h"
 #include "Painel.Foto.h"
 #include "Registrar.Evento.h"
 #include "Servico.Foto.h"
@@ -207,8 +208,7 @@ QString TFormCadastroProdutos::codigoENome() const { return edtCodigo->text() + 
 void TFormCadastroProdutos::preencherCampos()
 {
     DataSet &ds = FEntityProdutos->dados();
-    // While inserting or editing: the row as typed so far.
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto campo = [&ds, linha](const char *coluna) -> Field * {
         return linha ? &ds.fieldByName(QLatin1String(coluna)) : nullptr;
     };

@@ -8,6 +8,7 @@
 #include "Edit.Moeda.h"
 #include "Form.Localizar.Produtos.h"
 #include "Registrar.Evento.h"
+#include "Leitura.Linha.h"
 #include "Sinais.h"
 #include <QEvent>
 #include <QHBoxLayout>
@@ -78,7 +79,7 @@ void TFormMovimentoProdutos::preencherCampos()
 {
     DataSet &ds = entidade()->dados();
     // While inserting: the new, empty row.
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto campo = [&ds, linha](const QString &coluna) -> Field * {
         Field *f = linha ? &ds.fieldByName(coluna) : nullptr;
         return f && !f->isNull() ? f : nullptr;

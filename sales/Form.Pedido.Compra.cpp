@@ -15,6 +15,7 @@
 #include "Form.Localizar.Adicionar.Produtos.h"
 #include "Form.Localizar.h"
 #include "GridModel.h"
+#include "Leitura.Linha.h"
 #include "Recusa.h"
 #include "Registrar.Evento.h"
 #include "Relatorio.h"
@@ -291,7 +292,7 @@ QString TFormPedidoCompra::matriculaENome() const
 void TFormPedidoCompra::preencherCampos()
 {
     DataSet &ds = FEntity->dados();
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     auto campo = [&ds, linha](const QString &coluna) -> Field * { return linha ? &ds.fieldByName(coluna) : nullptr; };
     auto texto = [&campo](const QString &coluna) {
         Field *f = campo(coluna);

@@ -10,12 +10,7 @@ const Localizar::Definicao &TEntityPesquisarModulosPacotes::definicao()
             ver("ID_MODULO", "Cód. Módulo"),
             ver("MODULO", "Módulo", 30),
         });
-    static const Definicao definicao{.tabela = QStringLiteral("MODULOS_PACOTES"),
-        .colunas = colunas,
-        .legendas = {{QStringLiteral("Código"), QStringLiteral("ID")},
-            {QStringLiteral("Módulo"), QStringLiteral("MODULO")}},
-        .colunaNome = QStringLiteral("MODULO"),
-        .mensagens = Mensagens::Localizacao};
+    static const Definicao definicao = deModulos(QStringLiteral("MODULOS_PACOTES"), colunas);
     return definicao;
 }
 

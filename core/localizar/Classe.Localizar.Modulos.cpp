@@ -9,12 +9,7 @@ const Localizar::Definicao &TEntityPesquisarModulos::definicao()
             ver("ID", "Código"),
             ver("MODULO", "Modulo"),
         });
-    static const Definicao definicao{.tabela = QStringLiteral("MODULOS"),
-        .colunas = colunas,
-        .legendas = {{QStringLiteral("Código"), QStringLiteral("ID")},
-            {QStringLiteral("Módulo"), QStringLiteral("MODULO")}},
-        .colunaNome = QStringLiteral("MODULO"),
-        .mensagens = Mensagens::Localizacao};
+    static const Definicao definicao = deModulos(QStringLiteral("MODULOS"), colunas);
     return definicao;
 }
 

@@ -129,6 +129,16 @@ QString texto(SqlDataSet &dados, const QString &coluna)
     return dados.active() ? dados.fieldByName(coluna).asString() : QString();
 }
 
+Definicao deModulos(const QString &tabela, const Colunas::Vista &colunas)
+{
+    return {.tabela = tabela,
+        .colunas = colunas,
+        .legendas = {{QStringLiteral("Código"), QStringLiteral("ID")},
+            {QStringLiteral("Módulo"), QStringLiteral("MODULO")}},
+        .colunaNome = QStringLiteral("MODULO"),
+        .mensagens = Mensagens::Localizacao};
+}
+
 void copiarModulos(SqlDataSet &modulos, const QString &colunaId, MemDataSet *value1, MemDataSet *value2)
 {
     if (modulos.isEmpty())

@@ -64,6 +64,9 @@ void fechar(SqlDataSet &dados);
 // A column of the current row (0 or empty text without one).
 int inteiro(SqlDataSet &dados, const QString &coluna);
 QString texto(SqlDataSet &dados, const QString &coluna);
+// A lookup of modules (the modules, a package's modules): searched by code
+// or module, its name the MODULO column.
+Definicao deModulos(const QString &tabela, const Colunas::Vista &colunas);
 // Appends each row of the query, in its order, to both lists as a record of
 // id_modulo (the row's colunaId) and Modulo (its MODULO). Without rows the
 // lists are left as they are, not even opened; they are never emptied.

@@ -1,4 +1,5 @@
 #include "UClasse.Calcular.Juros.h"
+#include "Divisao.Arredondada.h"
 #include "Errors.h"
 #include <cmath>
 #include <limits>
@@ -12,16 +13,7 @@ Money razao(__int128 num, __int128 den)
 {
     if (den == 0)
         throw Exception(QStringLiteral("Divisão por zero"));
-    if (den < 0) {
-        num = -num;
-        den = -den;
-    }
-    __int128 q = num / den;
-    __int128 r = num % den;
-    if (r < 0)
-        r = -r;
-    if (r * 2 > den || (r * 2 == den && q % 2 != 0))
-        q += num < 0 ? -1 : 1;
+    const __int128 q = DivisaoArredondada::quociente(num, den);
     if (q > std::numeric_limits<qint64>::max() || q < std::numeric_limits<qint64>::min())
         throw Exception(QStringLiteral("Valor fora do intervalo"));
     return Money::fromUnits(qint64(q));

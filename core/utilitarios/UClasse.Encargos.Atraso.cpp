@@ -1,5 +1,6 @@
 #include "UClasse.Encargos.Atraso.h"
 #include "Clock.h"
+#include "Divisao.Arredondada.h"
 #include "Errors.h"
 #include "UClasse.DiasMeses.h"
 #include <cmath>
@@ -61,13 +62,7 @@ Money TCalcularEncargosAtraso::capitalComJuros(Money capital, int periodos, doub
     } else {
         den <<= -e;
     }
-    __int128 q = num / den;
-    __int128 r = num % den;
-    if (r < 0)
-        r = -r;
-    if (r * 2 > den || (r * 2 == den && q % 2 != 0))
-        q += num < 0 ? -1 : 1;
-    const __int128 total = __int128(capital.units()) + q;
+    const __int128 total = __int128(capital.units()) + DivisaoArredondada::quociente(num, den);
     if (total > std::numeric_limits<qint64>::max() || total < std::numeric_limits<qint64>::min())
         throw Exception(QStringLiteral("Valor fora do intervalo"));
     return Money::fromUnits(qint64(total));

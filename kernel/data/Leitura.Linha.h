@@ -16,6 +16,13 @@ public:
         : m_ds(ds), m_linha(ds.active() && !ds.isEmpty()), m_seHouver(seHouver)
     { }
     bool linha() const { return m_linha; }
+    // Whether a register's boxes show a row: the current one, or, while a
+    // row is inserted or edited, the one typed so far (an empty list
+    // included).
+    static bool atualOuDigitada(DataSet &ds)
+    {
+        return ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    }
     QString texto(const QString &coluna) const
     {
         const Field *f = campo(coluna);

@@ -1,4 +1,5 @@
 #include "Money.h"
+#include "Divisao.Arredondada.h"
 #include "Errors.h"
 #include <QLocale>
 #include <cmath>
@@ -10,19 +11,7 @@ namespace {
 // the type is refused.
 qint64 divRoundHalfEven(__int128 num, __int128 den)
 {
-    if (den < 0) {
-        num = -num;
-        den = -den;
-    }
-    __int128 q = num / den;
-    __int128 r = num % den;
-    if (r < 0) {
-        r = -r;
-    }
-    const __int128 twice = r * 2;
-    const bool negative = num < 0;
-    if (twice > den || (twice == den && (q % 2 != 0)))
-        q += negative ? -1 : 1;
+    const __int128 q = DivisaoArredondada::quociente(num, den);
     if (q > std::numeric_limits<qint64>::max() || q < std::numeric_limits<qint64>::min())
         Money::foraDoLimite();
     return qint64(q);

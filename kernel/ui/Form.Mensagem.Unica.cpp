@@ -2,6 +2,7 @@
 #include "Classe.Entity.Cadastro.h"
 #include "DataSet.h"
 #include "Database.h"
+#include "Leitura.Linha.h"
 #include "Recusa.h"
 #include "Sinais.h"
 #include <QLabel>
@@ -38,7 +39,7 @@ void TFormMensagemUnica::preencherCampos()
     if (!entidade())
         return;
     DataSet &ds = entidade()->dados();
-    const bool linha = ds.active() && (ds.state() != DataSet::State::Browse || !ds.isEmpty());
+    const bool linha = LeituraLinha::atualOuDigitada(ds);
     edtMensagem->clear();
     edtCodigo->setText(linha ? ds.fieldByName(QStringLiteral("ID")).asString() : QString());
     if (linha)

@@ -6,8 +6,10 @@
 #include "Colunas.h"
 #include "DataSet.h"
 #include "Database.h"
+#include "Divisao.Arredondada.h"
 #include "Errors.h"
 #include "GridModel.h"
+#include "Leitura.Linha.h"
 #include "TestSupport.h"
 #include <QFile>
 #include <QLineEdit>
@@ -304,6 +306,31 @@ private slots:
         // A column name that is not a plain identifier never reaches SQL.
         q->getCampo(QStringLiteral("DIAS = DIAS or 1")).getValor(QStringLiteral("X"));
         QVERIFY_THROWS_EXCEPTION(Exception, q->sqlPesquisar(QStringLiteral("DIAS")));
+    }
+
+    // A register's boxes show the current row, or the row being typed,
+    // even the first one of an empty list; nothing once it is given up.
+    void aRegisterShowsTheCurrentOrTypedRow()
+    {
+        criarTabelaMista();
+        SqlDataSet ds;
+        ds.setSQL(QStringLiteral("select * from MISTA"));
+        QVERIFY(!LeituraLinha::atualOuDigitada(ds));
+        ds.open();
+        QVERIFY(!LeituraLinha::atualOuDigitada(ds));
+        ds.append();
+        QVERIFY(LeituraLinha::atualOuDigitada(ds));
+        ds.cancel();
+        QVERIFY(!LeituraLinha::atualOuDigitada(ds));
+        ds.append();
+        ds.fieldByName(QStringLiteral("ID")).setAsInteger(1);
+        gravar(ds);
+        QVERIFY(LeituraLinha::atualOuDigitada(ds));
+        ds.edit();
+        QVERIFY(LeituraLinha::atualOuDigitada(ds));
+        ds.cancel();
+        excluir(ds);
+        QVERIFY(!LeituraLinha::atualOuDigitada(ds));
     }
 
     void postEditDeleteAndTypes()
@@ -847,6 +874,38 @@ private slots:
         QVERIFY(ok);
         QCOMPARE(m.toDecimalString(), decimal);
         QCOMPARE(m.toBrl(), brl);
+    }
+
+    // The one rounding of the exact ratios (amounts, interest, late
+    // charges): to the nearest, halves to the even neighbour, whatever the
+    // signs, and the same when both terms are beyond 64 bits.
+    void quotientRoundsHalvesToEven_data()
+    {
+        QTest::addColumn<qint64>("num");
+        QTest::addColumn<qint64>("den");
+        QTest::addColumn<qint64>("quociente");
+        QTest::newRow("half, even below") << qint64(5) << qint64(2) << qint64(2);
+        QTest::newRow("half, even above") << qint64(7) << qint64(2) << qint64(4);
+        QTest::newRow("negative half") << qint64(-5) << qint64(2) << qint64(-2);
+        QTest::newRow("negative half, even beyond") << qint64(-7) << qint64(2) << qint64(-4);
+        QTest::newRow("negative divisor") << qint64(7) << qint64(-2) << qint64(-4);
+        QTest::newRow("both negative") << qint64(-10) << qint64(-4) << qint64(2);
+        QTest::newRow("below half") << qint64(9) << qint64(4) << qint64(2);
+        QTest::newRow("above half") << qint64(11) << qint64(4) << qint64(3);
+        QTest::newRow("negative above half") << qint64(-11) << qint64(4) << qint64(-3);
+        QTest::newRow("a third") << qint64(1) << qint64(3) << qint64(0);
+        QTest::newRow("two thirds") << qint64(-2) << qint64(3) << qint64(-1);
+        QTest::newRow("exact") << qint64(12) << qint64(4) << qint64(3);
+        QTest::newRow("zero") << qint64(0) << qint64(-7) << qint64(0);
+    }
+    void quotientRoundsHalvesToEven()
+    {
+        QFETCH(qint64, num);
+        QFETCH(qint64, den);
+        QFETCH(qint64, quociente);
+        QCOMPARE(qint64(DivisaoArredondada::quociente(num, den)), quociente);
+        const __int128 escala = __int128(1) << 64;
+        QCOMPARE(qint64(DivisaoArredondada::quociente(num * escala, den * escala)), quociente);
     }
 
     // Every way into an amount refuses what the type cannot hold, instead
