@@ -420,8 +420,9 @@ private slots:
     void aSaveReadsOnlyWhatItNeeds()
     {
         ScriptedDialogs d;
-        QStringList materiais;
-        auto anotar = [&materiais](const QString &sql, const QVariantHash &) {
+        QStringList materiais, todas;
+        auto anotar = [&materiais, &todas](const QString &sql, const QVariantHash &) {
+            todas << sql.simplified();
             // (not the ids drawn, nor the list the writing entity opens when
             // made, nor the empty one it starts a row on)
             if (sql.contains(QStringLiteral("MATERIAIS_ES")) && !sql.contains(QStringLiteral("SP_GEN_"))
@@ -432,8 +433,11 @@ private slots:
         const auto anterior = Fb::observarSentencas(anotar);
         const int id = OperacoesMatricula::gravar(valido());
         Fb::observarSentencas(anterior);
-        // the stock locked and taken off in one statement, then the row
-        QCOMPARE(materiais, (QStringList{"update", "insert"}));
+        // the row, then the stock locked and taken off in one statement: the
+        // last of the save, so desks enrolling with the same material hold
+        // its row only for the commit
+        QCOMPARE(materiais, (QStringList{"insert", "update"}));
+        QVERIFY2(todas.last().startsWith(QStringLiteral("update MATERIAIS_ESCOLARES")), qPrintable(todas.last()));
         QCOMPARE(contar(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")), 3);
 
         PedidoMatricula edicao = valido();
@@ -442,10 +446,12 @@ private slots:
         edicao.parcelaExtra = Money();
         edicao.materiaisIncluir = {{1, QStringLiteral("APOSTILA"), Money::fromInt(45), Money::fromInt(135), 3}};
         materiais.clear();
+        todas.clear();
         Fb::observarSentencas(anotar);
         QCOMPARE(OperacoesMatricula::gravar(edicao), id);
         Fb::observarSentencas(anterior);
-        QCOMPARE(materiais, (QStringList{"select", "update", "delete", "insert"}));
+        QCOMPARE(materiais, (QStringList{"select", "delete", "insert", "update"}));
+        QVERIFY2(todas.last().startsWith(QStringLiteral("update MATERIAIS_ESCOLARES")), qPrintable(todas.last()));
         QCOMPARE(linhas(QStringLiteral("select ID_MATRICULA, ID_PRODUTO, QUANTIDADE, VALOR_TOTAL from "
                                        "MATERIAIS_ESC_ALUNO")),
             QStringList{QStringLiteral("%1|1|3|135.0000").arg(id)});
