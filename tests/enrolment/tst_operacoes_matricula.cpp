@@ -460,8 +460,8 @@ private slots:
 
     // A new enrolment writes its rows without reading any of the rows its
     // tables already hold: the student and the package are looked up
-    // together, each writing entity starts from an empty list (only the
-    // event log's entity, shared by every operation, lists its table).
+    // together, each writing entity starts from an empty list (the event
+    // log's line too).
     void aNewEnrolmentReadsNoScreenfulOfItsTables()
     {
         ScriptedDialogs d;
@@ -475,7 +475,7 @@ private slots:
         });
         OperacoesMatricula::gravar(valido());
         Fb::observarSentencas(anterior);
-        QCOMPARE(listas, QStringList{QStringLiteral("LOG_EVENTOS")});
+        QVERIFY2(listas.isEmpty(), qPrintable(listas.join(QLatin1Char(' '))));
         QCOMPARE(consultas.size(), 1);
         QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA")), 1);
         QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA_MODULO")), int(valido().modulosIncluir.size()));
