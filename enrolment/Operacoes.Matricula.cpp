@@ -283,18 +283,10 @@ void gravarMateriais(int matricula, const OperacoesMatricula::PedidoMatricula &p
             gravadas.insert(atuais.field(0).asInteger(), atuais.field(1).asInteger());
         atuais.close();
     }
-    // Locked in the order of their ids: two enrolments taking the same
-    // materials never wait for each other crosswise.
-    QList<OperacoesMatricula::Material> porId = incluir;
-    std::sort(porId.begin(), porId.end(), [](const auto &a, const auto &b) { return a.idProduto < b.idProduto; });
-    for (const OperacoesMatricula::Material &m : porId) {
-        const int novas = m.quantidade - gravadas.value(m.idProduto);
-        if (novas <= 0)
-            continue;
-        const auto [estoque, nome] = travarRetirando(m.idProduto, novas);
-        if (novas > estoque)
-            Recusa::aviso(EstoqueInsuficiente::texto(nome, estoque));
-    }
+    // The rows first, the stock last: a material's stock row is what desks
+    // enrolling at once share, held from its lock to the commit, so nothing
+    // else of the enrolment runs while it is held. A refusal below rolls the
+    // rows back with the operation.
     const auto materiais = std::make_shared<TClasseEntityMatriculaMateriais>(Cadastro::SemLista{});
     if (!nova)
         materiais->removerMaterial(remover, matricula);
@@ -309,6 +301,18 @@ void gravarMateriais(int matricula, const OperacoesMatricula::PedidoMatricula &p
             .getVALOR_TOTAL(m.total)
             .getQUANTIDADE(m.quantidade)
             .gravar();
+    }
+    // Locked in the order of their ids: two enrolments taking the same
+    // materials never wait for each other crosswise.
+    QList<OperacoesMatricula::Material> porId = incluir;
+    std::sort(porId.begin(), porId.end(), [](const auto &a, const auto &b) { return a.idProduto < b.idProduto; });
+    for (const OperacoesMatricula::Material &m : porId) {
+        const int novas = m.quantidade - gravadas.value(m.idProduto);
+        if (novas <= 0)
+            continue;
+        const auto [estoque, nome] = travarRetirando(m.idProduto, novas);
+        if (novas > estoque)
+            Recusa::aviso(EstoqueInsuficiente::texto(nome, estoque));
     }
 }
 

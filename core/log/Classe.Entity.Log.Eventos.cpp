@@ -4,6 +4,7 @@
 #include "Sessao.h"
 #include "Database.h"
 #include "Clock.h"
+#include "Lista.Vazia.h"
 #include "Data.Module.h"
 #include "Dialogs.h"
 
@@ -47,6 +48,14 @@ TClasseEntityLogEventos::TClasseEntityLogEventos() : TEntidadeCadastro(colunas()
     FTextoFalhaGravar = falhaGravar();
     // The employee columns hold the pending values, set by the caller.
     FCarimbar = false;
+}
+
+TClasseEntityLogEventos::TClasseEntityLogEventos(Cadastro::SemLista)
+    : TEntidadeCadastro(colunas(), Cadastro::SemLista{})
+{
+    FTextoFalhaGravar = falhaGravar();
+    FCarimbar = false;
+    Cadastro::listaVazia(*FQuery, FTabela);
 }
 
 std::shared_ptr<iLogEventos> TClasseEntityLogEventos::New() { return std::make_shared<TClasseEntityLogEventos>(); }

@@ -23,6 +23,9 @@ class TClasseEntityLogEventos final : public TEntidadeCadastro<iLogEventos>
 {
 public:
     TClasseEntityLogEventos();
+    // For a line written: the log's rows are not listed, the row starts on
+    // an empty list.
+    explicit TClasseEntityLogEventos(Cadastro::SemLista);
     static std::shared_ptr<iLogEventos> New();
     static const Colunas::Tabela &colunas();
 

@@ -41,7 +41,11 @@ std::shared_ptr<iCriarForm> TFactory::criarForm() { return TClasseCriarJanela::N
 std::shared_ptr<iRWTable> TFactory::Table() { return TClasseFDTable::New(); }
 std::shared_ptr<iRetornarUF> TFactory::retornarUF() { return TClasseUF::New(); }
 std::shared_ptr<iCriptPasss> TFactory::cript() { return TCriptPass::New(); }
-std::shared_ptr<iLogEventos> TFactory::logEventos() { return TClasseEntityLogEventos::New(); }
+// Every caller but the viewer writes one line: no list of the log is read.
+std::shared_ptr<iLogEventos> TFactory::logEventos()
+{
+    return std::make_shared<TClasseEntityLogEventos>(Cadastro::SemLista{});
+}
 
 std::shared_ptr<iControleCaixa> TFactory::controleCaixa()
 {

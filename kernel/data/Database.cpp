@@ -261,6 +261,18 @@ void Database::closeAll()
     todos.clear(); // each state rolls back and detaches
 }
 
+namespace {
+void encerrarLeitura(Estado &e) noexcept
+{
+    try {
+        e.leitura->commit();
+    } catch (...) {
+        e.leitura->rollback();
+    }
+    e.leitura.reset();
+}
+} // namespace
+
 Fb::Transacao &Database::acquireRead(int *generation)
 {
     Estado &e = aberto();
@@ -277,14 +289,14 @@ void Database::releaseRead(int generation) noexcept
     const std::shared_ptr<Estado> e = estadoDaThread(false);
     if (!e || e->leitores <= 0 || (generation >= 0 && generation != e->geracao))
         return;
-    if (--e->leitores == 0 && e->leitura) {
-        try {
-            e->leitura->commit();
-        } catch (...) {
-            e->leitura->rollback();
-        }
-        e->leitura.reset();
-    }
+    // Inside an operation the reads share one read transaction, ended with
+    // the operation: each transaction the server starts and ends writes a
+    // page every transaction shares (with forced writes, synchronously),
+    // so one per read would queue every desk's reads on that page. Read
+    // committed and read only, it sees what committed before each
+    // statement, as a fresh one would, and holds no garbage back.
+    if (--e->leitores == 0 && e->leitura && e->niveis == 0)
+        encerrarLeitura(*e);
 }
 
 Fb::Transacao *Database::currentWrite()
@@ -386,6 +398,8 @@ Database::Transaction::~Transaction()
     }
     if (--e->niveis == 0) {
         e->escrita.reset();
+        if (e->leitores == 0 && e->leitura)
+            encerrarLeitura(*e);
         e->aposConfirmar.clear();
         e->aoDesfazer.clear();
         terminar = std::exchange(e->aoTerminar, {});
@@ -432,6 +446,8 @@ void Database::Transaction::commit()
     // Leave the operation before its follow-ups run: they may start another.
     --e->niveis;
     e->escrita.reset();
+    if (e->leitores == 0 && e->leitura)
+        encerrarLeitura(*e);
     m_level = 0;
     for (const auto &acao : terminar)
         acao();

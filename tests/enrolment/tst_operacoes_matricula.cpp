@@ -420,8 +420,9 @@ private slots:
     void aSaveReadsOnlyWhatItNeeds()
     {
         ScriptedDialogs d;
-        QStringList materiais;
-        auto anotar = [&materiais](const QString &sql, const QVariantHash &) {
+        QStringList materiais, todas;
+        auto anotar = [&materiais, &todas](const QString &sql, const QVariantHash &) {
+            todas << sql.simplified();
             // (not the ids drawn, nor the list the writing entity opens when
             // made, nor the empty one it starts a row on)
             if (sql.contains(QStringLiteral("MATERIAIS_ES")) && !sql.contains(QStringLiteral("SP_GEN_"))
@@ -432,8 +433,11 @@ private slots:
         const auto anterior = Fb::observarSentencas(anotar);
         const int id = OperacoesMatricula::gravar(valido());
         Fb::observarSentencas(anterior);
-        // the stock locked and taken off in one statement, then the row
-        QCOMPARE(materiais, (QStringList{"update", "insert"}));
+        // the row, then the stock locked and taken off in one statement: the
+        // last of the save, so desks enrolling with the same material hold
+        // its row only for the commit
+        QCOMPARE(materiais, (QStringList{"insert", "update"}));
+        QVERIFY2(todas.last().startsWith(QStringLiteral("update MATERIAIS_ESCOLARES")), qPrintable(todas.last()));
         QCOMPARE(contar(QStringLiteral("select QUANTIDADE from MATERIAIS_ESCOLARES where ID = 1")), 3);
 
         PedidoMatricula edicao = valido();
@@ -442,10 +446,12 @@ private slots:
         edicao.parcelaExtra = Money();
         edicao.materiaisIncluir = {{1, QStringLiteral("APOSTILA"), Money::fromInt(45), Money::fromInt(135), 3}};
         materiais.clear();
+        todas.clear();
         Fb::observarSentencas(anotar);
         QCOMPARE(OperacoesMatricula::gravar(edicao), id);
         Fb::observarSentencas(anterior);
-        QCOMPARE(materiais, (QStringList{"select", "update", "delete", "insert"}));
+        QCOMPARE(materiais, (QStringList{"select", "delete", "insert", "update"}));
+        QVERIFY2(todas.last().startsWith(QStringLiteral("update MATERIAIS_ESCOLARES")), qPrintable(todas.last()));
         QCOMPARE(linhas(QStringLiteral("select ID_MATRICULA, ID_PRODUTO, QUANTIDADE, VALOR_TOTAL from "
                                        "MATERIAIS_ESC_ALUNO")),
             QStringList{QStringLiteral("%1|1|3|135.0000").arg(id)});
@@ -454,8 +460,8 @@ private slots:
 
     // A new enrolment writes its rows without reading any of the rows its
     // tables already hold: the student and the package are looked up
-    // together, each writing entity starts from an empty list (only the
-    // event log's entity, shared by every operation, lists its table).
+    // together, each writing entity starts from an empty list (the event
+    // log's line too).
     void aNewEnrolmentReadsNoScreenfulOfItsTables()
     {
         ScriptedDialogs d;
@@ -469,7 +475,7 @@ private slots:
         });
         OperacoesMatricula::gravar(valido());
         Fb::observarSentencas(anterior);
-        QCOMPARE(listas, QStringList{QStringLiteral("LOG_EVENTOS")});
+        QVERIFY2(listas.isEmpty(), qPrintable(listas.join(QLatin1Char(' '))));
         QCOMPARE(consultas.size(), 1);
         QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA")), 1);
         QCOMPARE(contar(QStringLiteral("select count(*) from MATRICULA_MODULO")), int(valido().modulosIncluir.size()));

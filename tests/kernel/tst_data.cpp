@@ -8,6 +8,7 @@
 #include "Database.h"
 #include "Divisao.Arredondada.h"
 #include "Errors.h"
+#include "Firebird.h"
 #include "GridModel.h"
 #include "Leitura.Linha.h"
 #include "TestSupport.h"
@@ -455,6 +456,48 @@ private slots:
             t.commit();
         }
         QCOMPARE(SqlDataSet::scalar(QStringLiteral("select count(*) from DIAS")).toInt(), 1);
+    }
+
+    // The reads of an operation share one read transaction, ended with the
+    // operation, whether it commits or not: each transaction started costs
+    // the server a write of a page every desk shares. Each read still sees
+    // what another desk committed before it, as a fresh transaction would;
+    // outside an operation each read has its own.
+    void anOperationsReadsShareOneReadTransaction()
+    {
+        const auto contar = [] {
+            SqlDataSet ds;
+            ds.setSQL(QStringLiteral("select count(*) from DIAS"));
+            ds.open();
+            const int n = ds.field(0).asInteger();
+            ds.close();
+            return n;
+        };
+        const QString abertas = QStringLiteral(
+            "select count(*) from MON$TRANSACTIONS where MON$ATTACHMENT_ID = current_connection");
+        OutraEstacao outra;
+        for (const bool confirmar : {true, false}) {
+            TestDatabase::exec(QStringLiteral("delete from DIAS"));
+            quint64 antes = Fb::Transacao::iniciadas();
+            {
+                Database::Transaction t;
+                QCOMPARE(contar(), 0);
+                outra.executar(QStringLiteral("insert into DIAS (ID, DIAS) values (1, 'A')"));
+                QCOMPARE(contar(), 1);
+                SqlDataSet::execute(QStringLiteral("insert into DIAS (ID, DIAS) values (2, 'B')"));
+                QCOMPARE(contar(), 1); // a read, not the operation's own writes
+                if (confirmar)
+                    t.commit();
+            }
+            // the write, one read, and the other desk's own
+            QCOMPARE(Fb::Transacao::iniciadas() - antes, quint64(3));
+            // (only the transaction of this very question is left open)
+            QCOMPARE(SqlDataSet::scalar(abertas).toInt(), 1);
+            antes = Fb::Transacao::iniciadas();
+            QCOMPARE(contar(), confirmar ? 2 : 1);
+            QCOMPARE(contar(), confirmar ? 2 : 1);
+            QCOMPARE(Fb::Transacao::iniciadas() - antes, quint64(2));
+        }
     }
 
     void writesOnlyInsideAnOperation()
