@@ -195,7 +195,9 @@ inline double percentil(std::vector<double> v, double p)
 // Runs `caixas` desks for `segundos` seconds against the database the
 // connection is configured for; the desks take the school's open
 // instalments in turn. `durante`, when given, runs on the calling thread
-// `aos` seconds in, while the desks work (a closing racing them).
+// `aos` seconds in, while the desks work (a closing racing them) — or
+// sooner, once two thirds of the instalments are taken, so that on a fast
+// machine the desks still have payments to try after it.
 inline Resultado rodar(int caixas, int segundos, const Escola &escola, const std::function<void()> &durante = {},
     int aos = 0)
 {
@@ -385,9 +387,13 @@ inline Resultado rodar(int caixas, int segundos, const Escola &escola, const std
     for (int i = 0; i < caixas; ++i)
         caixasEmUso.emplace_back(caixa, i);
     if (durante) {
-        std::this_thread::sleep_for(std::chrono::seconds(aos));
+        const qsizetype doisTercos = escola.abertas.size() * 2 / 3;
+        while (relogio.elapsed() < qint64(aos) * 1000 && proxima.load() < doisTercos)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         durante();
-        std::this_thread::sleep_for(std::chrono::seconds(std::max(0, segundos - aos)));
+        const qint64 resta = qint64(segundos) * 1000 - relogio.elapsed();
+        if (resta > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(resta));
     } else {
         std::this_thread::sleep_for(std::chrono::seconds(segundos));
     }
