@@ -23,24 +23,30 @@ QString chave(const char *tabela)
 // Nearly every fee is due before today, so the due-date index alone would
 // visit most of the table; the (SITUACAO, DATA_VENCIMENTO) index reaches
 // only the unpaid ones, and the student and the guardian follow by their
-// keys. Without the indexes' statistics the optimizer takes the due-date
-// index, hence the plan (it names every stream of the view, the keys by
-// the names the engine gave them).
+// keys. The fees are walked along that index in its order, oldest due date
+// first, so the first screen reads its fifty rows and stops, however many
+// fees are overdue (as a bitmap the index would first be read whole).
+// Without the indexes' statistics the optimizer takes the due-date index,
+// hence the plan (it names every stream of the view, the keys by the names
+// the engine gave them).
 QString plano()
 {
-    return QStringLiteral(" PLAN JOIN (JOIN (REL_MENSALIDADES_CONTATO M INDEX (MENSALIDADES_SITUACAO_VENC), "
-                          "REL_MENSALIDADES_CONTATO A INDEX (%1)), REL_MENSALIDADES_CONTATO R INDEX (%2))")
+    return QStringLiteral(" PLAN JOIN (JOIN (REL_MENSALIDADES_CONTATO M ORDER MENSALIDADES_SITUACAO_VENC, "
+                          "REL_MENSALIDADES_CONTATO A INDEX (%1)), REL_MENSALIDADES_CONTATO R INDEX (%2))"
+                          " ORDER BY SITUACAO, DATA_VENCIMENTO")
         .arg(chave("CADASTRO_ALUNO"), chave("RESPONSAVEL_ALUNO"));
 }
-// Whether `sql` is `base` followed by nothing but the plan above (whatever
-// names the keys have in this database): a plan changes how the rows are
-// reached, never which rows come.
+// Whether `sql` is `base` followed by nothing but the plan and order above
+// (whatever names the keys have in this database): the plan and the order
+// change how the rows are reached and in which order they come, never which
+// rows come.
 bool comPlano(const QString &sql, const QString &base)
 {
     static const QRegularExpression soPlano(QRegularExpression::anchoredPattern(
-        QStringLiteral(" PLAN JOIN \\(JOIN \\(REL_MENSALIDADES_CONTATO M INDEX \\(MENSALIDADES_SITUACAO_VENC\\), "
+        QStringLiteral(" PLAN JOIN \\(JOIN \\(REL_MENSALIDADES_CONTATO M ORDER MENSALIDADES_SITUACAO_VENC, "
                        "REL_MENSALIDADES_CONTATO A INDEX \\([A-Z0-9_$]+\\)\\), "
-                       "REL_MENSALIDADES_CONTATO R INDEX \\([A-Z0-9_$]+\\)\\)")));
+                       "REL_MENSALIDADES_CONTATO R INDEX \\([A-Z0-9_$]+\\)\\)"
+                       " ORDER BY SITUACAO, DATA_VENCIMENTO")));
     return sql.startsWith(base) && soPlano.match(QStringView(sql).mid(base.size())).hasMatch();
 }
 } // namespace

@@ -221,8 +221,8 @@ private slots:
             << QStringList{recentes, recentes, situacaoVenc, pagamento,
                    QStringLiteral("PLAN (MENSALIDADES INDEX (MENSALIDADES_VENCIMENTO))")};
 
-        // The overdue fees by guardian reach the unpaid fees through their
-        // index, then the student and the one guardian by their keys (the
+        // The overdue fees by guardian walk the unpaid fees along their
+        // index in due-date order, then the student and the one guardian by their keys (the
         // guardian's id found through the student's guardians' index, never
         // by walking their key), also when searched by a guardian's column
         // or by a period; each row's last reminder through the reminders'
@@ -237,7 +237,7 @@ private slots:
             << QStringList(3,
                    QStringLiteral("PLAN (REL_MENSALIDADES_CONTATO R2 INDEX (RESPONSAVEL_ALUNO_ID_ALUNO)) "
                                   "PLAN (REL_MENSALIDADES_CONTATO L INDEX (LEMBRETES_MENS_MENSALIDADE)) "
-                                  "PLAN JOIN (JOIN (REL_MENSALIDADES_CONTATO M INDEX (MENSALIDADES_SITUACAO_VENC), "
+                                  "PLAN JOIN (JOIN (REL_MENSALIDADES_CONTATO M ORDER MENSALIDADES_SITUACAO_VENC, "
                                   "REL_MENSALIDADES_CONTATO A INDEX (PKA)), REL_MENSALIDADES_CONTATO R INDEX (PKR))"));
     }
 
