@@ -476,3 +476,10 @@ void TestSupport::cadaJanela(const std::function<void(const Tela &, QDialog &)> 
 }
 
 void TestSupport::registrarServicos() { Subsistemas::registrar(); }
+
+QProcessEnvironment TestSupport::ambienteParaMatar(const QTemporaryDir &travas)
+{
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("FIREBIRD_LOCK"), travas.path());
+    return ambiente;
+}

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QList>
+#include <QProcessEnvironment>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
@@ -190,6 +191,13 @@ template <class J> bool comJanela(const std::function<void()> &abrir, const std:
     vigia.stop();
     return aberta;
 }
+// The environment for a program this test kills (SIGKILL) in the middle of
+// its work on the embedded engine: the engine's lock folder of its own
+// (`travas`). Killed while it held the engine's shared memory, it would
+// leave every later program that uses the same folder waiting on it for
+// ever. Only for a program that is alone on its database while it runs
+// (the lock folder is how programs on one database see each other).
+QProcessEnvironment ambienteParaMatar(const QTemporaryDir &travas);
 // Registers the services the program's start hands to the core (routes,
 // cash control, start-up cash check), as the program does.
 void registrarServicos();

@@ -210,9 +210,10 @@ private slots:
         const QString restaurando = RestauracaoBanco::arquivoRestaurando(c.banco);
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
+        const QTemporaryDir travas;
+        QProcessEnvironment paraMatar = TestSupport::ambienteParaMatar(travas);
+        paraMatar.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(paraMatar);
         p.start(mobrenta, {QStringLiteral("--restaurar"), c.copia});
         QVERIFY(p.waitForStarted());
         QElapsedTimer relogio;
@@ -225,6 +226,9 @@ private slots:
         QCOMPARE(p.exitStatus(), QProcess::CrashExit);
         QCOMPARE(resumo(c.banco), antes);
         // The next restore starts again from nothing and goes through.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
         p.start(mobrenta, {QStringLiteral("--restaurar"), c.copia});
         QVERIFY(p.waitForFinished(120000));
         QVERIFY2(p.exitCode() == 0, p.readAll().constData());

@@ -133,7 +133,9 @@ void prepararBanco(const Database::Params &params)
 void matarEstacao(const Database::Params &params, const QString &pasta = QString())
 {
     QProcess estacao;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    const QTemporaryDir travas;
+    QProcessEnvironment ambiente =
+        params.host.isEmpty() ? TestSupport::ambienteParaMatar(travas) : QProcessEnvironment::systemEnvironment();
     ambiente.insert(QString::fromLatin1(kBancoDaEstacao), params.database);
     ambiente.insert(QString::fromLatin1(kHostDaEstacao), params.host);
     if (!pasta.isEmpty())
