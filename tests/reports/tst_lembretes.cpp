@@ -248,7 +248,11 @@ private slots:
         for (auto it = linhaPix.globalMatch(mensagem); it.hasNext();)
             codigos << it.next().captured(1);
         QCOMPARE(codigos.size(), 2);
-        const QList<QPair<QString, QString>> esperados{{"1", "1244.56"}, {"2", "166.00"}};
+        // Instalment 1 is "Parcela 3/12", instalment 2 "Parcela 4/12"; each
+        // window lists them in its own order.
+        QList<QPair<QString, QString>> esperados{{"1", "1244.56"}, {"2", "166.00"}};
+        if (mensagem.indexOf(QStringLiteral("Parcela 4/12")) < mensagem.indexOf(QStringLiteral("Parcela 3/12")))
+            std::swap(esperados[0], esperados[1]);
         for (int i = 0; i < 2; ++i) {
             QString erro;
             const std::optional<Pix::Cobranca> c = Pix::ler(codigos.at(i), &erro);
