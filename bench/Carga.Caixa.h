@@ -2,8 +2,9 @@
 // Many cash desks at once on one database: each desk a thread with its own
 // connection, running the program's own operations for a while (70 %
 // instalment payments, 15 % sales, 10 % enrolments, 5 % renegotiations) and
-// refreshing the dashboard every few seconds, as workstations at a school's
-// front desk do. Used by the load test and by bench_carga_caixa: the figures
+// refreshing the dashboard every few seconds and folding the fee
+// summaries' deltas every minute, as workstations at a school's front desk
+// do (their main window does both). Used by the load test and by bench_carga_caixa: the figures
 // (payment latency, throughput, refusals and their latency) and the checks
 // afterwards (every committed payment and sale in the desk's sums and in the
 // closing that follows, no deadlock, every refusal in Portuguese).
@@ -19,6 +20,7 @@
 #include "Operacoes.Mensalidades.h"
 #include "Operacoes.Vendas.h"
 #include "Painel.Contadores.h"
+#include "Resumo.Mensalidades.h"
 #include "Sessao.h"
 #include <QElapsedTimer>
 #include <QHash>
@@ -38,6 +40,7 @@ namespace CargaCaixa {
 constexpr int kParcelasPorAluno = 12;
 constexpr int kProdutos = 50;
 constexpr int kBaseCaixa = 100; // the amount counted at the desk's opening
+constexpr qint64 kDobraMs = 60 * 1000; // how often a main window folds the summaries
 
 // The boxes the operations show, per thread: the load needs the refusals'
 // texts, and answers every question no (a receipt is not printed).
@@ -212,11 +215,21 @@ inline Resultado rodar(int caixas, int segundos, const Escola &escola, const std
         std::mt19937 sorte(unsigned(numero * 7919 + 17));
         std::uniform_int_distribution<int> cem(0, 99);
         Resultado meu;
-        QElapsedTimer painel;
+        QElapsedTimer painel, dobra;
         painel.start();
+        dobra.start();
         (void)PainelContadores::calcular();
         int rodada = 0;
         while (!fim.load()) {
+            // Every desk tries; the first folds, the others find the fold
+            // taken and go on.
+            if (dobra.hasExpired(kDobraMs)) {
+                QElapsedTimer p;
+                p.start();
+                (void)ResumoMensalidades::dobrar();
+                dobra.restart();
+                meu.msPorTipo[QStringLiteral("dobra")].push_back(double(p.nsecsElapsed()) / 1e6);
+            }
             if (painel.elapsed() > 2000) {
                 QElapsedTimer p;
                 p.start();
