@@ -77,6 +77,49 @@ void executar(
     t.commit();
 }
 
+// A primary or unique key dropped and added back in one transaction, with
+// its constraint's and its index's names, columns and direction as they
+// were: the engine builds the index anew from the rows. False, and the key
+// as it was, when the rows no longer satisfy it (a key whose index lost an
+// entry may have let a repeated value in).
+bool reconstruirChave(Fb::Anexo &anexo, const QString &indice, const QVector<QVariant> &restricao)
+{
+    QStringList colunas;
+    {
+        Fb::Transacao t(anexo, Fb::Modo::Leitura);
+        Fb::Comando c(t,
+            QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$INDEX_SEGMENTS where RDB$INDEX_NAME = :nome "
+                           "order by RDB$FIELD_POSITION"),
+            {{QStringLiteral("nome"), indice}});
+        c.executar();
+        QVector<QVariant> linha;
+        while (c.proxima(linha))
+            colunas << nomeSql(linha.value(0).toString());
+        c.fechar();
+        t.commit();
+    }
+    if (colunas.isEmpty())
+        return false;
+    const QString restricaoNome = nomeSql(restricao.value(0).toString());
+    const QString tabela = nomeSql(restricao.value(2).toString());
+    try {
+        Fb::Transacao t(anexo, Fb::Modo::Escrita);
+        for (const QString &sql : {QStringLiteral("alter table %1 drop constraint %2").arg(tabela, restricaoNome),
+                 QStringLiteral("alter table %1 add constraint %2 %3 (%4) using %5 index %6")
+                     .arg(tabela, restricaoNome, restricao.value(1).toString(), colunas.join(QLatin1Char(',')),
+                         restricao.value(3).toInt() == 1 ? QStringLiteral("descending") : QStringLiteral("ascending"),
+                         nomeSql(indice))}) {
+            Fb::Comando c(t, sql, {});
+            c.executar();
+            c.fechar();
+        }
+        t.commit();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 void adicionarUma(QStringList &lista, const QString &nome)
 {
     if (!nome.isEmpty() && !lista.contains(nome))
@@ -119,7 +162,7 @@ VerificacaoBanco::Analise VerificacaoBanco::analisar(const QStringList &linhas)
     // with errors ends with "Relation 168 (MENSALIDADES) : 8 ERRORS found".
     static const QRegularExpression relacao(QStringLiteral("Relation \\d+ \\((.+?)\\)( : \\d+ ERRORS found)?"));
     static const QRegularExpression indice(QStringLiteral("^(?:.*\\s)?Index (\\d+) \\((.+?)\\)\\s*$"));
-    static const QRegularExpression erroIndice(QStringLiteral("Error: Index (\\d+)\\b"));
+    static const QRegularExpression erroIndice(QStringLiteral("(?:Error|Warning): Index (\\d+)\\b"));
     static const QRegularExpression erro(QStringLiteral("\\bError:"));
     Analise analise;
     QString tabela;
@@ -148,11 +191,22 @@ void VerificacaoBanco::reconstruir(const Database::Params &params, const QString
 {
     Fb::Anexo anexo(parametros(params));
     for (const QString &indice : indices) {
+        const QVariantHash nome{{QStringLiteral("nome"), indice}};
         QVector<QVariant> restricao;
-        executar(anexo, QStringLiteral("select count(*) from RDB$RELATION_CONSTRAINTS where RDB$INDEX_NAME = :nome"),
-            {{QStringLiteral("nome"), indice}}, &restricao);
-        if (restricao.value(0).toInt() > 0) {
-            naoReconstruidos << indice;
+        executar(anexo,
+            QStringLiteral("select trim(C.RDB$CONSTRAINT_NAME), trim(C.RDB$CONSTRAINT_TYPE), "
+                           "trim(C.RDB$RELATION_NAME), coalesce(I.RDB$INDEX_TYPE, 0), "
+                           "(select count(*) from RDB$REF_CONSTRAINTS F where F.RDB$CONST_NAME_UQ = "
+                           "C.RDB$CONSTRAINT_NAME) from RDB$RELATION_CONSTRAINTS C join RDB$INDICES I on "
+                           "I.RDB$INDEX_NAME = C.RDB$INDEX_NAME where C.RDB$INDEX_NAME = :nome"),
+            nome, &restricao);
+        if (!restricao.isEmpty() && !restricao.value(0).isNull()) {
+            const QString tipo = restricao.value(1).toString();
+            const bool chave = tipo == QLatin1String("PRIMARY KEY") || tipo == QLatin1String("UNIQUE");
+            if (!chave || restricao.value(4).toInt() > 0 || !reconstruirChave(anexo, indice, restricao))
+                naoReconstruidos << indice;
+            else
+                reconstruidos << indice;
             continue;
         }
         executar(anexo, QStringLiteral("alter index %1 inactive").arg(nomeSql(indice)));
@@ -169,11 +223,27 @@ VerificacaoBanco::Resultado VerificacaoBanco::verificar(const Database::Params &
     // rows and not yet linked to any table. The full validation of a file
     // held alone gives them back; the embedded engine at start holds it
     // alone. What cannot be done so is left to the checks below.
-    if (params.host.isEmpty()) {
-        try {
-            Fb::liberarPaginas(p);
-        } catch (const std::exception &) { }
-    }
+    // The repair reports what it found as a failure, whether or not it
+    // mended it. One pass may mend a table's page list and only the next
+    // gives back the page that list had hidden: it runs again while it
+    // finds only what it mends (warnings), a few times at most. Errors are
+    // the indexes', which the steps below mend; the validations say what is
+    // left.
+    const auto liberar = [&p, &params] {
+        if (!params.host.isEmpty())
+            return;
+        static const QRegularExpression erros(QStringLiteral("errors\\s*:"));
+        for (int vez = 0; vez < 3; ++vez) {
+            try {
+                Fb::liberarPaginas(p);
+                return;
+            } catch (const std::exception &e) {
+                if (erros.match(QString::fromUtf8(e.what())).hasMatch())
+                    return;
+            }
+        }
+    };
+    liberar();
     resultado.inicial = analisar(Fb::validarBanco(p));
     resultado.final = resultado.inicial;
     if (resultado.inicial.limpo())
@@ -188,12 +258,14 @@ VerificacaoBanco::Resultado VerificacaoBanco::verificar(const Database::Params &
             executar(anexo, QStringLiteral("select count(*) from ") + nomeSql(tabela));
     }
     resultado.final = analisar(Fb::validarBanco(p));
-    if (resultado.final.indices.isEmpty())
-        return resultado;
 
     // An index still in error has lost an entry: building it anew from the
     // table mends it.
-    reconstruir(params, resultado.final.indices, resultado.reconstruidos, resultado.naoReconstruidos);
+    if (!resultado.final.indices.isEmpty())
+        reconstruir(params, resultado.final.indices, resultado.reconstruidos, resultado.naoReconstruidos);
+    // The pages the kill left unlinked are given back only once no index is
+    // in error, so the first pass above may have kept them.
+    liberar();
     resultado.final = analisar(Fb::validarBanco(p));
     return resultado;
 }

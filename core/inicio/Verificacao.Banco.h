@@ -23,7 +23,10 @@ void desmarcar();
 bool encerramentoIrregular(const QString &banco);
 
 // What the engine's validation said: the tables and the indexes it found
-// errors in, by name, each once.
+// errors in, by name, each once. An index it warns about (a page a kill
+// left linked from its neighbour but not from above) counts as one in
+// error: while it stands, the engine gives back none of the pages the kill
+// left unlinked.
 struct Analise
 {
     QStringList tabelas;
@@ -41,9 +44,11 @@ struct Resultado
     Analise final;
 };
 // Rebuilds each index named from its table on an attachment of its own
-// (deactivated and activated again, each step committed); the index of a
-// primary key, unique key or foreign key cannot be deactivated and goes to
-// naoReconstruidos instead.
+// (deactivated and activated again, each step committed). The index of a
+// primary or unique key no foreign key refers to is rebuilt by dropping the
+// key and adding it back, with the same names, in one transaction (a key
+// the rows no longer satisfy is left as it was). The index of a foreign
+// key, or of a key one refers to, goes to naoReconstruidos instead.
 void reconstruir(const Database::Params &params, const QStringList &indices, QStringList &reconstruidos,
     QStringList &naoReconstruidos);
 

@@ -95,6 +95,19 @@ private slots:
                    QStringLiteral("Error: Record 12 is wrong length in table MENSALIDADES (168)"),
                    QStringLiteral("Relation 168 (MENSALIDADES) : 1 ERRORS found")}
             << QStringList{QStringLiteral("MENSALIDADES")} << QStringList{};
+        // A page split the kill cut short: the engine gives back no
+        // unlinked page while the index stands so.
+        QTest::newRow("index warning")
+            << QStringList{QStringLiteral("Relation 173 (MENS_RESUMO_DELTA)"), QStringLiteral("Index 1 (RDB$PRIMARY20)"),
+                   QStringLiteral("Index 2 (MENS_RESUMO_DELTA_CHAVE)"),
+                   QStringLiteral("Warning: Index 1 has orphan child page at page 764 in table MENS_RESUMO_DELTA (173)"),
+                   QStringLiteral("Relation 173 (MENS_RESUMO_DELTA) is ok")}
+            << QStringList{QStringLiteral("MENS_RESUMO_DELTA")} << QStringList{QStringLiteral("RDB$PRIMARY20")};
+        QTest::newRow("page warning, no index")
+            << QStringList{QStringLiteral("Relation 173 (MENS_RESUMO_DELTA)"),
+                   QStringLiteral("Warning: Pointer page 438 {sequence 0} bits {0x00 } are not consistent with data "
+                                  "page 752 {sequence 8} state {0x01 full} in table MENS_RESUMO_DELTA (173)")}
+            << QStringList{} << QStringList{};
         QTest::newRow("only the summary line")
             << QStringList{QStringLiteral("Relation 168 (MENSALIDADES) : 2 ERRORS found")}
             << QStringList{QStringLiteral("MENSALIDADES")} << QStringList{};
@@ -148,8 +161,9 @@ private slots:
         QVERIFY(!VerificacaoBanco::encerramentoIrregular(banco));
     }
 
-    // An index in error is built anew from its table; one that serves a key
-    // cannot be deactivated and is named instead, left as it was.
+    // An index in error is built anew from its table, a key's by the key
+    // added back; one a foreign key serves or refers to is named instead,
+    // left as it was.
     void reconstruir_data()
     {
         QTest::addColumn<QString>("consultaNome"); // gives the index's name
@@ -160,8 +174,12 @@ private slots:
         QTest::newRow("primary key") << QStringLiteral("select trim(RDB$INDEX_NAME) from RDB$RELATION_CONSTRAINTS "
                                                        "where RDB$RELATION_NAME = 'MENSALIDADES' and "
                                                        "RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'")
-                                     << false;
-        QTest::newRow("unique key") << QStringLiteral("select 'UQ_FUNCIONARIOS_USUARIO' from RDB$DATABASE") << false;
+                                     << true;
+        QTest::newRow("primary key a foreign key refers to")
+            << QStringLiteral("select trim(RDB$INDEX_NAME) from RDB$RELATION_CONSTRAINTS where RDB$RELATION_NAME = "
+                              "'MATRICULA' and RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'")
+            << false;
+        QTest::newRow("unique key") << QStringLiteral("select 'UQ_FUNCIONARIOS_USUARIO' from RDB$DATABASE") << true;
         QTest::newRow("foreign key") << QStringLiteral("select first 1 trim(RDB$INDEX_NAME) from "
                                                        "RDB$RELATION_CONSTRAINTS where RDB$CONSTRAINT_TYPE = "
                                                        "'FOREIGN KEY' order by RDB$CONSTRAINT_NAME")
@@ -181,6 +199,14 @@ private slots:
         const Database::Params params = Database::params();
         Database::closeThreadConnection();
 
+        const QString chaves = QStringLiteral("select trim(RDB$CONSTRAINT_NAME) || ' ' || trim(RDB$CONSTRAINT_TYPE) "
+                                              "|| ' ' || trim(RDB$RELATION_NAME) from RDB$RELATION_CONSTRAINTS "
+                                              "where RDB$INDEX_NAME = '%1'")
+                                   .arg(indice);
+        Database::open();
+        const QStringList chaveAntes = TestDatabase::linhas(chaves);
+        Database::closeThreadConnection();
+
         QStringList feitos, recusados;
         VerificacaoBanco::reconstruir(params, {indice}, feitos, recusados);
         QCOMPARE(feitos, reconstruido ? QStringList{indice} : QStringList{});
@@ -192,6 +218,15 @@ private slots:
                                                      "where RDB$INDEX_NAME = '%1'")
                                           .arg(indice)),
             QStringList{QStringLiteral("0")});
+        // A key keeps its names and still holds.
+        QCOMPARE(TestDatabase::linhas(chaves), chaveAntes);
+        if (indice.startsWith(QLatin1String("RDB$PRIMARY")) && consultaNome.contains(QLatin1String("'MENSALIDADES'"))) {
+            QVERIFY_THROWS_EXCEPTION(std::exception,
+                Database::execute(QStringLiteral("insert into MENSALIDADES (ID, ID_ALUNO, NOME_ALUNO, SITUACAO) "
+                                                  "values (2, 9, 'OUTRA', 'Nao')")));
+            QCOMPARE(TestDatabase::linhas(QStringLiteral("select count(*) from MENSALIDADES where ID = 2")),
+                QStringList{QStringLiteral("1")});
+        }
         QCOMPARE(TestDatabase::linhas(QStringLiteral("select ID from MENSALIDADES where NOME_ALUNO starting with "
                                                      "'MARIA' plan (MENSALIDADES index (MENSALIDADES_NOME_ALUNO)) "
                                                      "order by ID")),
