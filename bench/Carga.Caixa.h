@@ -172,6 +172,10 @@ struct Resultado
     Money vendido; // what the committed cash sales took in
     QList<int> pagas; // the instalments paid
     double segundos = 0;
+    // When the first desk found no instalment left to pay (seconds into the
+    // run; 0: never). From then on the desks stop, so a rate is only true
+    // over the time before it.
+    double esgotouEm = 0;
     // Where the desks' time went: every operation's time by kind ("pagamento",
     // "venda", "matrícula", "renegociação", "painel"), refusals included, and
     // each one over a second with the moment it began (seconds into the
@@ -208,6 +212,7 @@ inline Resultado rodar(int caixas, int segundos, const Escola &escola, const std
     std::mutex m;
     std::atomic<qsizetype> proxima{0};
     std::atomic<bool> fim{false};
+    std::atomic<qint64> esgotouMs{0};
     QElapsedTimer relogio;
     relogio.start();
     auto caixa = [&](int numero) {
@@ -274,6 +279,8 @@ inline Resultado rodar(int caixas, int segundos, const Escola &escola, const std
                     const qsizetype i = proxima.fetch_add(1);
                     if (i >= escola.abertas.size()) {
                         anotar.feito = false;
+                        qint64 nunca = 0;
+                        esgotouMs.compare_exchange_strong(nunca, std::max<qint64>(1, relogio.elapsed()));
                         break;
                     }
                     const auto [id, valor] = escola.abertas.at(i);
@@ -414,6 +421,7 @@ inline Resultado rodar(int caixas, int segundos, const Escola &escola, const std
     for (std::thread &t : caixasEmUso)
         t.join();
     r.segundos = double(relogio.elapsed()) / 1000.0;
+    r.esgotouEm = double(esgotouMs.load()) / 1000.0;
     return r;
 }
 

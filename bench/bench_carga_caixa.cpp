@@ -32,8 +32,9 @@ int main(int argc, char **argv)
     CargaCaixa::Caixas caixasDeDialogo;
     Dialogs::install(&caixasDeDialogo);
 
-    // Enough instalments for the fastest desks: about 20 payments a second each.
-    const int alunosPorCaixa = std::max(10, segundos * 20 / CargaCaixa::kParcelasPorAluno + 1);
+    // Enough instalments for the fastest desks: about 40 payments a second
+    // each (ten desks on the test machine pay about 24 each).
+    const int alunosPorCaixa = std::max(10, segundos * 40 / CargaCaixa::kParcelasPorAluno + 1);
     const CargaCaixa::Escola escola = CargaCaixa::preparar(caixas, alunosPorCaixa);
     std::printf("%d desks for %d s, %lld instalments to pay\n", caixas, segundos, qlonglong(escola.abertas.size()));
     std::fflush(stdout);
@@ -60,7 +61,12 @@ int main(int argc, char **argv)
     const qint64 perdidos = std::abs(pagasNoBanco - r.pagamentos) + (somaPagas != r.pago ? 1 : 0)
         + (fechamento != esperado ? 1 : 0);
 
-    const double minutos = r.segundos / 60.0;
+    // Desks that ran out of instalments stopped: their rate is the one
+    // before that moment.
+    const double minutos = (r.esgotouEm > 0 ? r.esgotouEm : r.segundos) / 60.0;
+    if (r.esgotouEm > 0)
+        std::printf("note: the desks ran out of instalments %.1f s into the run; rates are over those seconds\n",
+            r.esgotouEm);
     std::printf("payments %lld, sales %lld, enrolments %lld, renegotiations %lld, dashboard refreshes %lld\n",
         qlonglong(r.pagamentos), qlonglong(r.vendas), qlonglong(r.matriculas), qlonglong(r.renegociacoes),
         qlonglong(r.paineis));
