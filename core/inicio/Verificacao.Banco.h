@@ -40,7 +40,7 @@ struct Resultado
 {
     Analise inicial;
     QStringList reconstruidos; // indexes rebuilt
-    QStringList naoReconstruidos; // indexes of a constraint, which cannot be rebuilt here
+    QStringList naoReconstruidos; // indexes of a foreign key, or of a key one refers to: left as they were
     Analise final;
 };
 // Rebuilds each index named from its table on an attachment of its own
