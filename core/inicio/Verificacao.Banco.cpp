@@ -120,6 +120,30 @@ bool reconstruirChave(Fb::Anexo &anexo, const QString &indice, const QVector<QVa
     }
 }
 
+// The full validation of a file held alone gives back the pages a killed
+// run had taken and not linked; the embedded engine at start holds it alone
+// (through a server nothing is done). The repair reports what it found as a
+// failure, whether or not it mended it. One pass may mend a table's page
+// list and only the next gives back the page that list had hidden, so it
+// runs again while it finds only what it mends (warnings), a few times at
+// most. Errors are the indexes', which the check's later steps mend; its
+// validations say what is left.
+void liberar(const Database::Params &params)
+{
+    if (!params.host.isEmpty())
+        return;
+    static const QRegularExpression erros(QStringLiteral("errors\\s*:"));
+    for (int vez = 0; vez < 3; ++vez) {
+        try {
+            Fb::liberarPaginas(parametros(params));
+            return;
+        } catch (const std::exception &e) {
+            if (erros.match(QString::fromUtf8(e.what())).hasMatch())
+                return;
+        }
+    }
+}
+
 void adicionarUma(QStringList &lista, const QString &nome)
 {
     if (!nome.isEmpty() && !lista.contains(nome))
@@ -220,30 +244,9 @@ VerificacaoBanco::Resultado VerificacaoBanco::verificar(const Database::Params &
     const Fb::Parametros p = parametros(params);
     Resultado resultado;
     // A kill can also leave pages the engine had taken for the killed run's
-    // rows and not yet linked to any table. The full validation of a file
-    // held alone gives them back; the embedded engine at start holds it
-    // alone. What cannot be done so is left to the checks below.
-    // The repair reports what it found as a failure, whether or not it
-    // mended it. One pass may mend a table's page list and only the next
-    // gives back the page that list had hidden: it runs again while it
-    // finds only what it mends (warnings), a few times at most. Errors are
-    // the indexes', which the steps below mend; the validations say what is
-    // left.
-    const auto liberar = [&p, &params] {
-        if (!params.host.isEmpty())
-            return;
-        static const QRegularExpression erros(QStringLiteral("errors\\s*:"));
-        for (int vez = 0; vez < 3; ++vez) {
-            try {
-                Fb::liberarPaginas(p);
-                return;
-            } catch (const std::exception &e) {
-                if (erros.match(QString::fromUtf8(e.what())).hasMatch())
-                    return;
-            }
-        }
-    };
-    liberar();
+    // rows and not yet linked to any table; what cannot be given back so is
+    // left to the checks below.
+    liberar(params);
     resultado.inicial = analisar(Fb::validarBanco(p));
     resultado.final = resultado.inicial;
     if (resultado.inicial.limpo())
@@ -265,7 +268,7 @@ VerificacaoBanco::Resultado VerificacaoBanco::verificar(const Database::Params &
         reconstruir(params, resultado.final.indices, resultado.reconstruidos, resultado.naoReconstruidos);
     // The pages the kill left unlinked are given back only once no index is
     // in error, so the first pass above may have kept them.
-    liberar();
+    liberar(params);
     resultado.final = analisar(Fb::validarBanco(p));
     return resultado;
 }
