@@ -74,7 +74,8 @@ inline bool emPortugues(const QString &texto)
 // The school the desks work on, made on the calling thread's connection:
 // per desk, students with open instalments to pay and one enrolment to
 // renegotiate; products with stock enough for any sale; the package and
-// material a new enrolment takes; today's desk open.
+// material a new enrolment takes; today's desk open (unless `abrirCaixa`
+// is false: a later round on a desk already open).
 struct Escola
 {
     QList<QPair<int, Money>> abertas; // instalments to pay, in the order desks take them
@@ -103,10 +104,13 @@ inline int proximo(const char *sequencia)
         .toInt();
 }
 
-inline Escola preparar(int caixas, int alunosPorCaixa)
+inline Escola preparar(int caixas, int alunosPorCaixa, bool abrirCaixa = true)
 {
     Escola e;
     const QDate hoje = Clock::today();
+    // Only this call's students: a later round adds its own beside the ones
+    // earlier rounds paid and enrolled.
+    const int antes = Database::scalar(QStringLiteral("select coalesce(max(ID), 0) from MATRICULA")).toInt();
     Database::Transaction t;
     Database::execute(QStringLiteral(
         "execute block as declare i integer = 1; declare a integer; declare m integer; declare n integer; "
@@ -133,17 +137,19 @@ inline Escola preparar(int caixas, int alunosPorCaixa)
     Database::execute(QStringLiteral("insert into MATERIAIS_ESCOLARES (ID, PRODUTO, QUANTIDADE, VALOR_VENDA) values "
                                      "(:p, 'APOSTILA CARGA', 100000000, 45)"),
         {{QStringLiteral("p"), e.pacote}});
-    Database::execute(QStringLiteral("insert into CONTROLE_CAIXA (ID, DATA_ABERTURA, HORA_ABERTURA, SITUACAO, "
-                                     "VALOR_CAIXA, VALOR_INFORMADO) values (next value for GEN_CONTROLE_CAIXA_ID, "
-                                     ":d, '07:00', 'aberto', :b, :b)"),
-        {{QStringLiteral("d"), hoje}, {QStringLiteral("b"), kBaseCaixa}});
+    if (abrirCaixa)
+        Database::execute(QStringLiteral("insert into CONTROLE_CAIXA (ID, DATA_ABERTURA, HORA_ABERTURA, SITUACAO, "
+                                         "VALOR_CAIXA, VALOR_INFORMADO) values (next value for GEN_CONTROLE_CAIXA_ID, "
+                                         ":d, '07:00', 'aberto', :b, :b)"),
+            {{QStringLiteral("d"), hoje}, {QStringLiteral("b"), kBaseCaixa}});
     t.commit();
 
     // The first enrolment of each desk's share is renegotiated; the others'
     // instalments are paid, one of each student in turn, so that two desks
     // rarely pay the same enrolment at once.
     const QList<QVector<QVariant>> matriculas =
-        linhas(QStringLiteral("select ID, ID_ALUNO from MATRICULA order by ID"));
+        linhas(QStringLiteral("select ID, ID_ALUNO from MATRICULA where ID > :antes order by ID"),
+            {{QStringLiteral("antes"), antes}});
     QStringList fora;
     for (qsizetype i = 0; i < matriculas.size(); i += alunosPorCaixa + 1) {
         e.renegociar << matriculas.at(i).at(0).toInt();
@@ -151,9 +157,10 @@ inline Escola preparar(int caixas, int alunosPorCaixa)
         fora << QString::number(e.renegociar.last());
     }
     for (const QVector<QVariant> &l :
-        linhas(QStringLiteral("select ID, VALOR_PARCELA from MENSALIDADES where ID_MATRICULA not in (%1) "
-                              "order by NUMERO_PARCELA, ID")
-                   .arg(fora.join(QLatin1Char(',')))))
+        linhas(QStringLiteral("select ID, VALOR_PARCELA from MENSALIDADES where ID_MATRICULA > :antes "
+                              "and ID_MATRICULA not in (%1) order by NUMERO_PARCELA, ID")
+                   .arg(fora.join(QLatin1Char(','))),
+            {{QStringLiteral("antes"), antes}}))
         e.abertas << qMakePair(l.at(0).toInt(), l.at(1).value<Money>());
     return e;
 }

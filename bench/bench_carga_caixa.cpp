@@ -7,14 +7,73 @@
 // deadlocks, refusals and their latency. Through the server named by
 // BRV_BENCH_HOST (BRV_BENCH_PASSWORD) as workstations would; the embedded
 // engine otherwise.
+// Before that run, a series of shorter rounds on the same desk measures how
+// the throughput grows with the desks: 1, 2, 4, ... desks up to the
+// server's cores (BRV_CARGA_NUCLEOS, else the cores the local server's
+// process, or the embedded engine's, may run on), BRV_CARGA_SERIE_SEGUNDOS
+// seconds each (30 unless set; 0 leaves the series out).
 // Goals: payment p99 < 300 ms at 40 desks, nothing lost, no deadlock, every
-// refusal in Portuguese within 1 s. Exit code 1 when one is missed.
+// refusal in Portuguese within 1 s, and each round of the series taking in
+// more than the one before (crescimentoMinimo). Exit code 1 when one is
+// missed.
 #include "Bench.Comum.h"
 #include "Carga.Caixa.h"
 #include "Registro.Subsistemas.h"
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdio>
+#include <sched.h>
+
+namespace {
+
+// While the desks are fewer than the server's cores, each desk added must
+// add at least a fifth of what one more desk would if nothing were shared:
+// doubling the desks, a fifth more taken in a minute. More than the rounds'
+// own noise (a few per cent), so that a queue shows as a miss.
+constexpr double kCrescimento = 0.2;
+
+double crescimentoMinimo(int antes, int depois) { return 1.0 + kCrescimento * (double(depois) / antes - 1.0); }
+
+// The cores the server may run on: told, else those of a local server's
+// process (the bench and the server may be given cores of their own), else
+// this process's own, which the embedded engine shares.
+int nucleosDoServidor(const QString &host)
+{
+    const int dito = qEnvironmentVariableIntValue("BRV_CARGA_NUCLEOS");
+    if (dito > 0)
+        return dito;
+    const auto proprios = [](pid_t pid) {
+        cpu_set_t c;
+        CPU_ZERO(&c);
+        return sched_getaffinity(pid, sizeof c, &c) == 0 ? CPU_COUNT(&c) : 0;
+    };
+    if (host.isEmpty())
+        return std::max(1, proprios(0));
+    if (host != QLatin1String("127.0.0.1") && host != QLatin1String("localhost"))
+        return 0;
+    for (const QString &p : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(p));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "firebird")
+            if (const int n = proprios(pid_t(p.toInt())); n > 0)
+                return n;
+    }
+    return 0;
+}
+
+// What the desks took in a minute, over the time they had instalments.
+double porMinuto(const CargaCaixa::Resultado &r)
+{
+    const double segundos = r.esgotouEm > 0 ? r.esgotouEm : r.segundos;
+    return segundos > 0 ? double(r.pagamentos + r.vendas) * 60.0 / segundos : 0;
+}
+
+// Instalments enough for the fastest desks: about 40 payments a second
+// each (ten desks on the test machine pay about 24 each).
+int alunosPorCaixa(int segundos) { return std::max(10, segundos * 40 / CargaCaixa::kParcelasPorAluno + 1); }
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -32,13 +91,56 @@ int main(int argc, char **argv)
     CargaCaixa::Caixas caixasDeDialogo;
     Dialogs::install(&caixasDeDialogo);
 
-    // Enough instalments for the fastest desks: about 40 payments a second
-    // each (ten desks on the test machine pay about 24 each).
-    const int alunosPorCaixa = std::max(10, segundos * 40 / CargaCaixa::kParcelasPorAluno + 1);
-    const CargaCaixa::Escola escola = CargaCaixa::preparar(caixas, alunosPorCaixa);
+    // The series first, on the desk the main run then goes on with: what
+    // every round took in is in the checks after it.
+    const bool julgada = Bench::escala().alunos >= Bench::kAlunosDasMetas;
+    const int segundosSerie = qEnvironmentVariableIsSet("BRV_CARGA_SERIE_SEGUNDOS") ? qEnvironmentVariableIntValue("BRV_CARGA_SERIE_SEGUNDOS") : julgada ? 30 : 2;
+    const QString host = qEnvironmentVariable("BRV_BENCH_HOST");
+    const int nucleos = nucleosDoServidor(host);
+    CargaCaixa::Resultado serie;
+    bool caixaAberto = false;
+    QList<QPair<int, double>> rodadas;
+    if (segundosSerie > 0 && nucleos == 0)
+        std::printf("note: the cores of server %s are not known (BRV_CARGA_NUCLEOS): no series\n", qPrintable(host));
+    else if (segundosSerie > 0) {
+        // In the small mode the series only has to run: two rounds.
+        const int ate = julgada ? nucleos : std::min(nucleos, 2);
+        std::printf("series up to %d desks (the server's cores: %d), %d s a round\n", ate, nucleos, segundosSerie);
+        for (int n = 1;; n = std::min(2 * n, ate)) {
+            // Few desks pay faster each: twice the share, so that none runs out.
+            const CargaCaixa::Escola e = CargaCaixa::preparar(n, 2 * alunosPorCaixa(segundosSerie), !caixaAberto);
+            caixaAberto = true;
+            const CargaCaixa::Resultado r = CargaCaixa::rodar(n, segundosSerie, e);
+            rodadas << qMakePair(n, porMinuto(r));
+            std::printf("  %2d desks: %8.0f payments + sales a minute, payment p50 %6.1f ms, p99 %6.1f ms%s\n", n,
+                porMinuto(r), CargaCaixa::percentil(r.pagamentosMs, 0.5), CargaCaixa::percentil(r.pagamentosMs, 0.99),
+                r.esgotouEm > 0 ? " (ran out of instalments)" : "");
+            std::fflush(stdout);
+            serie.pagamentos += r.pagamentos;
+            serie.vendas += r.vendas;
+            serie.pago += r.pago;
+            serie.vendido += r.vendido;
+            serie.deadlocks += r.deadlocks;
+            serie.outrasFalhas += r.outrasFalhas;
+            serie.foraDoPortugues << r.foraDoPortugues;
+            serie.recusasMs.insert(serie.recusasMs.end(), r.recusasMs.begin(), r.recusasMs.end());
+            if (n == ate)
+                break;
+        }
+    }
+
+    const CargaCaixa::Escola escola = CargaCaixa::preparar(caixas, alunosPorCaixa(segundos), !caixaAberto);
     std::printf("%d desks for %d s, %lld instalments to pay\n", caixas, segundos, qlonglong(escola.abertas.size()));
     std::fflush(stdout);
-    const CargaCaixa::Resultado r = CargaCaixa::rodar(caixas, segundos, escola);
+    CargaCaixa::Resultado r = CargaCaixa::rodar(caixas, segundos, escola);
+    // The failures and refusals of the series count with the run's.
+    r.deadlocks += serie.deadlocks;
+    r.outrasFalhas += serie.outrasFalhas;
+    r.foraDoPortugues << serie.foraDoPortugues;
+    r.recusasMs.insert(r.recusasMs.end(), serie.recusasMs.begin(), serie.recusasMs.end());
+    const qint64 pagamentos = r.pagamentos + serie.pagamentos;
+    const Money pago = r.pago + serie.pago;
+    const Money vendido = r.vendido + serie.vendido;
 
     // Nothing lost: every instalment the desks paid is paid, the desk's sum
     // of the day holds every payment, and the closing right after counts it.
@@ -57,8 +159,8 @@ int main(int argc, char **argv)
                                  .at(0)
                                  .at(0)
                                  .value<Money>();
-    const Money esperado = Money::fromInt(CargaCaixa::kBaseCaixa) + r.pago + r.vendido;
-    const qint64 perdidos = std::abs(pagasNoBanco - r.pagamentos) + (somaPagas != r.pago ? 1 : 0)
+    const Money esperado = Money::fromInt(CargaCaixa::kBaseCaixa) + pago + vendido;
+    const qint64 perdidos = std::abs(pagasNoBanco - pagamentos) + (somaPagas != pago ? 1 : 0)
         + (fechamento != esperado ? 1 : 0);
 
     // Desks that ran out of instalments stopped: their rate is the one
@@ -77,8 +179,8 @@ int main(int argc, char **argv)
         double(r.pagamentos + r.vendas) / minutos, double(r.pagamentos) / minutos);
     std::printf("lost %lld (goal 0): %lld paid in the database, %lld committed; day's sum %s, taken %s; "
                 "closing %s, expected %s\n",
-        qlonglong(perdidos), qlonglong(pagasNoBanco), qlonglong(r.pagamentos), qPrintable(somaPagas.toBrl()),
-        qPrintable(r.pago.toBrl()), qPrintable(fechamento.toBrl()), qPrintable(esperado.toBrl()));
+        qlonglong(perdidos), qlonglong(pagasNoBanco), qlonglong(pagamentos), qPrintable(somaPagas.toBrl()),
+        qPrintable(pago.toBrl()), qPrintable(fechamento.toBrl()), qPrintable(esperado.toBrl()));
     std::printf("deadlocks %lld (goal 0), other failures %lld\n", qlonglong(r.deadlocks), qlonglong(r.outrasFalhas));
     const double piorRecusa = CargaCaixa::percentil(r.recusasMs, 1.0);
     std::printf("refusals %lld: p50 %.1f ms, p99 %.1f ms, worst %.1f ms (goal <= 1000 ms)\n",
@@ -132,6 +234,16 @@ int main(int argc, char **argv)
         m.medida = "cash desks (" + desks + "): payments and sales a minute";
         m.mediana = double(r.pagamentos + r.vendas) / minutos;
         m.unidade = "/min";
+        Bench::registrar(m);
+    }
+    // Each round of the series against the one before: the growth.
+    for (qsizetype i = 1; i < rodadas.size(); ++i) {
+        Bench::Meta m;
+        m.medida = "cash desks: " + QByteArray::number(rodadas.at(i).first) + " desks' throughput / "
+            + QByteArray::number(rodadas.at(i - 1).first) + " desks'";
+        m.mediana = rodadas.at(i - 1).second > 0 ? rodadas.at(i).second / rodadas.at(i - 1).second : 0;
+        m.minimo = crescimentoMinimo(rodadas.at(i - 1).first, rodadas.at(i).first);
+        m.unidade = "x";
         Bench::registrar(m);
     }
     zero("payments lost", perdidos, "payments");
