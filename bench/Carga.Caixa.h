@@ -128,11 +128,13 @@ inline Escola preparar(int caixas, int alunosPorCaixa, bool abrirCaixa = true)
                           .arg(caixas * (alunosPorCaixa + 1))
                           .arg(kParcelasPorAluno));
     for (int p = 1; p <= kProdutos; ++p)
-        Database::execute(QStringLiteral("insert into PRODUTOS (ID, PRODUTO, VALOR_VENDA, QUANTIDADE_MINIMA, "
-                                         "QUANTIDADE_ATUAL, UNIDADE_MEDIDA, VENDER_COM_EST_BAIXO) values "
-                                         "(next value for GEN_PRODUTOS_ID, 'PRODUTO CARGA', 10, 0, 100000000, 'UN', 'Nao')"));
+        Database::execute(
+            QStringLiteral("insert into PRODUTOS (ID, PRODUTO, VALOR_VENDA, QUANTIDADE_MINIMA, "
+                           "QUANTIDADE_ATUAL, UNIDADE_MEDIDA, VENDER_COM_EST_BAIXO) values "
+                           "(next value for GEN_PRODUTOS_ID, 'PRODUTO CARGA', 10, 0, 100000000, 'UN', 'Nao')"));
     e.pacote = proximo("GEN_PACOTE_ID");
-    Database::execute(QStringLiteral("insert into PACOTE (ID, NOME_PACOTE, DURACAO_MESES) values (:p, 'PACOTE CARGA', 12)"),
+    Database::execute(
+        QStringLiteral("insert into PACOTE (ID, NOME_PACOTE, DURACAO_MESES) values (:p, 'PACOTE CARGA', 12)"),
         {{QStringLiteral("p"), e.pacote}});
     Database::execute(QStringLiteral("insert into MATERIAIS_ESCOLARES (ID, PRODUTO, QUANTIDADE, VALOR_VENDA) values "
                                      "(:p, 'APOSTILA CARGA', 100000000, 45)"),
@@ -195,6 +197,36 @@ struct Resultado
         double ms = 0;
     };
     QList<Lenta> lentas;
+
+    // Adds another desk's, or another run's, figures to these.
+    void somar(const Resultado &o)
+    {
+        pagamentosMs.insert(pagamentosMs.end(), o.pagamentosMs.begin(), o.pagamentosMs.end());
+        recusasMs.insert(recusasMs.end(), o.recusasMs.begin(), o.recusasMs.end());
+        for (const QString &s : o.recusas)
+            if (!recusas.contains(s))
+                recusas << s;
+        for (auto i = o.piorPorTexto.cbegin(); i != o.piorPorTexto.cend(); ++i)
+            piorPorTexto[i.key()] = std::max(piorPorTexto.value(i.key()), i.value());
+        for (const QString &s : o.foraDoPortugues)
+            if (!foraDoPortugues.contains(s))
+                foraDoPortugues << s;
+        pagamentos += o.pagamentos;
+        vendas += o.vendas;
+        matriculas += o.matriculas;
+        renegociacoes += o.renegociacoes;
+        paineis += o.paineis;
+        deadlocks += o.deadlocks;
+        outrasFalhas += o.outrasFalhas;
+        pago += o.pago;
+        vendido += o.vendido;
+        pagas << o.pagas;
+        for (auto i = o.msPorTipo.cbegin(); i != o.msPorTipo.cend(); ++i) {
+            std::vector<double> &todos = msPorTipo[i.key()];
+            todos.insert(todos.end(), i.value().begin(), i.value().end());
+        }
+        lentas << o.lentas;
+    }
 };
 
 inline double percentil(std::vector<double> v, double p)
@@ -212,8 +244,8 @@ inline double percentil(std::vector<double> v, double p)
 // `aos` seconds in, while the desks work (a closing racing them) — or
 // sooner, once two thirds of the instalments are taken, so that on a fast
 // machine the desks still have payments to try after it.
-inline Resultado rodar(int caixas, int segundos, const Escola &escola, const std::function<void()> &durante = {},
-    int aos = 0)
+inline Resultado rodar(
+    int caixas, int segundos, const Escola &escola, const std::function<void()> &durante = {}, int aos = 0)
 {
     Resultado r;
     std::mutex m;
@@ -255,9 +287,10 @@ inline Resultado rodar(int caixas, int segundos, const Escola &escola, const std
                     meu.lentas.append({QStringLiteral("painel"), inicio, gasto});
             }
             const int sorteio = cem(sorte);
-            const QString tipo = QString::fromUtf8(sorteio < 70 ? "pagamento: " : sorteio < 85 ? "venda: "
-                    : sorteio < 95                ? "matrícula: "
-                                                  : "renegociação: ");
+            const QString tipo = QString::fromUtf8(sorteio < 70 ? "pagamento: "
+                    : sorteio < 85                              ? "venda: "
+                    : sorteio < 95                              ? "matrícula: "
+                                                                : "renegociação: ");
             Caixas::ultimas().clear();
             QElapsedTimer t;
             t.start();
@@ -304,8 +337,8 @@ inline Resultado rodar(int caixas, int segundos, const Escola &escola, const std
                 } else if (sorteio < 85) {
                     OperacoesVendas::Venda v;
                     const int produto = 1 + (numero * 13 + rodada) % kProdutos;
-                    v.itens << OperacoesVendas::Item{produto, QStringLiteral("PRODUTO CARGA"), Money::fromInt(10), 2,
-                        Money::fromInt(20), false};
+                    v.itens << OperacoesVendas::Item{
+                        produto, QStringLiteral("PRODUTO CARGA"), Money::fromInt(10), 2, Money::fromInt(20), false};
                     v.valorVenda = v.totalAPagar = Money::fromInt(20);
                     v.formaPagamento = QStringLiteral("DINHEIRO");
                     v.pago = true;
@@ -386,29 +419,7 @@ inline Resultado rodar(int caixas, int segundos, const Escola &escola, const std
             }
         }
         std::lock_guard g(m);
-        r.pagamentosMs.insert(r.pagamentosMs.end(), meu.pagamentosMs.begin(), meu.pagamentosMs.end());
-        r.recusasMs.insert(r.recusasMs.end(), meu.recusasMs.begin(), meu.recusasMs.end());
-        for (const QString &s : meu.recusas)
-            if (!r.recusas.contains(s))
-                r.recusas << s;
-        r.foraDoPortugues << meu.foraDoPortugues;
-        for (auto i = meu.piorPorTexto.cbegin(); i != meu.piorPorTexto.cend(); ++i)
-            r.piorPorTexto[i.key()] = std::max(r.piorPorTexto.value(i.key()), i.value());
-        r.pagamentos += meu.pagamentos;
-        r.vendas += meu.vendas;
-        r.matriculas += meu.matriculas;
-        r.renegociacoes += meu.renegociacoes;
-        r.paineis += meu.paineis;
-        r.deadlocks += meu.deadlocks;
-        r.outrasFalhas += meu.outrasFalhas;
-        r.pago += meu.pago;
-        r.vendido += meu.vendido;
-        r.pagas << meu.pagas;
-        for (auto i = meu.msPorTipo.cbegin(); i != meu.msPorTipo.cend(); ++i) {
-            std::vector<double> &todos = r.msPorTipo[i.key()];
-            todos.insert(todos.end(), i.value().begin(), i.value().end());
-        }
-        r.lentas << meu.lentas;
+        r.somar(meu);
     };
     std::vector<std::thread> caixasEmUso;
     for (int i = 0; i < caixas; ++i)

@@ -94,7 +94,10 @@ int main(int argc, char **argv)
     // The series first, on the desk the main run then goes on with: what
     // every round took in is in the checks after it.
     const bool julgada = Bench::escala().alunos >= Bench::kAlunosDasMetas;
-    const int segundosSerie = qEnvironmentVariableIsSet("BRV_CARGA_SERIE_SEGUNDOS") ? qEnvironmentVariableIntValue("BRV_CARGA_SERIE_SEGUNDOS") : julgada ? 30 : 2;
+    const int segundosSerie = qEnvironmentVariableIsSet("BRV_CARGA_SERIE_SEGUNDOS")
+        ? qEnvironmentVariableIntValue("BRV_CARGA_SERIE_SEGUNDOS")
+        : julgada ? 30
+                  : 2;
     const QString host = qEnvironmentVariable("BRV_BENCH_HOST");
     const int nucleos = nucleosDoServidor(host);
     CargaCaixa::Resultado serie;
@@ -116,14 +119,7 @@ int main(int argc, char **argv)
                 porMinuto(r), CargaCaixa::percentil(r.pagamentosMs, 0.5), CargaCaixa::percentil(r.pagamentosMs, 0.99),
                 r.esgotouEm > 0 ? " (ran out of instalments)" : "");
             std::fflush(stdout);
-            serie.pagamentos += r.pagamentos;
-            serie.vendas += r.vendas;
-            serie.pago += r.pago;
-            serie.vendido += r.vendido;
-            serie.deadlocks += r.deadlocks;
-            serie.outrasFalhas += r.outrasFalhas;
-            serie.foraDoPortugues << r.foraDoPortugues;
-            serie.recusasMs.insert(serie.recusasMs.end(), r.recusasMs.begin(), r.recusasMs.end());
+            serie.somar(r);
             if (n == ate)
                 break;
         }
@@ -132,20 +128,19 @@ int main(int argc, char **argv)
     const CargaCaixa::Escola escola = CargaCaixa::preparar(caixas, alunosPorCaixa(segundos), !caixaAberto);
     std::printf("%d desks for %d s, %lld instalments to pay\n", caixas, segundos, qlonglong(escola.abertas.size()));
     std::fflush(stdout);
-    CargaCaixa::Resultado r = CargaCaixa::rodar(caixas, segundos, escola);
-    // The failures and refusals of the series count with the run's.
-    r.deadlocks += serie.deadlocks;
-    r.outrasFalhas += serie.outrasFalhas;
-    r.foraDoPortugues << serie.foraDoPortugues;
-    r.recusasMs.insert(r.recusasMs.end(), serie.recusasMs.begin(), serie.recusasMs.end());
-    const qint64 pagamentos = r.pagamentos + serie.pagamentos;
-    const Money pago = r.pago + serie.pago;
-    const Money vendido = r.vendido + serie.vendido;
+    const CargaCaixa::Resultado r = CargaCaixa::rodar(caixas, segundos, escola);
+    // The timings are the run's; what was taken in, lost, failed or refused
+    // is the series' and the run's.
+    CargaCaixa::Resultado todos = serie;
+    todos.somar(r);
+    const qint64 pagamentos = todos.pagamentos;
+    const Money pago = todos.pago;
+    const Money vendido = todos.vendido;
 
     // Nothing lost: every instalment the desks paid is paid, the desk's sum
     // of the day holds every payment, and the closing right after counts it.
     const Money somaPagas = CargaCaixa::linhas(QStringLiteral("select coalesce(sum(VALOR_PAGO), 0) from MENSALIDADES "
-                                                               "where SITUACAO = 'Sim' and DATA_PAGAMENTO = :d"),
+                                                              "where SITUACAO = 'Sim' and DATA_PAGAMENTO = :d"),
         {{QStringLiteral("d"), Clock::today()}})
                                 .at(0)
                                 .at(0)
@@ -155,20 +150,20 @@ int main(int argc, char **argv)
         {{QStringLiteral("d"), Clock::today()}});
     OperacoesCaixa::encerrar();
     const Money fechamento = CargaCaixa::linhas(QStringLiteral("select VALOR_CAIXA_ENCERRAMENTO from CONTROLE_CAIXA "
-                                                                "order by ID desc rows 1"))
+                                                               "order by ID desc rows 1"))
                                  .at(0)
                                  .at(0)
                                  .value<Money>();
     const Money esperado = Money::fromInt(CargaCaixa::kBaseCaixa) + pago + vendido;
-    const qint64 perdidos = std::abs(pagasNoBanco - pagamentos) + (somaPagas != pago ? 1 : 0)
-        + (fechamento != esperado ? 1 : 0);
+    const qint64 perdidos =
+        std::abs(pagasNoBanco - pagamentos) + (somaPagas != pago ? 1 : 0) + (fechamento != esperado ? 1 : 0);
 
     // Desks that ran out of instalments stopped: their rate is the one
     // before that moment.
     const double minutos = (r.esgotouEm > 0 ? r.esgotouEm : r.segundos) / 60.0;
     if (r.esgotouEm > 0)
-        std::printf("note: the desks ran out of instalments %.1f s into the run; rates are over those seconds\n",
-            r.esgotouEm);
+        std::printf(
+            "note: the desks ran out of instalments %.1f s into the run; rates are over those seconds\n", r.esgotouEm);
     std::printf("payments %lld, sales %lld, enrolments %lld, renegotiations %lld, dashboard refreshes %lld\n",
         qlonglong(r.pagamentos), qlonglong(r.vendas), qlonglong(r.matriculas), qlonglong(r.renegociacoes),
         qlonglong(r.paineis));
@@ -181,14 +176,15 @@ int main(int argc, char **argv)
                 "closing %s, expected %s\n",
         qlonglong(perdidos), qlonglong(pagasNoBanco), qlonglong(pagamentos), qPrintable(somaPagas.toBrl()),
         qPrintable(pago.toBrl()), qPrintable(fechamento.toBrl()), qPrintable(esperado.toBrl()));
-    std::printf("deadlocks %lld (goal 0), other failures %lld\n", qlonglong(r.deadlocks), qlonglong(r.outrasFalhas));
-    const double piorRecusa = CargaCaixa::percentil(r.recusasMs, 1.0);
+    std::printf(
+        "deadlocks %lld (goal 0), other failures %lld\n", qlonglong(todos.deadlocks), qlonglong(todos.outrasFalhas));
+    const double piorRecusa = CargaCaixa::percentil(todos.recusasMs, 1.0);
     std::printf("refusals %lld: p50 %.1f ms, p99 %.1f ms, worst %.1f ms (goal <= 1000 ms)\n",
-        qlonglong(r.recusasMs.size()), CargaCaixa::percentil(r.recusasMs, 0.5),
-        CargaCaixa::percentil(r.recusasMs, 0.99), piorRecusa);
-    for (auto i = r.piorPorTexto.cbegin(); i != r.piorPorTexto.cend(); ++i)
+        qlonglong(todos.recusasMs.size()), CargaCaixa::percentil(todos.recusasMs, 0.5),
+        CargaCaixa::percentil(todos.recusasMs, 0.99), piorRecusa);
+    for (auto i = todos.piorPorTexto.cbegin(); i != todos.piorPorTexto.cend(); ++i)
         std::printf("  refused (slowest %.1f ms) %s\n", i.value(), qPrintable(i.key()));
-    for (const QString &t : r.foraDoPortugues)
+    for (const QString &t : todos.foraDoPortugues)
         std::printf("  not the program's text: %s\n", qPrintable(t));
     // Where the desks' time went, by kind of operation, and the operations
     // over a second, slowest first, with when they began.
@@ -211,8 +207,9 @@ int main(int argc, char **argv)
             lentas.at(i).ms);
     Dialogs::install(nullptr);
 
-    const bool metas = perdidos == 0 && r.deadlocks == 0 && r.foraDoPortugues.isEmpty() && r.outrasFalhas == 0
-        && piorRecusa <= 1000.0 && (caixas < 40 || CargaCaixa::percentil(r.pagamentosMs, 0.99) < 300.0);
+    const bool metas = perdidos == 0 && todos.deadlocks == 0 && todos.foraDoPortugues.isEmpty()
+        && todos.outrasFalhas == 0 && piorRecusa <= 1000.0
+        && (caixas < 40 || CargaCaixa::percentil(r.pagamentosMs, 0.99) < 300.0);
     std::printf("%s\n", metas ? "goals met" : "GOALS MISSED");
 
     // The same verdicts in the table scripts/bench prints. What must be zero
@@ -227,8 +224,8 @@ int main(int argc, char **argv)
         Bench::registrar(m);
     };
     Bench::meta("cash desks (" + desks + "): payment p50", CargaCaixa::percentil(r.pagamentosMs, 0.5), 0);
-    Bench::meta("cash desks (" + desks + "): payment p99", CargaCaixa::percentil(r.pagamentosMs, 0.99),
-        caixas >= 40 ? 300 : 0);
+    Bench::meta(
+        "cash desks (" + desks + "): payment p99", CargaCaixa::percentil(r.pagamentosMs, 0.99), caixas >= 40 ? 300 : 0);
     {
         Bench::Meta m;
         m.medida = "cash desks (" + desks + "): payments and sales a minute";
@@ -247,9 +244,9 @@ int main(int argc, char **argv)
         Bench::registrar(m);
     }
     zero("payments lost", perdidos, "payments");
-    zero("deadlocks", r.deadlocks, "deadlocks");
-    zero("other failures", r.outrasFalhas, "failures");
-    zero("refusals not in Portuguese", r.foraDoPortugues.size(), "texts");
+    zero("deadlocks", todos.deadlocks, "deadlocks");
+    zero("other failures", todos.outrasFalhas, "failures");
+    zero("refusals not in Portuguese", todos.foraDoPortugues.size(), "texts");
     Bench::meta("cash desks (" + desks + "): slowest refusal", piorRecusa, 1000);
     // A lost payment or a deadlock fails at any size; concluir only judges
     // the timings on a school of the goals' size.
