@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <QThread>
 #include <cstdio>
 #include <sched.h>
 
@@ -133,9 +132,6 @@ int main(int argc, char **argv)
     // is the series' and the run's.
     CargaCaixa::Resultado todos = serie;
     todos.somar(r);
-    const qint64 pagamentos = todos.pagamentos;
-    const Money pago = todos.pago;
-    const Money vendido = todos.vendido;
 
     // Nothing lost: every instalment the desks paid is paid, the desk's sum
     // of the day holds every payment, and the closing right after counts it.
@@ -154,9 +150,9 @@ int main(int argc, char **argv)
                                  .at(0)
                                  .at(0)
                                  .value<Money>();
-    const Money esperado = Money::fromInt(CargaCaixa::kBaseCaixa) + pago + vendido;
-    const qint64 perdidos =
-        std::abs(pagasNoBanco - pagamentos) + (somaPagas != pago ? 1 : 0) + (fechamento != esperado ? 1 : 0);
+    const Money esperado = Money::fromInt(CargaCaixa::kBaseCaixa) + todos.pago + todos.vendido;
+    const qint64 perdidos = std::abs(pagasNoBanco - todos.pagamentos) + (somaPagas != todos.pago ? 1 : 0)
+        + (fechamento != esperado ? 1 : 0);
 
     // Desks that ran out of instalments stopped: their rate is the one
     // before that moment.
@@ -170,12 +166,12 @@ int main(int argc, char **argv)
     std::printf("payment p50 %8.1f ms   p99 %8.1f ms   worst %8.1f ms   (goal p99 < 300 ms at 40 desks)\n",
         CargaCaixa::percentil(r.pagamentosMs, 0.5), CargaCaixa::percentil(r.pagamentosMs, 0.99),
         CargaCaixa::percentil(r.pagamentosMs, 1.0));
-    std::printf("throughput %8.0f payments + sales a minute (%.0f payments)\n",
-        double(r.pagamentos + r.vendas) / minutos, double(r.pagamentos) / minutos);
+    std::printf(
+        "throughput %8.0f payments + sales a minute (%.0f payments)\n", porMinuto(r), double(r.pagamentos) / minutos);
     std::printf("lost %lld (goal 0): %lld paid in the database, %lld committed; day's sum %s, taken %s; "
                 "closing %s, expected %s\n",
-        qlonglong(perdidos), qlonglong(pagasNoBanco), qlonglong(pagamentos), qPrintable(somaPagas.toBrl()),
-        qPrintable(pago.toBrl()), qPrintable(fechamento.toBrl()), qPrintable(esperado.toBrl()));
+        qlonglong(perdidos), qlonglong(pagasNoBanco), qlonglong(todos.pagamentos), qPrintable(somaPagas.toBrl()),
+        qPrintable(todos.pago.toBrl()), qPrintable(fechamento.toBrl()), qPrintable(esperado.toBrl()));
     std::printf(
         "deadlocks %lld (goal 0), other failures %lld\n", qlonglong(todos.deadlocks), qlonglong(todos.outrasFalhas));
     const double piorRecusa = CargaCaixa::percentil(todos.recusasMs, 1.0);
@@ -229,7 +225,7 @@ int main(int argc, char **argv)
     {
         Bench::Meta m;
         m.medida = "cash desks (" + desks + "): payments and sales a minute";
-        m.mediana = double(r.pagamentos + r.vendas) / minutos;
+        m.mediana = porMinuto(r);
         m.unidade = "/min";
         Bench::registrar(m);
     }
