@@ -2,9 +2,10 @@
 --
 -- The month views count by month and year of a date, MES and ANO as
 -- integers (so "8" and "2024" given as text compare equal). A report asks
--- for one month or one year: the year is pushed into the grouped rows and
--- found through an index on the year of the date, so a month reads that
--- year's rows and never the whole table.
+-- for one month or one year: both are pushed into the grouped rows and
+-- found through an index on the year and one on the month of the date, so a
+-- year reads that year's rows and a month, where the engine joins the two
+-- indexes' entries, only that month's: never the whole table.
 
 CREATE INDEX MATRICULA_ANO ON MATRICULA COMPUTED BY (CAST(EXTRACT(YEAR FROM DATA_MATRICULA) AS INTEGER));
 CREATE INDEX MATR_FINALIZADOS_ANO ON MATRICULAS_FINALIZADOS
@@ -13,6 +14,13 @@ CREATE INDEX MATR_CANCELADAS_ANO ON MATRICULAS_CANCELADAS
     COMPUTED BY (CAST(EXTRACT(YEAR FROM DATA_TRANCADO) AS INTEGER));
 CREATE INDEX MATR_TRANCADAS_ANO ON MATRICULAS_TRANCADAS
     COMPUTED BY (CAST(EXTRACT(YEAR FROM DATA_TRANCADO) AS INTEGER));
+CREATE INDEX MATRICULA_MES ON MATRICULA COMPUTED BY (CAST(EXTRACT(MONTH FROM DATA_MATRICULA) AS INTEGER));
+CREATE INDEX MATR_FINALIZADOS_MES ON MATRICULAS_FINALIZADOS
+    COMPUTED BY (CAST(EXTRACT(MONTH FROM DATA_FINALIZACA) AS INTEGER));
+CREATE INDEX MATR_CANCELADAS_MES ON MATRICULAS_CANCELADAS
+    COMPUTED BY (CAST(EXTRACT(MONTH FROM DATA_TRANCADO) AS INTEGER));
+CREATE INDEX MATR_TRANCADAS_MES ON MATRICULAS_TRANCADAS
+    COMPUTED BY (CAST(EXTRACT(MONTH FROM DATA_TRANCADO) AS INTEGER));
 
 -- One row per module of an enrolment, with the enrolment's package and status.
 -- "M.ID + 0" keeps the enrolments' key out of the join, so a list newest

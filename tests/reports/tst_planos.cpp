@@ -548,37 +548,51 @@ private slots:
     }
 
     // The month statistics read only the year asked for, through the index
-    // on the year of their date, whatever the table's size: never the whole
-    // table.
+    // on the year of their date, and a month through that index joined with
+    // the one on the month, whatever the table's size: never the whole table.
     void theStatisticsReadOneYearThroughItsIndex_data()
     {
         QTest::addColumn<QStringList>("sentencas");
         QTest::addColumn<QString>("indice");
+        QTest::addColumn<QString>("indiceMes");
         const auto mes = [](const char *view) {
             return TEntityRelatorioTotaisMes(TEntityRelatorioTotaisMes::vista(QString::fromLatin1(view)))
                 .sentencas()
                 .mid(1);
         };
-        QTest::newRow("finished") << mes("VISUALIZAR_TOTAL_FINALIZADAS") << "MATR_FINALIZADOS_ANO";
-        QTest::newRow("cancelled") << mes("VISUALIZAR_TOTAL_CANCELADAS") << "MATR_CANCELADAS_ANO";
-        QTest::newRow("locked") << mes("VISUALIZAR_TOTAL_TRANCADAS") << "MATR_TRANCADAS_ANO";
-        QTest::newRow("enrolments") << mes("REL_QTDE_MATRICULAS_MES") << "MATRICULA_ANO";
-        QTest::newRow("per employee") << TEntityRelatorioMatriculasFuncionarios().sentencas() << "MATRICULA_ANO";
+        QTest::newRow("finished") << mes("VISUALIZAR_TOTAL_FINALIZADAS") << "MATR_FINALIZADOS_ANO" << "MATR_FINALIZADOS_MES";
+        QTest::newRow("cancelled") << mes("VISUALIZAR_TOTAL_CANCELADAS") << "MATR_CANCELADAS_ANO" << "MATR_CANCELADAS_MES";
+        QTest::newRow("locked") << mes("VISUALIZAR_TOTAL_TRANCADAS") << "MATR_TRANCADAS_ANO" << "MATR_TRANCADAS_MES";
+        QTest::newRow("enrolments") << mes("REL_QTDE_MATRICULAS_MES") << "MATRICULA_ANO" << "MATRICULA_MES";
+        QTest::newRow("per employee") << TEntityRelatorioMatriculasFuncionarios().sentencas() << "MATRICULA_ANO"
+                                    << "MATRICULA_MES";
     }
 
     void theStatisticsReadOneYearThroughItsIndex()
     {
         QFETCH(QStringList, sentencas);
         QFETCH(QString, indice);
+        QFETCH(QString, indiceMes);
         QVERIFY(!sentencas.isEmpty());
+        bool mes = false;
         for (const QString &sql : sentencas) {
             QVariantHash parametros{{QStringLiteral("A"), QStringLiteral("2024")}};
-            if (sql.contains(QStringLiteral(":M")))
+            const bool doMes = sql.contains(QStringLiteral(":M"));
+            if (doMes)
                 parametros.insert(QStringLiteral("M"), QStringLiteral("8"));
+            mes = mes || doMes;
             const QString p = plano(sql, parametros);
-            QVERIFY2(p.contains(QStringLiteral("INDEX (") + indice + QLatin1Char(')')) && !p.contains(QStringLiteral("NATURAL")),
-                qPrintable(sql + QStringLiteral(": ") + p));
+            const QStringList esperados = doMes ? QStringList{indice, indiceMes} : QStringList{indice};
+            // The index list of the one table the view reads, in either order.
+            static const QRegularExpression lista(QStringLiteral("INDEX \\(([^)]*)\\)"));
+            const QRegularExpressionMatch m = lista.match(p);
+            QStringList usados = m.hasMatch() ? m.captured(1).split(QStringLiteral(", ")) : QStringList{};
+            usados.sort();
+            QStringList ordenados = esperados;
+            ordenados.sort();
+            QVERIFY2(usados == ordenados && !p.contains(QStringLiteral("NATURAL")), qPrintable(sql + QStringLiteral(": ") + p));
         }
+        QVERIFY(mes);
     }
 
     // What the first screen of every window the menu opens reads: no
