@@ -89,6 +89,11 @@ int main(int argc, char **argv)
     // Some of each state, so that every window has months to group.
     Bench::executar(QStringLiteral("update MATRICULA set SITAUCAO_MATRICULA = decode(mod(ID, 7), 1, 'Finalizada', 2, "
                                    "'Trancada', 3, 'Cancelada', SITAUCAO_MATRICULA)"));
+    // That update left an old version of every enrolment behind. A school's
+    // enrolments change a few at a time and the engine collects what they
+    // leave as it goes; here one read of the whole table collects it before
+    // anything is timed, so no measure pays for the bench's own setup.
+    (void)Bench::contar(QStringLiteral("select count(*) from MATRICULA"));
     const int runs = 9;
 
     for (const Janela &d : kJanelas) {
