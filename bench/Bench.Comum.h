@@ -186,10 +186,14 @@ inline bool criarBanco(QTemporaryDir &dir)
 }
 
 // The median of `runs` timings of `work`, in milliseconds.
-inline double medianMs(int runs, const std::function<void()> &work)
+// `antes`, when given, runs untimed before each run: what puts a window
+// where the measured action starts.
+inline double medianMs(int runs, const std::function<void()> &work, const std::function<void()> &antes = nullptr)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
+        if (antes)
+            antes();
         QElapsedTimer t;
         t.start();
         work();

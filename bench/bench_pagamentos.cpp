@@ -219,18 +219,15 @@ int main(int argc, char **argv)
         auto *ultimo = lista.findChild<QToolButton *>(QStringLiteral("btnUltimo"));
         auto *primeiro = lista.findChild<QToolButton *>(QStringLiteral("btnPrimeiro"));
         const qint64 antes = residente();
-        std::vector<double> tempos;
-        for (int r = 0; r < runs; ++r) {
-            primeiro->click();
-            QElapsedTimer t;
-            t.start();
-            ultimo->click();
-            QCoreApplication::processEvents();
-            tempos.push_back(double(t.nsecsElapsed()) / 1e6);
-        }
-        std::sort(tempos.begin(), tempos.end());
+        const double ultimoMs = Bench::medianMs(
+            runs,
+            [&] {
+                ultimo->click();
+                QCoreApplication::processEvents();
+            },
+            [&] { primeiro->click(); });
         const QString reverso = QStringLiteral("select * from MENSALIDADES where SITUACAO || '' = 'Sim' order by ID desc");
-        report("\"Último\" on the list", lista.DBGrid1->model()->rowCount(), tempos[tempos.size() / 2],
+        report("\"Último\" on the list", lista.DBGrid1->model()->rowCount(), ultimoMs,
             Bench::medianMs(runs, [&] { plano(reverso); }));
         const double crescimento = double(residente() - antes) / 1048576.0;
         std::printf("%-44s resident memory %+.1f MB (goal < +50 MB)\n", "", crescimento);

@@ -109,18 +109,7 @@ void medir(const Medida &m, std::vector<Resultado> &resultados)
             Bench::ler(s.texto, s.params, s.linhas, 23);
     };
     plano();
-    double ours;
-    if (m.antes) {
-        std::vector<double> tempos;
-        for (int i = 0; i < kRuns; ++i) {
-            m.antes();
-            tempos.push_back(Bench::medianMs(1, m.programa));
-        }
-        std::sort(tempos.begin(), tempos.end());
-        ours = tempos[tempos.size() / 2];
-    } else {
-        ours = Bench::medianMs(kRuns, m.programa);
-    }
+    const double ours = Bench::medianMs(kRuns, m.programa, m.antes);
     const double raw = Bench::medianMs(kRuns, plano);
     Bench::Meta meta;
     meta.medida = QByteArray(m.nome) + " (" + fase_ + ')';
