@@ -261,6 +261,31 @@ inline qint64 contar(const QString &sql, const QVariantHash &params = {})
     return n;
 }
 
+// Reads every table through once, so that the engine collects the old
+// versions a bench's own setup left (a mass update, or the deltas a load's
+// fold deleted) before anything is timed. A school's few changes a day are
+// collected as they go; a generated school's millions would otherwise be
+// collected by whichever measure first reads them, or by the engine's
+// background collector while the measures run.
+inline void coletarVersoes()
+{
+    QStringList tabelas;
+    {
+        Fb::Transacao t(Database::connection(), Fb::Modo::Leitura);
+        {
+            Fb::Comando c(t, QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS "
+                                            "where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$VIEW_BLR is null"));
+            c.executar();
+            QVector<QVariant> linha;
+            while (c.proxima(linha))
+                tabelas << linha.value(0).toString();
+        }
+        t.commit();
+    }
+    for (const QString &tabela : std::as_const(tabelas))
+        (void)contar(QStringLiteral("select count(*) from \"%1\"").arg(tabela));
+}
+
 // A bench's goals as data: each measure with its median, the plain SQL's
 // median where the bench measures one, and what it must reach. Printed as
 // the bench ends, appended to the file BRV_BENCH_TABELA names (one line a

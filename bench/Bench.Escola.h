@@ -33,7 +33,7 @@ namespace Bench {
 // test command) every bench generates its own school, as before.
 //
 // Bump kVersaoEscolas when the C++ side of a step changes what it stores.
-inline constexpr int kVersaoEscolas = 1;
+inline constexpr int kVersaoEscolas = 2;
 
 enum class Origem { Gerada, Copiada };
 
@@ -80,15 +80,29 @@ inline bool etapa(const char *nome, const QString &texto, const std::function<bo
     QByteArray &atual = detalhe::conteudo();
     const QString pasta = pastaEscolas();
     detalhe::ultimaOrigem() = Origem::Gerada;
+    // Every step leaves its school as a school's database would be: without
+    // the old versions its own writes left (the load's folded deltas, a
+    // mass update), which every measure, or every copy, would collect again.
+    const auto gerarEColetar = [&gerar] {
+        if (!gerar())
+            return false;
+        try {
+            coletarVersoes();
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return false;
+        }
+        return true;
+    };
     if (pasta.isEmpty() || atual.isEmpty()) {
         atual.clear();
-        return gerar();
+        return gerarEColetar();
     }
     if (atual == "criado") {
         atual = detalhe::chaveDoBanco();
         if (atual.isEmpty()) {
             std::fprintf(stderr, "the creation scripts could not be read: the school is not kept\n");
-            return gerar();
+            return gerarEColetar();
         }
     }
     QCryptographicHash h(QCryptographicHash::Sha256);
@@ -121,7 +135,7 @@ inline bool etapa(const char *nome, const QString &texto, const std::function<bo
             std::fflush(stdout);
             return true;
         }
-        if (!gerar())
+        if (!gerarEColetar())
             return false;
         const double gerada = double(t.elapsed()) / 1000.0;
         Database::closeThreadConnection();

@@ -178,6 +178,9 @@ int main(int argc, char **argv)
             // does within a minute of any write: the totals are read as a
             // school's desks read them, not with years of changes unfolded.
             ResumoMensalidades::dobrar();
+            // The fold deleted every delta it read; collected now, not by
+            // the first measure that reads the summaries.
+            Bench::coletarVersoes();
         } catch (const std::exception &e) {
             std::fprintf(stderr, "%s\n", e.what());
             return 1;
