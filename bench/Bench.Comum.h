@@ -261,16 +261,15 @@ inline qint64 contar(const QString &sql, const QVariantHash &params = {})
     return n;
 }
 
-// Reads every table through once, so that the engine collects the old
-// versions a bench's own setup left (a mass update, or the deltas a load's
-// fold deleted) before anything is timed. A school's few changes a day are
-// collected as they go; a generated school's millions would otherwise be
-// collected by whichever measure first reads them, or by the engine's
-// background collector while the measures run.
-inline void coletarVersoes()
+// Reads the tables through once (every table when none is named), so that
+// the engine collects the old versions a bench's own setup left (a mass
+// update, or the deltas a load's fold deleted) before anything is timed. A
+// school's few changes a day are collected as they go; a generated school's
+// millions would otherwise be collected by whichever measure first reads
+// them, or by the engine's background collector while the measures run.
+inline void coletarVersoes(QStringList tabelas = {})
 {
-    QStringList tabelas;
-    {
+    if (tabelas.isEmpty()) {
         Fb::Transacao t(Database::connection(), Fb::Modo::Leitura);
         {
             Fb::Comando c(t, QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS "

@@ -93,7 +93,7 @@ int main(int argc, char **argv)
     // enrolments change a few at a time and the engine collects what they
     // leave as it goes; here one read of the whole table collects it before
     // anything is timed, so no measure pays for the bench's own setup.
-    (void)Bench::contar(QStringLiteral("select count(*) from MATRICULA"));
+    Bench::coletarVersoes({QStringLiteral("MATRICULA")});
     const int runs = 9;
 
     for (const Janela &d : kJanelas) {
