@@ -6,6 +6,7 @@
 // database grows.
 #include "Bench.Comum.h"
 #include "DataSet.h"
+#include "Resumo.Matriculas.h"
 #include "Resumo.Mensalidades.h"
 #include <QCryptographicHash>
 #include <QDir>
@@ -253,6 +254,7 @@ inline bool gerarEscola()
             // The load's deltas folded, as the background worker does within a
             // minute of any write.
             ResumoMensalidades::dobrar();
+            ResumoMatriculas::dobrar();
         } catch (const std::exception &e) {
             std::fprintf(stderr, "%s\n", e.what());
             return false;

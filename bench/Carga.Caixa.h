@@ -20,6 +20,7 @@
 #include "Operacoes.Mensalidades.h"
 #include "Operacoes.Vendas.h"
 #include "Painel.Contadores.h"
+#include "Resumo.Matriculas.h"
 #include "Resumo.Mensalidades.h"
 #include "Sessao.h"
 #include <QElapsedTimer>
@@ -271,6 +272,7 @@ inline Resultado rodar(
                 QElapsedTimer p;
                 p.start();
                 (void)ResumoMensalidades::dobrar();
+                (void)ResumoMatriculas::dobrar();
                 dobra.restart();
                 meu.msPorTipo[QStringLiteral("dobra")].push_back(double(p.nsecsElapsed()) / 1e6);
             }

@@ -1,11 +1,13 @@
 -- Views the statistics reports read. They run after every table file.
 --
 -- The month views count by month and year of a date, MES and ANO as
--- integers (so "8" and "2024" given as text compare equal). A report asks
--- for one month or one year: both are pushed into the grouped rows and
--- found through an index on the year and one on the month of the date, so a
--- year reads that year's rows and a month, where the engine joins the two
--- indexes' entries, only that month's: never the whole table.
+-- integers (so "8" and "2024" given as text compare equal). The four totals
+-- read the enrolment summary (MATR_RESUMO, below), a few rows a month. The
+-- employees' view still groups the enrolments: a report asks it for one
+-- month of one year, pushed into the grouped rows and found through an index
+-- on the year and one on the month of the date, whose entries the engine
+-- joins, so it reads only that month's rows. The same two indexes on the
+-- three other tables date from before the summary.
 
 CREATE INDEX MATRICULA_ANO ON MATRICULA COMPUTED BY (CAST(EXTRACT(YEAR FROM DATA_MATRICULA) AS INTEGER));
 CREATE INDEX MATR_FINALIZADOS_ANO ON MATRICULAS_FINALIZADOS
@@ -21,6 +23,44 @@ CREATE INDEX MATR_CANCELADAS_MES ON MATRICULAS_CANCELADAS
     COMPUTED BY (CAST(EXTRACT(MONTH FROM DATA_TRANCADO) AS INTEGER));
 CREATE INDEX MATR_TRANCADAS_MES ON MATRICULAS_TRANCADAS
     COMPUTED BY (CAST(EXTRACT(MONTH FROM DATA_TRANCADO) AS INTEGER));
+
+-- How many enrolments each month counted (ORIGEM 'M', by DATA_MATRICULA),
+-- finalised ('F', MATRICULAS_FINALIZADOS.DATA_FINALIZACA), cancelled ('C',
+-- MATRICULAS_CANCELADAS.DATA_TRANCADO) and locked ('T',
+-- MATRICULAS_TRANCADAS.DATA_TRANCADO): what the four month views below
+-- read, a year being twelve rows instead of its thousands of enrolments.
+-- Kept as the instalments' summary is (db/05-financeiro.sql): triggers
+-- (db/11-resumos.sql) add a row of MATR_RESUMO_DELTA for every enrolment a
+-- change brings into a month (+1) or takes out of one (-1), in the writer's
+-- transaction, so two desks enrolling in the same month never touch one
+-- row; the background worker folds the deltas into MATR_RESUMO, and a
+-- reader sums both in one snapshot.
+-- procedimento: MATR_RESUMO -
+CREATE TABLE MATR_RESUMO (
+    ID         INTEGER NOT NULL PRIMARY KEY,
+    ORIGEM     CHAR(1) NOT NULL,
+    ANO        INTEGER,
+    MES        INTEGER,
+    QUANTIDADE INTEGER NOT NULL
+);
+CREATE UNIQUE INDEX MATR_RESUMO_CHAVE ON MATR_RESUMO (ORIGEM, ANO, MES);
+-- procedimento: MATR_RESUMO_DELTA -
+CREATE TABLE MATR_RESUMO_DELTA (
+    ID         INTEGER NOT NULL PRIMARY KEY,
+    ORIGEM     CHAR(1) NOT NULL,
+    ANO        INTEGER,
+    MES        INTEGER,
+    QUANTIDADE INTEGER NOT NULL
+);
+CREATE INDEX MATR_RESUMO_DELTA_CHAVE ON MATR_RESUMO_DELTA (ORIGEM, ANO, MES);
+-- One row (ID 1), as MENS_RESUMO_CONTROLE: held by the fold and the daily
+-- check, so only one desk does either at a time.
+-- procedimento: MATR_RESUMO_CONTROLE -
+CREATE TABLE MATR_RESUMO_CONTROLE (
+    ID           INTEGER NOT NULL PRIMARY KEY,
+    DOBRADO_EM   TIMESTAMP,
+    CONFERIDO_EM DATE
+);
 
 -- One row per module of an enrolment, with the enrolment's package and status.
 -- "M.ID + 0" keeps the enrolments' key out of the join, so a list newest
@@ -49,32 +89,36 @@ WHERE EXISTS (SELECT 1 FROM MATRICULA M WHERE M.ID_PACOTE = P.ID);
 
 CREATE VIEW VISUALIZAR_TOTAL_FINALIZADAS (MES, ANO, QUANTIDADE)
 AS
-SELECT MES, ANO, CAST(COUNT(*) AS INTEGER)
-FROM (SELECT CAST(EXTRACT(MONTH FROM DATA_FINALIZACA) AS INTEGER) AS MES, CAST(EXTRACT(YEAR FROM DATA_FINALIZACA) AS INTEGER) AS ANO
-      FROM MATRICULAS_FINALIZADOS)
-GROUP BY ANO, MES;
+SELECT MES, ANO, CAST(SUM(QUANTIDADE) AS INTEGER)
+FROM (SELECT MES, ANO, QUANTIDADE FROM MATR_RESUMO WHERE ORIGEM = 'F'
+      UNION ALL SELECT MES, ANO, QUANTIDADE FROM MATR_RESUMO_DELTA WHERE ORIGEM = 'F')
+GROUP BY ANO, MES
+HAVING SUM(QUANTIDADE) <> 0;
 
 -- Every cancellation, the dropouts ("Desistente") included.
 CREATE VIEW VISUALIZAR_TOTAL_CANCELADAS (MES, ANO, QUANTIDADE)
 AS
-SELECT MES, ANO, CAST(COUNT(*) AS INTEGER)
-FROM (SELECT CAST(EXTRACT(MONTH FROM DATA_TRANCADO) AS INTEGER) AS MES, CAST(EXTRACT(YEAR FROM DATA_TRANCADO) AS INTEGER) AS ANO
-      FROM MATRICULAS_CANCELADAS)
-GROUP BY ANO, MES;
+SELECT MES, ANO, CAST(SUM(QUANTIDADE) AS INTEGER)
+FROM (SELECT MES, ANO, QUANTIDADE FROM MATR_RESUMO WHERE ORIGEM = 'C'
+      UNION ALL SELECT MES, ANO, QUANTIDADE FROM MATR_RESUMO_DELTA WHERE ORIGEM = 'C')
+GROUP BY ANO, MES
+HAVING SUM(QUANTIDADE) <> 0;
 
 CREATE VIEW VISUALIZAR_TOTAL_TRANCADAS (MES, ANO, QUANTIDADE)
 AS
-SELECT MES, ANO, CAST(COUNT(*) AS INTEGER)
-FROM (SELECT CAST(EXTRACT(MONTH FROM DATA_TRANCADO) AS INTEGER) AS MES, CAST(EXTRACT(YEAR FROM DATA_TRANCADO) AS INTEGER) AS ANO
-      FROM MATRICULAS_TRANCADAS)
-GROUP BY ANO, MES;
+SELECT MES, ANO, CAST(SUM(QUANTIDADE) AS INTEGER)
+FROM (SELECT MES, ANO, QUANTIDADE FROM MATR_RESUMO WHERE ORIGEM = 'T'
+      UNION ALL SELECT MES, ANO, QUANTIDADE FROM MATR_RESUMO_DELTA WHERE ORIGEM = 'T')
+GROUP BY ANO, MES
+HAVING SUM(QUANTIDADE) <> 0;
 
 CREATE VIEW REL_QTDE_MATRICULAS_MES (MES, ANO, QUANTIDADE)
 AS
-SELECT MES, ANO, CAST(COUNT(*) AS INTEGER)
-FROM (SELECT CAST(EXTRACT(MONTH FROM DATA_MATRICULA) AS INTEGER) AS MES, CAST(EXTRACT(YEAR FROM DATA_MATRICULA) AS INTEGER) AS ANO
-      FROM MATRICULA)
-GROUP BY ANO, MES;
+SELECT MES, ANO, CAST(SUM(QUANTIDADE) AS INTEGER)
+FROM (SELECT MES, ANO, QUANTIDADE FROM MATR_RESUMO WHERE ORIGEM = 'M'
+      UNION ALL SELECT MES, ANO, QUANTIDADE FROM MATR_RESUMO_DELTA WHERE ORIGEM = 'M')
+GROUP BY ANO, MES
+HAVING SUM(QUANTIDADE) <> 0;
 
 -- The enrolments each employee made in a month (ID: the employee's).
 CREATE VIEW REL_QTDE_MATRICULAS_MES_FUNC (ID, QTDE, MES, ANO)

@@ -93,7 +93,11 @@ const Colunas::Vista &TEntityRelatorioTotaisMes::vista(const QString &view)
 
 TEntityRelatorioTotaisMes::TEntityRelatorioTotaisMes(const Colunas::Vista &vista)
     : TEntityRelatorio(vista, OpcoesRelatorio{.datasSemValor = true}, false)
-{ }
+{
+    dados().setInstantaneo(true);
+}
+
+qint64 TEntityRelatorioTotaisMes::totalRegistros() { return dados().active() ? dados().recordCount() : 0; }
 
 std::shared_ptr<iRelatorioTotaisMes> TEntityRelatorioTotaisMes::New(const Colunas::Vista &vista)
 {

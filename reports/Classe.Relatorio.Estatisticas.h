@@ -34,7 +34,9 @@ class TEntityRelatorioTotaisMes final : public TEntityRelatorio<iRelatorioTotais
 {
 public:
     // The view's rows are counted over the whole table: nothing is read
-    // until a month or a year is asked for.
+    // until a month or a year is asked for. The views sum the enrolment
+    // summary and its deltas, so they are read in a snapshot of their own
+    // (SqlDataSet::setInstantaneo): a fold meanwhile moves nothing twice.
     explicit TEntityRelatorioTotaisMes(const Colunas::Vista &vista);
     static std::shared_ptr<iRelatorioTotaisMes> New(const Colunas::Vista &vista);
     // The grid's view of a month view ("Mês", "Ano", "Quantidade").
@@ -43,6 +45,9 @@ public:
     iRelatorioTotaisMes &selecionarPorMes(const QString &mes, const QString &ano) override;
     iRelatorioTotaisMes &selecionarPorMes(const QString &ano) override;
     QStringList sentencas() const override;
+    // The months listed, from the rows read in the grid's own snapshot (a
+    // year is at most thirteen of them), so the count always matches them.
+    qint64 totalRegistros() override;
 
 private:
     QString sqlMes() const;

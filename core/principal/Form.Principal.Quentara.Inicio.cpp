@@ -20,6 +20,7 @@
 #include "Interface.Controle.Caixa.h"
 #include "Interfaces.h"
 #include "Painel.Contadores.h"
+#include "Resumo.Matriculas.h"
 #include "Resumo.Mensalidades.h"
 #include "Servicos.h"
 #include "Sinais.h"
@@ -180,6 +181,7 @@ void TformPrincialQuentara::FormShow()
     m_desdeEstatisticas.start();
     m_diaConferenciaResumo = Clock::today();
     ResumoMensalidades::conferirAoFundoSeDevido(m_diaConferenciaResumo);
+    ResumoMatriculas::conferirAoFundoSeDevido(m_diaConferenciaResumo);
     m_desdeDobra.start();
 }
 
@@ -205,9 +207,11 @@ void TformPrincialQuentara::Timer3Timer()
         if (Clock::today() != m_diaConferenciaResumo) {
             m_diaConferenciaResumo = Clock::today();
             ResumoMensalidades::conferirAoFundoSeDevido(m_diaConferenciaResumo);
+            ResumoMatriculas::conferirAoFundoSeDevido(m_diaConferenciaResumo);
             m_desdeDobra.start();
         } else if (m_desdeDobra.hasExpired(kIntervaloDobraMs)) {
             ResumoMensalidades::dobrarAoFundo();
+            ResumoMatriculas::dobrarAoFundo();
             m_desdeDobra.start();
         }
     }

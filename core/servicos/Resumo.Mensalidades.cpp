@@ -2,10 +2,10 @@
 #include "Database.h"
 #include "Errors.h"
 #include "Firebird.h"
+#include "Resumo.Controle.h"
 #include "Segundo.Plano.h"
 #include "UClasse.CapturarErro.h"
 #include <QVector>
-#include <functional>
 
 namespace {
 
@@ -20,63 +20,10 @@ Money comoDinheiro(const QVariant &v)
     return Money::fromString(v.toString());
 }
 
-// Runs one statement that returns no rows.
-void executar(Fb::Transacao &t, const QString &sql, const QVariantHash &parametros = {})
-{
-    Fb::Comando c(t, sql, parametros);
-    c.executar();
-}
+const QString kControle = QStringLiteral("MENS_RESUMO_CONTROLE");
 
-// The first row of a select (empty when none).
-QVector<QVariant> primeira(Fb::Transacao &t, const QString &sql, const QVariantHash &parametros = {})
-{
-    Fb::Comando c(t, sql, parametros);
-    c.executar();
-    QVector<QVariant> linha;
-    if (!c.proxima(linha))
-        linha.clear();
-    c.fechar();
-    return linha;
-}
-
-// The control row exists from the first fold on; two desks making it at
-// once leave one row (the loser's insert fails and is let go).
-void criarControle()
-{
-    try {
-        Fb::Transacao t(Database::connection(), Fb::Modo::Escrita);
-        executar(t, QStringLiteral("INSERT INTO MENS_RESUMO_CONTROLE (ID) SELECT 1 FROM RDB$DATABASE "
-                                   "WHERE NOT EXISTS (SELECT 1 FROM MENS_RESUMO_CONTROLE WHERE ID = 1)"));
-        t.commit();
-    } catch (const EDatabaseError &) {
-        // Another desk made it meanwhile.
-    }
-}
-
-// Runs work over the summary in a snapshot no-wait transaction holding the
-// control row: false when another desk holds it (or changed it since this
-// transaction began), and nothing was done.
-bool comControle(const std::function<void(Fb::Transacao &)> &trabalho)
-{
-    for (int tentativa = 0; tentativa < 2; ++tentativa) {
-        Fb::Transacao t(Database::connection(), Fb::Modo::FotoEscrita);
-        try {
-            if (primeira(t, QStringLiteral("SELECT ID FROM MENS_RESUMO_CONTROLE WHERE ID = 1 WITH LOCK")).isEmpty()) {
-                t.rollback();
-                criarControle();
-                continue;
-            }
-            trabalho(t);
-            t.commit();
-            return true;
-        } catch (const EDatabaseError &e) {
-            if (Fb::conflito(e))
-                return false;
-            throw;
-        }
-    }
-    return false;
-}
+using ResumoControle::executar;
+using ResumoControle::primeira;
 
 // The rows' own figures per group, the same shape as the summary's.
 const QString kDasParcelas = QStringLiteral(
@@ -130,7 +77,7 @@ ResumoMensalidades::Total ResumoMensalidades::somar(
 
 bool ResumoMensalidades::dobrar()
 {
-    return comControle([](Fb::Transacao &t) {
+    return ResumoControle::comControle(kControle, [](Fb::Transacao &t) {
         // The same snapshot sums the deltas and deletes them: a delta
         // committed after the fold began is neither, and waits for the next.
         executar(t,
@@ -155,7 +102,7 @@ bool ResumoMensalidades::dobrar()
 ResumoMensalidades::Conferencia ResumoMensalidades::conferir(const QDate &hoje)
 {
     Conferencia r;
-    r.feita = comControle([&](Fb::Transacao &t) {
+    r.feita = ResumoControle::comControle(kControle, [&](Fb::Transacao &t) {
         // Rows minus summary minus deltas, per group: what is left differs.
         r.divergencias = primeira(t,
             QStringLiteral("SELECT COUNT(*) FROM (SELECT X.DIMENSAO, X.DATA, X.SITUACAO FROM ("
@@ -190,14 +137,7 @@ ResumoMensalidades::Conferencia ResumoMensalidades::conferir(const QDate &hoje)
     return r;
 }
 
-QDate ResumoMensalidades::ultimaConferencia()
-{
-    Fb::Transacao t(Database::connection(), Fb::Modo::Leitura);
-    const QVector<QVariant> l =
-        primeira(t, QStringLiteral("SELECT CONFERIDO_EM FROM MENS_RESUMO_CONTROLE WHERE ID = 1"));
-    t.commit();
-    return l.value(0).toDate();
-}
+QDate ResumoMensalidades::ultimaConferencia() { return ResumoControle::ultimaConferencia(kControle); }
 
 void ResumoMensalidades::dobrarAoFundo()
 {

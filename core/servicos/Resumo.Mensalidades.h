@@ -1,5 +1,6 @@
 #pragma once
 #include "Money.h"
+#include "Resumo.Controle.h"
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -44,11 +45,7 @@ Total somar(Data data, const QDate &de, const QDate &ate, const std::optional<QS
 // does nothing and returns false.
 bool dobrar();
 
-struct Conferencia
-{
-    bool feita = false; // false: another desk held the summary, nothing was done
-    qint64 divergencias = 0; // groups (date, state) whose figures differed from the rows
-};
+using Conferencia = ResumoControle::Conferencia;
 // The check: the summary recomputed from the rows and compared; when any
 // group differs, the summary is rebuilt from the rows and the error log
 // says so. Records `hoje` as the day of the last check.

@@ -342,6 +342,15 @@ QString textoReconectado()
 void SqlDataSet::closeCursor() noexcept
 {
     m_comando.reset();
+    if (m_foto) {
+        // Read only: a commit that fails loses nothing, and the transaction
+        // rolls back as it goes.
+        try {
+            m_foto->commit();
+        } catch (...) {
+        }
+        m_foto.reset();
+    }
     if (m_readHeld) {
         m_readHeld = false;
         Database::releaseRead(m_geracao);
@@ -386,10 +395,17 @@ void SqlDataSet::openCursor(const QString &sql)
 {
     Database::retrying([&] {
         closeCursor();
-        Fb::Transacao &leitura = Database::acquireRead(&m_geracao);
-        m_readHeld = true;
+        Fb::Transacao *leitura;
+        if (m_instantaneo) {
+            m_geracao = Database::generation();
+            m_foto = std::make_unique<Fb::Transacao>(Database::connection(), Fb::Modo::Foto);
+            leitura = m_foto.get();
+        } else {
+            leitura = &Database::acquireRead(&m_geracao);
+            m_readHeld = true;
+        }
         try {
-            m_comando = std::make_unique<Fb::Comando>(leitura, sql, paraBanco(m_params));
+            m_comando = std::make_unique<Fb::Comando>(*leitura, sql, paraBanco(m_params));
             m_comando->executar();
         } catch (...) {
             closeCursor();

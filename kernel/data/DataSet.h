@@ -256,6 +256,7 @@ private:
 
 namespace Fb {
 class Comando;
+class Transacao;
 }
 class QSqlQuery;
 
@@ -282,6 +283,12 @@ public:
     void setUpdateTable(const QString &table) { m_updateTable = table; }
     const QString &updateTable() const { return m_updateTable; }
     void setKeyField(const QString &name) { m_keyField = name; }
+    // Each cursor reads in a snapshot transaction of its own instead of the
+    // connection's read-committed one: the statement sees the database of
+    // one moment whole. A read-committed statement reads each row as it was
+    // committed when reached, so a sum over a summary and its deltas could
+    // meet a fold that moved figures from one to the other halfway through.
+    void setInstantaneo(bool instantaneo) { m_instantaneo = instantaneo; }
 
     // Runs a statement that returns no rows (update, delete) with bound
     // params: in the running operation's transaction, or in one of its own.
@@ -331,6 +338,8 @@ private:
     std::unique_ptr<QSqlQuery> m_query; // local settings files
     std::unique_ptr<Fb::Comando> m_comando; // school database
     bool m_readHeld = false;
+    bool m_instantaneo = false;
+    std::unique_ptr<Fb::Transacao> m_foto; // the cursor's own snapshot (setInstantaneo)
     int m_geracao = -1; // the attachment the cursor reads from
     QVector<FieldType> m_types;
 };

@@ -483,3 +483,24 @@ QProcessEnvironment TestSupport::ambienteParaMatar(const QTemporaryDir &travas)
     ambiente.insert(QStringLiteral("FIREBIRD_LOCK"), travas.path());
     return ambiente;
 }
+
+const QList<TestSupport::MesDasMatriculas> &TestSupport::mesesDasMatriculas()
+{
+    static const QList<MesDasMatriculas> l{{"REL_QTDE_MATRICULAS_MES", "MATRICULA", "DATA_MATRICULA"},
+        {"VISUALIZAR_TOTAL_FINALIZADAS", "MATRICULAS_FINALIZADOS", "DATA_FINALIZACA"},
+        {"VISUALIZAR_TOTAL_CANCELADAS", "MATRICULAS_CANCELADAS", "DATA_TRANCADO"},
+        {"VISUALIZAR_TOTAL_TRANCADAS", "MATRICULAS_TRANCADAS", "DATA_TRANCADO"}};
+    return l;
+}
+
+QString TestSupport::mesesDasLinhas(const MesDasMatriculas &m)
+{
+    return QStringLiteral("select MES, ANO, count(*) from (select cast(extract(month from %2) as integer) as MES, "
+                          "cast(extract(year from %2) as integer) as ANO from %1) group by ANO, MES order by ANO, MES")
+        .arg(QLatin1String(m.tabela), QLatin1String(m.coluna));
+}
+
+QString TestSupport::mesesDaView(const MesDasMatriculas &m)
+{
+    return QStringLiteral("select MES, ANO, QUANTIDADE from %1 order by ANO, MES").arg(QLatin1String(m.view));
+}

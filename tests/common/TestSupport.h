@@ -222,6 +222,20 @@ void cadaJanela(const std::function<void(const Tela &, QDialog &)> &conferir);
 // available to windows. Call before the application object exists (see
 // BRV_TEST_MAIN_TELA).
 void telaOffscreen(int largura, int altura);
+// A month view of the enrolment statistics, with the table and date column
+// whose rows it counts.
+struct MesDasMatriculas
+{
+    const char *view;
+    const char *tabela;
+    const char *coluna;
+};
+// The four of them (enrolments, finalised, cancelled, locked).
+const QList<MesDasMatriculas> &mesesDasMatriculas();
+// Its months counted from the rows themselves, and read from its view: both
+// give MES, ANO, QUANTIDADE in that order.
+QString mesesDasLinhas(const MesDasMatriculas &m);
+QString mesesDaView(const MesDasMatriculas &m);
 } // namespace TestSupport
 
 // A program folder of its own for one test: Config/config.db with a

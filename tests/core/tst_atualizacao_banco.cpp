@@ -192,6 +192,15 @@ private slots:
         for (auto it = linhasAntes.cbegin(); it != linhasAntes.cend(); ++it)
             if (it.key() != QLatin1String("VERSAO_BANCO"))
                 QCOMPARE(linhasDepois.value(it.key()), it.value());
+        // The enrolment summary the steps made is filled from the rows the
+        // database already held: each month view lists what they count.
+        bool algum = false;
+        for (const TestSupport::MesDasMatriculas &m : TestSupport::mesesDasMatriculas()) {
+            const QStringList linhas = consulta(a, TestSupport::mesesDasLinhas(m));
+            algum = algum || !linhas.isEmpty();
+            QCOMPARE(consulta(a, TestSupport::mesesDaView(m)), linhas);
+        }
+        QVERIFY(algum);
     }
 
     void etapaQueFalha_deixaAVersaoAnteriorENomeiaACopia()

@@ -547,9 +547,12 @@ private slots:
                            .arg(lidos.join(QLatin1Char('\n')), textos.join(QLatin1Char('\n')))));
     }
 
-    // The month statistics read only the year asked for, through the index
-    // on the year of their date, and a month through that index joined with
-    // the one on the month, whatever the table's size: never the whole table.
+    // The month statistics read only the year asked for, whatever the
+    // tables' size: the four month totals read the enrolment summary and its
+    // deltas through their keys, and the employees' view reads the
+    // enrolments through the index on the year of their date, and a month
+    // through that index joined with the one on the month: never a whole
+    // table.
     void theStatisticsReadOneYearThroughItsIndex_data()
     {
         QTest::addColumn<QStringList>("sentencas");
@@ -560,10 +563,10 @@ private slots:
                 .sentencas()
                 .mid(1);
         };
-        QTest::newRow("finished") << mes("VISUALIZAR_TOTAL_FINALIZADAS") << "MATR_FINALIZADOS_ANO" << "MATR_FINALIZADOS_MES";
-        QTest::newRow("cancelled") << mes("VISUALIZAR_TOTAL_CANCELADAS") << "MATR_CANCELADAS_ANO" << "MATR_CANCELADAS_MES";
-        QTest::newRow("locked") << mes("VISUALIZAR_TOTAL_TRANCADAS") << "MATR_TRANCADAS_ANO" << "MATR_TRANCADAS_MES";
-        QTest::newRow("enrolments") << mes("REL_QTDE_MATRICULAS_MES") << "MATRICULA_ANO" << "MATRICULA_MES";
+        QTest::newRow("finished") << mes("VISUALIZAR_TOTAL_FINALIZADAS") << QString() << QString();
+        QTest::newRow("cancelled") << mes("VISUALIZAR_TOTAL_CANCELADAS") << QString() << QString();
+        QTest::newRow("locked") << mes("VISUALIZAR_TOTAL_TRANCADAS") << QString() << QString();
+        QTest::newRow("enrolments") << mes("REL_QTDE_MATRICULAS_MES") << QString() << QString();
         QTest::newRow("per employee") << TEntityRelatorioMatriculasFuncionarios().sentencas() << "MATRICULA_ANO"
                                     << "MATRICULA_MES";
     }
@@ -582,6 +585,19 @@ private slots:
                 parametros.insert(QStringLiteral("M"), QStringLiteral("8"));
             mes = mes || doMes;
             const QString p = plano(sql, parametros);
+            QVERIFY2(!p.contains(QStringLiteral("NATURAL")), qPrintable(sql + QStringLiteral(": ") + p));
+            if (indice.isEmpty()) {
+                // The summary's two tables, each by its key, and nothing else.
+                static const QRegularExpression tabela(QStringLiteral("(\\w+) (INDEX|NATURAL|ORDER)"));
+                QStringList lidas;
+                for (auto i = tabela.globalMatch(p); i.hasNext();)
+                    lidas << i.next().captured(1);
+                QVERIFY2(lidas == (QStringList{QStringLiteral("MATR_RESUMO"), QStringLiteral("MATR_RESUMO_DELTA")})
+                        && p.contains(QStringLiteral("MATR_RESUMO INDEX (MATR_RESUMO_CHAVE)"))
+                        && p.contains(QStringLiteral("MATR_RESUMO_DELTA INDEX (MATR_RESUMO_DELTA_CHAVE)")),
+                    qPrintable(sql + QStringLiteral(": ") + p));
+                continue;
+            }
             const QStringList esperados = doMes ? QStringList{indice, indiceMes} : QStringList{indice};
             // The index list of the one table the view reads, in either order.
             static const QRegularExpression lista(QStringLiteral("INDEX \\(([^)]*)\\)"));
@@ -590,7 +606,7 @@ private slots:
             usados.sort();
             QStringList ordenados = esperados;
             ordenados.sort();
-            QVERIFY2(usados == ordenados && !p.contains(QStringLiteral("NATURAL")), qPrintable(sql + QStringLiteral(": ") + p));
+            QVERIFY2(usados == ordenados, qPrintable(sql + QStringLiteral(": ") + p));
         }
         QVERIFY(mes);
     }
