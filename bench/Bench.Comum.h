@@ -185,6 +185,22 @@ inline bool criarBanco(QTemporaryDir &dir)
     return true;
 }
 
+// The school size the goals were set for (see Meta).
+inline constexpr qint64 kAlunosDasMetas = 50000;
+
+// Whether a measure that only reads takes one more run: its `runs` first;
+// then, on a school of the size the goals were set for, while its median so
+// far is a few milliseconds, until its runs add up to a quarter of a second
+// (at most 101). Such a measure's runs swing by a millisecond with the
+// machine, as much as the measure itself, and a median of nine moves with
+// them from one run of the bench to the next.
+inline bool maisUmaLeitura(int feitas, int runs, double totalMs, double medianaMs)
+{
+    if (feitas < runs)
+        return true;
+    return escala().alunos >= kAlunosDasMetas && feitas < 101 && totalMs < 250 && medianaMs < 5;
+}
+
 // The median of `runs` timings of `work`, in milliseconds.
 // `antes`, when given, runs untimed before each run: what puts a window
 // where the measured action starts.
@@ -201,6 +217,29 @@ inline double medianMs(int runs, const std::function<void()> &work, const std::f
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// medianMs for a measure that only reads, and so can run as often as its
+// figure needs (maisUmaLeitura).
+inline double medianaDeLeitura(
+    int runs, const std::function<void()> &work, const std::function<void()> &antes = nullptr)
+{
+    std::vector<double> times;
+    double total = 0;
+    double mediana = 0;
+    while (maisUmaLeitura(int(times.size()), runs, total, mediana)) {
+        if (antes)
+            antes();
+        QElapsedTimer t;
+        t.start();
+        work();
+        times.push_back(double(t.nsecsElapsed()) / 1e6);
+        total += times.back();
+        std::vector<double> ordenados = times;
+        std::sort(ordenados.begin(), ordenados.end());
+        mediana = ordenados[ordenados.size() / 2];
+    }
+    return mediana;
 }
 
 // Plain statements through the client library on this thread's connection,
@@ -292,8 +331,6 @@ inline void coletarVersoes(QStringList tabelas = {})
 // set for (kAlunosDasMetas students and more), a missed one makes the bench
 // exit non-zero. On a smaller school the figures mean nothing: it only has
 // to run.
-inline constexpr qint64 kAlunosDasMetas = 50000;
-
 struct Meta
 {
     QByteArray medida;

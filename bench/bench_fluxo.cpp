@@ -197,12 +197,12 @@ int main(int argc, char **argv)
     auto medir = [&] {
         previsaoPlana(mes, fimMes); // warm the page cache for both sides
         report("forecast of the month (3 screens + totals)",
-            Bench::medianMs(runs, [&] { previsaoPrograma(mes, fimMes); }),
-            Bench::medianMs(runs, [&] { previsaoPlana(mes, fimMes); }), true);
-        report("cash flow of a month", Bench::medianMs(runs, [&] { fluxoPrograma(mesPassado, mes.addDays(-1)); }),
-            Bench::medianMs(runs, [&] { fluxoPlano(mesPassado, mes.addDays(-1)); }), true);
-        report("cash flow of a year", Bench::medianMs(runs, [&] { fluxoPrograma(ano, hoje); }),
-            Bench::medianMs(runs, [&] { fluxoPlano(ano, hoje); }));
+            Bench::medianaDeLeitura(runs, [&] { previsaoPrograma(mes, fimMes); }),
+            Bench::medianaDeLeitura(runs, [&] { previsaoPlana(mes, fimMes); }), true);
+        report("cash flow of a month", Bench::medianaDeLeitura(runs, [&] { fluxoPrograma(mesPassado, mes.addDays(-1)); }),
+            Bench::medianaDeLeitura(runs, [&] { fluxoPlano(mesPassado, mes.addDays(-1)); }), true);
+        report("cash flow of a year", Bench::medianaDeLeitura(runs, [&] { fluxoPrograma(ano, hoje); }),
+            Bench::medianaDeLeitura(runs, [&] { fluxoPlano(ano, hoje); }));
         std::fflush(stdout);
     };
     std::printf("-- index statistics never computed (a database grown from empty)\n");

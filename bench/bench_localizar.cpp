@@ -115,15 +115,15 @@ int main(int argc, char **argv)
     plano(QStringLiteral("%"));
 
     report("open the student lookup, list every row",
-        Bench::medianMs(runs, [] { listar(QStringLiteral("Nome do aluno"), QStringLiteral("%")); }),
-        Bench::medianMs(runs, [] { plano(QStringLiteral("%")); }));
+        Bench::medianaDeLeitura(runs, [] { listar(QStringLiteral("Nome do aluno"), QStringLiteral("%")); }),
+        Bench::medianaDeLeitura(runs, [] { plano(QStringLiteral("%")); }));
     report("search by name (mar)",
-        Bench::medianMs(runs, [] { listar(QStringLiteral("Nome do aluno"), QStringLiteral("mar")); }),
-        Bench::medianMs(runs, [] { plano(QStringLiteral("MAR")); }));
+        Bench::medianaDeLeitura(runs, [] { listar(QStringLiteral("Nome do aluno"), QStringLiteral("mar")); }),
+        Bench::medianaDeLeitura(runs, [] { plano(QStringLiteral("MAR")); }));
     // Typed without its accent, as a person types it: "joao" finds "JOÃO".
     report("search by name without accents (joao)",
-        Bench::medianMs(runs, [] { listar(QStringLiteral("Nome do aluno"), QStringLiteral("joao")); }),
-        Bench::medianMs(runs, [] { plano(QStringLiteral("JOAO")); }));
+        Bench::medianaDeLeitura(runs, [] { listar(QStringLiteral("Nome do aluno"), QStringLiteral("joao")); }),
+        Bench::medianaDeLeitura(runs, [] { plano(QStringLiteral("JOAO")); }));
     {
         auto busca = TEntityPesquisarAlunos::New();
         busca->getCampo(QStringLiteral("Nome do aluno")).getValor(QStringLiteral("joao")).sqlPesquisa();
@@ -139,19 +139,19 @@ int main(int argc, char **argv)
         const QString texto = QString::number(matricula);
         listar(QStringLiteral("Matricula"), texto);
         std::printf("(enrolment number %d)\n", matricula);
-        report("search by enrolment number", Bench::medianMs(runs, [&] { listar(QStringLiteral("Matricula"), texto); }),
-            Bench::medianMs(runs, [&] { matriculaPelaChave(matricula); }));
+        report("search by enrolment number", Bench::medianaDeLeitura(runs, [&] { listar(QStringLiteral("Matricula"), texto); }),
+            Bench::medianaDeLeitura(runs, [&] { matriculaPelaChave(matricula); }));
         std::printf("%-50s plain SQL through the view %8.3f ms (for comparison)\n", "",
-            Bench::medianMs(5, [&] { matriculaPelaVisao(matricula); }));
+            Bench::medianaDeLeitura(5, [&] { matriculaPelaVisao(matricula); }));
     }
 
     // Of which the lookup object's own opening of its view.
-    const double abrir = Bench::medianMs(runs, [] { (void)TEntityPesquisarAlunos::New(); });
+    const double abrir = Bench::medianaDeLeitura(runs, [] { (void)TEntityPesquisarAlunos::New(); });
     std::printf("%-50s lookup %8.3f ms\n", "of which the new lookup's own newest-first open", abrir);
 
     // The window itself: created, prepared and shown until its grid has
     // painted the first screenful; then a search typed in the open window.
-    const double janela = Bench::medianMs(runs, [] {
+    const double janela = Bench::medianaDeLeitura(runs, [] {
         TFormLocalizarRegistro j;
         j.prepararTabelaAlunos(QStringLiteral("Código"), QStringLiteral("Nome do aluno"), QStringLiteral("CPF"),
             QStringLiteral("Matricula"), QStringLiteral("CADASTRO_ALUNO"));
@@ -166,7 +166,7 @@ int main(int argc, char **argv)
         QStringLiteral("Matricula"), QStringLiteral("CADASTRO_ALUNO"));
     j.show();
     QApplication::processEvents();
-    const double busca = Bench::medianMs(runs, [&j] {
+    const double busca = Bench::medianaDeLeitura(runs, [&j] {
         j.SearchBox2->setText(QStringLiteral("mar"));
         emit j.SearchBox2->returnPressed();
         j.DBGrid1->repaint();

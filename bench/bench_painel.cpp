@@ -86,8 +86,8 @@ int buscaPrograma(iPesquisarAlunos &pesquisa, const QString &texto)
 void medirPainel(int runs, const char *fase)
 {
     painelPlano(); // warm the page cache for both sides
-    const double painel = Bench::medianMs(runs, [] { (void)PainelContadores::calcular(); });
-    const double painelSql = Bench::medianMs(runs, [&] { painelPlano(); });
+    const double painel = Bench::medianaDeLeitura(runs, [] { (void)PainelContadores::calcular(); });
+    const double painelSql = Bench::medianaDeLeitura(runs, [&] { painelPlano(); });
     report("dashboard refresh (five counts)", painel, painelSql);
     Bench::Meta m;
     m.medida = QByteArray("dashboard refresh (five counts, ") + fase + ')';
@@ -146,7 +146,7 @@ int main(int argc, char **argv)
     medirPainel(runs, "statistics");
 
     // As the main window runs it: on a worker with a connection of its own.
-    const double worker = Bench::medianMs(9, [] {
+    const double worker = Bench::medianaDeLeitura(9, [] {
         std::thread t([] {
             Database::ThreadConnection conexao;
             (void)PainelContadores::calcular();
@@ -181,8 +181,8 @@ int main(int argc, char **argv)
                  Caso{"quick search \"dias vieira\": none", "dias vieira"}, Caso{"quick search \"xyz\": none", "xyz"}}) {
             const QString texto = QString::fromUtf8(c.texto);
             const int linhas = buscaPrograma(*pesquisa, texto);
-            const double ours = Bench::medianMs(runs, [&] { buscaPrograma(*pesquisa, texto); });
-            const double raw = Bench::medianMs(runs, [&] { buscaPlana(TclasseQuery::padraoContem(texto.toUpper())); });
+            const double ours = Bench::medianaDeLeitura(runs, [&] { buscaPrograma(*pesquisa, texto); });
+            const double raw = Bench::medianaDeLeitura(runs, [&] { buscaPlana(TclasseQuery::padraoContem(texto.toUpper())); });
             char rotulo[64];
             std::snprintf(rotulo, sizeof rotulo, "%s, %d rows", c.rotulo, linhas);
             report(rotulo, ours, raw);

@@ -109,8 +109,8 @@ void medir(const Medida &m, std::vector<Resultado> &resultados)
             Bench::ler(s.texto, s.params, s.linhas, 23);
     };
     plano();
-    const double ours = Bench::medianMs(kRuns, m.programa, m.antes);
-    const double raw = Bench::medianMs(kRuns, plano);
+    const double ours = Bench::medianaDeLeitura(kRuns, m.programa, m.antes);
+    const double raw = Bench::medianaDeLeitura(kRuns, plano);
     Bench::Meta meta;
     meta.medida = QByteArray(m.nome) + " (" + fase_ + ')';
     meta.mediana = ours;
@@ -260,7 +260,7 @@ std::vector<Resultado> fase(const char *titulo, const char *curto)
         std::sort(leitura.begin(), leitura.end());
         std::sort(totais.begin(), totais.end());
         std::sort(inteira.begin(), inteira.end());
-        const double plain = Bench::medianMs(5, [&] {
+        const double plain = Bench::medianaDeLeitura(5, [&] {
             Bench::ler(QStringLiteral("select count(*), sum(VALOR_PARCELA) from MENSALIDADES where DATA_VENCIMENTO "
                                       "< :D and SITUACAO = :S"),
                 atrasadas, 1, 23);

@@ -69,7 +69,11 @@ double mediana(std::vector<double> v)
 template <class Abrir> Tempos janela(int runs, Abrir criar)
 {
     std::vector<double> tela, totais, tudo, leitura;
-    for (int i = 0; i < runs; ++i) {
+    double soma = 0;
+    // The totals' figures are the short ones: they set how many openings
+    // the medians need (Bench::maisUmaLeitura; a window that only reads).
+    const auto curta = [&] { return totais.empty() ? 0.0 : std::min(mediana(totais), mediana(leitura)); };
+    for (int i = 0; Bench::maisUmaLeitura(i, runs, soma, curta()); ++i) {
         QElapsedTimer t;
         t.start();
         auto j = criar();
@@ -85,6 +89,7 @@ template <class Abrir> Tempos janela(int runs, Abrir criar)
         tela.push_back(primeira);
         totais.push_back(fim - primeira);
         tudo.push_back(fim);
+        soma += fim;
         // The totals come in the event-loop turn that paints the first
         // screen when the fee summaries answer them: timed apart as well.
         SqlDataSet &ds = j->consulta().dados();
@@ -140,7 +145,7 @@ int main(int argc, char **argv)
     const auto mensalidades = [] { return std::make_unique<TFormRelatorioMensalidades>(); };
     janela(1, mensalidades); // warm the page cache
     mensalidadesPlano();
-    medir("\"Relatório Mensalidades\"", janela(runs, mensalidades), Bench::medianMs(runs, mensalidadesPlano));
+    medir("\"Relatório Mensalidades\"", janela(runs, mensalidades), Bench::medianaDeLeitura(runs, mensalidadesPlano));
 
     const auto responsavel = [] {
         return std::make_unique<TFormRelatorioQuadro>(RelatoriosFinanceiro::mensalidadesPorResponsavel());
@@ -148,6 +153,6 @@ int main(int argc, char **argv)
     janela(1, responsavel);
     responsavelPlano();
     medir("guardian window (overdue fees, two totals)", janela(runs, responsavel),
-        Bench::medianMs(runs, responsavelPlano));
+        Bench::medianaDeLeitura(runs, responsavelPlano));
     return Bench::concluir();
 }

@@ -117,17 +117,17 @@ int main(int argc, char **argv)
     const int runs = 15;
     primeiraTela(); // warm the page cache once for both sides
     primeiraTelaPlana();
-    report("first screen of \"Relatório de matrículas\" (query class)", Bench::medianMs(runs, primeiraTelaConsulta),
-        Bench::medianMs(runs, primeiraTelaPlana));
+    report("first screen of \"Relatório de matrículas\" (query class)", Bench::medianaDeLeitura(runs, primeiraTelaConsulta),
+        Bench::medianaDeLeitura(runs, primeiraTelaPlana));
     std::printf("%-55s window %8.3f ms   (created, shown, grid painted)\n", "first screen of the window itself",
-        Bench::medianMs(runs, primeiraTela));
+        Bench::medianaDeLeitura(runs, primeiraTela));
     for (const char *texto : {"mar", "maria silva 1"}) {
         const QString t = QString::fromUtf8(texto);
         pesquisaConsulta(t);
         pesquisaPlana(t.toUpper());
         report(QStringLiteral("prefix search (%1) with its count (query class)").arg(t).toUtf8().constData(),
-            Bench::medianMs(runs, [&] { pesquisaConsulta(t); }),
-            Bench::medianMs(runs, [&] { pesquisaPlana(t.toUpper()); }));
+            Bench::medianaDeLeitura(runs, [&] { pesquisaConsulta(t); }),
+            Bench::medianaDeLeitura(runs, [&] { pesquisaPlana(t.toUpper()); }));
     }
 
     TFormRelatorioMatriculas j;
@@ -142,8 +142,8 @@ int main(int argc, char **argv)
     buscar(QStringLiteral("mar"));
     pesquisaPlana(QStringLiteral("MAR"));
     report("prefix search (mar) in the window, grid painted",
-        Bench::medianMs(runs, [&] { buscar(QStringLiteral("mar")); }),
-        Bench::medianMs(runs, [] { pesquisaPlana(QStringLiteral("MAR")); }));
+        Bench::medianaDeLeitura(runs, [&] { buscar(QStringLiteral("mar")); }),
+        Bench::medianaDeLeitura(runs, [] { pesquisaPlana(QStringLiteral("MAR")); }));
     std::printf("   (count shown: %s)\n", qPrintable(j.lblTotalRegistros->text()));
 
     // The history of every enrolment, printed.
