@@ -201,33 +201,16 @@ inline bool maisUmaLeitura(int feitas, int runs, double totalMs, double medianaM
     return escala().alunos >= kAlunosDasMetas && feitas < 101 && totalMs < 250 && medianaMs < 5;
 }
 
-// The median of `runs` timings of `work`, in milliseconds.
-// `antes`, when given, runs untimed before each run: what puts a window
-// where the measured action starts.
-inline double medianMs(int runs, const std::function<void()> &work, const std::function<void()> &antes = nullptr)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        if (antes)
-            antes();
-        QElapsedTimer t;
-        t.start();
-        work();
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-// medianMs for a measure that only reads, and so can run as often as its
-// figure needs (maisUmaLeitura).
-inline double medianaDeLeitura(
-    int runs, const std::function<void()> &work, const std::function<void()> &antes = nullptr)
+namespace detalhe {
+// Times `work` while `mais(runs done, their total, their median)` says so;
+// the median, in milliseconds.
+inline double mediana(const std::function<bool(int, double, double)> &mais, const std::function<void()> &work,
+    const std::function<void()> &antes)
 {
     std::vector<double> times;
     double total = 0;
-    double mediana = 0;
-    while (maisUmaLeitura(int(times.size()), runs, total, mediana)) {
+    double m = 0;
+    while (mais(int(times.size()), total, m)) {
         if (antes)
             antes();
         QElapsedTimer t;
@@ -237,9 +220,27 @@ inline double medianaDeLeitura(
         total += times.back();
         std::vector<double> ordenados = times;
         std::sort(ordenados.begin(), ordenados.end());
-        mediana = ordenados[ordenados.size() / 2];
+        m = ordenados[ordenados.size() / 2];
     }
-    return mediana;
+    return m;
+}
+} // namespace detalhe
+
+// The median of `runs` timings of `work`, in milliseconds.
+// `antes`, when given, runs untimed before each run: what puts a window
+// where the measured action starts.
+inline double medianMs(int runs, const std::function<void()> &work, const std::function<void()> &antes = nullptr)
+{
+    return detalhe::mediana([runs](int feitas, double, double) { return feitas < runs; }, work, antes);
+}
+
+// medianMs for a measure that only reads, and so can run as often as its
+// figure needs (maisUmaLeitura).
+inline double medianaDeLeitura(
+    int runs, const std::function<void()> &work, const std::function<void()> &antes = nullptr)
+{
+    return detalhe::mediana(
+        [runs](int feitas, double total, double m) { return maisUmaLeitura(feitas, runs, total, m); }, work, antes);
 }
 
 // Plain statements through the client library on this thread's connection,
