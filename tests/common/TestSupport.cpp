@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "Segundo.Plano.h"
 #include "Form.Abertura.Caixa.h"
 #include "Form.Login.h"
 #include "Form.Principal.Quentara.h"
@@ -476,6 +477,8 @@ void TestSupport::cadaJanela(const std::function<void(const Tela &, QDialog &)> 
 }
 
 void TestSupport::registrarServicos() { Subsistemas::registrar(); }
+
+void TestSupport::encerrarPrograma() { SegundoPlano::encerrar(); }
 
 QProcessEnvironment TestSupport::ambienteParaMatar(const QTemporaryDir &travas)
 {

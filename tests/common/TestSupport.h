@@ -201,6 +201,10 @@ QProcessEnvironment ambienteParaMatar(const QTemporaryDir &travas);
 // Registers the services the program's start hands to the core (routes,
 // cash control, start-up cash check), as the program does.
 void registrarServicos();
+// What the program does on its way out, before the connections and the
+// application object go: the background worker's jobs (a window's totals,
+// the summaries' check handed over at sign-in) end and the worker stops.
+void encerrarPrograma();
 // The text of a PDF file (pdftotext, page layout kept).
 QString textoPdf(const QString &pdf);
 // Presses a window's print button and, in the preview that opens, saves the
@@ -264,7 +268,9 @@ private:
         Aplicacao app(argc, argv);                                                                                     \
         TestSupport::registrarServicos();                                                                              \
         TestClass tc;                                                                                                  \
-        return QTest::qExec(&tc, argc, argv);                                                                          \
+        const int resultado = QTest::qExec(&tc, argc, argv);                                                           \
+        TestSupport::encerrarPrograma();                                                                               \
+        return resultado;                                                                                              \
     }
 
 // The same on a screen of the given size (a small laptop's 1366x768, say).
@@ -275,5 +281,7 @@ private:
         Aplicacao app(argc, argv);                                                                                     \
         TestSupport::registrarServicos();                                                                              \
         TestClass tc;                                                                                                  \
-        return QTest::qExec(&tc, argc, argv);                                                                          \
+        const int resultado = QTest::qExec(&tc, argc, argv);                                                           \
+        TestSupport::encerrarPrograma();                                                                               \
+        return resultado;                                                                                              \
     }

@@ -14,6 +14,9 @@
 #include "Interfaces.Routes.h"
 #include "Interface.Controle.Caixa.h"
 #include "Registro.Telas.h"
+#include "Resumo.Matriculas.h"
+#include "Resumo.Mensalidades.h"
+#include "Segundo.Plano.h"
 #include "TestSupport.h"
 #include <QLabel>
 #include <QScrollArea>
@@ -189,6 +192,31 @@ private slots:
         clicar(QStringLiteral("Cadastros"));
         QVERIFY(abertos().isEmpty());
         QVERIFY(dialogs.shown.isEmpty()); // closing by a second click says nothing
+    }
+
+    // Signing in hands the daily check of both summaries the database keeps
+    // to the background worker: an enrolment written while its trigger was
+    // off is in the month view once the check has run, and both record the
+    // day.
+    void signingInChecksTheSummaries()
+    {
+        TestDatabase::exec(QStringLiteral("alter trigger MATRICULA_RESUMO inactive"));
+        SqlDataSet::execute(QStringLiteral("insert into MATRICULA (ID, ID_ALUNO, DATA_MATRICULA) values (9001, 1, :d)"),
+            {{QStringLiteral("d"), Clock::today()}});
+        TestDatabase::exec(QStringLiteral("alter trigger MATRICULA_RESUMO active"));
+        const QString doMes = QStringLiteral("select QUANTIDADE from REL_QTDE_MATRICULAS_MES where MES = %1 and ANO = %2")
+                                  .arg(Clock::today().month())
+                                  .arg(Clock::today().year());
+        const QStringList antes = TestDatabase::linhas(doMes);
+        TestProgramDir programa(m_banco);
+        ScriptedDialogs dialogs;
+        TformPrincialQuentara principal;
+        QVERIFY(TestSupport::entrarNaPrincipal(principal));
+        SegundoPlano::aguardar();
+        QCOMPARE(ResumoMensalidades::ultimaConferencia(), Clock::today());
+        QCOMPARE(ResumoMatriculas::ultimaConferencia(), Clock::today());
+        const QStringList depois = TestDatabase::linhas(doMes);
+        QCOMPARE(depois.value(0).toInt(), antes.value(0).toInt() + 1);
     }
 
     // Every category panel fits the window at 1366 × 768 and 1280 × 720 or
