@@ -328,6 +328,33 @@ double mediana(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// Times each step once per round, `vezes` rounds, each round starting one
+// step later than the last: a step that always ran first (or last) would
+// pay alone for what the round before it left (its commits' writes, the
+// old versions the engine collects), and a ratio of two steps' medians
+// would move with that place instead of with their work.
+struct Passo
+{
+    std::function<void()> antes; // untimed, right before the step (may be empty)
+    std::function<void()> medir;
+};
+
+std::vector<std::vector<double>> emRodizio(int vezes, const std::vector<Passo> &passos)
+{
+    std::vector<std::vector<double>> tempos(passos.size());
+    for (int i = 0; i < vezes; ++i)
+        for (std::size_t k = 0; k < passos.size(); ++k) {
+            const std::size_t j = (std::size_t(i) + k) % passos.size();
+            if (passos[j].antes)
+                passos[j].antes();
+            QElapsedTimer t;
+            t.start();
+            passos[j].medir();
+            tempos[j].push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+    return tempos;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -412,20 +439,13 @@ int main(int argc, char **argv)
     }
     plano(m++);
     trancarPorOperacao(m++);
-    std::vector<double> nosso, cru, porOperacao;
-    for (int i = 0; i < vezes; ++i) {
-        auto entidade = aberta();
-        QElapsedTimer t;
-        t.start();
-        programa(*entidade, m++);
-        nosso.push_back(double(t.nsecsElapsed()) / 1e6);
-        t.restart();
-        plano(m++);
-        cru.push_back(double(t.nsecsElapsed()) / 1e6);
-        t.restart();
-        trancarPorOperacao(m++);
-        porOperacao.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
+    // The lock chain's entity is made before its step is timed, as the
+    // dialog has it open before the click.
+    decltype(aberta()) entidade;
+    const auto tempos = emRodizio(vezes,
+        {{[&] { entidade = aberta(); }, [&] { programa(*entidade, m++); }}, {nullptr, [&] { plano(m++); }},
+            {nullptr, [&] { trancarPorOperacao(m++); }}});
+    const std::vector<double> &nosso = tempos[0], &cru = tempos[1], &porOperacao = tempos[2];
     const qint64 trancadas = Bench::contar(
         QStringLiteral("select count(*) from MATRICULA where SITAUCAO_MATRICULA = 'Trancada' and ID >= %1")
             .arg(primeiraMatricula));
@@ -474,20 +494,11 @@ int main(int argc, char **argv)
     matriculaPlana();
     PaginaAntiga antiga;
     antiga.salvar();
-    std::vector<double> operacao, plana, anterior;
-    for (int i = 0; i < vezes; ++i) {
-        const OperacoesMatricula::PedidoMatricula p = pedido(); // what the window collects, not measured
-        QElapsedTimer t;
-        t.start();
-        OperacoesMatricula::gravar(p);
-        operacao.push_back(double(t.nsecsElapsed()) / 1e6);
-        t.restart();
-        matriculaPlana();
-        plana.push_back(double(t.nsecsElapsed()) / 1e6);
-        t.restart();
-        antiga.salvar();
-        anterior.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
+    OperacoesMatricula::PedidoMatricula p; // what the window collects, not measured
+    const auto salvos = emRodizio(vezes,
+        {{[&] { p = pedido(); }, [&] { OperacoesMatricula::gravar(p); }}, {nullptr, [] { matriculaPlana(); }},
+            {nullptr, [&] { antiga.salvar(); }}});
+    const std::vector<double> &operacao = salvos[0], &plana = salvos[1], &anterior = salvos[2];
     const qint64 novas =
         Bench::contar(QStringLiteral("select count(*) from MATRICULA where ID_ALUNO = %1").arg(alunoMatricula));
     const qint64 parcelas = Bench::contar(QStringLiteral("select count(*) from MENSALIDADES")) - antes;
