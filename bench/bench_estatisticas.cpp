@@ -61,6 +61,10 @@ int main(int argc, char **argv)
             "insert into CADASTRO_FUNCIONARIOS (ID, NOME, ATIVO) values (1000 + :i, 'FUNCIONÁRIO ' || :i, "
             "iif(mod(:i, 10) = 0, 'NAO', 'SIM')); i = i + 1; end end"));
         Bench::executar(QStringLiteral("update MATRICULA set ID_FUNCIONARIO = 1001 + mod(ID, 50)"));
+        // That update left an old version of every enrolment behind: read
+        // once, untimed, so the engine collects them before the counts are
+        // timed (a school's enrolments change a few at a time).
+        Bench::coletarVersoes({QStringLiteral("MATRICULA")});
         std::printf("generated the school in %.1f s\n", double(t.elapsed()) / 1000.0);
     }
     const int runs = 9;
