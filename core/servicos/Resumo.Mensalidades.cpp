@@ -1,6 +1,5 @@
 #include "Resumo.Mensalidades.h"
 #include "Database.h"
-#include "Errors.h"
 #include "Firebird.h"
 #include "Resumo.Controle.h"
 #include "Segundo.Plano.h"
